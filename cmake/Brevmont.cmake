@@ -1,0 +1,79 @@
+# Build helpers shared by every directory.
+
+set(BREVMONT_TEST_ENV
+  "QT_QPA_PLATFORM=offscreen"
+  "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=0"
+  "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
+  "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+  "BREVMONT_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+  "BREVMONT_BINARY_DIR=${CMAKE_BINARY_DIR}")
+
+# Adds every directory holding a CMakeLists.txt below the given roots, in sorted order.
+function(brevmont_add_all_directories)
+  set(_files)
+  foreach(_root IN LISTS ARGN)
+    if(EXISTS ${CMAKE_SOURCE_DIR}/${_root})
+      file(GLOB_RECURSE _found LIST_DIRECTORIES false RELATIVE ${CMAKE_SOURCE_DIR}
+           CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${_root}/CMakeLists.txt)
+      list(APPEND _files ${_found})
+    endif()
+  endforeach()
+  list(SORT _files)
+  foreach(_file IN LISTS _files)
+    get_filename_component(_dir ${_file} DIRECTORY)
+    add_subdirectory(${_dir})
+  endforeach()
+endfunction()
+
+# brevmont_add_glob_library(<target> STATIC|SHARED [LIBS ...] [PUBLIC_LIBS ...])
+# Builds every .cpp/.h of the current directory (not below it) into one library.
+function(brevmont_add_glob_library target kind)
+  cmake_parse_arguments(L "" "" "LIBS;PUBLIC_LIBS" ${ARGN})
+  file(GLOB _sources CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
+  list(FILTER _sources INCLUDE REGEX "\\.(cpp|c)$")
+  if(NOT _sources)
+    # Nothing to compile yet: a header-only interface.
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/include)
+    target_link_libraries(${target} INTERFACE ${L_LIBS} ${L_PUBLIC_LIBS})
+    return()
+  endif()
+  file(GLOB _headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+  add_library(${target} ${kind} ${_sources} ${_headers})
+  target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/include)
+  target_link_libraries(${target} PRIVATE ${L_LIBS} PUBLIC ${L_PUBLIC_LIBS})
+  if(kind STREQUAL "SHARED" OR kind STREQUAL "MODULE")
+    target_link_options(${target} PRIVATE -Wl,--no-undefined)
+  endif()
+endfunction()
+
+# brevmont_add_test(<name> SOURCES ... [LIBS ...] [XVFB] [TIMEOUT s] [TIMEZONES tz ...] [ENV k=v ...])
+# One Qt Test executable, registered with CTest (once per time zone when TIMEZONES is given).
+function(brevmont_add_test name)
+  cmake_parse_arguments(T "XVFB" "TIMEOUT" "SOURCES;LIBS;TIMEZONES;ENV" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/include)
+  target_link_libraries(${name} PRIVATE Qt5::Test ${T_LIBS})
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 120)
+  endif()
+  set(_cmd $<TARGET_FILE:${name}>)
+  set(_env ${BREVMONT_TEST_ENV} ${T_ENV})
+  if(T_XVFB)
+    set(_cmd xvfb-run -a -s "-screen 0 1280x1024x24" ${_cmd})
+    list(REMOVE_ITEM _env "QT_QPA_PLATFORM=offscreen")
+    list(APPEND _env "QT_QPA_PLATFORM=xcb")
+  endif()
+  if(T_TIMEZONES)
+    foreach(_tz IN LISTS T_TIMEZONES)
+      string(REPLACE "/" "_" _tzname ${_tz})
+      add_test(NAME ${name}_${_tzname} COMMAND ${_cmd})
+      set_tests_properties(${name}_${_tzname} PROPERTIES TIMEOUT ${T_TIMEOUT}
+        ENVIRONMENT "${_env};TZ=${_tz}")
+    endforeach()
+  else()
+    add_test(NAME ${name} COMMAND ${_cmd})
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT "${_env}")
+  endif()
+endfunction()

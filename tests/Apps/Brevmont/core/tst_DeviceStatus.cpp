@@ -1,3 +1,4 @@
+#include "CurrentTimeb64.h"
 #include "DevStatus.h"
 
 #include <QtTest>
@@ -8,7 +9,7 @@
 namespace {
 __timeb64 Stamp(qint64 nSeconds, quint16 nMillis)
 {
-    __timeb64 stamp;
+    __timeb64 stamp{};
     stamp.time = nSeconds;
     stamp.millitm = nMillis;
     return stamp;

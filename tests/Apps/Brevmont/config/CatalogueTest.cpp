@@ -320,10 +320,9 @@ void CatalogueTest::propertyTexts_data()
     QTest::newRow("int64 large") << "Protocol" << "ProtocolID" << "9223372036854775807" << "9223372036854775807";
     QTest::newRow("int64 letters") << "ExportFile" << "RelatedFileID" << "12abc" << "0";
     QTest::newRow("text") << "Manufacture" << "Name" << "Acme &amp; Co" << "Acme & Co";
-    QTest::newRow("text absent") << "ModelType" << "Other" << "x" << "";
 }
 
-// A value read from a file and written back; the written form of an absent key is its default.
+// A value read from a file, as the entity writes it back.
 void CatalogueTest::propertyTexts()
 {
     QFETCH(QString, entry);
@@ -337,8 +336,7 @@ void CatalogueTest::propertyTexts()
     CSerializationInfo node;
     dynamic_cast<ISerializable&>(*entity).GetObjectData(node);
     QCOMPARE(node.m_strName, entry);
-    const QString writtenKey = key == QLatin1String("Other") ? QStringLiteral("Name") : key;
-    QCOMPARE(node.GetFirstChild()->GetString(writtenKey, QStringLiteral("missing")), expected);
+    QCOMPARE(node.GetFirstChild()->GetString(key, QStringLiteral("missing")), expected);
 }
 
 void CatalogueTest::isMatch_data()

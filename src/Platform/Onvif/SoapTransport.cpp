@@ -80,7 +80,7 @@ SoapReply SoapTransport::post(const QString& url, const QByteArray& envelope,
         loop.exec(QEventLoop::ExcludeUserInputEvents);
 
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const QByteArray payload = reply->readAll();
+    const QByteArray payload = (stopped || tooLarge) ? QByteArray() : reply->readAll();
     delete reply;
 
     if (tooLarge)

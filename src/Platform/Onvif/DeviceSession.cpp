@@ -52,6 +52,11 @@ bool DeviceSession::isHttps() const
     return QUrl(m_connect.strUrl).scheme() == QLatin1String("https");
 }
 
+QString DeviceSession::printableUrl(const QString& url)
+{
+    return QUrl(url).toDisplayString(QUrl::RemoveUserInfo);
+}
+
 SoapEnvelope::BodyWriter DeviceSession::emptyBody(const QString& ns, const QString& name)
 {
     return [ns, name](QXmlStreamWriter& xml) {
@@ -115,7 +120,10 @@ int DeviceSession::services(ServiceUrls* urls)
 {
     if (m_cache.services(deviceUrl(), urls))
         return ONVIF_OK;
-    const int code = readCapabilities(urls);
+    int code = readCapabilities(urls);
+    // Devices that dropped the older request still list their services.
+    if (code == ONVIF_ERR_INCOMPATIBLE || code == ONVIF_ERR_FAULT)
+        code = readServices(urls);
     if (code == ONVIF_OK)
         m_cache.setServices(deviceUrl(), *urls);
     return code;
@@ -137,6 +145,31 @@ int DeviceSession::readCapabilities(ServiceUrls* urls)
     urls->media = DomQuery::text(caps, QStringLiteral("Media/XAddr"));
     urls->events = DomQuery::text(caps, QStringLiteral("Events/XAddr"));
     urls->ptz = DomQuery::text(caps, QStringLiteral("PTZ/XAddr"));
+    return urls->media.isEmpty() ? ONVIF_ERR_INCOMPATIBLE : ONVIF_OK;
+}
+
+int DeviceSession::readServices(ServiceUrls* urls)
+{
+    const SoapReply reply = call(deviceUrl(), Ns::device + QStringLiteral("/GetServices"),
+                                 [](QXmlStreamWriter& xml) {
+                                     xml.writeNamespace(Ns::device, QStringLiteral("tds"));
+                                     xml.writeStartElement(Ns::device, QStringLiteral("GetServices"));
+                                     xml.writeTextElement(Ns::device, QStringLiteral("IncludeCapability"),
+                                                          QStringLiteral("false"));
+                                     xml.writeEndElement();
+                                 });
+    if (!reply.ok())
+        return reply.code;
+    for (const QDomElement& service : DomQuery::children(reply.body, QStringLiteral("Service"))) {
+        const QString ns = DomQuery::text(service, QStringLiteral("Namespace"));
+        const QString url = DomQuery::text(service, QStringLiteral("XAddr"));
+        if (ns == Ns::media)
+            urls->media = url;
+        else if (ns == Ns::events)
+            urls->events = url;
+        else if (ns == Ns::ptz)
+            urls->ptz = url;
+    }
     return urls->media.isEmpty() ? ONVIF_ERR_INCOMPATIBLE : ONVIF_OK;
 }
 

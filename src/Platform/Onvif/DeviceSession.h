@@ -31,10 +31,13 @@ public:
     int services(ServiceUrls* urls);
 
     static SoapEnvelope::BodyWriter emptyBody(const QString& ns, const QString& name);
+    // The URL without any user information, fit for a log line.
+    static QString printableUrl(const QString& url);
 
 private:
     int ensureClock(bool refresh);
     int readCapabilities(ServiceUrls* urls);
+    int readServices(ServiceUrls* urls);
 
     _ONVIF_CONNECT_T m_connect;
     DeviceCache& m_cache;

@@ -54,7 +54,7 @@ void EventStreamThread::run()
         if (m_stop)
             break;
         qWarning().noquote() << QStringLiteral("[EventStreamThread::run] ERROR - event stream of %1 ended (%2), subscribing again")
-                                    .arg(m_connect.strUrl)
+                                    .arg(DeviceSession::printableUrl(m_connect.strUrl))
                                     .arg(code);
         m_cache.forget(m_connect.strUrl);
         pause(kRetryPauseMs);

@@ -31,6 +31,16 @@ void copyText(char (&field)[N], const QString& text)
     field[length] = '\0';
 }
 
+// Logs a failed call; the password never reaches the line.
+int reported(const char* where, const _ONVIF_CONNECT_T& connect, int code)
+{
+    if (code != ONVIF_OK)
+        qWarning().noquote() << QStringLiteral("[Onvif::%1] ERROR - %2 answered %3")
+                                    .arg(QLatin1String(where), DeviceSession::printableUrl(connect.strUrl))
+                                    .arg(code);
+    return code;
+}
+
 QString resolutionText(const _ONVIF_STREAMINFO& profile)
 {
     return QStringLiteral("%1x%2").arg(profile.nWidth).arg(profile.nHeight);
@@ -77,14 +87,14 @@ int Onvif::GetDeviceInfo(_ONVIF_CONNECT_T connect, _ONVIF_INFO_T* info)
     DeviceInformation about;
     int code = device.information(&about);
     if (code != ONVIF_OK)
-        return code;
+        return reported("GetDeviceInfo", connect, code);
     QList<NetworkInterfaceInfo> interfaces;
     NetworkPorts ports;
     code = device.interfaces(&interfaces);
     if (code == ONVIF_OK)
         code = device.protocols(&ports);
     if (code != ONVIF_OK && code != ONVIF_ERR_FAULT && code != ONVIF_ERR_INCOMPATIBLE)
-        return code;
+        return reported("GetDeviceInfo", connect, code);
 
     std::memset(info, 0, sizeof(*info));
     copyText(info->szModel, about.model);
@@ -117,7 +127,7 @@ int Onvif::GetDeviceStatusInfo(_ONVIF_CONNECT_T connect, _ONVIF_DEVICE_STATUS_IN
         code = MediaService(session, urls.media).profiles(&profiles);
     if (code != ONVIF_OK) {
         m_cache->forget(connect.strUrl);
-        return code;
+        return reported("GetDeviceStatusInfo", connect, code);
     }
     std::memset(info, 0, sizeof(*info));
     copyText(info->szFirmware, about.firmware);
@@ -143,7 +153,7 @@ int Onvif::RequestProfile(_ONVIF_CONNECT_T connect, QMap<int, _ONVIF_STREAMINFO>
     for (int i = 0; code == ONVIF_OK && i < list.size(); ++i)
         code = media.streamUri(list[i].strProfileToken, &list[i].strStreamUri);
     if (code != ONVIF_OK)
-        return code;
+        return reported("RequestProfile", connect, code);
     for (int i = 0; i < list.size(); ++i)
         profiles.insert(i, list[i]);
     return ONVIF_OK;
@@ -156,11 +166,12 @@ bool Onvif::RequestAssignIp(_ONVIF_CONNECT_T connect, QString currentAddress, QS
     DeviceSession session(connect, *m_cache);
     DeviceManagement device(session);
     QList<NetworkInterfaceInfo> interfaces;
-    if (device.interfaces(&interfaces) != ONVIF_OK)
-        return false;
+    int code = device.interfaces(&interfaces);
     const NetworkInterfaceInfo* iface = interfaceFor(interfaces, currentAddress);
     bool rebootNeeded = false;
-    if (!iface || device.setIPv4(*iface, newAddress, &rebootNeeded) != ONVIF_OK)
+    if (code == ONVIF_OK)
+        code = iface ? device.setIPv4(*iface, newAddress, &rebootNeeded) : ONVIF_ERR_INCOMPATIBLE;
+    if (reported("RequestAssignIp", connect, code) != ONVIF_OK)
         return false;
     // The new address takes effect only after a restart on such devices.
     if (rebootNeeded)
@@ -172,19 +183,19 @@ bool Onvif::RequestAssignIp(_ONVIF_CONNECT_T connect, QString currentAddress, QS
 int Onvif::RequestRebootDevice(_ONVIF_CONNECT_T connect)
 {
     DeviceSession session(connect, *m_cache);
-    return DeviceManagement(session).reboot();
+    return reported("RequestRebootDevice", connect, DeviceManagement(session).reboot());
 }
 
 int Onvif::RequestUserReset(_ONVIF_CONNECT_T connect)
 {
     DeviceSession session(connect, *m_cache);
-    return DeviceManagement(session).factoryDefault(false);
+    return reported("RequestUserReset", connect, DeviceManagement(session).factoryDefault(false));
 }
 
 int Onvif::RequestFactoryDevice(_ONVIF_CONNECT_T connect)
 {
     DeviceSession session(connect, *m_cache);
-    return DeviceManagement(session).factoryDefault(true);
+    return reported("RequestFactoryDevice", connect, DeviceManagement(session).factoryDefault(true));
 }
 
 bool Onvif::IsCompatibleDevice(QString name)
@@ -196,9 +207,11 @@ bool Onvif::Open(_ONVIF_CONNECT_T connect)
 {
     DeviceSession session(connect, *m_cache);
     ServiceUrls urls;
-    const int code = session.services(&urls);
+    int code = session.services(&urls);
+    if (code == ONVIF_OK && urls.ptz.isEmpty())
+        code = ONVIF_ERR_INCOMPATIBLE;
     QMutexLocker lock(&m_ptzMutex);
-    if (code != ONVIF_OK || urls.ptz.isEmpty()) {
+    if (reported("Open", connect, code) != ONVIF_OK) {
         m_ptzUrl.clear();
         return false;
     }
@@ -219,7 +232,7 @@ int Onvif::PTZMove(QString profileToken, float x, float y, float z)
     if (m_ptzUrl.isEmpty())
         return ONVIF_ERR_ARGUMENT;
     DeviceSession session(m_ptzConnect, *m_cache);
-    return PtzService(session, m_ptzUrl).continuousMove(profileToken, x, y, z);
+    return reported("PTZMove", m_ptzConnect, PtzService(session, m_ptzUrl).continuousMove(profileToken, x, y, z));
 }
 
 int Onvif::PTZStop(QString profileToken)
@@ -228,7 +241,7 @@ int Onvif::PTZStop(QString profileToken)
     if (m_ptzUrl.isEmpty())
         return ONVIF_ERR_ARGUMENT;
     DeviceSession session(m_ptzConnect, *m_cache);
-    return PtzService(session, m_ptzUrl).stop(profileToken);
+    return reported("PTZStop", m_ptzConnect, PtzService(session, m_ptzUrl).stop(profileToken));
 }
 
 bool Onvif::OpenEventStream(_ONVIF_CONNECT_T connect)

@@ -63,6 +63,15 @@ _ONVIF_CONNECT_T connectTo(const QString& url, const QString& password = kPasswo
     return connect;
 }
 
+QStringList g_messages;
+QMutex g_messagesMutex;
+
+void keepMessage(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    QMutexLocker lock(&g_messagesMutex);
+    g_messages.append(text);
+}
+
 quint16 deadPort()
 {
     QTcpServer probe;
@@ -75,6 +84,8 @@ class TestOnvif : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -83,12 +94,13 @@ private slots:
     void profilesCarryStreamUris();
     void authentication_data();
     void authentication();
-    void failures_data();
-    void failures();
+    void statusOutcomes_data();
+    void statusOutcomes();
     void callsWorkFromThreadsWithoutEventLoop();
     void eventsReachCallbackWithFlags_data();
     void eventsReachCallbackWithFlags();
     void closedEventStreamUnsubscribesAndStaysQuiet();
+    void eventStreamSubscribesAgainAfterLoss();
     void discoveryReportsVideoTransmittersOnly();
     void maintenance_data();
     void maintenance();
@@ -100,6 +112,21 @@ private:
     RecordingCallback m_callback;
     std::unique_ptr<Onvif> m_onvif;
 };
+
+void TestOnvif::initTestCase()
+{
+    qInstallMessageHandler(keepMessage);
+}
+
+void TestOnvif::cleanupTestCase()
+{
+    qInstallMessageHandler(nullptr);
+    QMutexLocker lock(&g_messagesMutex);
+    QVERIFY(!g_messages.isEmpty());
+    for (const QString& line : g_messages) {
+        QVERIFY2(!line.contains(kPassword) && !line.contains(QStringLiteral("guess")), qPrintable(line));
+    }
+}
 
 void TestOnvif::init()
 {
@@ -211,7 +238,7 @@ void TestOnvif::authentication()
         QCOMPARE(QString::fromUtf8(status.szVideoCodec), QStringLiteral("H264"));
 }
 
-void TestOnvif::failures_data()
+void TestOnvif::statusOutcomes_data()
 {
     QTest::addColumn<QString>("url");
     QTest::addColumn<Behaviour>("behaviour");
@@ -219,16 +246,23 @@ void TestOnvif::failures_data()
     QTest::addColumn<int>("result");
     const QString dead = QStringLiteral("http://127.0.0.1:%1/onvif/device_service").arg(deadPort());
     QTest::newRow("dead port") << dead << Behaviour::Normal << QStringList() << 102;
+    QTest::newRow("dead port, credentials in url")
+        << QStringLiteral("http://%1:%2@127.0.0.1:%3/onvif/device_service").arg(kUser, kPassword).arg(deadPort())
+        << Behaviour::Normal << QStringList() << 102;
     QTest::newRow("silent device") << QString() << Behaviour::Silent << QStringList() << 102;
     QTest::newRow("refusing device") << QString() << Behaviour::Refuse << QStringList() << 102;
     QTest::newRow("not an onvif peer") << QString() << Behaviour::NotOnvif << QStringList() << 107;
+    QTest::newRow("services instead of capabilities")
+        << QString() << Behaviour::Normal << QStringList({QStringLiteral("GetCapabilities")}) << 0;
+    QTest::newRow("neither capabilities nor services") << QString() << Behaviour::Normal
+        << QStringList({QStringLiteral("GetCapabilities"), QStringLiteral("GetServices")}) << 107;
     QTest::newRow("no media service")
         << QString() << Behaviour::Normal << QStringList({QStringLiteral("GetProfiles")}) << 107;
     QTest::newRow("no url") << QStringLiteral("") << Behaviour::Normal << QStringList() << 100;
     QTest::newRow("not a url") << QStringLiteral("ftp:/x") << Behaviour::Normal << QStringList() << 100;
 }
 
-void TestOnvif::failures()
+void TestOnvif::statusOutcomes()
 {
     QFETCH(QString, url);
     QFETCH(Behaviour, behaviour);
@@ -320,6 +354,18 @@ void TestOnvif::closedEventStreamUnsubscribesAndStaysQuiet()
     m_device->pushEvent({QStringLiteral("tns1:VideoSource/MotionAlarm"), QStringLiteral("State"), QStringLiteral("true")});
     QTest::qWait(300);
     QCOMPARE(m_callback.eventCount(), 1);
+}
+
+void TestOnvif::eventStreamSubscribesAgainAfterLoss()
+{
+    QVERIFY(m_onvif->OpenEventStream(connectTo(m_device->deviceUrl())));
+    QTRY_COMPARE(m_device->subscriptionCount(), 1);
+    m_device->dropSubscriptions();
+    QTRY_COMPARE_WITH_TIMEOUT(m_device->subscriptionCount(), 1, 8000);
+    m_device->pushEvent({QStringLiteral("tns1:RuleEngine/TamperDetector/Tamper"), QStringLiteral("IsTamper"),
+                         QStringLiteral("true")});
+    QTRY_COMPARE(m_callback.eventCount(), 1);
+    QVERIFY(m_callback.takeEvents().first().bTamper);
 }
 
 void TestOnvif::discoveryReportsVideoTransmittersOnly()

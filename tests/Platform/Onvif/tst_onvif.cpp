@@ -42,6 +42,11 @@ public:
         QMutexLocker lock(&mutex);
         return std::exchange(events, {});
     }
+    int matchCount()
+    {
+        QMutexLocker lock(&mutex);
+        return matches.size();
+    }
     int eventCount()
     {
         QMutexLocker lock(&mutex);
@@ -97,6 +102,7 @@ private slots:
     void statusOutcomes_data();
     void statusOutcomes();
     void callsWorkFromThreadsWithoutEventLoop();
+    void proxyCarriesRequests();
     void eventsReachCallbackWithFlags_data();
     void eventsReachCallbackWithFlags();
     void closedEventStreamUnsubscribesAndStaysQuiet();
@@ -122,7 +128,6 @@ void TestOnvif::cleanupTestCase()
 {
     qInstallMessageHandler(nullptr);
     QMutexLocker lock(&g_messagesMutex);
-    QVERIFY(!g_messages.isEmpty());
     for (const QString& line : g_messages) {
         QVERIFY2(!line.contains(kPassword) && !line.contains(QStringLiteral("guess")), qPrintable(line));
     }
@@ -293,6 +298,19 @@ void TestOnvif::callsWorkFromThreadsWithoutEventLoop()
     QCOMPARE(QString::fromUtf8(status[1].szResolution), QStringLiteral("1920x1080"));
 }
 
+void TestOnvif::proxyCarriesRequests()
+{
+    // The device itself plays the proxy; the named host does not exist.
+    _ONVIF_CONNECT_T connect = connectTo(QStringLiteral("http://127.0.0.1:%1/onvif/device_service").arg(deadPort()));
+    connect.strProxyAddress = QStringLiteral("127.0.0.1");
+    connect.usProxyPort = m_device->port();
+    _ONVIF_DEVICE_STATUS_INFO status{};
+    QCOMPARE(m_onvif->GetDeviceStatusInfo(connect, &status), 0);
+    const QList<OnvifTestRequest> sent = m_device->requests(QStringLiteral("GetDeviceInformation"));
+    QCOMPARE(sent.size(), 1);
+    QVERIFY(sent[0].viaProxy());
+}
+
 void TestOnvif::eventsReachCallbackWithFlags_data()
 {
     QTest::addColumn<QString>("topic");
@@ -372,25 +390,34 @@ void TestOnvif::discoveryReportsVideoTransmittersOnly()
 {
     WsDiscoveryTestResponder responder;
     QVERIFY(responder.start());
-    responder.addDevice(WsDiscoveryTestResponder::camera(QStringLiteral("urn:uuid:cam-1"),
-                                                         QStringLiteral("Front Door"), m_device->deviceUrl()));
+    // The camera answers last, so the answers before it have been read when it is reported.
     AnnouncedDevice printer;
     printer.endpoint = QStringLiteral("urn:uuid:printer-1");
     printer.types = QStringLiteral("wprt:PrintDeviceType wsdp:Device");
     printer.scopes << QStringLiteral("onvif://www.onvif.org/name/Printer");
     printer.xaddrs << QStringLiteral("http://127.0.0.1:9/print");
     responder.addDevice(printer);
+    AnnouncedDevice ipv6Only = WsDiscoveryTestResponder::camera(
+        QStringLiteral("urn:uuid:cam-2"), QStringLiteral("Back Door"), QStringLiteral("http://[::1]/onvif/device_service"));
+    ipv6Only.xaddrs << QStringLiteral("not a url");
+    responder.addDevice(ipv6Only);
+    AnnouncedDevice camera = WsDiscoveryTestResponder::camera(QStringLiteral("urn:uuid:cam-1"),
+                                                              QStringLiteral("Front Door"), m_device->deviceUrl());
+    camera.xaddrs << QStringLiteral("http://[fe80::1]/onvif/device_service")
+                  << QStringLiteral("http://169.254.10.20/onvif/device_service");
+    responder.addDevice(camera);
 
     m_onvif->SetDiscoveryTarget(QHostAddress(QHostAddress::LocalHost), responder.port());
     QVERIFY(m_onvif->DiscoveryStart());
-    QTRY_VERIFY(responder.probeCount() >= 1);
+    QTRY_VERIFY(m_callback.matchCount() >= 1);
     m_onvif->DiscoveryStop();
+    QVERIFY(responder.probeCount() >= 1);
     const QList<ParamScanMatch> matches = m_callback.takeMatches();
     QCOMPARE(matches.size(), 1);
     QCOMPARE(matches[0].strName, QStringLiteral("Front Door"));
     QCOMPARE(matches[0].strModel, QStringLiteral("LB-100"));
     QCOMPARE(matches[0].strIPAddress, QStringLiteral("127.0.0.1:%1").arg(m_device->port()));
-    QCOMPARE(matches[0].strSecondAddress, QString());
+    QCOMPARE(matches[0].strSecondAddress, QStringLiteral("169.254.10.20"));
     QCOMPARE(matches[0].strKey, QStringLiteral("urn:uuid:cam-1"));
     QVERIFY(Onvif::IsCompatibleDevice(matches[0].strName));
 

@@ -1,4 +1,5 @@
 #include "Onvif.h"
+#include "OnvifTestCertificate.h"
 #include "OnvifTestDevice.h"
 #include "WsDiscoveryTestResponder.h"
 
@@ -96,6 +97,7 @@ private slots:
 
     void deviceInfoDescribesTheDevice();
     void deviceStatusReadsFirstProfileAndFirmware();
+    void httpsNeedsATrustedCertificate();
     void profilesCarryStreamUris();
     void authentication_data();
     void authentication();
@@ -189,6 +191,30 @@ void TestOnvif::deviceStatusReadsFirstProfileAndFirmware()
     QCOMPARE(QString::fromUtf8(status.szFirmware), about.firmware);
     QCOMPARE(status.nFrameRate, 12);
     QCOMPARE(status.nBitRate, 2048);
+}
+
+void TestOnvif::httpsNeedsATrustedCertificate()
+{
+    QSslCertificate certificate;
+    QSslKey key;
+    QVERIFY(OnvifTestCertificate::generate(&certificate, &key));
+    OnvifTestDevice device;
+    device.setCredentials(kUser, kPassword);
+    device.setTls(certificate, key);
+    QVERIFY(device.start());
+    QVERIFY(device.deviceUrl().startsWith(QLatin1String("https://")));
+    _ONVIF_INFO_T info{};
+    QCOMPARE(m_onvif->GetDeviceInfo(connectTo(device.deviceUrl()), &info), 102);
+
+    const QSslConfiguration before = QSslConfiguration::defaultConfiguration();
+    QSslConfiguration trusting = before;
+    trusting.addCaCertificate(certificate);
+    QSslConfiguration::setDefaultConfiguration(trusting);
+    const int result = m_onvif->GetDeviceInfo(connectTo(device.deviceUrl()), &info);
+    QSslConfiguration::setDefaultConfiguration(before);
+    QCOMPARE(result, 0);
+    QCOMPARE(int(info.bSSL), 1);
+    QCOMPARE(QString::fromUtf8(info.szModel), device.deviceInfo().model);
 }
 
 void TestOnvif::profilesCarryStreamUris()

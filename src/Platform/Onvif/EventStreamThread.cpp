@@ -11,7 +11,6 @@ namespace OnvifLib {
 
 namespace {
 constexpr int kTerminationSeconds = 60;
-constexpr int kRenewAfterMs = 30000;
 constexpr int kPullWaitSeconds = 2;
 constexpr int kPullLimit = 32;
 constexpr int kRetryPauseMs = 2000;
@@ -69,10 +68,12 @@ int EventStreamThread::subscribeAndPull(DeviceSession& session, DeviceSession& c
     QElapsedTimer sinceRenew;
     sinceRenew.start();
     while (code == ONVIF_OK && !m_stop) {
-        if (sinceRenew.elapsed() > kRenewAfterMs) {
+        // Renewed when half the granted time has passed; a pull may hold for its wait on top.
+        if (sinceRenew.elapsed() >= subscription.lifetimeMs() / 2 - kPullWaitSeconds * 1000) {
             code = subscription.renew(kTerminationSeconds);
             sinceRenew.restart();
-            continue;
+            if (code != ONVIF_OK)
+                break;
         }
         QElapsedTimer pullTime;
         pullTime.start();

@@ -14,6 +14,17 @@ QString PullPointSubscription::duration(int seconds)
     return QStringLiteral("PT%1S").arg(seconds);
 }
 
+void PullPointSubscription::readLifetime(const QDomElement& response, int requestedSeconds)
+{
+    // Devices may grant less than asked; both times are on the device's clock.
+    const QDateTime current =
+        QDateTime::fromString(DomQuery::text(response, QStringLiteral("CurrentTime")), Qt::ISODateWithMs);
+    const QDateTime termination =
+        QDateTime::fromString(DomQuery::text(response, QStringLiteral("TerminationTime")), Qt::ISODateWithMs);
+    const qint64 granted = current.isValid() && termination.isValid() ? current.msecsTo(termination) : -1;
+    m_lifetimeMs = granted > 0 ? qMin(granted, qint64(requestedSeconds) * 1000) : qint64(requestedSeconds) * 1000;
+}
+
 int PullPointSubscription::create(int terminationSeconds)
 {
     const SoapReply reply = m_session.call(
@@ -29,6 +40,7 @@ int PullPointSubscription::create(int terminationSeconds)
     if (!reply.ok())
         return reply.code;
     m_address = DomQuery::text(reply.body, QStringLiteral("SubscriptionReference/Address"));
+    readLifetime(reply.body, terminationSeconds);
     return m_address.isEmpty() ? ONVIF_ERR_INCOMPATIBLE : ONVIF_OK;
 }
 
@@ -54,8 +66,7 @@ int PullPointSubscription::pull(int waitSeconds, int limit, QList<QDomElement>* 
 
 int PullPointSubscription::renew(int terminationSeconds)
 {
-    return m_session
-        .call(m_address, kSubscriptionManager + QStringLiteral("/RenewRequest"),
+    const SoapReply reply = m_session.call(m_address, kSubscriptionManager + QStringLiteral("/RenewRequest"),
               [&](QXmlStreamWriter& xml) {
                   xml.writeNamespace(Ns::notification, QStringLiteral("wsnt"));
                   xml.writeStartElement(Ns::notification, QStringLiteral("Renew"));
@@ -63,8 +74,10 @@ int PullPointSubscription::renew(int terminationSeconds)
                                        duration(terminationSeconds));
                   xml.writeEndElement();
               },
-              true)
-        .code;
+              true);
+    if (reply.ok())
+        readLifetime(reply.body, terminationSeconds);
+    return reply.code;
 }
 
 int PullPointSubscription::unsubscribe(DeviceSession& session)

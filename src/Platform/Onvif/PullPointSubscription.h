@@ -19,13 +19,17 @@ public:
     // Ends the subscription through session, which may differ from the one that pulls.
     int unsubscribe(DeviceSession& session);
     bool isActive() const { return !m_address.isEmpty(); }
+    // How long the device keeps the subscription since the last create or renew.
+    qint64 lifetimeMs() const { return m_lifetimeMs; }
 
 private:
     static QString duration(int seconds);
+    void readLifetime(const QDomElement& response, int requestedSeconds);
 
     DeviceSession& m_session;
     QString m_eventsUrl;
     QString m_address;
+    qint64 m_lifetimeMs = 0;
 };
 
 }  // namespace OnvifLib

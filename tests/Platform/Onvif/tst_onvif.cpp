@@ -109,6 +109,7 @@ private slots:
     void eventsReachCallbackWithFlags();
     void closedEventStreamUnsubscribesAndStaysQuiet();
     void eventStreamSubscribesAgainAfterLoss();
+    void eventStreamRenewsWithinGrantedTime();
     void discoveryReportsVideoTransmittersOnly();
     void maintenance_data();
     void maintenance();
@@ -383,7 +384,8 @@ void TestOnvif::eventsReachCallbackWithFlags()
     QCOMPARE(param.bMotion, motion);
     QCOMPARE(param.bTamper, tamper);
     QCOMPARE(param.bDigitalInput, input);
-    QVERIFY(qAbs(param.tTime.secsTo(QDateTime::currentDateTimeUtc())) < 60);
+    // The time is the device's own.
+    QVERIFY(qAbs(param.tTime.secsTo(QDateTime::currentDateTimeUtc().addSecs(-300))) < 60);
 }
 
 void TestOnvif::closedEventStreamUnsubscribesAndStaysQuiet()
@@ -410,6 +412,18 @@ void TestOnvif::eventStreamSubscribesAgainAfterLoss()
                          QStringLiteral("true")});
     QTRY_COMPARE(m_callback.eventCount(), 1);
     QVERIFY(m_callback.takeEvents().first().bTamper);
+}
+
+void TestOnvif::eventStreamRenewsWithinGrantedTime()
+{
+    m_device->setSubscriptionSeconds(3);
+    m_device->setClockOffset(3600);
+    QVERIFY(m_onvif->OpenEventStream(connectTo(m_device->deviceUrl())));
+    QTRY_COMPARE(m_device->subscriptionCount(), 1);
+    QTest::qWait(3500);
+    QCOMPARE(m_device->subscriptionCount(), 1);
+    QCOMPARE(m_device->requests(QStringLiteral("CreatePullPointSubscription")).size(), 1);
+    QVERIFY(!m_device->requests(QStringLiteral("Renew")).isEmpty());
 }
 
 void TestOnvif::discoveryReportsVideoTransmittersOnly()

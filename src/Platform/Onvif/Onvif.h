@@ -18,12 +18,14 @@ class EventStreamThread;
 }
 
 // ONVIF client of one caller. Blocking calls may come from any thread, also one without an
-// event loop: each call opens its own connections on the calling thread and waits for them
-// with a local event loop. Discovery and the event stream run on threads of their own and
-// report through the callback.
+// event loop, and from several threads at once: each call opens its own connections on the
+// calling thread and waits for them with a local event loop. Discovery and the event stream
+// run on threads of their own and report through the callback. Failures are logged without
+// credentials.
 class ONVIF_EXPORT Onvif : public QObject {
     Q_OBJECT
 public:
+    // callback may be null when neither discovery nor events are used; every mode behaves alike.
     static Onvif* createNew(QObject* parent, OnvifCallback* callback, int mode);
     ~Onvif() override;
 
@@ -35,9 +37,10 @@ public:
     int RequestRebootDevice(_ONVIF_CONNECT_T connect);
     int RequestUserReset(_ONVIF_CONNECT_T connect);
     int RequestFactoryDevice(_ONVIF_CONNECT_T connect);
+    // Every named ONVIF video transmitter is supported: true for any non-blank text.
     static bool IsCompatibleDevice(QString name);
 
-    // PTZ on the device opened by Open.
+    // PTZ on the device opened by Open; Open fails for devices without a PTZ service.
     bool Open(_ONVIF_CONNECT_T connect);
     void Close();
     int PTZMove(QString profileToken, float x, float y, float z);

@@ -76,32 +76,31 @@ SoapReply DeviceSession::call(const QString& url, const QString& action,
 {
     TransportSettings transport = m_transport;
     transport.timeoutMs = timeoutMs;
-    bool clockWasCached = true;
     qint64 offset = 0;
-    if (!m_cache.clockOffset(deviceUrl(), &offset)) {
-        clockWasCached = false;
-        const int code = ensureClock(false);
+    const bool clockWasCached = m_cache.clockOffset(deviceUrl(), &offset);
+    if (!clockWasCached) {
+        const int code = readClock();
         if (code != ONVIF_OK)
             return SoapReply{code, {}, {}};
     }
-    for (int attempt = 0;; ++attempt) {
-        m_cache.clockOffset(deviceUrl(), &m_security.clockOffsetMs);
-        const QByteArray envelope = SoapEnvelope::build(
-            body, &m_security, addressing ? action : QString(), addressing ? url : QString());
-        SoapReply reply = SoapTransport::post(url, envelope, action, transport);
-        // A refusal after the device's clock moved: read the clock again and retry once.
-        if (reply.code != ONVIF_ERR_AUTH || !clockWasCached || attempt > 0)
-            return reply;
-        if (ensureClock(true) != ONVIF_OK)
-            return reply;
-    }
+    SoapReply reply = send(url, action, body, addressing, transport);
+    // Refused with a clock read earlier: the device's clock may have moved since.
+    if (reply.code == ONVIF_ERR_AUTH && clockWasCached && readClock() == ONVIF_OK)
+        reply = send(url, action, body, addressing, transport);
+    return reply;
 }
 
-int DeviceSession::ensureClock(bool refresh)
+SoapReply DeviceSession::send(const QString& url, const QString& action, const SoapEnvelope::BodyWriter& body,
+                              bool addressing, const TransportSettings& transport)
 {
-    qint64 offset = 0;
-    if (!refresh && m_cache.clockOffset(deviceUrl(), &offset))
-        return ONVIF_OK;
+    m_cache.clockOffset(deviceUrl(), &m_security.clockOffsetMs);
+    const QByteArray envelope = SoapEnvelope::build(body, &m_security, addressing ? action : QString(),
+                                                    addressing ? url : QString());
+    return SoapTransport::post(url, envelope, action, transport);
+}
+
+int DeviceSession::readClock()
+{
     const QString action = Ns::device + QStringLiteral("/GetSystemDateAndTime");
     const QByteArray envelope =
         SoapEnvelope::build(emptyBody(Ns::device, QStringLiteral("GetSystemDateAndTime")), nullptr);
@@ -111,8 +110,7 @@ int DeviceSession::ensureClock(bool refresh)
         return reply.code;
     // A device that wants credentials even for its clock is taken to run on ours.
     const QDateTime device = reply.ok() ? deviceUtc(reply.body) : QDateTime();
-    offset = device.isValid() ? QDateTime::currentDateTimeUtc().msecsTo(device) : 0;
-    m_cache.setClockOffset(deviceUrl(), offset);
+    m_cache.setClockOffset(deviceUrl(), device.isValid() ? QDateTime::currentDateTimeUtc().msecsTo(device) : 0);
     return ONVIF_OK;
 }
 

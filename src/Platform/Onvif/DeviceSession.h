@@ -35,7 +35,10 @@ public:
     static QString printableUrl(const QString& url);
 
 private:
-    int ensureClock(bool refresh);
+    SoapReply send(const QString& url, const QString& action, const SoapEnvelope::BodyWriter& body,
+                   bool addressing, const TransportSettings& transport);
+    // Reads the device's clock without credentials and remembers its offset to ours.
+    int readClock();
     int readCapabilities(ServiceUrls* urls);
     int readServices(ServiceUrls* urls);
 

@@ -101,6 +101,7 @@ private slots:
     void profilesCarryStreamUris();
     void authentication_data();
     void authentication();
+    void deviceClockChangeIsFollowed();
     void statusOutcomes_data();
     void statusOutcomes();
     void callsWorkFromThreadsWithoutEventLoop();
@@ -270,6 +271,16 @@ void TestOnvif::authentication()
         QCOMPARE(QString::fromUtf8(status.szVideoCodec), QStringLiteral("H264"));
 }
 
+void TestOnvif::deviceClockChangeIsFollowed()
+{
+    const _ONVIF_CONNECT_T connect = connectTo(m_device->deviceUrl());
+    _ONVIF_DEVICE_STATUS_INFO status{};
+    QCOMPARE(m_onvif->GetDeviceStatusInfo(connect, &status), 0);
+    m_device->setClockOffset(-8 * 60);
+    QCOMPARE(m_onvif->GetDeviceStatusInfo(connect, &status), 0);
+    QCOMPARE(m_device->requests(QStringLiteral("GetSystemDateAndTime")).size(), 2);
+}
+
 void TestOnvif::statusOutcomes_data()
 {
     QTest::addColumn<QString>("url");
@@ -284,6 +295,7 @@ void TestOnvif::statusOutcomes_data()
     QTest::newRow("silent device") << QString() << Behaviour::Silent << QStringList() << 102;
     QTest::newRow("refusing device") << QString() << Behaviour::Refuse << QStringList() << 102;
     QTest::newRow("not an onvif peer") << QString() << Behaviour::NotOnvif << QStringList() << 107;
+    QTest::newRow("truncated answers") << QString() << Behaviour::Truncated << QStringList() << 107;
     QTest::newRow("services instead of capabilities")
         << QString() << Behaviour::Normal << QStringList({QStringLiteral("GetCapabilities")}) << 0;
     QTest::newRow("neither capabilities nor services") << QString() << Behaviour::Normal

@@ -266,7 +266,7 @@ bool Onvif::DiscoveryStart()
     QMutexLocker lock(&m_threadMutex);
     if (!m_callback)
         return false;
-    if (!m_discovery) {
+    if (!m_discovery || m_discovery->isFinished()) {
         m_discovery = std::make_unique<DiscoveryThread>(m_callback, m_discoveryAddress, m_discoveryPort);
         m_discovery->start();
     }

@@ -53,7 +53,7 @@ public:
     // WS-Discovery; answering video transmitters reach OnvifCallback::onScanMatch.
     bool DiscoveryStart();
     void DiscoveryStop();
-    // Where probes go: the WS-Discovery multicast group unless set.
+    // Where probes go: the WS-Discovery multicast group unless set; used from the next DiscoveryStart.
     void SetDiscoveryTarget(const QHostAddress& address, quint16 port);
 
 private:

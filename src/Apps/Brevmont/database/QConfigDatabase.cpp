@@ -1,7 +1,7 @@
 #include "QConfigDatabase.h"
 
 #include "CreateOnce.h"
-#include "DatabaseNames.h"
+#include "Basis/Common/DatabaseNames.h"
 #include "DatabaseStatements.h"
 #include "QWriteTransaction.h"
 
@@ -13,6 +13,7 @@ namespace Database {
 namespace {
 
 const QString kUniqueKeyColumn = QStringLiteral("unique_key");
+const int kSchemaVersion = QString::fromLatin1(DatabaseName::ConfigSchemaVersion).toInt();
 
 QString Text(const char* constant)
 {
@@ -45,7 +46,7 @@ QConfigDatabase* QConfigDatabase::GetInstance()
 
 QConfigDatabase::QConfigDatabase(QObject* parent)
     : QObject(parent)
-    , m_client(Text(Names::kConfigDatabase))
+    , m_client(Text(DatabaseName::ConfigDatabase))
 {
     tagSystemInfoStruct::RegisterMetaType();
     init();
@@ -83,22 +84,22 @@ QList<QString> QConfigDatabase::selectAllTableName()
 
 void QConfigDatabase::migrationDB()
 {
-    const QSharedPointer<tagSystemInfoStruct> row = selectTblSystemInfos(Text(Names::kSystemInfoDbType));
+    const QSharedPointer<tagSystemInfoStruct> row = selectTblSystemInfos(Text(DatabaseName::ConfigDatabaseType));
     bool numeric = false;
     const int stored = row ? row->strSchemaVer.toInt(&numeric, 10) : 0;
     const int version = numeric ? stored : 0;
-    if (version == Names::kSchemaVersion)
+    if (version == kSchemaVersion)
         return;
-    if (version < 0 || version > Names::kSchemaVersion) {
+    if (version < 0 || version > kSchemaVersion) {
         qWarning().noquote() << "[QConfigDatabase::migrationDB] ERROR - unknown schema version" << row->strSchemaVer
                              << "- the database is left as it is";
         return;
     }
 
     int reached = version;
-    while (reached < Names::kSchemaVersion && RunMigrationStep(reached))
+    while (reached < kSchemaVersion && RunMigrationStep(reached))
         ++reached;
-    if (reached < Names::kSchemaVersion)
+    if (reached < kSchemaVersion)
         qWarning("[QConfigDatabase::migrationDB] ERROR - schema step %d to %d failed; the next start tries again",
                  reached, reached + 1);
     if (reached != version || !row)
@@ -199,7 +200,7 @@ bool QConfigDatabase::excutePrepareSQL(QString statement)
 bool QConfigDatabase::WriteSchemaVersion(int version, const QString& etcXml)
 {
     tagSystemInfoStruct info;
-    info.strDbType = Text(Names::kSystemInfoDbType);
+    info.strDbType = Text(DatabaseName::ConfigDatabaseType);
     info.strSchemaVer = QString::number(version);
     info.strEtcXml = etcXml;
     QWriteTransaction transaction(m_client);

@@ -1,7 +1,7 @@
 #include "QEventDatabase.h"
 
 #include "CreateOnce.h"
-#include "DatabaseNames.h"
+#include "Basis/Common/DatabaseNames.h"
 #include "DatabaseStatements.h"
 
 namespace Database {
@@ -16,7 +16,7 @@ QEventDatabase* QEventDatabase::GetInstance()
 
 QEventDatabase::QEventDatabase(QObject* parent)
     : QObject(parent)
-    , m_client(QLatin1String(Names::kEventDatabase))
+    , m_client(QLatin1String(DatabaseName::EventDatabase))
 {
     init();
 }
@@ -41,7 +41,7 @@ void QEventDatabase::createTable()
 {
     if (!m_client.HasManager())
         return;
-    if (!selectAllTableName().contains(QLatin1String(Names::kEventLogTable)))
+    if (!selectAllTableName().contains(QLatin1String(DatabaseName::EventLogTable)))
         m_client.Execute(QLatin1String(Sql::kCreateEventLog));
 }
 

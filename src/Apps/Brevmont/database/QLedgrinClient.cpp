@@ -1,7 +1,8 @@
 #include "QLedgrinClient.h"
 
-#include "DatabaseNames.h"
+#include "CLibWrapBase.h"
 #include "DatabaseStatements.h"
+#include "Basis/Common/LibraryNames.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -33,8 +34,7 @@ void QLedgrinClient::Load()
             qWarning("[QLedgrinClient::Load] ERROR - DB Lib Load Failed: no application object");
             return;
         }
-        m_library.setFileName(QCoreApplication::applicationDirPath() + QLatin1Char('/')
-                              + QLatin1String(Names::kLedgrinLibrary));
+        m_library.setFileName(CLibWrapBase::LibraryFilePath(QLatin1String(LibraryNames::DatabaseManager)));
         qDebug().noquote() << "[QLedgrinClient::Load] INFO -" << m_library.fileName();
         if (!m_library.load()) {
             qWarning().noquote() << "[QLedgrinClient::Load] ERROR - DB Lib Load Failed:" << m_library.errorString();

@@ -1,11 +1,14 @@
 #include "QConfigDatabase.h"
 
+#include "BuiltInAccount.h"
 #include "CreateOnce.h"
 #include "Basis/Common/DatabaseNames.h"
 #include "DatabaseStatements.h"
 #include "QWriteTransaction.h"
 
 #include <QDebug>
+
+#include <algorithm>
 #include <QUuid>
 
 namespace Database {
@@ -47,6 +50,10 @@ QConfigDatabase* QConfigDatabase::GetInstance()
 QConfigDatabase::QConfigDatabase(QObject* parent)
     : QObject(parent)
     , m_client(Text(DatabaseName::ConfigDatabase))
+    , m_users(m_client)
+    , m_userGroups(m_client)
+    , m_devices(m_client)
+    , m_deviceGroups(m_client)
 {
     tagSystemInfoStruct::RegisterMetaType();
     init();
@@ -193,8 +200,7 @@ bool QConfigDatabase::GiveUniqueKeys(const Sql::UniqueKeyMigration& table)
 
 bool QConfigDatabase::excutePrepareSQL(QString statement)
 {
-    QWriteTransaction transaction(m_client);
-    return transaction.Run(statement, {}) && transaction.Commit();
+    return QWriteTransaction::RunOnce(m_client, statement, {});
 }
 
 bool QConfigDatabase::WriteSchemaVersion(int version, const QString& etcXml)
@@ -212,8 +218,7 @@ bool QConfigDatabase::insertTblSystemInfos(tagSystemInfoStruct* info)
 {
     if (!info)
         return false;
-    QWriteTransaction transaction(m_client);
-    return transaction.Run(Text(Sql::kInsertSystemInfos), BindSystemInfo(*info)) && transaction.Commit();
+    return QWriteTransaction::RunOnce(m_client, Text(Sql::kInsertSystemInfos), BindSystemInfo(*info));
 }
 
 QSharedPointer<tagSystemInfoStruct> QConfigDatabase::selectTblSystemInfos(QString dbType)
@@ -232,8 +237,159 @@ QSharedPointer<tagSystemInfoStruct> QConfigDatabase::selectTblSystemInfos(QStrin
 
 bool QConfigDatabase::deleteTblSystemInfos(QString dbType)
 {
-    QWriteTransaction transaction(m_client);
-    return transaction.Run(Text(Sql::kDeleteSystemInfos), BindDbType(dbType)) && transaction.Commit();
+    return QWriteTransaction::RunOnce(m_client, Text(Sql::kDeleteSystemInfos), BindDbType(dbType));
+}
+
+bool QConfigDatabase::insertTblUsers(TySpUserInfo user)
+{
+    return m_users.Insert(QList<TySpUserInfo>{user});
+}
+
+bool QConfigDatabase::insertTblUsers(QList<TySpUserInfo> users)
+{
+    return m_users.Insert(users);
+}
+
+bool QConfigDatabase::updateTblUsers(TySpUserInfo user)
+{
+    return m_users.Update(user);
+}
+
+bool QConfigDatabase::deleteTblUsers(int userIndex)
+{
+    return m_users.Delete(userIndex);
+}
+
+bool QConfigDatabase::deleteAllTblUsers()
+{
+    return m_users.DeleteAll();
+}
+
+bool QConfigDatabase::selectTblUsers(QList<TySpUserInfo>& users)
+{
+    return m_users.Select(users);
+}
+
+bool QConfigDatabase::insertTblUserGroups(TySpUserGroupInfo group)
+{
+    return m_userGroups.Insert(group);
+}
+
+bool QConfigDatabase::insertTblUserGroups(QList<TySpUserGroupInfo> groups)
+{
+    return m_userGroups.Insert(groups);
+}
+
+bool QConfigDatabase::updateTblUserGroups(TySpUserGroupInfo group)
+{
+    return m_userGroups.Update(group);
+}
+
+bool QConfigDatabase::deleteTblUserGroups(int userGroupIndex)
+{
+    return m_userGroups.Delete(userGroupIndex);
+}
+
+bool QConfigDatabase::deleteAllTblUserGroups()
+{
+    return m_userGroups.DeleteAll();
+}
+
+bool QConfigDatabase::selectTblUserGroups(QList<TySpUserGroupInfo>& groups)
+{
+    return m_userGroups.Select(groups);
+}
+
+bool QConfigDatabase::isExistAdminAccount()
+{
+    QList<TySpUserInfo> users;
+    if (!m_users.Select(users))
+        return false;
+    const QString loginId = Text(BuiltInAccount::LoginId);
+    return std::any_of(users.cbegin(), users.cend(), [&](const TySpUserInfo& user) { return user->id == loginId; });
+}
+
+int QConfigDatabase::GetExistAdminGroupIndex()
+{
+    QList<TySpUserGroupInfo> groups;
+    if (!m_userGroups.Select(groups))
+        return -1;
+    const QString name = tr(BuiltInAccount::GroupName);
+    for (const TySpUserGroupInfo& group : qAsConst(groups)) {
+        if (group->user_group_name == name)
+            return group->user_group_index;
+    }
+    return -1;
+}
+
+bool QConfigDatabase::insertTblDevices(TySpDeviceInfo device)
+{
+    return m_devices.Insert(device);
+}
+
+bool QConfigDatabase::insertTblDevices(QList<TySpDeviceInfo> devices)
+{
+    return m_devices.InsertWithChannels(devices);
+}
+
+bool QConfigDatabase::selectTblDevices(QList<TySpDeviceInfo>& devices)
+{
+    return m_devices.Select(devices);
+}
+
+bool QConfigDatabase::selectTblDevices(QList<TySpDeviceInfo>& devices, const QString& indexes)
+{
+    return m_devices.Select(devices, indexes);
+}
+
+bool QConfigDatabase::updateTblDevices(TySpDeviceInfo device)
+{
+    return m_devices.Update(QList<TySpDeviceInfo>{device});
+}
+
+bool QConfigDatabase::updateTblDevices(QList<TySpDeviceInfo> devices)
+{
+    return m_devices.Update(devices);
+}
+
+bool QConfigDatabase::deleteTblDevices(int deviceIndex)
+{
+    return m_devices.Delete(deviceIndex);
+}
+
+bool QConfigDatabase::deleteAllTblDevices()
+{
+    return m_devices.DeleteAll();
+}
+
+bool QConfigDatabase::insertTblDeviceGroups(TySpDeviceGroupInfo group)
+{
+    return m_deviceGroups.Insert(group);
+}
+
+bool QConfigDatabase::insertTblDeviceGroups(QList<TySpDeviceGroupInfo> groups)
+{
+    return m_deviceGroups.Insert(groups);
+}
+
+bool QConfigDatabase::selectTblDeviceGroups(QList<TySpDeviceGroupInfo>& groups)
+{
+    return m_deviceGroups.Select(groups);
+}
+
+bool QConfigDatabase::updateTblDeviceGroups(TySpDeviceGroupInfo group)
+{
+    return m_deviceGroups.Update(group);
+}
+
+bool QConfigDatabase::deleteTblDeviceGroups(int deviceGroupIndex)
+{
+    return m_deviceGroups.Delete(deviceGroupIndex);
+}
+
+bool QConfigDatabase::deleteAllTblDeviceGroups()
+{
+    return m_deviceGroups.DeleteAll();
 }
 
 } // namespace Database

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "QDeviceGroupsTable.h"
+#include "QDevicesTable.h"
 #include "QLedgrinClient.h"
+#include "QUserGroupsTable.h"
+#include "QUsersTable.h"
 #include "tagSystemInfoStruct.h"
 
 #include <QAtomicPointer>
@@ -40,6 +44,42 @@ public:
     QSharedPointer<tagSystemInfoStruct> selectTblSystemInfos(QString dbType);
     bool deleteTblSystemInfos(QString dbType);
 
+    // Users and user groups. List inserts are all or nothing, also for the records.
+    bool insertTblUsers(TySpUserInfo user);
+    bool insertTblUsers(QList<TySpUserInfo> users);
+    bool updateTblUsers(TySpUserInfo user);
+    bool deleteTblUsers(int userIndex);
+    bool deleteAllTblUsers();
+    bool selectTblUsers(QList<TySpUserInfo>& users);
+    bool insertTblUserGroups(TySpUserGroupInfo group);
+    bool insertTblUserGroups(QList<TySpUserGroupInfo> groups);
+    bool updateTblUserGroups(TySpUserGroupInfo group);
+    bool deleteTblUserGroups(int userGroupIndex);
+    bool deleteAllTblUserGroups();
+    bool selectTblUserGroups(QList<TySpUserGroupInfo>& groups);
+    // Whether the built-in account exists.
+    bool isExistAdminAccount();
+    // The index of the first group named "Administrator" (translated), -1 when none.
+    int GetExistAdminGroupIndex();
+
+    // Devices; the list insert writes each recorder's channel records after it.
+    bool insertTblDevices(TySpDeviceInfo device);
+    bool insertTblDevices(QList<TySpDeviceInfo> devices);
+    bool selectTblDevices(QList<TySpDeviceInfo>& devices);
+    bool selectTblDevices(QList<TySpDeviceInfo>& devices, const QString& indexes);
+    bool updateTblDevices(TySpDeviceInfo device);
+    bool updateTblDevices(QList<TySpDeviceInfo> devices);
+    bool deleteTblDevices(int deviceIndex);
+    bool deleteAllTblDevices();
+
+    // Device groups.
+    bool insertTblDeviceGroups(TySpDeviceGroupInfo group);
+    bool insertTblDeviceGroups(QList<TySpDeviceGroupInfo> groups);
+    bool selectTblDeviceGroups(QList<TySpDeviceGroupInfo>& groups);
+    bool updateTblDeviceGroups(TySpDeviceGroupInfo group);
+    bool deleteTblDeviceGroups(int deviceGroupIndex);
+    bool deleteAllTblDeviceGroups();
+
 private:
     // Each step answers whether the schema reached its next version.
     bool RunMigrationStep(int fromVersion);
@@ -56,6 +96,10 @@ private:
     bool WriteSchemaVersion(int version, const QString& etcXml);
 
     QLedgrinClient m_client;
+    QUsersTable m_users;
+    QUserGroupsTable m_userGroups;
+    QDevicesTable m_devices;
+    QDeviceGroupsTable m_deviceGroups;
 
     static QAtomicPointer<QConfigDatabase> pConfigDatabase;
     static QMutex initConfigDatabaseMutex;

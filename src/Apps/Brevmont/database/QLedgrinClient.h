@@ -44,6 +44,9 @@ public:
     bool Run(QSqlQuery& query, const QString& sql, const Binder& bind) const;
     // Runs a select and hands every row to readRow; no transaction is used.
     bool Read(const QString& sql, const Binder& bind, const RowReader& readRow) const;
+    // Clears records and fills it with one record per row; empty when the read fails.
+    template <class Record, class ReadRecord>
+    bool ReadAll(const QString& sql, QList<Record>& records, ReadRecord readRecord) const;
     // The current row's value of column; an invalid value when the result lacks it.
     QVariant Value(const QSqlQuery& query, const QString& column) const;
 
@@ -63,5 +66,15 @@ private:
     FnCreateDBBasicTransactionGuard m_createBasicGuard = nullptr;
     FnCreateDBImmediateTransactionGuard m_createImmediateGuard = nullptr;
 };
+
+template <class Record, class ReadRecord>
+bool QLedgrinClient::ReadAll(const QString& sql, QList<Record>& records, ReadRecord readRecord) const
+{
+    records.clear();
+    const bool read = Read(sql, {}, [&](const QSqlQuery& query) { records.append(readRecord(query)); });
+    if (!read)
+        records.clear();
+    return read;
+}
 
 } // namespace Database

@@ -45,4 +45,10 @@ bool QWriteTransaction::Commit()
     return m_committed;
 }
 
+bool QWriteTransaction::RunOnce(const QLedgrinClient& client, const QString& sql, const QLedgrinClient::Binder& bind)
+{
+    QWriteTransaction transaction(client);
+    return transaction.Run(sql, bind) && transaction.Commit();
+}
+
 } // namespace Database

@@ -2,6 +2,9 @@
 
 #include "QLedgrinClient.h"
 
+#include <QList>
+#include <QSharedPointer>
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -26,6 +29,13 @@ public:
     // True only when the database accepted the commit.
     bool Commit();
 
+    // One statement in a transaction of its own.
+    static bool RunOnce(const QLedgrinClient& client, const QString& sql, const QLedgrinClient::Binder& bind);
+    // Writes every non-null record with writeOne in one transaction; all or nothing.
+    // False when there was nothing to write.
+    template <class Record, class WriteOne>
+    static bool WriteEach(const QLedgrinClient& client, const QList<QSharedPointer<Record>>& records, WriteOne writeOne);
+
 private:
     const QLedgrinClient& m_client;
     QSharedPointer<QCmnDBInterface> m_connection;
@@ -33,5 +43,21 @@ private:
     std::vector<std::function<void()>> m_undo;
     bool m_committed = false;
 };
+
+template <class Record, class WriteOne>
+bool QWriteTransaction::WriteEach(const QLedgrinClient& client, const QList<QSharedPointer<Record>>& records,
+                                  WriteOne writeOne)
+{
+    QWriteTransaction transaction(client);
+    bool wrote = false;
+    for (const QSharedPointer<Record>& record : records) {
+        if (!record)
+            continue;
+        if (!writeOne(transaction, record))
+            return false;
+        wrote = true;
+    }
+    return wrote && transaction.Commit();
+}
 
 } // namespace Database

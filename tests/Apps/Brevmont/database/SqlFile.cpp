@@ -21,17 +21,27 @@ SqlFile::~SqlFile()
 
 bool SqlFile::Exec(const QString& statements)
 {
-    QSqlDatabase database = QSqlDatabase::database(m_name);
     for (const QString& statement : statements.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        if (statement.trimmed().isEmpty())
-            continue;
-        QSqlQuery query(database);
-        if (!query.exec(statement)) {
-            qWarning().noquote() << "SqlFile:" << statement << query.lastError().text();
+        if (!statement.trimmed().isEmpty() && !ExecOne(statement))
             return false;
-        }
     }
     return true;
+}
+
+bool SqlFile::ExecOne(const QString& statement)
+{
+    QSqlQuery query(QSqlDatabase::database(m_name));
+    if (query.exec(statement))
+        return true;
+    qWarning().noquote() << "SqlFile:" << statement << query.lastError().text();
+    return false;
+}
+
+bool SqlFile::RefuseInserts(const QString& table, const QString& column, const QString& value)
+{
+    return ExecOne(QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE INSERT ON %1 WHEN NEW.%2 = '%3' "
+                                  "BEGIN SELECT RAISE( ABORT, 'refused' ); END;")
+                       .arg(table, column, value));
 }
 
 QVariant SqlFile::Scalar(const QString& sql)

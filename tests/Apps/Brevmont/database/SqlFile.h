@@ -21,7 +21,11 @@ public:
     QStringList Column(const QString& sql);
     QStringList Tables();
     QStringList Columns(const QString& table);
+    // Makes every insert into table whose column holds value fail.
+    bool RefuseInserts(const QString& table, const QString& column, const QString& value);
 
 private:
+    bool ExecOne(const QString& statement);
+
     QString m_name;
 };

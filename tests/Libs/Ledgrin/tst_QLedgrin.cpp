@@ -157,6 +157,13 @@ void tst_QLedgrin::closeDBMS()
     QVERIFY(!m_manager->GetConnection(name, false));
     QVERIFY(m_manager->GetDBOptions(name).isEmpty());
     QVERIFY(!m_manager->CloseDBMS(name));
+
+    QVERIFY(Open(QStringLiteral("first")));
+    QVERIFY(Open(QStringLiteral("second")));
+    m_manager->CloseAllDBMS();
+    QVERIFY(!m_manager->GetConnection(QStringLiteral("first"), false));
+    QVERIFY(!m_manager->GetConnection(QStringLiteral("second"), false));
+    QVERIFY(m_manager->GetDBOptions(QStringLiteral("first")).isEmpty());
 }
 
 void tst_QLedgrin::closeDBMS_retiresOtherThreadsConnections()
@@ -277,11 +284,11 @@ void tst_QLedgrin::loadQueryFromFile()
     file.write("CREATE TABLE a ( x );\nCREATE TABLE b ( y );");
     file.close();
 
-    const QStringList pieces = m_manager->LoadQueryFromFile(path);
-    QCOMPARE(pieces.size(), 3);
-    QCOMPARE(pieces.at(0), QStringLiteral("CREATE TABLE a ( x )"));
-    QCOMPARE(pieces.at(1), QStringLiteral("\nCREATE TABLE b ( y )"));
-    QVERIFY(pieces.at(2).isEmpty());
+    const QStringList statements = m_manager->LoadQueryFromFile(path);
+    QCOMPARE(statements.size(), 3);
+    QCOMPARE(statements.at(0), QStringLiteral("CREATE TABLE a ( x )"));
+    QCOMPARE(statements.at(1), QStringLiteral("\nCREATE TABLE b ( y )"));
+    QVERIFY(statements.at(2).isEmpty());
     QVERIFY(m_manager->LoadQueryFromFile(m_dir->filePath(QStringLiteral("missing.sql"))).isEmpty());
 }
 

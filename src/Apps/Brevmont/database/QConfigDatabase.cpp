@@ -1,15 +1,15 @@
 #include "QConfigDatabase.h"
 
+#include "Basis/Common/DatabaseNames.h"
 #include "BuiltInAccount.h"
 #include "CreateOnce.h"
-#include "Basis/Common/DatabaseNames.h"
 #include "DatabaseStatements.h"
 #include "QWriteTransaction.h"
 
 #include <QDebug>
+#include <QUuid>
 
 #include <algorithm>
-#include <QUuid>
 
 namespace Database {
 

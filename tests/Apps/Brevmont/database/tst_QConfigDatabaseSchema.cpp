@@ -91,6 +91,7 @@ private slots:
     void unknownVersion_isLeftAlone();
     void failedStep_keepsLastVersionAndRetries();
     void getInstance_isOneObjectAcrossThreads();
+    void systemInfo_isRegisteredWithItsStreamForm();
 
 private:
     // Opens the file through the configuration database and creates its tables.
@@ -291,6 +292,27 @@ void tst_QConfigDatabaseSchema::getInstance_isOneObjectAcrossThreads()
     worker.join();
     QVERIFY(fromMain);
     QCOMPARE(fromWorker, fromMain);
+}
+
+void tst_QConfigDatabaseSchema::systemInfo_isRegisteredWithItsStreamForm()
+{
+    Database::QConfigDatabase database;
+    const int type = QMetaType::type("SYSTEMINFO_STRUCT");
+    QCOMPARE(type, qMetaTypeId<tagSystemInfoStruct>());
+
+    tagSystemInfoStruct info;
+    info.strDbType = QStringLiteral("SQLITE");
+    info.strSchemaVer = QStringLiteral("5");
+    info.strEtcXml = QStringLiteral("<etc/>");
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        QVERIFY(QMetaType::save(out, type, &info));
+    }
+    QDataStream in(bytes);
+    QString reserved, dbType, version, etcXml;
+    in >> reserved >> dbType >> version >> etcXml;
+    QCOMPARE(QStringList({reserved, dbType, version, etcXml}), QStringList({QString(), "SQLITE", "5", "<etc/>"}));
 }
 
 QTEST_GUILESS_MAIN(tst_QConfigDatabaseSchema)

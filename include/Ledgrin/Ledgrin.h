@@ -16,16 +16,16 @@ extern "C" {
 LEDGRIN_EXPORT Database::QLedgrinInterface* CreateLedgrin();
 
 // A transaction on the connection, not begun; null for an empty connection.
-LEDGRIN_EXPORT Database::QCmnDBTransactionInterface*
-CreateDBBasicTransaction(const QSharedPointer<Database::QCmnDBInterface>& connection);
-LEDGRIN_EXPORT Database::QCmnDBTransactionInterface*
-CreateDBImmediateTransaction(const QSharedPointer<Database::QCmnDBInterface>& connection);
+LEDGRIN_EXPORT Database::QCmnDBTransactionInterface* CreateDBBasicTransaction(
+    const QSharedPointer<Database::QCmnDBInterface>& connection);
+LEDGRIN_EXPORT Database::QCmnDBTransactionInterface* CreateDBImmediateTransaction(
+    const QSharedPointer<Database::QCmnDBInterface>& connection);
 
 // A guard whose transaction has been begun; null for an empty connection.
-LEDGRIN_EXPORT Database::QCmnDBBasicTransactionGuardInterface*
-CreateDBBasicTransactionGuard(QSharedPointer<Database::QCmnDBInterface>& connection);
-LEDGRIN_EXPORT Database::QCmnDBImmediateTransactionGuardInterface*
-CreateDBImmediateTransactionGuard(QSharedPointer<Database::QCmnDBInterface>& connection);
+LEDGRIN_EXPORT Database::QCmnDBBasicTransactionGuardInterface* CreateDBBasicTransactionGuard(
+    QSharedPointer<Database::QCmnDBInterface>& connection);
+LEDGRIN_EXPORT Database::QCmnDBImmediateTransactionGuardInterface* CreateDBImmediateTransactionGuard(
+    QSharedPointer<Database::QCmnDBInterface>& connection);
 }
 
 namespace Database {
@@ -33,6 +33,7 @@ namespace Database {
 using FnCreateLedgrin = QLedgrinInterface* (*)();
 using FnCreateDBTransaction = QCmnDBTransactionInterface* (*)(const QSharedPointer<QCmnDBInterface>&);
 using FnCreateDBBasicTransactionGuard = QCmnDBBasicTransactionGuardInterface* (*)(QSharedPointer<QCmnDBInterface>&);
-using FnCreateDBImmediateTransactionGuard = QCmnDBImmediateTransactionGuardInterface* (*)(QSharedPointer<QCmnDBInterface>&);
+using FnCreateDBImmediateTransactionGuard
+    = QCmnDBImmediateTransactionGuardInterface* (*)(QSharedPointer<QCmnDBInterface>&);
 
 } // namespace Database

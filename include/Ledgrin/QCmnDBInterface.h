@@ -10,8 +10,7 @@ namespace Database {
 
 // One database connection as the manager hands it out. The object is owned by the
 // shared pointer that wraps it; the virtual operations keep this slot order.
-class LEDGRIN_EXPORT QCmnDBInterface
-{
+class LEDGRIN_EXPORT QCmnDBInterface {
 public:
     virtual bool IsOpen() const = 0;
     virtual bool IsValid() const = 0;

@@ -10,9 +10,7 @@ class LEDGRIN_EXPORT QCmnDBImmediateTransaction;
 
 // A transaction that is open from construction until commit or rollback; deleting
 // it while open rolls it back.
-template <class T>
-class LEDGRIN_EXPORT QCmnDBTransactionGuardInterface : private noncopyable_::noncopyable
-{
+template <class T> class LEDGRIN_EXPORT QCmnDBTransactionGuardInterface : private noncopyable_::noncopyable {
 public:
     virtual ~QCmnDBTransactionGuardInterface() = default;
     virtual bool begin() = 0;

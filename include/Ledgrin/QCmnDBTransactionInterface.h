@@ -6,8 +6,7 @@
 namespace Database {
 
 // A transaction on one connection. Each operation answers whether its statement ran.
-class LEDGRIN_EXPORT QCmnDBTransactionInterface : private noncopyable_::noncopyable
-{
+class LEDGRIN_EXPORT QCmnDBTransactionInterface : private noncopyable_::noncopyable {
 public:
     virtual ~QCmnDBTransactionInterface() = default;
     virtual bool begin() = 0;

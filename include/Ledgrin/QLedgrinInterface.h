@@ -17,12 +17,11 @@ namespace Database {
 
 // The database manager as the database classes drive it. The slot order of the
 // virtual operations is shared with the library; the destructor comes last.
-class LEDGRIN_EXPORT QLedgrinInterface
-{
+class LEDGRIN_EXPORT QLedgrinInterface {
 public:
     virtual bool InitDBMS(const QString& name, const QString& dbName, const QString& driverName,
-                          const QString& hostName, const QString& hostPort,
-                          const QString& accountName, const QString& accountPass) = 0;
+        const QString& hostName, const QString& hostPort, const QString& accountName, const QString& accountPass)
+        = 0;
     virtual bool CloseDBMS(const QString& name) = 0;
     virtual void CloseAllDBMS() = 0;
     // The calling thread's connection of the logical name; empty when it cannot be opened.

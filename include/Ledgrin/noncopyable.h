@@ -4,8 +4,7 @@ namespace Database {
 namespace noncopyable_ {
 
 // Private base of classes whose objects must not be copied.
-class noncopyable
-{
+class noncopyable {
 public:
     noncopyable(const noncopyable&) = delete;
     noncopyable& operator=(const noncopyable&) = delete;

@@ -63,11 +63,11 @@ void QCmnDB::SetDBType(const QString& type)
     m_type = type;
 }
 
-QSharedPointer<QCmnDBInterface> QCmnDB::Share(const QSqlDatabase& database, const QString& identity,
-                                              const QString& type)
+QSharedPointer<QCmnDBInterface> QCmnDB::Share(
+    const QSqlDatabase& database, const QString& identity, const QString& type)
 {
     return QSharedPointer<QCmnDBInterface>(new QCmnDB(database, identity, type),
-                                           [](QCmnDBInterface* connection) { delete static_cast<QCmnDB*>(connection); });
+        [](QCmnDBInterface* connection) { delete static_cast<QCmnDB*>(connection); });
 }
 
 } // namespace Database

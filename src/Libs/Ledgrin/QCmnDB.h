@@ -14,8 +14,7 @@ class QCmnDBPrivate;
 
 // A connection object: a handle on a Qt connection, the logical name it was asked
 // for and its driver name.
-class QCmnDB final : public QCmnDBInterface
-{
+class QCmnDB final : public QCmnDBInterface {
 public:
     QCmnDB();
     QCmnDB(const QSqlDatabase& database, const QString& identity, const QString& type);
@@ -32,8 +31,8 @@ public:
     void SetDBType(const QString& type) override;
 
     // Wraps a new connection object in the shared pointer that owns it.
-    static QSharedPointer<QCmnDBInterface> Share(const QSqlDatabase& database, const QString& identity,
-                                                 const QString& type);
+    static QSharedPointer<QCmnDBInterface> Share(
+        const QSqlDatabase& database, const QString& identity, const QString& type);
 
 private:
     std::unique_ptr<nsDetail::QCmnDBPrivate> m_handle;

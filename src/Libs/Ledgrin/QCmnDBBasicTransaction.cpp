@@ -34,9 +34,9 @@ bool QCmnDBBasicTransaction::Run(const char* method, const QString& statement)
     const QSqlError error = m_connection->Exec(statement).lastError();
     if (error.type() == QSqlError::NoError)
         return true;
-    qWarning().noquote() << QStringLiteral("[QCmnDBTransaction::%1] ERROR - %2 refused:")
-                                .arg(QLatin1String(method), statement)
-                         << error.text();
+    qWarning().noquote()
+        << QStringLiteral("[QCmnDBTransaction::%1] ERROR - %2 refused:").arg(QLatin1String(method), statement)
+        << error.text();
     return false;
 }
 

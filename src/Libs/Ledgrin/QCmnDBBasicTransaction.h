@@ -8,8 +8,7 @@
 namespace Database {
 
 // A deferred transaction on one connection; it keeps the connection alive.
-class LEDGRIN_EXPORT QCmnDBBasicTransaction : public QCmnDBTransactionInterface
-{
+class LEDGRIN_EXPORT QCmnDBBasicTransaction : public QCmnDBTransactionInterface {
 public:
     explicit QCmnDBBasicTransaction(QSharedPointer<QCmnDBInterface> connection);
     ~QCmnDBBasicTransaction() override;
@@ -18,7 +17,7 @@ public:
     bool commit() override;
     bool rollback() override;
 
-    void reset_active_queries() {}
+    void reset_active_queries() { }
 
 protected:
     // Runs one transaction statement; false (and a log line) when the database refuses it.

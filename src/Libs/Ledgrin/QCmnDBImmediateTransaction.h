@@ -5,8 +5,7 @@
 namespace Database {
 
 // A transaction that takes the database's write lock when it begins.
-class LEDGRIN_EXPORT QCmnDBImmediateTransaction final : public QCmnDBBasicTransaction
-{
+class LEDGRIN_EXPORT QCmnDBImmediateTransaction final : public QCmnDBBasicTransaction {
 public:
     explicit QCmnDBImmediateTransaction(QSharedPointer<QCmnDBInterface> connection);
     ~QCmnDBImmediateTransaction() override;

@@ -6,8 +6,7 @@ namespace Database {
 namespace nsDetail {
 
 // A handle on a Qt connection that can also close and unregister that connection.
-class QCmnDBPrivate : public QSqlDatabase
-{
+class QCmnDBPrivate : public QSqlDatabase {
 public:
     explicit QCmnDBPrivate(const QSqlDatabase& other);
 

@@ -9,9 +9,7 @@ namespace Database {
 
 // Owns a transaction that is begun on construction and rolled back on destruction
 // unless it was committed or rolled back before.
-template <class T>
-class QCmnDBTransactionGuard final : public QCmnDBTransactionGuardInterface<T>
-{
+template <class T> class QCmnDBTransactionGuard final : public QCmnDBTransactionGuardInterface<T> {
 public:
     explicit QCmnDBTransactionGuard(const QSharedPointer<QCmnDBInterface>& connection)
         : m_transaction(connection)

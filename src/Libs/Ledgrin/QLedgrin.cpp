@@ -35,7 +35,8 @@ const QString kSQLiteBusyCode = QStringLiteral("5");
 void LogFailure(const char* method, const QString& statement, const QSqlError& error)
 {
     if (!statement.isEmpty())
-        qWarning().noquote() << QStringLiteral("[QLedgrin::%1] ERROR - statement:").arg(QLatin1String(method)) << statement;
+        qWarning().noquote() << QStringLiteral("[QLedgrin::%1] ERROR - statement:").arg(QLatin1String(method))
+                             << statement;
     qWarning().noquote() << QStringLiteral("[QLedgrin::%1] ERROR -").arg(QLatin1String(method)) << error;
     qWarning().noquote() << QStringLiteral("[QLedgrin::%1] ERROR - driver:").arg(QLatin1String(method))
                          << error.driverText();
@@ -62,7 +63,7 @@ void ConfigureConnection(QSqlDatabase& database, const QMap<QString, QString>& o
     if (driverName.contains(kDriverODBC, Qt::CaseInsensitive)) {
         database.setDatabaseName(QStringLiteral("DRIVER={%1};Server=%2;Port=%3;User Id=%4;Password=%5;")
                                      .arg(driverName, options.value(kOptHostName), options.value(kOptHostPort),
-                                          options.value(kOptAccountName), options.value(kOptAccountPass)));
+                                         options.value(kOptAccountName), options.value(kOptAccountPass)));
     }
     database.setHostName(options.value(kOptHostName));
     database.setPort(options.value(kOptHostPort).toInt(nullptr, 10));
@@ -76,9 +77,8 @@ QMap<QString, QMap<QString, QString>> QLedgrin::m_mapDatabaseOptions;
 QHash<QString, quint64> QLedgrin::m_mapGenerations;
 QReadWriteLock QLedgrin::m_lckDBOptions(QReadWriteLock::NonRecursive);
 
-bool QLedgrin::InitDBMS(const QString& name, const QString& dbName, const QString& driverName,
-                        const QString& hostName, const QString& hostPort, const QString& accountName,
-                        const QString& accountPass)
+bool QLedgrin::InitDBMS(const QString& name, const QString& dbName, const QString& driverName, const QString& hostName,
+    const QString& hostPort, const QString& accountName, const QString& accountPass)
 {
     {
         QWriteLocker locker(&m_lckDBOptions);
@@ -252,8 +252,8 @@ bool QLedgrin::prepareSQL(QSqlQuery& query, const QString& sql)
     return RetryWhileBusy("prepareSQL", query, QString(), [&query, &sql] { return query.prepare(sql); });
 }
 
-bool QLedgrin::RetryWhileBusy(const char* method, QSqlQuery& query, const QString& statement,
-                              const std::function<bool()>& attempt)
+bool QLedgrin::RetryWhileBusy(
+    const char* method, QSqlQuery& query, const QString& statement, const std::function<bool()>& attempt)
 {
     QElapsedTimer elapsed;
     elapsed.start();
@@ -268,7 +268,7 @@ bool QLedgrin::RetryWhileBusy(const char* method, QSqlQuery& query, const QStrin
             return false;
         if (elapsed.elapsed() >= kBusyRetryBudgetMs) {
             qWarning("[QLedgrin::%s] ERROR - database still busy after %lld ms, giving up", method,
-                     static_cast<long long>(elapsed.elapsed()));
+                static_cast<long long>(elapsed.elapsed()));
             return false;
         }
         firstFailure = false;

@@ -12,14 +12,13 @@ namespace Database {
 
 // The database manager: keeps the options of every logical connection name for the
 // whole process and opens, per calling thread, one Qt connection for each name.
-class QLedgrin final : public QLedgrinInterface
-{
+class QLedgrin final : public QLedgrinInterface {
 public:
     QLedgrin() = default;
     ~QLedgrin() override = default;
 
     bool InitDBMS(const QString& name, const QString& dbName, const QString& driverName, const QString& hostName,
-                  const QString& hostPort, const QString& accountName, const QString& accountPass) override;
+        const QString& hostPort, const QString& accountName, const QString& accountPass) override;
     bool CloseDBMS(const QString& name) override;
     void CloseAllDBMS() override;
     QSharedPointer<QCmnDBInterface> GetConnection(const QString& name, bool useDefaultConnection) override;
@@ -44,8 +43,8 @@ private:
     // Closes this thread's connection of name and retires the other threads' ones.
     void CloseLocked(const QString& name);
     // Runs attempt again every few milliseconds while SQLite answers busy, for a bounded time.
-    static bool RetryWhileBusy(const char* method, QSqlQuery& query, const QString& statement,
-                               const std::function<bool()>& attempt);
+    static bool RetryWhileBusy(
+        const char* method, QSqlQuery& query, const QString& statement, const std::function<bool()>& attempt);
 
     static QMap<QString, QMap<QString, QString>> m_mapDatabaseOptions;
     // Raised whenever a name is closed, so that every thread reopens it.

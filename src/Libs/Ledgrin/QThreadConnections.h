@@ -9,8 +9,7 @@ namespace nsDetail {
 // The Qt connections that the calling thread opened through the manager. A Qt
 // connection serves only the thread that made it, so every thread gets its own
 // connection per logical name; they are removed when the thread ends.
-class QThreadConnections
-{
+class QThreadConnections {
 public:
     // The registry of the calling thread.
     static QThreadConnections& Local();

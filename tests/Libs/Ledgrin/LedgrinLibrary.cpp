@@ -8,11 +8,12 @@ LedgrinLibrary::LedgrinLibrary()
     if (!m_library.load())
         return;
     createLedgrin = reinterpret_cast<Database::FnCreateLedgrin>(m_library.resolve("CreateLedgrin"));
-    createBasicTransaction = reinterpret_cast<Database::FnCreateDBTransaction>(m_library.resolve("CreateDBBasicTransaction"));
-    createImmediateTransaction =
-        reinterpret_cast<Database::FnCreateDBTransaction>(m_library.resolve("CreateDBImmediateTransaction"));
-    createBasicGuard =
-        reinterpret_cast<Database::FnCreateDBBasicTransactionGuard>(m_library.resolve("CreateDBBasicTransactionGuard"));
+    createBasicTransaction
+        = reinterpret_cast<Database::FnCreateDBTransaction>(m_library.resolve("CreateDBBasicTransaction"));
+    createImmediateTransaction
+        = reinterpret_cast<Database::FnCreateDBTransaction>(m_library.resolve("CreateDBImmediateTransaction"));
+    createBasicGuard = reinterpret_cast<Database::FnCreateDBBasicTransactionGuard>(
+        m_library.resolve("CreateDBBasicTransactionGuard"));
     createImmediateGuard = reinterpret_cast<Database::FnCreateDBImmediateTransactionGuard>(
         m_library.resolve("CreateDBImmediateTransactionGuard"));
 }

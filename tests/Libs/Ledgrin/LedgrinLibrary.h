@@ -7,8 +7,7 @@
 #include <memory>
 
 // libLedgrin opened by absolute path from the test's folder, with its entry points.
-class LedgrinLibrary
-{
+class LedgrinLibrary {
 public:
     LedgrinLibrary();
 

@@ -12,12 +12,11 @@ const QString kScratch = QStringLiteral("scratch");
 
 // A connection that records the statements it is given and answers each with a
 // successful query in place of running it.
-class RecordingConnection final : public QCmnDBInterface
-{
+class RecordingConnection final : public QCmnDBInterface {
 public:
     bool IsOpen() const override { return true; }
     bool IsValid() const override { return true; }
-    void Close() override {}
+    void Close() override { }
     operator QSqlDatabase() const override { return {}; }
     QSqlQuery Exec(const QString& sql) override
     {
@@ -25,17 +24,17 @@ public:
         return QSqlDatabase::database(kScratch).exec(QStringLiteral("SELECT 1;"));
     }
     QString GetDBIdentity() const override { return {}; }
-    void SetDBIdentity(const QString&) override {}
+    void SetDBIdentity(const QString&) override { }
     QString GetDBType() const override { return {}; }
-    void SetDBType(const QString&) override {}
+    void SetDBType(const QString&) override { }
 
     QStringList statements;
 };
 
 QSharedPointer<QCmnDBInterface> Share(RecordingConnection* connection)
 {
-    return QSharedPointer<QCmnDBInterface>(connection,
-                                           [](QCmnDBInterface* c) { delete static_cast<RecordingConnection*>(c); });
+    return QSharedPointer<QCmnDBInterface>(
+        connection, [](QCmnDBInterface* c) { delete static_cast<RecordingConnection*>(c); });
 }
 
 const QString kBegin = QStringLiteral("BEGIN TRANSACTION");
@@ -44,16 +43,14 @@ const QString kCommit = QStringLiteral("COMMIT TRANSACTION");
 const QString kRollback = QStringLiteral("ROLLBACK TRANSACTION");
 
 // Both guard kinds behind one interface shape.
-struct Guard
-{
+struct Guard {
     std::function<bool()> begin, commit, rollback;
     std::function<void()> release;
 };
 
 } // namespace
 
-class tst_QCmnDBTransactionGuard : public QObject
-{
+class tst_QCmnDBTransactionGuard : public QObject {
     Q_OBJECT
 
 private slots:
@@ -86,11 +83,11 @@ Guard tst_QCmnDBTransactionGuard::MakeGuard(bool immediate, QSharedPointer<QCmnD
     if (immediate) {
         auto guard = m_library.createImmediateGuard(connection);
         return {[guard] { return guard->begin(); }, [guard] { return guard->commit(); },
-                [guard] { return guard->rollback(); }, [guard] { delete guard; }};
+            [guard] { return guard->rollback(); }, [guard] { delete guard; }};
     }
     auto guard = m_library.createBasicGuard(connection);
-    return {[guard] { return guard->begin(); }, [guard] { return guard->commit(); }, [guard] { return guard->rollback(); },
-            [guard] { delete guard; }};
+    return {[guard] { return guard->begin(); }, [guard] { return guard->commit(); },
+        [guard] { return guard->rollback(); }, [guard] { delete guard; }};
 }
 
 void tst_QCmnDBTransactionGuard::guard_followsItsStates_data()
@@ -173,10 +170,12 @@ void tst_QCmnDBTransactionGuard::refusedStatements_areReported()
     QTemporaryDir dir;
     const auto manager = m_library.CreateManager();
     const QString name = QStringLiteral("refused");
-    QVERIFY(manager->InitDBMS(name, dir.filePath(QStringLiteral("refused.db3")), QStringLiteral("QSQLITE"), {}, {}, {}, {}));
+    QVERIFY(manager->InitDBMS(
+        name, dir.filePath(QStringLiteral("refused.db3")), QStringLiteral("QSQLITE"), {}, {}, {}, {}));
     QVERIFY(manager->executeSQL(name, QStringLiteral("CREATE TABLE parent ( id INTEGER PRIMARY KEY );")));
-    QVERIFY(manager->executeSQL(name, QStringLiteral("CREATE TABLE child ( parent_id INTEGER REFERENCES parent ( id ) "
-                                                     "DEFERRABLE INITIALLY DEFERRED );")));
+    QVERIFY(manager->executeSQL(name,
+        QStringLiteral("CREATE TABLE child ( parent_id INTEGER REFERENCES parent ( id ) "
+                       "DEFERRABLE INITIALLY DEFERRED );")));
     auto connection = manager->GetConnection(name, false);
 
     // A COMMIT with no transaction open is refused.

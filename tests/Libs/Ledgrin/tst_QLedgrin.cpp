@@ -26,8 +26,7 @@ QVariant QueryScalar(const QSharedPointer<QCmnDBInterface>& connection, const QS
 
 } // namespace
 
-class tst_QLedgrin : public QObject
-{
+class tst_QLedgrin : public QObject {
     Q_OBJECT
 
 private slots:
@@ -81,7 +80,8 @@ void tst_QLedgrin::cleanup()
 bool tst_QLedgrin::Open(const QString& name)
 {
     m_names.append(name);
-    return m_manager->InitDBMS(name, m_dir->filePath(QStringLiteral("test.db3")), QStringLiteral("QSQLITE"), {}, {}, {}, {});
+    return m_manager->InitDBMS(
+        name, m_dir->filePath(QStringLiteral("test.db3")), QStringLiteral("QSQLITE"), {}, {}, {}, {});
 }
 
 int tst_QLedgrin::CountRows(const QString& name)
@@ -93,7 +93,8 @@ void tst_QLedgrin::initDBMS_opensNewFileWithPragmas()
 {
     QVERIFY(Open(QStringLiteral("activeLogDatabase")));
     QVERIFY(QFile::exists(m_dir->filePath(QStringLiteral("test.db3"))));
-    QCOMPARE(m_manager->GetConnectionName(QStringLiteral("activeLogDatabase")), QStringLiteral("conn-activeLogDatabase"));
+    QCOMPARE(
+        m_manager->GetConnectionName(QStringLiteral("activeLogDatabase")), QStringLiteral("conn-activeLogDatabase"));
 
     const auto first = m_manager->GetConnection(QStringLiteral("activeLogDatabase"), false);
     const auto second = m_manager->GetConnection(QStringLiteral("activeLogDatabase"), false);
@@ -113,8 +114,8 @@ void tst_QLedgrin::initDBMS_failsInMissingDirectory()
 {
     const QString name = QStringLiteral("missingDir");
     m_names.append(name);
-    QVERIFY(!m_manager->InitDBMS(name, m_dir->filePath(QStringLiteral("no/such/dir/x.db3")), QStringLiteral("QSQLITE"),
-                                 {}, {}, {}, {}));
+    QVERIFY(!m_manager->InitDBMS(
+        name, m_dir->filePath(QStringLiteral("no/such/dir/x.db3")), QStringLiteral("QSQLITE"), {}, {}, {}, {}));
     QVERIFY(!m_manager->GetConnection(name, false));
     QVERIFY(!m_manager->executeSQL(name, QStringLiteral("SELECT 1;")));
     QVERIFY(!m_manager->exec(name, QStringLiteral("SELECT 1;")));
@@ -262,7 +263,8 @@ void tst_QLedgrin::resultHelpers()
 {
     const QString name = QStringLiteral("helpers");
     QVERIFY(Open(name));
-    QSqlQuery query = m_manager->GetConnection(name, false)->Exec(QStringLiteral("SELECT 5 AS a, NULL AS b, 'x' AS c;"));
+    QSqlQuery query
+        = m_manager->GetConnection(name, false)->Exec(QStringLiteral("SELECT 5 AS a, NULL AS b, 'x' AS c;"));
     QVERIFY(query.next());
 
     QCOMPARE(m_manager->GetValue(query, QStringLiteral("a"), QVariant(-1)).toInt(), 5);
@@ -305,7 +307,8 @@ void tst_QLedgrin::dbOptions_roundTrip()
     m_manager->SetDBOptions(name, replaced);
     QCOMPARE(m_manager->GetDBOptions(name), replaced);
     // An open connection keeps its file until it is closed.
-    QCOMPARE(QSqlDatabase(*m_manager->GetConnection(name, false)).databaseName(), m_dir->filePath(QStringLiteral("test.db3")));
+    QCOMPARE(QSqlDatabase(*m_manager->GetConnection(name, false)).databaseName(),
+        m_dir->filePath(QStringLiteral("test.db3")));
 }
 
 QTEST_GUILESS_MAIN(tst_QLedgrin)

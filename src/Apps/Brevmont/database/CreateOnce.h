@@ -7,8 +7,7 @@
 namespace Database {
 
 // The process-wide object of a database class, made on first use; safe from any thread.
-template <class T>
-T* CreateOnce(QAtomicPointer<T>& instance, QMutex& mutex)
+template <class T> T* CreateOnce(QAtomicPointer<T>& instance, QMutex& mutex)
 {
     if (T* existing = instance.loadAcquire())
         return existing;

@@ -11,8 +11,8 @@ namespace Database {
 // row id when it was written earlier in the same call). 0 when parentKey is empty
 // (a top-level group) or when no group of the list has that key.
 template <class Record, class KeyOf, class IndexOf>
-qint64 ParentIndexInList(const QList<QSharedPointer<Record>>& records, const QString& parentKey, KeyOf keyOf,
-                         IndexOf indexOf)
+qint64 ParentIndexInList(
+    const QList<QSharedPointer<Record>>& records, const QString& parentKey, KeyOf keyOf, IndexOf indexOf)
 {
     if (parentKey.isEmpty())
         return 0;

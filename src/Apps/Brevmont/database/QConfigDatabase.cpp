@@ -67,7 +67,7 @@ void QConfigDatabase::init()
 }
 
 bool QConfigDatabase::initLedgrin(const QString& dbName, const QString& driverName, const QString& hostName,
-                                  const QString& hostPort, const QString& accountName, const QString& accountPass)
+    const QString& hostPort, const QString& accountName, const QString& accountPass)
 {
     return m_client.Open(dbName, driverName, hostName, hostPort, accountName, accountPass);
 }
@@ -108,7 +108,7 @@ void QConfigDatabase::migrationDB()
         ++reached;
     if (reached < kSchemaVersion)
         qWarning("[QConfigDatabase::migrationDB] ERROR - schema step %d to %d failed; the next start tries again",
-                 reached, reached + 1);
+            reached, reached + 1);
     if (reached != version || !row)
         WriteSchemaVersion(reached, row ? row->strEtcXml : QString());
 }
@@ -163,8 +163,7 @@ bool QConfigDatabase::migrationDB_4To5()
     return RunMigrationStatements(Sql::kMigration4To5);
 }
 
-template <size_t N>
-bool QConfigDatabase::RunMigrationStatements(const Sql::MigrationStatement (&statements)[N])
+template <size_t N> bool QConfigDatabase::RunMigrationStatements(const Sql::MigrationStatement (&statements)[N])
 {
     for (const Sql::MigrationStatement& statement : statements) {
         if (statement.column && m_client.ColumnNames(Text(statement.table)).contains(Text(statement.column)))
@@ -180,7 +179,7 @@ bool QConfigDatabase::GiveUniqueKeys(const Sql::UniqueKeyMigration& table)
     const QString indexColumn = Text(table.indexColumn);
     QList<qlonglong> keyless;
     if (!m_client.Read(Text(table.selectKeyless), {},
-                       [&](const QSqlQuery& query) { keyless.append(m_client.Value(query, indexColumn).toLongLong()); }))
+            [&](const QSqlQuery& query) { keyless.append(m_client.Value(query, indexColumn).toLongLong()); }))
         return false;
     if (keyless.isEmpty())
         return true;
@@ -224,14 +223,12 @@ bool QConfigDatabase::insertTblSystemInfos(tagSystemInfoStruct* info)
 QSharedPointer<tagSystemInfoStruct> QConfigDatabase::selectTblSystemInfos(QString dbType)
 {
     QSharedPointer<tagSystemInfoStruct> result;
-    m_client.Read(
-        Text(Sql::kSelectSystemInfos), BindDbType(dbType),
-        [&](const QSqlQuery& query) {
-            result = QSharedPointer<tagSystemInfoStruct>::create();
-            result->strDbType = m_client.Value(query, QStringLiteral("db_type")).toString();
-            result->strSchemaVer = m_client.Value(query, QStringLiteral("schema_ver")).toString();
-            result->strEtcXml = m_client.Value(query, QStringLiteral("etc_xml")).toString();
-        });
+    m_client.Read(Text(Sql::kSelectSystemInfos), BindDbType(dbType), [&](const QSqlQuery& query) {
+        result = QSharedPointer<tagSystemInfoStruct>::create();
+        result->strDbType = m_client.Value(query, QStringLiteral("db_type")).toString();
+        result->strSchemaVer = m_client.Value(query, QStringLiteral("schema_ver")).toString();
+        result->strEtcXml = m_client.Value(query, QStringLiteral("etc_xml")).toString();
+    });
     return result;
 }
 

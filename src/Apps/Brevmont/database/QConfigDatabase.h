@@ -22,8 +22,7 @@ struct UniqueKeyMigration;
 // The configuration database configDatabase.db3: its tables, its schema version and
 // one operation per table and kind of statement. Every write runs in a transaction of
 // its own on the calling thread's connection.
-class QConfigDatabase : public QObject
-{
+class QConfigDatabase : public QObject {
     Q_OBJECT
 
 public:
@@ -33,8 +32,8 @@ public:
     ~QConfigDatabase() override;
 
     void init();
-    bool initLedgrin(const QString& dbName, const QString& driverName, const QString& hostName,
-                     const QString& hostPort, const QString& accountName, const QString& accountPass);
+    bool initLedgrin(const QString& dbName, const QString& driverName, const QString& hostName, const QString& hostPort,
+        const QString& accountName, const QString& accountPass);
     // Creates the missing tables, then brings the schema to the current version.
     void createTable();
     QList<QString> selectAllTableName();
@@ -89,8 +88,7 @@ private:
     bool migrationDB_3To4();
     bool migrationDB_4To5();
     bool excutePrepareSQL(QString statement);
-    template <size_t N>
-    bool RunMigrationStatements(const Sql::MigrationStatement (&statements)[N]);
+    template <size_t N> bool RunMigrationStatements(const Sql::MigrationStatement (&statements)[N]);
     bool GiveUniqueKeys(const Sql::UniqueKeyMigration& table);
     // Replaces the version rows of the configuration database with one row of version.
     bool WriteSchemaVersion(int version, const QString& etcXml);

@@ -13,7 +13,8 @@ namespace {
 // Binds the columns that insert and update share.
 void BindDeviceGroup(QSqlQuery& query, const _DEVICE_GROUP_INFO& group)
 {
-    query.bindValue(QStringLiteral(":parent_device_group_index"), static_cast<qlonglong>(group.parent_device_group_index));
+    query.bindValue(
+        QStringLiteral(":parent_device_group_index"), static_cast<qlonglong>(group.parent_device_group_index));
     query.bindValue(QStringLiteral(":device_group_name"), group.device_group_name);
     query.bindValue(QStringLiteral(":device_list"), group.device_list);
 }
@@ -28,21 +29,22 @@ QDeviceGroupsTable::QDeviceGroupsTable(const QLedgrinClient& client)
 bool QDeviceGroupsTable::Insert(const TySpDeviceGroupInfo& group) const
 {
     return QWriteTransaction::WriteEach(m_client, QList<TySpDeviceGroupInfo>{group},
-                                        [this](QWriteTransaction& transaction, const TySpDeviceGroupInfo& one) {
-                                            return InsertOne(transaction, one);
-                                        });
+        [this](QWriteTransaction& transaction, const TySpDeviceGroupInfo& one) { return InsertOne(transaction, one); });
 }
 
 bool QDeviceGroupsTable::Insert(const QList<TySpDeviceGroupInfo>& groups) const
 {
-    return QWriteTransaction::WriteEach(m_client, groups, [&](QWriteTransaction& transaction, const TySpDeviceGroupInfo& group) {
-        const qint64 parent = ParentIndexInList(
-            groups, group->parent_device_group_guid, [](const _DEVICE_GROUP_INFO& g) { return g.device_group_guid; },
-            [](const _DEVICE_GROUP_INFO& g) { return g.device_group_index; });
-        transaction.OnRollback([group, old = group->parent_device_group_index] { group->parent_device_group_index = old; });
-        group->parent_device_group_index = parent;
-        return InsertOne(transaction, group);
-    });
+    return QWriteTransaction::WriteEach(
+        m_client, groups, [&](QWriteTransaction& transaction, const TySpDeviceGroupInfo& group) {
+            const qint64 parent = ParentIndexInList(
+                groups, group->parent_device_group_guid,
+                [](const _DEVICE_GROUP_INFO& g) { return g.device_group_guid; },
+                [](const _DEVICE_GROUP_INFO& g) { return g.device_group_index; });
+            transaction.OnRollback(
+                [group, old = group->parent_device_group_index] { group->parent_device_group_index = old; });
+            group->parent_device_group_index = parent;
+            return InsertOne(transaction, group);
+        });
 }
 
 bool QDeviceGroupsTable::InsertOne(QWriteTransaction& transaction, const TySpDeviceGroupInfo& group) const
@@ -71,18 +73,21 @@ bool QDeviceGroupsTable::InsertOne(QWriteTransaction& transaction, const TySpDev
 
 bool QDeviceGroupsTable::Update(const TySpDeviceGroupInfo& group) const
 {
-    return group && QWriteTransaction::RunOnce(m_client, QLatin1String(Sql::kUpdateDeviceGroups), [&](QSqlQuery& query) {
+    return group
+        && QWriteTransaction::RunOnce(m_client, QLatin1String(Sql::kUpdateDeviceGroups), [&](QSqlQuery& query) {
                BindDeviceGroup(query, *group);
-               query.bindValue(QStringLiteral(":device_group_index"), static_cast<qlonglong>(group->device_group_index));
+               query.bindValue(
+                   QStringLiteral(":device_group_index"), static_cast<qlonglong>(group->device_group_index));
                query.bindValue(QStringLiteral(":sequence"), static_cast<uint>(group->sequence));
            });
 }
 
 bool QDeviceGroupsTable::Delete(int deviceGroupIndex) const
 {
-    return QWriteTransaction::RunOnce(m_client, QLatin1String(Sql::kDeleteDeviceGroups), [deviceGroupIndex](QSqlQuery& query) {
-        query.bindValue(QStringLiteral(":device_group_index"), deviceGroupIndex);
-    });
+    return QWriteTransaction::RunOnce(
+        m_client, QLatin1String(Sql::kDeleteDeviceGroups), [deviceGroupIndex](QSqlQuery& query) {
+            query.bindValue(QStringLiteral(":device_group_index"), deviceGroupIndex);
+        });
 }
 
 bool QDeviceGroupsTable::DeleteAll() const

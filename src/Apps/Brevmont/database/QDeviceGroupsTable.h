@@ -10,8 +10,7 @@ class QLedgrinClient;
 class QWriteTransaction;
 
 // tbl_device_groups: the tree of device groups with their member lists.
-class QDeviceGroupsTable
-{
+class QDeviceGroupsTable {
 public:
     explicit QDeviceGroupsTable(const QLedgrinClient& client);
 

@@ -21,16 +21,15 @@ QString StoredPassword(const DEVICE_INFO& device)
     const QString stored = EncryptStrBySEED(device.GetLoginPassword());
     if (stored.isEmpty())
         qWarning("[QDevicesTable::StoredPassword] ERROR - the password of device %lld cannot be encrypted",
-                 static_cast<long long>(device.GetDeviceIndex()));
+            static_cast<long long>(device.GetDeviceIndex()));
     return stored;
 }
 
 // Binds the columns that insert and update share.
 void BindDevice(QSqlQuery& query, const DEVICE_INFO& device, const QString& storedPassword)
 {
-    auto bind = [&query](const char* parameter, const QVariant& value) {
-        query.bindValue(QLatin1String(parameter), value);
-    };
+    auto bind
+        = [&query](const char* parameter, const QVariant& value) { query.bindValue(QLatin1String(parameter), value); };
     bind(":parent_device_index", static_cast<qlonglong>(device.GetParentDeviceIndex()));
     bind(":device_channel", static_cast<uint>(device.GetDeviceChannel()));
     bind(":device_max_channel", device.GetDeviceMaxChannel());
@@ -96,27 +95,26 @@ QDevicesTable::QDevicesTable(const QLedgrinClient& client)
 bool QDevicesTable::Insert(const TySpDeviceInfo& device) const
 {
     return QWriteTransaction::WriteEach(m_client, QList<TySpDeviceInfo>{device},
-                                        [this](QWriteTransaction& transaction, const TySpDeviceInfo& one) {
-                                            return InsertOne(transaction, one);
-                                        });
+        [this](QWriteTransaction& transaction, const TySpDeviceInfo& one) { return InsertOne(transaction, one); });
 }
 
 bool QDevicesTable::InsertWithChannels(const QList<TySpDeviceInfo>& devices) const
 {
-    return QWriteTransaction::WriteEach(m_client, devices, [this](QWriteTransaction& transaction, const TySpDeviceInfo& device) {
-        if (!InsertOne(transaction, device))
-            return false;
-        for (const TySpDeviceInfo& channel : device->GetChildDevices()) {
-            if (!channel)
-                continue;
-            transaction.OnRollback(
-                [channel, parent = channel->GetParentDeviceIndex()] { channel->SetParentDeviceIndex(parent); });
-            channel->SetParentDeviceIndex(device->GetDeviceIndex());
-            if (!InsertOne(transaction, channel))
+    return QWriteTransaction::WriteEach(
+        m_client, devices, [this](QWriteTransaction& transaction, const TySpDeviceInfo& device) {
+            if (!InsertOne(transaction, device))
                 return false;
-        }
-        return true;
-    });
+            for (const TySpDeviceInfo& channel : device->GetChildDevices()) {
+                if (!channel)
+                    continue;
+                transaction.OnRollback(
+                    [channel, parent = channel->GetParentDeviceIndex()] { channel->SetParentDeviceIndex(parent); });
+                channel->SetParentDeviceIndex(device->GetDeviceIndex());
+                if (!InsertOne(transaction, channel))
+                    return false;
+            }
+            return true;
+        });
 }
 
 bool QDevicesTable::InsertOne(QWriteTransaction& transaction, const TySpDeviceInfo& device) const
@@ -148,9 +146,10 @@ bool QDevicesTable::InsertOne(QWriteTransaction& transaction, const TySpDeviceIn
 
 bool QDevicesTable::Update(const QList<TySpDeviceInfo>& devices) const
 {
-    return QWriteTransaction::WriteEach(m_client, devices, [this](QWriteTransaction& transaction, const TySpDeviceInfo& device) {
-        return UpdateOne(transaction, device);
-    });
+    return QWriteTransaction::WriteEach(
+        m_client, devices, [this](QWriteTransaction& transaction, const TySpDeviceInfo& device) {
+            return UpdateOne(transaction, device);
+        });
 }
 
 bool QDevicesTable::UpdateOne(QWriteTransaction& transaction, const TySpDeviceInfo& device) const
@@ -168,7 +167,8 @@ bool QDevicesTable::Delete(int deviceIndex) const
     auto bindIndex = [deviceIndex](QSqlQuery& query) { query.bindValue(QStringLiteral(":device_index"), deviceIndex); };
     QWriteTransaction transaction(m_client);
     // Rows without a recorder hold 0 as their parent: only a real row index names channels.
-    const bool channelsDeleted = deviceIndex <= 0 || transaction.Run(QLatin1String(Sql::kDeleteDeviceChannels), bindIndex);
+    const bool channelsDeleted
+        = deviceIndex <= 0 || transaction.Run(QLatin1String(Sql::kDeleteDeviceChannels), bindIndex);
     return channelsDeleted && transaction.Run(QLatin1String(Sql::kDeleteDevices), bindIndex) && transaction.Commit();
 }
 
@@ -179,8 +179,8 @@ bool QDevicesTable::DeleteAll() const
 
 bool QDevicesTable::Select(QList<TySpDeviceInfo>& devices) const
 {
-    return m_client.ReadAll(QLatin1String(Sql::kSelectDevices), devices,
-                            [this](const QSqlQuery& query) { return ReadDevice(query); });
+    return m_client.ReadAll(
+        QLatin1String(Sql::kSelectDevices), devices, [this](const QSqlQuery& query) { return ReadDevice(query); });
 }
 
 bool QDevicesTable::Select(QList<TySpDeviceInfo>& devices, const QString& indexes) const
@@ -214,7 +214,8 @@ bool QDevicesTable::SelectBatch(const QList<qint64>& indexes, QList<TySpDeviceIn
     QStringList parameters;
     for (int i = 0; i < indexes.size(); ++i)
         parameters.append(QStringLiteral(":i%1").arg(i));
-    const QString sql = QLatin1String(Sql::kSelectDevicesByIndexPrefix) + parameters.join(QStringLiteral(", ")) + QStringLiteral(" );");
+    const QString sql = QLatin1String(Sql::kSelectDevicesByIndexPrefix) + parameters.join(QStringLiteral(", "))
+        + QStringLiteral(" );");
     return m_client.Read(
         sql,
         [&](QSqlQuery& query) {
@@ -246,7 +247,7 @@ TySpDeviceInfo QDevicesTable::ReadDevice(const QSqlQuery& query) const
     device->SetLoginPassword(DecryptStrBySEED(value("password").toString(), &decrypted));
     if (!decrypted)
         qWarning("[QDevicesTable::ReadDevice] ERROR - the stored password of device %lld cannot be decrypted",
-                 static_cast<long long>(device->GetDeviceIndex()));
+            static_cast<long long>(device->GetDeviceIndex()));
     device->SetStreamUrlXml(value("stream_url_xml").toString());
     device->SetEnableEvent(value("event_enable").toBool());
     device->SetEnableAudio(value("audio_enable").toBool());

@@ -12,8 +12,7 @@ class QWriteTransaction;
 
 // tbl_devices: one row per device and per recorder channel; login passwords are
 // stored encrypted.
-class QDevicesTable
-{
+class QDevicesTable {
 public:
     explicit QDevicesTable(const QLedgrinClient& client);
 

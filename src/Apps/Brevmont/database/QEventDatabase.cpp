@@ -29,7 +29,7 @@ void QEventDatabase::init()
 }
 
 bool QEventDatabase::initLedgrin(const QString& dbName, const QString& driverName, const QString& hostName,
-                                 const QString& hostPort, const QString& accountName, const QString& accountPass)
+    const QString& hostPort, const QString& accountName, const QString& accountPass)
 {
     if (!m_client.HasManager())
         return false;

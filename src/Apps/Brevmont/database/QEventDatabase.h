@@ -9,8 +9,7 @@
 namespace Database {
 
 // The event database EventDatabase.db3 with its table tbl_eventlog.
-class QEventDatabase : public QObject
-{
+class QEventDatabase : public QObject {
     Q_OBJECT
 
 public:
@@ -20,8 +19,8 @@ public:
     ~QEventDatabase() override;
 
     void init();
-    bool initLedgrin(const QString& dbName, const QString& driverName, const QString& hostName,
-                     const QString& hostPort, const QString& accountName, const QString& accountPass);
+    bool initLedgrin(const QString& dbName, const QString& driverName, const QString& hostName, const QString& hostPort,
+        const QString& accountName, const QString& accountPass);
     // Creates tbl_eventlog when the file lacks it.
     void createTable();
     QList<QString> selectAllTableName();

@@ -20,8 +20,7 @@ QLedgrinClient::~QLedgrinClient()
         m_manager->CloseDBMS(m_connectionName);
 }
 
-template <class Fn>
-Fn QLedgrinClient::Resolve(const char* symbol)
+template <class Fn> Fn QLedgrinClient::Resolve(const char* symbol)
 {
     return reinterpret_cast<Fn>(m_library.resolve(symbol));
 }
@@ -56,7 +55,7 @@ bool QLedgrinClient::HasManager() const
 }
 
 bool QLedgrinClient::Open(const QString& dbName, const QString& driverName, const QString& hostName,
-                          const QString& hostPort, const QString& accountName, const QString& accountPass) const
+    const QString& hostPort, const QString& accountName, const QString& accountPass) const
 {
     return m_manager
         && m_manager->InitDBMS(m_connectionName, dbName, driverName, hostName, hostPort, accountName, accountPass);
@@ -67,7 +66,8 @@ QSharedPointer<QCmnDBInterface> QLedgrinClient::Connection() const
     return m_manager ? m_manager->GetConnection(m_connectionName, false) : QSharedPointer<QCmnDBInterface>();
 }
 
-std::unique_ptr<QLedgrinClient::Guard> QLedgrinClient::BeginTransaction(QSharedPointer<QCmnDBInterface>& connection) const
+std::unique_ptr<QLedgrinClient::Guard> QLedgrinClient::BeginTransaction(
+    QSharedPointer<QCmnDBInterface>& connection) const
 {
     if (!connection || !m_createBasicGuard)
         return nullptr;
@@ -112,7 +112,7 @@ QList<QString> QLedgrinClient::SelectAllTableName() const
 {
     QList<QString> names;
     Read(QLatin1String(Sql::kSelectAllTableName), {},
-         [&](const QSqlQuery& query) { names.append(Value(query, QStringLiteral("name")).toString()); });
+        [&](const QSqlQuery& query) { names.append(Value(query, QStringLiteral("name")).toString()); });
     return names;
 }
 
@@ -120,7 +120,8 @@ QList<QString> QLedgrinClient::ColumnNames(const QString& table) const
 {
     QList<QString> names;
     Read(
-        QLatin1String(Sql::kSelectColumnNames), [&](QSqlQuery& query) { query.bindValue(QStringLiteral(":table"), table); },
+        QLatin1String(Sql::kSelectColumnNames),
+        [&](QSqlQuery& query) { query.bindValue(QStringLiteral(":table"), table); },
         [&](const QSqlQuery& query) { names.append(Value(query, QStringLiteral("name")).toString()); });
     return names;
 }

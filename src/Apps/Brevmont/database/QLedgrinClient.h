@@ -16,8 +16,7 @@ namespace Database {
 // libLedgrin as one database class uses it: the library opened by absolute path from
 // the program's folder, its entry points, and one manager for one logical connection
 // name. Without the library every operation answers false or an empty result.
-class QLedgrinClient
-{
+class QLedgrinClient {
 public:
     using Binder = std::function<void(QSqlQuery&)>;
     using RowReader = std::function<void(const QSqlQuery&)>;
@@ -33,7 +32,7 @@ public:
     bool HasManager() const;
 
     bool Open(const QString& dbName, const QString& driverName, const QString& hostName, const QString& hostPort,
-              const QString& accountName, const QString& accountPass) const;
+        const QString& accountName, const QString& accountPass) const;
     QSharedPointer<QCmnDBInterface> Connection() const;
     // A guard with its transaction begun; null without a connection or the factory.
     std::unique_ptr<Guard> BeginTransaction(QSharedPointer<QCmnDBInterface>& connection) const;
@@ -54,8 +53,7 @@ public:
     QList<QString> ColumnNames(const QString& table) const;
 
 private:
-    template <class Fn>
-    Fn Resolve(const char* symbol);
+    template <class Fn> Fn Resolve(const char* symbol);
 
     const QString m_connectionName;
     QLibrary m_library;

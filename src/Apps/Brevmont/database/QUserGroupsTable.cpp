@@ -32,21 +32,21 @@ QUserGroupsTable::QUserGroupsTable(const QLedgrinClient& client)
 bool QUserGroupsTable::Insert(const TySpUserGroupInfo& group) const
 {
     return QWriteTransaction::WriteEach(m_client, QList<TySpUserGroupInfo>{group},
-                                        [this](QWriteTransaction& transaction, const TySpUserGroupInfo& one) {
-                                            return InsertOne(transaction, one);
-                                        });
+        [this](QWriteTransaction& transaction, const TySpUserGroupInfo& one) { return InsertOne(transaction, one); });
 }
 
 bool QUserGroupsTable::Insert(const QList<TySpUserGroupInfo>& groups) const
 {
-    return QWriteTransaction::WriteEach(m_client, groups, [&](QWriteTransaction& transaction, const TySpUserGroupInfo& group) {
-        const int parent = static_cast<int>(ParentIndexInList(
-            groups, group->parent_user_group_guid, [](const tagUserGroupStruct& g) { return g.user_group_guid; },
-            [](const tagUserGroupStruct& g) { return g.user_group_index; }));
-        transaction.OnRollback([group, old = group->parent_user_group_index] { group->parent_user_group_index = old; });
-        group->parent_user_group_index = parent;
-        return InsertOne(transaction, group);
-    });
+    return QWriteTransaction::WriteEach(
+        m_client, groups, [&](QWriteTransaction& transaction, const TySpUserGroupInfo& group) {
+            const int parent = static_cast<int>(ParentIndexInList(
+                groups, group->parent_user_group_guid, [](const tagUserGroupStruct& g) { return g.user_group_guid; },
+                [](const tagUserGroupStruct& g) { return g.user_group_index; }));
+            transaction.OnRollback(
+                [group, old = group->parent_user_group_index] { group->parent_user_group_index = old; });
+            group->parent_user_group_index = parent;
+            return InsertOne(transaction, group);
+        });
 }
 
 bool QUserGroupsTable::InsertOne(QWriteTransaction& transaction, const TySpUserGroupInfo& group) const
@@ -72,16 +72,15 @@ bool QUserGroupsTable::InsertOne(QWriteTransaction& transaction, const TySpUserG
 bool QUserGroupsTable::Update(const TySpUserGroupInfo& group) const
 {
     return group && QWriteTransaction::RunOnce(m_client, QLatin1String(Sql::kUpdateUserGroups), [&](QSqlQuery& query) {
-               BindUserGroup(query, *group);
-               query.bindValue(QStringLiteral(":user_group_index"), group->user_group_index);
-           });
+        BindUserGroup(query, *group);
+        query.bindValue(QStringLiteral(":user_group_index"), group->user_group_index);
+    });
 }
 
 bool QUserGroupsTable::Delete(int userGroupIndex) const
 {
-    return QWriteTransaction::RunOnce(m_client, QLatin1String(Sql::kDeleteUserGroups), [userGroupIndex](QSqlQuery& query) {
-        query.bindValue(QStringLiteral(":user_group_index"), userGroupIndex);
-    });
+    return QWriteTransaction::RunOnce(m_client, QLatin1String(Sql::kDeleteUserGroups),
+        [userGroupIndex](QSqlQuery& query) { query.bindValue(QStringLiteral(":user_group_index"), userGroupIndex); });
 }
 
 bool QUserGroupsTable::DeleteAll() const

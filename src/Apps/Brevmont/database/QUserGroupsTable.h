@@ -10,8 +10,7 @@ class QLedgrinClient;
 class QWriteTransaction;
 
 // tbl_user_groups: user groups with their authorities and allowed records.
-class QUserGroupsTable
-{
+class QUserGroupsTable {
 public:
     explicit QUserGroupsTable(const QLedgrinClient& client);
 

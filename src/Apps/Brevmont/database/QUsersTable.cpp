@@ -42,8 +42,8 @@ QUsersTable::QUsersTable(const QLedgrinClient& client)
 
 bool QUsersTable::Insert(const QList<TySpUserInfo>& users) const
 {
-    return QWriteTransaction::WriteEach(
-        m_client, users, [this](QWriteTransaction& transaction, const TySpUserInfo& user) { return InsertOne(transaction, user); });
+    return QWriteTransaction::WriteEach(m_client, users,
+        [this](QWriteTransaction& transaction, const TySpUserInfo& user) { return InsertOne(transaction, user); });
 }
 
 bool QUsersTable::InsertOne(QWriteTransaction& transaction, const TySpUserInfo& user) const
@@ -84,9 +84,8 @@ bool QUsersTable::Update(const TySpUserInfo& user) const
 
 bool QUsersTable::Delete(int userIndex) const
 {
-    return QWriteTransaction::RunOnce(m_client, QLatin1String(Sql::kDeleteUsers), [userIndex](QSqlQuery& query) {
-        query.bindValue(QStringLiteral(":user_index"), userIndex);
-    });
+    return QWriteTransaction::RunOnce(m_client, QLatin1String(Sql::kDeleteUsers),
+        [userIndex](QSqlQuery& query) { query.bindValue(QStringLiteral(":user_index"), userIndex); });
 }
 
 bool QUsersTable::DeleteAll() const
@@ -104,7 +103,8 @@ bool QUsersTable::Select(QList<TySpUserInfo>& users) const
         bool decrypted = false;
         user->password = DecryptStrBySEED(value("password").toString(), &decrypted);
         if (!decrypted)
-            qWarning("[QUsersTable::Select] ERROR - the stored password of user %d cannot be decrypted", user->user_index);
+            qWarning(
+                "[QUsersTable::Select] ERROR - the stored password of user %d cannot be decrypted", user->user_index);
         user->user_name = value("user_name").toString();
         user->user_group_index = value("user_group_index").toInt();
         user->permission_level = value("permission_level").toInt();

@@ -10,8 +10,7 @@ class QLedgrinClient;
 class QWriteTransaction;
 
 // tbl_users: operator accounts; passwords are stored encrypted.
-class QUsersTable
-{
+class QUsersTable {
 public:
     explicit QUsersTable(const QLedgrinClient& client);
 

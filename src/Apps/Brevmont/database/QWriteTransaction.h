@@ -14,8 +14,7 @@ namespace Database {
 // One write of a database class: a connection, a basic transaction on it, the
 // statements run in it, and what to put back in the caller's records when the
 // transaction ends without a commit.
-class QWriteTransaction
-{
+class QWriteTransaction {
 public:
     explicit QWriteTransaction(const QLedgrinClient& client);
     ~QWriteTransaction();
@@ -34,7 +33,8 @@ public:
     // Writes every non-null record with writeOne in one transaction; all or nothing.
     // False when there was nothing to write.
     template <class Record, class WriteOne>
-    static bool WriteEach(const QLedgrinClient& client, const QList<QSharedPointer<Record>>& records, WriteOne writeOne);
+    static bool WriteEach(
+        const QLedgrinClient& client, const QList<QSharedPointer<Record>>& records, WriteOne writeOne);
 
 private:
     const QLedgrinClient& m_client;
@@ -45,8 +45,8 @@ private:
 };
 
 template <class Record, class WriteOne>
-bool QWriteTransaction::WriteEach(const QLedgrinClient& client, const QList<QSharedPointer<Record>>& records,
-                                  WriteOne writeOne)
+bool QWriteTransaction::WriteEach(
+    const QLedgrinClient& client, const QList<QSharedPointer<Record>>& records, WriteOne writeOne)
 {
     QWriteTransaction transaction(client);
     bool wrote = false;

@@ -5,8 +5,7 @@
 #include <QString>
 
 // A row of tbl_system_infos: the schema version of one database type.
-struct tagSystemInfoStruct
-{
+struct tagSystemInfoStruct {
     QString strReserved; // not stored
     QString strDbType;
     QString strSchemaVer;

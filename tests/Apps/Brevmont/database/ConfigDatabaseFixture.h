@@ -7,8 +7,7 @@
 #include <memory>
 
 // A new configuration database file with every table, opened through the database class.
-class ConfigDatabaseFixture
-{
+class ConfigDatabaseFixture {
 public:
     ConfigDatabaseFixture();
 

@@ -6,8 +6,7 @@
 #include <QVariant>
 
 // A database file opened by the test itself, to build old files and look at results.
-class SqlFile
-{
+class SqlFile {
 public:
     explicit SqlFile(const QString& path);
     ~SqlFile();

@@ -7,8 +7,7 @@
 #include <QtTest>
 
 // Runs from a folder without libLedgrin.so: every operation answers false or empty.
-class tst_DatabaseWithoutLibrary : public QObject
-{
+class tst_DatabaseWithoutLibrary : public QObject {
     Q_OBJECT
 
 private slots:

@@ -78,8 +78,7 @@ QList<qint64> Indexes(const QList<TySpDeviceInfo>& devices)
 
 } // namespace
 
-class tst_QConfigDatabaseDevices : public QObject
-{
+class tst_QConfigDatabaseDevices : public QObject {
     Q_OBJECT
 
 private slots:
@@ -135,7 +134,8 @@ void tst_QConfigDatabaseDevices::device_roundTrip()
 
     SqlFile file(Fixture().Path());
     QCOMPARE(file.Scalar(QStringLiteral("SELECT event_enable FROM tbl_devices;")).toInt(), 0);
-    QCOMPARE(file.Scalar(QStringLiteral("SELECT kelpo_password FROM tbl_devices;")).toString(), QStringLiteral("kelpo-pass"));
+    QCOMPARE(file.Scalar(QStringLiteral("SELECT kelpo_password FROM tbl_devices;")).toString(),
+        QStringLiteral("kelpo-pass"));
     const QString storedPassword = file.Scalar(QStringLiteral("SELECT password FROM tbl_devices;")).toString();
     QVERIFY(storedPassword != device->GetLoginPassword());
     QCOMPARE(DecryptStrBySEED(storedPassword), device->GetLoginPassword());
@@ -241,7 +241,8 @@ void tst_QConfigDatabaseDevices::recorder_insertedWithItsChannels()
 {
     const TySpDeviceInfo recorder = MakeDevice(QStringLiteral("NVR"), JV_DEVICE_TYPE_ARDOVA_NVR);
     for (int channel = 1; channel <= 2; ++channel) {
-        const TySpDeviceInfo camera = MakeDevice(QStringLiteral("ch%1").arg(channel), JV_DEVICE_TYPE_ARDOVA_NVR_CAM, channel);
+        const TySpDeviceInfo camera
+            = MakeDevice(QStringLiteral("ch%1").arg(channel), JV_DEVICE_TYPE_ARDOVA_NVR_CAM, channel);
         camera->SetParentDeviceIndex(55);
         camera->SetUniqueKey(QStringLiteral("{stale}"));
         recorder->GetChildDevices().append(camera);
@@ -250,9 +251,10 @@ void tst_QConfigDatabaseDevices::recorder_insertedWithItsChannels()
     QVERIFY(Fixture().Database().insertTblDevices(QList<TySpDeviceInfo>{recorder, camera}));
 
     SqlFile file(Fixture().Path());
-    QCOMPARE(file.Column(QStringLiteral("SELECT device_name || ':' || device_index || ':' || parent_device_index || ':' || "
-                                        "device_channel FROM tbl_devices;")),
-             (QStringList{"NVR:1:0:0", "ch1:2:1:1", "ch2:3:1:2", "cam:4:0:0"}));
+    QCOMPARE(
+        file.Column(QStringLiteral("SELECT device_name || ':' || device_index || ':' || parent_device_index || ':' || "
+                                   "device_channel FROM tbl_devices;")),
+        (QStringList{"NVR:1:0:0", "ch1:2:1:1", "ch2:3:1:2", "cam:4:0:0"}));
     QCOMPARE(file.Scalar(QStringLiteral("SELECT COUNT( DISTINCT unique_key ) FROM tbl_devices;")).toInt(), 4);
     const TySpDeviceInfo& first = recorder->GetChildDevices().first();
     QCOMPARE(first->GetParentDeviceIndex(), 1);
@@ -264,7 +266,8 @@ void tst_QConfigDatabaseDevices::recorder_listIsAllOrNothing()
 {
     {
         SqlFile file(Fixture().Path());
-        QVERIFY(file.RefuseInserts(QStringLiteral("tbl_devices"), QStringLiteral("device_name"), QStringLiteral("bad")));
+        QVERIFY(
+            file.RefuseInserts(QStringLiteral("tbl_devices"), QStringLiteral("device_name"), QStringLiteral("bad")));
     }
     const TySpDeviceInfo recorder = MakeDevice(QStringLiteral("NVR"), JV_DEVICE_TYPE_ARDOVA_NVR);
     const TySpDeviceInfo good = MakeDevice(QStringLiteral("ch1"), JV_DEVICE_TYPE_ARDOVA_NVR_CAM, 1);
@@ -375,7 +378,8 @@ void tst_QConfigDatabaseDevices::group_indexAndSequence()
     QCOMPARE(group->sequence, 4);
 
     SqlFile file(Fixture().Path());
-    QCOMPARE(file.Scalar(QStringLiteral("SELECT sequence FROM tbl_device_groups WHERE device_group_index = 4;")).toInt(), 3);
+    QCOMPARE(
+        file.Scalar(QStringLiteral("SELECT sequence FROM tbl_device_groups WHERE device_group_index = 4;")).toInt(), 3);
     group->device_list = QStringLiteral("1");
     QVERIFY(database.updateTblDeviceGroups(group));
     QVERIFY(file.Exec(QStringLiteral("UPDATE tbl_device_groups SET device_list = NULL, sequence = NULL "
@@ -406,7 +410,8 @@ void tst_QConfigDatabaseDevices::groupList_takesParentsFromTheList()
 
     // A parent listed after its child passes the index it held before the call.
     const TySpDeviceGroupInfo laterParent = MakeGroup(QStringLiteral("P2"), QStringLiteral("{p2}"));
-    const TySpDeviceGroupInfo earlyChild = MakeGroup(QStringLiteral("C2"), QStringLiteral("{c2}"), QStringLiteral("{p2}"));
+    const TySpDeviceGroupInfo earlyChild
+        = MakeGroup(QStringLiteral("C2"), QStringLiteral("{c2}"), QStringLiteral("{p2}"));
     // A parent that is stored but not in the list is not found.
     const TySpDeviceGroupInfo outside = MakeGroup(QStringLiteral("C3"), QStringLiteral("{c3}"), QStringLiteral("{p}"));
     outside->parent_device_group_index = parent->device_group_index;
@@ -417,15 +422,15 @@ void tst_QConfigDatabaseDevices::groupList_takesParentsFromTheList()
     SqlFile file(Fixture().Path());
     QCOMPARE(file.Column(QStringLiteral("SELECT device_group_name || '>' || parent_device_group_index "
                                         "FROM tbl_device_groups;")),
-             (QStringList{"P>0", "C>1", "C2>0", "P2>0", "C3>0"}));
+        (QStringList{"P>0", "C>1", "C2>0", "P2>0", "C3>0"}));
 }
 
 void tst_QConfigDatabaseDevices::groupList_isAllOrNothing()
 {
     {
         SqlFile file(Fixture().Path());
-        QVERIFY(file.RefuseInserts(QStringLiteral("tbl_device_groups"), QStringLiteral("device_group_name"),
-                                   QStringLiteral("bad")));
+        QVERIFY(file.RefuseInserts(
+            QStringLiteral("tbl_device_groups"), QStringLiteral("device_group_name"), QStringLiteral("bad")));
     }
     const TySpDeviceGroupInfo first = MakeGroup(QStringLiteral("first"));
     const TySpDeviceGroupInfo bad = MakeGroup(QStringLiteral("bad"));

@@ -11,13 +11,12 @@
 namespace {
 
 const QStringList kAllTables = {"tbl_system_infos", "tbl_devices", "tbl_device_groups", "tbl_users", "tbl_user_groups",
-                                "tbl_layouts", "tbl_favorites", "tbl_bookmarks", "tbl_eventpolicy", "tbl_informations",
-                                "tbl_map", "tbl_map_device", "tbl_map_group", "tbl_map_device_group",
-                                "tbl_map_group_to_map", "tbl_map_device_group_to_device"};
+    "tbl_layouts", "tbl_favorites", "tbl_bookmarks", "tbl_eventpolicy", "tbl_informations", "tbl_map", "tbl_map_device",
+    "tbl_map_group", "tbl_map_device_group", "tbl_map_group_to_map", "tbl_map_device_group_to_device"};
 
 // The eight tables that received unique_key in the first schema step.
-const QStringList kKeyedTables = {"tbl_devices", "tbl_device_groups", "tbl_user_groups", "tbl_users",
-                                  "tbl_layouts", "tbl_favorites", "tbl_bookmarks", "tbl_eventpolicy"};
+const QStringList kKeyedTables = {"tbl_devices", "tbl_device_groups", "tbl_user_groups", "tbl_users", "tbl_layouts",
+    "tbl_favorites", "tbl_bookmarks", "tbl_eventpolicy"};
 
 // The oldest layout, reduced to the columns that the migration touches.
 const QString kVersion0Schema = QStringLiteral(
@@ -35,16 +34,16 @@ const QString kVersion0Schema = QStringLiteral(
     "CREATE TABLE tbl_eventpolicy ( event_policy_index INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, "
     "eventin_type INTEGER );");
 
-const QString kVersion0Rows = QStringLiteral(
-    "INSERT INTO tbl_devices ( device_name ) VALUES ( 'a' ), ( 'b' ), ( 'c' );"
-    "DELETE FROM tbl_devices WHERE device_index = 2;"
-    "INSERT INTO tbl_device_groups ( device_group_name ) VALUES ( 'g1' ), ( 'g2' );"
-    "INSERT INTO tbl_users ( id, authority ) VALUES ( 'qorvy', 4095 ), ( 'Qorvy', 4095 );"
-    "INSERT INTO tbl_user_groups ( user_group_name, authority ) VALUES ( 'Administrator', 4095 ), "
-    "( 'administrator', 4095 );"
-    "INSERT INTO tbl_layouts ( view_layout ) VALUES ( 1 );"
-    "INSERT INTO tbl_favorites ( favorite_name ) VALUES ( 'f1' ), ( 'f2' );"
-    "INSERT INTO tbl_eventpolicy ( eventin_type ) VALUES ( 3 );");
+const QString kVersion0Rows
+    = QStringLiteral("INSERT INTO tbl_devices ( device_name ) VALUES ( 'a' ), ( 'b' ), ( 'c' );"
+                     "DELETE FROM tbl_devices WHERE device_index = 2;"
+                     "INSERT INTO tbl_device_groups ( device_group_name ) VALUES ( 'g1' ), ( 'g2' );"
+                     "INSERT INTO tbl_users ( id, authority ) VALUES ( 'qorvy', 4095 ), ( 'Qorvy', 4095 );"
+                     "INSERT INTO tbl_user_groups ( user_group_name, authority ) VALUES ( 'Administrator', 4095 ), "
+                     "( 'administrator', 4095 );"
+                     "INSERT INTO tbl_layouts ( view_layout ) VALUES ( 1 );"
+                     "INSERT INTO tbl_favorites ( favorite_name ) VALUES ( 'f1' ), ( 'f2' );"
+                     "INSERT INTO tbl_eventpolicy ( eventin_type ) VALUES ( 3 );");
 
 // Version 2: unique keys and the search port exist, sequence and fisheye columns not yet.
 const QString kVersion2Schema = QStringLiteral(
@@ -75,8 +74,7 @@ const QString kVersionRows = QStringLiteral("SELECT db_type || '|' || schema_ver
 
 } // namespace
 
-class tst_QConfigDatabaseSchema : public QObject
-{
+class tst_QConfigDatabaseSchema : public QObject {
     Q_OBJECT
 
 private slots:
@@ -162,11 +160,13 @@ void tst_QConfigDatabaseSchema::version0_migrates()
     for (const QString& table : kAllTables)
         QVERIFY2(file.Tables().contains(table), qPrintable(table));
 
-    const QRegularExpression braced(QStringLiteral("^\\{[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\}$"));
+    const QRegularExpression braced(
+        QStringLiteral("^\\{[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\}$"));
     QSet<QString> keys;
     int rows = 0;
     for (const QString& table : kKeyedTables) {
-        const QStringList tableKeys = file.Column(QStringLiteral("SELECT COALESCE( unique_key, '' ) FROM %1;").arg(table));
+        const QStringList tableKeys
+            = file.Column(QStringLiteral("SELECT COALESCE( unique_key, '' ) FROM %1;").arg(table));
         for (const QString& key : tableKeys)
             QVERIFY2(braced.match(key).hasMatch(), qPrintable(table + QLatin1Char(' ') + key));
         rows += tableKeys.size();
@@ -177,12 +177,13 @@ void tst_QConfigDatabaseSchema::version0_migrates()
     QCOMPARE(file.Column(QStringLiteral("SELECT device_index FROM tbl_devices;")), (QStringList{"1", "3"}));
     QCOMPARE(file.Column(QStringLiteral("SELECT search_port FROM tbl_devices;")), (QStringList{"0", "0"}));
     QCOMPARE(file.Column(QStringLiteral("SELECT sequence FROM tbl_devices;")), (QStringList{"1", "3"}));
-    QCOMPARE(file.Scalar(QStringLiteral("SELECT COUNT(*) FROM tbl_favorites WHERE sequence = favorite_index;")).toInt(), 2);
+    QCOMPARE(
+        file.Scalar(QStringLiteral("SELECT COUNT(*) FROM tbl_favorites WHERE sequence = favorite_index;")).toInt(), 2);
     QCOMPARE(file.Column(QStringLiteral("SELECT authority FROM tbl_users ORDER BY user_index;")),
-             (QStringList{"2047", "4095"}));
+        (QStringList{"2047", "4095"}));
     if (missingTable != QLatin1String("tbl_user_groups"))
         QCOMPARE(file.Column(QStringLiteral("SELECT authority FROM tbl_user_groups ORDER BY user_group_index;")),
-                 (QStringList{"2047", "4095"}));
+            (QStringList{"2047", "4095"}));
     QVERIFY(file.Columns(QStringLiteral("tbl_devices")).contains(QStringLiteral("support_fisheye")));
 }
 
@@ -197,11 +198,11 @@ void tst_QConfigDatabaseSchema::version2_migrates()
     SqlFile file(Path());
     QCOMPARE(file.Column(kVersionRows), QStringList{"SQLITE|5|<etc/>"});
     QCOMPARE(file.Column(QStringLiteral("SELECT unique_key || '=' || sequence FROM tbl_devices;")),
-             (QStringList{"k2=2", "k3=3"}));
+        (QStringList{"k2=2", "k3=3"}));
     QCOMPARE(file.Column(QStringLiteral("SELECT unique_key || '=' || sequence FROM tbl_device_groups;")),
-             QStringList{"g1=1"});
+        QStringList{"g1=1"});
     QCOMPARE(file.Column(QStringLiteral("SELECT unique_key || '=' || sequence FROM tbl_favorites;")),
-             (QStringList{"f1=1", "f2=2"}));
+        (QStringList{"f1=1", "f2=2"}));
     const QStringList columns = file.Columns(QStringLiteral("tbl_devices"));
     QVERIFY(columns.contains(QStringLiteral("fisheye_lens_model")));
     QCOMPARE(columns.count(QStringLiteral("search_port")), 1);
@@ -221,9 +222,9 @@ void tst_QConfigDatabaseSchema::version3_migrates()
     SqlFile file(Path());
     QCOMPARE(file.Column(kVersionRows), (QStringList{"OTHER|9|", "SQLITE|5|x"}));
     QCOMPARE(file.Column(QStringLiteral("SELECT id || '=' || authority FROM tbl_users;")),
-             (QStringList{"qorvy=2047", "Qorvy=4095", "other=7"}));
+        (QStringList{"qorvy=2047", "Qorvy=4095", "other=7"}));
     QCOMPARE(file.Column(QStringLiteral("SELECT user_group_name || '=' || authority FROM tbl_user_groups;")),
-             (QStringList{"Administrator=2047", "Administrator =4095", "Operators=10"}));
+        (QStringList{"Administrator=2047", "Administrator =4095", "Operators=10"}));
     // Step 0 to 1 did not run: the keys stay as they were.
     QCOMPARE(file.Scalar(QStringLiteral("SELECT COUNT(*) FROM tbl_users WHERE unique_key IS NULL;")).toInt(), 3);
 }
@@ -242,7 +243,8 @@ void tst_QConfigDatabaseSchema::currentVersion_isNotRewritten()
     CreateTables();
 
     SqlFile file(Path());
-    QCOMPARE(file.Column(QStringLiteral("SELECT rowid || '|' || etc_xml FROM tbl_system_infos;")), QStringList{"1|mine"});
+    QCOMPARE(
+        file.Column(QStringLiteral("SELECT rowid || '|' || etc_xml FROM tbl_system_infos;")), QStringList{"1|mine"});
     QCOMPARE(file.Scalar(QStringLiteral("SELECT authority FROM tbl_users;")).toInt(), 4095);
     QCOMPARE(file.Tables().size(), kAllTables.size());
 }

@@ -44,8 +44,7 @@ bool IsBracedUuid(const QString& text)
 
 } // namespace
 
-class tst_QConfigDatabaseUsers : public QObject
-{
+class tst_QConfigDatabaseUsers : public QObject {
     Q_OBJECT
 
 private slots:
@@ -226,7 +225,8 @@ void tst_QConfigDatabaseUsers::groupList_takesParentsFromTheList()
 
     const TySpUserGroupInfo parent = MakeGroup(QStringLiteral("parent"), QStringLiteral("{p}"));
     const TySpUserGroupInfo child = MakeGroup(QStringLiteral("child"), QStringLiteral("{c}"), QStringLiteral("{p}"));
-    const TySpUserGroupInfo orphan = MakeGroup(QStringLiteral("orphan"), QStringLiteral("{o}"), QStringLiteral("{gone}"));
+    const TySpUserGroupInfo orphan
+        = MakeGroup(QStringLiteral("orphan"), QStringLiteral("{o}"), QStringLiteral("{gone}"));
     const TySpUserGroupInfo keyless = MakeGroup(QStringLiteral("keyless"));
     const TySpUserGroupInfo topLevel = MakeGroup(QStringLiteral("top"), QStringLiteral("{t}"));
     orphan->parent_user_group_index = 1;
@@ -238,16 +238,17 @@ void tst_QConfigDatabaseUsers::groupList_takesParentsFromTheList()
     // An empty parent key is a top-level group, whatever keys the other groups have.
     QCOMPARE(topLevel->parent_user_group_index, 0);
     SqlFile file(m_fixture->Path());
-    QCOMPARE(file.Column(QStringLiteral("SELECT user_group_name || '>' || parent_user_group_index FROM tbl_user_groups;")),
-             (QStringList{"stored>0", "parent>0", "child>2", "orphan>0", "keyless>0", "top>0"}));
+    QCOMPARE(
+        file.Column(QStringLiteral("SELECT user_group_name || '>' || parent_user_group_index FROM tbl_user_groups;")),
+        (QStringList{"stored>0", "parent>0", "child>2", "orphan>0", "keyless>0", "top>0"}));
 }
 
 void tst_QConfigDatabaseUsers::groupList_isAllOrNothing()
 {
     {
         SqlFile file(m_fixture->Path());
-        QVERIFY(file.RefuseInserts(QStringLiteral("tbl_user_groups"), QStringLiteral("user_group_name"),
-                                   QStringLiteral("bad")));
+        QVERIFY(file.RefuseInserts(
+            QStringLiteral("tbl_user_groups"), QStringLiteral("user_group_name"), QStringLiteral("bad")));
     }
     const TySpUserGroupInfo parent = MakeGroup(QStringLiteral("parent"), QStringLiteral("{p}"));
     const TySpUserGroupInfo child = MakeGroup(QStringLiteral("bad"), QStringLiteral("{c}"), QStringLiteral("{p}"));

@@ -7,8 +7,7 @@
 
 #include <thread>
 
-class tst_QEventDatabase : public QObject
-{
+class tst_QEventDatabase : public QObject {
     Q_OBJECT
 
 private slots:
@@ -30,7 +29,7 @@ void tst_QEventDatabase::startUp_createsFileAndTable()
     QVERIFY(QFile::exists(path));
     SqlFile file(path);
     QCOMPARE(file.Columns(QStringLiteral("tbl_eventlog")),
-             (QStringList{"event_index", "event_time", "device_index", "device_channel", "event_type", "event_text"}));
+        (QStringList{"event_index", "event_time", "device_index", "device_channel", "event_type", "event_text"}));
     QVERIFY(file.Exec(QStringLiteral("INSERT INTO tbl_eventlog ( event_time, device_index, device_channel, event_type, "
                                      "event_text ) VALUES ( 1700000000000, 3, 1, 2, 'motion' );")));
 }

@@ -19,7 +19,8 @@ CCommonThreadPool::~CCommonThreadPool()
 bool CCommonThreadPool::Initialize(int count, QThread::Priority priority, const QString& name)
 {
     QMutexLocker life(&m_lifeMutex);
-    ReleaseWorkers();
+    if (!ReleaseWorkers())
+        return false;
     if (count < 0 || (count == 0 && m_count == 0)) {
         qDebug("[CCommonThreadPool::Initialize] ERROR - no worker count (%d given, none before)", count);
         return false;
@@ -138,17 +139,17 @@ void CCommonThreadPool::Release()
     ReleaseWorkers();
 }
 
-void CCommonThreadPool::ReleaseWorkers()
+bool CCommonThreadPool::ReleaseWorkers()
 {
     std::vector<std::unique_ptr<CCommonWorkerThread>> workers;
     {
         QMutexLocker locker(&m_mutex);
         if (m_workers.empty())
-            return;
+            return true;
         for (const auto& worker : m_workers) {
             if (worker.get() == QThread::currentThread()) {
                 qDebug("[CCommonThreadPool::Release] ERROR - called from a worker of this pool; nothing released");
-                return;
+                return false;
             }
         }
         m_stop = true;
@@ -171,6 +172,7 @@ void CCommonThreadPool::ReleaseWorkers()
             worker.release();
         }
     }
+    return true;
 }
 
 CCommonThreadPool* GetCommonThreadPool()

@@ -59,8 +59,9 @@ private:
     template <typename Match>
     bool TakeJob(int workerKey, _WorkerJob& job, Match match);
 
-    // Release; the caller holds m_lifeMutex.
-    void ReleaseWorkers();
+    // Release; false when called from one of the workers (nothing released).
+    // The caller holds m_lifeMutex.
+    bool ReleaseWorkers();
 
     std::atomic<bool> m_stop{true};
     QThread::Priority m_priority = QThread::InheritPriority;

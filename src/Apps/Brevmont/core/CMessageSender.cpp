@@ -104,7 +104,7 @@ void CMessageSender::NotifyMessage(unsigned message, quint64 wparam, quint64 lpa
         return;
     if (!m_pool) {
         m_pool = std::make_unique<CCommonThreadPool>();
-        m_pool->Initialize(1, QThread::NormalPriority, m_workerName);
+        m_pool->Initialize(1, QThread::NormalPriority, QString());
     }
     m_pending.push_back(PendingMessage{message, wparam, lparam});
     m_pool->AddWorkerFunc(0, m_jobKey, &CMessageSender::SendWorker, this);

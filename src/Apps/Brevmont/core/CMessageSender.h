@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QRecursiveMutex>
-#include <QString>
 #include <QtGlobal>
 
 #include <atomic>
@@ -76,5 +75,4 @@ private:
     std::atomic<bool> m_closing{false};
     const int m_jobKey;
     std::list<PendingMessage> m_pending;
-    QString m_workerName;
 };

@@ -26,7 +26,8 @@ bool CThreadPool::Initialize(int count, QThread::Priority priority, QOpenGLConte
                              const QString& name)
 {
     QMutexLocker life(&m_lifeMutex);
-    ReleaseWorkers();
+    if (!ReleaseWorkers())
+        return false;
     if (count < 0 || (count == 0 && m_count == 0)) {
         qDebug("[CThreadPool::Initialize] ERROR - no worker count (%d given, none before)", count);
         return false;
@@ -166,18 +167,18 @@ void CThreadPool::Release()
     ReleaseWorkers();
 }
 
-void CThreadPool::ReleaseWorkers()
+bool CThreadPool::ReleaseWorkers()
 {
     {
         QReadLocker set(&m_setLock);
         if (m_workers.empty())
-            return;
+            return true;
         const bool onWorker = std::any_of(m_workers.begin(), m_workers.end(), [](const auto& worker) {
             return &worker->thread == QThread::currentThread();
         });
         if (onWorker) {
             qDebug("[CThreadPool::Release] ERROR - called from a worker of this pool; nothing released");
-            return;
+            return false;
         }
     }
     // From here no worker is started again.
@@ -193,6 +194,7 @@ void CThreadPool::ReleaseWorkers()
     m_workers.clear();
     QMutexLocker stop(&m_stopMutex);
     m_started = 0;
+    return true;
 }
 
 CThreadPool::Worker* CThreadPool::WorkerAt(int index, const char* method) const

@@ -69,8 +69,9 @@ private:
     // Null (and logged) when the index is out of range. Caller holds m_setLock.
     Worker* WorkerAt(int index, const char* method) const;
     void StartIfNeeded(Worker& worker);
-    // Release; the caller holds m_lifeMutex.
-    void ReleaseWorkers();
+    // Release; false when called from one of the workers (nothing released).
+    // The caller holds m_lifeMutex.
+    bool ReleaseWorkers();
 
     mutable QMutex m_stopMutex;
     bool m_stop = true;

@@ -25,7 +25,7 @@ void CWorkerThread::Initialize(int index, CThreadPool* pool, QOpenGLContext* sha
 {
     if (!name.isEmpty()) {
         setObjectName(name);
-        qDebug() << name << "thread create";
+        qDebug("%s thread create", qUtf8Printable(name));
     }
     m_index = index;
     m_pool = pool;

@@ -1,5 +1,8 @@
 #include "DevStatus.h"
 
+#include "CurrentTimeb64.h"
+#include "Utility.h"
+
 #include <QMutexLocker>
 
 void _DEVSTATUS::SetDevice(QSharedPointer<DEVICE_INFO>& spNewDevice)
@@ -113,12 +116,10 @@ _DEVSTATUS::TextList _DEVSTATUS::GetTextList() const
 bool _DEVSTATUS::IsOvertimeTextEvent(__timeb64& now, int nMs) const
 {
     QMutexLocker lock(&mutexText);
-    return Timeb64SpanMs(tmText, now) >= nMs;
+    return ::TimeLag(&tmText, &now, nMs);
 }
 
 bool _DEVSTATUS::TimeLag(__timeb64* pFrom, __timeb64* pTo, int nMs) const
 {
-    if (!pFrom || !pTo)
-        return false;
-    return Timeb64SpanMs(*pFrom, *pTo) >= nMs;
+    return ::TimeLag(pFrom, pTo, nMs);
 }

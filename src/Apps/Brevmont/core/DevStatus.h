@@ -72,6 +72,7 @@ public:
     TextList GetTextList() const;
     void ReleaseTextList() {}
     bool IsOvertimeTextEvent(__timeb64& now, int nMs) const;
+    // The test of the free function TimeLag.
     bool TimeLag(__timeb64* pFrom, __timeb64* pTo, int nMs) const;
 
 private:
@@ -93,10 +94,10 @@ private:
     QString strVideoCodec;
     QString strAudioCodec;
     QString strResolution{QStringLiteral("-")};
-    __timeb64 tmEvent;
+    __timeb64 tmEvent{};
     QSharedPointer<DEVICE_INFO> spDevice;
 
     mutable QMutex mutexText;  // guards the text list and its time
-    __timeb64 tmText;
+    __timeb64 tmText{};
     TextList listText;
 };

@@ -7,12 +7,21 @@
 #include <QDomDocument>
 #include <QDomElement>
 
+#include <cmath>
+
 namespace {
 constexpr int kIndent = 1;
 
 QString Attribute(const QDomNode& node, const char* pszName, const char* pszDefault)
 {
     return CXML::GetAttributeValue(&node, QLatin1String(pszName), QLatin1String(pszDefault));
+}
+
+// An angle that is not a finite number counts as 0.
+float AngleFrom(const QString& strText)
+{
+    const float fAngle = strText.toFloat();
+    return std::isfinite(fAngle) ? fAngle : 0.0f;
 }
 
 unsigned char LowByte(const QString& strNumber)
@@ -39,7 +48,7 @@ void DEVICE_INFO::LoadInfoXml()
         return;
     for (QDomNode child = xml.GetRoot().firstChild(); !child.isNull(); child = child.nextSibling()) {
         if (CXML::GetNodeName(child) == QLatin1String("Rotation"))
-            m_fAngle = Attribute(child, "angle", "").toFloat();
+            m_fAngle = AngleFrom(Attribute(child, "angle", ""));
     }
 }
 

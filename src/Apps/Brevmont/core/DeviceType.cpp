@@ -1,7 +1,5 @@
 #include "DeviceType.h"
 
-#include <Basis/Common/EnumString.h>
-
 #include <initializer_list>
 
 template <>

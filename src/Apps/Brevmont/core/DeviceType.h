@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Basis/Common/EnumString.h>
+
 #include <QString>
 
 // Kind of a device record; stored in the configuration database as its name.
@@ -18,6 +20,9 @@ enum JV_DEVICE_TYPE {
     JV_DEVICE_TYPE_VODO = 11,
     JV_DEVICE_TYPE_VODO_NVR_CAM = 12,
 };
+
+template <>
+void EnumString<JV_DEVICE_TYPE>::RegisterEnumerators();
 
 JV_DEVICE_TYPE String2DeviceType(const QString& text);
 QString DeviceType2String(JV_DEVICE_TYPE type);

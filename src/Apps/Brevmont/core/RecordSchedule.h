@@ -2,6 +2,8 @@
 
 #include <string>
 
+static_assert(sizeof(wchar_t) == 4, "schedule texts are held as UCS-4");
+
 // One hour of one weekday of a recording schedule.
 struct _RECORD_SCHEDULE
 {

@@ -90,6 +90,8 @@ void tst_DeviceRecordXml::loadInfoXml_data()
     // The record starts at 45.
     QTest::newRow("no angle") << "<InfoXml><Rotation/></InfoXml>" << 0.0f;
     QTest::newRow("angle not a number") << "<InfoXml><Rotation angle=\"left\"/></InfoXml>" << 0.0f;
+    QTest::newRow("not finite") << "<InfoXml><Rotation angle=\"nan\"/></InfoXml>" << 0.0f;
+    QTest::newRow("overflow") << "<InfoXml><Rotation angle=\"1e40\"/></InfoXml>" << 0.0f;
     QTest::newRow("other root") << "<Other><Rotation angle=\"180\"/></Other>" << 180.0f;
     QTest::newRow("empty") << "" << 45.0f;
     QTest::newRow("not XML") << "<InfoXml><Rotation angle=\"90\"" << 45.0f;

@@ -63,6 +63,17 @@ bool Throw(void*, void*, int)
     throw std::runtime_error("job failed");
 }
 
+std::atomic<int> g_reinitialisedFromJob{-1};
+
+// Tries to release and rebuild its own pool: refused, the worker goes on.
+bool ReleaseOwnPool(void* pool, void*, int index)
+{
+    auto* self = static_cast<CThreadPool*>(pool);
+    self->Release();
+    g_reinitialisedFromJob = self->Initialize(2, QThread::NormalPriority) ? 1 : 0;
+    return Record(reinterpret_cast<void*>(static_cast<quintptr>(99)), nullptr, index);
+}
+
 void* Tag(int tag)
 {
     return reinterpret_cast<void*>(static_cast<quintptr>(tag));
@@ -109,6 +120,7 @@ private slots:
     void refusesUninitialisedPoolAndBadIndex();
     void initialiseWithZeroNeedsEarlierCount();
     void survivesPostingDuringRelease();
+    void refusesReleaseFromOwnWorker();
 
 private:
     Journal m_journal;
@@ -313,6 +325,20 @@ void CThreadPoolTest::survivesPostingDuringRelease()
     done = true;
     for (std::thread& poster : posters)
         poster.join();
+}
+
+void CThreadPoolTest::refusesReleaseFromOwnWorker()
+{
+    CThreadPool pool;
+    QVERIFY(pool.Initialize(3, QThread::NormalPriority));
+    pool.AddWorkerFuncParam(1, ReleaseOwnPool, &pool, nullptr);
+    pool.AddWorkerFuncParam(1, Record, Tag(1), nullptr);
+    pool.AddWorkerFuncParam(2, Record, Tag(2), nullptr);
+    QTRY_COMPARE(m_journal.Size(), 3);
+    QCOMPARE(g_reinitialisedFromJob.load(), 0);
+    QVERIFY(pool.IsInitialize());
+    QVERIFY(pool.AddWorkerFuncParam(2, Record, Tag(3), nullptr) > 0);
+    QTRY_COMPARE(m_journal.Size(), 4);
 }
 
 QTEST_GUILESS_MAIN(CThreadPoolTest)

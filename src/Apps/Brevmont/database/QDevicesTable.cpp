@@ -5,6 +5,7 @@
 #include "SeedEncryption.h"
 
 #include <QDebug>
+#include <QHash>
 #include <QSet>
 #include <QUuid>
 
@@ -198,13 +199,14 @@ bool QDevicesTable::Select(QList<TySpDeviceInfo>& devices, const QString& indexe
         if (!SelectBatch(distinct.mid(start, kIndexBatch), found))
             return false;
     }
+    QHash<qint64, TySpDeviceInfo> byIndex;
+    for (const TySpDeviceInfo& device : qAsConst(found))
+        byIndex.insert(device->GetDeviceIndex(), device);
+    // In the order of the text; an index listed again finds nothing the second time.
     for (const qint64 index : qAsConst(wanted)) {
-        for (int i = 0; i < found.size(); ++i) {
-            if (found.at(i)->GetDeviceIndex() == index) {
-                devices.append(found.takeAt(i));
-                break;
-            }
-        }
+        const TySpDeviceInfo device = byIndex.take(index);
+        if (device)
+            devices.append(device);
     }
     return true;
 }

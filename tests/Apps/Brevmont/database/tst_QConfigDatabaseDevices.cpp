@@ -318,6 +318,12 @@ void tst_QConfigDatabaseDevices::selectByIndexes_data()
     QTest::newRow("empty item") << QStringLiteral("1,,2") << false << QList<qint64>{};
     QTest::newRow("statement text") << QStringLiteral("1) OR (1=1") << false << QList<qint64>{};
     QTest::newRow("quote") << QStringLiteral("1'") << false << QList<qint64>{};
+    QStringList many{"3", "2"};
+    for (int index = 1000; index < 2500; ++index)
+        many.append(QString::number(index));
+    many.append(QStringLiteral("1"));
+    QTest::newRow("more indexes than one statement binds")
+        << many.join(QLatin1Char(',')) << true << QList<qint64>{3, 2, 1};
 }
 
 void tst_QConfigDatabaseDevices::selectByIndexes()

@@ -39,9 +39,20 @@ bool SqlFile::ExecOne(const QString& statement)
 
 bool SqlFile::RefuseInserts(const QString& table, const QString& column, const QString& value)
 {
-    return ExecOne(QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE INSERT ON %1 WHEN NEW.%2 = '%3' "
+    return Refuse(QStringLiteral("INSERT"), QStringLiteral("NEW"), table, column, value);
+}
+
+bool SqlFile::RefuseDeletes(const QString& table, const QString& column, const QString& value)
+{
+    return Refuse(QStringLiteral("DELETE"), QStringLiteral("OLD"), table, column, value);
+}
+
+bool SqlFile::Refuse(
+    const QString& event, const QString& row, const QString& table, const QString& column, const QString& value)
+{
+    return ExecOne(QStringLiteral("CREATE TRIGGER refuse_%1_%2 BEFORE %1 ON %2 WHEN %3.%4 = '%5' "
                                   "BEGIN SELECT RAISE( ABORT, 'refused' ); END;")
-                       .arg(table, column, value));
+                       .arg(event, table, row, column, value));
 }
 
 QVariant SqlFile::Scalar(const QString& sql)

@@ -22,9 +22,13 @@ public:
     QStringList Columns(const QString& table);
     // Makes every insert into table whose column holds value fail.
     bool RefuseInserts(const QString& table, const QString& column, const QString& value);
+    // Makes every delete of a row of table whose column holds value fail.
+    bool RefuseDeletes(const QString& table, const QString& column, const QString& value);
 
 private:
     bool ExecOne(const QString& statement);
+    bool Refuse(const QString& event, const QString& row, const QString& table, const QString& column,
+                const QString& value);
 
     QString m_name;
 };

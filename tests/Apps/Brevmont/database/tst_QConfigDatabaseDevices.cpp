@@ -302,6 +302,11 @@ void tst_QConfigDatabaseDevices::recorder_deletedWithItsChannels()
     QVERIFY(database.deleteTblDevices(0));
     QVERIFY(database.deleteTblDevices(999));
     QCOMPARE(file.Column(names).size(), 4);
+    // The recorder's row and its channel rows go together or not at all.
+    QVERIFY(file.RefuseDeletes(QStringLiteral("tbl_devices"), QStringLiteral("device_name"), QStringLiteral("NVR")));
+    QVERIFY(!database.deleteTblDevices(static_cast<int>(recorder->GetDeviceIndex())));
+    QCOMPARE(file.Column(names).size(), 4);
+    QVERIFY(file.Exec(QStringLiteral("DROP TRIGGER refuse_DELETE_tbl_devices;")));
     QVERIFY(database.deleteTblDevices(static_cast<int>(recorder->GetDeviceIndex())));
     QCOMPARE(file.Column(names), QStringList{"cam"});
 }

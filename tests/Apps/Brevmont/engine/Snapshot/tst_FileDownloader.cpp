@@ -398,6 +398,8 @@ void tst_FileDownloader::deviceListChangesItems()
     const std::optional<QList<TySpDeviceInfo>> devices = m_devices;
     m_devices.reset();
     downloader->slotTimeout();
+    QTest::qWait(50);
+    QCOMPARE(server.connections(), 1);
     m_devices = devices;
     downloader->slotTimeout();
     QTRY_COMPARE(server.connections(), 2);

@@ -148,13 +148,15 @@ void ReadAudioSpecificConfig(const QByteArray& config, CSDP::_media_t* media)
     CBitReader bits(reinterpret_cast<const unsigned char*>(config.constData()), static_cast<size_t>(config.size()));
     media->aacObjectType = static_cast<int>(bits.ReadBits(5));
     const uint32_t index = bits.ReadBits(4);
-    if (index != 15) {
-        media->aacSampleRate = kSampleRates[index];
-        media->aacChannels = static_cast<int>(bits.ReadBits(4));
-    } else if (config.size() > 4) {
-        media->aacSampleRate = static_cast<int>(bits.ReadBits(24));
-        media->aacChannels = static_cast<int>(bits.ReadBits(4));
-    }
+    if (index == 15 && config.size() <= 4)
+        return;
+    const int rate = index != 15 ? kSampleRates[index] : static_cast<int>(bits.ReadBits(24));
+    const int channels = static_cast<int>(bits.ReadBits(4));
+    // A configuration cut short leaves what it does not hold.
+    if (bits.IsOverrun())
+        return;
+    media->aacSampleRate = rate;
+    media->aacChannels = channels;
 }
 
 struct CodecMapping

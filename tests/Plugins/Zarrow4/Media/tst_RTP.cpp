@@ -1,6 +1,7 @@
 #include "AvDecoder.h"
 #include "CDecodeMjpeg.h"
 #include "RtpCapture.h"
+#include "TestBytes.h"
 
 #include <QtEndian>
 #include <QtTest>
@@ -43,14 +44,6 @@ QList<QByteArray> Renumbered(QList<QByteArray> packets, int first)
     for (int i = 0; i < packets.size(); ++i)
         qToBigEndian<quint16>(quint16(first + i), packets[i].data() + 2);
     return packets;
-}
-
-QByteArray Bytes(std::initializer_list<int> values)
-{
-    QByteArray out;
-    for (int v : values)
-        out.append(char(v));
-    return out;
 }
 
 QByteArray SpropSet(const QByteArray& sdp, int index)

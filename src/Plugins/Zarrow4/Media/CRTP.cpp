@@ -410,11 +410,11 @@ bool CRTP::ClassifyH264Frame(CSDP::_media_t* media, int* nalType)
             m_bLost = false;
             break;
         }
-        m_parameterSets = m_frame;
+        m_parameterSets = m_frame.mid(at);
         return false;
     case 8:
         if (m_parameterSets.size() + m_frame.size() <= kMaxParameterSetsSize)
-            m_parameterSets += m_frame;
+            m_parameterSets += m_frame.mid(at);
         else
             CountBadPacket("parameter sets too large");
         return false;

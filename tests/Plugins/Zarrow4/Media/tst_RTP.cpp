@@ -61,10 +61,15 @@ class TestRTP : public QObject
 private slots:
     void capturesDecode_data();
     void capturesDecode();
-    void h264FrameTypes();
+    void frameTypes_data();
+    void frameTypes();
     void sequenceWrapLosesNothing();
     void gapResumesAtNextKeyFrame();
     void parameterSetsAloneAreKeptForTheNextIdr();
+    void resumeAfterGap_data();
+    void resumeAfterGap();
+    void endlessFrameIsGivenUp();
+    void aacAccessUnitsAreSplit();
     void jpegRestartHeadersOnLaterPackets();
     void malformedPacketsAreDroppedAndCounted_data();
     void malformedPacketsAreDroppedAndCounted();
@@ -161,9 +166,21 @@ void TestRTP::capturesDecode()
     QVERIFY2(qAbs(decoder.samples - samples) <= 2048, qPrintable(QString::number(decoder.samples)));
 }
 
-void TestRTP::h264FrameTypes()
+void TestRTP::frameTypes_data()
 {
-    const RtpCapture input = RtpCapture::Load("h264_fua");
+    QTest::addColumn<QString>("capture");
+    QTest::addColumn<QList<int>>("otherTypes");
+    // Every fourth frame is a key frame; the others are P frames.
+    QTest::newRow("H.264 P slices") << "h264_fua"
+                                    << QList<int>{RTPFrame::FrameSliceBase, RTPFrame::FrameSliceBase + 5};
+    QTest::newRow("MPEG-4 P VOPs") << "mpeg4" << QList<int>{RTPFrame::FrameP};
+}
+
+void TestRTP::frameTypes()
+{
+    QFETCH(QString, capture);
+    QFETCH(QList<int>, otherTypes);
+    const RtpCapture input = RtpCapture::Load(capture);
     RtpPlayer player(input.sdp);
     player.Play(input.packets);
     QCOMPARE(player.frames.size(), 8);
@@ -172,7 +189,7 @@ void TestRTP::h264FrameTypes()
         if (i % 4 == 0)
             QCOMPARE(type, int(RTPFrame::FrameKey));
         else
-            QVERIFY2(type == RTPFrame::FrameSliceBase || type == RTPFrame::FrameSliceBase + 5, qPrintable(QString::number(type)));
+            QVERIFY2(otherTypes.contains(type), qPrintable(QString::number(type)));
     }
 }
 
@@ -220,6 +237,77 @@ void TestRTP::parameterSetsAloneAreKeptForTheNextIdr()
     QCOMPARE(player.frames[0].record.video.width, 320);
     QCOMPARE(player.frames[0].record.video.height, 180);
     QCOMPARE(player.m_sdp.GetMedia(0)->width, 320);
+}
+
+void TestRTP::resumeAfterGap_data()
+{
+    QTest::addColumn<QByteArray>("sdp");
+    QTest::addColumn<QList<QByteArray>>("payloads");
+    QTest::addColumn<QList<int>>("deliveredTypes");
+    QTest::addColumn<int>("width");
+
+    // Slice headers: first_mb_in_slice 0, then slice_type 7 (I) or 5 (P).
+    const QByteArray iSlice = Bytes({0x41, 0x88, 0x80});
+    const QByteArray pSlice = Bytes({0x41, 0x98, 0x80});
+    QTest::newRow("H.264 resumes at an I slice")
+        << kH264Sdp << QList<QByteArray>{pSlice, iSlice, pSlice}
+        << QList<int>{RTPFrame::FrameKey, RTPFrame::FrameSliceBase + 5} << 0;
+    // A VOL of 176x144, then VOPs of coding type I (0x00) and P (0x40).
+    const QByteArray vol = QByteArray::fromHex("00000120008440fa282c2090a28f");
+    const QByteArray iVop = QByteArray::fromHex("000001b60010");
+    const QByteArray pVop = QByteArray::fromHex("000001b64010");
+    QTest::newRow("MPEG-4 resumes at a VOP behind a VOL")
+        << QByteArray("m=video 0 RTP/AVP 96\r\na=rtpmap:96 MP4V-ES/90000\r\n")
+        << QList<QByteArray>{pVop, vol + iVop, pVop} << QList<int>{RTPFrame::FrameKey, RTPFrame::FrameP} << 176;
+}
+
+void TestRTP::resumeAfterGap()
+{
+    QFETCH(QByteArray, sdp);
+    QFETCH(QList<QByteArray>, payloads);
+    QFETCH(QList<int>, deliveredTypes);
+    QFETCH(int, width);
+    RtpPlayer player(sdp);
+    int sequence = 100; // not the expected first number: the stream starts as after a gap
+    for (const QByteArray& payload : payloads)
+        player.Feed(MakeRtpPacket(96, sequence++, true, payload));
+    QCOMPARE(player.frames.size(), deliveredTypes.size());
+    for (int i = 0; i < deliveredTypes.size(); ++i)
+        QCOMPARE(player.frames[i].record.video.frameType, deliveredTypes[i]);
+    QCOMPARE(player.frames.last().record.video.width, width);
+}
+
+void TestRTP::endlessFrameIsGivenUp()
+{
+    RtpPlayer player(kH264Sdp);
+    const QByteArray fragment = Bytes({0x7C, 0x05}) + QByteArray(60000, char(0x11));
+    int sequence = 1;
+    player.Feed(MakeRtpPacket(96, sequence++, false, Bytes({0x7C, 0x85}) + QByteArray(100, char(0x11))));
+    for (int i = 0; i < 300; ++i)
+        player.Feed(MakeRtpPacket(96, sequence++, false, fragment));
+    player.Feed(MakeRtpPacket(96, sequence++, true, Bytes({0x7C, 0x45, 0x11})));
+    QCOMPARE(player.rtp.GetBadPacketCount(), 1ull);
+    QVERIFY(player.frames.isEmpty());
+    // The next frame starts clean and, being an IDR frame, ends the loss.
+    player.Feed(MakeRtpPacket(96, sequence++, true, Bytes({0x65, 0x88, 0x84})));
+    QCOMPARE(player.frames.size(), 1);
+    QCOMPARE(player.frames[0].data, Bytes({0, 0, 0, 1, 0x65, 0x88, 0x84}));
+}
+
+void TestRTP::aacAccessUnitsAreSplit()
+{
+    // Two AU headers of 13 + 3 bits: sizes 3 and 2.
+    const QByteArray payload = Bytes({0x00, 0x20, 0x00, 0x18, 0x00, 0x10}) + QByteArray("abcde");
+    RtpPlayer player(kAacSdp);
+    player.Feed(MakeRtpPacket(97, 1, true, payload));
+    QCOMPARE(player.frames.size(), 2);
+    QCOMPARE(player.frames[0].data, QByteArray("abc"));
+    QCOMPARE(player.frames[1].data, QByteArray("de"));
+    QCOMPARE(player.frames[1].config, Bytes({0x14, 0x08}));
+    QCOMPARE(player.frames[1].record.audio.rate, 16000);
+    // A fragment of an access unit (no marker bit) is not delivered.
+    player.Feed(MakeRtpPacket(97, 2, false, payload));
+    QCOMPARE(player.frames.size(), 2);
 }
 
 void TestRTP::jpegRestartHeadersOnLaterPackets()

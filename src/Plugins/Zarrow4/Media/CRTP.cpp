@@ -109,6 +109,7 @@ void CRTP::SetNotifyStreamFunction(const std::function<void(const RTPFrame*)>& f
 
 int CRTP::OnReceive(const char* data, unsigned length)
 {
+    const unsigned long long badBefore = m_nBadPackets;
     if (!m_packet.SetRTP(reinterpret_cast<const unsigned char*>(data), int(qMin(length, 0x7FFFFFFFu))))
         return CountBadPacket("malformed RTP header");
     CSDP* sdp = m_pOwner ? m_pOwner->GetSDP() : nullptr;
@@ -146,7 +147,7 @@ int CRTP::OnReceive(const char* data, unsigned length)
     default:
         break;
     }
-    return 0;
+    return m_nBadPackets == badBefore ? 0 : -1;
 }
 
 int CRTP::CountBadPacket(const char* reason)

@@ -27,7 +27,7 @@ public:
 
     void SetNotifyStreamFunction(const std::function<void(const RTPFrame*)>& function);
 
-    // One RTP packet. -1 for a malformed packet or a refused JPEG frame start, else 0.
+    // One RTP packet. -1 when it was dropped as malformed, else 0.
     int OnReceive(const char* data, unsigned length);
 
     // Packets dropped because they were malformed or overran a bound.

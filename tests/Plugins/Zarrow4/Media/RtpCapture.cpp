@@ -50,9 +50,9 @@ void RtpPlayer::Play(const QList<QByteArray>& packets)
         Feed(packet);
 }
 
-void RtpPlayer::Feed(const QByteArray& packet)
+int RtpPlayer::Feed(const QByteArray& packet)
 {
-    rtp.OnReceive(packet.constData(), unsigned(packet.size()));
+    return rtp.OnReceive(packet.constData(), unsigned(packet.size()));
 }
 
 QByteArray MakeRtpPacket(int payloadType, int sequence, bool marker, const QByteArray& payload, uint32_t timestamp)

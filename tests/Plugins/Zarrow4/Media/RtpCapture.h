@@ -37,7 +37,7 @@ public:
     bool UpdateReceivedTime(const RTPFrame::Time* time) override;
 
     void Play(const QList<QByteArray>& packets);
-    void Feed(const QByteArray& packet);
+    int Feed(const QByteArray& packet);
 
     CSDP m_sdp;
     CRTP rtp;

@@ -372,7 +372,7 @@ void TestRTP::malformedPacketsAreDroppedAndCounted()
     QFETCH(QByteArray, sdp);
     QFETCH(QByteArray, packet);
     RtpPlayer player(sdp);
-    player.Feed(packet);
+    QCOMPARE(player.Feed(packet), -1);
     QCOMPARE(player.rtp.GetBadPacketCount(), 1ull);
     QVERIFY(player.frames.isEmpty());
 }

@@ -220,9 +220,9 @@ bool CRTP::UpdateDataTime()
         time.seconds = m_packet.GetExtensionSeconds();
         time.milliseconds = static_cast<uint16_t>(m_packet.GetExtensionMilliseconds());
     } else {
-        const QDateTime now = QDateTime::currentDateTime();
-        time.seconds = now.toSecsSinceEpoch();
-        time.milliseconds = static_cast<uint16_t>(now.time().msec());
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        time.seconds = now / 1000;
+        time.milliseconds = static_cast<uint16_t>(now % 1000);
     }
     m_record.receiveTime = m_record.frameTime = time;
     if (!m_pOwner)

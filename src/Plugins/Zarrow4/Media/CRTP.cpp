@@ -12,8 +12,10 @@
 namespace {
 
 const char kEndOfImage[2] = {char(0xFF), char(0xD9)};
+const char kVopStartCode[4] = {0, 0, 1, char(0xB6)};
 constexpr int kMaxFrameSize = 16 * 1024 * 1024;
 constexpr int kMaxParameterSetsSize = 64 * 1024;
+constexpr int kInitialFrameCapacity = 256 * 1024;
 constexpr int kRtpJpegHeader = 8;
 constexpr int kRtpJpegRestartHeader = 4;
 constexpr int kMaxAuFieldBits = 32;
@@ -63,8 +65,7 @@ int SliceFrameType(int sliceType)
 // Frame type of the first VOP: vop_coding_type I, P, B, S.
 int VopFrameType(const QByteArray& frame)
 {
-    static const char kVop[4] = {0, 0, 1, char(0xB6)};
-    const int vop = frame.indexOf(QByteArray::fromRawData(kVop, 4));
+    const int vop = frame.indexOf(QByteArray::fromRawData(kVopStartCode, 4));
     if (vop < 0 || vop + 4 >= frame.size())
         return RTPFrame::FrameUnknown;
     static const int kTypes[4] = {RTPFrame::FrameKey, RTPFrame::FrameP, RTPFrame::FrameB, RTPFrame::FrameUnknown};
@@ -76,8 +77,7 @@ bool HasVopAfterVol(const QByteArray& frame)
 {
     for (int pos = 0; pos + 4 <= frame.size(); ++pos) {
         if (StartsWith(frame, pos, {0, 0, 1}) && (static_cast<unsigned char>(frame[pos + 3]) & 0xF0) == 0x20) {
-            static const char kVop[4] = {0, 0, 1, char(0xB6)};
-            return frame.indexOf(QByteArray::fromRawData(kVop, 4), pos + 4) >= 0;
+            return frame.indexOf(QByteArray::fromRawData(kVopStartCode, 4), pos + 4) >= 0;
         }
     }
     return false;
@@ -98,6 +98,8 @@ int AudioCodecOf(int sdpCodec)
 CRTP::CRTP(IRTPOwner* owner, int streamType) : m_pOwner(owner)
 {
     m_record.streamType = streamType;
+    // A reserved buffer keeps its capacity when it is emptied for the next frame.
+    m_frame.reserve(kInitialFrameCapacity);
 }
 
 CRTP::~CRTP() = default;
@@ -169,7 +171,7 @@ void CRTP::CheckSequence()
 
 void CRTP::DropFrame()
 {
-    m_frame.clear();
+    m_frame.resize(0);
     m_bFrameOpen = false;
 }
 
@@ -256,7 +258,8 @@ void CRTP::_OnReceiveVideoMJpeg(CSDP::_media_t* media)
             return;
         }
         SetPictureSize(media, m_pMjpeg->Width(), m_pMjpeg->Height());
-        m_frame = QByteArray(reinterpret_cast<const char*>(header), m_pMjpeg->FindJpegHeaderSize());
+        m_frame.resize(0);
+        m_frame.append(reinterpret_cast<const char*>(header), m_pMjpeg->FindJpegHeaderSize());
         m_bFrameOpen = true;
         headerSize = m_pMjpeg->FindRtpjpegHeaderSize();
         m_bLost = false;
@@ -278,7 +281,7 @@ void CRTP::_OnReceiveVideoMpeg4(CSDP::_media_t* media)
     m_record.video.codec = RTPFrame::VideoMpeg4;
     CheckSequence();
     if (!m_bFrameOpen) {
-        m_frame.clear();
+        m_frame.resize(0);
         m_bFrameOpen = true;
     }
     if (!AppendToFrame(m_packet.GetPayload(), m_packet.GetPayloadLength()) || !m_packet.GetMarker())
@@ -315,7 +318,7 @@ void CRTP::_OnReceiveVideoH264(CSDP::_media_t* media)
         ProcH264SPS(media, payload + 1, length - 1);
     }
     if (!m_bFrameOpen) {
-        m_frame.clear();
+        m_frame.resize(0);
         m_bFrameOpen = true;
     }
     // Start codes make an aggregation packet at most twice its length.

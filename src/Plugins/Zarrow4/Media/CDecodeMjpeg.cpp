@@ -132,10 +132,12 @@ void CDecodeMjpeg::MakeQTables(int q, unsigned char* luminance, unsigned char* c
 {
     q = std::clamp(q, 1, 99);
     const int scale = q < 50 ? 5000 / q : 200 - q * 2;
+    auto scaled = [scale](int quantiser) {
+        return static_cast<unsigned char>(std::clamp((quantiser * scale + 50) / 100, 1, 255));
+    };
     for (int i = 0; i < 64; ++i) {
-        luminance[i] = static_cast<unsigned char>(std::clamp((kLumaQuantiser[kZigzag8x8[i]] * scale + 50) / 100, 1, 255));
-        chrominance[i] =
-            static_cast<unsigned char>(std::clamp((kChromaQuantiser[kZigzag8x8[i]] * scale + 50) / 100, 1, 255));
+        luminance[i] = scaled(kLumaQuantiser[kZigzag8x8[i]]);
+        chrominance[i] = scaled(kChromaQuantiser[kZigzag8x8[i]]);
     }
 }
 

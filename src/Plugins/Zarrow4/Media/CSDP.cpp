@@ -15,13 +15,23 @@ namespace {
 
 constexpr int kMaxPayloadType = 127;
 
+int Lower(char c)
+{
+    return std::tolower(static_cast<unsigned char>(c));
+}
+
+bool IsDigit(char c)
+{
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
+
 bool StartsWithNoCase(const std::string& text, const char* prefix, size_t from = 0)
 {
     const size_t length = std::strlen(prefix);
     if (text.size() - std::min(from, text.size()) < length)
         return false;
     for (size_t i = 0; i < length; ++i) {
-        if (std::tolower(static_cast<unsigned char>(text[from + i])) != std::tolower(static_cast<unsigned char>(prefix[i])))
+        if (Lower(text[from + i]) != Lower(prefix[i]))
             return false;
     }
     return true;
@@ -70,14 +80,14 @@ int ToInt(const std::string& text, size_t from = 0)
     while (pos < text.size() && IsBlank(text[pos]))
         ++pos;
     long long value = 0;
-    for (; pos < text.size() && std::isdigit(static_cast<unsigned char>(text[pos])); ++pos)
+    for (; pos < text.size() && IsDigit(text[pos]); ++pos)
         value = std::min<long long>(value * 10 + (text[pos] - '0'), INT_MAX);
     return static_cast<int>(value);
 }
 
 bool IsNumber(const std::string& text)
 {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit);
 }
 
 template <size_t N>
@@ -109,7 +119,8 @@ QByteArray DecodeBase64(const std::string& text)
 {
     qDebug(">>> %s", text.c_str());
     QByteArray bytes(text.data(), static_cast<int>(text.size()));
-    const int count = base64_decode(reinterpret_cast<unsigned char*>(bytes.data()), static_cast<unsigned int>(bytes.size()));
+    const int count =
+        base64_decode(reinterpret_cast<unsigned char*>(bytes.data()), static_cast<unsigned int>(bytes.size()));
     return count > 0 ? bytes.left(count) : QByteArray();
 }
 
@@ -122,7 +133,7 @@ int HexDigit(char c)
 {
     if (c >= '0' && c <= '9')
         return c - '0';
-    const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const int lower = Lower(c);
     return lower >= 'a' && lower <= 'f' ? lower - 'a' + 10 : -1;
 }
 
@@ -192,7 +203,7 @@ bool LookUpCodec(const std::string& name, CodecMapping* mapping)
         }
     }
     // Linear PCM: L8, L16, L20, L24 ...
-    if (name.size() > 1 && std::toupper(static_cast<unsigned char>(name[0])) == 'L' && IsNumber(name.substr(1))) {
+    if (name.size() > 1 && Lower(name[0]) == 'l' && IsNumber(name.substr(1))) {
         *mapping = {nullptr, CSDP::KindAudio, CSDP::CodecLinearPcm, ToInt(name, 1)};
         return true;
     }
@@ -252,7 +263,8 @@ void ApplyH264Parameters(const std::string& params, CSDP::_media_t* media)
     if (comma == std::string::npos)
         return;
     const size_t next = sets.find(',', comma + 1);
-    const QByteArray pps = DecodeBase64(sets.substr(comma + 1, next == std::string::npos ? std::string::npos : next - comma - 1));
+    const size_t ppsLength = next == std::string::npos ? std::string::npos : next - comma - 1;
+    const QByteArray pps = DecodeBase64(sets.substr(comma + 1, ppsLength));
     if (pps.isEmpty())
         return;
     media->decoderConfig += WithStartCode(pps);
@@ -324,7 +336,9 @@ void CSDP::SetControlAddr(const char* url)
 
 CSDP::_media_t* CSDP::GetMedia(int index) const
 {
-    return index >= 0 && static_cast<size_t>(index) < m_media.size() ? m_media[static_cast<size_t>(index)].get() : nullptr;
+    if (index < 0 || static_cast<size_t>(index) >= m_media.size())
+        return nullptr;
+    return m_media[static_cast<size_t>(index)].get();
 }
 
 CSDP::_media_t* CSDP::GetMediaFmt(int payloadType) const

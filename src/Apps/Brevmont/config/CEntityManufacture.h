@@ -1,0 +1,10 @@
+#pragma once
+
+#include "CEntityManufactureBase.h"
+
+// Element type of the manufacturer list.
+class CEntityManufacture : public CEntityManufactureBase
+{
+public:
+    using CEntityManufactureBase::CEntityManufactureBase;
+};

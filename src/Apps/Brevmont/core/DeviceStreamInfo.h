@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// One stream of a device as its stream list describes it.
+struct _DEVICE_STREAM_INFO
+{
+    QString strName{QLatin1String("")};
+    QString strResolution{QLatin1String("")};
+    QString strFurther;  // null; kept for the record's layout
+    int nCodecID = 0;
+    unsigned char ucFrameRate = 0;
+    unsigned int nBitRate = 0;
+    unsigned char ucGop = 0;
+    unsigned char ucStreamID = 0;
+    unsigned char ucChannelID = 0;
+};

@@ -1,0 +1,42 @@
+#include "RecordMetaTypes.h"
+
+#include "DeviceGroupInfo.h"
+#include "DeviceInfo.h"
+#include "EventPolicyStruct.h"
+#include "FavoriteStruct.h"
+#include "LayoutStruct.h"
+#include "Map.h"
+#include "MapDevice.h"
+#include "MapDeviceGroup.h"
+#include "MapGroup.h"
+#include "UserGroupStruct.h"
+#include "UserInfo.h"
+
+#include <QMetaType>
+
+void RegisterRecordMetaTypes()
+{
+    qRegisterMetaType<TySpDeviceInfo>("TySpDeviceInfo");
+    qRegisterMetaType<LPDEVICE_INFO>("LPDEVICE_INFO");
+    qRegisterMetaType<YVO_FWUPGRADE_REASON_TYPE>("YVO_FWUPGRADE_REASON_TYPE");
+    qRegisterMetaType<TREE_CAMERA_STATUS>("TREE_CAMERA_STATUS");
+    qRegisterMetaType<TySpDeviceGroupInfo>("TySpDeviceGroupInfo");
+    qRegisterMetaType<LPDEVICE_GROUP_INFO>("LPDEVICE_GROUP_INFO");
+    qRegisterMetaType<TySpUserInfo>("TySpUserInfo");
+    qRegisterMetaType<TySpUserGroupInfo>("TySpUserGroupInfo");
+    qRegisterMetaType<tagUserGroupStruct>("USERGROUP_STRUCT");
+    qRegisterMetaType<TySpFavoriteInfo>("TySpFavoriteInfo");
+    qRegisterMetaType<PFAVORITE_STRUCT>("PFAVORITE_STRUCT");
+    qRegisterMetaType<TySpEventPolicy>("TySpEventPolicy");
+    qRegisterMetaType<QSharedPointer<tagLayoutStruct>>("QSharedPointer<tagLayoutStruct>");
+    qRegisterMetaType<tagLayoutStruct>("LAYOUT_STRUCT");
+    qRegisterMetaTypeStreamOperators<tagLayoutStruct>("LAYOUT_STRUCT");
+    qRegisterMetaType<TySpMap>("TySpMap");
+    qRegisterMetaType<TySpMapGroup>("TySpMapGroup");
+    qRegisterMetaType<TySpMapDevice>("TySpMapDevice");
+    qRegisterMetaType<TySpMapDeviceGroup>("TySpMapDeviceGroup");
+    qRegisterMetaType<PST_MAP>("PST_MAP");
+    qRegisterMetaType<PST_MAP_GROUP>("PST_MAP_GROUP");
+    qRegisterMetaType<PST_MAP_DEVICE>("PST_MAP_DEVICE");
+    qRegisterMetaType<PST_MAP_DEVICE_GROUP>("PST_MAP_DEVICE_GROUP");
+}

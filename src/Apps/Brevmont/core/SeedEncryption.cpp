@@ -1,0 +1,127 @@
+#include "SeedEncryption.h"
+
+#include "CSeedKey.h"
+
+#include <QByteArray>
+
+#include <gcrypt.h>
+
+#include <climits>
+#include <cstring>
+#include <mutex>
+
+namespace {
+
+constexpr int kBlock = 16;
+
+void CutAtNul(QByteArray& bytes)
+{
+    const int nul = bytes.indexOf('\0');
+    if (nul >= 0)
+        bytes.truncate(nul);
+}
+
+void InitializeGcrypt()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        gcry_check_version(nullptr);
+        gcry_control(GCRYCTL_DISABLE_SECMEM, 0);
+        gcry_control(GCRYCTL_INITIALIZATION_FINISHED, 0);
+    });
+}
+
+// Runs SEED-CBC over length bytes of data in place (length a multiple of 16).
+bool SeedCbcInPlace(bool encrypt, const unsigned char* key, const unsigned char* iv, unsigned char* data,
+                    int length)
+{
+    InitializeGcrypt();
+    gcry_cipher_hd_t handle = nullptr;
+    if (gcry_cipher_open(&handle, GCRY_CIPHER_SEED, GCRY_CIPHER_MODE_CBC, 0) != 0)
+        return false;
+    bool done = gcry_cipher_setkey(handle, key, kBlock) == 0 && gcry_cipher_setiv(handle, iv, kBlock) == 0;
+    if (done) {
+        const gcry_error_t error = encrypt ? gcry_cipher_encrypt(handle, data, length, nullptr, 0)
+                                           : gcry_cipher_decrypt(handle, data, length, nullptr, 0);
+        done = error == 0;
+    }
+    gcry_cipher_close(handle);
+    return done;
+}
+
+} // namespace
+
+int SEED_CBC_Encrypt(const unsigned char* key, const unsigned char* iv, const unsigned char* plain, int length,
+                     unsigned char* out)
+{
+    if (!key || !iv || !out || length < 0 || (length > 0 && !plain) || length > INT_MAX - kBlock)
+        return 0;
+    const int pad = kBlock - length % kBlock;
+    const int total = length + pad;
+    if (length > 0)
+        std::memmove(out, plain, length);
+    std::memset(out + length, pad, pad);
+    if (!SeedCbcInPlace(true, key, iv, out, total)) {
+        std::memset(out, 0, total);
+        return 0;
+    }
+    return total;
+}
+
+int SEED_CBC_Decrypt(const unsigned char* key, const unsigned char* iv, const unsigned char* cipher, int length,
+                     unsigned char* out)
+{
+    if (!key || !iv || !cipher || !out || length <= 0 || length % kBlock != 0)
+        return -1;
+    std::memmove(out, cipher, length);
+    if (!SeedCbcInPlace(false, key, iv, out, length))
+        return -1;
+    const int pad = out[length - 1];
+    if (pad < 1 || pad > kBlock)
+        return -1;
+    return length - pad;
+}
+
+QString EncryptStrBySEED(const QString& plain)
+{
+    return EncryptStrBySEED(plain, CSeedKey::Current());
+}
+
+QString EncryptStrBySEED(const QString& plain, const CSeedKey& key)
+{
+    if (!key.IsValid())
+        return QString();
+    const QByteArray bytes = plain.toUtf8();
+    QByteArray cipher(bytes.size() - bytes.size() % kBlock + kBlock, '\0');
+    const int length = SEED_CBC_Encrypt(key.Key(), key.Iv(), reinterpret_cast<const unsigned char*>(bytes.constData()),
+                                        bytes.size(), reinterpret_cast<unsigned char*>(cipher.data()));
+    if (length == 0)
+        return QString();
+    return QString::fromLatin1(cipher.left(length).toBase64());
+}
+
+QString DecryptStrBySEED(const QString& stored, bool* ok)
+{
+    return DecryptStrBySEED(stored, CSeedKey::Current(), ok);
+}
+
+QString DecryptStrBySEED(const QString& stored, const CSeedKey& key, bool* ok)
+{
+    if (ok)
+        *ok = false;
+    QByteArray text = stored.toUtf8();
+    CutAtNul(text);
+    const QByteArray cipher = QByteArray::fromBase64(text);
+    if (cipher.isEmpty() || !key.IsValid())
+        return QString();
+    QByteArray plain(cipher.size(), '\0');
+    const int length = SEED_CBC_Decrypt(key.Key(), key.Iv(), reinterpret_cast<const unsigned char*>(cipher.constData()),
+                                        cipher.size(), reinterpret_cast<unsigned char*>(plain.data()));
+    if (length < 0)
+        return QString();
+    plain.truncate(length);
+    CutAtNul(plain);
+    if (ok)
+        *ok = true;
+    return plain.isEmpty() ? QStringLiteral("") : QString::fromUtf8(plain);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Timeb64.h"
+
+#include <QtGlobal>
+
+namespace GUI_SKIN {
+class CSkinEntry;
+}
+
+// The skin object of the process, loading the skin library on the first call
+// (once, whatever the number of threads); null while the library or its entry
+// point is missing, and a later call tries again.
+GUI_SKIN::CSkinEntry* GetSkinLibrary();
+
+// True when at least ms milliseconds lie between earlier and later.
+bool TimeLag(const __timeb64* earlier, const __timeb64* later, int ms);
+
+// Sleeps ms / 10 times 10 ms, processing the calling thread's events after each.
+void mSleepAndProceeEvent(qint64 ms);

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <QDomNode>
+#include <QDomNodeList>
+#include <QString>
+
+#include <string>
+
+// A small reader over one parsed XML document.
+class CXML
+{
+public:
+    // Documents nested deeper than this are refused: the DOM walks its levels recursively.
+    static constexpr int kMaxDepth = 256;
+
+    CXML() = default;
+    virtual ~CXML() = default;
+
+    bool LoadXML(const QString& filePath);
+    bool LoadXMLFromString(const QString& text);
+    bool LoadXMLFromString(const char* text);
+    bool LoadXMLFromString(const wchar_t* text);
+    void Clear();
+
+    const QDomDocument& GetDocument() const { return m_doc; }
+    QDomElement GetRoot() const { return m_root; }
+
+    QDomNodeList FindNodeList(const QString& tagName) const;
+    QDomNode FindNode(const QString& tagName) const;
+    QString GetXML() const;
+
+    static QDomNode GetChildNode(const QDomNode* parent, const QString& childName, const QString& filter);
+    static QString GetChildNodeText(const QDomNode* parent, const QString& childName, const QString& filter);
+    static QString GetText(const QDomNode& node);
+    static QString GetNodeName(const QDomNode& node);
+    static QString GetAttributeValue(const QDomNode* node, const QString& name, const QString& defaultValue);
+    static std::string GetAttributeValueSTD(const QDomNode* node, const QString& name);
+    static QString ConvertSymbol(const QString& text);
+    static bool GetBool(const QString& text);
+    static int GetInt(const QString& text);
+
+private:
+    template <typename Input>
+    bool SetContent(const Input& input);
+
+    QDomDocument m_doc;
+    QDomElement m_root;
+};

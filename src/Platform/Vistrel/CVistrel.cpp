@@ -746,6 +746,24 @@ void CVistrel::ClickView(int view, bool extend)
         emit signalChannelSelect(view);
 }
 
+CVistrelSurface::ContextMenu CVistrel::ContextMenuOf(int view) const
+{
+    if (IsEnableCustomLayout())
+        return CVistrelSurface::CustomLayoutMenu;
+    const CViewState* state = State(view);
+    if (!state)
+        return CVistrelSurface::NormalMenu;
+    if (state->bInstantPlay)
+        return CVistrelSurface::InstantPlayMenu;
+    if (state->bPtz)
+        return CVistrelSurface::PtzMenu;
+    if (state->bDigitalZoom)
+        return CVistrelSurface::DigitalZoomMenu;
+    if (state->bRotation)
+        return CVistrelSurface::RotationMenu;
+    return CVistrelSurface::NormalMenu;
+}
+
 void CVistrel::SetSurfaceSize(const QSize& size)
 {
     std::unique_lock<std::shared_mutex> locker(m_layoutLock);

@@ -191,6 +191,7 @@ private:
     bool IsLocked() const { return m_settings.bLocked; }
     int ViewAt(const QPoint& point) const;
     void ClickView(int view, bool extend);
+    CVistrelSurface::ContextMenu ContextMenuOf(int view) const;
     void Paint(QPainter& painter, const QSize& size);
     void SetSurfaceSize(const QSize& size);
 

@@ -52,15 +52,25 @@ void EditRange(CVistrel& vistrel, int first, int last, bool merge)
     QVERIFY(vistrel.SetMerge(merge));
 }
 
+enum Mode { Normal, InstantPlay, Ptz, DigitalZoom, Rotation, CustomLayout };
+
+const char* const kContextMenus[] = {
+    "signalContextMenu(QMouseEvent*)",        "signalInstPlayContextMenu(QMouseEvent*)",
+    "signalPtzContextMenu(QMouseEvent*)",     "signalDigitalZoomContextMenu(QMouseEvent*)",
+    "signalRotContextMenu(QMouseEvent*)",     "signalCustomLayoutContextMenu(QMouseEvent*)"};
+
 enum Fault { None, ViewTooHigh, ViewNegative, ViewHidden, UnknownFormat, ZeroWidth, ShortStride, NoChroma, ShortBytes, UnknownKind };
 
 } // namespace
+
+Q_DECLARE_METATYPE(QMouseEvent*)
 
 class VistrelViewsTest : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { qRegisterMetaType<QMouseEvent*>(); }
     void pages_data();
     void pages();
     void rects_data();
@@ -69,6 +79,9 @@ private slots:
     void customLayoutSavedAndReadBackThroughXml();
     void savingAUserLayoutKeepsItsNumberAndKey();
     void cancelDeleteAndReplacedSets();
+    void contextMenuFollowsTheViewMode_data();
+    void contextMenuFollowsTheViewMode();
+    void mouseSelectsAndExchangesViews();
     void renderRejectsBadPictures_data();
     void renderRejectsBadPictures();
     void renderedPictureAndName();
@@ -296,6 +309,64 @@ void VistrelViewsTest::cancelDeleteAndReplacedSets()
     CCustomLayout all;
     vistrel->GetCustomLayout(all);
     QCOMPARE(all.mapLayouts.keys(), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+}
+
+void VistrelViewsTest::contextMenuFollowsTheViewMode_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("normal view") << int(Normal);
+    QTest::newRow("instant playback") << int(InstantPlay);
+    QTest::newRow("PTZ") << int(Ptz);
+    QTest::newRow("digital zoom") << int(DigitalZoom);
+    QTest::newRow("rotation") << int(Rotation);
+    QTest::newRow("custom layout editing") << int(CustomLayout);
+}
+
+void VistrelViewsTest::contextMenuFollowsTheViewMode()
+{
+    QFETCH(int, mode);
+    auto vistrel = MakeSurface(64, QSize(400, 400), true);
+    switch (Mode(mode)) {
+    case InstantPlay: vistrel->SetEnableInstPlay(0, true); break;
+    case Ptz: vistrel->SetEnablePTZ(0, true); break;
+    case DigitalZoom: vistrel->SetEnableDigitalZoom(0, true); break;
+    case Rotation: vistrel->SetEnableRotation(0, true, 90.0f); break;
+    case CustomLayout: vistrel->SetEnableCustomLayout(true); break;
+    case Normal: break;
+    }
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    for (const char* signal : kContextMenus)
+        spies.push_back(std::make_unique<QSignalSpy>(vistrel->GetSurface(), QByteArray("2") + signal));
+    QRect rect;
+    QVERIFY(vistrel->GetRect(0, rect));
+    QTest::mouseClick(vistrel->GetSurface(), Qt::RightButton, Qt::NoModifier, rect.center());
+    for (int menu = 0; menu < int(spies.size()); ++menu)
+        QCOMPARE(spies[size_t(menu)]->size(), menu == mode ? 1 : 0);
+    QCOMPARE(vistrel->GetSelect(), 0);
+}
+
+void VistrelViewsTest::mouseSelectsAndExchangesViews()
+{
+    auto vistrel = MakeSurface(64, QSize(400, 400), true);
+    QVERIFY(vistrel->SetViewLayout(2));
+    CVistrelSurface* surface = vistrel->GetSurface();
+    QSignalSpy selected(vistrel.get(), &CVistrel::signalChannelSelect);
+    QSignalSpy exchanged(surface, &CVistrelSurface::signalExchangeChannel);
+    QRect first, last;
+    QVERIFY(vistrel->GetRect(0, first));
+    QVERIFY(vistrel->GetRect(3, last));
+
+    QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, first.center());
+    QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, last.center());
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(selected[0][0].toInt(), 0);
+    QCOMPARE(exchanged.size(), 1);
+    QCOMPARE(exchanged[0], (QVariantList{0, 3}));
+
+    vistrel->SetLock(true);
+    QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, last.center());
+    QCOMPARE(vistrel->GetSelect(), 0);
+    QCOMPARE(selected.size(), 1);
 }
 
 void VistrelViewsTest::renderRejectsBadPictures_data()

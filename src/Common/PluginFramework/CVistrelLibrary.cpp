@@ -1,6 +1,12 @@
 #include "CVistrelLibrary.h"
 
+#include <mutex>
+
 namespace {
+
+// QLibrary counts the loads of one file without a lock of its own: decoders and
+// encoders made on several threads load and unload the library one at a time.
+std::mutex g_loadMutex;
 
 using CreateFunction = void* (*)();
 using ReleaseFunction = void (*)(void**);
@@ -11,8 +17,11 @@ bool CVistrelLibrary::OpenInstance(const QString& file, int createIndex, const c
 {
     if (m_instance)
         return true;
-    if (!CLibWrapBase::Load(file))
-        return false;
+    {
+        std::lock_guard<std::mutex> lock(g_loadMutex);
+        if (!CLibWrapBase::Load(file))
+            return false;
+    }
     if (auto create = Resolve<CreateFunction>(createIndex, createName))
         m_instance = create();
     return m_instance != nullptr;
@@ -25,5 +34,6 @@ void CVistrelLibrary::CloseInstance(int releaseIndex, const char* releaseName)
             release(&m_instance);
         m_instance = nullptr;
     }
+    std::lock_guard<std::mutex> lock(g_loadMutex);
     CLibWrapBase::Unload();
 }

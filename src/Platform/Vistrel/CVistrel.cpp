@@ -75,9 +75,10 @@ bool CVistrel::Create(int views, const QRect& geometry, bool, QWidget*)
     }
     if (!m_surface && qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         m_surface = new CVistrelSurface(*this);
-        m_surface->setGeometry(geometry);
         m_repaintTimer.start();
     }
+    if (m_surface)
+        m_surface->setGeometry(geometry);
     m_created = true;
     return true;
 }

@@ -160,7 +160,6 @@ public:
     void SetFingerOverImage(QImage& image);
     void SetFingerClickImage(QImage& image);
     void SetFont(QFont* font);
-    const Vistrel::CSkinImages& SkinImages() const { return m_images; }
 
 signals:
     // The operator selected a view on the surface.

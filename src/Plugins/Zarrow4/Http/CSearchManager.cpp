@@ -9,6 +9,8 @@
 #include <QMutexLocker>
 #include <QTcpSocket>
 
+#include <memory>
+
 namespace {
 
 constexpr int kIdlePauseMs = 200;
@@ -106,33 +108,29 @@ bool CSearchManager::Connect(const CYVOSearchConnParam& param, bool reuse)
     if (!reuse)
         SetConnectParam(param);
     const CYVOSearchConnParam stored = GetConnectParam();
-    return ConnectTo(stored.strAddress, stored.nPort, stored.strUser, stored.strPassword, stored.nAsyncWaitTime);
+    return Connect(stored.strAddress, stored.nPort, stored.strUser, stored.strPassword, stored.nAsyncWaitTime);
 }
 
 bool CSearchManager::Connect(const QString& address, int port, const QString& user, const QString& password,
                              int waitMs)
 {
-    return ConnectTo(address, port, user, password, waitMs);
-}
-
-bool CSearchManager::ConnectTo(const QString& address, int port, const QString& user, const QString& password,
-                               int waitMs)
-{
     QMutexLocker lock(&m_connectMutex);
     StopWorker();
     SetBase64String(user, password);
-    m_waitMs = waitMs;
+    // A negative wait would never end.
+    m_waitMs = waitMs < 0 ? kDefaultWaitMs : waitMs;
 
-    auto* socket = new QTcpSocket;
-    socket->connectToHost(address, quint16(port), QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
-    if (port <= 0 || port > 0xFFFF || !socket->waitForConnected(waitMs)) {
+    std::unique_ptr<QTcpSocket> socket(new QTcpSocket);
+    const bool validPort = port > 0 && port <= 0xFFFF;
+    if (validPort)
+        socket->connectToHost(address, quint16(port), QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
+    if (!validPort || !socket->waitForConnected(m_waitMs)) {
         qDebug("SearchManager => Failed Connection (%s : %d) ", qPrintable(address), port);
-        delete socket;
         return false;
     }
     qDebug("SearchManager => Connect Session (%s : %d) ", qPrintable(address), port);
     socket->moveToThread(m_thread);
-    m_socket = socket;
+    m_socket = socket.release();
     m_connected = true;
     m_lastKeepAlive = QDateTime::currentMSecsSinceEpoch();
 

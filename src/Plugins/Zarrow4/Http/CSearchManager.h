@@ -62,6 +62,7 @@ public:
     QString GetEventList(unsigned long long first, unsigned long long last) const;
 
     static constexpr int kReadTimeoutMs = 3000;
+    static constexpr int kDefaultWaitMs = 10000;
     static constexpr qint64 kKeepAliveMs = 15001;
     static constexpr int kMaxDays = 186;
     static constexpr int kMaxHalfHourHours = 744;
@@ -71,7 +72,6 @@ private:
     friend class CSearchManagerThread;
     using Item = QSharedPointer<CCommandItem>;
 
-    bool ConnectTo(const QString& address, int port, const QString& user, const QString& password, int waitMs);
     void StopWorker();
     void PushItem(const Item& item);
     Item PopItem();

@@ -220,7 +220,8 @@ CSearchManager::Item CSearchManager::PopItem()
     return item;
 }
 
-bool CSearchManager::Queue(int command, const QDateTime& first, const QDateTime& second, int value, bool flag)
+CSearchManager::Item CSearchManager::MakeItem(int command, const QDateTime& first, const QDateTime& second,
+                                              int value, bool flag)
 {
     Item item(new CCommandItem);
     item->command = command;
@@ -228,7 +229,12 @@ bool CSearchManager::Queue(int command, const QDateTime& first, const QDateTime&
     item->second = second;
     item->value = value;
     item->flag = flag;
-    PushItem(item);
+    return item;
+}
+
+bool CSearchManager::Queue(int command, const QDateTime& first, const QDateTime& second, int value, bool flag)
+{
+    PushItem(MakeItem(command, first, second, value, flag));
     return true;
 }
 
@@ -289,12 +295,7 @@ bool CSearchManager::WaitFor(const Item& item)
 
 unsigned long long CSearchManager::GetExportSize(const QDateTime& from, const QDateTime& to, int, bool audio)
 {
-    Item item(new CCommandItem);
-    item->command = CCommandItem::ExportSize;
-    item->first = from;
-    item->second = to;
-    item->flag = audio;
-    if (!WaitFor(item))
+    if (!WaitFor(MakeItem(CCommandItem::ExportSize, from, to, 0, audio)))
         return 0;
     QMutexLocker lock(&m_resultMutex);
     return m_exportSize;
@@ -306,11 +307,7 @@ int CSearchManager::GetEventList(const QDateTime& from, const QDateTime& to, con
         QMutexLocker lock(&m_resultMutex);
         m_eventTypes = types;
     }
-    Item item(new CCommandItem);
-    item->command = CCommandItem::EventList;
-    item->first = from;
-    item->second = to;
-    if (!WaitFor(item))
+    if (!WaitFor(MakeItem(CCommandItem::EventList, from, to)))
         return 0;
     QMutexLocker lock(&m_resultMutex);
     return m_events.size();

@@ -75,6 +75,8 @@ private:
     void StopWorker();
     void PushItem(const Item& item);
     Item PopItem();
+    static Item MakeItem(int command, const QDateTime& first = {}, const QDateTime& second = {}, int value = 0,
+                         bool flag = false);
     bool Queue(int command, const QDateTime& first = {}, const QDateTime& second = {}, int value = 0,
                bool flag = false);
     bool WaitFor(const Item& item);

@@ -373,6 +373,7 @@ private slots:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<qulonglong>("size");
         QTest::newRow("size") << QByteArray("res=0&clipcopy_size=123456789012") << qulonglong(123456789012ULL);
+        QTest::newRow("size as the first key") << QByteArray("clipcopy_size=5&res=0") << qulonglong(5);
         QTest::newRow("no recordings") << QByteArray("res=0&clipcopy_size=-1") << qulonglong(0);
         QTest::newRow("not a number") << QByteArray("res=0&clipcopy_size=lots") << qulonglong(0);
         QTest::newRow("missing") << QByteArray("res=0") << qulonglong(0);

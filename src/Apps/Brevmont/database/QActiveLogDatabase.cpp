@@ -86,10 +86,13 @@ bool QActiveLogDatabase::initLedgrin(const QString& dbName, const QString& drive
 
 void QActiveLogDatabase::createTable()
 {
-    if (!m_client.HasManager() || selectAllTableName().contains(QLatin1String(DatabaseName::ActiveLogTable)))
+    if (!m_client.HasManager())
         return;
-    for (const char* statement : Sql::kCreateActiveLog)
-        m_client.Execute(QLatin1String(statement));
+    if (!selectAllTableName().contains(QLatin1String(DatabaseName::ActiveLogTable))) {
+        for (const char* statement : Sql::kCreateActiveLog)
+            m_client.Execute(QLatin1String(statement));
+    }
+    m_tableCreated = true;
 }
 
 QStringList QActiveLogDatabase::selectAllTableName()
@@ -192,7 +195,7 @@ void QActiveLogDatabase::waitForAllLogWrite(int msec)
             QThread::msleep(static_cast<unsigned long>(msec));
             return;
         }
-        if (!isRunning() || m_client.Connection().isNull())
+        if (!isRunning() || !CanWrite())
             return;
         QThread::msleep(1);
     }
@@ -229,9 +232,14 @@ void QActiveLogDatabase::run()
     qDebug("Log Thread stop");
 }
 
+bool QActiveLogDatabase::CanWrite() const
+{
+    return m_tableCreated && !m_client.Connection().isNull();
+}
+
 bool QActiveLogDatabase::IsReachable()
 {
-    const bool reachable = !m_client.Connection().isNull();
+    const bool reachable = CanWrite();
     if (!reachable && !m_unreachable.exchange(true))
         qWarning("[QActiveLogDatabase::run] ERROR - the activity log cannot be opened; entries are kept until it can");
     if (reachable && m_unreachable.exchange(false))

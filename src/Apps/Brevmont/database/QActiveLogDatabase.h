@@ -35,7 +35,8 @@ public:
     void init();
     bool initLedgrin(const QString& dbName, const QString& driverName, const QString& hostName, const QString& hostPort,
         const QString& accountName, const QString& accountPass);
-    // Creates tlb_log and its indexes when the file lacks the table.
+    // Creates tlb_log and its indexes when the file lacks the table; queued entries are
+    // written from then on.
     void createTable();
     QStringList selectAllTableName();
 
@@ -67,7 +68,9 @@ protected:
 
 private:
     void Enqueue(const tagActiveLogStruct& entry);
-    // Whether the database can be written; reports each change once.
+    // Whether the database is open and its table made.
+    bool CanWrite() const;
+    // CanWrite for the log thread, which reports each change once.
     bool IsReachable();
     void KeepUnwritten(std::list<tagActiveLogStruct>& batch);
     void PurgeIfDue(const QDateTime& now);
@@ -77,6 +80,7 @@ private:
     std::list<tagActiveLogStruct> m_pendingLogs;
     std::atomic<int> m_writing{0};
     std::atomic<bool> m_unreachable{false};
+    std::atomic<bool> m_tableCreated{false};
     QLedgrinClient m_client;
     int m_deletePeriod = -1;
     QMutex m_mutex;

@@ -102,17 +102,20 @@ QStringList QActiveLogDatabase::selectAllTableName()
 
 void QActiveLogDatabase::addSystemLog(_SystemLogType kind, QString etc)
 {
-    Enqueue(MakeEntry(System, kind, QString(), -1, QString(), etc));
+    tagActiveLogStruct entry = MakeEntry(System, kind, QString(), -1, QString(), etc);
+    addLog(entry);
 }
 
 void QActiveLogDatabase::addDeviceLog(_DeviceLogType kind, QString deviceName, QString user, QString etc)
 {
-    Enqueue(MakeEntry(Device, kind, user, -1, deviceName, etc));
+    tagActiveLogStruct entry = MakeEntry(Device, kind, user, -1, deviceName, etc);
+    addLog(entry);
 }
 
 void QActiveLogDatabase::addUserLog(_UserLogType kind, QString user, QString deviceName, QString etc)
 {
-    Enqueue(MakeEntry(User, kind, user, kind, deviceName, etc));
+    tagActiveLogStruct entry = MakeEntry(User, kind, user, kind, deviceName, etc);
+    addLog(entry);
 }
 
 void QActiveLogDatabase::addLog(tagActiveLogStruct& entry)
@@ -120,12 +123,6 @@ void QActiveLogDatabase::addLog(tagActiveLogStruct& entry)
     entry.time = QDateTime::currentDateTime();
     QMutexLocker locker(&mutexLogList);
     m_pendingLogs.push_back(entry);
-}
-
-void QActiveLogDatabase::Enqueue(const tagActiveLogStruct& entry)
-{
-    tagActiveLogStruct stamped = entry;
-    addLog(stamped);
 }
 
 bool QActiveLogDatabase::insertActiveLog(const tagActiveLogStruct& entry)

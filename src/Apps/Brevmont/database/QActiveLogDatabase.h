@@ -67,7 +67,6 @@ protected:
     void run() override;
 
 private:
-    void Enqueue(const tagActiveLogStruct& entry);
     // Whether the database is open and its table made.
     bool CanWrite() const;
     // CanWrite for the log thread, which reports each change once.

@@ -45,16 +45,18 @@ QMapTable::QMapTable(const QLedgrinClient& client)
 
 bool QMapTable::Insert(const TySpMap& map) const
 {
-    return map && QWriteTransaction::RunOnce(m_client, QLatin1String(Sql::kInsertMap), [&](QSqlQuery& query) {
-        BindMap(query, *map);
-    });
+    return Write(Sql::kInsertMap, map);
 }
 
 bool QMapTable::Update(const TySpMap& map) const
 {
-    return map && QWriteTransaction::RunOnce(m_client, QLatin1String(Sql::kUpdateMap), [&](QSqlQuery& query) {
-        BindMap(query, *map);
-    });
+    return Write(Sql::kUpdateMap, map);
+}
+
+bool QMapTable::Write(const char* sql, const TySpMap& map) const
+{
+    return map
+        && QWriteTransaction::RunOnce(m_client, QLatin1String(sql), [&](QSqlQuery& query) { BindMap(query, *map); });
 }
 
 bool QMapTable::Delete(const QString& mapGuid) const

@@ -20,6 +20,8 @@ public:
     bool Select(QList<TySpMap>& maps) const;
 
 private:
+    bool Write(const char* sql, const TySpMap& map) const;
+
     const QLedgrinClient& m_client;
 };
 

@@ -267,7 +267,8 @@ void QActiveLogDatabase::PurgeIfDue(const QDateTime& now)
         m_lastPurgeCheck = now;
         period = m_deletePeriod;
     }
-    if (period != -1)
+    // Any negative period keeps everything; it must not move the cutoff into the future.
+    if (period >= 0)
         DeleteLogPeriod(now.addMonths(-period));
 }
 

@@ -52,7 +52,8 @@ public:
     // Deletes the entries older than cutoff.
     void DeleteLogPeriod(QDateTime cutoff);
     int GetDeletePeriod();
-    // Months to keep, -1 for everything; the next pass of the thread purges.
+    // Months to keep, -1 (any negative number) for everything; the next pass of the
+    // thread purges.
     void SetDeletePeriod(int months);
     // With msec 0 or more sleeps that long once; with a negative msec returns when every
     // entry queued before the call is written or dropped, or at once when the database

@@ -228,6 +228,7 @@ void tst_QActiveLogDatabase::purge_data()
     QTest::addColumn<QStringList>("kept");
     QTest::newRow("three months") << 3 << QStringList{"inside", "now"};
     QTest::newRow("keep everything") << -1 << QStringList{"outside", "inside", "now"};
+    QTest::newRow("other negative period") << -5 << QStringList{"outside", "inside", "now"};
 }
 
 void tst_QActiveLogDatabase::purge()

@@ -44,11 +44,6 @@ tagActiveLogStruct MakeEntry(int category, int kind, const QString& user, int de
     return entry;
 }
 
-void StartThread(QActiveLogDatabase* database)
-{
-    database->start(QThread::InheritPriority);
-}
-
 } // namespace
 
 QAtomicPointer<QActiveLogDatabase> QActiveLogDatabase::pActiveLogDatabase;
@@ -57,7 +52,21 @@ QMutex QActiveLogDatabase::mutexLogList;
 
 QActiveLogDatabase* QActiveLogDatabase::GetInstance()
 {
-    return CreateOnce(pActiveLogDatabase, initActiveLogDatabaseMutex, &StartThread);
+    return CreateOnce(pActiveLogDatabase, initActiveLogDatabaseMutex, &StartInstance);
+}
+
+void QActiveLogDatabase::StartInstance(QActiveLogDatabase* database)
+{
+    database->start(QThread::InheritPriority);
+    qAddPostRoutine(&StopInstance);
+}
+
+void QActiveLogDatabase::StopInstance()
+{
+    if (QActiveLogDatabase* database = pActiveLogDatabase.loadAcquire()) {
+        database->m_bStop = true;
+        database->wait();
+    }
 }
 
 QActiveLogDatabase::QActiveLogDatabase(QObject* parent)

@@ -68,6 +68,10 @@ protected:
     void run() override;
 
 private:
+    static void StartInstance(QActiveLogDatabase* database);
+    // Ends the thread of the process-wide object when the application object goes, so
+    // that it never runs into the teardown of the libraries it uses.
+    static void StopInstance();
     // Whether the database is open and its table made.
     bool CanWrite() const;
     // CanWrite for the log thread, which reports each change once.

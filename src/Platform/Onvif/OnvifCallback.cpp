@@ -1,0 +1,3 @@
+#include "OnvifCallback.h"
+
+OnvifCallback::~OnvifCallback() = default;

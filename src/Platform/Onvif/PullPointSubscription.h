@@ -1,0 +1,35 @@
+#pragma once
+
+#include "DeviceSession.h"
+
+#include <QList>
+
+namespace OnvifLib {
+
+// One pull-point subscription of the event service.
+class PullPointSubscription {
+public:
+    PullPointSubscription(DeviceSession& session, const QString& eventsUrl)
+        : m_session(session), m_eventsUrl(eventsUrl) {}
+
+    int create(int terminationSeconds);
+    // Waits up to waitSeconds on the device for notifications; each is appended as an element.
+    int pull(int waitSeconds, int limit, QList<QDomElement>* messages, QDomDocument* holder);
+    int renew(int terminationSeconds);
+    // Ends the subscription through session, which may differ from the one that pulls.
+    int unsubscribe(DeviceSession& session);
+    bool isActive() const { return !m_address.isEmpty(); }
+    // How long the device keeps the subscription since the last create or renew.
+    qint64 lifetimeMs() const { return m_lifetimeMs; }
+
+private:
+    static QString duration(int seconds);
+    void readLifetime(const QDomElement& response, int requestedSeconds);
+
+    DeviceSession& m_session;
+    QString m_eventsUrl;
+    QString m_address;
+    qint64 m_lifetimeMs = 0;
+};
+
+}  // namespace OnvifLib

@@ -1,0 +1,142 @@
+#include "SoapTransport.h"
+
+#include "DomQuery.h"
+#include "OnvifRecords.h"
+
+#include <QAuthenticator>
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+#include <QUrl>
+
+namespace OnvifLib {
+
+namespace {
+constexpr int kCancelPollMs = 50;
+constexpr int kMaxReplyBytes = 4 * 1024 * 1024;
+}  // namespace
+
+SoapReply SoapTransport::post(const QString& url, const QByteArray& envelope,
+                              const QString& action, const TransportSettings& settings)
+{
+    const QUrl target(url);
+    if (!target.isValid() || (target.scheme() != QLatin1String("http") &&
+                              target.scheme() != QLatin1String("https")) ||
+        target.host().isEmpty()) {
+        return SoapReply{ONVIF_ERR_ARGUMENT, {}, {}};
+    }
+    QNetworkAccessManager manager;
+    manager.setProxy(settings.proxy);
+    bool credentialsRefused = false;
+    bool credentialsGiven = false;
+    QObject::connect(&manager, &QNetworkAccessManager::authenticationRequired,
+                     [&](QNetworkReply*, QAuthenticator* auth) {
+                         if (credentialsGiven || settings.user.isEmpty()) {
+                             credentialsRefused = true;
+                             return;
+                         }
+                         credentialsGiven = true;
+                         auth->setUser(settings.user);
+                         auth->setPassword(settings.password);
+                     });
+
+    QNetworkRequest request(target);
+    QString contentType = QStringLiteral("application/soap+xml; charset=utf-8");
+    if (!action.isEmpty())
+        contentType += QStringLiteral("; action=\"%1\"").arg(action);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::ManualRedirectPolicy);
+
+    QEventLoop loop;
+    QNetworkReply* reply = manager.post(request, envelope);
+    bool tooLarge = false;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QObject::connect(reply, &QNetworkReply::downloadProgress, &loop, [&](qint64 received, qint64) {
+        if (received > kMaxReplyBytes) {
+            tooLarge = true;
+            reply->abort();
+        }
+    });
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    bool stopped = false;
+    QObject::connect(&deadline, &QTimer::timeout, reply, [&]() {
+        stopped = true;
+        reply->abort();
+    });
+    deadline.start(settings.timeoutMs);
+    QTimer cancelPoll;
+    QObject::connect(&cancelPoll, &QTimer::timeout, reply, [&]() {
+        if (settings.cancel && settings.cancel->load()) {
+            stopped = true;
+            reply->abort();
+        }
+    });
+    cancelPoll.start(kCancelPollMs);
+    if (!reply->isFinished())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QByteArray payload = (stopped || tooLarge) ? QByteArray() : reply->readAll();
+    delete reply;
+
+    if (tooLarge)
+        return SoapReply{ONVIF_ERR_INCOMPATIBLE, {}, {}};
+    if (credentialsRefused || status == 401)
+        return SoapReply{ONVIF_ERR_AUTH, {}, {}};
+    if (stopped || status == 0)
+        return SoapReply{ONVIF_ERR_NETWORK, {}, {}};
+    return interpret(status, payload);
+}
+
+SoapReply SoapTransport::interpret(int httpStatus, const QByteArray& payload)
+{
+    SoapReply result;
+    QDomDocument& doc = result.document;
+    if (!doc.setContent(payload, true)) {
+        result.code = ONVIF_ERR_INCOMPATIBLE;
+        return result;
+    }
+    const QDomElement envelope = doc.documentElement();
+    const QDomElement body = DomQuery::child(envelope, QStringLiteral("Body"));
+    if (envelope.localName() != QLatin1String("Envelope") || body.isNull()) {
+        result.code = ONVIF_ERR_INCOMPATIBLE;
+        return result;
+    }
+    const QDomElement first = body.firstChildElement();
+    if (first.localName() == QLatin1String("Fault")) {
+        result.code = faultCode(first);
+        return result;
+    }
+    if (httpStatus != 200 || first.isNull()) {
+        result.code = ONVIF_ERR_INCOMPATIBLE;
+        return result;
+    }
+    result.body = first;
+    return result;
+}
+
+int SoapTransport::faultCode(const QDomElement& fault)
+{
+    // SOAP 1.2 nests subcodes; SOAP 1.1 peers put the code into faultcode.
+    QStringList codes;
+    for (QDomElement code = DomQuery::child(fault, QStringLiteral("Code")); !code.isNull();
+         code = DomQuery::child(code, QStringLiteral("Subcode"))) {
+        codes << DomQuery::text(code, QStringLiteral("Value"));
+    }
+    codes << DomQuery::text(fault, QStringLiteral("faultcode"));
+    for (const QString& code : codes) {
+        const QString name = code.section(QLatin1Char(':'), -1);
+        if (name == QLatin1String("NotAuthorized") || name == QLatin1String("FailedAuthentication") ||
+            name == QLatin1String("InvalidSecurity") || name == QLatin1String("InvalidSecurityToken"))
+            return ONVIF_ERR_AUTH;
+        if (name == QLatin1String("ActionNotSupported") || name == QLatin1String("VersionMismatch"))
+            return ONVIF_ERR_INCOMPATIBLE;
+    }
+    return ONVIF_ERR_FAULT;
+}
+
+}  // namespace OnvifLib

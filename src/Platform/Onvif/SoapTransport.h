@@ -1,0 +1,37 @@
+#pragma once
+
+#include "SoapReply.h"
+
+#include <QByteArray>
+#include <QNetworkProxy>
+#include <QString>
+
+#include <atomic>
+
+class QNetworkReply;
+
+namespace OnvifLib {
+
+// How one request travels: time-out, HTTP credentials, proxy and a cancel flag.
+struct TransportSettings {
+    int timeoutMs = 3000;
+    QString user;
+    QString password;
+    QNetworkProxy proxy = QNetworkProxy(QNetworkProxy::NoProxy);
+    const std::atomic_bool* cancel = nullptr;  // polled; a set flag aborts the request
+};
+
+// Posts one SOAP message and waits for the answer on the calling thread. The thread needs no
+// event loop of its own: a local one runs while the request is under way.
+class SoapTransport {
+public:
+    static SoapReply post(const QString& url, const QByteArray& envelope, const QString& action,
+                          const TransportSettings& settings);
+    // Classifies an HTTP answer: SOAP faults, authentication refusals, non-SOAP peers.
+    static SoapReply interpret(int httpStatus, const QByteArray& payload);
+
+private:
+    static int faultCode(const QDomElement& fault);
+};
+
+}  // namespace OnvifLib

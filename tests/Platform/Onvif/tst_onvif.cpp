@@ -1,0 +1,548 @@
+#include "Onvif.h"
+#include "OnvifTestCertificate.h"
+#include "OnvifTestDevice.h"
+#include "WsDiscoveryTestResponder.h"
+
+#include <QElapsedTimer>
+#include <QMutex>
+#include <QTcpServer>
+#include <QtTest>
+
+#include <cstring>
+#include <thread>
+
+using namespace OnvifFixture;
+
+Q_DECLARE_METATYPE(OnvifFixture::AuthMode)
+Q_DECLARE_METATYPE(OnvifFixture::Behaviour)
+
+namespace {
+const QString kUser = QStringLiteral("admin");
+const QString kPassword = QStringLiteral("s3cret!");
+
+// Collects what the library reports on its own threads.
+class RecordingCallback : public OnvifCallback {
+public:
+    void onScanMatch(ParamScanMatch match) override
+    {
+        QMutexLocker lock(&mutex);
+        matches.append(match);
+    }
+    void onMetaData(_MetaDataParam param) override
+    {
+        QMutexLocker lock(&mutex);
+        events.append(param);
+    }
+    QList<ParamScanMatch> takeMatches()
+    {
+        QMutexLocker lock(&mutex);
+        return std::exchange(matches, {});
+    }
+    QList<_MetaDataParam> takeEvents()
+    {
+        QMutexLocker lock(&mutex);
+        return std::exchange(events, {});
+    }
+    int matchCount()
+    {
+        QMutexLocker lock(&mutex);
+        return matches.size();
+    }
+    int eventCount()
+    {
+        QMutexLocker lock(&mutex);
+        return events.size();
+    }
+
+private:
+    QMutex mutex;
+    QList<ParamScanMatch> matches;
+    QList<_MetaDataParam> events;
+};
+
+_ONVIF_CONNECT_T connectTo(const QString& url, const QString& password = kPassword)
+{
+    _ONVIF_CONNECT_T connect;
+    connect.strUrl = url;
+    connect.strUserID = kUser;
+    connect.strPassword = password;
+    return connect;
+}
+
+QStringList g_messages;
+QMutex g_messagesMutex;
+
+void keepMessage(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    QMutexLocker lock(&g_messagesMutex);
+    g_messages.append(text);
+}
+
+quint16 deadPort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();  // closed again when probe goes
+}
+}  // namespace
+
+class TestOnvif : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void deviceInfoDescribesTheDevice();
+    void deviceStatusReadsFirstProfileAndFirmware();
+    void httpsNeedsATrustedCertificate();
+    void profilesCarryStreamUris();
+    void authentication_data();
+    void authentication();
+    void deviceClockChangeIsFollowed();
+    void statusOutcomes_data();
+    void statusOutcomes();
+    void callsWorkFromThreadsWithoutEventLoop();
+    void proxyCarriesRequests();
+    void eventsReachCallbackWithFlags_data();
+    void eventsReachCallbackWithFlags();
+    void closedEventStreamUnsubscribesAndStaysQuiet();
+    void eventStreamSubscribesAgainAfterLoss();
+    void eventStreamRenewsWithinGrantedTime();
+    void discoveryReportsVideoTransmittersOnly();
+    void maintenance_data();
+    void maintenance();
+    void assignIpSetsManualAddress();
+    void ptzSendsVelocitiesAndStops();
+
+private:
+    std::unique_ptr<OnvifTestDevice> m_device;
+    RecordingCallback m_callback;
+    std::unique_ptr<Onvif> m_onvif;
+};
+
+void TestOnvif::initTestCase()
+{
+    qInstallMessageHandler(keepMessage);
+}
+
+void TestOnvif::cleanupTestCase()
+{
+    qInstallMessageHandler(nullptr);
+    QMutexLocker lock(&g_messagesMutex);
+    for (const QString& line : g_messages) {
+        QVERIFY2(!line.contains(kPassword) && !line.contains(QStringLiteral("guess")), qPrintable(line));
+    }
+}
+
+void TestOnvif::init()
+{
+    m_device = std::make_unique<OnvifTestDevice>();
+    m_device->setCredentials(kUser, kPassword);
+    QVERIFY(m_device->start());
+    m_onvif.reset(Onvif::createNew(nullptr, &m_callback, 6));
+    m_callback.takeEvents();
+    m_callback.takeMatches();
+}
+
+void TestOnvif::cleanup()
+{
+    m_onvif.reset();
+    m_device.reset();
+}
+
+void TestOnvif::deviceInfoDescribesTheDevice()
+{
+    _ONVIF_INFO_T info;
+    std::memset(&info, 0x7f, sizeof(info));
+    QCOMPARE(m_onvif->GetDeviceInfo(connectTo(m_device->deviceUrl()), &info), 0);
+    const TestDeviceInfo expected = m_device->deviceInfo();
+    QCOMPARE(QString::fromUtf8(info.szModel), expected.model);
+    QCOMPARE(QString::fromUtf8(info.szManufacturer), expected.manufacturer);
+    QCOMPARE(QString::fromUtf8(info.szMACAddress), expected.mac);
+    QCOMPARE(QString::fromUtf8(info.szIPAddress), expected.ipv4);
+    QCOMPARE(QString::fromUtf8(info.szFirmware), expected.firmware);
+    QCOMPARE(QString::fromUtf8(info.szUserID), kUser);
+    QCOMPARE(QString::fromUtf8(info.szPassword), kPassword);
+    QCOMPARE(int(info.usRtspPort), expected.rtspPort);
+    QCOMPARE(info.usHttpPort, m_device->port());
+    QCOMPARE(int(info.usHttpsPort), 0);  // disabled on the device
+    QCOMPARE(int(info.bSSL), 0);
+}
+
+void TestOnvif::deviceStatusReadsFirstProfileAndFirmware()
+{
+    TestProfile profile;
+    profile.token = QStringLiteral("only");
+    profile.encoding = QStringLiteral("JPEG");
+    profile.width = 1280;
+    profile.height = 720;
+    profile.frameRate = 12;
+    profile.bitrate = 2048;
+    m_device->setProfiles({profile});
+    TestDeviceInfo about = m_device->deviceInfo();
+    about.firmware = QStringLiteral("V5.0.1 build 2026");
+    m_device->setDeviceInfo(about);
+
+    _ONVIF_DEVICE_STATUS_INFO status{};
+    QCOMPARE(m_onvif->GetDeviceStatusInfo(connectTo(m_device->deviceUrl()), &status), 0);
+    QCOMPARE(QString::fromUtf8(status.szVideoCodec), QStringLiteral("JPEG"));
+    QCOMPARE(QString::fromUtf8(status.szResolution), QStringLiteral("1280x720"));
+    QCOMPARE(QString::fromUtf8(status.szFirmware), about.firmware);
+    QCOMPARE(status.nFrameRate, 12);
+    QCOMPARE(status.nBitRate, 2048);
+}
+
+void TestOnvif::httpsNeedsATrustedCertificate()
+{
+    QSslCertificate certificate;
+    QSslKey key;
+    QVERIFY(OnvifTestCertificate::generate(&certificate, &key));
+    OnvifTestDevice device;
+    device.setCredentials(kUser, kPassword);
+    device.setTls(certificate, key);
+    QVERIFY(device.start());
+    QVERIFY(device.deviceUrl().startsWith(QLatin1String("https://")));
+    _ONVIF_INFO_T info{};
+    QCOMPARE(m_onvif->GetDeviceInfo(connectTo(device.deviceUrl()), &info), 102);
+
+    const QSslConfiguration before = QSslConfiguration::defaultConfiguration();
+    QSslConfiguration trusting = before;
+    trusting.addCaCertificate(certificate);
+    QSslConfiguration::setDefaultConfiguration(trusting);
+    const int result = m_onvif->GetDeviceInfo(connectTo(device.deviceUrl()), &info);
+    QSslConfiguration::setDefaultConfiguration(before);
+    QCOMPARE(result, 0);
+    QCOMPARE(int(info.bSSL), 1);
+    QCOMPARE(QString::fromUtf8(info.szModel), device.deviceInfo().model);
+}
+
+void TestOnvif::profilesCarryStreamUris()
+{
+    QMap<int, _ONVIF_STREAMINFO> profiles;
+    QCOMPARE(m_onvif->RequestProfile(connectTo(m_device->deviceUrl()), profiles), 0);
+    QCOMPARE(profiles.keys(), QList<int>({0, 1}));
+    QCOMPARE(profiles[0].strProfileToken, QStringLiteral("profile_main"));
+    QCOMPARE(profiles[0].strStreamUri, QStringLiteral("rtsp://127.0.0.1:554/main"));
+    QCOMPARE(profiles[0].strCodec, QStringLiteral("H264"));
+    QCOMPARE(profiles[0].nWidth, 1920);
+    QCOMPARE(profiles[0].nHeight, 1080);
+    QCOMPARE(int(profiles[0].ucFrameRate), 25);
+    QCOMPARE(profiles[0].nBitrate, 4096);
+    QCOMPARE(int(profiles[0].ucGop), 50);
+    QCOMPARE(int(profiles[0].bPtz), 1);
+    QCOMPARE(profiles[1].strStreamUri, QStringLiteral("rtsp://127.0.0.1:554/sub"));
+    QCOMPARE(profiles[1].nWidth, 640);
+    QCOMPARE(int(profiles[1].bPtz), 0);
+
+    m_device->setProfiles({});
+    QMap<int, _ONVIF_STREAMINFO> none;
+    QCOMPARE(m_onvif->RequestProfile(connectTo(m_device->deviceUrl()), none), 0);
+    QVERIFY(none.isEmpty());
+}
+
+void TestOnvif::authentication_data()
+{
+    QTest::addColumn<AuthMode>("mode");
+    QTest::addColumn<qint64>("clockOffset");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<int>("result");
+    QTest::newRow("token, same clock") << AuthMode::WsSecurity << qint64(0) << kPassword << 0;
+    QTest::newRow("token, device 7 min ahead") << AuthMode::WsSecurity << qint64(7 * 60) << kPassword << 0;
+    QTest::newRow("token, device 9 min behind") << AuthMode::WsSecurity << qint64(-9 * 60) << kPassword << 0;
+    QTest::newRow("token, wrong password") << AuthMode::WsSecurity << qint64(0) << QStringLiteral("guess") << 103;
+    QTest::newRow("http digest") << AuthMode::HttpDigest << qint64(0) << kPassword << 0;
+    QTest::newRow("http digest, wrong password") << AuthMode::HttpDigest << qint64(0) << QStringLiteral("guess") << 103;
+}
+
+void TestOnvif::authentication()
+{
+    QFETCH(AuthMode, mode);
+    QFETCH(qint64, clockOffset);
+    QFETCH(QString, password);
+    QFETCH(int, result);
+    m_device->setAuthMode(mode);
+    m_device->setClockOffset(clockOffset);
+    _ONVIF_DEVICE_STATUS_INFO status{};
+    QCOMPARE(m_onvif->GetDeviceStatusInfo(connectTo(m_device->deviceUrl(), password), &status), result);
+    if (result == 0)
+        QCOMPARE(QString::fromUtf8(status.szVideoCodec), QStringLiteral("H264"));
+}
+
+void TestOnvif::deviceClockChangeIsFollowed()
+{
+    const _ONVIF_CONNECT_T connect = connectTo(m_device->deviceUrl());
+    _ONVIF_DEVICE_STATUS_INFO status{};
+    QCOMPARE(m_onvif->GetDeviceStatusInfo(connect, &status), 0);
+    m_device->setClockOffset(-8 * 60);
+    QCOMPARE(m_onvif->GetDeviceStatusInfo(connect, &status), 0);
+    QCOMPARE(m_device->requests(QStringLiteral("GetSystemDateAndTime")).size(), 2);
+}
+
+void TestOnvif::statusOutcomes_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<Behaviour>("behaviour");
+    QTest::addColumn<QStringList>("unsupported");
+    QTest::addColumn<int>("result");
+    const QString dead = QStringLiteral("http://127.0.0.1:%1/onvif/device_service").arg(deadPort());
+    QTest::newRow("dead port") << dead << Behaviour::Normal << QStringList() << 102;
+    QTest::newRow("dead port, credentials in url")
+        << QStringLiteral("http://%1:%2@127.0.0.1:%3/onvif/device_service").arg(kUser, kPassword).arg(deadPort())
+        << Behaviour::Normal << QStringList() << 102;
+    QTest::newRow("silent device") << QString() << Behaviour::Silent << QStringList() << 102;
+    QTest::newRow("refusing device") << QString() << Behaviour::Refuse << QStringList() << 102;
+    QTest::newRow("not an onvif peer") << QString() << Behaviour::NotOnvif << QStringList() << 107;
+    QTest::newRow("truncated answers") << QString() << Behaviour::Truncated << QStringList() << 107;
+    QTest::newRow("services instead of capabilities")
+        << QString() << Behaviour::Normal << QStringList({QStringLiteral("GetCapabilities")}) << 0;
+    QTest::newRow("neither capabilities nor services") << QString() << Behaviour::Normal
+        << QStringList({QStringLiteral("GetCapabilities"), QStringLiteral("GetServices")}) << 107;
+    QTest::newRow("no media service")
+        << QString() << Behaviour::Normal << QStringList({QStringLiteral("GetProfiles")}) << 107;
+    QTest::newRow("no url") << QStringLiteral("") << Behaviour::Normal << QStringList() << 100;
+    QTest::newRow("not a url") << QStringLiteral("ftp:/x") << Behaviour::Normal << QStringList() << 100;
+}
+
+void TestOnvif::statusOutcomes()
+{
+    QFETCH(QString, url);
+    QFETCH(Behaviour, behaviour);
+    QFETCH(QStringList, unsupported);
+    QFETCH(int, result);
+    m_device->setBehaviour(behaviour);
+    m_device->setUnsupported(unsupported);
+    _ONVIF_CONNECT_T connect = connectTo(url.isNull() ? m_device->deviceUrl() : url);
+    _ONVIF_DEVICE_STATUS_INFO status{};
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(m_onvif->GetDeviceStatusInfo(connect, &status), result);
+    // The device checker asks every 5 s: one answer must come well within that.
+    QVERIFY2(clock.elapsed() < 4500, qPrintable(QString::number(clock.elapsed())));
+}
+
+void TestOnvif::callsWorkFromThreadsWithoutEventLoop()
+{
+    int results[2] = {-1, -1};
+    _ONVIF_DEVICE_STATUS_INFO status[2] = {};
+    const _ONVIF_CONNECT_T connect = connectTo(m_device->deviceUrl());
+    std::thread first([&] { results[0] = m_onvif->GetDeviceStatusInfo(connect, &status[0]); });
+    std::thread second([&] { results[1] = m_onvif->GetDeviceStatusInfo(connect, &status[1]); });
+    first.join();
+    second.join();
+    QCOMPARE(results[0], 0);
+    QCOMPARE(results[1], 0);
+    QCOMPARE(QString::fromUtf8(status[1].szResolution), QStringLiteral("1920x1080"));
+}
+
+void TestOnvif::proxyCarriesRequests()
+{
+    // The device itself plays the proxy; the named host does not exist.
+    _ONVIF_CONNECT_T connect = connectTo(QStringLiteral("http://127.0.0.1:%1/onvif/device_service").arg(deadPort()));
+    connect.strProxyAddress = QStringLiteral("127.0.0.1");
+    connect.usProxyPort = m_device->port();
+    _ONVIF_DEVICE_STATUS_INFO status{};
+    QCOMPARE(m_onvif->GetDeviceStatusInfo(connect, &status), 0);
+    const QList<OnvifTestRequest> sent = m_device->requests(QStringLiteral("GetDeviceInformation"));
+    QCOMPARE(sent.size(), 1);
+    QVERIFY(sent[0].viaProxy());
+}
+
+void TestOnvif::eventsReachCallbackWithFlags_data()
+{
+    QTest::addColumn<QString>("topic");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("delivered");
+    QTest::addColumn<bool>("motion");
+    QTest::addColumn<bool>("tamper");
+    QTest::addColumn<bool>("input");
+    QTest::newRow("cell motion") << "tns1:RuleEngine/CellMotionDetector/Motion" << "IsMotion" << "true"
+                                 << true << true << false << false;
+    QTest::newRow("motion alarm") << "tns1:VideoSource/MotionAlarm" << "State" << "true"
+                                  << true << true << false << false;
+    QTest::newRow("motion ended") << "tns1:VideoSource/MotionAlarm" << "State" << "false"
+                                  << true << false << false << false;
+    QTest::newRow("tampering") << "tns1:RuleEngine/TamperDetector/Tamper" << "IsTamper" << "true"
+                               << true << false << true << false;
+    QTest::newRow("digital input") << "tns1:Device/Trigger/DigitalInput" << "LogicalState" << "true"
+                                   << true << false << false << true;
+    QTest::newRow("other topic") << "tns1:Monitoring/ProcessorUsage" << "Value" << "true"
+                                 << false << false << false << false;
+}
+
+void TestOnvif::eventsReachCallbackWithFlags()
+{
+    QFETCH(QString, topic);
+    QFETCH(QString, item);
+    QFETCH(QString, value);
+    QFETCH(bool, delivered);
+    QFETCH(bool, motion);
+    QFETCH(bool, tamper);
+    QFETCH(bool, input);
+    m_device->setClockOffset(-300);
+    QVERIFY(m_onvif->OpenEventStream(connectTo(m_device->deviceUrl())));
+    QTRY_COMPARE(m_device->subscriptionCount(), 1);
+    m_device->pushEvent({topic, item, value});
+    // A marker after the event under test shows that the pull carrying it was handled.
+    m_device->pushEvent({QStringLiteral("tns1:Device/Trigger/DigitalInput"), QStringLiteral("LogicalState"),
+                         QStringLiteral("false")});
+    QTRY_COMPARE(m_callback.eventCount(), delivered ? 2 : 1);
+    const _MetaDataParam param = m_callback.takeEvents().first();
+    if (!delivered)
+        return;
+    QCOMPARE(param.bMotion, motion);
+    QCOMPARE(param.bTamper, tamper);
+    QCOMPARE(param.bDigitalInput, input);
+    // The time is the device's own.
+    QVERIFY(qAbs(param.tTime.secsTo(QDateTime::currentDateTimeUtc().addSecs(-300))) < 60);
+}
+
+void TestOnvif::closedEventStreamUnsubscribesAndStaysQuiet()
+{
+    QVERIFY(m_onvif->OpenEventStream(connectTo(m_device->deviceUrl())));
+    QTRY_COMPARE(m_device->subscriptionCount(), 1);
+    m_device->pushEvent({QStringLiteral("tns1:VideoSource/MotionAlarm"), QStringLiteral("State"), QStringLiteral("true")});
+    QTRY_COMPARE(m_callback.eventCount(), 1);
+    m_onvif->CloseEventStream();
+    QCOMPARE(m_device->subscriptionCount(), 0);
+    QCOMPARE(m_device->requests(QStringLiteral("Unsubscribe")).size(), 1);
+    m_device->pushEvent({QStringLiteral("tns1:VideoSource/MotionAlarm"), QStringLiteral("State"), QStringLiteral("true")});
+    QTest::qWait(300);
+    QCOMPARE(m_callback.eventCount(), 1);
+}
+
+void TestOnvif::eventStreamSubscribesAgainAfterLoss()
+{
+    QVERIFY(m_onvif->OpenEventStream(connectTo(m_device->deviceUrl())));
+    QTRY_COMPARE(m_device->subscriptionCount(), 1);
+    m_device->dropSubscriptions();
+    QTRY_COMPARE_WITH_TIMEOUT(m_device->subscriptionCount(), 1, 8000);
+    m_device->pushEvent({QStringLiteral("tns1:RuleEngine/TamperDetector/Tamper"), QStringLiteral("IsTamper"),
+                         QStringLiteral("true")});
+    QTRY_COMPARE(m_callback.eventCount(), 1);
+    QVERIFY(m_callback.takeEvents().first().bTamper);
+}
+
+void TestOnvif::eventStreamRenewsWithinGrantedTime()
+{
+    m_device->setSubscriptionSeconds(3);
+    m_device->setClockOffset(3600);
+    QVERIFY(m_onvif->OpenEventStream(connectTo(m_device->deviceUrl())));
+    QTRY_COMPARE(m_device->subscriptionCount(), 1);
+    QTest::qWait(3500);
+    QCOMPARE(m_device->subscriptionCount(), 1);
+    QCOMPARE(m_device->requests(QStringLiteral("CreatePullPointSubscription")).size(), 1);
+    QVERIFY(!m_device->requests(QStringLiteral("Renew")).isEmpty());
+}
+
+void TestOnvif::discoveryReportsVideoTransmittersOnly()
+{
+    WsDiscoveryTestResponder responder;
+    QVERIFY(responder.start());
+    // The camera answers last, so the answers before it have been read when it is reported.
+    AnnouncedDevice printer;
+    printer.endpoint = QStringLiteral("urn:uuid:printer-1");
+    printer.types = QStringLiteral("wprt:PrintDeviceType wsdp:Device");
+    printer.scopes << QStringLiteral("onvif://www.onvif.org/name/Printer");
+    printer.xaddrs << QStringLiteral("http://127.0.0.1:9/print");
+    responder.addDevice(printer);
+    AnnouncedDevice ipv6Only = WsDiscoveryTestResponder::camera(
+        QStringLiteral("urn:uuid:cam-2"), QStringLiteral("Back Door"), QStringLiteral("http://[::1]/onvif/device_service"));
+    ipv6Only.xaddrs << QStringLiteral("not a url");
+    responder.addDevice(ipv6Only);
+    AnnouncedDevice camera = WsDiscoveryTestResponder::camera(QStringLiteral("urn:uuid:cam-1"),
+                                                              QStringLiteral("Front Door"), m_device->deviceUrl());
+    camera.xaddrs << QStringLiteral("http://[fe80::1]/onvif/device_service")
+                  << QStringLiteral("http://169.254.10.20/onvif/device_service");
+    responder.addDevice(camera);
+
+    m_onvif->SetDiscoveryTarget(QHostAddress(QHostAddress::LocalHost), responder.port());
+    QVERIFY(m_onvif->DiscoveryStart());
+    // Probes go out again while the discovery runs, so devices that come up later are found.
+    QTRY_VERIFY_WITH_TIMEOUT(m_callback.matchCount() >= 2, 8000);
+    m_onvif->DiscoveryStop();
+    QVERIFY(responder.probeCount() >= 2);
+    const QList<ParamScanMatch> matches = m_callback.takeMatches();
+    for (const ParamScanMatch& match : matches)
+        QCOMPARE(match.strKey, QStringLiteral("urn:uuid:cam-1"));
+    QCOMPARE(matches[0].strName, QStringLiteral("Front Door"));
+    QCOMPARE(matches[0].strModel, QStringLiteral("LB-100"));
+    QCOMPARE(matches[0].strIPAddress, QStringLiteral("127.0.0.1:%1").arg(m_device->port()));
+    QCOMPARE(matches[0].strSecondAddress, QStringLiteral("169.254.10.20"));
+    QVERIFY(Onvif::IsCompatibleDevice(matches[0].strName));
+    QVERIFY(!Onvif::IsCompatibleDevice(QStringLiteral(" ")));
+}
+
+void TestOnvif::maintenance_data()
+{
+    QTest::addColumn<int>("request");
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("factoryDefault");
+    QTest::newRow("reboot") << 1 << "SystemReboot" << "";
+    QTest::newRow("reset") << 2 << "SetSystemFactoryDefault" << "Soft";
+    QTest::newRow("factory default") << 3 << "SetSystemFactoryDefault" << "Hard";
+}
+
+void TestOnvif::maintenance()
+{
+    QFETCH(int, request);
+    QFETCH(QString, operation);
+    QFETCH(QString, factoryDefault);
+    const _ONVIF_CONNECT_T connect = connectTo(m_device->deviceUrl());
+    const int result = request == 1   ? m_onvif->RequestRebootDevice(connect)
+                       : request == 2 ? m_onvif->RequestUserReset(connect)
+                                      : m_onvif->RequestFactoryDevice(connect);
+    QCOMPARE(result, 0);
+    const QList<OnvifTestRequest> sent = m_device->requests(operation);
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent[0].value(QStringLiteral("FactoryDefault")), factoryDefault);
+}
+
+void TestOnvif::assignIpSetsManualAddress()
+{
+    const _ONVIF_CONNECT_T connect = connectTo(m_device->deviceUrl());
+    QVERIFY(!m_onvif->RequestAssignIp(connect, QStringLiteral("127.0.0.1"), QString()));
+    QVERIFY(!m_onvif->RequestAssignIp(connect, QStringLiteral("127.0.0.1"), QStringLiteral("10.1.2.300")));
+    QVERIFY(m_device->requests(QStringLiteral("SetNetworkInterfaces")).isEmpty());
+
+    QVERIFY(m_onvif->RequestAssignIp(connect, QStringLiteral("127.0.0.1"), QStringLiteral("10.1.2.3")));
+    const QList<OnvifTestRequest> sent = m_device->requests(QStringLiteral("SetNetworkInterfaces"));
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent[0].value(QStringLiteral("InterfaceToken")), QStringLiteral("eth0"));
+    QCOMPARE(sent[0].value(QStringLiteral("NetworkInterface/IPv4/Manual/Address")), QStringLiteral("10.1.2.3"));
+    QCOMPARE(sent[0].value(QStringLiteral("NetworkInterface/IPv4/Manual/PrefixLength")), QStringLiteral("8"));
+    QCOMPARE(sent[0].value(QStringLiteral("NetworkInterface/IPv4/DHCP")), QStringLiteral("false"));
+    QCOMPARE(m_device->deviceInfo().ipv4, QStringLiteral("10.1.2.3"));
+}
+
+void TestOnvif::ptzSendsVelocitiesAndStops()
+{
+    QCOMPARE(m_onvif->PTZMove(QStringLiteral("profile_main"), 0.5f, 0, 0), 100);  // not opened
+    QVERIFY(m_onvif->Open(connectTo(m_device->deviceUrl())));
+    QCOMPARE(m_onvif->PTZMove(QStringLiteral("profile_main"), -0.6f, 0.2f, 0), 0);
+    QCOMPARE(m_onvif->PTZMove(QStringLiteral("profile_main"), 0, 0, -0.2f), 0);
+    QCOMPARE(m_onvif->PTZStop(QStringLiteral("profile_main")), 0);
+    const QList<OnvifTestRequest> moves = m_device->requests(QStringLiteral("ContinuousMove"));
+    QCOMPARE(moves.size(), 2);
+    QCOMPARE(moves[0].value(QStringLiteral("ProfileToken")), QStringLiteral("profile_main"));
+    QCOMPARE(moves[0].value(QStringLiteral("Velocity/PanTilt@x")).toFloat(), -0.6f);
+    QCOMPARE(moves[0].value(QStringLiteral("Velocity/PanTilt@y")).toFloat(), 0.2f);
+    QCOMPARE(moves[0].value(QStringLiteral("Velocity/Zoom@x")).toFloat(), 0.0f);
+    QCOMPARE(moves[1].value(QStringLiteral("Velocity/Zoom@x")).toFloat(), -0.2f);
+    const QList<OnvifTestRequest> stops = m_device->requests(QStringLiteral("Stop"));
+    QCOMPARE(stops.size(), 1);
+    QCOMPARE(stops[0].value(QStringLiteral("PanTilt")), QStringLiteral("true"));
+    QCOMPARE(stops[0].value(QStringLiteral("Zoom")), QStringLiteral("true"));
+
+    m_onvif->Close();
+    QCOMPARE(m_onvif->PTZStop(QStringLiteral("profile_main")), 100);
+    m_device->setPtz(false);
+    std::unique_ptr<Onvif> fresh(Onvif::createNew(nullptr, nullptr, 3));
+    QVERIFY(!fresh->Open(connectTo(m_device->deviceUrl())));
+}
+
+QTEST_GUILESS_MAIN(TestOnvif)
+#include "tst_onvif.moc"

@@ -63,6 +63,8 @@ private slots:
     void capturesDecode();
     void frameTypes_data();
     void frameTypes();
+    void sliceFrameTypes_data();
+    void sliceFrameTypes();
     void sequenceWrapLosesNothing();
     void gapResumesAtNextKeyFrame();
     void parameterSetsAloneAreKeptForTheNextIdr();
@@ -191,6 +193,30 @@ void TestRTP::frameTypes()
         else
             QVERIFY2(otherTypes.contains(type), qPrintable(QString::number(type)));
     }
+}
+
+void TestRTP::sliceFrameTypes_data()
+{
+    QTest::addColumn<int>("sliceHeader");
+    QTest::addColumn<int>("frameType");
+    // first_mb_in_slice 0 ('1'), then slice_type as exp-Golomb code.
+    QTest::newRow("P (0)") << 0xC0 << 8;
+    QTest::newRow("B (1)") << 0xA0 << 9;
+    QTest::newRow("I (2)") << 0xB0 << 1;
+    QTest::newRow("P (5)") << 0x98 << 13;
+    QTest::newRow("B (6)") << 0x9C << 14;
+    QTest::newRow("SI (9)") << 0x8A << 1;
+}
+
+void TestRTP::sliceFrameTypes()
+{
+    QFETCH(int, sliceHeader);
+    QFETCH(int, frameType);
+    RtpPlayer player(kH264Sdp);
+    player.Feed(MakeRtpPacket(96, 1, true, Bytes({0x65, 0x88, 0x84})));
+    player.Feed(MakeRtpPacket(96, 2, true, Bytes({0x41, sliceHeader, 0x80})));
+    QCOMPARE(player.frames.size(), 2);
+    QCOMPARE(player.frames[1].record.video.frameType, frameType);
 }
 
 void TestRTP::sequenceWrapLosesNothing()

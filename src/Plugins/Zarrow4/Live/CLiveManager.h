@@ -40,6 +40,9 @@ public:
     void CloseStream(unsigned index);
     bool IsConnectedStream(unsigned index);
     void SetStreamType(int type) { m_requested = type; }
+    // The frame function of the RTSP manager of the index: passes the delivered stream's
+    // frames; the requested stream takes over at its first video key frame.
+    void OnNotifyStream(_YVOSTREAMDATA* frame, int index);
     // Reopens dropped RTSP connections; the checker's tick.
     void DoCheckConnection();
 
@@ -66,7 +69,6 @@ public:
     static QString DeviceServiceUrl(const QString& address, int webPort, QString* host, int* port);
 
 private:
-    void OnNotifyStream(_YVOSTREAMDATA* frame, int index);
     bool EventDue(int slot, bool flag, qint64 now);
 
     CYVOLive* m_owner;

@@ -31,8 +31,9 @@ CYVOChannelStatus StatusItem(int type, const QString& value)
 
 } // namespace
 
-CYVOLive::CYVOLive(int checkPeriodMs)
+CYVOLive::CYVOLive(int checkPeriodMs, int statusHoldSeconds)
     : m_liveManager(std::make_unique<CLiveManager>(this, checkPeriodMs)),
+      m_statusHoldSeconds(statusHoldSeconds),
       m_lastStatusTime(QDateTime::currentDateTimeUtc())
 {
 }
@@ -134,7 +135,7 @@ bool CYVOLive::IsStreamOpened(const QString& stream)
 int CYVOLive::GetChannelStatus(const QString& request, QString* reply)
 {
     const QDateTime now = QDateTime::currentDateTimeUtc();
-    if (!reply || m_lastStatusTime.secsTo(now) < kStatusHoldSeconds)
+    if (!reply || m_lastStatusTime.secsTo(now) < m_statusHoldSeconds)
         return 0;
     m_lastStatusTime = now;
     CYVOChannelStatusParam param;

@@ -20,7 +20,8 @@ public:
     static constexpr int kStreamEvents = 4;
     static constexpr int kStatusHoldSeconds = 10;
 
-    explicit CYVOLive(int checkPeriodMs = 5000);
+    // The periods are those of the device checker and of the channel status answers.
+    explicit CYVOLive(int checkPeriodMs = 5000, int statusHoldSeconds = kStatusHoldSeconds);
     ~CYVOLive() override;
 
     int Connect(const QString& connection) override;
@@ -55,6 +56,7 @@ private:
     std::atomic<int> m_streamMask{kStreamEvents};
     int m_channelCount = 1;
     int m_effectiveType = 1;
+    int m_statusHoldSeconds;
     QDateTime m_lastStatusTime;
     bool m_viewLayoutMany = true;
     bool m_automatic = true;

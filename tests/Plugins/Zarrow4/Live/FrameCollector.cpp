@@ -43,6 +43,12 @@ int FrameCollector::VideoFrameCount() const
     return m_video.size();
 }
 
+QVector<QByteArray> FrameCollector::VideoFrames() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_video;
+}
+
 int FrameCollector::KeyFrameCount() const
 {
     QMutexLocker locker(&m_mutex);

@@ -24,6 +24,7 @@ public:
     void Clear();
 
     int VideoFrameCount() const;
+    QVector<QByteArray> VideoFrames() const;
     int KeyFrameCount() const;
     // Pictures FFmpeg decodes from the video frames so far, and its bitstream errors.
     int DecodedPictures(int* errors = nullptr, QSize* size = nullptr) const;

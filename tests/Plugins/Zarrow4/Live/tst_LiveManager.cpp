@@ -1,7 +1,11 @@
 #include "CLiveManager.h"
+#include "CXmlSerializer.h"
+#include "CYVOChannelStatusParam.h"
 #include "CYVOLive.h"
+#include "FakeRtspCamera.h"
 #include "FrameCollector.h"
 #include "OnvifTestDevice.h"
+#include "RtpCapture.h"
 
 #include <QtTest>
 
@@ -40,6 +44,29 @@ _MetaDataParam Flags(bool motion, bool tamper, bool input)
     return param;
 }
 
+// Sends one frame of the stream through the manager; the payload names the frame.
+void Deliver(CLiveManager& manager, int stream, uint32_t mediaType, uint32_t frameType, const char* name)
+{
+    _YVODATAVIDEO video;
+    video.nFrameType = frameType;
+    _YVOSTREAMDATA frame;
+    frame.nMediaType = mediaType;
+    frame.pInfo = mediaType == YVO_MEDIA_VIDEO ? &video : nullptr;
+    frame.pData = reinterpret_cast<uint8_t*>(const_cast<char*>(name));
+    frame.nLength = int(qstrlen(name));
+    manager.OnNotifyStream(&frame, stream);
+}
+
+QMap<int, QString> StatusItems(const QString& reply)
+{
+    CYVOChannelStatusParam param;
+    CXmlSerializer::FromXml(reply, &param);
+    QMap<int, QString> items;
+    for (const CYVOChannelStatus& item : param.listStatusItems)
+        items.insert(item.nStatusType, item.strValue);
+    return items;
+}
+
 } // namespace
 
 class LiveManagerTest : public QObject
@@ -57,6 +84,9 @@ private slots:
     void onvifEventsBecomeEventMessages_data();
     void onvifEventsBecomeEventMessages();
     void statusTextsComeFromTheDevice();
+    void streamChangeWaitsForAKeyFrame();
+    void channelStatusReportsTheStream();
+    void channelStatusIsHeldBetweenAnswers();
 
 private:
     void Connect();
@@ -188,6 +218,62 @@ void LiveManagerTest::statusTextsComeFromTheDevice()
     QTRY_VERIFY(!manager.IsConnected());
     QCOMPARE(manager.GetDeviceInfo().strFirmware, m_device->deviceInfo().firmware);
     manager.Disconnect();
+}
+
+void LiveManagerTest::streamChangeWaitsForAKeyFrame()
+{
+    FrameCollector frames;
+    m_live->RegisterStreamHandler(&FrameCollector::OnFrame, &frames);
+    CLiveManager manager(m_live.get(), kPeriodMs);
+    Deliver(manager, 0, YVO_MEDIA_VIDEO, 2, "first-a");
+    manager.SetStreamType(1);
+    Deliver(manager, 1, YVO_MEDIA_VIDEO, 2, "second-p");
+    Deliver(manager, 0, YVO_MEDIA_VIDEO, 2, "first-b");
+    Deliver(manager, 1, YVO_MEDIA_AUDIO, 0, "second-audio");
+    Deliver(manager, 1, YVO_MEDIA_VIDEO, 1, "second-key");
+    Deliver(manager, 0, YVO_MEDIA_VIDEO, 1, "first-key");
+    Deliver(manager, 1, YVO_MEDIA_VIDEO, 2, "second-p2");
+    QCOMPARE(frames.VideoFrames(), (QVector<QByteArray>{"first-a", "first-b", "second-key", "second-p2"}));
+}
+
+void LiveManagerTest::channelStatusReportsTheStream()
+{
+    CYVOLive live(kPeriodMs, 0);
+    const QString request = QStringLiteral("<ChannelStatusParam/>");
+    const QString connection = QStringLiteral("<ConnectionInfo><Address>127.0.0.1:%1</Address><User>%2</User>"
+                                              "<Password>%3</Password></ConnectionInfo>")
+                                   .arg(m_device->port())
+                                   .arg(kUser, kPassword);
+    QCOMPARE(live.Connect(connection), 1);
+    QTRY_VERIFY(live.IsConnected());
+    QString reply;
+    QVERIFY(live.GetChannelStatus(request, &reply) > 0);
+    QMap<int, QString> items = StatusItems(reply);
+    QCOMPARE(items.size(), 7);
+    QCOMPARE(items.value(0x1), QStringLiteral("0"));
+    QVERIFY(items.contains(0x10000));
+    QCOMPARE(items.value(0x10000), QString());
+    QCOMPARE(items.value(0x8000000), m_device->deviceInfo().firmware);
+    QCOMPARE(items.value(0x1000000), QStringLiteral("1920x1080"));
+
+    FakeRtspCamera camera;
+    camera.sdp = RtpCapture::Load("h264_single").sdp;
+    const QString stream = QStringLiteral("<StreamInfo><StreamDataType>1</StreamDataType><Channel>0</Channel>"
+                                          "<Port>%1</Port><URL1>/stream1</URL1><URL2>/stream2</URL2></StreamInfo>")
+                                .arg(camera.Port());
+    QCOMPARE(live.OpenStream(stream), 1);
+    QTRY_VERIFY(live.IsStreamOpened(stream));
+    QVERIFY(live.GetChannelStatus(request, &reply) > 0);
+    QCOMPARE(StatusItems(reply).value(0x1), QStringLiteral("1"));
+    live.Disconnect();
+}
+
+void LiveManagerTest::channelStatusIsHeldBetweenAnswers()
+{
+    CYVOLive live(kPeriodMs);
+    QString reply = QStringLiteral("unchanged");
+    QCOMPARE(live.GetChannelStatus(QStringLiteral("<ChannelStatusParam/>"), &reply), 0);
+    QCOMPARE(reply, QStringLiteral("unchanged"));
 }
 
 QTEST_GUILESS_MAIN(LiveManagerTest)

@@ -50,11 +50,9 @@ public:
     CDeviceInfo GetDeviceInfo();
 
     QString GetAddress() const { return m_connection.strAddress; }
-    int GetPort() const { return m_connection.usPort; }
     QString GetURL() const { return m_connection.strUrl; }
     QString GetID() const { return m_connection.strUserID; }
     QString GetPassword() const { return m_connection.strPassword; }
-    CYVOLive* GetYVOLive() const { return m_owner; }
     Onvif* GetOnvifManager() const { return m_onvif; }
 
     bool DoPTZ(_YVOPTZBASE*) { return false; }

@@ -16,9 +16,7 @@ public:
     // The complete header line with its CR LF, or empty before any challenge or without credentials.
     QByteArray Line(const QByteArray& method, const QByteArray& uri);
 
-    Scheme GetScheme() const { return m_scheme; }
     const QByteArray& GetRealm() const { return m_realm; }
-    const QByteArray& GetNonce() const { return m_nonce; }
 
 private:
     QByteArray BasicLine() const;

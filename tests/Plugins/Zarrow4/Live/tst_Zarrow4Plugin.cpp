@@ -165,7 +165,9 @@ void Zarrow4PluginTest::liveStream()
 
     QCOMPARE(Lookup<int (*)(void*, const QString&)>("YVOLIVE_Connect")(live, ConnectionXml(server.Port())), 1);
     QTRY_VERIFY(Lookup<bool (*)(void*)>("YVOLIVE_IsConnected")(live));
-    const QString stream = StreamXml(1, 0, server.Port(), protocol);
+    // The tunnel goes to the web port, whatever RTSP port the stream names.
+    const quint16 rtspPort = protocol == QLatin1String("HTTP") ? 554 : server.Port();
+    const QString stream = StreamXml(1, 0, rtspPort, protocol);
     QCOMPARE(Lookup<int (*)(void*, const QString&)>("YVOLIVE_OpenStream")(live, stream), 1);
     QTRY_VERIFY_WITH_TIMEOUT(Lookup<int (*)(void*, const QString&)>("YVOLIVE_IsStreamOpened")(live, stream), 8000);
     QTRY_VERIFY_WITH_TIMEOUT(collector.KeyFrameCount() >= 1 && collector.VideoFrameCount() >= 25, 8000);

@@ -60,7 +60,6 @@ void CDeviceChecker::OnStop()
     if (m_timer)
         m_timer->stop();
     m_started = false;
-    QMutexLocker locker(&m_mutex);
     m_manager->OnNotifyMsg(YVO_MSG_DISCONNECTED, 0);
     m_reachable = false;
     m_reported = false;
@@ -71,12 +70,13 @@ void CDeviceChecker::OnTimer()
     if (!m_started)
         return;
     m_manager->DoCheckConnection();
-    CheckDevice();
+    // The ONVIF call runs a local event loop, so ticks may arrive while a check is under way.
+    if (!m_checking)
+        CheckDevice();
 }
 
 void CDeviceChecker::CheckDevice()
 {
-    QMutexLocker locker(&m_mutex);
     m_checking = true;
     Onvif* onvif = m_manager->GetOnvifManager();
     _ONVIF_DEVICE_STATUS_INFO info;
@@ -108,7 +108,8 @@ void CDeviceChecker::CheckDevice()
 
 void CDeviceChecker::SetReachable(bool reachable)
 {
-    if (m_reported && reachable == m_reachable)
+    // A stop that came during the check has already reported the end.
+    if (!m_started || (m_reported && reachable == m_reachable))
         return;
     m_reported = true;
     m_reachable = reachable;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QMutex>
 #include <QObject>
 
 #include <atomic>
@@ -47,7 +46,6 @@ private:
     void CheckDevice();
     void SetReachable(bool reachable);
 
-    QMutex m_mutex;
     CLiveManager* m_manager;
     int m_periodMs;
     std::unique_ptr<QTimer> m_timer;

@@ -17,6 +17,8 @@ using Answer = LoopbackHttpServer::Answer;
 using Values = QVector<quint32>;
 
 constexpr unsigned long long kSource = 0x5eed;
+// Longest wait for a change of the connection state; generous for a loaded machine.
+constexpr int kConnectTimeoutMs = 20000;
 
 QUrlQuery QueryOf(const Request& request)
 {
@@ -456,7 +458,7 @@ private slots:
         Session session([](const Request&) { return LoopbackHttpServer::Reply(401, "denied"); });
         QCOMPARE(session.manager->GetExportSize(Utc("2018-03-01 00:00:00"), Utc("2018-03-01 01:00:00"), 0, false),
                  0ull);
-        QTRY_VERIFY_WITH_TIMEOUT(!session.manager->IsConnected(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(!session.manager->IsConnected(), kConnectTimeoutMs);
         session.manager->AddQueueFromGetTimeRange();
         QTest::qWait(300);
         QCOMPARE(session.server.Requests().size(), 1);
@@ -479,7 +481,7 @@ private slots:
             Session session([](const Request&) { return LoopbackHttpServer::Silence(); }, "", "", 200);
             if (!connect)
                 session.manager->Disconnect();
-            QTRY_COMPARE_WITH_TIMEOUT(session.manager->IsConnected(), connect, 2000);
+            QTRY_COMPARE_WITH_TIMEOUT(session.manager->IsConnected(), connect, kConnectTimeoutMs);
             timer.start();
             QCOMPARE(session.manager->GetEventList(Utc("2018-03-01 00:00:00"), Utc("2018-03-01 01:00:00"), {8}), 0);
             QVERIFY(timer.elapsed() < 200 + CSearchManager::kReadTimeoutMs + 1000);

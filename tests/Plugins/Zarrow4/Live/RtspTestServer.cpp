@@ -3,18 +3,10 @@
 #include "CTestMediaClip.h"
 
 #include <QDir>
-#include <QHostAddress>
 #include <QMap>
-#include <QTcpServer>
 #include <QTemporaryDir>
 
 namespace {
-
-quint16 FreePort()
-{
-    QTcpServer probe;
-    return probe.listen(QHostAddress::LocalHost, 0) ? probe.serverPort() : 0;
-}
 
 const char* AuthName(RtspTestServer::Auth auth)
 {
@@ -35,15 +27,17 @@ RtspTestServer::~RtspTestServer()
 bool RtspTestServer::Start(const QString& clip, Auth auth, const QString& user, const QString& password, quint16 port)
 {
     Stop();
-    m_port = port ? port : FreePort();
     const QString script = qEnvironmentVariable("BREVMONT_SOURCE_DIR") + "/tests/Plugins/Zarrow4/Live/rtsp-test-server";
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process.start("/usr/bin/python3", {script, QString::number(m_port), clip, user, password, AuthName(auth)});
+    // Port 0 lets the server bind a free port itself, so parallel runs cannot race for one.
+    m_process.start("/usr/bin/python3", {script, QString::number(port), clip, user, password, AuthName(auth)});
     if (!m_process.waitForStarted(5000))
         return false;
     while (m_process.state() == QProcess::Running && !m_process.canReadLine())
         m_process.waitForReadyRead(200);
-    return m_process.readLine().trimmed() == "ready";
+    const QList<QByteArray> words = m_process.readLine().simplified().split(' ');
+    m_port = words.size() == 2 && words[0] == "ready" ? words[1].toUShort() : 0;
+    return m_port != 0;
 }
 
 void RtspTestServer::Stop()

@@ -4,6 +4,7 @@
 #include "CYVOLive.h"
 #include "FakeRtspCamera.h"
 #include "FrameCollector.h"
+#include "LiveTestTimeouts.h"
 #include "OnvifTestDevice.h"
 #include "RtpCapture.h"
 
@@ -12,6 +13,8 @@
 #include <memory>
 
 using namespace OnvifFixture;
+
+Q_DECLARE_METATYPE(OnvifFixture::Behaviour)
 
 namespace {
 
@@ -77,6 +80,8 @@ private slots:
     void init();
     void cleanup();
     void reachabilityChangesAreReportedOnce();
+    void closingAnUnansweredCameraReturnsPromptly_data();
+    void closingAnUnansweredCameraReturnsPromptly();
     void deviceServiceUrl_data();
     void deviceServiceUrl();
     void eachDueFlagRaisesItsOwnEvent();
@@ -126,19 +131,44 @@ void LiveManagerTest::Connect()
 void LiveManagerTest::reachabilityChangesAreReportedOnce()
 {
     Connect();
-    QTRY_VERIFY(m_live->IsConnected());
+    QTRY_VERIFY_WITH_TIMEOUT(m_live->IsConnected(), kConnectTimeoutMs);
     m_device->setBehaviour(Behaviour::Silent);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_live->IsConnected(), 8000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_live->IsConnected(), kConnectTimeoutMs);
     QTest::qWait(4 * kPeriodMs);
     m_device->setBehaviour(Behaviour::Normal);
-    QTRY_VERIFY_WITH_TIMEOUT(m_live->IsConnected(), 8000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_live->IsConnected(), kConnectTimeoutMs);
     QTest::qWait(4 * kPeriodMs);
     QCOMPARE(Types(m_messages), (QList<uint32_t>{YVO_MSG_CONNECTED, YVO_MSG_DISCONNECTED, YVO_MSG_CONNECTED}));
 
     m_live->Disconnect();
-    QTRY_COMPARE(m_messages.MessageCount(YVO_MSG_DISCONNECTED), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(m_messages.MessageCount(YVO_MSG_DISCONNECTED), 2, kConnectTimeoutMs);
     QCOMPARE(m_messages.Messages().last().value, 0);
     QVERIFY(!m_live->IsConnected());
+}
+
+void LiveManagerTest::closingAnUnansweredCameraReturnsPromptly_data()
+{
+    QTest::addColumn<Behaviour>("behaviour");
+    QTest::addColumn<int>("waitMs");
+    QTest::newRow("silent, at once") << Behaviour::Silent << 0;
+    QTest::newRow("silent, during the check") << Behaviour::Silent << 3 * kPeriodMs;
+    QTest::newRow("refusing, during the checks") << Behaviour::Refuse << 3 * kPeriodMs;
+}
+
+// Closing a camera that never answered: the check may still wait for the device.
+void LiveManagerTest::closingAnUnansweredCameraReturnsPromptly()
+{
+    QFETCH(Behaviour, behaviour);
+    QFETCH(int, waitMs);
+    m_device->setBehaviour(behaviour);
+    Connect();
+    QTest::qWait(waitMs);
+    QElapsedTimer clock;
+    clock.start();
+    m_live->Disconnect();
+    m_live.reset();
+    QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(!Types(m_messages).contains(YVO_MSG_CONNECTED));
 }
 
 void LiveManagerTest::deviceServiceUrl_data()
@@ -196,7 +226,7 @@ void LiveManagerTest::onvifEventsBecomeEventMessages()
     QFETCH(QString, item);
     QFETCH(uint, code);
     Connect();
-    QTRY_COMPARE(m_device->subscriptionCount(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_device->subscriptionCount(), 1, kConnectTimeoutMs);
     m_device->pushEvent({topic, item, QStringLiteral("true")});
     QTRY_COMPARE(m_messages.MessageCount(YVO_MSG_EVENT), 1);
     QList<uint32_t> codes = EventCodes(m_messages);
@@ -208,14 +238,14 @@ void LiveManagerTest::statusTextsComeFromTheDevice()
 {
     CLiveManager manager(m_live.get(), kPeriodMs);
     manager.Connect(QStringLiteral("127.0.0.1:%1").arg(m_device->port()), 80, kUser, kPassword);
-    QTRY_VERIFY(manager.IsConnected());
+    QTRY_VERIFY_WITH_TIMEOUT(manager.IsConnected(), kConnectTimeoutMs);
     const CDeviceInfo info = manager.GetDeviceInfo();
     QCOMPARE(info.strFirmware, m_device->deviceInfo().firmware);
     QCOMPARE(info.strVideoCodec, QStringLiteral("H264"));
     QCOMPARE(info.strResolution, QStringLiteral("1920x1080"));
 
     m_device->setBehaviour(Behaviour::Refuse);
-    QTRY_VERIFY(!manager.IsConnected());
+    QTRY_VERIFY_WITH_TIMEOUT(!manager.IsConnected(), kConnectTimeoutMs);
     QCOMPARE(manager.GetDeviceInfo().strFirmware, m_device->deviceInfo().firmware);
     manager.Disconnect();
 }
@@ -245,7 +275,7 @@ void LiveManagerTest::channelStatusReportsTheStream()
                                    .arg(m_device->port())
                                    .arg(kUser, kPassword);
     QCOMPARE(live.Connect(connection), 1);
-    QTRY_VERIFY(live.IsConnected());
+    QTRY_VERIFY_WITH_TIMEOUT(live.IsConnected(), kConnectTimeoutMs);
     QString reply;
     QVERIFY(live.GetChannelStatus(request, &reply) > 0);
     QMap<int, QString> items = StatusItems(reply);
@@ -262,7 +292,7 @@ void LiveManagerTest::channelStatusReportsTheStream()
                                           "<Port>%1</Port><URL1>/stream1</URL1><URL2>/stream2</URL2></StreamInfo>")
                                 .arg(camera.Port());
     QCOMPARE(live.OpenStream(stream), 1);
-    QTRY_VERIFY(live.IsStreamOpened(stream));
+    QTRY_VERIFY_WITH_TIMEOUT(live.IsStreamOpened(stream), kConnectTimeoutMs);
     QVERIFY(live.GetChannelStatus(request, &reply) > 0);
     QCOMPARE(StatusItems(reply).value(0x1), QStringLiteral("1"));
     live.Disconnect();

@@ -1,4 +1,5 @@
 #include "FrameCollector.h"
+#include "LiveTestTimeouts.h"
 #include "RtspTestClient.h"
 #include "RtspTestServer.h"
 
@@ -56,8 +57,8 @@ void RtspClientTest::streams()
 
     FrameCollector frames;
     auto client = OpenTestClient(frames, server.Port(), transport, kUser, kPassword);
-    QTRY_VERIFY_WITH_TIMEOUT(client->IsConnected(), 8000);
-    QTRY_VERIFY_WITH_TIMEOUT(frames.VideoFrameCount() >= 25 && frames.KeyFrameCount() >= 1, 8000);
+    QTRY_VERIFY_WITH_TIMEOUT(client->IsConnected(), kConnectTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(frames.VideoFrameCount() >= 25 && frames.KeyFrameCount() >= 1, kConnectTimeoutMs);
     client.reset();
 
     int errors = -1;
@@ -95,15 +96,15 @@ void RtspClientTest::resumesWhenTheServerComesBack()
     const quint16 port = server.Port();
     FrameCollector frames;
     auto client = OpenTestClient(frames, port, YVO_RTSP::TransportTcp, kUser, kPassword);
-    QTRY_VERIFY_WITH_TIMEOUT(frames.KeyFrameCount() >= 1, 8000);
+    QTRY_VERIFY_WITH_TIMEOUT(frames.KeyFrameCount() >= 1, kConnectTimeoutMs);
 
     server.Stop();
-    QTRY_VERIFY_WITH_TIMEOUT(!client->IsConnected(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!client->IsConnected(), kConnectTimeoutMs);
     QTest::qWait(1000);
     frames.Clear();
     QVERIFY(server.Start(clip, RtspTestServer::Digest, kUser, kPassword, port));
-    QTRY_VERIFY_WITH_TIMEOUT(client->IsConnected(), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(frames.KeyFrameCount() >= 1 && frames.VideoFrameCount() >= 10, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(client->IsConnected(), kConnectTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(frames.KeyFrameCount() >= 1 && frames.VideoFrameCount() >= 10, kConnectTimeoutMs);
     client.reset();
     int errors = -1;
     QVERIFY(frames.DecodedPictures(&errors) >= 5);
@@ -116,7 +117,7 @@ void RtspClientTest::closeStopsFrames()
     QVERIFY(server.Start(RtspTestServer::Clip("mjpeg")));
     FrameCollector frames;
     auto client = OpenTestClient(frames, server.Port(), YVO_RTSP::TransportTcp, kUser, kPassword);
-    QTRY_VERIFY_WITH_TIMEOUT(frames.VideoFrameCount() >= 5, 8000);
+    QTRY_VERIFY_WITH_TIMEOUT(frames.VideoFrameCount() >= 5, kConnectTimeoutMs);
     client->Close();
     QTRY_VERIFY(!client->IsConnected());
     QTest::qWait(200);

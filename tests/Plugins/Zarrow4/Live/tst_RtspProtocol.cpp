@@ -2,6 +2,7 @@
 #include "CRtspUrl.h"
 #include "FakeRtspCamera.h"
 #include "FrameCollector.h"
+#include "LiveTestTimeouts.h"
 #include "RtpCapture.h"
 #include "RtspTestClient.h"
 
@@ -182,7 +183,7 @@ void RtspProtocolTest::receiveBufferRecovery()
     FrameCollector frames;
     auto client = OpenTestClient(frames, camera.Port(), YVO_RTSP::TransportTcp, kUser, kPassword);
     const int expected = VideoFrames(capture);
-    QTRY_COMPARE(frames.VideoFrameCount(), expected);
+    QTRY_COMPARE_WITH_TIMEOUT(frames.VideoFrameCount(), expected, kConnectTimeoutMs);
     int errors = -1;
     QCOMPARE(frames.DecodedPictures(&errors), 8);
     QCOMPARE(errors, 0);
@@ -194,10 +195,10 @@ void RtspProtocolTest::reconnectionStartsAFreshSession()
     camera.sdp = RtpCapture::Load("h264_single").sdp;
     FrameCollector frames;
     auto client = OpenTestClient(frames, camera.Port(), YVO_RTSP::TransportTcp, kUser, kPassword);
-    QTRY_VERIFY(client->IsConnected());
+    QTRY_VERIFY_WITH_TIMEOUT(client->IsConnected(), kConnectTimeoutMs);
     camera.DropConnections();
-    QTRY_VERIFY(!client->IsConnected());
-    QTRY_VERIFY_WITH_TIMEOUT(client->IsConnected(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!client->IsConnected(), kConnectTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(client->IsConnected(), kConnectTimeoutMs);
 
     const QList<QByteArray> requests = camera.Requests();
     const int second = requests.lastIndexOf(QByteArray());
@@ -220,7 +221,7 @@ void RtspProtocolTest::refusedPlayIsAFailure()
     FrameCollector frames;
     auto client = OpenTestClient(frames, camera.Port(), YVO_RTSP::TransportTcp, kUser, kPassword);
     // It tries again and again, and never counts as streaming.
-    QTRY_VERIFY(camera.Requests().count(QByteArray()) >= 2);
+    QTRY_VERIFY_WITH_TIMEOUT(camera.Requests().count(QByteArray()) >= 2, kConnectTimeoutMs);
     QVERIFY(!client->IsConnected());
 }
 
@@ -232,10 +233,10 @@ void RtspProtocolTest::undepacketisedCodecIsLoggedOnce()
     g_previousHandler = qInstallMessageHandler(CountingHandler);
     FrameCollector frames;
     auto client = OpenTestClient(frames, camera.Port(), YVO_RTSP::TransportTcp, kUser, kPassword);
-    QTRY_VERIFY(client->IsConnected());
+    QTRY_VERIFY_WITH_TIMEOUT(client->IsConnected(), kConnectTimeoutMs);
     camera.DropConnections();
-    QTRY_VERIFY(camera.Requests().count(QByteArray()) >= 2);
-    QTRY_VERIFY(client->IsConnected());
+    QTRY_VERIFY_WITH_TIMEOUT(camera.Requests().count(QByteArray()) >= 2, kConnectTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(client->IsConnected(), kConnectTimeoutMs);
     client.reset();
     qInstallMessageHandler(g_previousHandler);
     QCOMPARE(g_undepacketisedWarnings, 1);

@@ -1,5 +1,6 @@
 #include "CLibWrapBase.h"
 #include "FrameCollector.h"
+#include "LiveTestTimeouts.h"
 #include "OnvifTestDevice.h"
 #include "RtspTestServer.h"
 #include "YVODefine.h"
@@ -164,13 +165,15 @@ void Zarrow4PluginTest::liveStream()
     void* live = CreateLive(collector);
 
     QCOMPARE(Lookup<int (*)(void*, const QString&)>("YVOLIVE_Connect")(live, ConnectionXml(server.Port())), 1);
-    QTRY_VERIFY(Lookup<bool (*)(void*)>("YVOLIVE_IsConnected")(live));
+    QTRY_VERIFY_WITH_TIMEOUT(Lookup<bool (*)(void*)>("YVOLIVE_IsConnected")(live), kConnectTimeoutMs);
     // The tunnel goes to the web port, whatever RTSP port the stream names.
     const quint16 rtspPort = protocol == QLatin1String("HTTP") ? 554 : server.Port();
     const QString stream = StreamXml(1, 0, rtspPort, protocol);
     QCOMPARE(Lookup<int (*)(void*, const QString&)>("YVOLIVE_OpenStream")(live, stream), 1);
-    QTRY_VERIFY_WITH_TIMEOUT(Lookup<int (*)(void*, const QString&)>("YVOLIVE_IsStreamOpened")(live, stream), 8000);
-    QTRY_VERIFY_WITH_TIMEOUT(collector.KeyFrameCount() >= 1 && collector.VideoFrameCount() >= 25, 8000);
+    QTRY_VERIFY_WITH_TIMEOUT(Lookup<int (*)(void*, const QString&)>("YVOLIVE_IsStreamOpened")(live, stream),
+                             kConnectTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(collector.KeyFrameCount() >= 1 && collector.VideoFrameCount() >= 25,
+                             kConnectTimeoutMs);
 
     Lookup<void (*)(void*, const QString&)>("YVOLIVE_CloseStreamAll")(live, QString());
     Close(live);

@@ -3,11 +3,13 @@
 #include "Basis/Common/DatabaseNames.h"
 #include "BuiltInAccount.h"
 #include "CBuiltInAccount.h"
+#include "QActiveLogDatabase.h"
 #include "QConfigDatabase.h"
 #include "QEventDatabase.h"
 #include "QFavoriteManager.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -111,10 +113,26 @@ void QGlobalConfig::initConfigDatabase()
         if (!pDatabase->insertTblUsers(spUser))
             qWarning("[QGlobalConfig::initConfigDatabase] ERROR - the built-in account could not be stored");
     }
+
+    if (!pDatabase->isExistDefaultLayout())
+        pDatabase->insertTblDefaultLayouts();
+
+    if (!pDatabase->isExistRootMapGroup()) {
+        TySpMapGroup spRoot(new stMapGroup());
+        spRoot->map_group_guid = QStringLiteral("root");
+        spRoot->map_group_name = QStringLiteral("Root");
+        spRoot->parent_map_group_guid = QLatin1String("");
+        spRoot->sequence = 0;
+        pDatabase->insertTblMapGroup(spRoot);
+    }
 }
 
 void QGlobalConfig::initActiveLogDatabase()
 {
+    Database::QActiveLogDatabase* pDatabase = Database::QActiveLogDatabase::GetInstance();
+    pDatabase->initLedgrin(WorkFilePath(m_strWorkDir, DatabaseName::ActiveLogDatabaseFile),
+                           QLatin1String(DatabaseDriver::Sqlite), QString(), QString(), QString(), QString());
+    pDatabase->createTable();
 }
 
 void QGlobalConfig::initEventDatabase()
@@ -137,6 +155,11 @@ void QGlobalConfig::initLoadData()
 
 void QGlobalConfig::initLoadInformations()
 {
+    QMap<QString, QString> mapInformations;
+    if (!Database::QConfigDatabase::GetInstance()->selectTblInformations(mapInformations))
+        return;
+    QWriteLocker lock(&m_lckConfig);
+    m_mapInformations = mapInformations;
 }
 
 void QGlobalConfig::SetChangeConfig(quint16 nMask)
@@ -166,6 +189,8 @@ void QGlobalConfig::UpdateConfigDatabase()
 
 void QGlobalConfig::DeleteLogPeriod()
 {
+    const QDateTime cutoff = QDateTime::currentDateTime().addMonths(-m_stPreference.log_storage_period);
+    Database::QActiveLogDatabase::GetInstance()->DeleteLogPeriod(cutoff);
 }
 
 QString QGlobalConfig::CreateGUID()

@@ -22,6 +22,7 @@
 #include <QList>
 #include <QMap>
 #include <QMutex>
+#include <QReadLocker>
 #include <QReadWriteLock>
 #include <QString>
 
@@ -167,6 +168,9 @@ public:
     bool IsUserFavorite(const QString& strId, const QString& strFavoriteGuid);
     bool GetUserDevice(TySpDeviceInfo& spOut, const QString& strId, const QString& strDeviceGuid);
 
+    // The numbers of an index text ("12,13,15"); an empty or non-numeric part reads as 0.
+    static QList<int> IndexesFromText(const QString& strIndexes);
+
     quint16 m_nChangeConfig = 0;
     _PREFERENCE_DATA m_stPreference;
 
@@ -182,8 +186,6 @@ signals:
     void signalPreferenceChange();
 
 private:
-    // The numbers of an index text ("12,13,15"); an empty or non-numeric part reads as 0.
-    static QList<int> IndexesFromText(const QString& strIndexes);
     static QString IndexesToText(const QList<qint64>& listIndexes);
     void ResolveGroupMembers(const TySpDeviceGroupInfo& spGroup);
     // Links the group under its parent; false (and a log line) when the parent is missing.
@@ -203,8 +205,13 @@ private:
     void RunLoginChain(bool bLogin);
     void AnnounceLoginStatus(bool bLogin);
     void AddDeviceStatusAll();
-    template <class Record, class Lookup>
-    QMap<QString, Record> ResolveAllowList(const QString& strIndexes, Lookup lookup, const char* szMissing);
+    // The first record of the map, in key order, that matches; null when none.
+    template <class Map, class Match> typename Map::mapped_type FindFirst(const Map& map, Match match);
+    // The records that lookup finds for the numbers of an index text, in text order.
+    template <class Lookup> static auto RecordsFromText(const QString& strIndexes, Lookup lookup);
+    QMap<QString, TySpDeviceInfo> AllowedDevices(const QString& strIndexes);
+    QMap<QString, TySpDeviceGroupInfo> AllowedDeviceGroups(const QString& strIndexes);
+    QMap<QString, TySpFavoriteInfo> AllowedFavorites(const QString& strIndexes);
 
     ArModelDefineUtilV2 m_modelDefineUtil;
     QReadWriteLock m_lckConfig;
@@ -239,3 +246,23 @@ private:
     static QGlobalConfig* pGlobalConfig;
     static QMutex initGloblaConfigMutex;
 };
+
+template <class Map, class Match> typename Map::mapped_type QGlobalConfig::FindFirst(const Map& map, Match match)
+{
+    QReadLocker lock(&m_lckConfig);
+    for (const typename Map::mapped_type& spRecord : map) {
+        if (match(*spRecord))
+            return spRecord;
+    }
+    return {};
+}
+
+template <class Lookup> auto QGlobalConfig::RecordsFromText(const QString& strIndexes, Lookup lookup)
+{
+    QList<decltype(lookup(0))> listRecords;
+    for (int nIndex : IndexesFromText(strIndexes)) {
+        if (const auto spRecord = lookup(nIndex))
+            listRecords.append(spRecord);
+    }
+    return listRecords;
+}

@@ -79,12 +79,7 @@ TySpDeviceInfo QGlobalConfig::LinkChannelToRecorder(const TySpDeviceInfo& spChan
 
 TySpDeviceInfo QGlobalConfig::GetDevice(const int& nIndex)
 {
-    QReadLocker lock(&m_lckConfig);
-    for (const TySpDeviceInfo& spDevice : qAsConst(m_mapDevices)) {
-        if (spDevice->GetDeviceIndex() == static_cast<qint64>(nIndex))
-            return spDevice;
-    }
-    return {};
+    return FindFirst(m_mapDevices, [nIndex](const DEVICE_INFO& device) { return device.GetDeviceIndex() == nIndex; });
 }
 
 TySpDeviceInfo QGlobalConfig::GetDevice(const QString& strGuid)
@@ -99,24 +94,14 @@ TySpDeviceInfo QGlobalConfig::GetDeviceByUniqueKey(const QString& strKey)
 {
     if (strKey.isEmpty())
         return {};
-    QReadLocker lock(&m_lckConfig);
-    for (const TySpDeviceInfo& spDevice : qAsConst(m_mapDevices)) {
-        if (spDevice->GetUniqueKey() == strKey)
-            return spDevice;
-    }
-    return {};
+    return FindFirst(m_mapDevices, [&strKey](const DEVICE_INFO& device) { return device.GetUniqueKey() == strKey; });
 }
 
 TySpDeviceInfo QGlobalConfig::GetDeviceByMacAddress(const QString& strMac)
 {
     if (strMac.isEmpty())
         return {};
-    QReadLocker lock(&m_lckConfig);
-    for (const TySpDeviceInfo& spDevice : qAsConst(m_mapDevices)) {
-        if (spDevice->GetMACAddress() == strMac)
-            return spDevice;
-    }
-    return {};
+    return FindFirst(m_mapDevices, [&strMac](const DEVICE_INFO& device) { return device.GetMACAddress() == strMac; });
 }
 
 void QGlobalConfig::StartDeviceSession(const TySpDeviceInfo& spDevice, bool bEvents)
@@ -326,12 +311,7 @@ void QGlobalConfig::MappingChildDeviceData()
 
 QList<TySpDeviceInfo> QGlobalConfig::DeviceListFromString(QString strIndexes)
 {
-    QList<TySpDeviceInfo> listDevices;
-    for (int nIndex : IndexesFromText(strIndexes)) {
-        if (const TySpDeviceInfo spDevice = GetDevice(nIndex))
-            listDevices.append(spDevice);
-    }
-    return listDevices;
+    return RecordsFromText(strIndexes, [this](int nIndex) { return GetDevice(nIndex); });
 }
 
 QString QGlobalConfig::DeviceListToString(QList<TySpDeviceInfo> listDevices, bool withChannels)

@@ -76,12 +76,8 @@ void QGlobalConfig::initLoadDeviceGroups()
 
 TySpDeviceGroupInfo QGlobalConfig::GetDeviceGroup(const int& nIndex)
 {
-    QReadLocker lock(&m_lckConfig);
-    for (const TySpDeviceGroupInfo& spGroup : qAsConst(m_mapDeviceGroups)) {
-        if (spGroup->device_group_index == static_cast<qint64>(nIndex))
-            return spGroup;
-    }
-    return {};
+    return FindFirst(m_mapDeviceGroups,
+                     [nIndex](const _DEVICE_GROUP_INFO& group) { return group.device_group_index == nIndex; });
 }
 
 TySpDeviceGroupInfo QGlobalConfig::GetDeviceGroup(const QString& strGuid)
@@ -94,12 +90,7 @@ TySpDeviceGroupInfo QGlobalConfig::GetDeviceGroupByUniqueKey(const QString& strK
 {
     if (strKey.isEmpty())
         return {};
-    QReadLocker lock(&m_lckConfig);
-    for (const TySpDeviceGroupInfo& spGroup : qAsConst(m_mapDeviceGroups)) {
-        if (spGroup->unique_key == strKey)
-            return spGroup;
-    }
-    return {};
+    return FindFirst(m_mapDeviceGroups, [&strKey](const _DEVICE_GROUP_INFO& group) { return group.unique_key == strKey; });
 }
 
 bool QGlobalConfig::CreateDeviceGroup(TySpDeviceGroupInfo& spGroup, bool writeDb)
@@ -214,12 +205,7 @@ void QGlobalConfig::MappingChildDeviceGroupData()
 
 QList<TySpDeviceGroupInfo> QGlobalConfig::DeviceGroupListFromString(QString strIndexes)
 {
-    QList<TySpDeviceGroupInfo> listGroups;
-    for (int nIndex : IndexesFromText(strIndexes)) {
-        if (const TySpDeviceGroupInfo spGroup = GetDeviceGroup(nIndex))
-            listGroups.append(spGroup);
-    }
-    return listGroups;
+    return RecordsFromText(strIndexes, [this](int nIndex) { return GetDeviceGroup(nIndex); });
 }
 
 QString QGlobalConfig::DeviceGroupListToString(QList<TySpDeviceGroupInfo> listGroups)

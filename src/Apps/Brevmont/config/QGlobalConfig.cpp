@@ -16,6 +16,7 @@
 #include <QMutexLocker>
 #include <QStandardPaths>
 #include <QUuid>
+#include <QReadLocker>
 #include <QWriteLocker>
 
 namespace {
@@ -53,6 +54,7 @@ QGlobalConfig::QGlobalConfig(QObject* parent)
 QGlobalConfig::~QGlobalConfig()
 {
     m_customLayout.Release();
+    ReleaseRecordLinks();
     delete m_pFavoriteMgr;
 }
 
@@ -160,6 +162,17 @@ void QGlobalConfig::initLoadInformations()
         return;
     QWriteLocker lock(&m_lckConfig);
     m_mapInformations = mapInformations;
+}
+
+void QGlobalConfig::ReleaseRecordLinks()
+{
+    QReadLocker lock(&m_lckConfig);
+    for (const TySpDeviceInfo& spDevice : qAsConst(m_mapDevices))
+        spDevice->RemoveAllGroup();
+    for (const TySpDeviceGroupInfo& spGroup : qAsConst(m_mapDeviceGroups))
+        spGroup->child_groups.clear();
+    for (const TySpUserGroupInfo& spGroup : qAsConst(m_mapUserGroups))
+        spGroup->child_groups.clear();
 }
 
 void QGlobalConfig::SetChangeConfig(quint16 nMask)

@@ -202,6 +202,9 @@ private:
     // Deletes the device's own session (recorders and cameras).
     void ReleaseSession(const TySpDeviceInfo& spDevice);
     bool IsBuiltInAccount(const _JV_USER_INFO& user) const;
+    // Drops the links between records that hold each other (devices and their groups, parents
+    // and children), so that the records can be released with the maps.
+    void ReleaseRecordLinks();
     void RunLoginChain(bool bLogin);
     void AnnounceLoginStatus(bool bLogin);
     void AddDeviceStatusAll();

@@ -213,6 +213,8 @@ bool QGlobalConfig::DeleteDevice(TySpDeviceInfo& spDevice, bool writeDb)
         if (!m_mapDevices.contains(strGuid))
             return false;
         if (IsNVRDevice(spDevice->GetDeviceType())) {
+            for (const TySpDeviceInfo& spChannel : qAsConst(spDevice->GetChildDevices()))
+                AppendOnce(listRemoved, spChannel);
             for (const TySpDeviceInfo& spOther : qAsConst(m_mapDevices)) {
                 if (IsNVRCamera(spOther->GetDeviceType()) && spOther->GetParentGuid() == strGuid)
                     AppendOnce(listRemoved, spOther);

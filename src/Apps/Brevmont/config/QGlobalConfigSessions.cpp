@@ -82,6 +82,7 @@ void QGlobalConfig::ChangeConfig(int nValue)
 
 void QGlobalConfig::ReloadConfigData()
 {
+    ReleaseRecordLinks();
     {
         QWriteLocker lock(&m_lckConfig);
         m_mapUsers.clear();

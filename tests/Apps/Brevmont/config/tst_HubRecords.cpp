@@ -123,6 +123,8 @@ private slots:
     void groupMembersAndParents();
     void parentWalkStopsAtTheTopAndOnACycle();
     void usersListsAndComparison();
+    void userChangesAndAccessRules();
+    void privateHubSessionsGetNoEvents();
 
     void channelsAreLinkedWhateverTheRowOrder();
     void deletingARecorderRemovesItsChannelsEverywhere();
@@ -130,6 +132,7 @@ private slots:
     void loginChecksThePassword_data();
     void loginChecksThePassword();
     void loginAndLogoutRunTheChainInOrder();
+    void changeConfigWhileLoggedOutReannouncesTheState();
     void readersAreNotBlockedByABusyDatabase();
     void concurrentReadersDuringWrites();
 
@@ -411,6 +414,62 @@ void HubRecordsTest::usersListsAndComparison()
     QVERIFY(!hub.GetUserGroupByUniqueKey(QString()));
 }
 
+void HubRecordsTest::userChangesAndAccessRules()
+{
+    MemoryHub memory;
+    QGlobalConfig& hub = memory.hub;
+    TySpDeviceInfo spAllowed = memory.Add(JV_DEVICE_TYPE_ONVIF_CAMERA, 1);
+    TySpDeviceInfo spOther = memory.Add(JV_DEVICE_TYPE_ONVIF_CAMERA, 2);
+
+    QTest::ignoreMessage(QtDebugMsg, "already exist user info");
+    QVERIFY(hub.CreateUser({MakeUser(QStringLiteral("u1"), "1"), MakeUser(QStringLiteral("admin"), "2"),
+                            MakeUser(QStringLiteral("u2"), "3")},
+                           false));
+    QCOMPARE(hub.GetAllUser().size(), 3);
+    QCOMPARE(hub.GetUser(QStringLiteral("admin"))->password, QStringLiteral("pw"));
+
+    TySpUserInfo spUser = hub.GetUser(QStringLiteral("u1"));
+    spUser->allowed_devices.insert(spAllowed->GetGuid(), spAllowed);
+    TySpDeviceInfo spOut;
+    QVERIFY(hub.GetUserDevice(spOut, QStringLiteral("u1"), spAllowed->GetGuid()));
+    QCOMPARE(spOut, spAllowed);
+    QVERIFY(!hub.GetUserDevice(spOut, QStringLiteral("u1"), spOther->GetGuid()));
+    QVERIFY(hub.GetUserDevice(spOut, QStringLiteral("admin"), spOther->GetGuid()));
+    QCOMPARE(spOut, spOther);
+    QVERIFY(hub.IsUserDevice(QStringLiteral("u1"), spAllowed->GetGuid()));
+    QVERIFY(!hub.IsUserDevice(QStringLiteral("u1"), spOther->GetGuid()));
+    QVERIFY(!hub.IsUserDevice(QStringLiteral("ghost"), spAllowed->GetGuid()));
+
+    TySpUserInfo spRenamed(new _JV_USER_INFO(*spUser));
+    spRenamed->id = QStringLiteral("u9");
+    QVERIFY(!hub.UpdateUser(spRenamed, false));
+    QVERIFY(!hub.DeleteUser(QStringLiteral("ghost"), false));
+    QVERIFY(hub.DeleteUser(QStringLiteral("u2"), false));
+    QVERIFY(hub.DeleteUserAll(false));
+    QVERIFY(hub.GetAllUser().isEmpty());
+}
+
+void HubRecordsTest::privateHubSessionsGetNoEvents()
+{
+    MemoryHub memory;
+    memory.hub.SetYVOManager(nullptr);
+    memory.Add(JV_DEVICE_TYPE_NVR, 1);
+    TySpDeviceInfo spChannel = memory.Add(JV_DEVICE_TYPE_CHILD_CAMERA, 2, 1);
+    memory.Add(JV_DEVICE_TYPE_ONVIF_CAMERA, 3);
+    memory.Add(JV_DEVICE_TYPE_UNKNOWN, 4);
+    memory.hub.SetYVOManager(&memory.registry);
+
+    memory.hub.AddAllDeviceToYVOManager();
+    QCOMPARE(memory.registry.GetCount(), 0);
+    memory.LogIn();
+    memory.hub.AddAllDeviceToYVOManager();
+    const QList<QSharedPointer<CYVOManage>> listSessions = memory.registry.GetAll();
+    QCOMPARE(listSessions.size(), 2);
+    QVERIFY(!listSessions.at(0)->IsSubscribeEvents() && !listSessions.at(1)->IsSubscribeEvents());
+    QCOMPARE(spChannel->GetManagerID(), memory.hub.GetDevice(1)->GetManagerID());
+    QCOMPARE(memory.hub.GetDevice(4)->GetManagerID(), -1);
+}
+
 void HubRecordsTest::channelsAreLinkedWhateverTheRowOrder()
 {
     TySpDeviceInfo spRecorder = MakeDevice(JV_DEVICE_TYPE_ARDOVA_NVR, 0);
@@ -583,6 +642,22 @@ void HubRecordsTest::loginAndLogoutRunTheChainInOrder()
     QVERIFY(m_hub->DeleteDevice(spRemoved, true));
     TySpDeviceInfo spRemovedCamera = m_hub->GetDevice(static_cast<int>(spCamera->GetDeviceIndex()));
     QVERIFY(m_hub->DeleteDevice(spRemovedCamera, true));
+}
+
+void HubRecordsTest::changeConfigWhileLoggedOutReannouncesTheState()
+{
+    QVERIFY(!m_hub->IsLogined());
+    QSignalSpy spyTree(m_hub, &QGlobalConfig::SignalMapTreeUpdate);
+    QStringList listCalls;
+    {
+        ChainRecorder recorder(*m_hub);
+        m_hub->ChangeConfig(0);
+        listCalls = recorder.calls;
+    }
+    QCOMPARE(listCalls, (QStringList{"QDeviceStatusManager::slotChangeLogginStatus",
+                                     "QDeviceEventManager::slotChangeLogginStatus", "ChangeLogginStatus(0)",
+                                     "Brevmont::ConnectDeviceAll"}));
+    QCOMPARE(spyTree.count(), 1);
 }
 
 void HubRecordsTest::readersAreNotBlockedByABusyDatabase()

@@ -46,6 +46,7 @@ QGlobalConfig::QGlobalConfig(QObject* parent)
     : CDataStore(nullptr, nullptr)
 {
     Q_UNUSED(parent);
+    qRegisterMetaType<_JVDEVICE_EVENT_INFO_T>("JVDEVICE_EVENT_INFO_T");
     InitCustomInfo();
     m_nChangeConfig = 0;
     m_customLayout.Initialize();
@@ -152,6 +153,7 @@ void QGlobalConfig::initLoadData()
     initLoadDeviceGroups();
     initLoadUserGroups();
     initLoadUsers();
+    initLoadEventPolicy();
     initLoadPreference();
 }
 

@@ -5,8 +5,10 @@
 #include "CustomLayout.h"
 #include "DeviceGroupInfo.h"
 #include "DeviceInfo.h"
+#include "EventInType.h"
 #include "EventPolicyStruct.h"
 #include "FavoriteStruct.h"
+#include "JvDeviceEventInfo.h"
 #include "JvLogoInfo.h"
 #include "LayoutStruct.h"
 #include "Map.h"
@@ -23,6 +25,7 @@
 #include <QMap>
 #include <QMutex>
 #include <QReadLocker>
+#include <QWriteLocker>
 #include <QReadWriteLock>
 #include <QString>
 
@@ -137,6 +140,25 @@ public:
     // Favorites
     TySpFavoriteInfo GetFavorite(const int& nIndex);
 
+    // Event policies and informations
+    void initLoadEventPolicy();
+    TySpEventPolicy GetEventPolicy(const QString& strGuid);
+    TySpEventPolicy GetEventPolicyByUniqueKey(const QString& strKey);
+    QList<TySpEventPolicy> GetAllEventPolicy(bool bUnused = false);
+    QList<TySpEventPolicy> GetAllEventPolicyDeepCopy(bool bUnused = false);
+    // The policies whose event-in devices hold the device and whose event-in matches.
+    QList<TySpEventPolicy> GetApplyEventPolicy(TySpDeviceInfo spDevice, eEventInType eType, int nNumber);
+    bool CreateEventPolicy(TySpEventPolicy spPolicy, bool writeDb);
+    bool UpdateEventPolicy(TySpEventPolicy spPolicy, bool writeDb);
+    bool DeleteEventPolicy(const QString& strGuid, bool writeDb);
+    static bool IsEqualEventPolicyInfo(TySpEventPolicy a, TySpEventPolicy b);
+    static bool IsEqualMapData(QMap<QString, QString>& a, QMap<QString, QString>& b);
+    QMap<QString, QString> GetInformations();
+    QString GetInformations(QString strKey);
+    bool UpsertInformations(QString strKey, QString strValue);
+    bool UpsertInformations(QMap<QString, QString>& mapPairs);
+    void ReceivedDeviceEvent(_JVDEVICE_EVENT_INFO_T event);
+
     // Users, user groups and login
     void initLoadUserGroups();
     void initLoadUsers();
@@ -184,9 +206,12 @@ signals:
     void ChangeLogginStatus(bool bLogin);
     void signalChangeUserConfig(int nValue);
     void signalPreferenceChange();
+    void SignalDeviceEvent(_JVDEVICE_EVENT_INFO_T event);
 
 private:
     static QString IndexesToText(const QList<qint64>& listIndexes);
+    // The devices of an index text; each number that names no device is logged.
+    QList<TySpDeviceInfo> DevicesFromIndexText(const QString& strIndexes);
     void ResolveGroupMembers(const TySpDeviceGroupInfo& spGroup);
     // Links the group under its parent; false (and a log line) when the parent is missing.
     bool LinkToParentGroup(const TySpDeviceGroupInfo& spGroup);
@@ -208,6 +233,11 @@ private:
     void RunLoginChain(bool bLogin);
     void AnnounceLoginStatus(bool bLogin);
     void AddDeviceStatusAll();
+    // Stores record in place of the one under key after write (when writeDb) succeeded;
+    // false when no record is stored under key or the write failed.
+    template <class Map, class Write>
+    bool ReplaceStored(Map& map, const QString& strKey, const typename Map::mapped_type& spRecord, bool writeDb,
+                       Write write);
     // The first record of the map, in key order, that matches; null when none.
     template <class Map, class Match> typename Map::mapped_type FindFirst(const Map& map, Match match);
     // The records that lookup finds for the numbers of an index text, in text order.
@@ -268,4 +298,24 @@ template <class Lookup> auto QGlobalConfig::RecordsFromText(const QString& strIn
             listRecords.append(spRecord);
     }
     return listRecords;
+}
+
+template <class Map, class Write>
+bool QGlobalConfig::ReplaceStored(Map& map, const QString& strKey, const typename Map::mapped_type& spRecord,
+                                  bool writeDb, Write write)
+{
+    if (!spRecord)
+        return false;
+    {
+        QReadLocker lock(&m_lckConfig);
+        if (!map.contains(strKey))
+            return false;
+    }
+    if (writeDb && !write(spRecord))
+        return false;
+    QWriteLocker lock(&m_lckConfig);
+    if (!map.contains(strKey))
+        return false;
+    map.insert(strKey, spRecord);
+    return true;
 }

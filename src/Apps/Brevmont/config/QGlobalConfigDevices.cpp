@@ -168,26 +168,12 @@ void QGlobalConfig::AddDevices(QList<TySpDeviceInfo> listDevices, bool addStatus
 
 bool QGlobalConfig::UpdateDevice(TySpDeviceInfo& spDevice, bool writeDb)
 {
-    if (!spDevice)
-        return false;
-    const QString strGuid = spDevice->GetGuid();
-    {
-        QReadLocker lock(&m_lckConfig);
-        if (!m_mapDevices.contains(strGuid))
-            return false;
-    }
-    if (writeDb) {
-        QList<TySpDeviceInfo> listRows{spDevice};
-        if (IsNVRDevice(spDevice->GetDeviceType()))
-            listRows += spDevice->GetChildDevices();
-        if (!Database::QConfigDatabase::GetInstance()->updateTblDevices(listRows))
-            return false;
-    }
-    QWriteLocker lock(&m_lckConfig);
-    if (!m_mapDevices.contains(strGuid))
-        return false;
-    m_mapDevices.insert(strGuid, spDevice);
-    return true;
+    return spDevice && ReplaceStored(m_mapDevices, spDevice->GetGuid(), spDevice, writeDb, [](const TySpDeviceInfo& spRecord) {
+        QList<TySpDeviceInfo> listRows{spRecord};
+        if (IsNVRDevice(spRecord->GetDeviceType()))
+            listRows += spRecord->GetChildDevices();
+        return Database::QConfigDatabase::GetInstance()->updateTblDevices(listRows);
+    });
 }
 
 bool QGlobalConfig::UpdateDevice(QList<TySpDeviceInfo> listDevices, bool writeDb)

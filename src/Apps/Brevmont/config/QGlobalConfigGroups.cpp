@@ -132,15 +132,9 @@ bool QGlobalConfig::UpdateDeviceGroup(const QString& strGuid)
 
 bool QGlobalConfig::UpdateDeviceGroup(TySpDeviceGroupInfo& spGroup, bool writeDb)
 {
-    if (!spGroup || !GetDeviceGroup(spGroup->device_group_guid))
-        return false;
-    if (writeDb && !Database::QConfigDatabase::GetInstance()->updateTblDeviceGroups(spGroup))
-        return false;
-    QWriteLocker lock(&m_lckConfig);
-    if (!m_mapDeviceGroups.contains(spGroup->device_group_guid))
-        return false;
-    m_mapDeviceGroups.insert(spGroup->device_group_guid, spGroup);
-    return true;
+    return spGroup
+        && ReplaceStored(m_mapDeviceGroups, spGroup->device_group_guid, spGroup, writeDb,
+                         [](const TySpDeviceGroupInfo& spRecord) { return Database::QConfigDatabase::GetInstance()->updateTblDeviceGroups(spRecord); });
 }
 
 bool QGlobalConfig::DeleteDeviceGroup(TySpDeviceGroupInfo& spGroup, bool writeDb)

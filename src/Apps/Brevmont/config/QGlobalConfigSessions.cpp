@@ -102,4 +102,5 @@ void QGlobalConfig::ReloadConfigData()
     initLoadDeviceGroups();
     initLoadUserGroups();
     initLoadUsers();
+    initLoadEventPolicy();
 }

@@ -240,28 +240,16 @@ bool QGlobalConfig::CreateUserGroup(TySpUserGroupInfo& spGroup, bool writeDb)
 
 bool QGlobalConfig::UpdateUser(TySpUserInfo& spUser, bool writeDb)
 {
-    if (!spUser || !GetUser(spUser->id))
-        return false;
-    if (writeDb && !Database::QConfigDatabase::GetInstance()->updateTblUsers(spUser))
-        return false;
-    QWriteLocker lock(&m_lckConfig);
-    if (!m_mapUsers.contains(spUser->id))
-        return false;
-    m_mapUsers.insert(spUser->id, spUser);
-    return true;
+    return spUser && ReplaceStored(m_mapUsers, spUser->id, spUser, writeDb, [](const TySpUserInfo& spRecord) {
+        return Database::QConfigDatabase::GetInstance()->updateTblUsers(spRecord);
+    });
 }
 
 bool QGlobalConfig::UpdateUserGroup(TySpUserGroupInfo& spGroup, bool writeDb)
 {
-    if (!spGroup || !GetUserGroup(spGroup->user_group_guid))
-        return false;
-    if (writeDb && !Database::QConfigDatabase::GetInstance()->updateTblUserGroups(spGroup))
-        return false;
-    QWriteLocker lock(&m_lckConfig);
-    if (!m_mapUserGroups.contains(spGroup->user_group_guid))
-        return false;
-    m_mapUserGroups.insert(spGroup->user_group_guid, spGroup);
-    return true;
+    return spGroup
+        && ReplaceStored(m_mapUserGroups, spGroup->user_group_guid, spGroup, writeDb,
+                         [](const TySpUserGroupInfo& spRecord) { return Database::QConfigDatabase::GetInstance()->updateTblUserGroups(spRecord); });
 }
 
 bool QGlobalConfig::DeleteUser(const QString& strId, bool writeDb)

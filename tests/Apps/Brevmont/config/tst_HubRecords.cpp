@@ -4,6 +4,7 @@
 #include "QDeviceStatusManager.h"
 #include "QGlobalConfig.h"
 #include "QReconnectManager.h"
+#include "HubTestSupport.h"
 #include "SqlFile.h"
 
 #include <QTemporaryDir>
@@ -14,35 +15,6 @@
 #include <future>
 
 namespace {
-
-const char kAccount[] = "qorvy";
-
-TySpDeviceInfo MakeDevice(JV_DEVICE_TYPE eType, qint64 nIndex, qint64 nParent = 0)
-{
-    TySpDeviceInfo spDevice(new DEVICE_INFO());
-    spDevice->SetDeviceType(eType);
-    spDevice->SetDeviceIndex(nIndex);
-    spDevice->SetParentDeviceIndex(nParent);
-    spDevice->SetDeviceName(QStringLiteral("device %1").arg(nIndex));
-    return spDevice;
-}
-
-TySpDeviceGroupInfo MakeGroup(qint64 nIndex, qint64 nParent, const QString& strDevices = QString())
-{
-    TySpDeviceGroupInfo spGroup(new _DEVICE_GROUP_INFO());
-    spGroup->device_group_index = nIndex;
-    spGroup->parent_device_group_index = nParent;
-    spGroup->device_list = strDevices;
-    return spGroup;
-}
-
-TySpUserInfo MakeUser(const QString& strId, const QString& strPassword)
-{
-    TySpUserInfo spUser(new _JV_USER_INFO());
-    spUser->id = strId;
-    spUser->password = strPassword;
-    return spUser;
-}
 
 QList<qint64> Indexes(const QList<TySpDeviceInfo>& listDevices)
 {
@@ -59,32 +31,6 @@ QList<qint64> Indexes(const QList<TySpDeviceGroupInfo>& listGroups)
         listIndexes.append(spGroup->device_group_index);
     return listIndexes;
 }
-
-// A hub that reads no database: records are added in memory only.
-class MemoryHub
-{
-public:
-    MemoryHub()
-    {
-        hub.SetYVOManager(&registry);
-        TySpUserInfo spAdmin = MakeUser(QStringLiteral("admin"), QStringLiteral("pw"));
-        spAdmin->full_access = true;
-        hub.CreateUser(spAdmin, false);
-    }
-    void LogIn(const QString& strId = QStringLiteral("admin"), const QString& strPassword = QStringLiteral("pw"))
-    {
-        QVERIFY(hub.Set_LoginUser(strId, strPassword, false));
-    }
-    TySpDeviceInfo Add(JV_DEVICE_TYPE eType, qint64 nIndex, qint64 nParent = 0)
-    {
-        TySpDeviceInfo spDevice = MakeDevice(eType, nIndex, nParent);
-        hub.CreateDevice(spDevice, false, false);
-        return spDevice;
-    }
-
-    CYVOManager registry;
-    QGlobalConfig hub;
-};
 
 // Records every call of the login chain and the hub's login signal, in order.
 class ChainRecorder
@@ -191,13 +137,13 @@ void HubRecordsTest::allDevicesComeInIndexOrderForTheUser()
     memory.Add(JV_DEVICE_TYPE_ONVIF_CAMERA, 3)->SetTempDevice(true);
     QVERIFY(hub.GetAllDevice(true).isEmpty());
 
-    memory.LogIn();
+    QVERIFY(memory.LogIn());
     QCOMPARE(Indexes(hub.GetAllDevice(false)), (QList<qint64>{2, 5, 7, 0, -1}));
 
     TySpUserInfo spViewer = MakeUser(QStringLiteral("viewer"), QStringLiteral("v"));
     spViewer->allowed_devices.insert(listDevices.at(3)->GetGuid(), listDevices.at(3));
     QVERIFY(hub.CreateUser(spViewer, false));
-    memory.LogIn(QStringLiteral("viewer"), QStringLiteral("v"));
+    QVERIFY(memory.LogIn(QStringLiteral("viewer"), QStringLiteral("v")));
     QCOMPARE(Indexes(hub.GetAllDevice(false)), QList<qint64>{5});
     QCOMPARE(hub.GetAllDevice(true).size(), 5);
 }
@@ -243,7 +189,7 @@ void HubRecordsTest::channelsAreLinkedOnceWithoutSessions()
 
     spChannel->SetManagerID(-1);
     QVERIFY(memory.hub.CreateDevice(spChannel, false, false));
-    memory.LogIn();
+    QVERIFY(memory.LogIn());
     memory.hub.MappingChildDeviceData();
     memory.hub.MappingChildDeviceData();
     QCOMPARE(spRecorder->GetChildDevices(), QList<TySpDeviceInfo>{spChannel});
@@ -307,14 +253,14 @@ void HubRecordsTest::groupsComeTopLevelFirstForTheUser()
     QVERIFY(hub.CreateDeviceGroup(listGroups, false));
     QVERIFY(hub.GetAllDeviceGroup(true).isEmpty());
 
-    memory.LogIn();
+    QVERIFY(memory.LogIn());
     QCOMPARE(Indexes(hub.GetAllDeviceGroup(false)), (QList<qint64>{1, 4, 2, 3}));
     QCOMPARE(QGlobalConfig::DeviceGroupListToString(hub.DeviceGroupListFromString(QStringLiteral("3,x,4"))),
              QStringLiteral("3,4"));
 
     TySpUserInfo spNobody = MakeUser(QStringLiteral("nobody"), QString(QLatin1String("")));
     QVERIFY(hub.CreateUser(spNobody, false));
-    memory.LogIn(QStringLiteral("nobody"), QString(QLatin1String("")));
+    QVERIFY(memory.LogIn(QStringLiteral("nobody"), QString(QLatin1String(""))));
     QVERIFY(hub.GetAllDeviceGroup(false).isEmpty());
     QCOMPARE(hub.GetAllDeviceGroup(true).size(), 4);
 }
@@ -336,7 +282,7 @@ void HubRecordsTest::groupMembersAndParents()
     TySpDeviceGroupInfo spChild = MakeGroup(2, 1);
     QVERIFY(hub.CreateDeviceGroup(spChild, false));
     QCOMPARE(spChild->parent_device_group_guid, spParent->device_group_guid);
-    memory.LogIn();
+    QVERIFY(memory.LogIn());
     hub.MappingChildDeviceGroupData();
     QCOMPARE(spParent->child_groups, QList<TySpDeviceGroupInfo>{spChild});
 
@@ -461,7 +407,7 @@ void HubRecordsTest::privateHubSessionsGetNoEvents()
 
     memory.hub.AddAllDeviceToYVOManager();
     QCOMPARE(memory.registry.GetCount(), 0);
-    memory.LogIn();
+    QVERIFY(memory.LogIn());
     memory.hub.AddAllDeviceToYVOManager();
     const QList<QSharedPointer<CYVOManage>> listSessions = memory.registry.GetAll();
     QCOMPARE(listSessions.size(), 2);

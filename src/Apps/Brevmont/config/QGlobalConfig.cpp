@@ -151,6 +151,8 @@ void QGlobalConfig::initLoadData()
     initLoadInformations();
     initLoadDevices();
     initLoadDeviceGroups();
+    initLoadFavorite();
+    initLoadLayout();
     initLoadUserGroups();
     initLoadUsers();
     initLoadEventPolicy();

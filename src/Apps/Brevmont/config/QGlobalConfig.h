@@ -29,6 +29,8 @@
 #include <QReadWriteLock>
 #include <QString>
 
+#include <algorithm>
+
 class CYVOManager;
 class QFavoriteManager;
 class SvContainer;
@@ -137,8 +139,29 @@ public:
     void ChangeConfig(int nValue);
     void ReloadConfigData();
 
-    // Favorites
+    // Favorites and layouts
+    void initLoadFavorite();
+    void initLoadLayout();
     TySpFavoriteInfo GetFavorite(const int& nIndex);
+    TySpFavoriteInfo GetFavorite(const QString& strGuid);
+    // The GUID of the favorite that runs at start-up; empty when none.
+    QString GetStartupFavorite();
+    QList<TySpFavoriteInfo> GetAllFavorite(bool allFavorites);
+    // With writeDb the favorite belongs to the logged-in user; nobody logged in fails.
+    bool CreateFavorite(TySpFavoriteInfo& spFavorite, bool writeDb);
+    bool DeleteFavorite(const QString& strGuid, bool writeDb);
+    bool UpdateFavorite(const QString& strGuid);
+    bool UpdateFavoriteDB();
+    static QString FavoriteListToString(QList<TySpFavoriteInfo> listFavorites);
+    QList<TySpFavoriteInfo> FavoriteListFromString(QString strIndexes);
+    // A view layout number that is in use makes the new layout take the lowest free one.
+    bool CreateLayout(QSharedPointer<tagLayoutStruct>& spLayout);
+    bool DeleteLayout(const QString& strGuid);
+    bool UpdateLayout(const QString& strGuid);
+    bool UpdateLayoutDB();
+    QList<QSharedPointer<tagLayoutStruct>> GetAllLayout();
+    QSharedPointer<tagLayoutStruct> GetLayout(const int& nIndex);
+    QSharedPointer<tagLayoutStruct> GetLayout(const QString& strGuid);
 
     // Event policies and informations
     void initLoadEventPolicy();
@@ -238,6 +261,10 @@ private:
     template <class Map, class Write>
     bool ReplaceStored(Map& map, const QString& strKey, const typename Map::mapped_type& spRecord, bool writeDb,
                        Write write);
+    // The records of the map that the logged-in user may use (every one with all), sorted;
+    // empty while nobody is logged in.
+    template <class Map, class Allowed, class Before>
+    QList<typename Map::mapped_type> ListForLoginUser(const Map& map, bool all, Allowed allowed, Before before);
     // The first record of the map, in key order, that matches; null when none.
     template <class Map, class Match> typename Map::mapped_type FindFirst(const Map& map, Match match);
     // The records that lookup finds for the numbers of an index text, in text order.
@@ -318,4 +345,27 @@ bool QGlobalConfig::ReplaceStored(Map& map, const QString& strKey, const typenam
         return false;
     map.insert(strKey, spRecord);
     return true;
+}
+
+template <class Map, class Allowed, class Before>
+QList<typename Map::mapped_type> QGlobalConfig::ListForLoginUser(const Map& map, bool all, Allowed allowed,
+                                                                 Before before)
+{
+    const QString strLogin = Get_LoginUser();
+    if (strLogin.isEmpty())
+        return {};
+    QList<typename Map::mapped_type> listRecords;
+    {
+        QReadLocker lock(&m_lckConfig);
+        listRecords = map.values();
+    }
+    if (!all) {
+        listRecords.erase(std::remove_if(listRecords.begin(), listRecords.end(),
+                                         [&](const typename Map::mapped_type& spRecord) {
+                                             return !allowed(strLogin, *spRecord);
+                                         }),
+                          listRecords.end());
+    }
+    std::sort(listRecords.begin(), listRecords.end(), before);
+    return listRecords;
 }

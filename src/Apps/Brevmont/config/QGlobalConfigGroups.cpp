@@ -152,23 +152,12 @@ bool QGlobalConfig::DeleteDeviceGroup(TySpDeviceGroupInfo& spGroup, bool writeDb
 
 QList<TySpDeviceGroupInfo> QGlobalConfig::GetAllDeviceGroup(bool allGroups)
 {
-    const QString strLogin = Get_LoginUser();
-    if (strLogin.isEmpty())
-        return {};
-    QList<TySpDeviceGroupInfo> listGroups;
-    {
-        QReadLocker lock(&m_lckConfig);
-        listGroups = m_mapDeviceGroups.values();
-    }
-    if (!allGroups) {
-        listGroups.erase(std::remove_if(listGroups.begin(), listGroups.end(),
-                                        [&](const TySpDeviceGroupInfo& spGroup) {
-                                            return !IsUserDeviceGroup(strLogin, spGroup->device_group_guid);
-                                        }),
-                         listGroups.end());
-    }
-    std::sort(listGroups.begin(), listGroups.end(), IsGroupBefore);
-    return listGroups;
+    return ListForLoginUser(
+        m_mapDeviceGroups, allGroups,
+        [this](const QString& strLogin, const _DEVICE_GROUP_INFO& group) {
+            return IsUserDeviceGroup(strLogin, group.device_group_guid);
+        },
+        IsGroupBefore);
 }
 
 QList<int> QGlobalConfig::GetAllParentIndex(int nIndex)

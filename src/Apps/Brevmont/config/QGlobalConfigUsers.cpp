@@ -122,12 +122,6 @@ void QGlobalConfig::initLoadUsers()
     }
 }
 
-TySpFavoriteInfo QGlobalConfig::GetFavorite(const int& nIndex)
-{
-    return FindFirst(m_mapFavorites,
-                     [nIndex](const tagFavoriteStruct& favorite) { return favorite.favorite_index == nIndex; });
-}
-
 TySpUserInfo QGlobalConfig::GetUser(const QString& strId)
 {
     QReadLocker lock(&m_lckConfig);

@@ -14,8 +14,6 @@ public:
 
     void Enable(bool bEnable);
     bool IsEnabled() const;
-    void AddDevice(const QSharedPointer<CYVOManage>& spSession);
-    int GetDeviceCount() const;
     void ClearDevices();
 
 private:

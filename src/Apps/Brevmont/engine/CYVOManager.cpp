@@ -1,6 +1,7 @@
 #include "CYVOManager.h"
 
 #include <QReadLocker>
+#include <QSet>
 #include <QWriteLocker>
 
 CYVOManager::~CYVOManager() = default;
@@ -20,8 +21,11 @@ QGlobalConfig* CYVOManager::GetGlobalConfig() const
 CYVOManage* CYVOManager::Add(JV_DEVICE_TYPE eType, const QString& strDeviceGuid, int nModelID, bool bSubscribeEvents)
 {
     QWriteLocker lock(&m_lock);
+    QSet<int> setUsed;
+    for (const QSharedPointer<CYVOManage>& spSession : qAsConst(m_listSessions))
+        setUsed.insert(spSession->GetID());
     int nID = 0;
-    while (nID < m_listSessions.size() && m_listSessions.at(nID)->GetID() == nID)
+    while (setUsed.contains(nID))
         ++nID;
     QSharedPointer<CYVOManage> spSession(new CYVOManage(nID, eType, strDeviceGuid, nModelID, m_pConfig, bSubscribeEvents));
     m_listSessions.append(spSession);

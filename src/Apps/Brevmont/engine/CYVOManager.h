@@ -18,7 +18,7 @@ public:
     void SetGlobalConfig(QGlobalConfig* pConfig);
     QGlobalConfig* GetGlobalConfig() const;
 
-    // A new session under the lowest ID that no earlier position of the list holds.
+    // A new session under the lowest ID that no session holds.
     CYVOManage* Add(JV_DEVICE_TYPE eType, const QString& strDeviceGuid, int nModelID, bool bSubscribeEvents);
     // The session with this ID, null when none.
     QSharedPointer<CYVOManage> Get(int nID) const;

@@ -325,6 +325,8 @@ private:
     // empty while nobody is logged in.
     template <class Map, class Allowed, class Before>
     QList<typename Map::mapped_type> ListForLoginUser(const Map& map, bool all, Allowed allowed, Before before);
+    // The record stored under a GUID; null for the empty GUID.
+    template <class Map> typename Map::mapped_type ValueByGuid(const Map& map, const QString& strGuid);
     // Reads the rows of one e-map table into the hub; a failed read marks the load incomplete.
     template <class Record, class Store> void LoadMapRows(bool bRead, const QList<Record>& listRows, Store store);
     // Replaces the record and moves it in the relation from the old key to the new one.

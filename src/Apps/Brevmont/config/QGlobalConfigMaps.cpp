@@ -150,6 +150,14 @@ void QGlobalConfig::initLoadMapGroup()
                 [this](const TySpMapGroup& spGroup) { m_mapMapGroups.insert(spGroup->map_group_guid, spGroup); });
 }
 
+template <class Map> typename Map::mapped_type QGlobalConfig::ValueByGuid(const Map& map, const QString& strGuid)
+{
+    if (strGuid.isEmpty())
+        return {};
+    QReadLocker lock(&m_lckConfig);
+    return map.value(strGuid);
+}
+
 void QGlobalConfig::checkLostMapData()
 {
     if (!m_bLoadComplete || this != pGlobalConfig)
@@ -177,26 +185,22 @@ void QGlobalConfig::checkLostMapData()
 
 TySpMapGroup QGlobalConfig::GetMapGroup(const QString& strGuid)
 {
-    QReadLocker lock(&m_lckConfig);
-    return m_mapMapGroups.value(strGuid);
+    return ValueByGuid(m_mapMapGroups, strGuid);
 }
 
 TySpMap QGlobalConfig::GetMap(const QString& strGuid)
 {
-    QReadLocker lock(&m_lckConfig);
-    return m_mapMaps.value(strGuid);
+    return ValueByGuid(m_mapMaps, strGuid);
 }
 
 TySpMapDeviceGroup QGlobalConfig::GetMapDeviceGroup(const QString& strGuid)
 {
-    QReadLocker lock(&m_lckConfig);
-    return m_mapMapDeviceGroups.value(strGuid);
+    return ValueByGuid(m_mapMapDeviceGroups, strGuid);
 }
 
 TySpMapDevice QGlobalConfig::GetMapDevice(const QString& strGuid)
 {
-    QReadLocker lock(&m_lckConfig);
-    return m_mapMapDevices.value(strGuid);
+    return ValueByGuid(m_mapMapDevices, strGuid);
 }
 
 QList<QString> QGlobalConfig::GetMapGroupToMap(const QString& strMapGroupGuid)

@@ -21,6 +21,12 @@ QSharedPointer<_DEVSTATUS> QDeviceEventManager::AddDeviceStatus(TySpDeviceInfo& 
     return spStatus;
 }
 
+QSharedPointer<_DEVSTATUS> QDeviceEventManager::GetDeviceStatus(const QString& strGuid) const
+{
+    QReadLocker lock(&m_lckStatus);
+    return m_mapStatus.value(strGuid);
+}
+
 int QDeviceEventManager::GetDeviceStatusCount() const
 {
     QReadLocker lock(&m_lckStatus);

@@ -18,6 +18,7 @@ public:
 
     // A new status record for the device, stored under its GUID.
     QSharedPointer<_DEVSTATUS> AddDeviceStatus(TySpDeviceInfo& spDevice);
+    QSharedPointer<_DEVSTATUS> GetDeviceStatus(const QString& strGuid) const;
     int GetDeviceStatusCount() const;
     void RemoveDeviceStatusAll();
 

@@ -23,6 +23,19 @@ bool QReconnectManager::IsEnabled() const
     return m_bEnable;
 }
 
+void QReconnectManager::AddDevice(const QSharedPointer<CYVOManage>& spSession)
+{
+    QMutexLocker lock(&m_mtDevices);
+    if (m_bEnable && !m_listDevices.contains(spSession))
+        m_listDevices.append(spSession);
+}
+
+int QReconnectManager::GetDeviceCount() const
+{
+    QMutexLocker lock(&m_mtDevices);
+    return m_listDevices.size();
+}
+
 void QReconnectManager::ClearDevices()
 {
     CCallTrace::Record("QReconnectManager::ClearDevices");

@@ -14,6 +14,8 @@ public:
 
     void Enable(bool bEnable);
     bool IsEnabled() const;
+    void AddDevice(const QSharedPointer<CYVOManage>& spSession);
+    int GetDeviceCount() const;
     void ClearDevices();
 
 private:

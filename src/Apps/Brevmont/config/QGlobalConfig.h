@@ -26,9 +26,9 @@
 #include <QMultiMap>
 #include <QMutex>
 #include <QReadLocker>
-#include <QWriteLocker>
 #include <QReadWriteLock>
 #include <QString>
+#include <QWriteLocker>
 
 #include <algorithm>
 

@@ -1,0 +1,139 @@
+// Decodes a 1080p25 H.264 clip through DECODER_Decode, to a 480x270 view and
+// to full size, and with FFmpeg alone on one thread; prints frames per second
+// per core (frames over the CPU time the process used).
+#include "CLibWrapBase.h"
+#include "CTestMediaClip.h"
+#include "YVODefine.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+}
+
+#include <cstdio>
+#include <ctime>
+#include <functional>
+
+namespace {
+
+double CpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+double WallSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+struct Result {
+    int frames = 0;
+    double cpu = 0;
+    double wall = 0;
+    double PerCore() const { return cpu > 0 ? frames / cpu : 0; }
+};
+
+// Runs the decode loop once to warm up, then measures it.
+Result Measure(const std::function<int()>& run)
+{
+    run();
+    Result result;
+    const double cpu = CpuSeconds(), wall = WallSeconds();
+    result.frames = run();
+    result.cpu = CpuSeconds() - cpu;
+    result.wall = WallSeconds() - wall;
+    return result;
+}
+
+int DecodeWithFfmpeg(const QVector<QByteArray>& units)
+{
+    const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_H264);
+    AVCodecContext* context = avcodec_alloc_context3(codec);
+    context->thread_count = 1;
+    if (avcodec_open2(context, codec, nullptr) < 0)
+        return 0;
+    AVPacket* packet = av_packet_alloc();
+    AVFrame* frame = av_frame_alloc();
+    int frames = 0;
+    for (const QByteArray& unit : units) {
+        QByteArray padded = unit;
+        padded.append(QByteArray(AV_INPUT_BUFFER_PADDING_SIZE, 0));
+        packet->data = reinterpret_cast<uint8_t*>(padded.data());
+        packet->size = unit.size();
+        avcodec_send_packet(context, packet);
+        while (avcodec_receive_frame(context, frame) == 0)
+            ++frames;
+    }
+    av_frame_free(&frame);
+    av_packet_free(&packet);
+    avcodec_free_context(&context);
+    return frames;
+}
+
+int DecodeWithVistrel(CLibWrapBase& library, const QVector<QByteArray>& units, int width, int height)
+{
+    auto create = reinterpret_cast<PFN_DECODER_Create>(library.GetProc(0, "DECODER_Create"));
+    auto release = reinterpret_cast<PFN_DECODER_Release>(library.GetProc(1, "DECODER_Release"));
+    auto decode = reinterpret_cast<PFN_DECODER_Decode>(library.GetProc(2, "DECODER_Decode"));
+    if (!create || !release || !decode)
+        return 0;
+    void* instance = create();
+    int frames = 0;
+    _DISP_FILTER_OPTION filter{0, ""};
+    for (const QByteArray& unit : units) {
+        _MEDIA_BUFFER_T buffer{};
+        buffer.nMediaKind = MEDIA_KIND_VIDEO;
+        buffer.nCodec = AVCODEC_TYPE_H264;
+        buffer.pData = reinterpret_cast<const uint8_t*>(unit.constData());
+        buffer.nLength = uint32_t(unit.size());
+        _MEDIA_INFO_T info{};
+        info.nOutWidth = uint32_t(width);
+        info.nOutHeight = uint32_t(height);
+        frames += decode(instance, &buffer, &info, &filter) ? 1 : 0;
+    }
+    release(&instance);
+    return frames;
+}
+
+void Print(const char* name, const Result& result, const Result& reference)
+{
+    std::printf("%-34s %5d frames  %8.1f fps/core  %8.1f fps wall  %6.1f%% of FFmpeg\n", name, result.frames,
+                result.PerCore(), result.wall > 0 ? result.frames / result.wall : 0,
+                reference.PerCore() > 0 ? 100.0 * result.PerCore() / reference.PerCore() : 0);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    QTemporaryDir folder;
+    const QString clip = folder.filePath(QStringLiteral("bench.h264"));
+    std::printf("Making a 10 s 1080p25 H.264 clip...\n");
+    if (!CTestMediaClip::Make({"-f", "lavfi", "-i", "testsrc2=size=1920x1080:rate=25", "-t", "10", "-pix_fmt",
+                               "yuv420p", "-c:v", "libx264", "-preset", "veryfast", "-b:v", "6M", "-g", "50", "-bf",
+                               "0", "-f", "h264"},
+                              clip)) {
+        std::fprintf(stderr, "ffmpeg could not make the clip\n");
+        return 1;
+    }
+    const QVector<QByteArray> units = CTestMediaClip::Packets(clip);
+    CLibWrapBase library;
+    if (!library.Load(QStringLiteral("libVistrel.so"))) {
+        std::fprintf(stderr, "libVistrel.so not found beside the program\n");
+        return 1;
+    }
+    const Result ffmpeg = Measure([&] { return DecodeWithFfmpeg(units); });
+    const Result view = Measure([&] { return DecodeWithVistrel(library, units, 480, 270); });
+    const Result full = Measure([&] { return DecodeWithVistrel(library, units, 0, 0); });
+    Print("FFmpeg decode, one thread", ffmpeg, ffmpeg);
+    Print("DECODER_Decode to 480x270 I420", view, ffmpeg);
+    Print("DECODER_Decode full size I420", full, ffmpeg);
+    return 0;
+}

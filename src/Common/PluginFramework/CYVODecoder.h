@@ -1,0 +1,9 @@
+#pragma once
+
+#include "CYVODecoderBase.h"
+
+class CYVODecoder : public CYVODecoderBase
+{
+public:
+    using CYVODecoderBase::CYVODecoderBase;
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "CYVOExportBase.h"
+
+class CYVOExportCamera : public CYVOExportBase
+{
+};

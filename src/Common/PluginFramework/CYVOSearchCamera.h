@@ -1,0 +1,7 @@
+#pragma once
+
+#include "CYVOSearchBase.h"
+
+class CYVOSearchCamera : public CYVOSearchBase
+{
+};

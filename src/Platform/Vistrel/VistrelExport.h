@@ -1,0 +1,4 @@
+#pragma once
+
+// The display library's exported C functions.
+#define VISTREL_EXPORT extern "C" __attribute__((visibility("default")))

@@ -1,7 +1,6 @@
 #include "CCameraHandlerManager.h"
 #include "CPairStringRead.h"
 #include "CYVODecoder.h"
-#include "CYVODecoderFilterReader.h"
 #include "CYVOEncoder.h"
 
 #include <QPoint>
@@ -76,8 +75,6 @@ private slots:
     void frameTranslation_data();
     void frameTranslation();
     void audioTranslationCarriesConfig();
-    void filterText_data();
-    void filterText();
     void filtersCombine();
     void missingLibraryFailsCleanly();
 
@@ -349,28 +346,6 @@ void PluginFrameworkPartsTest::audioTranslationCarriesConfig()
     CYVODecoderBase::FillMediaBuffer(frame, buffer);
     QCOMPARE(buffer.nCodec, 0u);
     QVERIFY(!buffer.pConfig);
-}
-
-void PluginFrameworkPartsTest::filterText_data()
-{
-    QTest::addColumn<QString>("xml");
-    QTest::addColumn<QString>("items");
-    const QString item = QStringLiteral("<FilterItem><Type>%1</Type><Enable>%2</Enable></FilterItem>");
-    QTest::newRow("two in order") << "<FilterItems>" + item.arg(1048576).arg("true") + item.arg(1).arg("false")
-            + "</FilterItems>" << "1048576:1 1:0";
-    QTest::newRow("unknown type dropped") << "<FilterItems>" + item.arg(8).arg("true") + "</FilterItems>" << "";
-    QTest::newRow("not well-formed") << "<FilterItems>" + item.arg(2).arg("true") << "";
-    QTest::newRow("other root read") << "<Other>" + item.arg(4).arg("true") + "</Other>" << "4:1";
-}
-
-void PluginFrameworkPartsTest::filterText()
-{
-    QFETCH(QString, xml);
-    QFETCH(QString, items);
-    QStringList read;
-    for (const CYVODecoderFilterReader::Item& item : CYVODecoderFilterReader::Read(xml))
-        read << QStringLiteral("%1:%2").arg(item.type).arg(int(item.enable));
-    QCOMPARE(read.join(' '), items);
 }
 
 void PluginFrameworkPartsTest::filtersCombine()

@@ -1,5 +1,8 @@
 #include "CDecoderInterface.h"
 #include "CTestMediaClip.h"
+#include "CXmlSerializer.h"
+#include "CYVODecoderFilterParam.h"
+#include "YVOFilterRecord.h"
 #include "YVODefine.h"
 
 #include <QCoreApplication>
@@ -75,6 +78,7 @@ private slots:
     void ptzActionList();
     void decoderObjectDecodes_data();
     void decoderObjectDecodes();
+    void filterTextReachesTheDecoder();
     void encoderObjectRoundTrip();
     void cleanupTestCase();
 
@@ -415,6 +419,42 @@ void PluginFrameworkTest::decoderObjectDecodes()
     QCOMPARE(picture->Height(), 240);
     QCOMPARE(length, 320 * 240 * 3 / 2);
     picture->UnlockPicture();
+    Close(handle);
+}
+
+void PluginFrameworkTest::filterTextReachesTheDecoder()
+{
+    const QByteArray key = VideoUnits(AVCODEC_TYPE_H264).value(0);
+    QVERIFY(!key.isEmpty());
+    _YVODATAVIDEO video;
+    video.nCodec = YVO_VIDEO_H264;
+    video.nFrameType = 1;
+    _YVOSTREAMDATA frame;
+    frame.nMediaType = YVO_MEDIA_VIDEO;
+    frame.pInfo = &video;
+    frame.pData = reinterpret_cast<uint8_t*>(const_cast<char*>(key.constData()));
+    frame.nLength = key.size();
+    auto enable = Get<PFN_YVODECODER_EnableFilter>("YVODECODER_EnableFilter");
+    auto decode = Get<PFN_YVODECODER_Decode>("YVODECODER_Decode");
+    auto pictureSize = [&](void* handle) {
+        _YVODECODEDATA decoded;
+        return decode(handle, &frame, &decoded) ? QSize(int(decoded.picture.nWidth), int(decoded.picture.nHeight))
+                                                : QSize();
+    };
+    auto filterText = [](bool on) {
+        CYVODecoderFilterParam filters;
+        const _YVOFILTERROTATIONCW90 rotation(on);
+        filters.AddFilter(&rotation);
+        return CXmlSerializer::ToXml(&filters);
+    };
+
+    void* handle = Create(YVO_INTERFACE_DECODER);
+    QCOMPARE(enable(handle, filterText(true)), 1);
+    QCOMPARE(pictureSize(handle), QSize(240, 320));
+    QCOMPARE(enable(handle, QStringLiteral("<FilterItems><FilterItem>")), 0);
+    QCOMPARE(pictureSize(handle), QSize(240, 320));
+    QCOMPARE(enable(handle, filterText(false)), 1);
+    QCOMPARE(pictureSize(handle), QSize(320, 240));
     Close(handle);
 }
 

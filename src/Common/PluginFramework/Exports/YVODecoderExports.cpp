@@ -1,5 +1,6 @@
 #include "CYVODecoderBase.h"
-#include "CYVODecoderFilterReader.h"
+#include "CXmlSerializer.h"
+#include "CYVODecoderFilterParam.h"
 #include "YVOExport.h"
 
 #include <QString>
@@ -33,12 +34,12 @@ YVO_EXPORT YVO_CSP_TYPE YVODECODER_GetCSPType(void* handle)
 YVO_EXPORT int YVODECODER_EnableFilter(void* handle, const QString& xml)
 {
     CYVODecoderBase* decoder = DecoderOf(handle);
-    if (!decoder)
+    CYVODecoderFilterParam filters;
+    if (!decoder || !CXmlSerializer::FromXml(xml, &filters))
         return 0;
-    const std::vector<CYVODecoderFilterReader::Item> items = CYVODecoderFilterReader::Read(xml);
-    for (const CYVODecoderFilterReader::Item& item : items)
-        decoder->EnableFilter(item.enable, YVO_DECODER_FILTER_TYPE(item.type), nullptr);
-    return items.empty() ? 0 : 1;
+    for (const std::unique_ptr<_YVOFILTERBASE>& filter : filters.Filters())
+        decoder->EnableFilter(filter->bEnable, YVO_DECODER_FILTER_TYPE(filter->nType), nullptr);
+    return filters.Filters().empty() ? 0 : 1;
 }
 
 YVO_EXPORT bool YVODECODER_Decode(void* handle, _YVOSTREAMDATA* frame, _YVODECODEDATA* decoded)

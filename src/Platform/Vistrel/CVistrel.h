@@ -1,0 +1,211 @@
+#pragma once
+
+#include "CSkinImages.h"
+#include "CSurfaceSettings.h"
+#include "CViewPager.h"
+#include "CViewPicture.h"
+#include "CViewState.h"
+#include "CVistrelSurface.h"
+#include "VistrelDefine.h"
+#include "VistrelExport.h"
+#include "YVODefine.h"
+
+#include <QDateTime>
+#include <QImage>
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QReadWriteLock>
+#include <QSize>
+
+#include <array>
+#include <atomic>
+#include <memory>
+#include <mutex>
+
+class CDecoderInterface;
+class CWaveAudioSink;
+class QFont;
+class QPainter;
+class QWidget;
+class QWindow;
+
+// One display panel's video surface: views 0 to 63 laid out in pages by a layout,
+// their state, their last pictures and the window that draws them. IsShowChannel,
+// GetRect and MediaRender may be called from any thread; everything else runs on
+// the GUI thread. All state works without a window.
+class VISTREL_CLASS CVistrel : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kMaxViews = Vistrel::CViewPager::kMaxViews;
+
+    static CVistrel* CreateVistrel();
+    static void DestroyVistrel(CVistrel* vistrel);
+
+    explicit CVistrel(QObject* parent = nullptr);
+    ~CVistrel() override;
+
+    // Surface. Create sets the number of views and the size; the window is made
+    // when the process runs a GUI. The widget is where the caller embeds the
+    // window; the flag asks for hardware drawing, which this surface does not use.
+    bool Create(int views, const QRect& geometry, bool hardware, QWidget* parent);
+    void Destroy();
+    bool IsCreated() const { return m_created; }
+    CVistrelSurface* GetSurface() const;
+    double GetDevicePixelRatio() const;
+
+    // Layouts and pages.
+    bool SetViewLayout(int layout);
+    int GetViewLayout() const;
+    int GetViewCount(int layout) const;
+    bool GetLayout(int layout, CLayoutItem& item) const;
+    bool GetLayoutXml(int layout, QString& xml) const;
+    void UpdateLayout(int layout, CLayoutItem& item);
+    bool DeleteLayout(int layout);
+    void GetCustomLayout(CCustomLayout& layouts) const;
+    void SetCustomLayout(CCustomLayout& layouts);
+    void SetEnableCustomLayout(bool on);
+    bool IsEnableCustomLayout() const;
+    // Merges the views selected while editing into one, or splits them into cells.
+    bool SetMerge(bool merge);
+    // keep: stores the edited layout under that number when it is a user layout,
+    // else under a new number, and shows it; otherwise drops the edits.
+    bool SaveLayout(int layout, QString name, bool keep);
+    int GetCurPage() const;
+    bool SetCurPage(int page);
+    int GetSelect() const;
+    bool SetSelect(int view);
+
+    // Frame path, callable from any thread.
+    bool IsShowChannel(int view) const;
+    bool GetRect(int view, QRect& rect) const;
+    // Draws a decoded picture, or plays decoded audio, in the view info->nChannel.
+    // The flag is unused; callers pass false.
+    bool MediaRender(_MEDIA_INFO_T* info, bool flag);
+
+    void SetDecoder(int view, CDecoderInterface* decoder);
+    void SetPBDecoder(int view, CDecoderInterface* decoder);
+    void ClearVideo(int view);
+    // The view's last picture and a name for its file (from the caption, may be empty).
+    bool GetImage(int view, QImage& image, QString& name) const;
+
+    // Per view.
+    void EnableControl(int view, bool on);
+    void ShowLiveControlBtn(int view, int button, bool show);
+    void SetCaption(int view, const QString& caption);
+    void SetCaptionBgColor(int view, const QColor& color);
+    void SetDrawDisconnect(int view, bool on);
+    void SetEventState(int view, int state);
+    void SetEventChannel(int view, bool on);
+    bool IsEnableEventChannel(int view) const;
+    void SetEnableERecord(int view, bool on);
+    bool IsEnableERecord(int view) const;
+    void SetEnableMic(int view, bool on);
+    bool IsEnableMic(int view) const;
+    void SetEnableAudio(int view, bool on);
+    bool IsEnableAudio(int view) const;
+    void SetEnablePTZ(int view, bool on);
+    void SetEnableInstPlay(int view, bool on);
+    void SetEnableDigitalZoom(int view, bool on);
+    bool IsEnableDigitalZoom(int view) const;
+    void SetEnableAspectRatio(int view, bool on, DISP_ASPECT_RATIO ratio);
+    bool IsEnableAspectRatio(int view) const;
+    // Angles 0, 90, 180, -90 and -180 degrees; the angle stays when rotation mode ends.
+    void SetEnableRotation(int view, bool on, float angle);
+    float GetRotationAngle(int view) const;
+    void SetShowVARuleOverlay(int view, bool on);
+    void SetShowVAObjectOverlay(int view, bool on);
+    bool IsShowVARuleOverlay(int view) const;
+    bool IsShowVAObjectOverlay(int view) const;
+    bool IsEnableAutoFocus(int view) const;
+
+    // Instant-playback time bar.
+    void SetStartTimeBarTime(int view, const QDateTime& time);
+    bool GetStartTimeBarTime(int view, QDateTime& time) const;
+    void SetCurTimeBar(int view, const QDateTime& time);
+    QDateTime GetCurTimeBar(int view) const;
+    void SetForwardSpeed(int view, int speed);
+    void SetBackwardSpeed(int view, int speed);
+    bool IsVisibleTimeBar(int view) const;
+    bool IsBgClick(int view) const;
+    bool IsTimeBarClick(int view) const;
+    void SetRecInfo(int view, const QMap<qint64, bool>& minutes);
+
+    // Whole surface.
+    void SetMicVolume(int volume);
+    void SetAudioVolume(int volume);
+    void SetMicMute(bool mute);
+    void SetAudioMute(bool mute);
+    void SetLock(bool lock);
+    void SetDateTimeFormat(const QString& format);
+    void ShowRecordStatus(bool show);
+    void ShowChannelName(bool show);
+    void ShowDateTime(bool show);
+    void SetDisconnectMsg(const QString& message);
+    void SetTooltip(DisplayButtonType button, const QString& text);
+
+    // Skin pictures and font, copied.
+    void SetBgImage(QImage& image);
+    void SetButtonImage(DisplayButtonType button, VistrelBtnState state, QImage& image);
+    void SetRotInfoBgImage(QImage& image);
+    void SetPtzBgImage(QImage& image);
+    void SetPtzCenterArrowImage(QImage& image);
+    void SetHandleOverImage(QImage& image);
+    void SetHandleClickImage(QImage& image);
+    void SetFingerOverImage(QImage& image);
+    void SetFingerClickImage(QImage& image);
+    void SetFont(QFont* font);
+    const Vistrel::CSkinImages& SkinImages() const { return m_images; }
+
+signals:
+    // The operator selected a view on the surface.
+    void signalChannelSelect(int view);
+
+private:
+    friend class CVistrelSurface;
+
+    static bool IsView(int view) { return view >= 0 && view < kMaxViews; }
+    // The view's state, or null for a number outside 0..63.
+    Vistrel::CViewState* State(int view);
+    const Vistrel::CViewState* State(int view) const;
+    template <typename Value>
+    void SetState(int view, Value Vistrel::CViewState::*field, const Value& value);
+    template <typename Value>
+    Value GetState(int view, Value Vistrel::CViewState::*field) const;
+
+    bool RenderPicture(const _MEDIA_INFO_T& info);
+    bool PlayAudio(const _MEDIA_INFO_T& info);
+    void ScheduleRepaint();
+    void ApplyAudioSettings();
+    // Tells the window that the surface changed its layout by itself.
+    void ReportLayout();
+
+    // Window side.
+    bool IsLocked() const { return m_settings.bLocked; }
+    int ViewAt(const QPoint& point) const;
+    void ClickView(int view, bool extend);
+    void Paint(QPainter& painter, const QSize& size);
+    void SetSurfaceSize(const QSize& size);
+
+    mutable QReadWriteLock m_layoutLock; // guards the pager and the surface size
+    Vistrel::CViewPager m_pager;
+    QSize m_surfaceSize;
+
+    std::array<Vistrel::CViewState, kMaxViews> m_views;
+    std::array<Vistrel::CViewPicture, kMaxViews> m_pictures;
+    std::array<std::atomic<bool>, kMaxViews> m_audioOn{};
+
+    std::mutex m_audioMutex; // guards the sink and its format
+    std::unique_ptr<CWaveAudioSink> m_audioSink;
+    int m_audioRate = 0;
+    int m_audioChannels = 0;
+
+    Vistrel::CSurfaceSettings m_settings;
+    Vistrel::CSkinImages m_images;
+    QPointer<CVistrelSurface> m_surface; // a window container may own and delete it
+    std::atomic<bool> m_repaintPending{false};
+    bool m_created = false;
+};

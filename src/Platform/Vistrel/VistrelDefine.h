@@ -1,0 +1,76 @@
+#pragma once
+
+// Names the display surface shares with its callers.
+
+// An on-video element whose pictures the skin hands over.
+enum DisplayButtonType : int {
+    DISP_BTN_STATUS_RECORD = 1,
+    DISP_BTN_STATUS_ALARM = 2,
+    DISP_BTN_STATUS_MOTION = 3,
+    DISP_BTN_STATUS_ERECORD = 4,
+    DISP_BTN_EXIT = 5,
+    DISP_BTN_ARROW_LEFT = 6,
+    DISP_BTN_MIC = 7,
+    DISP_BTN_AUDIO = 8,
+    DISP_BTN_SNAPSHOT = 9,
+    DISP_BTN_INSTANT_PLAYBACK = 10,
+    DISP_BTN_PTZ = 11,
+    DISP_BTN_ROTATION = 12,
+    DISP_BTN_SEQUENCE = 13,
+    DISP_BTN_DIGITAL_ZOOM = 14,
+    DISP_BTN_ERECORD = 15,
+    DISP_BTN_ARROW_RIGHT = 16,
+    DISP_BTN_PTZ_ZOOM_IN = 17,
+    DISP_BTN_PTZ_ZOOM_OUT = 18,
+    DISP_BTN_PTZ_IRIS_CLOSE = 19,
+    DISP_BTN_PTZ_IRIS_OPEN = 20,
+    DISP_BTN_PTZ_FOCUS_NEAR = 21,
+    DISP_BTN_PTZ_FOCUS_FAR = 22,
+    DISP_BTN_PTZ_SMART_FOCUS = 23,
+    DISP_BTN_PTZ_AUTO_FOCUS = 24,
+    DISP_BTN_PTZ_SETTINGS = 25,
+    DISP_BTN_PTZ_PAD_IRIS_CLOSE = 26,
+    DISP_BTN_PTZ_PAD_IRIS_OPEN = 27,
+    DISP_BTN_PTZ_PAD_FOCUS_NEAR = 28,
+    DISP_BTN_PTZ_PAD_FOCUS_FAR = 29,
+    DISP_BTN_PTZ_PAD_ZOOM_IN = 30,
+    DISP_BTN_PTZ_PAD_ZOOM_OUT = 31,
+    DISP_BTN_PTZ_PAD_CENTER = 32,
+    DISP_BTN_ROTATION_HANDLE = 33,
+    DISP_BTN_ROTATION_BACK = 34,
+    DISP_BTN_PLAY_FAST_BACKWARD = 35,
+    DISP_BTN_PLAY_STEP_BACKWARD = 36,
+    DISP_BTN_PLAY = 37,
+    DISP_BTN_PLAY_STEP_FORWARD = 38,
+    DISP_BTN_PLAY_FAST_FORWARD = 39,
+    DISP_BTN_PLAY_TIME_JUMP = 40,
+    DISP_BTN_PLAY_SNAPSHOT = 41,
+    DISP_BTN_PLAY_EXPORT = 42,
+    DISP_BTN_PLAY_HANDLE = 43,
+    DISP_BTN_PLAY_HANDLE_2 = 44,
+    DISP_BTN_PLAY_HANDLE_3 = 45,
+};
+
+// The state a picture of an element stands for; the second face is "on" or "pause".
+enum VistrelBtnState : int {
+    VISTREL_BTN_NORMAL = 0x1,
+    VISTREL_BTN_PRESSED = 0x10,
+    VISTREL_BTN_DISABLED = 0x100,
+    VISTREL_BTN_HOVER = 0x1000,
+    VISTREL_BTN_ON_NORMAL = 0x10000,
+    VISTREL_BTN_ON_PRESSED = 0x100000,
+    VISTREL_BTN_ON_HOVER = 0x10000000,
+};
+
+// How a view fits its picture when the aspect ratio is kept.
+enum DISP_ASPECT_RATIO : int {
+    DISP_ASPECT_RATIO_SOURCE = 0, // the picture's own proportions
+};
+
+// A view's event marking.
+enum DISP_EVENT_STATE : int {
+    DISP_EVENT_NONE = 1,
+    DISP_EVENT_ALARM = 2,
+    DISP_EVENT_MOTION = 3,
+    DISP_EVENT_ERECORD = 4,
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "DeviceInfo.h"
+
+#include <QList>
+#include <QSqlQuery>
+
+namespace Database {
+
+class QLedgrinClient;
+class QWriteTransaction;
+
+// tbl_devices: one row per device and per recorder channel; login passwords are
+// stored encrypted.
+class QDevicesTable {
+public:
+    explicit QDevicesTable(const QLedgrinClient& client);
+
+    // One row for the record; its channel records are not written.
+    bool Insert(const TySpDeviceInfo& device) const;
+    // Every record, each recorder followed by its channel records, in one transaction.
+    bool InsertWithChannels(const QList<TySpDeviceInfo>& devices) const;
+    bool Update(const QList<TySpDeviceInfo>& devices) const;
+    // Deletes the row and the rows of its channels together.
+    bool Delete(int deviceIndex) const;
+    bool DeleteAll() const;
+    bool Select(QList<TySpDeviceInfo>& devices) const;
+    // The records of the indexes listed in text ("7,3"), in that order; false for an
+    // item that is not a number.
+    bool Select(QList<TySpDeviceInfo>& devices, const QString& indexes) const;
+
+private:
+    bool InsertOne(QWriteTransaction& transaction, const TySpDeviceInfo& device) const;
+    bool UpdateOne(QWriteTransaction& transaction, const TySpDeviceInfo& device) const;
+    bool SelectBatch(const QList<qint64>& indexes, QList<TySpDeviceInfo>& devices) const;
+    TySpDeviceInfo ReadDevice(const QSqlQuery& query) const;
+
+    const QLedgrinClient& m_client;
+};
+
+} // namespace Database

@@ -1,0 +1,129 @@
+#include "QLedgrinClient.h"
+
+#include "CLibWrapBase.h"
+#include "DatabaseStatements.h"
+#include "Basis/Common/LibraryNames.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+
+namespace Database {
+
+QLedgrinClient::QLedgrinClient(const QString& connectionName)
+    : m_connectionName(connectionName)
+{
+}
+
+QLedgrinClient::~QLedgrinClient()
+{
+    if (m_manager)
+        m_manager->CloseDBMS(m_connectionName);
+}
+
+template <class Fn> Fn QLedgrinClient::Resolve(const char* symbol)
+{
+    return reinterpret_cast<Fn>(m_library.resolve(symbol));
+}
+
+void QLedgrinClient::Load()
+{
+    if (!m_library.isLoaded()) {
+        // Only the program's own folder is searched, never a search path or the current directory.
+        if (!QCoreApplication::instance()) {
+            qWarning("[QLedgrinClient::Load] ERROR - DB Lib Load Failed: no application object");
+            return;
+        }
+        m_library.setFileName(CLibWrapBase::LibraryFilePath(QLatin1String(LibraryNames::DatabaseManager)));
+        qDebug().noquote() << "[QLedgrinClient::Load] INFO -" << m_library.fileName();
+        if (!m_library.load()) {
+            qWarning().noquote() << "[QLedgrinClient::Load] ERROR - DB Lib Load Failed:" << m_library.errorString();
+            return;
+        }
+    }
+    m_createLedgrin = Resolve<FnCreateLedgrin>("CreateLedgrin");
+    if (!m_manager && m_createLedgrin)
+        m_manager.reset(m_createLedgrin());
+    m_createBasicTransaction = Resolve<FnCreateDBTransaction>("CreateDBBasicTransaction");
+    m_createImmediateTransaction = Resolve<FnCreateDBTransaction>("CreateDBImmediateTransaction");
+    m_createBasicGuard = Resolve<FnCreateDBBasicTransactionGuard>("CreateDBBasicTransactionGuard");
+    m_createImmediateGuard = Resolve<FnCreateDBImmediateTransactionGuard>("CreateDBImmediateTransactionGuard");
+}
+
+bool QLedgrinClient::HasManager() const
+{
+    return m_manager != nullptr;
+}
+
+bool QLedgrinClient::Open(const QString& dbName, const QString& driverName, const QString& hostName,
+    const QString& hostPort, const QString& accountName, const QString& accountPass) const
+{
+    return m_manager
+        && m_manager->InitDBMS(m_connectionName, dbName, driverName, hostName, hostPort, accountName, accountPass);
+}
+
+QSharedPointer<QCmnDBInterface> QLedgrinClient::Connection() const
+{
+    return m_manager ? m_manager->GetConnection(m_connectionName, false) : QSharedPointer<QCmnDBInterface>();
+}
+
+std::unique_ptr<QLedgrinClient::Guard> QLedgrinClient::BeginTransaction(
+    QSharedPointer<QCmnDBInterface>& connection) const
+{
+    if (!connection || !m_createBasicGuard)
+        return nullptr;
+    return std::unique_ptr<Guard>(m_createBasicGuard(connection));
+}
+
+bool QLedgrinClient::Execute(const QString& sql) const
+{
+    return m_manager && m_manager->executeSQL(m_connectionName, sql);
+}
+
+bool QLedgrinClient::Run(QSqlQuery& query, const QString& sql, const Binder& bind) const
+{
+    if (!m_manager || !m_manager->prepareSQL(query, sql))
+        return false;
+    if (bind)
+        bind(query);
+    return m_manager->executeSQL(query);
+}
+
+bool QLedgrinClient::Read(const QString& sql, const Binder& bind, const RowReader& readRow) const
+{
+    const QSharedPointer<QCmnDBInterface> connection = Connection();
+    if (!connection)
+        return false;
+    QSqlQuery query(static_cast<QSqlDatabase>(*connection));
+    if (!Run(query, sql, bind))
+        return false;
+    while (query.next())
+        readRow(query);
+    query.finish();
+    query.clear();
+    return true;
+}
+
+QVariant QLedgrinClient::Value(const QSqlQuery& query, const QString& column) const
+{
+    return m_manager ? m_manager->GetValue(query, column, QVariant()) : QVariant();
+}
+
+QList<QString> QLedgrinClient::SelectAllTableName() const
+{
+    QList<QString> names;
+    Read(QLatin1String(Sql::kSelectAllTableName), {},
+        [&](const QSqlQuery& query) { names.append(Value(query, QStringLiteral("name")).toString()); });
+    return names;
+}
+
+QList<QString> QLedgrinClient::ColumnNames(const QString& table) const
+{
+    QList<QString> names;
+    Read(
+        QLatin1String(Sql::kSelectColumnNames),
+        [&](QSqlQuery& query) { query.bindValue(QStringLiteral(":table"), table); },
+        [&](const QSqlQuery& query) { names.append(Value(query, QStringLiteral("name")).toString()); });
+    return names;
+}
+
+} // namespace Database

@@ -43,9 +43,6 @@ using BoolFunction = bool (*)(void* handle);
 using PTZFunction = int (*)(void* handle, _YVOPTZBASE* record);
 using StatusFunction = int (*)(void* handle, const QString& xml, QString* reply);
 
-constexpr CYVOAdapterBase::HandlerNames kHandlers = {CYVOLiveAdapter::kName, "YVOLIVE_RegisterHandler",
-                                                     "YVOLIVE_UnregisterHandler", "YVOLIVE_UnregisterAllHandlers"};
-
 // Stream data type and channel of a stream document.
 CYVOLiveStreamParam StreamParam(unsigned long long dataType, int channel)
 {
@@ -57,20 +54,8 @@ CYVOLiveStreamParam StreamParam(unsigned long long dataType, int channel)
 
 } // namespace
 
-void CYVOLiveAdapter::RegisterHandler(int type, void* callback, void* context)
-{
-    RegisterHandlerBy(kHandlers, type, callback, context);
-}
-
-void CYVOLiveAdapter::UnregisterHandler(int type, void* callback, void* context)
-{
-    UnregisterHandlerBy(kHandlers, type, callback, context);
-}
-
-void CYVOLiveAdapter::UnregisterAllHandlers(int type)
-{
-    UnregisterAllHandlersBy(kHandlers, type);
-}
+const CYVOAdapterBase::HandlerNames CYVOLiveAdapter::kHandlers = {
+    CYVOLiveAdapter::kName, "YVOLIVE_RegisterHandler", "YVOLIVE_UnregisterHandler", "YVOLIVE_UnregisterAllHandlers"};
 
 int CYVOLiveAdapter::CallWithXml(int id, const char* name, const char* operation, ISerializable& param)
 {
@@ -113,10 +98,12 @@ bool CYVOLiveAdapter::IsConnected()
 }
 
 bool CYVOLiveAdapter::OpenStream(unsigned long long dataType, int channel, const QString& url1,
-                                 const QString& url2, const QString& protocol)
+                                 const QString& url2, const QString& protocol, int port)
 {
     CYVOLiveStreamParam param = StreamParam(dataType, channel);
     param.strProtocol = protocol;
+    if (port > 0)
+        param.nPort = port;
     if (!url1.isEmpty())
         param.strURL1 = url1;
     if (!url2.isEmpty())

@@ -167,7 +167,7 @@ void tst_EngineLiveStream::waitsForKeyFrame()
     Feed(*m_fixture, session, m_units[1]);
     Feed(*m_fixture, session, m_units[2], 0, 6);
     QTRY_COMPARE(stream->GetQueueSize(), 0);
-    QTest::qWait(50);
+    QTRY_COMPARE(stream->GetDroppedFrames(), 2ll);
     QVERIFY(!HasPicture(*m_panel, 0));
     Feed(*m_fixture, session, m_units[0]);
     QTRY_VERIFY(HasPicture(*m_panel, 0));
@@ -201,6 +201,7 @@ void tst_EngineLiveStream::hiddenPanelTakesNoFrames()
     for (const QByteArray& unit : m_units)
         Feed(*m_fixture, session, unit);
     QCOMPARE(stream->GetQueueSize(), 0);
+    QCOMPARE(stream->GetDroppedFrames(), 10ll);
     QVERIFY(!HasPicture(*m_panel, 0));
 
     // Shown again, a view off the current page takes nothing either.

@@ -184,7 +184,7 @@ bool CYVOLiveStream::OnYVOStream(unsigned long long source, _YVOSTREAMDATA* fram
     if (static_cast<int>(m_listFrames.size()) >= kMaxQueuedFrames) {
         qDebug("[CYVOLiveStream::OnYVOStream] INFO - decoding fell behind on channel %llu, waiting for a key frame",
                m_nChannel);
-        ClearBuffer();
+        DropQueued(pool);
         m_bWaitKeyFrame = true;
     }
     m_listFrames.push_back(copy);
@@ -352,7 +352,12 @@ void CYVOLiveStream::RenderToViews(_MEDIA_INFO_T& record)
 void CYVOLiveStream::ClearBuffer()
 {
     QMutexLocker locker(&m_mtQueue);
-    if (CThreadPool* pool = DecodePool())
+    DropQueued(DecodePool());
+}
+
+void CYVOLiveStream::DropQueued(CThreadPool* pool)
+{
+    if (pool)
         pool->DeleteWorkerFuncParam(WorkerIndex(pool), &CYVOLiveStream::OnStreamHandler, JobKey());
     for (_YVOSTREAMDATA2* copy : m_listFrames)
         Drop(copy);

@@ -69,6 +69,8 @@ private:
     bool PassesVideoChecks(_YVOSTREAMDATA2* copy);
     void DecodeAndRender(_YVOSTREAMDATA2* copy);
     void Drop(_YVOSTREAMDATA2* copy);
+    // Drops the queued frames and their pending jobs; the caller holds the queue lock.
+    void DropQueued(CThreadPool* pool);
     QSize OutputSize(const _YVOSTREAMDATA2& copy, _YVODECODEDATA& picture);
     void RenderToViews(_MEDIA_INFO_T& record);
     void SetMicMarks(bool on);

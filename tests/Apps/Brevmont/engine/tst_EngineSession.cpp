@@ -1,5 +1,6 @@
 #include "CEngineFixture.h"
 #include "CLogCapture.h"
+#include "CTestHttpServer.h"
 #include "CXmlSerializer.h"
 #include "CYVOLiveConnParam.h"
 #include "CYVOLiveStream.h"
@@ -54,6 +55,8 @@ private slots:
     void ptzCommands();
     void recorderStatusTotals();
     void registryIdsFollowPositions();
+    void titlesOverWebInterface();
+    void titleRequestFailures();
     void parseRtspUri_data();
     void parseRtspUri();
 
@@ -385,6 +388,56 @@ void tst_EngineSession::registryIdsFollowPositions()
     QCOMPARE(m_fixture->AddCamera()->GetManagerID(), 2);
     registry.DeleteAll();
     QCOMPARE(registry.GetCount(), 0);
+}
+
+void tst_EngineSession::titlesOverWebInterface()
+{
+    CTestHttpServer server;
+    QVERIFY(server.Start());
+    const TySpDeviceInfo recorder = m_fixture->AddRecorder(2);
+    recorder->SetAddress("127.0.0.1");
+    recorder->SetWebServerPort(server.serverPort());
+    recorder->SetHTTPPort(server.serverPort());
+    CYVOManage* session = m_fixture->SessionOf(recorder);
+
+    server.SetReply(200, "model=X\r\ndevice_name=Lobby|device_name=Hall\nother=1\n");
+    QCOMPARE(session->GetDeviceTitle(recorder), QString("Hall"));
+    server.SetReply(200, "device_name=\n");
+    QCOMPARE(session->GetDeviceTitle(recorder), QString());
+
+    server.SetReply(200, "Front\n\nBack\nunfinished");
+    std::vector<QString> titles;
+    QVERIFY(session->GetChildCameraTitle(recorder, titles));
+    QCOMPARE(titles, (std::vector<QString>{"Front", "", "Back"}));
+
+    const TySpDeviceInfo channel = recorder->GetChildDevices().at(1);
+    channel->SetAddress("127.0.0.1");
+    channel->SetHTTPPort(server.serverPort());
+    QVERIFY(session->SetChildCameraTitle(channel, "Gate & Yard"));
+    QVERIFY(session->SetDeviceTitle(recorder, "Main"));
+    QCOMPARE(server.paths.mid(3), (QStringList{"/cgi-bin/av_camera_api.cgi?title2=Gate%20%26%20Yard",
+                                               "/cgi-bin/system_system_api.cgi?deviceName=Main"}));
+}
+
+void tst_EngineSession::titleRequestFailures()
+{
+    CTestHttpServer server;
+    QVERIFY(server.Start());
+    const TySpDeviceInfo camera = m_fixture->AddCamera();
+    camera->SetWebServerPort(server.serverPort());
+    camera->SetHTTPPort(server.serverPort());
+    CYVOManage* session = m_fixture->SessionOf(camera);
+    server.SetReply(404, "device_name=Lost");
+    QVERIFY(session->GetDeviceTitle(camera).isEmpty());
+    QVERIFY(!session->SetDeviceTitle(camera, "x"));
+    QCOMPARE(server.paths.value(0), QString("/system/information.php?app=get"));
+
+    server.close();
+    CLogCapture log;
+    std::vector<QString> titles;
+    QVERIFY(!session->GetChildCameraTitle(camera, titles));
+    QVERIFY(titles.empty());
+    QCOMPARE(log.Matching("Connection Fail.").size(), 1);
 }
 
 void tst_EngineSession::parseRtspUri_data()

@@ -64,6 +64,9 @@ function(brevmont_add_test name)
     set(_cmd xvfb-run -a -s "-screen 0 1280x1024x24" ${_cmd})
     list(REMOVE_ITEM _env "QT_QPA_PLATFORM=offscreen")
     list(APPEND _env "QT_QPA_PLATFORM=xcb")
+    # libxkbcommon-x11 hands strndup buffers without a terminating NUL, which the
+    # strict string checks take for an overflow.
+    list(TRANSFORM _env REPLACE "strict_string_checks=1" "strict_string_checks=0")
   endif()
   if(T_TIMEZONES)
     foreach(_tz IN LISTS T_TIMEZONES)

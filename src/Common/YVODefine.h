@@ -106,18 +106,6 @@ enum YVO_DECODER_FILTER_TYPE : uint32_t {
     YVO_FILTER_PERI_WALL = 0x20000000,
 };
 
-inline bool IsKnownDecoderFilter(uint32_t type)
-{
-    switch (type) {
-    case YVO_FILTER_DEINTERLACE: case YVO_FILTER_ROTATION_CW90: case YVO_FILTER_ROTATION_ACW90:
-    case YVO_FILTER_QUAD_CEILING: case YVO_FILTER_QUAD_WALL:
-    case YVO_FILTER_PERI_CEILING: case YVO_FILTER_PERI_WALL:
-        return true;
-    default:
-        return false;
-    }
-}
-
 enum YVO_CSP_TYPE : uint32_t {
     YVO_CSP_I420 = 4,
     YVO_CSP_YV12 = 8,

@@ -215,10 +215,9 @@ void CFisheyeRemap::Remap(const AVFrame& source, Mode mode, bool evenLinesOnly, 
                 out[x] = row[x] >= 0 ? from[row[x]] : blank;
         }
     };
-    const bool yv12 = target.Format() == DISP_VIDEO_YV12;
     apply(m_luma, source.data[0], target.Plane(0), key.width, key.height, target.Stride(0), 16);
-    apply(m_chroma, source.data[1], target.Plane(yv12 ? 2 : 1), key.width / 2, key.height / 2, target.Stride(1), 128);
-    apply(m_chroma, source.data[2], target.Plane(yv12 ? 1 : 2), key.width / 2, key.height / 2, target.Stride(2), 128);
+    apply(m_chroma, source.data[1], target.Plane(1), key.width / 2, key.height / 2, target.Stride(1), 128);
+    apply(m_chroma, source.data[2], target.Plane(2), key.width / 2, key.height / 2, target.Stride(2), 128);
 }
 
 bool CFisheyeRemap::PositionAt(int x, int y, float& pan, float& tilt) const

@@ -53,6 +53,8 @@ void CVistrel::DestroyVistrel(CVistrel* vistrel)
 
 CVistrel::CVistrel(QObject* parent) : QObject(parent)
 {
+    m_repaintTimer.setInterval(kRepaintMs);
+    connect(&m_repaintTimer, &QTimer::timeout, this, &CVistrel::RepaintIfPending);
 }
 
 CVistrel::~CVistrel()
@@ -67,20 +69,23 @@ bool CVistrel::Create(int views, const QRect& geometry, bool, QWidget*)
         return false;
     }
     {
-        QWriteLocker locker(&m_layoutLock);
+        std::unique_lock<std::shared_mutex> locker(m_layoutLock);
         m_pager.SetViewTotal(views);
         m_surfaceSize = geometry.size();
     }
     if (!m_surface && qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         m_surface = new CVistrelSurface(*this);
-        m_surface->setGeometry(geometry);
+        m_repaintTimer.start();
     }
+    if (m_surface)
+        m_surface->setGeometry(geometry);
     m_created = true;
     return true;
 }
 
 void CVistrel::Destroy()
 {
+    m_repaintTimer.stop();
     delete m_surface.data();
     {
         std::lock_guard<std::mutex> lock(m_audioMutex);
@@ -108,7 +113,7 @@ double CVistrel::GetDevicePixelRatio() const
 
 bool CVistrel::SetViewLayout(int layout)
 {
-    QWriteLocker locker(&m_layoutLock);
+    std::unique_lock<std::shared_mutex> locker(m_layoutLock);
     const bool changed = m_pager.SetViewLayout(layout);
     ScheduleRepaint();
     return changed;
@@ -116,31 +121,31 @@ bool CVistrel::SetViewLayout(int layout)
 
 int CVistrel::GetViewLayout() const
 {
-    QReadLocker locker(&m_layoutLock);
+    std::shared_lock<std::shared_mutex> locker(m_layoutLock);
     return m_pager.ViewLayout();
 }
 
 int CVistrel::GetViewCount(int layout) const
 {
-    QReadLocker locker(&m_layoutLock);
+    std::shared_lock<std::shared_mutex> locker(m_layoutLock);
     return m_pager.ViewCount(layout);
 }
 
 bool CVistrel::GetLayout(int layout, CLayoutItem& item) const
 {
-    QReadLocker locker(&m_layoutLock);
+    std::shared_lock<std::shared_mutex> locker(m_layoutLock);
     return m_pager.Layouts().GetLayout(layout, item);
 }
 
 bool CVistrel::GetLayoutXml(int layout, QString& xml) const
 {
-    QReadLocker locker(&m_layoutLock);
+    std::shared_lock<std::shared_mutex> locker(m_layoutLock);
     return m_pager.Layouts().GetLayoutXml(layout, xml);
 }
 
 void CVistrel::UpdateLayout(int layout, CLayoutItem& item)
 {
-    QWriteLocker locker(&m_layoutLock);
+    std::unique_lock<std::shared_mutex> locker(m_layoutLock);
     m_pager.StoreLayout(layout, item);
     ScheduleRepaint();
 }
@@ -149,7 +154,7 @@ bool CVistrel::DeleteLayout(int layout)
 {
     bool shown = false;
     {
-        QWriteLocker locker(&m_layoutLock);
+        std::unique_lock<std::shared_mutex> locker(m_layoutLock);
         shown = m_pager.ViewLayout() == layout;
         if (!m_pager.RemoveLayout(layout))
             return false;
@@ -162,7 +167,7 @@ bool CVistrel::DeleteLayout(int layout)
 
 void CVistrel::GetCustomLayout(CCustomLayout& layouts) const
 {
-    QReadLocker locker(&m_layoutLock);
+    std::shared_lock<std::shared_mutex> locker(m_layoutLock);
     layouts = m_pager.Layouts();
 }
 
@@ -170,7 +175,7 @@ void CVistrel::SetCustomLayout(CCustomLayout& layouts)
 {
     bool changed = false;
     {
-        QWriteLocker locker(&m_layoutLock);
+        std::unique_lock<std::shared_mutex> locker(m_layoutLock);
         const int before = m_pager.ViewLayout();
         m_pager.SetLayouts(layouts);
         changed = m_pager.ViewLayout() != before;
@@ -182,20 +187,20 @@ void CVistrel::SetCustomLayout(CCustomLayout& layouts)
 
 void CVistrel::SetEnableCustomLayout(bool on)
 {
-    QWriteLocker locker(&m_layoutLock);
+    std::unique_lock<std::shared_mutex> locker(m_layoutLock);
     m_pager.SetEditing(on);
     ScheduleRepaint();
 }
 
 bool CVistrel::IsEnableCustomLayout() const
 {
-    QReadLocker locker(&m_layoutLock);
+    std::shared_lock<std::shared_mutex> locker(m_layoutLock);
     return m_pager.IsEditing();
 }
 
 bool CVistrel::SetMerge(bool merge)
 {
-    QWriteLocker locker(&m_layoutLock);
+    std::unique_lock<std::shared_mutex> locker(m_layoutLock);
     ScheduleRepaint();
     return m_pager.Merge(merge);
 }
@@ -203,7 +208,7 @@ bool CVistrel::SetMerge(bool merge)
 bool CVistrel::SaveLayout(int layout, QString name, bool keep)
 {
     {
-        QWriteLocker locker(&m_layoutLock);
+        std::unique_lock<std::shared_mutex> locker(m_layoutLock);
         if (!m_pager.IsEditing())
             return false;
         if (!keep) {
@@ -220,26 +225,26 @@ bool CVistrel::SaveLayout(int layout, QString name, bool keep)
 
 int CVistrel::GetCurPage() const
 {
-    QReadLocker locker(&m_layoutLock);
+    std::shared_lock<std::shared_mutex> locker(m_layoutLock);
     return m_pager.CurPage();
 }
 
 bool CVistrel::SetCurPage(int page)
 {
-    QWriteLocker locker(&m_layoutLock);
+    std::unique_lock<std::shared_mutex> locker(m_layoutLock);
     ScheduleRepaint();
     return m_pager.SetCurPage(page);
 }
 
 int CVistrel::GetSelect() const
 {
-    QReadLocker locker(&m_layoutLock);
+    std::shared_lock<std::shared_mutex> locker(m_layoutLock);
     return m_pager.Selected();
 }
 
 bool CVistrel::SetSelect(int view)
 {
-    QWriteLocker locker(&m_layoutLock);
+    std::unique_lock<std::shared_mutex> locker(m_layoutLock);
     ScheduleRepaint();
     return m_pager.Select(view);
 }
@@ -248,7 +253,7 @@ void CVistrel::ReportLayout()
 {
     int layout = 0, page = 0;
     {
-        QReadLocker locker(&m_layoutLock);
+        std::shared_lock<std::shared_mutex> locker(m_layoutLock);
         layout = m_pager.ViewLayout();
         page = m_pager.CurPage();
     }
@@ -261,13 +266,13 @@ void CVistrel::ReportLayout()
 
 bool CVistrel::IsShowChannel(int view) const
 {
-    QReadLocker locker(&m_layoutLock);
+    std::shared_lock<std::shared_mutex> locker(m_layoutLock);
     return m_pager.IsShown(view);
 }
 
 bool CVistrel::GetRect(int view, QRect& rect) const
 {
-    QReadLocker locker(&m_layoutLock);
+    std::shared_lock<std::shared_mutex> locker(m_layoutLock);
     const QRect shown = m_pager.ViewRect(view, m_surfaceSize);
     if (shown.isEmpty())
         return false;
@@ -320,16 +325,13 @@ bool CVistrel::PlayAudio(const _MEDIA_INFO_T& info)
 
 void CVistrel::ScheduleRepaint()
 {
-    if (m_repaintPending.exchange(true))
-        return;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_repaintPending = false;
-            if (m_surface)
-                m_surface->update();
-        },
-        Qt::QueuedConnection);
+    m_repaintPending = true;
+}
+
+void CVistrel::RepaintIfPending()
+{
+    if (m_repaintPending.exchange(false) && m_surface)
+        m_surface->update();
 }
 
 void CVistrel::SetDecoder(int view, CDecoderInterface* decoder)
@@ -729,14 +731,14 @@ void CVistrel::SetFont(QFont* font)
 
 int CVistrel::ViewAt(const QPoint& point) const
 {
-    QReadLocker locker(&m_layoutLock);
+    std::shared_lock<std::shared_mutex> locker(m_layoutLock);
     return m_pager.ViewAt(point, m_surfaceSize);
 }
 
 void CVistrel::ClickView(int view, bool extend)
 {
     {
-        QWriteLocker locker(&m_layoutLock);
+        std::unique_lock<std::shared_mutex> locker(m_layoutLock);
         if (!(extend && m_pager.ExtendSelection(view)) && !m_pager.Select(view))
             return;
     }
@@ -745,9 +747,27 @@ void CVistrel::ClickView(int view, bool extend)
         emit signalChannelSelect(view);
 }
 
+CVistrelSurface::ContextMenu CVistrel::ContextMenuOf(int view) const
+{
+    if (IsEnableCustomLayout())
+        return CVistrelSurface::CustomLayoutMenu;
+    const CViewState* state = State(view);
+    if (!state)
+        return CVistrelSurface::NormalMenu;
+    if (state->bInstantPlay)
+        return CVistrelSurface::InstantPlayMenu;
+    if (state->bPtz)
+        return CVistrelSurface::PtzMenu;
+    if (state->bDigitalZoom)
+        return CVistrelSurface::DigitalZoomMenu;
+    if (state->bRotation)
+        return CVistrelSurface::RotationMenu;
+    return CVistrelSurface::NormalMenu;
+}
+
 void CVistrel::SetSurfaceSize(const QSize& size)
 {
-    QWriteLocker locker(&m_layoutLock);
+    std::unique_lock<std::shared_mutex> locker(m_layoutLock);
     m_surfaceSize = size;
 }
 
@@ -755,7 +775,7 @@ void CVistrel::Paint(QPainter& painter, const QSize& size)
 {
     QList<QPair<int, CViewPainter::View>> views;
     {
-        QReadLocker locker(&m_layoutLock);
+        std::shared_lock<std::shared_mutex> locker(m_layoutLock);
         const QList<int> marked = m_pager.EditSelection();
         for (int view : m_pager.ShownViews()) {
             CViewPainter::View item;

@@ -16,13 +16,14 @@
 #include <QObject>
 #include <QPointer>
 #include <QRect>
-#include <QReadWriteLock>
 #include <QSize>
+#include <QTimer>
 
 #include <array>
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <shared_mutex>
 
 class CDecoderInterface;
 class CWaveAudioSink;
@@ -41,6 +42,7 @@ class VISTREL_CLASS CVistrel : public QObject
 
 public:
     static constexpr int kMaxViews = Vistrel::CViewPager::kMaxViews;
+    static constexpr int kRepaintMs = 40;
 
     static CVistrel* CreateVistrel();
     static void DestroyVistrel(CVistrel* vistrel);
@@ -158,7 +160,6 @@ public:
     void SetFingerOverImage(QImage& image);
     void SetFingerClickImage(QImage& image);
     void SetFont(QFont* font);
-    const Vistrel::CSkinImages& SkinImages() const { return m_images; }
 
 signals:
     // The operator selected a view on the surface.
@@ -178,7 +179,9 @@ private:
 
     bool RenderPicture(const _MEDIA_INFO_T& info);
     bool PlayAudio(const _MEDIA_INFO_T& info);
+    // Marks the window for drawing; a timer on the GUI thread draws at most every kRepaintMs.
     void ScheduleRepaint();
+    void RepaintIfPending();
     void ApplyAudioSettings();
     // Tells the window that the surface changed its layout by itself.
     void ReportLayout();
@@ -187,10 +190,11 @@ private:
     bool IsLocked() const { return m_settings.bLocked; }
     int ViewAt(const QPoint& point) const;
     void ClickView(int view, bool extend);
+    CVistrelSurface::ContextMenu ContextMenuOf(int view) const;
     void Paint(QPainter& painter, const QSize& size);
     void SetSurfaceSize(const QSize& size);
 
-    mutable QReadWriteLock m_layoutLock; // guards the pager and the surface size
+    mutable std::shared_mutex m_layoutLock; // guards the pager and the surface size
     Vistrel::CViewPager m_pager;
     QSize m_surfaceSize;
 
@@ -207,5 +211,6 @@ private:
     Vistrel::CSkinImages m_images;
     QPointer<CVistrelSurface> m_surface; // a window container may own and delete it
     std::atomic<bool> m_repaintPending{false};
+    QTimer m_repaintTimer;
     bool m_created = false;
 };

@@ -59,12 +59,20 @@ void CVistrelSurface::mousePressEvent(QMouseEvent* event)
         return;
     m_pressedView = m_owner.ViewAt(event->pos());
     m_owner.ClickView(m_pressedView, event->modifiers() & Qt::ShiftModifier);
-    if (event->button() != Qt::RightButton)
-        return;
-    if (m_owner.IsEnableCustomLayout())
-        emit signalCustomLayoutContextMenu(event);
-    else
-        emit signalContextMenu(event);
+    if (event->button() == Qt::RightButton)
+        EmitContextMenu(m_owner.ContextMenuOf(m_pressedView), event);
+}
+
+void CVistrelSurface::EmitContextMenu(ContextMenu menu, QMouseEvent* event)
+{
+    switch (menu) {
+    case CustomLayoutMenu: emit signalCustomLayoutContextMenu(event); break;
+    case InstantPlayMenu: emit signalInstPlayContextMenu(event); break;
+    case PtzMenu: emit signalPtzContextMenu(event); break;
+    case DigitalZoomMenu: emit signalDigitalZoomContextMenu(event); break;
+    case RotationMenu: emit signalRotContextMenu(event); break;
+    case NormalMenu: emit signalContextMenu(event); break;
+    }
 }
 
 void CVistrelSurface::mouseReleaseEvent(QMouseEvent* event)

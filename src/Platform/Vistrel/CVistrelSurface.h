@@ -18,9 +18,16 @@ class VISTREL_CLASS CVistrelSurface : public QRasterWindow
 public:
     explicit CVistrelSurface(CVistrel& owner);
 
+    // The context menu a right click asks for, by what the view under it is doing.
+    enum ContextMenu { NormalMenu, CustomLayoutMenu, InstantPlayMenu, PtzMenu, DigitalZoomMenu, RotationMenu };
+
 signals:
     void signalContextMenu(QMouseEvent* event);
     void signalCustomLayoutContextMenu(QMouseEvent* event);
+    void signalInstPlayContextMenu(QMouseEvent* event);
+    void signalPtzContextMenu(QMouseEvent* event);
+    void signalDigitalZoomContextMenu(QMouseEvent* event);
+    void signalRotContextMenu(QMouseEvent* event);
     // The event is a copy that the receiver deletes; view -1: dropped outside the views.
     void signalDropEvent(QDropEvent* event, QObject* source, int view);
     // The surface changed its layout or page by itself.
@@ -38,6 +45,7 @@ protected:
 
 private:
     bool HandleDrag(QEvent* event);
+    void EmitContextMenu(ContextMenu menu, QMouseEvent* event);
 
     CVistrel& m_owner;
     int m_pressedView = -1;

@@ -2,10 +2,14 @@
 #include "CPairStringRead.h"
 #include "CYVODecoder.h"
 #include "CYVOEncoder.h"
+#include "IOService.h"
+#include "IO_CONTEXT.h"
 
 #include <QPoint>
 #include <QtTest>
 
+#include <atomic>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -77,6 +81,7 @@ private slots:
     void audioTranslationCarriesConfig();
     void filtersCombine();
     void missingLibraryFailsCleanly();
+    void connectionContextRunsOnTheSharedService();
 
 private:
     CCameraHandlerManager m_registry;
@@ -401,6 +406,23 @@ void PluginFrameworkPartsTest::missingLibraryFailsCleanly()
     QCOMPARE(encoder.GetAudioBitRate(), 0);
     encoder.CloseAudio();
     encoder.Uninitialize();
+}
+
+void PluginFrameworkPartsTest::connectionContextRunsOnTheSharedService()
+{
+    std::unique_ptr<IO_CONTEXT> context(IOService::CreateIOContext());
+    QCOMPARE(context->pService, &IOService::g_IOService);
+    QVERIFY(!context->socket.is_open());
+    std::atomic<int> order{0};
+    std::atomic<int> first{-1}, second{-1};
+    asio::post(context->strand, [&] { first = order++; });
+    asio::post(context->strand, [&] { second = order++; });
+    IOService::Start();
+    QTRY_COMPARE(order.load(), 2);
+    QCOMPARE(first.load(), 0);
+    QCOMPARE(second.load(), 1);
+    IOService::Stop();
+    QVERIFY(!IOService::IsRunning());
 }
 
 QTEST_GUILESS_MAIN(PluginFrameworkPartsTest)

@@ -1,5 +1,6 @@
 #include "CYVOManage.h"
 
+#include "CCallTrace.h"
 #include "CEntityDeviceModel.h"
 #include "CVistrel.h"
 #include "CXML.h"
@@ -213,6 +214,7 @@ QSharedPointer<DEVICE_INFO> CYVOManage::getDeviceInfo()
 bool CYVOManage::Connect(const QString& address, int port, int webPort, const QString& user,
                          const QString& password, LiveProtocol protocol, bool flag)
 {
+    CCallTrace::Record("CYVOManage::Connect");
     const QSharedPointer<DEVICE_INFO> device = getDeviceInfo();
     if (!device)
         return false;
@@ -243,6 +245,7 @@ bool CYVOManage::Connect(const QString& address, int port, int webPort, const QS
 
 void CYVOManage::Disconnect()
 {
+    CCallTrace::Record("CYVOManage::Disconnect");
     m_bConnectRequested = false;
     DisconnectStreamAll();
     ClearStreamAll();

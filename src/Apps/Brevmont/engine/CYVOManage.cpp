@@ -10,6 +10,7 @@
 #include "DeviceInfo.h"
 #include "DispPanel.h"
 #include "Parse_Rtsp_Uri.h"
+#include "QActiveLogDatabase.h"
 #include "QDeviceEventManager.h"
 #include "QGlobalConfig.h"
 #include "QReconnectManager.h"
@@ -398,6 +399,8 @@ void CYVOManage::OnConnected()
         if (child)
             child->SetDeviceNameFromServer(TextOf(name));
     }
+    Database::QActiveLogDatabase::GetInstance()->addDeviceLog(DEVLOG_DEVICE_CONNECT, device->GetDeviceName(true),
+                                                              m_strLoginUser, QString());
 }
 
 void CYVOManage::OnDisconnected()
@@ -416,6 +419,8 @@ void CYVOManage::OnDisconnected()
             QReconnectManager::GetInstance()->AddDevice(
                 std::make_pair(self, QDateTime::currentDateTime().addSecs(kReconnectDelaySeconds)));
     }
+    Database::QActiveLogDatabase::GetInstance()->addDeviceLog(DEVLOG_DEVICE_DISCONNECT, device->GetDeviceName(true),
+                                                              m_strLoginUser, QString());
 }
 
 void CYVOManage::OnStreamClosed(const _YVONOTIFYMSG& message)

@@ -6,6 +6,7 @@
 #include "CYVOLiveStream.h"
 #include "CYVOLiveStreamParam.h"
 #include "CYVOManage.h"
+#include "QActiveLogDatabase.h"
 #include "QDeviceEventManager.h"
 #include "Parse_Rtsp_Uri.h"
 #include "QReconnectManager.h"
@@ -37,6 +38,7 @@ class tst_EngineSession : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void bindsTheCatalogueLibrary_data();
@@ -62,7 +64,15 @@ private slots:
 
 private:
     std::unique_ptr<CEngineFixture> m_fixture;
+    QTemporaryDir m_logDir;
 };
+
+void tst_EngineSession::initTestCase()
+{
+    Database::QActiveLogDatabase* log = Database::QActiveLogDatabase::GetInstance();
+    QVERIFY(log->initLedgrin(m_logDir.filePath("activeLogDatabase.db3"), QStringLiteral("QSQLITE"), {}, {}, {}, {}));
+    log->createTable();
+}
 
 void tst_EngineSession::init()
 {
@@ -153,6 +163,19 @@ void tst_EngineSession::connectedAndLostMessages()
     QVERIFY(due.isValid());
     QVERIFY(qAbs(before.secsTo(due) - 10) <= 1);
     QReconnectManager::GetInstance()->ClearDevices();
+
+    Database::QActiveLogDatabase* log = Database::QActiveLogDatabase::GetInstance();
+    log->waitForAllLogWrite(-1);
+    std::list<tagActiveLogStruct> entries;
+    QVERIFY(log->selectLog(before.addSecs(-5), QDateTime::currentDateTime().addSecs(5),
+                           Database::QActiveLogDatabase::Device, 10, entries));
+    QStringList kinds;
+    for (const tagActiveLogStruct& entry : entries) {
+        if (entry.device_name == recorder->GetDeviceName(true))
+            kinds << QString::number(entry.log);
+    }
+    kinds.sort();
+    QCOMPARE(kinds, (QStringList{"0", "2"}));
 }
 
 void tst_EngineSession::disconnectKeepsReconnectQueueEmpty()

@@ -264,7 +264,11 @@ void CYVOManage::Disconnect()
 
 bool CYVOManage::Reconnect()
 {
-    return Connect(m_strAddress, m_nPort, m_nWebPort, m_strUser, m_strPassword, LIVE_PROTOCOL_DEFAULT, true);
+    QMutexLocker locker(&m_mtStream);
+    const QString address = m_strAddress;
+    const QString user = m_strUser;
+    const QString password = m_strPassword;
+    return Connect(address, m_nPort, m_nWebPort, user, password, LIVE_PROTOCOL_DEFAULT, true);
 }
 
 bool CYVOManage::IsConnected()

@@ -296,9 +296,19 @@ void tst_EngineSession::eventChannelMask()
     recorder->GetChildDevices().at(0)->GetOnEventInfo(0)->SetEnable(true);
     recorder->GetChildDevices().at(2)->GetOnEventInfo(4)->SetEnable(true);
     CYVOManage* session = m_fixture->SessionOf(recorder);
-    QCOMPARE(session->GetLiveAdapter().SetEventChannel(0), 0); // the mock has no such export
+    m_fixture->mock.TakeCalls();
     session->SetEventChannel(recorder);
-    QVERIFY(m_fixture->mock.TakeCallsOf("YVOLIVE_SetEventChannel").isEmpty());
+    QCOMPARE(m_fixture->mock.TakeCallsOf("YVOLIVE_SetEventChannel"), QStringList{"5"});
+
+    // A camera's mask is whether its session takes events.
+    const TySpDeviceInfo camera = m_fixture->AddCamera();
+    m_fixture->SessionOf(camera)->SetEventChannel(camera);
+    CYVOManage quiet(9, JV_DEVICE_TYPE_ARDOVA_CAMERA, camera->GetGuid(), CEngineFixture::kCameraModel,
+                     m_fixture->config.get(), false);
+    m_fixture->mock.TakeCalls();
+    m_fixture->SessionOf(camera)->SetEventChannel(camera);
+    quiet.SetEventChannel(camera);
+    QCOMPARE(m_fixture->mock.TakeCallsOf("YVOLIVE_SetEventChannel"), (QStringList{"1", "0"}));
 }
 
 void tst_EngineSession::relayStreamOpensWithUriParts()

@@ -1,43 +1,31 @@
 #include "DefaultDeviceLogin.h"
 
-#include <QMutex>
-#include <QMutexLocker>
+#include "CLoginSetting.h"
 
 namespace {
-struct LoginSetting
+CLoginSetting& Setting()
 {
-    QMutex mutex;
-    QString strLoginID = QStringLiteral("qorvy");
-    QString strPassword = QStringLiteral("qorvy");
-};
-
-LoginSetting& Setting()
-{
-    static LoginSetting setting;
+    static CLoginSetting setting(QStringLiteral("qorvy"), QStringLiteral("qorvy"));
     return setting;
 }
 } // namespace
 
 QString CDefaultDeviceLogin::GetLoginID()
 {
-    QMutexLocker lock(&Setting().mutex);
-    return Setting().strLoginID;
+    return Setting().GetLoginID();
 }
 
 QString CDefaultDeviceLogin::GetPassword()
 {
-    QMutexLocker lock(&Setting().mutex);
-    return Setting().strPassword;
+    return Setting().GetPassword();
 }
 
 void CDefaultDeviceLogin::SetLoginID(const QString& strLoginID)
 {
-    QMutexLocker lock(&Setting().mutex);
-    Setting().strLoginID = strLoginID;
+    Setting().SetLoginID(strLoginID);
 }
 
 void CDefaultDeviceLogin::SetPassword(const QString& strPassword)
 {
-    QMutexLocker lock(&Setting().mutex);
-    Setting().strPassword = strPassword;
+    Setting().SetPassword(strPassword);
 }

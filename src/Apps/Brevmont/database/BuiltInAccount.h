@@ -1,9 +1,8 @@
 #pragma once
 
-// The account and user group that the configuration hub seeds into a new database.
+// The user group that the configuration hub seeds into a new database with the built-in account.
 namespace BuiltInAccount {
 
-inline constexpr char LoginId[] = "qorvy";
 inline constexpr char GroupName[] = "Administrator";
 
 } // namespace BuiltInAccount

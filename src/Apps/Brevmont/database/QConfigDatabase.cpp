@@ -2,6 +2,7 @@
 
 #include "Basis/Common/DatabaseNames.h"
 #include "BuiltInAccount.h"
+#include "CBuiltInAccount.h"
 #include "CreateOnce.h"
 #include "DatabaseStatements.h"
 #include "QWriteTransaction.h"
@@ -302,7 +303,7 @@ bool QConfigDatabase::isExistAdminAccount()
     QList<TySpUserInfo> users;
     if (!m_users.Select(users))
         return false;
-    const QString loginId = Text(BuiltInAccount::LoginId);
+    const QString loginId = CBuiltInAccount::Setting().GetLoginID();
     return std::any_of(users.cbegin(), users.cend(), [&](const TySpUserInfo& user) { return user->id == loginId; });
 }
 

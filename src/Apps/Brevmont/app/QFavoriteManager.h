@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QObject>
+
+// Converts favorites between their records and their XML form.
+class QFavoriteManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    QFavoriteManager() = default;
+};

@@ -1,0 +1,191 @@
+#include "QGlobalConfig.h"
+
+#include "Basis/Common/DatabaseNames.h"
+#include "BuiltInAccount.h"
+#include "CBuiltInAccount.h"
+#include "QConfigDatabase.h"
+#include "QEventDatabase.h"
+#include "QFavoriteManager.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QMutexLocker>
+#include <QStandardPaths>
+#include <QUuid>
+#include <QWriteLocker>
+
+namespace {
+
+const int kBuiltInAuthority = 4095;
+const int kBuiltInPermissionLevel = 0;
+
+QString WorkFilePath(const QString& workDir, const char* fileName)
+{
+    return workDir + QLatin1Char('/') + QLatin1String(fileName);
+}
+
+} // namespace
+
+QGlobalConfig* QGlobalConfig::pGlobalConfig = nullptr;
+QMutex QGlobalConfig::initGloblaConfigMutex;
+
+QGlobalConfig* QGlobalConfig::GetInstance()
+{
+    QMutexLocker lock(&initGloblaConfigMutex);
+    if (!pGlobalConfig)
+        pGlobalConfig = new QGlobalConfig();
+    return pGlobalConfig;
+}
+
+QGlobalConfig::QGlobalConfig(QObject* parent)
+    : CDataStore(nullptr, nullptr)
+{
+    Q_UNUSED(parent);
+    InitCustomInfo();
+    m_nChangeConfig = 0;
+    m_customLayout.Initialize();
+}
+
+QGlobalConfig::~QGlobalConfig()
+{
+    m_customLayout.Release();
+    delete m_pFavoriteMgr;
+}
+
+void QGlobalConfig::init()
+{
+    m_strWorkDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(m_strWorkDir);
+    qDebug() << "JOV2 WorkDir" << m_strWorkDir;
+    qDebug() << "JOV2 ApplicationDir" << QCoreApplication::applicationDirPath();
+
+    CDataStore::Initialize();
+    m_modelDefineUtil.Initialize(QCoreApplication::applicationDirPath() + QStringLiteral("/ModelList.xml"));
+    if (!m_pFavoriteMgr)
+        m_pFavoriteMgr = new QFavoriteManager();
+
+    initConfigDatabase();
+    initActiveLogDatabase();
+    initEventDatabase();
+    initLoadData();
+    m_clrCaptionBg = QColor(0, 0, 0, 153);
+}
+
+void QGlobalConfig::initConfigDatabase()
+{
+    Database::QConfigDatabase* pDatabase = Database::QConfigDatabase::GetInstance();
+    const QString strDbPath = WorkFilePath(m_strWorkDir, DatabaseName::ConfigDatabaseFile);
+    const QString strBackupPath = WorkFilePath(m_strWorkDir, DatabaseName::ConfigDatabaseBackupFile);
+
+    if (!QFile::exists(strBackupPath)) {
+        qDebug() << "Backup DB is nothing";
+    } else if (QFile::exists(strDbPath) && !QFile::remove(strDbPath)) {
+        qDebug() << "ConfigDB Remove Failure";
+    } else if (!QFile::rename(strBackupPath, strDbPath)) {
+        qDebug() << "ConfigBackupDB Rename Failure";
+    }
+
+    pDatabase->initLedgrin(strDbPath, QLatin1String(DatabaseDriver::Sqlite), QString(), QString(), QString(), QString());
+    pDatabase->createTable();
+
+    if (!pDatabase->isExistAdminAccount()) {
+        int nGroupIndex = pDatabase->GetExistAdminGroupIndex();
+        if (nGroupIndex == -1) {
+            TySpUserGroupInfo spGroup(new tagUserGroupStruct());
+            spGroup->user_group_name = QCoreApplication::translate("Database::QConfigDatabase", BuiltInAccount::GroupName);
+            spGroup->permission_level = kBuiltInPermissionLevel;
+            spGroup->authority = kBuiltInAuthority;
+            if (pDatabase->insertTblUserGroups(spGroup))
+                nGroupIndex = spGroup->user_group_index;
+        }
+        TySpUserInfo spUser(new _JV_USER_INFO());
+        spUser->id = CBuiltInAccount::Setting().GetLoginID();
+        spUser->password = CBuiltInAccount::Setting().GetPassword();
+        spUser->user_name = spUser->id;
+        spUser->user_group_index = nGroupIndex;
+        spUser->permission_level = kBuiltInPermissionLevel;
+        spUser->authority = kBuiltInAuthority;
+        spUser->full_access = true;
+        if (!pDatabase->insertTblUsers(spUser))
+            qWarning("[QGlobalConfig::initConfigDatabase] ERROR - the built-in account could not be stored");
+    }
+}
+
+void QGlobalConfig::initActiveLogDatabase()
+{
+}
+
+void QGlobalConfig::initEventDatabase()
+{
+    Database::QEventDatabase* pDatabase = Database::QEventDatabase::GetInstance();
+    pDatabase->initLedgrin(WorkFilePath(m_strWorkDir, DatabaseName::EventDatabaseFile),
+                           QLatin1String(DatabaseDriver::Sqlite), QString(), QString(), QString(), QString());
+    pDatabase->createTable();
+}
+
+void QGlobalConfig::initLoadData()
+{
+    initLoadInformations();
+    initLoadDevices();
+    initLoadDeviceGroups();
+    initLoadUserGroups();
+    initLoadUsers();
+    initLoadPreference();
+}
+
+void QGlobalConfig::initLoadInformations()
+{
+}
+
+void QGlobalConfig::SetChangeConfig(quint16 nMask)
+{
+    if (nMask == 0) {
+        m_nChangeConfig = 0;
+        return;
+    }
+    m_nChangeConfig |= nMask & (ChangeDevices | ChangeUsers | ChangeEvents | ChangeMaps);
+}
+
+void QGlobalConfig::ImportDatabase(const QString& strStatement)
+{
+    emit signalImportDatabase(strStatement);
+}
+
+void QGlobalConfig::ImportEventDatabase(const QString& strStatement, const QByteArray& inData,
+                                        const QByteArray& outData, const QByteArray& scheduleData)
+{
+    emit signalImportEventDatabase(strStatement, inData, outData, scheduleData);
+}
+
+void QGlobalConfig::UpdateConfigDatabase()
+{
+    emit signalUpdateConfigDatabase();
+}
+
+void QGlobalConfig::DeleteLogPeriod()
+{
+}
+
+QString QGlobalConfig::CreateGUID()
+{
+    return QUuid::createUuid().toString();
+}
+
+int QGlobalConfig::GetPBStreamType() const
+{
+    switch (m_stPreference.live_stream) {
+    case LIVE_STREAM_1:
+        return 0;
+    case LIVE_STREAM_2:
+        return 1;
+    default:
+        return 2;
+    }
+}
+
+int QGlobalConfig::GetLiveStreamType() const
+{
+    return GetPBStreamType();
+}

@@ -1,0 +1,395 @@
+// The device records of QGlobalConfig.
+#include "QGlobalConfig.h"
+
+#include "CYVOManager.h"
+#include "QConfigDatabase.h"
+#include "QDeviceEventManager.h"
+
+#include <QReadLocker>
+#include <QSet>
+#include <QWriteLocker>
+
+#include <algorithm>
+
+namespace {
+
+bool IsSessionDevice(JV_DEVICE_TYPE eType)
+{
+    return IsNVRDevice(eType) || IsCameraDevice(eType);
+}
+
+template <class List> void AppendOnce(List& list, const typename List::value_type& item)
+{
+    if (!list.contains(item))
+        list.append(item);
+}
+
+} // namespace
+
+QList<int> QGlobalConfig::IndexesFromText(const QString& strIndexes)
+{
+    QList<int> listIndexes;
+    for (const QString& strPart : strIndexes.split(QLatin1Char(','), Qt::KeepEmptyParts))
+        listIndexes.append(strPart.toInt(nullptr, 10));
+    return listIndexes;
+}
+
+QString QGlobalConfig::IndexesToText(const QList<qint64>& listIndexes)
+{
+    QStringList listParts;
+    for (qint64 nIndex : listIndexes)
+        listParts.append(QString::number(nIndex, 10));
+    return listParts.join(QLatin1Char(','));
+}
+
+void QGlobalConfig::initLoadDevices()
+{
+    QList<TySpDeviceInfo> listDevices;
+    Database::QConfigDatabase::GetInstance()->selectTblDevices(listDevices);
+    QList<TySpDeviceInfo> listChannels;
+    for (TySpDeviceInfo& spDevice : listDevices) {
+        if (spDevice->GetGuid().isEmpty())
+            spDevice->SetGuid(CreateGUID());
+        DEVICE_INFO::StreamDataFromXml(*spDevice, spDevice->GetStreamUrlXml());
+        if (IsNVRCamera(spDevice->GetDeviceType()))
+            listChannels.append(spDevice);
+        DEVICE_INFO::setDevicePtzInfo(*spDevice);
+        QWriteLocker lock(&m_lckConfig);
+        m_mapDevices.insert(spDevice->GetGuid(), spDevice);
+    }
+    for (const TySpDeviceInfo& spChannel : qAsConst(listChannels)) {
+        if (const TySpDeviceInfo spRecorder = LinkChannelToRecorder(spChannel))
+            spChannel->SetManagerID(spRecorder->GetManagerID());
+    }
+}
+
+TySpDeviceInfo QGlobalConfig::LinkChannelToRecorder(const TySpDeviceInfo& spChannel)
+{
+    const TySpDeviceInfo spRecorder = GetDevice(static_cast<int>(spChannel->GetParentDeviceIndex()));
+    if (!spRecorder) {
+        qWarning("[QGlobalConfig::LinkChannelToRecorder] ERROR - channel %lld names no recorder %lld",
+                 static_cast<long long>(spChannel->GetDeviceIndex()),
+                 static_cast<long long>(spChannel->GetParentDeviceIndex()));
+        return {};
+    }
+    spChannel->SetParentGuid(spRecorder->GetGuid());
+    AppendOnce(spRecorder->GetChildDevices(), spChannel);
+    return spRecorder;
+}
+
+TySpDeviceInfo QGlobalConfig::GetDevice(const int& nIndex)
+{
+    QReadLocker lock(&m_lckConfig);
+    for (const TySpDeviceInfo& spDevice : qAsConst(m_mapDevices)) {
+        if (spDevice->GetDeviceIndex() == static_cast<qint64>(nIndex))
+            return spDevice;
+    }
+    return {};
+}
+
+TySpDeviceInfo QGlobalConfig::GetDevice(const QString& strGuid)
+{
+    if (strGuid.isEmpty())
+        return {};
+    QReadLocker lock(&m_lckConfig);
+    return m_mapDevices.value(strGuid);
+}
+
+TySpDeviceInfo QGlobalConfig::GetDeviceByUniqueKey(const QString& strKey)
+{
+    if (strKey.isEmpty())
+        return {};
+    QReadLocker lock(&m_lckConfig);
+    for (const TySpDeviceInfo& spDevice : qAsConst(m_mapDevices)) {
+        if (spDevice->GetUniqueKey() == strKey)
+            return spDevice;
+    }
+    return {};
+}
+
+TySpDeviceInfo QGlobalConfig::GetDeviceByMacAddress(const QString& strMac)
+{
+    if (strMac.isEmpty())
+        return {};
+    QReadLocker lock(&m_lckConfig);
+    for (const TySpDeviceInfo& spDevice : qAsConst(m_mapDevices)) {
+        if (spDevice->GetMACAddress() == strMac)
+            return spDevice;
+    }
+    return {};
+}
+
+void QGlobalConfig::StartDeviceSession(const TySpDeviceInfo& spDevice, bool bEvents)
+{
+    if (!m_pYVOManager)
+        return;
+    CYVOManage* pSession = m_pYVOManager->Add(spDevice->GetDeviceType(), spDevice->GetGuid(),
+                                              static_cast<int>(spDevice->GetYVOModelID()), bEvents);
+    spDevice->SetManagerID(pSession->GetID());
+    for (const TySpDeviceInfo& spChannel : qAsConst(spDevice->GetChildDevices()))
+        spChannel->SetManagerID(pSession->GetID());
+}
+
+bool QGlobalConfig::CreateDevice(TySpDeviceInfo& spDevice, bool writeDb, bool addStatus)
+{
+    if (!spDevice)
+        return false;
+    SetSequencesFromCount({spDevice});
+    if (writeDb && !Database::QConfigDatabase::GetInstance()->insertTblDevices(spDevice))
+        return false;
+    AddDevices({spDevice}, addStatus);
+    return true;
+}
+
+bool QGlobalConfig::CreateDevice(QList<TySpDeviceInfo> listDevices, bool writeDb, bool addStatus)
+{
+    if (listDevices.contains(TySpDeviceInfo()))
+        return false;
+    SetSequencesFromCount(listDevices);
+    if (writeDb && !Database::QConfigDatabase::GetInstance()->insertTblDevices(listDevices))
+        return false;
+    AddDevices(listDevices, addStatus);
+    return true;
+}
+
+void QGlobalConfig::SetSequencesFromCount(const QList<TySpDeviceInfo>& listDevices)
+{
+    QReadLocker lock(&m_lckConfig);
+    unsigned int nSequence = static_cast<unsigned int>(m_mapDevices.size());
+    for (const TySpDeviceInfo& spDevice : listDevices)
+        spDevice->SetSequence(nSequence++);
+}
+
+void QGlobalConfig::AddDevices(QList<TySpDeviceInfo> listDevices, bool addStatus)
+{
+    for (TySpDeviceInfo& spDevice : listDevices) {
+        if (spDevice->GetGuid().isEmpty())
+            spDevice->SetGuid(CreateGUID());
+        if (spDevice->GetManagerID() == -1) {
+            const JV_DEVICE_TYPE eType = spDevice->GetDeviceType();
+            if (IsNVRCamera(eType)) {
+                if (const TySpDeviceInfo spRecorder = LinkChannelToRecorder(spDevice))
+                    spDevice->SetManagerID(spRecorder->GetManagerID());
+            } else if (IsSessionDevice(eType)) {
+                StartDeviceSession(spDevice, true);
+            }
+        }
+        if (addStatus)
+            QDeviceEventManager::GetInstance()->AddDeviceStatus(spDevice);
+        QWriteLocker lock(&m_lckConfig);
+        m_mapDevices.insert(spDevice->GetGuid(), spDevice);
+    }
+}
+
+bool QGlobalConfig::UpdateDevice(TySpDeviceInfo& spDevice, bool writeDb)
+{
+    if (!spDevice)
+        return false;
+    const QString strGuid = spDevice->GetGuid();
+    {
+        QReadLocker lock(&m_lckConfig);
+        if (!m_mapDevices.contains(strGuid))
+            return false;
+    }
+    if (writeDb) {
+        QList<TySpDeviceInfo> listRows{spDevice};
+        if (IsNVRDevice(spDevice->GetDeviceType()))
+            listRows += spDevice->GetChildDevices();
+        if (!Database::QConfigDatabase::GetInstance()->updateTblDevices(listRows))
+            return false;
+    }
+    QWriteLocker lock(&m_lckConfig);
+    if (!m_mapDevices.contains(strGuid))
+        return false;
+    m_mapDevices.insert(strGuid, spDevice);
+    return true;
+}
+
+bool QGlobalConfig::UpdateDevice(QList<TySpDeviceInfo> listDevices, bool writeDb)
+{
+    if (listDevices.contains(TySpDeviceInfo()))
+        return false;
+    if (writeDb && !Database::QConfigDatabase::GetInstance()->updateTblDevices(listDevices))
+        return false;
+    QWriteLocker lock(&m_lckConfig);
+    for (const TySpDeviceInfo& spDevice : qAsConst(listDevices))
+        m_mapDevices[spDevice->GetGuid()] = spDevice;
+    return true;
+}
+
+bool QGlobalConfig::DeleteDevice(TySpDeviceInfo& spDevice, bool writeDb)
+{
+    if (!spDevice)
+        return false;
+    const QString strGuid = spDevice->GetGuid();
+    QList<TySpDeviceInfo> listRemoved{spDevice};
+    {
+        QReadLocker lock(&m_lckConfig);
+        if (!m_mapDevices.contains(strGuid))
+            return false;
+        if (IsNVRDevice(spDevice->GetDeviceType())) {
+            for (const TySpDeviceInfo& spOther : qAsConst(m_mapDevices)) {
+                if (IsNVRCamera(spOther->GetDeviceType()) && spOther->GetParentGuid() == strGuid)
+                    AppendOnce(listRemoved, spOther);
+            }
+        }
+    }
+    if (writeDb && !Database::QConfigDatabase::GetInstance()->deleteTblDevices(static_cast<int>(spDevice->GetDeviceIndex())))
+        return false;
+
+    ReleaseSession(spDevice);
+    if (IsNVRCamera(spDevice->GetDeviceType())) {
+        if (const TySpDeviceInfo spRecorder = GetDevice(spDevice->GetParentGuid()))
+            spRecorder->GetChildDevices().removeAll(spDevice);
+    }
+    ForgetDevicesInGroups(listRemoved, writeDb);
+    QWriteLocker lock(&m_lckConfig);
+    for (const TySpDeviceInfo& spRemoved : qAsConst(listRemoved))
+        m_mapDevices.remove(spRemoved->GetGuid());
+    return true;
+}
+
+void QGlobalConfig::ReleaseSession(const TySpDeviceInfo& spDevice)
+{
+    if (!m_pYVOManager || !IsSessionDevice(spDevice->GetDeviceType()) || spDevice->GetManagerID() == -1)
+        return;
+    m_pYVOManager->Delete(spDevice->GetManagerID());
+    spDevice->SetManagerID(-1);
+}
+
+void QGlobalConfig::ForgetDevicesInGroups(const QList<TySpDeviceInfo>& listDevices, bool writeDb)
+{
+    QList<TySpDeviceGroupInfo> listGroups;
+    {
+        QReadLocker lock(&m_lckConfig);
+        listGroups = m_mapDeviceGroups.values();
+    }
+    QSet<qint64> setIndexes;
+    for (const TySpDeviceInfo& spDevice : listDevices) {
+        if (spDevice->GetDeviceIndex() > 0)
+            setIndexes.insert(spDevice->GetDeviceIndex());
+    }
+    for (const TySpDeviceGroupInfo& spGroup : qAsConst(listGroups)) {
+        bool bChanged = false;
+        for (const TySpDeviceInfo& spDevice : listDevices)
+            bChanged |= spGroup->devices.removeAll(spDevice) > 0;
+        QStringList listKept;
+        for (const QString& strPart : spGroup->device_list.split(QLatin1Char(','), Qt::KeepEmptyParts)) {
+            if (!setIndexes.contains(strPart.toInt(nullptr, 10)))
+                listKept.append(strPart);
+        }
+        const QString strKept = spGroup->device_list.isEmpty() ? QString() : listKept.join(QLatin1Char(','));
+        if (!bChanged && strKept == spGroup->device_list)
+            continue;
+        spGroup->device_list = strKept;
+        if (writeDb && !Database::QConfigDatabase::GetInstance()->updateTblDeviceGroups(spGroup))
+            qWarning("[QGlobalConfig::ForgetDevicesInGroups] ERROR - group %lld could not be written",
+                     static_cast<long long>(spGroup->device_group_index));
+    }
+}
+
+QList<TySpDeviceInfo> QGlobalConfig::GetAllDevice(bool allDevices)
+{
+    const QString strLogin = Get_LoginUser();
+    if (strLogin.isEmpty() || !GetUser(strLogin))
+        return {};
+    QList<TySpDeviceInfo> listAll;
+    {
+        QReadLocker lock(&m_lckConfig);
+        listAll = m_mapDevices.values();
+    }
+    QList<TySpDeviceInfo> listMain;
+    QList<TySpDeviceInfo> listTail;
+    for (const TySpDeviceInfo& spDevice : qAsConst(listAll)) {
+        if (spDevice->IsTempDevice())
+            continue;
+        if (!allDevices && !IsUserDevice(strLogin, spDevice->GetGuid()))
+            continue;
+        (spDevice->GetDeviceIndex() > 0 ? listMain : listTail).append(spDevice);
+    }
+    std::sort(listMain.begin(), listMain.end(), [](const TySpDeviceInfo& a, const TySpDeviceInfo& b) {
+        return a->GetDeviceIndex() < b->GetDeviceIndex();
+    });
+    std::sort(listTail.begin(), listTail.end(), [](const TySpDeviceInfo& a, const TySpDeviceInfo& b) {
+        return a->GetDeviceIndex() > b->GetDeviceIndex();
+    });
+    return listMain + listTail;
+}
+
+void QGlobalConfig::MappingChildDeviceData()
+{
+    for (const TySpDeviceInfo& spDevice : GetAllDevice(true)) {
+        if (IsNVRCamera(spDevice->GetDeviceType()))
+            LinkChannelToRecorder(spDevice);
+    }
+}
+
+QList<TySpDeviceInfo> QGlobalConfig::DeviceListFromString(QString strIndexes)
+{
+    QList<TySpDeviceInfo> listDevices;
+    for (int nIndex : IndexesFromText(strIndexes)) {
+        if (const TySpDeviceInfo spDevice = GetDevice(nIndex))
+            listDevices.append(spDevice);
+    }
+    return listDevices;
+}
+
+QString QGlobalConfig::DeviceListToString(QList<TySpDeviceInfo> listDevices, bool withChannels)
+{
+    QList<qint64> listIndexes;
+    for (const TySpDeviceInfo& spDevice : qAsConst(listDevices)) {
+        if (spDevice && (withChannels || !IsNVRCamera(spDevice->GetDeviceType())))
+            listIndexes.append(spDevice->GetDeviceIndex());
+    }
+    return IndexesToText(listIndexes);
+}
+
+namespace {
+
+// The fields that both device comparisons read, in the order they are compared.
+bool IsEqualCommonFields(const DEVICE_INFO& a, const DEVICE_INFO& b, bool bCompareRtspPort)
+{
+    return a.GetDeviceChannel() == b.GetDeviceChannel() && a.GetDeviceType() == b.GetDeviceType()
+        && a.GetDeviceMaxChannel() == b.GetDeviceMaxChannel() && a.GetDeviceName(true) == b.GetDeviceName(true)
+        && a.GetModelName() == b.GetModelName() && a.GetModelType() == b.GetModelType()
+        && a.GetProtocolType() == b.GetProtocolType() && a.GetAddress() == b.GetAddress()
+        && a.GetHTTPPort() == b.GetHTTPPort() && a.GetHTTPSPort() == b.GetHTTPSPort()
+        && a.GetEnableSSL() == b.GetEnableSSL() && a.GetMACAddress() == b.GetMACAddress()
+        && a.GetZeroConfAddress() == b.GetZeroConfAddress() && a.GetLoginID() == b.GetLoginID()
+        && a.GetLoginPassword() == b.GetLoginPassword() && a.GetStreamUrlXml() == b.GetStreamUrlXml()
+        && a.GetEnableEvent() == b.GetEnableEvent() && a.GetEnableAudio() == b.GetEnableAudio()
+        && a.IsSupportPtz() == b.IsSupportPtz() && (!bCompareRtspPort || a.GetRTSPPort() == b.GetRTSPPort())
+        && a.GetStreamPort() == b.GetStreamPort() && a.GetSetupPort() == b.GetSetupPort()
+        && a.GetWebServerPort() == b.GetWebServerPort() && a.GetOnvifServiceUri() == b.GetOnvifServiceUri()
+        && a.GetOnvifPtzUri() == b.GetOnvifPtzUri() && a.GetEnableKelpo() == b.GetEnableKelpo()
+        && a.GetKelpoID() == b.GetKelpoID() && a.GetKelpoPassword() == b.GetKelpoPassword()
+        && a.GetInfoXml() == b.GetInfoXml() && a.GetHighStream() == b.GetHighStream()
+        && a.GetLowStream() == b.GetLowStream() && a.GetConfigOptions() == b.GetConfigOptions()
+        && a.GetPtzOptions() == b.GetPtzOptions();
+}
+
+} // namespace
+
+bool QGlobalConfig::IsEqualDeviceInfo(TySpDeviceInfo a, TySpDeviceInfo b)
+{
+    if (!a || !b || a->GetGuid() != b->GetGuid() || a->GetParentGuid() != b->GetParentGuid())
+        return false;
+    return IsEqualCommonFields(*a, *b, true) && a->GetFirmwareVersion() == b->GetFirmwareVersion()
+        && a->IsSupportFishEyeLens() == b->IsSupportFishEyeLens()
+        && a->GetFishEyeLensModel() == b->GetFishEyeLensModel()
+        && a->GetFishEyeLensModelCode() == b->GetFishEyeLensModelCode();
+}
+
+bool QGlobalConfig::IsEqualDeviceInfoUsingSetup(TySpDeviceInfo a, TySpDeviceInfo b)
+{
+    if (!a || !b)
+        return false;
+    return IsEqualCommonFields(*a, *b, IsCameraDevice(b->GetDeviceType()));
+}
+
+bool QGlobalConfig::IsEqualDeviceList(QList<TySpDeviceInfo>& a, QList<TySpDeviceInfo>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    return std::all_of(a.cbegin(), a.cend(), [&b](const TySpDeviceInfo& spDevice) { return b.contains(spDevice); });
+}

@@ -16,10 +16,7 @@ public:
     static constexpr const char* kName = "CYVOLiveAdapter";
 
     int GetAdapterType() const override { return 0; }
-
-    void RegisterHandler(int type, void* callback, void* context);
-    void UnregisterHandler(int type, void* callback, void* context);
-    void UnregisterAllHandlers(int type);
+    const HandlerNames* GetHandlerNames() const override;
 
     bool Connect(const QString& address, int port, int webPort, const QString& user, const QString& password,
                  const QString& modelParam, unsigned int oemCode, bool isAsync, int waitTime,

@@ -2,6 +2,7 @@
 
 #include "CCallTrace.h"
 
+#include <QMutexLocker>
 #include <QReadLocker>
 #include <QWriteLocker>
 
@@ -47,4 +48,64 @@ void QDeviceEventManager::slotChangeLogginStatus(bool bLogin)
         return;
     QWriteLocker lock(&m_lckStatus);
     m_mapStatus.clear();
+}
+
+bool QDeviceEventManager::GetDeviceStatus(const QString& strGuid, QSharedPointer<_DEVSTATUS>& spStatus) const
+{
+    QReadLocker lock(&m_lckStatus);
+    const auto found = m_mapStatus.constFind(strGuid);
+    if (found == m_mapStatus.constEnd())
+        return false;
+    spStatus = found.value();
+    return true;
+}
+
+void QDeviceEventManager::AddDeviceStatus(const QString& strGuid, QSharedPointer<_DEVSTATUS>& spStatus)
+{
+    QWriteLocker lock(&m_lckStatus);
+    if (!m_mapStatus.contains(strGuid))
+        m_mapStatus.insert(strGuid, spStatus);
+}
+
+void QDeviceEventManager::AddEvent(unsigned int nType, const QString& strGuid, __timeb64 time, void* pData)
+{
+    _DEVICE_EVENT_ITEM item;
+    item.nType = nType;
+    item.strGuid = strGuid;
+    item.time = time;
+    if (pData && (nType == 6 || nType == 7))
+        item.nValue = *static_cast<const int32_t*>(pData);
+    else if (pData && nType == 10)
+        item.nValue = *static_cast<const qint64*>(pData);
+    QMutexLocker lock(&m_mtEvents);
+    m_listEvents.append(item);
+}
+
+QList<_DEVICE_EVENT_ITEM> QDeviceEventManager::TakeEvents()
+{
+    QMutexLocker lock(&m_mtEvents);
+    QList<_DEVICE_EVENT_ITEM> events;
+    events.swap(m_listEvents);
+    return events;
+}
+
+void QDeviceEventManager::UpdateEventInfo(const QString& strGuid, int nType, __timeb64* pTime, int nState, int nValue)
+{
+    _EVENT_INFO_ITEM info;
+    if (pTime)
+        info.time = *pTime;
+    info.nState = nState;
+    info.nValue = nValue;
+    QMutexLocker lock(&m_mtEvents);
+    m_mapEventInfo.insert(qMakePair(strGuid, nType), info);
+}
+
+bool QDeviceEventManager::GetEventInfo(const QString& strGuid, int nType, _EVENT_INFO_ITEM& info) const
+{
+    QMutexLocker lock(&m_mtEvents);
+    const auto found = m_mapEventInfo.constFind(qMakePair(strGuid, nType));
+    if (found == m_mapEventInfo.constEnd())
+        return false;
+    info = found.value();
+    return true;
 }

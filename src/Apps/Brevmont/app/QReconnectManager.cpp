@@ -23,11 +23,26 @@ bool QReconnectManager::IsEnabled() const
     return m_bEnable;
 }
 
-void QReconnectManager::AddDevice(const QSharedPointer<CYVOManage>& spSession)
+void QReconnectManager::AddDevice(const std::pair<QSharedPointer<CYVOManage>, QDateTime>& entry)
 {
     QMutexLocker lock(&m_mtDevices);
-    if (m_bEnable && !m_listDevices.contains(spSession))
-        m_listDevices.append(spSession);
+    if (!m_bEnable || !entry.first)
+        return;
+    for (const auto& queued : qAsConst(m_listDevices)) {
+        if (queued.first == entry.first)
+            return;
+    }
+    m_listDevices.append(entry);
+}
+
+QDateTime QReconnectManager::GetDueTime(const CYVOManage* pSession) const
+{
+    QMutexLocker lock(&m_mtDevices);
+    for (const auto& queued : m_listDevices) {
+        if (queued.first.data() == pSession)
+            return queued.second;
+    }
+    return QDateTime();
 }
 
 int QReconnectManager::GetDeviceCount() const

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QDateTime>
 #include <QList>
 #include <QMutex>
 #include <QSharedPointer>
+
+#include <utility>
 
 class CYVOManage;
 
@@ -14,7 +17,10 @@ public:
 
     void Enable(bool bEnable);
     bool IsEnabled() const;
-    void AddDevice(const QSharedPointer<CYVOManage>& spSession);
+    // Queues the session for reconnection at the due time; a queued session keeps its first entry.
+    void AddDevice(const std::pair<QSharedPointer<CYVOManage>, QDateTime>& entry);
+    // The due time of a queued session; invalid when it is not queued.
+    QDateTime GetDueTime(const CYVOManage* pSession) const;
     int GetDeviceCount() const;
     void ClearDevices();
 
@@ -23,5 +29,5 @@ private:
 
     mutable QMutex m_mtDevices;
     bool m_bEnable = true;
-    QList<QSharedPointer<CYVOManage>> m_listDevices;
+    QList<std::pair<QSharedPointer<CYVOManage>, QDateTime>> m_listDevices;
 };

@@ -19,7 +19,7 @@ void QGlobalConfig::AssignSession(const TySpDeviceInfo& spDevice, bool bEvents)
     if (!IsNVRDevice(eType) && !IsCameraDevice(eType))
         return;
     const QSharedPointer<CYVOManage> spSession =
-        m_pYVOManager ? m_pYVOManager->Get(spDevice->GetManagerID()) : QSharedPointer<CYVOManage>();
+        m_pYVOManager ? m_pYVOManager->GetSharedPtr(spDevice->GetManagerID()) : QSharedPointer<CYVOManage>();
     if (spSession && spSession->GetDeviceGuid() == spDevice->GetGuid())
         return;
     StartDeviceSession(spDevice, bEvents);

@@ -135,6 +135,12 @@ bool CThreadPool::IsCompleteWork(int index) const
     return worker->thread.IsCompleteWork();
 }
 
+int CThreadPool::GetWorkerCount() const
+{
+    QReadLocker set(&m_setLock);
+    return static_cast<int>(m_workers.size());
+}
+
 int CThreadPool::GetWorkerFuncParamCount(int index) const
 {
     QReadLocker set(&m_setLock);

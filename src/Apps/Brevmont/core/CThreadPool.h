@@ -55,6 +55,8 @@ public:
     bool IsInitialize() const;
     bool IsCompleteWork(int index) const;
     int GetWorkerFuncParamCount(int index) const;
+    // The number of workers; 0 while the pool is not initialised.
+    int GetWorkerCount() const;
 
     // For jobs that use OpenGL on their worker's own context.
     void MakeCurrent(int index) const;

@@ -170,23 +170,20 @@ void CYVOAdapterBase::LogUnexpected(const char* adapter, const char* operation)
     QMessageLogger().debug("[%s::%s] ERROR - Unexpected Exception\n", adapter, operation);
 }
 
-void CYVOAdapterBase::RegisterHandler(int type, void* callback, void* context)
+void CYVOAdapterBase::RegisterHandlerBy(const HandlerNames& names, int type, void* callback, void* context)
 {
-    if (const HandlerNames* names = GetHandlerNames())
-        CallGuardedVoid(names->adapter, FN_REGISTER_HANDLER, names->registerHandler, "RegisterHandler", type, callback,
-                        context);
+    CallGuardedVoid(names.adapter, FN_REGISTER_HANDLER, names.registerHandler, "RegisterHandler", type, callback,
+                    context);
 }
 
-void CYVOAdapterBase::UnregisterHandler(int type, void* callback, void* context)
+void CYVOAdapterBase::UnregisterHandlerBy(const HandlerNames& names, int type, void* callback, void* context)
 {
-    if (const HandlerNames* names = GetHandlerNames())
-        CallGuardedVoid(names->adapter, FN_UNREGISTER_HANDLER, names->unregisterHandler, "UnregisterHandler", type,
-                        callback, context);
+    CallGuardedVoid(names.adapter, FN_UNREGISTER_HANDLER, names.unregisterHandler, "UnregisterHandler", type,
+                    callback, context);
 }
 
-void CYVOAdapterBase::UnregisterAllHandlers(int type)
+void CYVOAdapterBase::UnregisterAllHandlersBy(const HandlerNames& names, int type)
 {
-    if (const HandlerNames* names = GetHandlerNames())
-        CallGuardedVoid(names->adapter, FN_UNREGISTER_ALL_HANDLERS, names->unregisterAllHandlers,
-                        "UnregisterAllHandlers", type);
+    CallGuardedVoid(names.adapter, FN_UNREGISTER_ALL_HANDLERS, names.unregisterAllHandlers, "UnregisterAllHandlers",
+                    type);
 }

@@ -45,13 +45,6 @@ public:
     // Frees a character array that a plug-in handed out.
     void FreeStrMemory(QChar** text);
 
-    // Message (type 0) and stream (type 1) callbacks of the area; nothing for an
-    // area without handler functions.
-    void RegisterHandler(int type, void* callback, void* context);
-    void UnregisterHandler(int type, void* callback, void* context);
-    void UnregisterAllHandlers(int type);
-    virtual const HandlerNames* GetHandlerNames() const { return nullptr; }
-
     // The plug-in object; 0 when there is none. Plug-in callbacks name it as their source.
     unsigned long long GetHandle() const { return m_handle; }
 
@@ -165,6 +158,10 @@ protected:
                                int overlappedId, bool includeViewer, int overlapId);
 
     static void LogUnexpected(const char* adapter, const char* operation);
+
+    void RegisterHandlerBy(const HandlerNames& names, int type, void* callback, void* context);
+    void UnregisterHandlerBy(const HandlerNames& names, int type, void* callback, void* context);
+    void UnregisterAllHandlersBy(const HandlerNames& names, int type);
 
 
 private:

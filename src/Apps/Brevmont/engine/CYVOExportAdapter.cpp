@@ -17,16 +17,10 @@ enum ExportFunction {
     FN_OPEN_STREAM_EX = 121,
 };
 
-constexpr CYVOAdapterBase::HandlerNames kHandlers = {CYVOExportAdapter::kName, "YVOEXPORT_RegisterHandler",
-                                                     "YVOEXPORT_UnregisterHandler",
-                                                     "YVOEXPORT_UnregisterAllHandlers"};
-
 } // namespace
 
-const CYVOAdapterBase::HandlerNames* CYVOExportAdapter::GetHandlerNames() const
-{
-    return &kHandlers;
-}
+const CYVOAdapterBase::HandlerNames CYVOExportAdapter::kHandlers = {
+    kName, "YVOEXPORT_RegisterHandler", "YVOEXPORT_UnregisterHandler", "YVOEXPORT_UnregisterAllHandlers"};
 
 bool CYVOExportAdapter::Connect(const QString& address, int port, int streamPort, const QString& user,
                                 const QString& password, const QString& modelParam, unsigned int oemCode,

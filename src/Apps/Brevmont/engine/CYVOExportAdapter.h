@@ -1,18 +1,19 @@
 #pragma once
 
-#include "CYVOAdapterBase.h"
+#include "CYVOHandlerAdapter.h"
 
 #include <list>
 
 // The export area of a device plug-in: the export connection and streams, the
 // export of a time range and its size.
-class CYVOExportAdapter : public CYVOAdapterBase
+class CYVOExportAdapter : public CYVOHandlerAdapter
 {
 public:
     static constexpr const char* kName = "CYVOExportAdapter";
+    static const HandlerNames kHandlers;
 
+    CYVOExportAdapter() : CYVOHandlerAdapter(kHandlers) {}
     int GetAdapterType() const override { return 3; }
-    const HandlerNames* GetHandlerNames() const override;
 
     bool Connect(const QString& address, int port, int streamPort, const QString& user, const QString& password,
                  const QString& modelParam, unsigned int oemCode, bool isAsync, int waitTime);

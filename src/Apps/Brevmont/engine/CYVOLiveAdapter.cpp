@@ -32,9 +32,6 @@ enum LiveFunction {
 
 using PTZFunction = int (*)(void* handle, _YVOPTZBASE* record);
 
-constexpr CYVOAdapterBase::HandlerNames kHandlers = {CYVOLiveAdapter::kName, "YVOLIVE_RegisterHandler",
-                                                     "YVOLIVE_UnregisterHandler", "YVOLIVE_UnregisterAllHandlers"};
-
 // Stream data type and channel of a stream document.
 CYVOLiveStreamParam StreamParam(unsigned long long dataType, int channel)
 {
@@ -46,10 +43,8 @@ CYVOLiveStreamParam StreamParam(unsigned long long dataType, int channel)
 
 } // namespace
 
-const CYVOAdapterBase::HandlerNames* CYVOLiveAdapter::GetHandlerNames() const
-{
-    return &kHandlers;
-}
+const CYVOAdapterBase::HandlerNames CYVOLiveAdapter::kHandlers = {
+    CYVOLiveAdapter::kName, "YVOLIVE_RegisterHandler", "YVOLIVE_UnregisterHandler", "YVOLIVE_UnregisterAllHandlers"};
 
 int CYVOLiveAdapter::CallWithXml(int id, const char* name, const char* operation, ISerializable& param)
 {
@@ -86,10 +81,12 @@ bool CYVOLiveAdapter::IsConnected()
 }
 
 bool CYVOLiveAdapter::OpenStream(unsigned long long dataType, int channel, const QString& url1,
-                                 const QString& url2, const QString& protocol)
+                                 const QString& url2, const QString& protocol, int port)
 {
     CYVOLiveStreamParam param = StreamParam(dataType, channel);
     param.strProtocol = protocol;
+    if (port > 0)
+        param.nPort = port;
     if (!url1.isEmpty())
         param.strURL1 = url1;
     if (!url2.isEmpty())

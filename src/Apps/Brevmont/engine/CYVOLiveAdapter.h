@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CYVOAdapterBase.h"
+#include "CYVOHandlerAdapter.h"
 #include "CYVOChannelStatus.h"
 
 #include <list>
@@ -10,21 +10,23 @@ struct _YVOPTZBASE;
 
 // The live area of a device plug-in: connection, live streams, channel status,
 // PTZ, relays, triggers, the relay-server address and two-way audio.
-class CYVOLiveAdapter : public CYVOAdapterBase
+class CYVOLiveAdapter : public CYVOHandlerAdapter
 {
 public:
     static constexpr const char* kName = "CYVOLiveAdapter";
+    static const HandlerNames kHandlers;
 
+    CYVOLiveAdapter() : CYVOHandlerAdapter(kHandlers) {}
     int GetAdapterType() const override { return 0; }
-    const HandlerNames* GetHandlerNames() const override;
 
     bool Connect(const QString& address, int port, int webPort, const QString& user, const QString& password,
                  const QString& modelParam, unsigned int oemCode, bool isAsync, int waitTime,
                  const QString& ptzType);
     void Disconnect();
     bool IsConnected();
+    // A port above 0 replaces the document's default port 554.
     bool OpenStream(unsigned long long dataType, int channel, const QString& url1, const QString& url2,
-                    const QString& protocol);
+                    const QString& protocol, int port = 0);
     void CloseStream(unsigned long long dataType, int channel);
     void CloseStreamAll(unsigned long long dataType);
     bool IsStreamOpened(unsigned long long dataType, int channel);

@@ -1,34 +1,49 @@
 #include "CYVOManager.h"
 
+#include "DeviceInfo.h"
+#include "QGlobalConfig.h"
+
 #include <QReadLocker>
 #include <QWriteLocker>
 
-CYVOManager::~CYVOManager() = default;
+CYVOManager::~CYVOManager()
+{
+    DeleteAll();
+}
 
 void CYVOManager::SetGlobalConfig(QGlobalConfig* pConfig)
 {
-    QWriteLocker lock(&m_lock);
     m_pConfig = pConfig;
 }
 
 QGlobalConfig* CYVOManager::GetGlobalConfig() const
 {
-    QReadLocker lock(&m_lock);
     return m_pConfig;
+}
+
+int CYVOManager::FindIndex() const
+{
+    int nID = 0;
+    while (nID < m_listSessions.size() && m_listSessions.at(nID)->GetID() == nID)
+        ++nID;
+    return nID;
 }
 
 CYVOManage* CYVOManager::Add(JV_DEVICE_TYPE eType, const QString& strDeviceGuid, int nModelID, bool bSubscribeEvents)
 {
     QWriteLocker lock(&m_lock);
-    int nID = 0;
-    while (nID < m_listSessions.size() && m_listSessions.at(nID)->GetID() == nID)
-        ++nID;
-    QSharedPointer<CYVOManage> spSession(new CYVOManage(nID, eType, strDeviceGuid, nModelID, m_pConfig, bSubscribeEvents));
+    QSharedPointer<CYVOManage> spSession(
+        new CYVOManage(FindIndex(), eType, strDeviceGuid, nModelID, m_pConfig, bSubscribeEvents));
     m_listSessions.append(spSession);
     return spSession.data();
 }
 
-QSharedPointer<CYVOManage> CYVOManager::Get(int nID) const
+CYVOManage* CYVOManager::Get(int nID) const
+{
+    return GetSharedPtr(nID).data();
+}
+
+QSharedPointer<CYVOManage> CYVOManager::GetSharedPtr(int nID) const
 {
     QReadLocker lock(&m_lock);
     for (const QSharedPointer<CYVOManage>& spSession : m_listSessions) {
@@ -52,13 +67,33 @@ int CYVOManager::GetCount() const
 
 void CYVOManager::Delete(int nID)
 {
-    QWriteLocker lock(&m_lock);
-    for (int i = 0; i < m_listSessions.size(); ++i) {
-        if (m_listSessions.at(i)->GetID() == nID) {
-            m_listSessions.takeAt(i)->Disconnect();
-            return;
+    QSharedPointer<CYVOManage> spSession;
+    {
+        QReadLocker lock(&m_lock);
+        for (const QSharedPointer<CYVOManage>& spEntry : qAsConst(m_listSessions)) {
+            if (spEntry->GetID() == nID) {
+                spSession = spEntry;
+                break;
+            }
         }
+        if (!spSession)
+            return;
+        spSession->Disconnect();
     }
+    QWriteLocker lock(&m_lock);
+    m_listSessions.removeOne(spSession);
+    for (int i = 0; i < m_listSessions.size(); ++i) {
+        const QSharedPointer<CYVOManage>& spEntry = m_listSessions.at(i);
+        if (const TySpDeviceInfo spDevice = m_pConfig ? m_pConfig->GetDevice(spEntry->GetDeviceGuid()) : nullptr) {
+            spDevice->SetManagerID(i);
+            for (const TySpDeviceInfo& spChild : qAsConst(spDevice->GetChildDevices()))
+                spChild->SetManagerID(i);
+        }
+        spEntry->SetID(i);
+    }
+    lock.unlock();
+    // The registry's reference goes outside the lock: destroying a session unloads its plug-ins.
+    spSession.reset();
 }
 
 void CYVOManager::DeleteAll()
@@ -68,8 +103,13 @@ void CYVOManager::DeleteAll()
         for (const QSharedPointer<CYVOManage>& spSession : qAsConst(m_listSessions))
             spSession->Disconnect();
     }
-    QWriteLocker lock(&m_lock);
-    m_listSessions.clear();
+    QList<QSharedPointer<CYVOManage>> listReleased;
+    {
+        QWriteLocker lock(&m_lock);
+        listReleased.swap(m_listSessions);
+    }
+    while (!listReleased.isEmpty())
+        listReleased.removeLast();
 }
 
 CYVOManager* GetYVOManager()

@@ -6,7 +6,8 @@
 #include <QReadWriteLock>
 #include <QSharedPointer>
 
-// The registry of device sessions used with one configuration hub.
+// The registry of device sessions used with one configuration hub. A session's
+// manager id is its position in the registry.
 class CYVOManager
 {
 public:
@@ -18,16 +19,20 @@ public:
     void SetGlobalConfig(QGlobalConfig* pConfig);
     QGlobalConfig* GetGlobalConfig() const;
 
-    // A new session under the lowest ID that no earlier position of the list holds.
+    // A new session, appended, under the first id that differs from its position.
     CYVOManage* Add(JV_DEVICE_TYPE eType, const QString& strDeviceGuid, int nModelID, bool bSubscribeEvents);
-    // The session with this ID, null when none.
-    QSharedPointer<CYVOManage> Get(int nID) const;
+    // The session with this manager id, null when none.
+    CYVOManage* Get(int nID) const;
+    QSharedPointer<CYVOManage> GetSharedPtr(int nID) const;
     QList<QSharedPointer<CYVOManage>> GetAll() const;
     int GetCount() const;
-    // Disconnects the session with this ID and releases it.
+    // Disconnects the session with this id, removes it and renumbers the rest
+    // (sessions and device records) by position.
     void Delete(int nID);
     // Disconnects every session, then releases them all.
     void DeleteAll();
+    // The id Add would give now; the caller holds the lock.
+    int FindIndex() const;
 
 private:
     mutable QReadWriteLock m_lock;

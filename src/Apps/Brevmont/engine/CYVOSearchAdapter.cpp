@@ -29,16 +29,10 @@ enum SearchFunction {
     FN_GET_VA_EVENTS = 132,
 };
 
-constexpr CYVOAdapterBase::HandlerNames kHandlers = {CYVOSearchAdapter::kName, "YVOSEARCH_RegisterHandler",
-                                                     "YVOSEARCH_UnregisterHandler",
-                                                     "YVOSEARCH_UnregisterAllHandlers"};
-
 } // namespace
 
-const CYVOAdapterBase::HandlerNames* CYVOSearchAdapter::GetHandlerNames() const
-{
-    return &kHandlers;
-}
+const CYVOAdapterBase::HandlerNames CYVOSearchAdapter::kHandlers = {
+    kName, "YVOSEARCH_RegisterHandler", "YVOSEARCH_UnregisterHandler", "YVOSEARCH_UnregisterAllHandlers"};
 
 bool CYVOSearchAdapter::Connect(const QString& address, int port, int streamPort, int searchPort,
                                 const QString& user, const QString& password, const QString& modelParam,

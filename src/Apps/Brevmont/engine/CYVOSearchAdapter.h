@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CYVOAdapterBase.h"
+#include "CYVOHandlerAdapter.h"
 
 #include <QDateTime>
 
@@ -14,11 +14,13 @@ class CYVOSearchRecStatusParam;
 // The search area of a device plug-in: the playback connection and streams,
 // recording maps and range, overlapped sections, playback commands, export size
 // estimates, event and text-input searches and thumbnails.
-class CYVOSearchAdapter : public CYVOAdapterBase
+class CYVOSearchAdapter : public CYVOHandlerAdapter
 {
 public:
     static constexpr const char* kName = "CYVOSearchAdapter";
+    static const HandlerNames kHandlers;
 
+    CYVOSearchAdapter() : CYVOHandlerAdapter(kHandlers) {}
     // Playback command types.
     enum PlaybackType { PB_STOP = 0, PB_FORWARD = 1, PB_BACKWARD = 2, PB_PREVIOUS_STEP = 3, PB_NEXT_STEP = 4,
                         PB_SEEK_FIRST = 5, PB_SEEK_LAST = 6, PB_SEEK = 7 };
@@ -26,7 +28,6 @@ public:
     enum RecordStatusUnit { REC_START_END = 6, REC_1MIN = 7, REC_30MIN = 8, REC_1DAY = 9 };
 
     int GetAdapterType() const override { return 1; }
-    const HandlerNames* GetHandlerNames() const override;
 
     bool Connect(const QString& address, int port, int streamPort, int searchPort, const QString& user,
                  const QString& password, const QString& modelParam, unsigned int oemCode, bool isAsync,

@@ -11,9 +11,6 @@ enum SetupFunction {
     FN_UPGRADE_FIRMWARE2 = 203,
 };
 
-constexpr CYVOAdapterBase::HandlerNames kHandlers = {CYVOSetupAdapter::kName, "YVOSETUP_RegisterHandler",
-                                                     "YVOSETUP_UnregisterHandler", "YVOSETUP_UnregisterAllHandlers"};
-
 CYVOSetupConnParam Credentials(const QString& address, int port, const QString& user, const QString& password)
 {
     CYVOSetupConnParam param;
@@ -26,10 +23,8 @@ CYVOSetupConnParam Credentials(const QString& address, int port, const QString& 
 
 } // namespace
 
-const CYVOAdapterBase::HandlerNames* CYVOSetupAdapter::GetHandlerNames() const
-{
-    return &kHandlers;
-}
+const CYVOAdapterBase::HandlerNames CYVOSetupAdapter::kHandlers = {
+    kName, "YVOSETUP_RegisterHandler", "YVOSETUP_UnregisterHandler", "YVOSETUP_UnregisterAllHandlers"};
 
 bool CYVOSetupAdapter::Connect(const QString& address, int port, const QString& user, const QString& password,
                                const QString& modelParam, unsigned int oemCode, bool isAsync, int waitTime)

@@ -1,18 +1,19 @@
 #pragma once
 
-#include "CYVOAdapterBase.h"
+#include "CYVOHandlerAdapter.h"
 
 class QWidget;
 
 // The setup area of a device plug-in: the setup connection, the plug-in's setup
 // window and firmware upgrade.
-class CYVOSetupAdapter : public CYVOAdapterBase
+class CYVOSetupAdapter : public CYVOHandlerAdapter
 {
 public:
     static constexpr const char* kName = "CYVOSetupAdapter";
+    static const HandlerNames kHandlers;
 
+    CYVOSetupAdapter() : CYVOHandlerAdapter(kHandlers) {}
     int GetAdapterType() const override { return 4; }
-    const HandlerNames* GetHandlerNames() const override;
 
     bool Connect(const QString& address, int port, const QString& user, const QString& password,
                  const QString& modelParam, unsigned int oemCode, bool isAsync, int waitTime);

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "CLiveStream.h"
+#include "CYVODecoderAdapter.h"
+#include "CYVOEncoderAdapter.h"
+#include "_IAudioCapture.h"
+
+#include <QRect>
+
+#include <list>
+
+class CAudioCapture;
+class CThreadPool;
+struct _YVOSTREAMDATA2;
+
+// A live channel stream: keeps copies of the channel's frames, decodes them
+// one at a time on one worker of the decode pool and draws the pictures into
+// the bound views. Carries the channel's two-way audio.
+class CYVOLiveStream : public CLiveStream, public _IAudioCapture
+{
+public:
+    // Frames queued beyond this mean decoding fell behind: the queue is
+    // dropped and decoding restarts at the next key frame.
+    static constexpr int kMaxQueuedFrames = 50;
+
+    CYVOLiveStream(CYVOManage* session, unsigned long long channel, const QString& deviceGuid,
+                   unsigned long long protocolId);
+    ~CYVOLiveStream() override;
+
+    void Stop() override;
+    void Reset() override;
+    bool AddRenderChannel(SELVANTAV2::DispPanel* panel, int view) override;
+    int RemoveRenderChannel(SELVANTAV2::DispPanel* panel, int view, bool flag) override;
+    void GetAudioInfo(_AV_CODEC_TYPE& codec, int& bits, int& sampleRate) override;
+    bool StartAudioCapture() override;
+    void StopAudioCapture() override;
+
+    // Takes a frame of the session's live plug-in object; true when the stream
+    // kept a copy, which then owns the frame's analytics metadata.
+    virtual bool OnYVOStream(unsigned long long source, _YVOSTREAMDATA* frame);
+    bool GetCaptureAudio(char* data, unsigned long length, void* context) override;
+    virtual QString GetRecordFileName();
+    virtual QString GetDeviceName();
+    virtual bool CheckOperationERecord();
+    virtual void RecordStop();
+    // Decodes the oldest queued frame; false when there was nothing to do.
+    virtual bool OnStreamHandlerCore(int worker);
+
+    void SetFishEyeFilter(unsigned int code, const QString& option);
+    int GetFishEyeFilter();
+    // Drops the queued frames and their pending decode jobs.
+    void ClearBuffer();
+    int GetQueueSize();
+
+    // The decode job posted per frame; the key is the stream counter.
+    static bool OnStreamHandler(void* context, void* key, int worker);
+    // The pool that decodes every live stream.
+    static CThreadPool* DecodePool();
+
+    CYVODecoderAdapter& GetDecoderAdapter() { return m_decoderAdapter; }
+
+private:
+    bool IsOwnFrame(unsigned long long source, const _YVOSTREAMDATA* frame) const;
+    int WorkerIndex(CThreadPool* pool) const;
+    void* JobKey() const;
+    // Drops the frame when waiting for a key frame or stale; true when it may be decoded.
+    bool PassesVideoChecks(_YVOSTREAMDATA2* copy);
+    void DecodeAndRender(_YVOSTREAMDATA2* copy);
+    QSize OutputSize(const _YVOSTREAMDATA2& copy, _YVODECODEDATA& picture);
+    void RenderToViews(_MEDIA_INFO_T& record);
+    void SetMicMarks(bool on);
+
+    QMutex m_mtState;
+    CYVODecoderAdapter m_decoderAdapter;
+    std::list<_YVOSTREAMDATA2*> m_listFrames;
+    QMutex m_mtQueue;
+    const int m_nStreamCounter;
+    std::atomic<bool> m_bWaitKeyFrame{true};
+
+    _AV_CODEC_TYPE m_eAudioCodec = AVCODEC_TYPE_G711U;
+    int m_nAudioBits = 16;
+    int m_nAudioSampleRate = 8000;
+    bool m_bCapturing = false;
+    CAudioCapture* m_pCapture = nullptr;
+    CYVOEncoderAdapter m_encoderAdapter;
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "CDataStore.h"
+#include "CMockControl.h"
+#include "CYVOManager.h"
+#include "DeviceInfo.h"
+#include "QGlobalConfig.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+// A configuration hub whose catalogue names the mock plug-in: camera model
+// 1 (no search), recorder model 2 (with search), both of protocol 9.
+class CTestGlobalConfig : public QGlobalConfig
+{
+public:
+    explicit CTestGlobalConfig(const QString& catalogueDir);
+    bool GetEntity(SELVANTA_ENTITY_TYPE type, qint64 id, CEntityBase* target) const override;
+    QString GetDirectory(APP_DIRECTORY_TYPE index) const override;
+
+private:
+    std::unique_ptr<CDataStore> m_catalogue;
+};
+
+// A hub with its session registry and the mock plug-in's controls.
+class CEngineFixture
+{
+public:
+    static constexpr int kCameraModel = 1;
+    static constexpr int kRecorderModel = 2;
+
+    CEngineFixture();
+    ~CEngineFixture();
+
+    bool IsReady() const { return m_ready; }
+    // A camera record with a main and a second stream URI, registered in the hub (which starts its session).
+    TySpDeviceInfo AddCamera(const QString& mainUri = QStringLiteral("rtsp://127.0.0.1:8554/live/main"));
+    // A recorder with channel cameras 0..channels-1.
+    TySpDeviceInfo AddRecorder(int channels);
+    CYVOManage* SessionOf(const TySpDeviceInfo& device);
+    void NotifyMessage(CYVOManage* session, unsigned int type, unsigned long long param = 0, int value = 0);
+
+    CMockControl mock;
+    CYVOManager registry;
+    std::unique_ptr<CTestGlobalConfig> config;
+
+private:
+    QTemporaryDir m_dir;
+    bool m_ready = false;
+    int m_nDevices = 0;
+};

@@ -1,0 +1,319 @@
+#include "Brevmont.h"
+#include "CEngineFixture.h"
+#include "CLogCapture.h"
+#include "CTestMediaClip.h"
+#include "CVistrel.h"
+#include "CYVOLiveStream.h"
+#include "CYVOManage.h"
+#include "LivePanel.h"
+#include "_YVOSTREAMDATA2.h"
+
+#include <QDateTime>
+#include <QtTest>
+
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr int kClipWidth = 640;
+constexpr int kClipHeight = 360;
+
+// Whether an H.264 access unit holds an IDR slice.
+bool IsKeyUnit(const QByteArray& unit)
+{
+    for (int i = 0; i + 3 < unit.size(); ++i) {
+        if (unit[i] == 0 && unit[i + 1] == 0 && unit[i + 2] == 1 && (unit[i + 3] & 0x1f) == 5)
+            return true;
+    }
+    return false;
+}
+
+// Hands one access unit to the session as its plug-in would.
+void Feed(CEngineFixture& fixture, CYVOManage* session, const QByteArray& unit, qint64 receiveTime = 0,
+          int frameType = -1)
+{
+    _YVODATAVIDEO video;
+    video.nCodec = YVO_VIDEO_H264;
+    video.nWidth = kClipWidth;
+    video.nHeight = kClipHeight;
+    video.nFrameType = frameType >= 0 ? uint32_t(frameType) : (IsKeyUnit(unit) ? 1u : 9u);
+    _YVOSTREAMDATA frame;
+    frame.nOrigin = YVO_STREAM_LIVE;
+    frame.nMediaType = YVO_MEDIA_VIDEO;
+    frame.nChannel = 0;
+    frame.pData = reinterpret_cast<uint8_t*>(const_cast<char*>(unit.constData()));
+    frame.nLength = unit.size();
+    frame.pInfo = &video;
+    frame.tmReceive.time = receiveTime ? receiveTime : QDateTime::currentSecsSinceEpoch();
+    frame.tmFrame.time = frame.tmReceive.time;
+    fixture.mock.NotifyStream(session->GetLiveAdapter().GetHandle(), &frame);
+}
+
+bool HasPicture(SELVANTAV2::DispPanel& panel, int view, QSize* size = nullptr)
+{
+    QImage image;
+    QString name;
+    if (!panel.GetVistrel()->GetImage(view, image, name) || image.isNull())
+        return false;
+    if (size)
+        *size = image.size();
+    return true;
+}
+
+} // namespace
+
+class tst_EngineLiveStream : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void decodesIntoBoundViews();
+    void waitsForKeyFrame();
+    void dropsStaleFrames();
+    void hiddenPanelTakesNoFrames();
+    void renderTargets();
+    void disconnectWhileDecoding();
+    void sixteenStreamsAtOnce();
+    void frameCopyKeepsPaddingAndMetadata();
+    void audioInfoWithoutMicrophone();
+
+private:
+    // A camera with a started stream shown in the given views of the panel.
+    CYVOManage* ShowCamera(TySpDeviceInfo& camera, const QList<int>& views);
+    QSharedPointer<CYVOLiveStream> StreamOf(CYVOManage* session, const TySpDeviceInfo& camera);
+
+    QTemporaryDir m_dir;
+    QVector<QByteArray> m_units;
+    std::unique_ptr<Brevmont> m_window;
+    std::unique_ptr<CEngineFixture> m_fixture;
+    std::unique_ptr<SELVANTAV2::LivePanel> m_panel;
+};
+
+void tst_EngineLiveStream::initTestCase()
+{
+    const QString path = m_dir.filePath("clip.h264");
+    QVERIFY(CTestMediaClip::Make({"-f", "lavfi", "-i", QString("testsrc2=size=%1x%2:rate=25").arg(kClipWidth).arg(kClipHeight),
+                                  "-frames:v", "10", "-pix_fmt", "yuv420p", "-c:v", "libx264", "-bf", "0", "-g", "5",
+                                  "-f", "h264"},
+                                 path));
+    m_units = CTestMediaClip::Packets(path);
+    QCOMPARE(m_units.size(), 10);
+    QVERIFY(IsKeyUnit(m_units[0]) && !IsKeyUnit(m_units[1]));
+    m_window = std::make_unique<Brevmont>();
+}
+
+void tst_EngineLiveStream::init()
+{
+    m_fixture = std::make_unique<CEngineFixture>();
+    QVERIFY(m_fixture->IsReady());
+    m_panel = std::make_unique<SELVANTAV2::LivePanel>();
+    // A 4 x 4 grid of 320 x 180 views.
+    QVERIFY(m_panel->GetVistrel()->Create(16, QRect(0, 0, 1280, 720), false, m_panel.get()));
+    m_panel->GetVistrel()->SetViewLayout(4);
+    m_panel->show();
+}
+
+void tst_EngineLiveStream::cleanup()
+{
+    m_fixture.reset();
+    m_panel.reset();
+}
+
+CYVOManage* tst_EngineLiveStream::ShowCamera(TySpDeviceInfo& camera, const QList<int>& views)
+{
+    camera = m_fixture->AddCamera();
+    CYVOManage* session = m_fixture->SessionOf(camera);
+    m_fixture->mock.SetResult("YVOLIVE_IsStreamOpened", 0);
+    if (!session->ConnectRelayStream(camera->GetGuid(), 7))
+        return nullptr;
+    for (int view : views)
+        session->SetDisplay(camera->GetGuid(), m_panel.get(), view);
+    return session;
+}
+
+QSharedPointer<CYVOLiveStream> tst_EngineLiveStream::StreamOf(CYVOManage* session, const TySpDeviceInfo& camera)
+{
+    QSharedPointer<CYVOLiveStream> stream;
+    m_fixture->mock.SetResult("YVOLIVE_IsStreamOpened", 1);
+    session->ConnectRelayStream(camera->GetGuid(), 7, &stream);
+    return stream;
+}
+
+void tst_EngineLiveStream::decodesIntoBoundViews()
+{
+    TySpDeviceInfo camera;
+    CYVOManage* session = ShowCamera(camera, {0, 5});
+    QVERIFY(session);
+    for (const QByteArray& unit : m_units)
+        Feed(*m_fixture, session, unit);
+    QSize size;
+    QTRY_VERIFY(HasPicture(*m_panel, 5, &size));
+    QVERIFY(HasPicture(*m_panel, 0));
+    QVERIFY(!HasPicture(*m_panel, 1));
+    // Scaled once for every bound view, with the picture's own aspect ratio.
+    QCOMPARE(size, QSize(320, 180));
+}
+
+void tst_EngineLiveStream::waitsForKeyFrame()
+{
+    TySpDeviceInfo camera;
+    CYVOManage* session = ShowCamera(camera, {0});
+    QVERIFY(session);
+    const QSharedPointer<CYVOLiveStream> stream = StreamOf(session, camera);
+    Feed(*m_fixture, session, m_units[1]);
+    Feed(*m_fixture, session, m_units[2], 0, 6);
+    QTRY_COMPARE(stream->GetQueueSize(), 0);
+    QTest::qWait(50);
+    QVERIFY(!HasPicture(*m_panel, 0));
+    Feed(*m_fixture, session, m_units[0]);
+    QTRY_VERIFY(HasPicture(*m_panel, 0));
+}
+
+void tst_EngineLiveStream::dropsStaleFrames()
+{
+    TySpDeviceInfo camera;
+    CYVOManage* session = ShowCamera(camera, {0});
+    QVERIFY(session);
+    const QSharedPointer<CYVOLiveStream> stream = StreamOf(session, camera);
+    CLogCapture log;
+    Feed(*m_fixture, session, m_units[0], QDateTime::currentSecsSinceEpoch() - 3);
+    QTRY_COMPARE(log.Matching("Packet timeout(0)").size(), 1);
+    QTRY_COMPARE(stream->GetQueueSize(), 0);
+    // After a time-out decoding waits for the next key frame again.
+    Feed(*m_fixture, session, m_units[1]);
+    QTest::qWait(50);
+    QVERIFY(!HasPicture(*m_panel, 0));
+    Feed(*m_fixture, session, m_units[5]);
+    QTRY_VERIFY(HasPicture(*m_panel, 0));
+}
+
+void tst_EngineLiveStream::hiddenPanelTakesNoFrames()
+{
+    TySpDeviceInfo camera;
+    CYVOManage* session = ShowCamera(camera, {0});
+    QVERIFY(session);
+    const QSharedPointer<CYVOLiveStream> stream = StreamOf(session, camera);
+    m_panel->hide();
+    for (const QByteArray& unit : m_units)
+        Feed(*m_fixture, session, unit);
+    QCOMPARE(stream->GetQueueSize(), 0);
+    QVERIFY(!HasPicture(*m_panel, 0));
+
+    // Shown again, a view off the current page takes nothing either.
+    m_panel->show();
+    QVERIFY(session->ClearDisplay(camera->GetGuid(), m_panel.get(), 0, true) == 0);
+    session->SetDisplay(camera->GetGuid(), m_panel.get(), 20);
+    Feed(*m_fixture, session, m_units[0]);
+    QCOMPARE(stream->GetQueueSize(), 0);
+}
+
+void tst_EngineLiveStream::renderTargets()
+{
+    TySpDeviceInfo camera;
+    CYVOManage* session = ShowCamera(camera, {3});
+    QVERIFY(session);
+    const QSharedPointer<CYVOLiveStream> stream = StreamOf(session, camera);
+    QVERIFY(!stream->CLiveStream::AddRenderChannel(m_panel.get(), 3));
+    QVERIFY(session->SetDisplay(camera->GetGuid(), m_panel.get(), 3));
+    QCOMPARE(session->GetStreamDisplayCount(camera->GetGuid()), 1);
+    SELVANTAV2::LivePanel other;
+    QCOMPARE(stream->RemoveRenderChannel(&other, 3, false), 0);
+    QCOMPARE(stream->RemoveRenderChannel(m_panel.get(), 3, false), 0);
+    std::list<SELVANTAV2::DispPanel*> panels;
+    stream->GetRenderControls(panels);
+    QVERIFY(panels.empty());
+    QVERIFY(!session->SetDisplay(QStringLiteral("{unknown}"), m_panel.get(), 3));
+}
+
+void tst_EngineLiveStream::disconnectWhileDecoding()
+{
+    TySpDeviceInfo camera;
+    CYVOManage* session = ShowCamera(camera, {0});
+    QVERIFY(session);
+    for (int round = 0; round < 3; ++round)
+        for (const QByteArray& unit : m_units)
+            Feed(*m_fixture, session, unit);
+    session->DisconnectStream(camera->GetGuid());
+    QCOMPARE(session->GetStreamCount(), 0);
+    const QStringList closes = m_fixture->mock.TakeCallsOf("YVOLIVE_CloseStream");
+    QCOMPARE(closes.size(), 1);
+    QVERIFY(closes[0].contains("<StreamDataType>-1</StreamDataType>"));
+    // Frames after the stream is gone are dropped by the session.
+    Feed(*m_fixture, session, m_units[0]);
+}
+
+void tst_EngineLiveStream::sixteenStreamsAtOnce()
+{
+    std::vector<CYVOManage*> sessions;
+    for (int view = 0; view < 16; ++view) {
+        TySpDeviceInfo camera;
+        sessions.push_back(ShowCamera(camera, {view}));
+        QVERIFY(sessions.back());
+    }
+    std::vector<std::thread> feeders;
+    for (CYVOManage* session : sessions) {
+        feeders.emplace_back([this, session] {
+            for (const QByteArray& unit : m_units)
+                Feed(*m_fixture, session, unit);
+        });
+    }
+    for (std::thread& feeder : feeders)
+        feeder.join();
+    for (int view = 0; view < 16; ++view)
+        QTRY_VERIFY_WITH_TIMEOUT(HasPicture(*m_panel, view), 20000);
+}
+
+void tst_EngineLiveStream::frameCopyKeepsPaddingAndMetadata()
+{
+    QByteArray payload(100, '\x7f');
+    _YVODATAVIDEO video;
+    video.nWidth = 8;
+    video.nFrameType = 1;
+    _YVOSTREAMDATA frame;
+    frame.nMediaType = YVO_MEDIA_VIDEO;
+    frame.nChannel = 3;
+    frame.pData = reinterpret_cast<uint8_t*>(payload.data());
+    frame.nLength = payload.size();
+    frame.pInfo = &video;
+    auto* metadata = new stVA_EVENT_META;
+    frame.pMetaData = metadata;
+    _YVOSTREAMDATA2* copy = _YVOSTREAMDATA2::CopyOf(frame);
+    QVERIFY(copy->pData != frame.pData);
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(copy->pData), 100), payload);
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(copy->pData) + 100, 64), QByteArray(64, '\0'));
+    QVERIFY(copy->pInfo != frame.pInfo);
+    QCOMPARE(copy->Video()->nWidth, 8u);
+    QCOMPARE(copy->nChannel, 3u);
+    QCOMPARE(copy->pMetaData, static_cast<void*>(metadata));
+    copy->Release();
+
+    frame.pMetaData = nullptr;
+    frame.nLength = -5;
+    copy = _YVOSTREAMDATA2::CopyOf(frame);
+    QVERIFY(!copy->pData);
+    QCOMPARE(copy->nLength, 0);
+    copy->Release();
+}
+
+void tst_EngineLiveStream::audioInfoWithoutMicrophone()
+{
+    TySpDeviceInfo camera;
+    CYVOManage* session = ShowCamera(camera, {0});
+    QVERIFY(session);
+    _AV_CODEC_TYPE codec = AVCODEC_TYPE_NONE;
+    int bits = 0, rate = 0;
+    session->GetAudioInfo(camera->GetGuid(), codec, bits, rate);
+    QCOMPARE(codec, AVCODEC_TYPE_G711U);
+    QCOMPARE(bits, 16);
+    QCOMPARE(rate, 8000);
+    session->GetAudioInfo(QStringLiteral("{unknown}"), codec, bits, rate);
+    QCOMPARE(codec, AVCODEC_TYPE_NONE);
+    QVERIFY(!session->StartAudioCapture(QStringLiteral("{unknown}")));
+}
+
+QTEST_MAIN(tst_EngineLiveStream)
+#include "tst_EngineLiveStream.moc"

@@ -1,0 +1,423 @@
+#include "CEngineFixture.h"
+#include "CLogCapture.h"
+#include "CXmlSerializer.h"
+#include "CYVOLiveConnParam.h"
+#include "CYVOLiveStream.h"
+#include "CYVOLiveStreamParam.h"
+#include "CYVOManage.h"
+#include "QDeviceEventManager.h"
+#include "Parse_Rtsp_Uri.h"
+#include "QReconnectManager.h"
+
+#include <QtTest>
+
+namespace {
+
+// The record bytes the mock logs for a pan/tilt call.
+QString PanTiltBytes(int direction, int pan, int tilt, int lens1, int lens2, int lens3, int channel)
+{
+    QByteArray bytes;
+    for (int32_t field : {48, channel, 1, 0, direction, lens1, lens2, lens3, pan, tilt})
+        bytes.append(reinterpret_cast<const char*>(&field), sizeof(field));
+    return QString::fromLatin1(bytes.toHex());
+}
+
+QString PtzXml(int command, int param, int channel, int pan, int tilt)
+{
+    return QStringLiteral("<PTZActionReq><Command>%1</Command><Param>%2</Param><Channel>%3</Channel>"
+                          "<Speed pan=\"%4\" tilt=\"%5\"/></PTZActionReq>")
+        .arg(command).arg(param).arg(channel).arg(pan).arg(tilt);
+}
+
+} // namespace
+
+class tst_EngineSession : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void bindsTheCatalogueLibrary_data();
+    void bindsTheCatalogueLibrary();
+    void connectSendsDeviceOptions();
+    void nameServiceWithoutLookupRefusesConnect();
+    void connectedAndLostMessages();
+    void disconnectKeepsReconnectQueueEmpty();
+    void streamClosedStopsStream();
+    void deviceEventRouting_data();
+    void deviceEventRouting();
+    void messagesOfOtherObjectsAreIgnored();
+    void eventChannelMask();
+    void relayStreamOpensWithUriParts();
+    void ptzCommands_data();
+    void ptzCommands();
+    void recorderStatusTotals();
+    void registryIdsFollowPositions();
+    void parseRtspUri_data();
+    void parseRtspUri();
+
+private:
+    std::unique_ptr<CEngineFixture> m_fixture;
+};
+
+void tst_EngineSession::init()
+{
+    m_fixture = std::make_unique<CEngineFixture>();
+    QVERIFY(m_fixture->IsReady());
+}
+
+void tst_EngineSession::cleanup()
+{
+    m_fixture.reset();
+}
+
+void tst_EngineSession::bindsTheCatalogueLibrary_data()
+{
+    QTest::addColumn<bool>("recorder");
+    QTest::addColumn<QStringList>("created");
+    QTest::newRow("camera model without search") << false << QStringList{"0", "1", "4"};
+    QTest::newRow("recorder model with search") << true << QStringList{"0", "1", "3", "4"};
+}
+
+void tst_EngineSession::bindsTheCatalogueLibrary()
+{
+    QFETCH(bool, recorder);
+    QFETCH(QStringList, created);
+    const TySpDeviceInfo device = recorder ? m_fixture->AddRecorder(1) : m_fixture->AddCamera();
+    CYVOManage* session = m_fixture->SessionOf(device);
+    QVERIFY(session);
+    QCOMPARE(m_fixture->mock.TakeCallsOf("YVOCreate"), created);
+    QVERIFY(session->GetLiveAdapter().GetHandle() != 0);
+}
+
+void tst_EngineSession::connectSendsDeviceOptions()
+{
+    const TySpDeviceInfo camera = m_fixture->AddCamera();
+    camera->SetOptPTZ(true);
+    camera->SetOptMPTZ(true);
+    camera->SetOptSmartFocus(true);
+    CYVOManage* session = m_fixture->SessionOf(camera);
+    m_fixture->mock.TakeCalls();
+    QVERIFY(session->Connect("10.0.0.5", 554, 80, "admin", "pw"));
+    CYVOLiveConnParam sent;
+    QVERIFY(CXmlSerializer::FromXml(m_fixture->mock.TakeCallsOf("YVOLIVE_Connect").value(0), &sent));
+    QCOMPARE(sent.strPtzType, QString("PTZ M_PTZ SMART_FOCUS"));
+    QCOMPARE(sent.strAddress, QString("10.0.0.5"));
+    QVERIFY(sent.strModelParam.isEmpty());
+    QVERIFY(sent.bIsAsync);
+    QCOMPARE(sent.nAsyncWaitTime, 10000);
+
+    camera->SetOptPTZ(false);
+    camera->SetOptMPTZ(false);
+    camera->SetOptSmartFocus(false);
+    camera->SetOptBuiltinPTZ(true);
+    QVERIFY(session->Connect("10.0.0.5", 554, 80, "admin", "pw"));
+    QVERIFY(CXmlSerializer::FromXml(m_fixture->mock.TakeCallsOf("YVOLIVE_Connect").value(0), &sent));
+    QCOMPARE(sent.strPtzType, QString("BUILTIN_PTZ"));
+}
+
+void tst_EngineSession::nameServiceWithoutLookupRefusesConnect()
+{
+    const TySpDeviceInfo camera = m_fixture->AddCamera();
+    camera->SetEnableKelpo(true);
+    CYVOManage* session = m_fixture->SessionOf(camera);
+    m_fixture->mock.TakeCalls();
+    QVERIFY(!session->Connect("10.0.0.5", 554, 80, "admin", "pw"));
+    QVERIFY(m_fixture->mock.TakeCallsOf("YVOLIVE_Connect").isEmpty());
+    QVERIFY(session->GetIpfromKelpo().isEmpty());
+}
+
+void tst_EngineSession::connectedAndLostMessages()
+{
+    const TySpDeviceInfo recorder = m_fixture->AddRecorder(2);
+    CYVOManage* session = m_fixture->SessionOf(recorder);
+    QSharedPointer<_DEVSTATUS> status;
+    QVERIFY(QDeviceEventManager::GetInstance()->GetDeviceStatus(recorder->GetGuid(), status));
+    QVERIFY(session->Connect("10.0.0.9", 9000, 80, "admin", "pw"));
+
+    m_fixture->NotifyMessage(session, YVO_MSG_CONNECTED);
+    QVERIFY(status->IsConnected());
+    QCOMPARE(int(recorder->GetDeviceStatus()), 1);
+    QCOMPARE(int(recorder->GetChildDevices().at(1)->GetDeviceStatus()), 1);
+
+    const QDateTime before = QDateTime::currentDateTime();
+    m_fixture->NotifyMessage(session, YVO_MSG_DISCONNECTED);
+    QVERIFY(!status->IsConnected());
+    QCOMPARE(int(recorder->GetDeviceStatus()), 0);
+    QCOMPARE(int(recorder->GetChildDevices().at(0)->GetDeviceStatus()), 0);
+    const QDateTime due = QReconnectManager::GetInstance()->GetDueTime(session);
+    QVERIFY(due.isValid());
+    QVERIFY(qAbs(before.secsTo(due) - 10) <= 1);
+    QReconnectManager::GetInstance()->ClearDevices();
+}
+
+void tst_EngineSession::disconnectKeepsReconnectQueueEmpty()
+{
+    const TySpDeviceInfo camera = m_fixture->AddCamera();
+    CYVOManage* session = m_fixture->SessionOf(camera);
+    QVERIFY(session->Connect("10.0.0.9", 554, 80, "admin", "pw"));
+    session->Disconnect();
+    m_fixture->NotifyMessage(session, YVO_MSG_DISCONNECTED);
+    QVERIFY(!QReconnectManager::GetInstance()->GetDueTime(session).isValid());
+    QCOMPARE(QReconnectManager::GetInstance()->GetDeviceCount(), 0);
+}
+
+void tst_EngineSession::streamClosedStopsStream()
+{
+    const TySpDeviceInfo camera = m_fixture->AddCamera();
+    CYVOManage* session = m_fixture->SessionOf(camera);
+    QSharedPointer<CYVOLiveStream> stream;
+    QVERIFY(session->ConnectRelayStream(camera->GetGuid(), 7, &stream));
+    QVERIFY(!stream);
+    // Open in the plug-in: the registered stream is handed out and kept.
+    QVERIFY(session->ConnectRelayStream(camera->GetGuid(), 7, &stream));
+    QVERIFY(stream && stream->IsStarted());
+
+    _YVOMSGSTREAMPARAM payload;
+    payload.nChannel = 0;
+    CLogCapture log;
+    m_fixture->NotifyMessage(session, YVO_MSG_STREAM_CLOSED, reinterpret_cast<uintptr_t>(&payload), 5);
+    QCOMPARE(log.Matching("YVO_MESSAGE_STREAM_CLOSED Error: [5] Channel : 0").size(), 1);
+    QVERIFY(!stream->IsStarted());
+    QCOMPARE(session->GetStreamCount(), 1);
+}
+
+void tst_EngineSession::deviceEventRouting_data()
+{
+    QTest::addColumn<bool>("recorder");
+    QTest::addColumn<int>("setting");    // the on-event entry switched on
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("sub");
+    QTest::addColumn<int>("channel");
+    QTest::addColumn<int>("queuedType"); // -1: nothing queued
+    QTest::addColumn<qint64>("queuedValue");
+    QTest::addColumn<bool>("infoStored");
+    QTest::newRow("camera motion") << false << 0 << 2 << -1 << 0 << 2 << qint64(0) << true;
+    QTest::newRow("camera motion disabled") << false << 4 << 2 << -1 << 0 << -1 << qint64(0) << false;
+    QTest::newRow("recorder motion on enabled channel") << true << 0 << 2 << -1 << 1 << 2 << qint64(0) << true;
+    QTest::newRow("recorder channel out of range") << true << 0 << 2 << -1 << 5 << -1 << qint64(0) << false;
+    QTest::newRow("alarm input 1") << false << 1 << 6 << 1 << 0 << 6 << qint64(2) << true;
+    QTest::newRow("alarm input 2") << false << 2 << 6 << 0 << 0 << 6 << qint64(1) << true;
+    QTest::newRow("alarm 1 setting, input 2") << false << 1 << 6 << 0 << 0 << -1 << qint64(0) << false;
+    QTest::newRow("video loss: state only") << false << 4 << 3 << -1 << 0 << -1 << qint64(0) << true;
+    QTest::newRow("trigger output") << false << 8 << 7 << 3 << 0 << 7 << qint64(3) << true;
+    QTest::newRow("negative channel") << false << 0 << 2 << -1 << -1 << -1 << qint64(0) << false;
+    QTest::newRow("analytics event") << false << 0 << 16 << 0 << 0 << 16 << qint64(0) << true;
+    QTest::newRow("analytics channel 300") << false << 0 << 16 << 0 << 300 << -1 << qint64(0) << false;
+}
+
+void tst_EngineSession::deviceEventRouting()
+{
+    QFETCH(bool, recorder);
+    QFETCH(int, setting);
+    QFETCH(int, type);
+    QFETCH(int, sub);
+    QFETCH(int, channel);
+    QFETCH(int, queuedType);
+    QFETCH(qint64, queuedValue);
+    QFETCH(bool, infoStored);
+    const TySpDeviceInfo device = recorder ? m_fixture->AddRecorder(2) : m_fixture->AddCamera();
+    const TySpDeviceInfo target = recorder ? device->GetChildDevices().at(1) : device;
+    target->GetOnEventInfo(setting)->SetEnable(true);
+    CYVOManage* session = m_fixture->SessionOf(device);
+    QDeviceEventManager* events = QDeviceEventManager::GetInstance();
+    events->TakeEvents();
+
+    _YVOEVENTDATA event;
+    event.nEventType = uint32_t(type);
+    event.nEventValue = 1;
+    event.nEventIndex = sub;
+    event.nChannel = channel;
+    event.nEventTime = 1700000000;
+    m_fixture->NotifyMessage(session, YVO_MSG_EVENT, reinterpret_cast<uintptr_t>(&event));
+
+    const QList<_DEVICE_EVENT_ITEM> queued = events->TakeEvents();
+    if (queuedType < 0) {
+        QVERIFY(queued.isEmpty());
+    } else {
+        QCOMPARE(queued.size(), 1);
+        QCOMPARE(int(queued.front().nType), queuedType);
+        QCOMPARE(queued.front().strGuid, target->GetGuid());
+        QCOMPARE(queued.front().time.time, qint64(1700000000));
+        QCOMPARE(queued.front().nValue, queuedValue);
+    }
+    _EVENT_INFO_ITEM info;
+    QCOMPARE(events->GetEventInfo(target->GetGuid(), type, info), infoStored);
+    if (infoStored)
+        QCOMPARE(info.nState, 1);
+}
+
+void tst_EngineSession::messagesOfOtherObjectsAreIgnored()
+{
+    const TySpDeviceInfo first = m_fixture->AddCamera();
+    const TySpDeviceInfo second = m_fixture->AddCamera();
+    CYVOManage* session = m_fixture->SessionOf(first);
+    QVERIFY(session->Connect("10.0.0.9", 554, 80, "admin", "pw"));
+    session->OnYVOLiveMessageCore(m_fixture->SessionOf(second)->GetLiveAdapter().GetHandle(), nullptr);
+    _YVONOTIFYMSG message;
+    message.nType = YVO_MSG_CONNECTED;
+    session->OnYVOLiveMessageCore(m_fixture->SessionOf(second)->GetLiveAdapter().GetHandle(), &message);
+    QCOMPARE(int(first->GetDeviceStatus()), 0);
+}
+
+void tst_EngineSession::eventChannelMask()
+{
+    const TySpDeviceInfo recorder = m_fixture->AddRecorder(3);
+    recorder->GetChildDevices().at(0)->GetOnEventInfo(0)->SetEnable(true);
+    recorder->GetChildDevices().at(2)->GetOnEventInfo(4)->SetEnable(true);
+    CYVOManage* session = m_fixture->SessionOf(recorder);
+    QCOMPARE(session->GetLiveAdapter().SetEventChannel(0), 0); // the mock has no such export
+    session->SetEventChannel(recorder);
+    QVERIFY(m_fixture->mock.TakeCallsOf("YVOLIVE_SetEventChannel").isEmpty());
+}
+
+void tst_EngineSession::relayStreamOpensWithUriParts()
+{
+    const TySpDeviceInfo camera = m_fixture->AddCamera("rtsp://user:secret@127.0.0.1:8554/live/a:b?x=1");
+    CYVOManage* session = m_fixture->SessionOf(camera);
+    m_fixture->mock.TakeCalls();
+    m_fixture->mock.SetResult("YVOLIVE_IsStreamOpened", 0);
+    m_fixture->mock.SetResult("YVOLIVE_OpenStream", 0);
+    QVERIFY(!session->ConnectRelayStream(camera->GetGuid(), 7));
+    m_fixture->mock.SetResult("YVOLIVE_OpenStream", 1);
+    QVERIFY(session->ConnectRelayStream(camera->GetGuid(), 7));
+    const QStringList opens = m_fixture->mock.TakeCallsOf("YVOLIVE_OpenStream");
+    QCOMPARE(opens.size(), 2);
+    CYVOLiveStreamParam sent;
+    QVERIFY(CXmlSerializer::FromXml(opens[1], &sent));
+    QCOMPARE(sent.nStreamDataType, 7);
+    QCOMPARE(sent.strURL1, QString("/live/a:b?x=1"));
+    QCOMPARE(sent.strURL2, QString("/live/second"));
+    QCOMPARE(sent.nPort, 8554);
+    QCOMPARE(sent.strProtocol, QString("TCP"));
+    QVERIFY(!opens[1].contains("secret"));
+
+    m_fixture->mock.SetResult("YVOLIVE_IsStreamOpened", 1);
+    QVERIFY(session->ConnectRelayStream(camera->GetGuid(), 7));
+    QVERIFY(m_fixture->mock.TakeCallsOf("YVOLIVE_OpenStream").isEmpty());
+    QVERIFY(!session->ConnectRelayStream(QStringLiteral("{unknown}"), 7));
+    QCOMPARE(CYVOManage::ConvertStreamFlagTo(7), 15ull);
+    QCOMPARE(CYVOManage::ConvertStreamFlagTo(0), 4ull);
+    QCOMPARE(CYVOManage::ConvertStreamFlagTo(4), 12ull);
+}
+
+void tst_EngineSession::ptzCommands_data()
+{
+    QTest::addColumn<QString>("xml");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QString>("bytes");
+    QTest::newRow("pan left") << PtzXml(0, 0, 2, 5, 7) << true << "YVOLIVE_DoPTZAction"
+                              << PanTiltBytes(1, 5, 7, 0, 0, 0, 2);
+    QTest::newRow("zoom in") << PtzXml(5, 0, 1, 9, 9) << true << "YVOLIVE_DoPTZAction"
+                             << PanTiltBytes(0, 0, 0, 0, 2, 0, 1);
+    QTest::newRow("iris") << PtzXml(32, 0, 0, 0, 0) << true << "YVOLIVE_DoPTZAction"
+                          << PanTiltBytes(0, 0, 0, 0, 0, 1, 0);
+    QTest::newRow("unknown command") << PtzXml(16, 0, 0, 0, 0) << false << "YVOLIVE_DoPTZAction" << QString();
+    QTest::newRow("not xml") << QString("<PTZ") << false << "YVOLIVE_DoPTZAction" << QString();
+}
+
+void tst_EngineSession::ptzCommands()
+{
+    QFETCH(QString, xml);
+    QFETCH(bool, result);
+    QFETCH(QString, function);
+    QFETCH(QString, bytes);
+    const TySpDeviceInfo camera = m_fixture->AddCamera();
+    CYVOManage* session = m_fixture->SessionOf(camera);
+    m_fixture->mock.TakeCalls();
+    QCOMPARE(session->DoPTZ(xml.toUtf8().constData()), result);
+    const QStringList calls = m_fixture->mock.TakeCallsOf(function);
+    QCOMPARE(calls, bytes.isEmpty() ? QStringList() : QStringList{bytes});
+
+    m_fixture->mock.SetResult("YVOLIVE_IsConnected", 0);
+    QVERIFY(!session->DoPTZ(xml.toUtf8().constData()));
+}
+
+void tst_EngineSession::recorderStatusTotals()
+{
+    const TySpDeviceInfo recorder = m_fixture->AddRecorder(2);
+    CYVOManage* session = m_fixture->SessionOf(recorder);
+    std::list<CYVOChannelStatus> items;
+    auto add = [&items](int channel, int type, const QString& value) {
+        items.emplace_back();
+        items.back().nChannel = channel;
+        items.back().nStatusType = type;
+        items.back().strValue = value;
+    };
+    add(0, 0x200000, "25");
+    add(0, 0x10000, "1");
+    add(1, 0x200000, "12");
+    add(1, 0x20, "0");
+    add(1, 0x10000, "0");
+    recorder->GetChildDevices().at(1)->SetSupportFishEyeLens(true);
+    session->OnUpdateStatus(1, &items);
+
+    QDeviceEventManager* events = QDeviceEventManager::GetInstance();
+    QSharedPointer<_DEVSTATUS> own, first;
+    QVERIFY(events->GetDeviceStatus(recorder->GetGuid(), own));
+    QVERIFY(events->GetDeviceStatus(recorder->GetChildDevices().at(0)->GetGuid(), first));
+    QCOMPARE(own->GetFPSMon(), 37);
+    QVERIFY(!own->IsRecordingVideo());
+    QVERIFY(first->IsRecordingVideo());
+    QCOMPARE(int(recorder->GetChildDevices().at(0)->GetDeviceStatus()), 4);
+    QCOMPARE(recorder->GetChildDevices().at(1)->GetFishEyeLensModelCode(), 1);
+    QCOMPARE(recorder->GetChildDevices().at(1)->GetFishEyeLensModel(), QString("IMV1-1/3"));
+}
+
+void tst_EngineSession::registryIdsFollowPositions()
+{
+    QList<TySpDeviceInfo> cameras;
+    for (int i = 0; i < 3; ++i)
+        cameras << m_fixture->AddCamera();
+    CYVOManager& registry = m_fixture->registry;
+    QCOMPARE(cameras[2]->GetManagerID(), 2);
+    const QSharedPointer<CYVOManage> kept = registry.GetSharedPtr(1);
+    registry.Delete(5);
+    QCOMPARE(registry.GetCount(), 3);
+    registry.Delete(1);
+    QCOMPARE(registry.GetCount(), 2);
+    QCOMPARE(cameras[2]->GetManagerID(), 1);
+    QCOMPARE(registry.Get(1)->GetDeviceGuid(), cameras[2]->GetGuid());
+    QVERIFY(!registry.Get(-1));
+    QCOMPARE(kept->GetDeviceGuid(), cameras[1]->GetGuid());
+    QCOMPARE(m_fixture->AddCamera()->GetManagerID(), 2);
+    registry.DeleteAll();
+    QCOMPARE(registry.GetCount(), 0);
+}
+
+void tst_EngineSession::parseRtspUri_data()
+{
+    QTest::addColumn<QString>("uri");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("port");
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    QTest::newRow("host and port") << "rtsp://10.0.0.1:554/1/stream1" << "/1/stream1" << 554 << "" << "";
+    QTest::newRow("no port") << "rtsp://10.0.0.1/live" << "/live" << 0 << "" << "";
+    QTest::newRow("colon in path") << "rtsp://cam:8554/a/b:c" << "/a/b:c" << 8554 << "" << "";
+    QTest::newRow("credentials") << "rtsp://admin:p%40ss@cam/x?y=1" << "/x?y=1" << 0 << "admin" << "p@ss";
+    QTest::newRow("no scheme") << "10.0.0.1:554/1/stream1" << "" << 0 << "" << "";
+    QTest::newRow("host only") << "rtsp://10.0.0.1" << "" << 0 << "" << "";
+    QTest::newRow("empty") << "" << "" << 0 << "" << "";
+    QTest::newRow("bad port") << "rtsp://cam:99999999/x" << "" << 0 << "" << "";
+}
+
+void tst_EngineSession::parseRtspUri()
+{
+    QFETCH(QString, uri);
+    QFETCH(QString, path);
+    QFETCH(int, port);
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    const _RTSP_URI_PARTS parts = SplitRtspUri(uri);
+    QCOMPARE(parts.path, path);
+    QCOMPARE(parts.port, port);
+    QCOMPARE(parts.user, user);
+    QCOMPARE(parts.password, password);
+    QCOMPARE(Parse_Rtsp_Uri(uri), path);
+}
+
+QTEST_MAIN(tst_EngineSession)
+#include "tst_EngineSession.moc"

@@ -3,6 +3,7 @@
 #include "CEntityDeviceModel.h"
 #include "CPBManage.h"
 #include "CSearchResultText.h"
+#include "CYVOClipStream.h"
 #include "CYVOSearchOverlappedInfoParam.h"
 #include "CYVOSearchStream.h"
 #include "YVOSearchMessageCallback.h"
@@ -1106,20 +1107,21 @@ int CYVOManage::PlaybackSpeedStep()
     return manager ? manager->GetSpeedStep() : 1;
 }
 
+QString CYVOManage::ConnectAddress(const QSharedPointer<DEVICE_INFO>& device, const QString& address)
+{
+    return device && device->GetEnableKelpo() ? ResolveKelpo(device) : address;
+}
+
 bool CYVOManage::ConnectSearchSession(const QSharedPointer<DEVICE_INFO>& device)
 {
     CEntityDeviceModel model;
     LookupModel(model);
-    QString address = device->GetAddress();
-    bool isAsync = false;
-    unsigned int oemCode = GetOemCode();
-    if (device->GetEnableKelpo()) {
-        address = ResolveKelpo(device);
-        if (address.isEmpty())
-            return false;
-        isAsync = true;
-        oemCode = 0;
-    }
+    const QString address = ConnectAddress(device, device->GetAddress());
+    if (address.isEmpty())
+        return false;
+    // Through the name service the connection is asynchronous and carries no OEM code.
+    const bool isAsync = device->GetEnableKelpo();
+    const unsigned int oemCode = isAsync ? 0 : GetOemCode();
     return m_searchAdapter.Connect(address, int(device->GetWebServerPort()), int(device->GetStreamPort()),
                                    int(device->GetSearchPort()), device->GetLoginID(), device->GetLoginPassword(),
                                    model.GetConnectionParam(), oemCode, isAsync, 0);
@@ -1141,12 +1143,14 @@ void CYVOManage::OpenPlaybackStreams(const QDateTime& time, unsigned streamFlags
         stream->AddDecoder(int(entry.first), device);
         if (together)
             channels.push_back(device->GetDeviceChannel());
-        else
-            m_searchAdapter.OpenStream(dataType, device->GetDeviceChannel(), time,
-                                       PlaybackProtocol(device->GetProtocolType()));
+        else if (!m_searchAdapter.OpenStream(dataType, device->GetDeviceChannel(), time,
+                                             PlaybackProtocol(device->GetProtocolType())))
+            stream->RemoveDecoder(int(entry.first));
     }
-    if (together)
-        m_searchAdapter.OpenStreamEx(dataType, channels, time);
+    if (together && !m_searchAdapter.OpenStreamEx(dataType, channels, time)) {
+        for (int displayChannel : stream->GetDisplayChannels())
+            stream->RemoveDecoder(displayChannel);
+    }
 }
 
 CYVOSearchStream* CYVOManage::ConnectPlaybackStream(CPBManage* manager, YVOSearchMessageCallback* owner,
@@ -1190,9 +1194,12 @@ CYVOSearchStream* CYVOManage::ConnectPlaybackStream(CPBManage* manager, YVOSearc
     } catch (...) {
         connected = false;
     }
-    if (!connected)
-        DisconnectPlaybackStream();
-    return stream.data();
+    if (connected)
+        return stream.data();
+    // A failed open leaves no playback stream behind, so that the session can try again.
+    DisconnectPlaybackStream();
+    ReleasePlayback();
+    return nullptr;
 }
 
 void CYVOManage::DisconnectPlaybackStream()
@@ -1240,8 +1247,10 @@ void CYVOManage::PresetOne(const QSharedPointer<CYVOSearchStream>& stream, CPBMa
         QSharedPointer<DEVICE_INFO> shown = device;
         stream->AddDecoder(displayChannel, shown);
         const QDateTime time = manager ? manager->GetCurrentTime() : PlaybackTime();
-        if (m_searchAdapter.IsConnected())
-            m_searchAdapter.OpenStream(PlaybackDataType(7), device->GetDeviceChannel(), time, QStringLiteral("TCP"));
+        if (m_searchAdapter.IsConnected()
+            && !m_searchAdapter.OpenStream(PlaybackDataType(7), device->GetDeviceChannel(), time,
+                                           QStringLiteral("TCP")))
+            stream->RemoveDecoder(displayChannel);
         TimeJump(time, -1);
         return;
     }
@@ -1846,19 +1855,288 @@ bool CYVOManage::GetTextInDetailDatas(_EventItem item, std::vector<QString>* out
     return true;
 }
 
+// ---- Export ----------------------------------------------------------------------
+
+namespace {
+
+// Session messages of an export, to the export executer.
+enum ExportMessage { EXPORT_MSG_FINISHED = 3, EXPORT_MSG_DISCONNECTED = 4, EXPORT_MSG_FAILED = 5,
+                     EXPORT_MSG_PROGRESS = 6, EXPORT_MSG_SIZE = 7 };
+// Messages of the session to itself.
+enum ExportInnerMessage { INNER_DISCONNECT_EXPORT = 1 };
+
+} // namespace
+
+QSharedPointer<CYVOClipStream> CYVOManage::ClipStream()
+{
+    QMutexLocker locker(&m_mtClipStream);
+    return m_spClipStream;
+}
+
+int CYVOManage::DeviceChannel(const QString& guid)
+{
+    const QSharedPointer<DEVICE_INFO> device = m_pConfig ? m_pConfig->GetDevice(guid) : QSharedPointer<DEVICE_INFO>();
+    return device ? device->GetDeviceChannel() : -1;
+}
+
+CYVOClipStream* CYVOManage::ConnectExportSession()
+{
+    QMutexLocker locker(&m_mtExport);
+    DisconnectExportSession();
+    m_exportAdapter.RegisterHandler(YVO_HANDLER_MESSAGE, reinterpret_cast<void*>(&CYVOManage::OnYVOExportMessage),
+                                    this);
+    m_exportAdapter.RegisterHandler(YVO_HANDLER_STREAM, reinterpret_cast<void*>(&CYVOManage::OnYVOExportStream),
+                                    this);
+    QSharedPointer<CYVOClipStream> clip(new CYVOClipStream(*this, static_cast<unsigned long>(GetID()), m_nModelID,
+                                                           nullptr));
+    clip->RegisterHandler(&CYVOManage::OnExportStreamNotification, reinterpret_cast<quint64>(this));
+    m_innerSender.RegisterHandler(&CYVOManage::OnExportInnerNotification, reinterpret_cast<quint64>(this));
+    {
+        QMutexLocker clipLocker(&m_mtClipStream);
+        m_spClipStream = clip;
+    }
+    CEntityDeviceModel model;
+    LookupModel(model);
+    m_exportAdapter.SetStream1(m_bExportStream1);
+    const QSharedPointer<DEVICE_INFO> device = getDeviceInfo();
+    const QString address = device ? ConnectAddress(device, device->GetAddress()) : QString();
+    const bool connected =
+        !address.isEmpty()
+        && m_exportAdapter.Connect(address, int(device->SafeGetSearchPort()), int(device->GetStreamPort()),
+                                   device->GetLoginID(), device->GetLoginPassword(), model.GetConnectionParam(),
+                                   GetOemCode(), false, 0);
+    if (connected)
+        return clip.data();
+    DisconnectExportSession();
+    return nullptr;
+}
+
+void CYVOManage::DisconnectExportSession()
+{
+    QMutexLocker locker(&m_mtExport);
+    QSharedPointer<CYVOClipStream> clip = ClipStream();
+    if (!clip)
+        return;
+    m_exportAdapter.UnregisterHandler(YVO_HANDLER_MESSAGE, reinterpret_cast<void*>(&CYVOManage::OnYVOExportMessage),
+                                      this);
+    m_exportAdapter.UnregisterHandler(YVO_HANDLER_STREAM, reinterpret_cast<void*>(&CYVOManage::OnYVOExportStream),
+                                      this);
+    CloseExportStreamAll(7);
+    clip->UnregisterHandler(&CYVOManage::OnExportStreamNotification);
+    m_innerSender.UnregisterHandler(&CYVOManage::OnExportInnerNotification);
+    CancelExport();
+    m_exportAdapter.Disconnect();
+    {
+        QMutexLocker clipLocker(&m_mtClipStream);
+        m_spClipStream.reset();
+    }
+    NotifyMessage(EXPORT_MSG_DISCONNECTED, reinterpret_cast<quint64>(this), reinterpret_cast<quint64>(this), false);
+}
+
+bool CYVOManage::IsExportInitialized()
+{
+    return !ClipStream().isNull();
+}
+
+void CYVOManage::SetExportStreamType(bool stream1)
+{
+    m_bExportStream1 = stream1;
+}
+
+void CYVOManage::OpenExportStream(QString guid, QDateTime start, unsigned flags)
+{
+    QMutexLocker locker(&m_mtExport);
+    const int channel = DeviceChannel(guid);
+    // A stream that does not open leaves no device in the export.
+    if (channel < 0 || !m_exportAdapter.OpenStream(PlaybackDataType(flags), channel, start)) {
+        qDebug("Can't open stream");
+        return;
+    }
+    const auto found = std::find_if(m_vecClipDevices.begin(), m_vecClipDevices.end(),
+                                    [&](const ClipDeviceInfo& entry) { return entry.strGuid == guid; });
+    if (found != m_vecClipDevices.end())
+        found->nFlags |= flags;
+    else
+        m_vecClipDevices.push_back(ClipDeviceInfo{guid, flags});
+}
+
+void CYVOManage::OpenExportStreamEx(std::list<QString> guids, QDateTime start, unsigned flags)
+{
+    QMutexLocker locker(&m_mtExport);
+    std::list<int> channels;
+    std::vector<ClipDeviceInfo> opened;
+    for (const QString& guid : guids) {
+        const int channel = DeviceChannel(guid);
+        if (channel < 0)
+            continue;
+        channels.push_back(channel);
+        opened.push_back(ClipDeviceInfo{guid, flags});
+    }
+    if (channels.empty() || !m_exportAdapter.OpenStreamEx(PlaybackDataType(flags), channels, start)) {
+        qDebug("Can't open stream");
+        return;
+    }
+    m_vecClipDevices.insert(m_vecClipDevices.end(), opened.begin(), opened.end());
+}
+
+void CYVOManage::CloseExportStream(QString guid, unsigned flags)
+{
+    QMutexLocker locker(&m_mtExport);
+    m_exportAdapter.CloseStream(PlaybackDataType(flags), DeviceChannel(guid));
+    const auto found = std::find_if(m_vecClipDevices.begin(), m_vecClipDevices.end(),
+                                    [&](const ClipDeviceInfo& entry) { return entry.strGuid == guid; });
+    if (found == m_vecClipDevices.end())
+        return;
+    found->nFlags &= ~flags;
+    if (found->nFlags == 0)
+        m_vecClipDevices.erase(found);
+}
+
+void CYVOManage::CloseExportStreamAll(unsigned flags)
+{
+    QMutexLocker locker(&m_mtExport);
+    m_exportAdapter.CloseStreamAll(PlaybackDataType(flags));
+    const std::vector<ClipDeviceInfo> devices = m_vecClipDevices;
+    for (const ClipDeviceInfo& entry : devices)
+        CloseExportStream(entry.strGuid, entry.nFlags);
+}
+
+std::vector<CYVOManage::ClipDeviceInfo> CYVOManage::GetClipDevices()
+{
+    QMutexLocker locker(&m_mtExport);
+    return m_vecClipDevices;
+}
+
+bool CYVOManage::Export(int overlappedId, const QDateTime& start, const QDateTime& end, bool includeViewer)
+{
+    QMutexLocker locker(&m_mtExport);
+    try {
+        const QSharedPointer<CYVOClipStream> clip = ClipStream();
+        // Without a way to export (format 0) the export is refused.
+        if (!clip || (m_nExportFormat & 7) == 0)
+            return false;
+        clip->SetFormat(m_nExportFormat);
+        clip->SetStartTime(start);
+        clip->SetEndTime(end);
+        clip->SetPassword(m_strExportPassword);
+        clip->SetFilePath(m_strExportFilePath);
+        clip->SetIncludeViewer(includeViewer);
+        std::vector<QString> devices;
+        for (const ClipDeviceInfo& entry : m_vecClipDevices) {
+            if (m_pConfig && m_pConfig->GetDevice(entry.strGuid))
+                devices.push_back(entry.strGuid);
+        }
+        clip->SetDevices(devices);
+        if (!clip->Initialize())
+            return false;
+        m_exportAdapter.SetOverlapID(-1);
+        if (m_nExportFormat & 1)
+            return m_exportAdapter.Start(start, end, overlappedId);
+        return m_exportAdapter.Start(m_strExportFilePath, start, end, overlappedId, m_strExportPassword,
+                                     includeViewer);
+    } catch (...) {
+        qDebug("[CYVOManage::Export] ERROR - Unexpected Exception.");
+        return false;
+    }
+}
+
+void CYVOManage::CancelExport()
+{
+    QMutexLocker locker(&m_mtExport);
+    m_exportAdapter.Stop();
+    if (const QSharedPointer<CYVOClipStream> clip = ClipStream())
+        clip->Uninitialize();
+}
+
+bool CYVOManage::PauseExport()
+{
+    return false;
+}
+
+bool CYVOManage::ResumeExport()
+{
+    return false;
+}
+
+unsigned long long CYVOManage::GetExportSize(std::list<int>* channels, const QDateTime& start, const QDateTime& end,
+                                             int overlappedId, bool includeViewer, unsigned flags)
+{
+    m_exportAdapter.SetOverlapID(overlappedId);
+    return m_exportAdapter.CalcDataSize(channels ? *channels : std::list<int>(), start, end, overlappedId,
+                                        includeViewer, (flags & 2) != 0);
+}
+
+unsigned long long CYVOManage::GetExportEstimate(std::list<int>* channels, const QDateTime& start,
+                                                 const QDateTime& end, int overlappedId, bool includeViewer,
+                                                 unsigned flags, bool stream1)
+{
+    m_searchAdapter.SetOverlapID(overlappedId);
+    return m_searchAdapter.CalcExportDataSize(channels ? *channels : std::list<int>(), start, end, overlappedId,
+                                              includeViewer, (flags & 2) != 0, stream1);
+}
+
+void CYVOManage::OnYVOExportMessage(unsigned long long source, _YVONOTIFYMSG* message, void* context)
+{
+    if (message && context)
+        static_cast<CYVOManage*>(context)->OnYVOExportMessageCore(source, message);
+}
+
+void CYVOManage::OnYVOExportStream(unsigned long long source, _YVOSTREAMDATA* frame, void* context)
+{
+    if (frame && context)
+        static_cast<CYVOManage*>(context)->OnYVOExportStreamCore(source, frame);
+}
+
+void CYVOManage::OnYVOExportMessageCore(unsigned long long source, _YVONOTIFYMSG* message)
+{
+    if (source != m_exportAdapter.GetHandle())
+        return;
+    if (const QSharedPointer<CYVOClipStream> clip = ClipStream())
+        clip->OnNotifyMessage(message);
+}
+
+void CYVOManage::OnYVOExportStreamCore(unsigned long long source, _YVOSTREAMDATA* frame)
+{
+    if (source != m_exportAdapter.GetHandle())
+        return;
+    if (const QSharedPointer<CYVOClipStream> clip = ClipStream())
+        clip->OnReceive(frame);
+}
+
+void CYVOManage::OnExportStreamNotification(unsigned message, quint64 value, quint64, quint64 context)
+{
+    if (!context)
+        return;
+    CYVOManage* session = reinterpret_cast<CYVOManage*>(context);
+    switch (message) {
+    case CYVOClipStream::CLIP_DISCONNECTED: session->NotifyMessage(EXPORT_MSG_DISCONNECTED, 0, 0, false); break;
+    case CYVOClipStream::CLIP_FINISHED:
+        session->NotifyMessage(EXPORT_MSG_FINISHED, 1, 1, false);
+        // The finished export session is torn down by the session itself.
+        session->m_innerSender.NotifyMessage(INNER_DISCONNECT_EXPORT, 0, 0, true);
+        break;
+    case CYVOClipStream::CLIP_PROGRESS: session->NotifyMessage(EXPORT_MSG_PROGRESS, value, value, false); break;
+    case CYVOClipStream::CLIP_FAILED: session->NotifyMessage(EXPORT_MSG_FAILED, value, value, false); break;
+    case CYVOClipStream::CLIP_SIZE: session->NotifyMessage(EXPORT_MSG_SIZE, value, value, false); break;
+    default: break;
+    }
+}
+
+void CYVOManage::OnExportInnerNotification(unsigned message, quint64, quint64 context)
+{
+    if (context && message == INNER_DISCONNECT_EXPORT)
+        reinterpret_cast<CYVOManage*>(context)->DisconnectExportSession();
+}
+
 // ---- Setup and firmware upgrade ---------------------------------------------------
 
 bool CYVOManage::ConnectSetupSession(const QString& address, int port, int, const QString& user,
                                      const QString& password, const QString&, bool isAsync, int waitTime)
 {
     QMutexLocker locker(&m_mtSetup);
-    const QSharedPointer<DEVICE_INFO> device = getDeviceInfo();
-    QString target = address;
-    if (device && device->GetEnableKelpo()) {
-        target = ResolveKelpo(device);
-        if (target.isEmpty())
-            return false;
-    }
+    const QString target = ConnectAddress(getDeviceInfo(), address);
+    if (target.isEmpty())
+        return false;
     return m_setupAdapter.Connect(target, port, user, password, QString(), GetOemCode(), isAsync, waitTime);
 }
 

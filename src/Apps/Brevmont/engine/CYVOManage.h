@@ -21,6 +21,7 @@
 
 class CPBManage;
 class CYVOChannelStatus;
+class CYVOClipStream;
 class CYVOSearchStream;
 class QWidget;
 class YVOSearchMessageCallback;
@@ -194,6 +195,45 @@ public:
                         std::vector<_TEXTIN_FILTER_ITEM>* filters, std::vector<_EventItem>* out, int pageSize);
     bool GetTextInDetailDatas(_EventItem item, std::vector<QString>* out);
 
+    // ---- Export ------------------------------------------------------------------
+    // A device whose export streams are open, with the stream flags it was opened with.
+    struct ClipDeviceInfo
+    {
+        QString strGuid;
+        unsigned nFlags = 0;
+    };
+
+    virtual void OpenExportStream(QString guid, QDateTime start, unsigned flags);
+    virtual void OpenExportStreamEx(std::list<QString> guids, QDateTime start, unsigned flags);
+    virtual void CloseExportStream(QString guid, unsigned flags);
+    virtual void CloseExportStreamAll(unsigned flags);
+    virtual bool Export(int overlappedId, const QDateTime& start, const QDateTime& end, bool includeViewer);
+    virtual void CancelExport();
+    virtual bool PauseExport();
+    virtual bool ResumeExport();
+    virtual bool IsExportInitialized();
+    virtual void SetExportStreamType(bool stream1);
+
+    CYVOClipStream* ConnectExportSession();
+    void DisconnectExportSession();
+    unsigned long long GetExportSize(std::list<int>* channels, const QDateTime& start, const QDateTime& end,
+                                     int overlappedId, bool includeViewer, unsigned flags);
+    unsigned long long GetExportEstimate(std::list<int>* channels, const QDateTime& start, const QDateTime& end,
+                                         int overlappedId, bool includeViewer, unsigned flags, bool stream1);
+    // Written by the export executer before Export.
+    void SetExportFilePath(const QString& path) { m_strExportFilePath = path; }
+    void SetExportPassword(const QString& password) { m_strExportPassword = password; }
+    void SetExportFormat(int format) { m_nExportFormat = format; }
+    std::vector<ClipDeviceInfo> GetClipDevices();
+    CYVOExportAdapter& GetExportAdapter() { return m_exportAdapter; }
+
+    void OnYVOExportMessageCore(unsigned long long source, _YVONOTIFYMSG* message);
+    void OnYVOExportStreamCore(unsigned long long source, _YVOSTREAMDATA* frame);
+    static void OnYVOExportMessage(unsigned long long source, _YVONOTIFYMSG* message, void* context);
+    static void OnYVOExportStream(unsigned long long source, _YVOSTREAMDATA* frame, void* context);
+    static void OnExportStreamNotification(unsigned message, quint64 value, quint64 param, quint64 context);
+    static void OnExportInnerNotification(unsigned message, quint64 param, quint64 context);
+
     // ---- Setup and firmware upgrade --------------------------------------------
     bool ConnectSetupSession(const QString& address, int port, int unused1, const QString& user,
                              const QString& password, const QString& unused2, bool isAsync, int waitTime);
@@ -235,6 +275,19 @@ private:
     std::atomic<bool> m_bResumePlayback{false};
     CMessageSender m_innerSender;
     QMutex m_mtSetup;
+    // The address to connect to: the looked-up one (empty when the lookup fails)
+    // for a device registered with the name service.
+    QString ConnectAddress(const QSharedPointer<DEVICE_INFO>& device, const QString& address);
+    QSharedPointer<CYVOClipStream> ClipStream();
+    int DeviceChannel(const QString& guid);
+    QRecursiveMutex m_mtExport;
+    QMutex m_mtClipStream;
+    QSharedPointer<CYVOClipStream> m_spClipStream;
+    std::vector<ClipDeviceInfo> m_vecClipDevices;
+    QString m_strExportFilePath;
+    QString m_strExportPassword;
+    int m_nExportFormat = 0;
+    bool m_bExportStream1 = false;
     // ---- end of playback, searches and setup ------------------------------------
 
 private:

@@ -72,6 +72,7 @@ private slots:
     void cleanup();
     void connectOpensThePresetStreams_data();
     void connectOpensThePresetStreams();
+    void failedConnectLeavesNoStream();
     void presetMovesAndSwapsViews();
     void playbackCommands();
     void searchMessagesReachTheOwner_data();
@@ -192,6 +193,20 @@ void tst_PlaybackSession::connectOpensThePresetStreams()
 
     QVERIFY(!session->ConnectPlaybackStream(&manager, &owner, kStart, CYVOManage::PLAYBACK_FORWARD, 7, -1));
     QVERIFY(fixture->mock.TakeCalls().isEmpty());
+}
+
+void tst_PlaybackSession::failedConnectLeavesNoStream()
+{
+    StartPlayback(false);
+    QVERIFY(!session->IsPlaybackInitialized());
+    QVERIFY(!session->GetPBManage());
+    QVERIFY(!manager.GetMainSession());
+    QVERIFY(!session->ForwardPlay(1));
+    QCOMPARE(fixture->mock.TakeCallsOf("YVOSEARCH_Disconnect").size(), 1);
+
+    // The preset devices stay, and the session can try again.
+    QVERIFY(session->ConnectPlaybackStream(&manager, &owner, kStart, CYVOManage::PLAYBACK_FORWARD, 7, -1));
+    QCOMPARE(PlaybackTypes(), std::vector<int>{1});
 }
 
 void tst_PlaybackSession::presetMovesAndSwapsViews()

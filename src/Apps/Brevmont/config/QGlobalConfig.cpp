@@ -3,17 +3,20 @@
 #include "Basis/Common/DatabaseNames.h"
 #include "BuiltInAccount.h"
 #include "CBuiltInAccount.h"
+#include "QActiveLogDatabase.h"
 #include "QConfigDatabase.h"
 #include "QEventDatabase.h"
 #include "QFavoriteManager.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QMutexLocker>
 #include <QStandardPaths>
 #include <QUuid>
+#include <QReadLocker>
 #include <QWriteLocker>
 
 namespace {
@@ -43,6 +46,7 @@ QGlobalConfig::QGlobalConfig(QObject* parent)
     : CDataStore(nullptr, nullptr)
 {
     Q_UNUSED(parent);
+    qRegisterMetaType<_JVDEVICE_EVENT_INFO_T>("JVDEVICE_EVENT_INFO_T");
     InitCustomInfo();
     m_nChangeConfig = 0;
     m_customLayout.Initialize();
@@ -51,6 +55,7 @@ QGlobalConfig::QGlobalConfig(QObject* parent)
 QGlobalConfig::~QGlobalConfig()
 {
     m_customLayout.Release();
+    ReleaseRecordLinks();
     delete m_pFavoriteMgr;
 }
 
@@ -111,10 +116,26 @@ void QGlobalConfig::initConfigDatabase()
         if (!pDatabase->insertTblUsers(spUser))
             qWarning("[QGlobalConfig::initConfigDatabase] ERROR - the built-in account could not be stored");
     }
+
+    if (!pDatabase->isExistDefaultLayout())
+        pDatabase->insertTblDefaultLayouts();
+
+    if (!pDatabase->isExistRootMapGroup()) {
+        TySpMapGroup spRoot(new stMapGroup());
+        spRoot->map_group_guid = QStringLiteral("root");
+        spRoot->map_group_name = QStringLiteral("Root");
+        spRoot->parent_map_group_guid = QLatin1String("");
+        spRoot->sequence = 0;
+        pDatabase->insertTblMapGroup(spRoot);
+    }
 }
 
 void QGlobalConfig::initActiveLogDatabase()
 {
+    Database::QActiveLogDatabase* pDatabase = Database::QActiveLogDatabase::GetInstance();
+    pDatabase->initLedgrin(WorkFilePath(m_strWorkDir, DatabaseName::ActiveLogDatabaseFile),
+                           QLatin1String(DatabaseDriver::Sqlite), QString(), QString(), QString(), QString());
+    pDatabase->createTable();
 }
 
 void QGlobalConfig::initEventDatabase()
@@ -130,13 +151,32 @@ void QGlobalConfig::initLoadData()
     initLoadInformations();
     initLoadDevices();
     initLoadDeviceGroups();
+    initLoadFavorite();
+    initLoadLayout();
     initLoadUserGroups();
     initLoadUsers();
+    initLoadEventPolicy();
     initLoadPreference();
 }
 
 void QGlobalConfig::initLoadInformations()
 {
+    QMap<QString, QString> mapInformations;
+    if (!Database::QConfigDatabase::GetInstance()->selectTblInformations(mapInformations))
+        return;
+    QWriteLocker lock(&m_lckConfig);
+    m_mapInformations = mapInformations;
+}
+
+void QGlobalConfig::ReleaseRecordLinks()
+{
+    QReadLocker lock(&m_lckConfig);
+    for (const TySpDeviceInfo& spDevice : qAsConst(m_mapDevices))
+        spDevice->RemoveAllGroup();
+    for (const TySpDeviceGroupInfo& spGroup : qAsConst(m_mapDeviceGroups))
+        spGroup->child_groups.clear();
+    for (const TySpUserGroupInfo& spGroup : qAsConst(m_mapUserGroups))
+        spGroup->child_groups.clear();
 }
 
 void QGlobalConfig::SetChangeConfig(quint16 nMask)
@@ -166,6 +206,8 @@ void QGlobalConfig::UpdateConfigDatabase()
 
 void QGlobalConfig::DeleteLogPeriod()
 {
+    const QDateTime cutoff = QDateTime::currentDateTime().addMonths(-m_stPreference.log_storage_period);
+    Database::QActiveLogDatabase::GetInstance()->DeleteLogPeriod(cutoff);
 }
 
 QString QGlobalConfig::CreateGUID()

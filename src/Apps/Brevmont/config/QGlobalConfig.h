@@ -5,8 +5,10 @@
 #include "CustomLayout.h"
 #include "DeviceGroupInfo.h"
 #include "DeviceInfo.h"
+#include "EventInType.h"
 #include "EventPolicyStruct.h"
 #include "FavoriteStruct.h"
+#include "JvDeviceEventInfo.h"
 #include "JvLogoInfo.h"
 #include "LayoutStruct.h"
 #include "Map.h"
@@ -22,8 +24,12 @@
 #include <QList>
 #include <QMap>
 #include <QMutex>
+#include <QReadLocker>
+#include <QWriteLocker>
 #include <QReadWriteLock>
 #include <QString>
+
+#include <algorithm>
 
 class CYVOManager;
 class QFavoriteManager;
@@ -133,8 +139,48 @@ public:
     void ChangeConfig(int nValue);
     void ReloadConfigData();
 
-    // Favorites
+    // Favorites and layouts
+    void initLoadFavorite();
+    void initLoadLayout();
     TySpFavoriteInfo GetFavorite(const int& nIndex);
+    TySpFavoriteInfo GetFavorite(const QString& strGuid);
+    // The GUID of the favorite that runs at start-up; empty when none.
+    QString GetStartupFavorite();
+    QList<TySpFavoriteInfo> GetAllFavorite(bool allFavorites);
+    // With writeDb the favorite belongs to the logged-in user; nobody logged in fails.
+    bool CreateFavorite(TySpFavoriteInfo& spFavorite, bool writeDb);
+    bool DeleteFavorite(const QString& strGuid, bool writeDb);
+    bool UpdateFavorite(const QString& strGuid);
+    bool UpdateFavoriteDB();
+    static QString FavoriteListToString(QList<TySpFavoriteInfo> listFavorites);
+    QList<TySpFavoriteInfo> FavoriteListFromString(QString strIndexes);
+    // A view layout number that is in use makes the new layout take the lowest free one.
+    bool CreateLayout(QSharedPointer<tagLayoutStruct>& spLayout);
+    bool DeleteLayout(const QString& strGuid);
+    bool UpdateLayout(const QString& strGuid);
+    bool UpdateLayoutDB();
+    QList<QSharedPointer<tagLayoutStruct>> GetAllLayout();
+    QSharedPointer<tagLayoutStruct> GetLayout(const int& nIndex);
+    QSharedPointer<tagLayoutStruct> GetLayout(const QString& strGuid);
+
+    // Event policies and informations
+    void initLoadEventPolicy();
+    TySpEventPolicy GetEventPolicy(const QString& strGuid);
+    TySpEventPolicy GetEventPolicyByUniqueKey(const QString& strKey);
+    QList<TySpEventPolicy> GetAllEventPolicy(bool bUnused = false);
+    QList<TySpEventPolicy> GetAllEventPolicyDeepCopy(bool bUnused = false);
+    // The policies whose event-in devices hold the device and whose event-in matches.
+    QList<TySpEventPolicy> GetApplyEventPolicy(TySpDeviceInfo spDevice, eEventInType eType, int nNumber);
+    bool CreateEventPolicy(TySpEventPolicy spPolicy, bool writeDb);
+    bool UpdateEventPolicy(TySpEventPolicy spPolicy, bool writeDb);
+    bool DeleteEventPolicy(const QString& strGuid, bool writeDb);
+    static bool IsEqualEventPolicyInfo(TySpEventPolicy a, TySpEventPolicy b);
+    static bool IsEqualMapData(QMap<QString, QString>& a, QMap<QString, QString>& b);
+    QMap<QString, QString> GetInformations();
+    QString GetInformations(QString strKey);
+    bool UpsertInformations(QString strKey, QString strValue);
+    bool UpsertInformations(QMap<QString, QString>& mapPairs);
+    void ReceivedDeviceEvent(_JVDEVICE_EVENT_INFO_T event);
 
     // Users, user groups and login
     void initLoadUserGroups();
@@ -167,6 +213,9 @@ public:
     bool IsUserFavorite(const QString& strId, const QString& strFavoriteGuid);
     bool GetUserDevice(TySpDeviceInfo& spOut, const QString& strId, const QString& strDeviceGuid);
 
+    // The numbers of an index text ("12,13,15"); an empty or non-numeric part reads as 0.
+    static QList<int> IndexesFromText(const QString& strIndexes);
+
     quint16 m_nChangeConfig = 0;
     _PREFERENCE_DATA m_stPreference;
 
@@ -180,11 +229,12 @@ signals:
     void ChangeLogginStatus(bool bLogin);
     void signalChangeUserConfig(int nValue);
     void signalPreferenceChange();
+    void SignalDeviceEvent(_JVDEVICE_EVENT_INFO_T event);
 
 private:
-    // The numbers of an index text ("12,13,15"); an empty or non-numeric part reads as 0.
-    static QList<int> IndexesFromText(const QString& strIndexes);
     static QString IndexesToText(const QList<qint64>& listIndexes);
+    // The devices of an index text; each number that names no device is logged.
+    QList<TySpDeviceInfo> DevicesFromIndexText(const QString& strIndexes);
     void ResolveGroupMembers(const TySpDeviceGroupInfo& spGroup);
     // Links the group under its parent; false (and a log line) when the parent is missing.
     bool LinkToParentGroup(const TySpDeviceGroupInfo& spGroup);
@@ -200,11 +250,28 @@ private:
     // Deletes the device's own session (recorders and cameras).
     void ReleaseSession(const TySpDeviceInfo& spDevice);
     bool IsBuiltInAccount(const _JV_USER_INFO& user) const;
+    // Drops the links between records that hold each other (devices and their groups, parents
+    // and children), so that the records can be released with the maps.
+    void ReleaseRecordLinks();
     void RunLoginChain(bool bLogin);
     void AnnounceLoginStatus(bool bLogin);
     void AddDeviceStatusAll();
-    template <class Record, class Lookup>
-    QMap<QString, Record> ResolveAllowList(const QString& strIndexes, Lookup lookup, const char* szMissing);
+    // Stores record in place of the one under key after write (when writeDb) succeeded;
+    // false when no record is stored under key or the write failed.
+    template <class Map, class Write>
+    bool ReplaceStored(Map& map, const QString& strKey, const typename Map::mapped_type& spRecord, bool writeDb,
+                       Write write);
+    // The records of the map that the logged-in user may use (every one with all), sorted;
+    // empty while nobody is logged in.
+    template <class Map, class Allowed, class Before>
+    QList<typename Map::mapped_type> ListForLoginUser(const Map& map, bool all, Allowed allowed, Before before);
+    // The first record of the map, in key order, that matches; null when none.
+    template <class Map, class Match> typename Map::mapped_type FindFirst(const Map& map, Match match);
+    // The records that lookup finds for the numbers of an index text, in text order.
+    template <class Lookup> static auto RecordsFromText(const QString& strIndexes, Lookup lookup);
+    QMap<QString, TySpDeviceInfo> AllowedDevices(const QString& strIndexes);
+    QMap<QString, TySpDeviceGroupInfo> AllowedDeviceGroups(const QString& strIndexes);
+    QMap<QString, TySpFavoriteInfo> AllowedFavorites(const QString& strIndexes);
 
     ArModelDefineUtilV2 m_modelDefineUtil;
     QReadWriteLock m_lckConfig;
@@ -239,3 +306,66 @@ private:
     static QGlobalConfig* pGlobalConfig;
     static QMutex initGloblaConfigMutex;
 };
+
+template <class Map, class Match> typename Map::mapped_type QGlobalConfig::FindFirst(const Map& map, Match match)
+{
+    QReadLocker lock(&m_lckConfig);
+    for (const typename Map::mapped_type& spRecord : map) {
+        if (match(*spRecord))
+            return spRecord;
+    }
+    return {};
+}
+
+template <class Lookup> auto QGlobalConfig::RecordsFromText(const QString& strIndexes, Lookup lookup)
+{
+    QList<decltype(lookup(0))> listRecords;
+    for (int nIndex : IndexesFromText(strIndexes)) {
+        if (const auto spRecord = lookup(nIndex))
+            listRecords.append(spRecord);
+    }
+    return listRecords;
+}
+
+template <class Map, class Write>
+bool QGlobalConfig::ReplaceStored(Map& map, const QString& strKey, const typename Map::mapped_type& spRecord,
+                                  bool writeDb, Write write)
+{
+    if (!spRecord)
+        return false;
+    {
+        QReadLocker lock(&m_lckConfig);
+        if (!map.contains(strKey))
+            return false;
+    }
+    if (writeDb && !write(spRecord))
+        return false;
+    QWriteLocker lock(&m_lckConfig);
+    if (!map.contains(strKey))
+        return false;
+    map.insert(strKey, spRecord);
+    return true;
+}
+
+template <class Map, class Allowed, class Before>
+QList<typename Map::mapped_type> QGlobalConfig::ListForLoginUser(const Map& map, bool all, Allowed allowed,
+                                                                 Before before)
+{
+    const QString strLogin = Get_LoginUser();
+    if (strLogin.isEmpty())
+        return {};
+    QList<typename Map::mapped_type> listRecords;
+    {
+        QReadLocker lock(&m_lckConfig);
+        listRecords = map.values();
+    }
+    if (!all) {
+        listRecords.erase(std::remove_if(listRecords.begin(), listRecords.end(),
+                                         [&](const typename Map::mapped_type& spRecord) {
+                                             return !allowed(strLogin, *spRecord);
+                                         }),
+                          listRecords.end());
+    }
+    std::sort(listRecords.begin(), listRecords.end(), before);
+    return listRecords;
+}

@@ -79,12 +79,7 @@ TySpDeviceInfo QGlobalConfig::LinkChannelToRecorder(const TySpDeviceInfo& spChan
 
 TySpDeviceInfo QGlobalConfig::GetDevice(const int& nIndex)
 {
-    QReadLocker lock(&m_lckConfig);
-    for (const TySpDeviceInfo& spDevice : qAsConst(m_mapDevices)) {
-        if (spDevice->GetDeviceIndex() == static_cast<qint64>(nIndex))
-            return spDevice;
-    }
-    return {};
+    return FindFirst(m_mapDevices, [nIndex](const DEVICE_INFO& device) { return device.GetDeviceIndex() == nIndex; });
 }
 
 TySpDeviceInfo QGlobalConfig::GetDevice(const QString& strGuid)
@@ -99,24 +94,14 @@ TySpDeviceInfo QGlobalConfig::GetDeviceByUniqueKey(const QString& strKey)
 {
     if (strKey.isEmpty())
         return {};
-    QReadLocker lock(&m_lckConfig);
-    for (const TySpDeviceInfo& spDevice : qAsConst(m_mapDevices)) {
-        if (spDevice->GetUniqueKey() == strKey)
-            return spDevice;
-    }
-    return {};
+    return FindFirst(m_mapDevices, [&strKey](const DEVICE_INFO& device) { return device.GetUniqueKey() == strKey; });
 }
 
 TySpDeviceInfo QGlobalConfig::GetDeviceByMacAddress(const QString& strMac)
 {
     if (strMac.isEmpty())
         return {};
-    QReadLocker lock(&m_lckConfig);
-    for (const TySpDeviceInfo& spDevice : qAsConst(m_mapDevices)) {
-        if (spDevice->GetMACAddress() == strMac)
-            return spDevice;
-    }
-    return {};
+    return FindFirst(m_mapDevices, [&strMac](const DEVICE_INFO& device) { return device.GetMACAddress() == strMac; });
 }
 
 void QGlobalConfig::StartDeviceSession(const TySpDeviceInfo& spDevice, bool bEvents)
@@ -183,26 +168,12 @@ void QGlobalConfig::AddDevices(QList<TySpDeviceInfo> listDevices, bool addStatus
 
 bool QGlobalConfig::UpdateDevice(TySpDeviceInfo& spDevice, bool writeDb)
 {
-    if (!spDevice)
-        return false;
-    const QString strGuid = spDevice->GetGuid();
-    {
-        QReadLocker lock(&m_lckConfig);
-        if (!m_mapDevices.contains(strGuid))
-            return false;
-    }
-    if (writeDb) {
-        QList<TySpDeviceInfo> listRows{spDevice};
-        if (IsNVRDevice(spDevice->GetDeviceType()))
-            listRows += spDevice->GetChildDevices();
-        if (!Database::QConfigDatabase::GetInstance()->updateTblDevices(listRows))
-            return false;
-    }
-    QWriteLocker lock(&m_lckConfig);
-    if (!m_mapDevices.contains(strGuid))
-        return false;
-    m_mapDevices.insert(strGuid, spDevice);
-    return true;
+    return spDevice && ReplaceStored(m_mapDevices, spDevice->GetGuid(), spDevice, writeDb, [](const TySpDeviceInfo& spRecord) {
+        QList<TySpDeviceInfo> listRows{spRecord};
+        if (IsNVRDevice(spRecord->GetDeviceType()))
+            listRows += spRecord->GetChildDevices();
+        return Database::QConfigDatabase::GetInstance()->updateTblDevices(listRows);
+    });
 }
 
 bool QGlobalConfig::UpdateDevice(QList<TySpDeviceInfo> listDevices, bool writeDb)
@@ -228,6 +199,8 @@ bool QGlobalConfig::DeleteDevice(TySpDeviceInfo& spDevice, bool writeDb)
         if (!m_mapDevices.contains(strGuid))
             return false;
         if (IsNVRDevice(spDevice->GetDeviceType())) {
+            for (const TySpDeviceInfo& spChannel : qAsConst(spDevice->GetChildDevices()))
+                AppendOnce(listRemoved, spChannel);
             for (const TySpDeviceInfo& spOther : qAsConst(m_mapDevices)) {
                 if (IsNVRCamera(spOther->GetDeviceType()) && spOther->GetParentGuid() == strGuid)
                     AppendOnce(listRemoved, spOther);
@@ -326,12 +299,7 @@ void QGlobalConfig::MappingChildDeviceData()
 
 QList<TySpDeviceInfo> QGlobalConfig::DeviceListFromString(QString strIndexes)
 {
-    QList<TySpDeviceInfo> listDevices;
-    for (int nIndex : IndexesFromText(strIndexes)) {
-        if (const TySpDeviceInfo spDevice = GetDevice(nIndex))
-            listDevices.append(spDevice);
-    }
-    return listDevices;
+    return RecordsFromText(strIndexes, [this](int nIndex) { return GetDevice(nIndex); });
 }
 
 QString QGlobalConfig::DeviceListToString(QList<TySpDeviceInfo> listDevices, bool withChannels)

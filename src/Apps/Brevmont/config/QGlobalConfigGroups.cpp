@@ -76,12 +76,8 @@ void QGlobalConfig::initLoadDeviceGroups()
 
 TySpDeviceGroupInfo QGlobalConfig::GetDeviceGroup(const int& nIndex)
 {
-    QReadLocker lock(&m_lckConfig);
-    for (const TySpDeviceGroupInfo& spGroup : qAsConst(m_mapDeviceGroups)) {
-        if (spGroup->device_group_index == static_cast<qint64>(nIndex))
-            return spGroup;
-    }
-    return {};
+    return FindFirst(m_mapDeviceGroups,
+                     [nIndex](const _DEVICE_GROUP_INFO& group) { return group.device_group_index == nIndex; });
 }
 
 TySpDeviceGroupInfo QGlobalConfig::GetDeviceGroup(const QString& strGuid)
@@ -94,12 +90,7 @@ TySpDeviceGroupInfo QGlobalConfig::GetDeviceGroupByUniqueKey(const QString& strK
 {
     if (strKey.isEmpty())
         return {};
-    QReadLocker lock(&m_lckConfig);
-    for (const TySpDeviceGroupInfo& spGroup : qAsConst(m_mapDeviceGroups)) {
-        if (spGroup->unique_key == strKey)
-            return spGroup;
-    }
-    return {};
+    return FindFirst(m_mapDeviceGroups, [&strKey](const _DEVICE_GROUP_INFO& group) { return group.unique_key == strKey; });
 }
 
 bool QGlobalConfig::CreateDeviceGroup(TySpDeviceGroupInfo& spGroup, bool writeDb)
@@ -141,15 +132,9 @@ bool QGlobalConfig::UpdateDeviceGroup(const QString& strGuid)
 
 bool QGlobalConfig::UpdateDeviceGroup(TySpDeviceGroupInfo& spGroup, bool writeDb)
 {
-    if (!spGroup || !GetDeviceGroup(spGroup->device_group_guid))
-        return false;
-    if (writeDb && !Database::QConfigDatabase::GetInstance()->updateTblDeviceGroups(spGroup))
-        return false;
-    QWriteLocker lock(&m_lckConfig);
-    if (!m_mapDeviceGroups.contains(spGroup->device_group_guid))
-        return false;
-    m_mapDeviceGroups.insert(spGroup->device_group_guid, spGroup);
-    return true;
+    return spGroup
+        && ReplaceStored(m_mapDeviceGroups, spGroup->device_group_guid, spGroup, writeDb,
+                         [](const TySpDeviceGroupInfo& spRecord) { return Database::QConfigDatabase::GetInstance()->updateTblDeviceGroups(spRecord); });
 }
 
 bool QGlobalConfig::DeleteDeviceGroup(TySpDeviceGroupInfo& spGroup, bool writeDb)
@@ -159,29 +144,20 @@ bool QGlobalConfig::DeleteDeviceGroup(TySpDeviceGroupInfo& spGroup, bool writeDb
     if (writeDb
         && !Database::QConfigDatabase::GetInstance()->deleteTblDeviceGroups(static_cast<int>(spGroup->device_group_index)))
         return false;
+    for (const TySpDeviceInfo& spDevice : qAsConst(spGroup->devices))
+        spDevice->RemoveGroup(spGroup->device_group_guid);
     QWriteLocker lock(&m_lckConfig);
     return m_mapDeviceGroups.remove(spGroup->device_group_guid) > 0;
 }
 
 QList<TySpDeviceGroupInfo> QGlobalConfig::GetAllDeviceGroup(bool allGroups)
 {
-    const QString strLogin = Get_LoginUser();
-    if (strLogin.isEmpty())
-        return {};
-    QList<TySpDeviceGroupInfo> listGroups;
-    {
-        QReadLocker lock(&m_lckConfig);
-        listGroups = m_mapDeviceGroups.values();
-    }
-    if (!allGroups) {
-        listGroups.erase(std::remove_if(listGroups.begin(), listGroups.end(),
-                                        [&](const TySpDeviceGroupInfo& spGroup) {
-                                            return !IsUserDeviceGroup(strLogin, spGroup->device_group_guid);
-                                        }),
-                         listGroups.end());
-    }
-    std::sort(listGroups.begin(), listGroups.end(), IsGroupBefore);
-    return listGroups;
+    return ListForLoginUser(
+        m_mapDeviceGroups, allGroups,
+        [this](const QString& strLogin, const _DEVICE_GROUP_INFO& group) {
+            return IsUserDeviceGroup(strLogin, group.device_group_guid);
+        },
+        IsGroupBefore);
 }
 
 QList<int> QGlobalConfig::GetAllParentIndex(int nIndex)
@@ -214,12 +190,7 @@ void QGlobalConfig::MappingChildDeviceGroupData()
 
 QList<TySpDeviceGroupInfo> QGlobalConfig::DeviceGroupListFromString(QString strIndexes)
 {
-    QList<TySpDeviceGroupInfo> listGroups;
-    for (int nIndex : IndexesFromText(strIndexes)) {
-        if (const TySpDeviceGroupInfo spGroup = GetDeviceGroup(nIndex))
-            listGroups.append(spGroup);
-    }
-    return listGroups;
+    return RecordsFromText(strIndexes, [this](int nIndex) { return GetDeviceGroup(nIndex); });
 }
 
 QString QGlobalConfig::DeviceGroupListToString(QList<TySpDeviceGroupInfo> listGroups)

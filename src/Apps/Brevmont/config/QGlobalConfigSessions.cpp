@@ -82,6 +82,7 @@ void QGlobalConfig::ChangeConfig(int nValue)
 
 void QGlobalConfig::ReloadConfigData()
 {
+    ReleaseRecordLinks();
     {
         QWriteLocker lock(&m_lckConfig);
         m_mapUsers.clear();
@@ -101,4 +102,5 @@ void QGlobalConfig::ReloadConfigData()
     initLoadDeviceGroups();
     initLoadUserGroups();
     initLoadUsers();
+    initLoadEventPolicy();
 }

@@ -15,20 +15,45 @@
 
 #include <algorithm>
 
-template <class Record, class Lookup>
-QMap<QString, Record> QGlobalConfig::ResolveAllowList(const QString& strIndexes, Lookup lookup, const char* szMissing)
+namespace {
+
+// The records of an index text by their GUID; each number that names no record is logged.
+template <class Lookup, class GuidOf>
+auto AllowedRecords(const QString& strIndexes, Lookup lookup, GuidOf guidOf, const char* szMissing)
 {
-    QMap<QString, Record> mapFound;
+    QMap<QString, decltype(lookup(0))> mapFound;
     if (strIndexes.isEmpty())
         return mapFound;
-    for (int nIndex : IndexesFromText(strIndexes)) {
-        const auto [strGuid, spRecord] = lookup(nIndex);
-        if (spRecord)
-            mapFound.insert(strGuid, spRecord);
+    for (int nIndex : QGlobalConfig::IndexesFromText(strIndexes)) {
+        if (const auto spRecord = lookup(nIndex))
+            mapFound.insert(guidOf(*spRecord), spRecord);
         else
             qDebug() << szMissing;
     }
     return mapFound;
+}
+
+} // namespace
+
+QMap<QString, TySpDeviceInfo> QGlobalConfig::AllowedDevices(const QString& strIndexes)
+{
+    return AllowedRecords(
+        strIndexes, [this](int nIndex) { return GetDevice(nIndex); },
+        [](const DEVICE_INFO& device) { return device.GetGuid(); }, "device not exist");
+}
+
+QMap<QString, TySpDeviceGroupInfo> QGlobalConfig::AllowedDeviceGroups(const QString& strIndexes)
+{
+    return AllowedRecords(
+        strIndexes, [this](int nIndex) { return GetDeviceGroup(nIndex); },
+        [](const _DEVICE_GROUP_INFO& group) { return group.device_group_guid; }, "device group not exist");
+}
+
+QMap<QString, TySpFavoriteInfo> QGlobalConfig::AllowedFavorites(const QString& strIndexes)
+{
+    return AllowedRecords(
+        strIndexes, [this](int nIndex) { return GetFavorite(nIndex); },
+        [](const tagFavoriteStruct& favorite) { return favorite.favorite_guid; }, "favorite not exist");
 }
 
 namespace {
@@ -54,20 +79,8 @@ void QGlobalConfig::initLoadUserGroups()
     for (const TySpUserGroupInfo& spGroup : qAsConst(listGroups)) {
         if (spGroup->user_group_guid.isEmpty())
             spGroup->user_group_guid = CreateGUID();
-        spGroup->allowed_devices = ResolveAllowList<TySpDeviceInfo>(
-            spGroup->allow_device,
-            [this](int nIndex) {
-                const TySpDeviceInfo spDevice = GetDevice(nIndex);
-                return std::make_pair(spDevice ? spDevice->GetGuid() : QString(), spDevice);
-            },
-            "device not exist");
-        spGroup->allowed_favorites = ResolveAllowList<TySpFavoriteInfo>(
-            spGroup->allow_favorite,
-            [this](int nIndex) {
-                const TySpFavoriteInfo spFavorite = GetFavorite(nIndex);
-                return std::make_pair(spFavorite ? spFavorite->favorite_guid : QString(), spFavorite);
-            },
-            "favorite not exist");
+        spGroup->allowed_devices = AllowedDevices(spGroup->allow_device);
+        spGroup->allowed_favorites = AllowedFavorites(spGroup->allow_favorite);
         {
             QWriteLocker lock(&m_lckConfig);
             m_mapUserGroups.insert(spGroup->user_group_guid, spGroup);
@@ -101,40 +114,12 @@ void QGlobalConfig::initLoadUsers()
             spUser->all_device_groups = true;
             spUser->all_favorites = true;
         }
-        spUser->allowed_devices = ResolveAllowList<TySpDeviceInfo>(
-            spUser->allow_device,
-            [this](int nIndex) {
-                const TySpDeviceInfo spDevice = GetDevice(nIndex);
-                return std::make_pair(spDevice ? spDevice->GetGuid() : QString(), spDevice);
-            },
-            "device not exist");
-        spUser->allowed_device_groups = ResolveAllowList<TySpDeviceGroupInfo>(
-            spUser->allow_device_group,
-            [this](int nIndex) {
-                const TySpDeviceGroupInfo spGroup = GetDeviceGroup(nIndex);
-                return std::make_pair(spGroup ? spGroup->device_group_guid : QString(), spGroup);
-            },
-            "device group not exist");
-        spUser->allowed_favorites = ResolveAllowList<TySpFavoriteInfo>(
-            spUser->allow_favorite,
-            [this](int nIndex) {
-                const TySpFavoriteInfo spFavorite = GetFavorite(nIndex);
-                return std::make_pair(spFavorite ? spFavorite->favorite_guid : QString(), spFavorite);
-            },
-            "favorite not exist");
+        spUser->allowed_devices = AllowedDevices(spUser->allow_device);
+        spUser->allowed_device_groups = AllowedDeviceGroups(spUser->allow_device_group);
+        spUser->allowed_favorites = AllowedFavorites(spUser->allow_favorite);
         QWriteLocker lock(&m_lckConfig);
         m_mapUsers.insert(spUser->id, spUser);
     }
-}
-
-TySpFavoriteInfo QGlobalConfig::GetFavorite(const int& nIndex)
-{
-    QReadLocker lock(&m_lckConfig);
-    for (const TySpFavoriteInfo& spFavorite : qAsConst(m_mapFavorites)) {
-        if (spFavorite->favorite_index == static_cast<qint64>(nIndex))
-            return spFavorite;
-    }
-    return {};
 }
 
 TySpUserInfo QGlobalConfig::GetUser(const QString& strId)
@@ -145,22 +130,13 @@ TySpUserInfo QGlobalConfig::GetUser(const QString& strId)
 
 TySpUserInfo QGlobalConfig::GetUser(const int& nIndex)
 {
-    QReadLocker lock(&m_lckConfig);
-    for (const TySpUserInfo& spUser : qAsConst(m_mapUsers)) {
-        if (spUser->user_index == nIndex)
-            return spUser;
-    }
-    return {};
+    return FindFirst(m_mapUsers, [nIndex](const _JV_USER_INFO& user) { return user.user_index == nIndex; });
 }
 
 TySpUserGroupInfo QGlobalConfig::GetUserGroup(const int& nIndex)
 {
-    QReadLocker lock(&m_lckConfig);
-    for (const TySpUserGroupInfo& spGroup : qAsConst(m_mapUserGroups)) {
-        if (spGroup->user_group_index == nIndex)
-            return spGroup;
-    }
-    return {};
+    return FindFirst(m_mapUserGroups,
+                     [nIndex](const tagUserGroupStruct& group) { return group.user_group_index == nIndex; });
 }
 
 TySpUserGroupInfo QGlobalConfig::GetUserGroup(const QString& strGuid)
@@ -173,12 +149,7 @@ TySpUserGroupInfo QGlobalConfig::GetUserGroupByUniqueKey(const QString& strKey)
 {
     if (strKey.isEmpty())
         return {};
-    QReadLocker lock(&m_lckConfig);
-    for (const TySpUserGroupInfo& spGroup : qAsConst(m_mapUserGroups)) {
-        if (spGroup->unique_key == strKey)
-            return spGroup;
-    }
-    return {};
+    return FindFirst(m_mapUserGroups, [&strKey](const tagUserGroupStruct& group) { return group.unique_key == strKey; });
 }
 
 QList<TySpUserInfo> QGlobalConfig::GetAllUser(bool)
@@ -263,28 +234,16 @@ bool QGlobalConfig::CreateUserGroup(TySpUserGroupInfo& spGroup, bool writeDb)
 
 bool QGlobalConfig::UpdateUser(TySpUserInfo& spUser, bool writeDb)
 {
-    if (!spUser || !GetUser(spUser->id))
-        return false;
-    if (writeDb && !Database::QConfigDatabase::GetInstance()->updateTblUsers(spUser))
-        return false;
-    QWriteLocker lock(&m_lckConfig);
-    if (!m_mapUsers.contains(spUser->id))
-        return false;
-    m_mapUsers.insert(spUser->id, spUser);
-    return true;
+    return spUser && ReplaceStored(m_mapUsers, spUser->id, spUser, writeDb, [](const TySpUserInfo& spRecord) {
+        return Database::QConfigDatabase::GetInstance()->updateTblUsers(spRecord);
+    });
 }
 
 bool QGlobalConfig::UpdateUserGroup(TySpUserGroupInfo& spGroup, bool writeDb)
 {
-    if (!spGroup || !GetUserGroup(spGroup->user_group_guid))
-        return false;
-    if (writeDb && !Database::QConfigDatabase::GetInstance()->updateTblUserGroups(spGroup))
-        return false;
-    QWriteLocker lock(&m_lckConfig);
-    if (!m_mapUserGroups.contains(spGroup->user_group_guid))
-        return false;
-    m_mapUserGroups.insert(spGroup->user_group_guid, spGroup);
-    return true;
+    return spGroup
+        && ReplaceStored(m_mapUserGroups, spGroup->user_group_guid, spGroup, writeDb,
+                         [](const TySpUserGroupInfo& spRecord) { return Database::QConfigDatabase::GetInstance()->updateTblUserGroups(spRecord); });
 }
 
 bool QGlobalConfig::DeleteUser(const QString& strId, bool writeDb)

@@ -7,13 +7,18 @@
 namespace Database {
 
 // The process-wide object of a database class, made on first use; safe from any thread.
-template <class T> T* CreateOnce(QAtomicPointer<T>& instance, QMutex& mutex)
+// onCreate runs once on the new object before any other caller can see it.
+template <class T> T* CreateOnce(QAtomicPointer<T>& instance, QMutex& mutex, void (*onCreate)(T*) = nullptr)
 {
     if (T* existing = instance.loadAcquire())
         return existing;
     QMutexLocker locker(&mutex);
-    if (!instance.loadAcquire())
-        instance.storeRelease(new T(nullptr));
+    if (!instance.loadAcquire()) {
+        T* created = new T(nullptr);
+        if (onCreate)
+            onCreate(created);
+        instance.storeRelease(created);
+    }
     return instance.loadAcquire();
 }
 

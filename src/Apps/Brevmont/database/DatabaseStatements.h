@@ -1,7 +1,9 @@
 #pragma once
 
-// SQL text of the configuration database and the event database: table creation,
+// SQL text of the configuration, event and activity-log databases: table creation,
 // schema migration and the statements of the tables that the database classes write.
+
+#include "QGuidLinkTable.h"
 
 namespace Database {
 namespace Sql {
@@ -95,6 +97,120 @@ inline constexpr char kDeleteDeviceGroups[] =
     "DELETE FROM tbl_device_groups WHERE device_group_index = :device_group_index;";
 inline constexpr char kDeleteAllDeviceGroups[] = "DELETE FROM tbl_device_groups WHERE 1 = 1;";
 inline constexpr char kSelectDeviceGroups[] = "SELECT * FROM tbl_device_groups WHERE 1 = 1;";
+
+// tbl_favorites
+inline constexpr char kInsertFavorites[] =
+    "INSERT INTO tbl_favorites ( favorite_name, favorite_xml, unique_key, sequence ) VALUES ( :favorite_name, :favorite_xml, :unique_key, ( SELECT COALESCE( COUNT(*), 0 ) FROM tbl_favorites ) + 1 );";
+inline constexpr char kSelectFavorites[] = "SELECT * FROM tbl_favorites WHERE 1 = 1;";
+inline constexpr char kUpdateFavorites[] =
+    "UPDATE tbl_favorites SET favorite_name = :favorite_name, favorite_xml = :favorite_xml, sequence = :sequence WHERE favorite_index = :favorite_index;";
+inline constexpr char kDeleteFavorites[] = "DELETE FROM tbl_favorites WHERE favorite_index = :favorite_index;";
+
+// tbl_bookmarks; the name search escapes its text with '\'.
+inline constexpr char kInsertBookmarks[] =
+    "INSERT INTO tbl_bookmarks ( bookmark_name, device_index, parent_device_index, device_channel, datetime, detail, unique_key ) VALUES ( :bookmark_name, :device_index, :parent_device_index, :device_channel, :datetime, :detail, :unique_key );";
+inline constexpr char kSelectBookmarks[] = "SELECT * FROM tbl_bookmarks WHERE 1 = 1;";
+inline constexpr char kSelectBookmarksByDevice[] = "SELECT * FROM tbl_bookmarks WHERE device_index = :device_index;";
+inline constexpr char kSelectBookmarksByTimeAndName[] =
+    "SELECT * FROM tbl_bookmarks WHERE device_index = :device_index AND datetime >= :start_time AND datetime <= :end_time AND bookmark_name LIKE :bookmark_name ESCAPE '\\' ORDER BY datetime ASC;";
+inline constexpr char kLikeEscape = '\\';
+inline constexpr char kDeleteBookmarks[] = "DELETE FROM tbl_bookmarks WHERE bookmark_index = :bookmark_index;";
+
+// tbl_eventpolicy
+inline constexpr char kInsertEventPolicy[] =
+    "INSERT INTO tbl_eventpolicy ( eventin_type, eventin_values, eventin_device_list, eventout_type, eventout_values, eventout_device_list, event_schedule, unique_key ) VALUES ( :eventin_type, :eventin_values, :eventin_device_list, :eventout_type, :eventout_values, :eventout_device_list, :event_schedule, :unique_key );";
+inline constexpr char kUpdateEventPolicy[] =
+    "UPDATE tbl_eventpolicy SET eventin_type = :eventin_type, eventin_values = :eventin_values, eventin_device_list = :eventin_device_list, eventout_type = :eventout_type, eventout_values = :eventout_values, eventout_device_list = :eventout_device_list, event_schedule = :event_schedule WHERE event_policy_index = :event_policy_index;";
+inline constexpr char kSelectEventPolicy[] = "SELECT * FROM tbl_eventpolicy WHERE 1 = 1";
+inline constexpr char kDeleteEventPolicy[] = "DELETE FROM tbl_eventpolicy WHERE event_policy_index = :event_policy_index;";
+inline constexpr char kDeleteAllEventPolicy[] = "DELETE FROM tbl_eventpolicy WHERE 1 = 1;";
+
+// tbl_layouts
+inline constexpr char kInsertLayouts[] =
+    "INSERT INTO tbl_layouts ( view_layout, layout_name, layout_xml, unique_key ) VALUES ( :view_layout, :layout_name, :layout_xml, :unique_key );";
+inline constexpr char kUpdateLayouts[] =
+    "UPDATE tbl_layouts SET view_layout = :view_layout, layout_name = :layout_name, layout_xml = :layout_xml WHERE layout_index = :layout_index;";
+inline constexpr char kSelectLayouts[] = "SELECT * FROM tbl_layouts WHERE 1 = 1;";
+inline constexpr char kDeleteLayouts[] = "DELETE FROM tbl_layouts WHERE layout_index = :layout_index;";
+inline constexpr char kCountViewLayout[] =
+    "SELECT COUNT(*) AS layout_count FROM tbl_layouts WHERE view_layout = :view_layout;";
+
+// tbl_informations
+inline constexpr char kSelectInformations[] = "SELECT * FROM tbl_informations WHERE 1 = 1;";
+inline constexpr char kSelectInformationsByKey[] = "SELECT * FROM tbl_informations WHERE _key = :_key;";
+inline constexpr char kUpsertInformations[] =
+    "INSERT OR REPLACE INTO tbl_informations ( _key, _value ) VALUES ( :_key, :_value );";
+inline constexpr char kDeleteInformations[] = "DELETE FROM tbl_informations WHERE _key = :_key;";
+inline constexpr char kDeleteAllInformations[] = "DELETE FROM tbl_informations WHERE 1 = 1;";
+
+// tbl_map
+inline constexpr char kInsertMap[] =
+    "INSERT INTO tbl_map ( map_guid, reg_name, file_name, gps_x, gps_y, gps_z, crop, scale, res1, res2, res3, res4, res5, sequence ) VALUES ( :map_guid, :reg_name, :file_name, :gps_x, :gps_y, :gps_z, :crop, :scale, :res1, :res2, :res3, :res4, :res5, :sequence );";
+inline constexpr char kUpdateMap[] =
+    "UPDATE tbl_map SET reg_name = :reg_name, file_name = :file_name, gps_x = :gps_x, gps_y = :gps_y, gps_z = :gps_z, crop = :crop, scale = :scale, res1 = :res1, res2 = :res2, res3 = :res3, res4 = :res4, res5 = :res5, sequence = :sequence WHERE map_guid = :map_guid;";
+inline constexpr char kDeleteMap[] = "DELETE FROM tbl_map WHERE map_guid = :map_guid;";
+inline constexpr char kSelectMap[] = "SELECT * FROM tbl_map WHERE 1 = 1 ORDER BY sequence;";
+
+// tbl_map_group
+inline constexpr char kInsertMapGroup[] =
+    "INSERT INTO tbl_map_group ( map_group_guid, map_group_name, parent_map_group_guid, sequence ) VALUES ( :map_group_guid, :map_group_name, :parent_map_group_guid, :sequence );";
+inline constexpr char kUpdateMapGroup[] =
+    "UPDATE tbl_map_group SET map_group_name = :map_group_name, parent_map_group_guid = :parent_map_group_guid, sequence = :sequence WHERE map_group_guid = :map_group_guid;";
+inline constexpr char kDeleteMapGroup[] = "DELETE FROM tbl_map_group WHERE map_group_guid = :map_group_guid;";
+inline constexpr char kSelectMapGroup[] = "SELECT * FROM tbl_map_group WHERE 1 = 1 ORDER BY sequence;";
+
+// tbl_map_group_to_map
+inline constexpr char kInsertMapGroupToMap[] =
+    "INSERT INTO tbl_map_group_to_map ( map_group_guid, map_guid ) VALUES ( :map_group_guid, :map_guid );";
+inline constexpr char kUpdateMapGroupToMap[] =
+    "UPDATE tbl_map_group_to_map SET map_group_guid = :map_group_guid_new, map_guid = :map_guid_new WHERE map_group_guid = :map_group_guid_old AND map_guid = :map_guid_old;";
+inline constexpr char kDeleteMapGroupToMap[] =
+    "DELETE FROM tbl_map_group_to_map WHERE map_group_guid = :map_group_guid AND map_guid = :map_guid;";
+inline constexpr char kSelectMapGroupToMap[] = "SELECT * FROM tbl_map_group_to_map WHERE 1 = 1;";
+
+inline constexpr QGuidLinkTable::Statements kMapGroupLinks = {"map_group_guid", "map_guid", kInsertMapGroupToMap,
+    kUpdateMapGroupToMap, kDeleteMapGroupToMap, kSelectMapGroupToMap};
+
+// tbl_map_device
+inline constexpr char kInsertMapDevice[] =
+    "INSERT INTO tbl_map_device ( map_dev_guid, map_guid, dev_main_type, dev_sub_type, dev_guid, dev_name, gm_point_x, gm_point_y, gm_point_z, angle_x, angle_y, dev_angle_view, dev_reach, dev_direction, dev_color, dev_op_color, dev_outline_color, dev_outline_op_color, dev_text_color, dev_text_bg_color, dev_text_op_color, dev_link_guid, dev_link_type, dev_fig_line, dev_fig_rect, dev_fig_circle, dev_fig_polygon, res1, res2, res3, res4, res5, sequence ) VALUES ( :map_dev_guid, :map_guid, :dev_main_type, :dev_sub_type, :dev_guid, :dev_name, :gm_point_x, :gm_point_y, :gm_point_z, :angle_x, :angle_y, :dev_angle_view, :dev_reach, :dev_direction, :dev_color, :dev_op_color, :dev_outline_color, :dev_outline_op_color, :dev_text_color, :dev_text_bg_color, :dev_text_op_color, :dev_link_guid, :dev_link_type, :dev_fig_line, :dev_fig_rect, :dev_fig_circle, :dev_fig_polygon, :res1, :res2, :res3, :res4, :res5, :sequence );";
+inline constexpr char kUpdateMapDevice[] =
+    "UPDATE tbl_map_device SET map_guid = :map_guid, dev_main_type = :dev_main_type, dev_sub_type = :dev_sub_type, dev_guid = :dev_guid, dev_name = :dev_name, gm_point_x = :gm_point_x, gm_point_y = :gm_point_y, gm_point_z = :gm_point_z, angle_x = :angle_x, angle_y = :angle_y, dev_angle_view = :dev_angle_view, dev_reach = :dev_reach, dev_direction = :dev_direction, dev_color = :dev_color, dev_op_color = :dev_op_color, dev_outline_color = :dev_outline_color, dev_outline_op_color = :dev_outline_op_color, dev_text_color = :dev_text_color, dev_text_bg_color = :dev_text_bg_color, dev_text_op_color = :dev_text_op_color, dev_link_guid = :dev_link_guid, dev_link_type = :dev_link_type, dev_fig_line = :dev_fig_line, dev_fig_rect = :dev_fig_rect, dev_fig_circle = :dev_fig_circle, dev_fig_polygon = :dev_fig_polygon, res1 = :res1, res2 = :res2, res3 = :res3, res4 = :res4, res5 = :res5, sequence = :sequence WHERE map_dev_guid = :map_dev_guid;";
+inline constexpr char kDeleteMapDevice[] = "DELETE FROM tbl_map_device WHERE map_dev_guid = :map_dev_guid;";
+inline constexpr char kSelectMapDevice[] = "SELECT * FROM tbl_map_device WHERE 1 = 1;";
+
+// tbl_map_device_group
+inline constexpr char kInsertMapDeviceGroup[] =
+    "INSERT INTO tbl_map_device_group ( group_guid, map_guid, group_name, group_color, res1, res2, res3, res4, res5, sequence ) VALUES ( :group_guid, :map_guid, :group_name, :group_color, :res1, :res2, :res3, :res4, :res5, :sequence );";
+inline constexpr char kUpdateMapDeviceGroup[] =
+    "UPDATE tbl_map_device_group SET map_guid = :map_guid, group_name = :group_name, group_color = :group_color, res1 = :res1, res2 = :res2, res3 = :res3, res4 = :res4, res5 = :res5, sequence = :sequence WHERE group_guid = :group_guid;";
+inline constexpr char kDeleteMapDeviceGroup[] = "DELETE FROM tbl_map_device_group WHERE group_guid = :group_guid;";
+inline constexpr char kSelectMapDeviceGroup[] = "SELECT * FROM tbl_map_device_group WHERE 1 = 1;";
+
+// tbl_map_device_group_to_device
+inline constexpr char kInsertMapDeviceGroupToDevice[] =
+    "INSERT INTO tbl_map_device_group_to_device ( map_device_group_guid, map_dev_guid ) VALUES ( :map_device_group_guid, :map_dev_guid );";
+inline constexpr char kUpdateMapDeviceGroupToDevice[] =
+    "UPDATE tbl_map_device_group_to_device SET map_device_group_guid = :map_device_group_guid_new, map_dev_guid = :map_dev_guid_new WHERE map_device_group_guid = :map_device_group_guid_old AND map_dev_guid = :map_dev_guid_old;";
+inline constexpr char kDeleteMapDeviceGroupToDevice[] =
+    "DELETE FROM tbl_map_device_group_to_device WHERE map_device_group_guid = :map_device_group_guid AND map_dev_guid = :map_dev_guid";
+inline constexpr char kSelectMapDeviceGroupToDevice[] = "SELECT * FROM tbl_map_device_group_to_device WHERE 1 = 1;";
+
+inline constexpr QGuidLinkTable::Statements kMapDeviceGroupLinks = {"map_device_group_guid", "map_dev_guid",
+    kInsertMapDeviceGroupToDevice, kUpdateMapDeviceGroupToDevice, kDeleteMapDeviceGroupToDevice,
+    kSelectMapDeviceGroupToDevice};
+
+// tlb_log, the one table of the activity-log database, and its indexes.
+inline constexpr const char* kCreateActiveLog[] = {
+    "CREATE TABLE tlb_log ( seq INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, dt INT, category TEXT, user TEXT, device_idx INT, device_name TEXT,log INT, etc TEXT);",
+    "CREATE INDEX idx_log_dt ON tlb_log (dt);",
+    "CREATE INDEX idx_log_category_dt ON tlb_log (category, dt);",
+};
+inline constexpr char kInsertActiveLog[] =
+    "INSERT INTO tlb_log ( dt, category, user, device_idx, device_name, log, etc) VALUES ( :dt, :category, :user, :device_idx, :device_name, :log, :etc )";
+inline constexpr char kDeleteActiveLogBefore[] = "DELETE FROM tlb_log WHERE dt< :date";
+inline constexpr char kSelectActiveLog[] =
+    "SELECT * FROM tlb_log WHERE dt >= :starttime AND dt <= :endtime AND category = :category LIMIT :limited";
 
 // One statement of a schema migration step. An ALTER names the table and the column
 // it adds; it is skipped where the column exists already, as in tables that a new

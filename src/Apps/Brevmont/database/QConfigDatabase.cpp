@@ -55,6 +55,17 @@ QConfigDatabase::QConfigDatabase(QObject* parent)
     , m_userGroups(m_client)
     , m_devices(m_client)
     , m_deviceGroups(m_client)
+    , m_favorites(m_client)
+    , m_bookmarks(m_client)
+    , m_eventPolicies(m_client)
+    , m_layouts(m_client)
+    , m_informations(m_client)
+    , m_maps(m_client)
+    , m_mapGroups(m_client)
+    , m_mapGroupLinks(m_client, Sql::kMapGroupLinks)
+    , m_mapDevices(m_client)
+    , m_mapDeviceGroups(m_client)
+    , m_mapDeviceGroupLinks(m_client, Sql::kMapDeviceGroupLinks)
 {
     tagSystemInfoStruct::RegisterMetaType();
     init();
@@ -388,6 +399,269 @@ bool QConfigDatabase::deleteTblDeviceGroups(int deviceGroupIndex)
 bool QConfigDatabase::deleteAllTblDeviceGroups()
 {
     return m_deviceGroups.DeleteAll();
+}
+
+bool QConfigDatabase::insertTblFavorites(TySpFavoriteInfo favorite)
+{
+    return m_favorites.Insert(favorite);
+}
+
+bool QConfigDatabase::selectTblFavorites(QList<TySpFavoriteInfo>& favorites)
+{
+    return m_favorites.Select(favorites);
+}
+
+bool QConfigDatabase::updateTblFavorites(TySpFavoriteInfo favorite)
+{
+    return m_favorites.Update(favorite);
+}
+
+bool QConfigDatabase::deleteTblFavorites(int favoriteIndex)
+{
+    return m_favorites.Delete(favoriteIndex);
+}
+
+bool QConfigDatabase::insertTblBookmarks(tagBookmarkStruct* bookmark)
+{
+    return bookmark && m_bookmarks.Insert(*bookmark);
+}
+
+bool QConfigDatabase::selectTblBookmarks(QList<tagBookmarkStruct>& bookmarks, int deviceIndex)
+{
+    return m_bookmarks.SelectByDevice(bookmarks, deviceIndex);
+}
+
+bool QConfigDatabase::selectTblBookmarks(QList<tagBookmarkStruct>& bookmarks)
+{
+    return m_bookmarks.Select(bookmarks);
+}
+
+bool QConfigDatabase::selectTblBookmarksWithTimeAndName(QList<tagBookmarkStruct>& bookmarks, int deviceIndex,
+    unsigned long long start, unsigned long long end, QString name)
+{
+    return m_bookmarks.SelectByTimeAndName(bookmarks, deviceIndex, start, end, name);
+}
+
+bool QConfigDatabase::deleteTblBookmark(int bookmarkIndex)
+{
+    return m_bookmarks.Delete(bookmarkIndex);
+}
+
+bool QConfigDatabase::insertTblEventPolicy(TySpEventPolicy policy)
+{
+    return m_eventPolicies.Insert(policy);
+}
+
+bool QConfigDatabase::updateTblEventPolicy(TySpEventPolicy policy)
+{
+    return m_eventPolicies.Update(policy);
+}
+
+bool QConfigDatabase::selectTblEventPolicy(QList<TySpEventPolicy>& policies)
+{
+    return m_eventPolicies.Select(policies);
+}
+
+bool QConfigDatabase::deleteTblEventPolicy(int eventPolicyIndex)
+{
+    return m_eventPolicies.Delete(eventPolicyIndex);
+}
+
+bool QConfigDatabase::deleteAllTblEventPolicy()
+{
+    return m_eventPolicies.DeleteAll();
+}
+
+bool QConfigDatabase::insertTblLayouts(QSharedPointer<tagLayoutStruct> layout)
+{
+    return m_layouts.Insert(layout);
+}
+
+bool QConfigDatabase::updateTblLayouts(QSharedPointer<tagLayoutStruct> layout)
+{
+    return m_layouts.Update(layout);
+}
+
+bool QConfigDatabase::selectTblLayouts(QList<QSharedPointer<tagLayoutStruct>>& layouts)
+{
+    return m_layouts.Select(layouts);
+}
+
+bool QConfigDatabase::deleteTblLayouts(int layoutIndex)
+{
+    return m_layouts.Delete(layoutIndex);
+}
+
+bool QConfigDatabase::selectTblLayout(int viewLayout)
+{
+    return m_layouts.ExistsViewLayout(viewLayout);
+}
+
+bool QConfigDatabase::isExistDefaultLayout()
+{
+    return m_layouts.HasBuiltInLayouts();
+}
+
+void QConfigDatabase::insertTblDefaultLayouts()
+{
+    m_layouts.InsertMissingBuiltInLayouts();
+}
+
+bool QConfigDatabase::selectTblInformations(QMap<QString, QString>& informations)
+{
+    return m_informations.Select(informations);
+}
+
+QString QConfigDatabase::selectTblInformationsByKey(QString key)
+{
+    return m_informations.SelectByKey(key);
+}
+
+bool QConfigDatabase::upsertTblInformations(QString key, QString value)
+{
+    return m_informations.Upsert(key, value);
+}
+
+bool QConfigDatabase::upsertTblInformations(QMap<QString, QString> informations)
+{
+    return m_informations.Upsert(informations);
+}
+
+bool QConfigDatabase::deleteTblInformations(QString key)
+{
+    return m_informations.Delete(key);
+}
+
+bool QConfigDatabase::deleteAllTblInformations()
+{
+    return m_informations.DeleteAll();
+}
+
+bool QConfigDatabase::insertTblMap(TySpMap map)
+{
+    return m_maps.Insert(map);
+}
+
+bool QConfigDatabase::updateTblMap(TySpMap map)
+{
+    return m_maps.Update(map);
+}
+
+bool QConfigDatabase::deleteTblMap(QString mapGuid)
+{
+    return m_maps.Delete(mapGuid);
+}
+
+bool QConfigDatabase::selectTblMap(QList<TySpMap>& maps)
+{
+    return m_maps.Select(maps);
+}
+
+bool QConfigDatabase::insertTblMapGroup(TySpMapGroup group)
+{
+    return m_mapGroups.Insert(group);
+}
+
+bool QConfigDatabase::updateTblMapGroup(TySpMapGroup group)
+{
+    return m_mapGroups.Update(group);
+}
+
+bool QConfigDatabase::deleteTblMapGroup(QString mapGroupGuid)
+{
+    return m_mapGroups.Delete(mapGroupGuid);
+}
+
+bool QConfigDatabase::selectTblMapGroup(QList<TySpMapGroup>& groups)
+{
+    return m_mapGroups.Select(groups);
+}
+
+bool QConfigDatabase::isExistRootMapGroup()
+{
+    return m_mapGroups.HasRootGroup();
+}
+
+bool QConfigDatabase::insertTblMapGroupToMap(QString mapGroupGuid, QString mapGuid)
+{
+    return m_mapGroupLinks.Insert(mapGroupGuid, mapGuid);
+}
+
+bool QConfigDatabase::updateTblMapGroupToMap(
+    QString newMapGroupGuid, QString newMapGuid, QString oldMapGroupGuid, QString oldMapGuid)
+{
+    return m_mapGroupLinks.Update(newMapGroupGuid, newMapGuid, oldMapGroupGuid, oldMapGuid);
+}
+
+bool QConfigDatabase::deleteTblMapGroupToMap(QString mapGroupGuid, QString mapGuid)
+{
+    return m_mapGroupLinks.Delete(mapGroupGuid, mapGuid);
+}
+
+bool QConfigDatabase::selectTblMapGroupToMap(QList<QPair<QString, QString>>& links)
+{
+    return m_mapGroupLinks.Select(links);
+}
+
+bool QConfigDatabase::insertTblMapDevice(TySpMapDevice item)
+{
+    return m_mapDevices.Insert(item);
+}
+
+bool QConfigDatabase::updateTblMapDevice(TySpMapDevice item)
+{
+    return m_mapDevices.Update(item);
+}
+
+bool QConfigDatabase::deleteTblMapDevice(QString mapDeviceGuid)
+{
+    return m_mapDevices.Delete(mapDeviceGuid);
+}
+
+bool QConfigDatabase::selectTblMapDevice(QList<TySpMapDevice>& items)
+{
+    return m_mapDevices.Select(items);
+}
+
+bool QConfigDatabase::insertTblMapDeviceGroup(TySpMapDeviceGroup group)
+{
+    return m_mapDeviceGroups.Insert(group);
+}
+
+bool QConfigDatabase::updateTblMapDeviceGroup(TySpMapDeviceGroup group)
+{
+    return m_mapDeviceGroups.Update(group);
+}
+
+bool QConfigDatabase::deleteTblMapDeviceGroup(QString groupGuid)
+{
+    return m_mapDeviceGroups.Delete(groupGuid);
+}
+
+bool QConfigDatabase::selectTblMapDeviceGroup(QList<TySpMapDeviceGroup>& groups)
+{
+    return m_mapDeviceGroups.Select(groups);
+}
+
+bool QConfigDatabase::insertTblMapDeviceGroupToDevice(QString groupGuid, QString mapDeviceGuid)
+{
+    return m_mapDeviceGroupLinks.Insert(groupGuid, mapDeviceGuid);
+}
+
+bool QConfigDatabase::updateTblMapDeviceGroupToDevice(
+    QString newGroupGuid, QString newMapDeviceGuid, QString oldGroupGuid, QString oldMapDeviceGuid)
+{
+    return m_mapDeviceGroupLinks.Update(newGroupGuid, newMapDeviceGuid, oldGroupGuid, oldMapDeviceGuid);
+}
+
+bool QConfigDatabase::deleteTblMapDeviceGroupToDevice(QString groupGuid, QString mapDeviceGuid)
+{
+    return m_mapDeviceGroupLinks.Delete(groupGuid, mapDeviceGuid);
+}
+
+bool QConfigDatabase::selectTblMapDeviceGroupToDevice(QList<QPair<QString, QString>>& links)
+{
+    return m_mapDeviceGroupLinks.Select(links);
 }
 
 } // namespace Database

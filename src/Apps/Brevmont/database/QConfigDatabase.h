@@ -1,15 +1,28 @@
 #pragma once
 
+#include "BookmarkStruct.h"
+#include "QBookmarksTable.h"
 #include "QDeviceGroupsTable.h"
 #include "QDevicesTable.h"
+#include "QEventPolicyTable.h"
+#include "QFavoritesTable.h"
+#include "QGuidLinkTable.h"
+#include "QInformationsTable.h"
+#include "QLayoutsTable.h"
 #include "QLedgrinClient.h"
+#include "QMapDeviceGroupTable.h"
+#include "QMapDeviceTable.h"
+#include "QMapGroupTable.h"
+#include "QMapTable.h"
 #include "QUserGroupsTable.h"
 #include "QUsersTable.h"
 #include "tagSystemInfoStruct.h"
 
 #include <QAtomicPointer>
 #include <QMutex>
+#include <QMap>
 #include <QObject>
+#include <QPair>
 #include <QSharedPointer>
 
 namespace Database {
@@ -79,6 +92,78 @@ public:
     bool deleteTblDeviceGroups(int deviceGroupIndex);
     bool deleteAllTblDeviceGroups();
 
+    // Favorites; an insert sets the record's index and sequence to the new row id.
+    bool insertTblFavorites(TySpFavoriteInfo favorite);
+    bool selectTblFavorites(QList<TySpFavoriteInfo>& favorites);
+    bool updateTblFavorites(TySpFavoriteInfo favorite);
+    bool deleteTblFavorites(int favoriteIndex);
+
+    // Bookmarks; times are seconds since 1970-01-01 00:00 UTC.
+    bool insertTblBookmarks(tagBookmarkStruct* bookmark);
+    bool selectTblBookmarks(QList<tagBookmarkStruct>& bookmarks, int deviceIndex);
+    bool selectTblBookmarks(QList<tagBookmarkStruct>& bookmarks);
+    // The bookmarks of a device from start to end whose name contains name, oldest first.
+    bool selectTblBookmarksWithTimeAndName(QList<tagBookmarkStruct>& bookmarks, int deviceIndex,
+        unsigned long long start, unsigned long long end, QString name);
+    bool deleteTblBookmark(int bookmarkIndex);
+
+    // Event policies; insert and update store the record's current maps and schedule.
+    bool insertTblEventPolicy(TySpEventPolicy policy);
+    bool updateTblEventPolicy(TySpEventPolicy policy);
+    bool selectTblEventPolicy(QList<TySpEventPolicy>& policies);
+    bool deleteTblEventPolicy(int eventPolicyIndex);
+    bool deleteAllTblEventPolicy();
+
+    // Layouts and the eight built-in grids.
+    bool insertTblLayouts(QSharedPointer<tagLayoutStruct> layout);
+    bool updateTblLayouts(QSharedPointer<tagLayoutStruct> layout);
+    bool selectTblLayouts(QList<QSharedPointer<tagLayoutStruct>>& layouts);
+    bool deleteTblLayouts(int layoutIndex);
+    // Whether a row with this view-layout number exists.
+    bool selectTblLayout(int viewLayout);
+    bool isExistDefaultLayout();
+    // Inserts the built-in grids whose numbers have no row yet.
+    void insertTblDefaultLayouts();
+
+    // Informations: named texts.
+    bool selectTblInformations(QMap<QString, QString>& informations);
+    QString selectTblInformationsByKey(QString key);
+    bool upsertTblInformations(QString key, QString value);
+    // All pairs or none.
+    bool upsertTblInformations(QMap<QString, QString> informations);
+    bool deleteTblInformations(QString key);
+    bool deleteAllTblInformations();
+
+    // E-maps, map groups and their links; keys are set by the caller.
+    bool insertTblMap(TySpMap map);
+    bool updateTblMap(TySpMap map);
+    bool deleteTblMap(QString mapGuid);
+    bool selectTblMap(QList<TySpMap>& maps);
+    bool insertTblMapGroup(TySpMapGroup group);
+    bool updateTblMapGroup(TySpMapGroup group);
+    bool deleteTblMapGroup(QString mapGroupGuid);
+    bool selectTblMapGroup(QList<TySpMapGroup>& groups);
+    bool isExistRootMapGroup();
+    bool insertTblMapGroupToMap(QString mapGroupGuid, QString mapGuid);
+    bool updateTblMapGroupToMap(QString newMapGroupGuid, QString newMapGuid, QString oldMapGroupGuid, QString oldMapGuid);
+    bool deleteTblMapGroupToMap(QString mapGroupGuid, QString mapGuid);
+    bool selectTblMapGroupToMap(QList<QPair<QString, QString>>& links);
+
+    // Items on the e-maps, their groups and the group links.
+    bool insertTblMapDevice(TySpMapDevice item);
+    bool updateTblMapDevice(TySpMapDevice item);
+    bool deleteTblMapDevice(QString mapDeviceGuid);
+    bool selectTblMapDevice(QList<TySpMapDevice>& items);
+    bool insertTblMapDeviceGroup(TySpMapDeviceGroup group);
+    bool updateTblMapDeviceGroup(TySpMapDeviceGroup group);
+    bool deleteTblMapDeviceGroup(QString groupGuid);
+    bool selectTblMapDeviceGroup(QList<TySpMapDeviceGroup>& groups);
+    bool insertTblMapDeviceGroupToDevice(QString groupGuid, QString mapDeviceGuid);
+    bool updateTblMapDeviceGroupToDevice(
+        QString newGroupGuid, QString newMapDeviceGuid, QString oldGroupGuid, QString oldMapDeviceGuid);
+    bool deleteTblMapDeviceGroupToDevice(QString groupGuid, QString mapDeviceGuid);
+    bool selectTblMapDeviceGroupToDevice(QList<QPair<QString, QString>>& links);
+
 private:
     // Each step answers whether the schema reached its next version.
     bool RunMigrationStep(int fromVersion);
@@ -98,6 +183,17 @@ private:
     QUserGroupsTable m_userGroups;
     QDevicesTable m_devices;
     QDeviceGroupsTable m_deviceGroups;
+    QFavoritesTable m_favorites;
+    QBookmarksTable m_bookmarks;
+    QEventPolicyTable m_eventPolicies;
+    QLayoutsTable m_layouts;
+    QInformationsTable m_informations;
+    QMapTable m_maps;
+    QMapGroupTable m_mapGroups;
+    QGuidLinkTable m_mapGroupLinks;
+    QMapDeviceTable m_mapDevices;
+    QMapDeviceGroupTable m_mapDeviceGroups;
+    QGuidLinkTable m_mapDeviceGroupLinks;
 
     static QAtomicPointer<QConfigDatabase> pConfigDatabase;
     static QMutex initConfigDatabaseMutex;

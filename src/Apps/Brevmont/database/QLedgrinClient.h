@@ -45,7 +45,7 @@ public:
     bool Read(const QString& sql, const Binder& bind, const RowReader& readRow) const;
     // Clears records and fills it with one record per row; empty when the read fails.
     template <class Record, class ReadRecord>
-    bool ReadAll(const QString& sql, QList<Record>& records, ReadRecord readRecord) const;
+    bool ReadAll(const QString& sql, QList<Record>& records, ReadRecord readRecord, const Binder& bind = {}) const;
     // The current row's value of column; an invalid value when the result lacks it.
     QVariant Value(const QSqlQuery& query, const QString& column) const;
 
@@ -66,10 +66,10 @@ private:
 };
 
 template <class Record, class ReadRecord>
-bool QLedgrinClient::ReadAll(const QString& sql, QList<Record>& records, ReadRecord readRecord) const
+bool QLedgrinClient::ReadAll(const QString& sql, QList<Record>& records, ReadRecord readRecord, const Binder& bind) const
 {
     records.clear();
-    const bool read = Read(sql, {}, [&](const QSqlQuery& query) { records.append(readRecord(query)); });
+    const bool read = Read(sql, bind, [&](const QSqlQuery& query) { records.append(readRecord(query)); });
     if (!read)
         records.clear();
     return read;

@@ -173,6 +173,7 @@ bool CYVOLiveStream::OnYVOStream(unsigned long long source, _YVOSTREAMDATA* fram
         return false;
     if (!HasVisibleRenderTarget()) {
         m_bWaitKeyFrame = true;
+        ++m_nDroppedFrames;
         return false;
     }
     CThreadPool* pool = DecodePool();
@@ -183,7 +184,7 @@ bool CYVOLiveStream::OnYVOStream(unsigned long long source, _YVOSTREAMDATA* fram
     if (static_cast<int>(m_listFrames.size()) >= kMaxQueuedFrames) {
         qDebug("[CYVOLiveStream::OnYVOStream] INFO - decoding fell behind on channel %llu, waiting for a key frame",
                m_nChannel);
-        ClearBuffer();
+        DropQueued(pool);
         m_bWaitKeyFrame = true;
     }
     m_listFrames.push_back(copy);
@@ -239,21 +240,21 @@ bool CYVOLiveStream::PassesVideoChecks(_YVOSTREAMDATA2* copy)
 {
     if (!HasVisibleRenderTarget()) {
         m_bWaitKeyFrame = true;
-        copy->Release();
+        Drop(copy);
         ClearBuffer();
         return false;
     }
     if (m_bWaitKeyFrame) {
         const _YVODATAVIDEO* video = copy->Video();
         if (!video || !IsKeyFrameType(video->nFrameType)) {
-            copy->Release();
+            Drop(copy);
             return false;
         }
         m_bWaitKeyFrame = false;
     }
     if (copy->tmReceive.time < QDateTime::currentSecsSinceEpoch() - 2) {
         qDebug("Packet timeout(%d)\n", static_cast<int>(copy->nChannel));
-        copy->Release();
+        Drop(copy);
         ClearBuffer();
         m_bWaitKeyFrame = true;
         return false;
@@ -303,8 +304,10 @@ void CYVOLiveStream::DecodeAndRender(_YVOSTREAMDATA2* copy)
     picture.nFormat = 4;
     picture.nFormat2 = 0;
     const QSize output = OutputSize(*copy, picture);
-    if (!m_decoderAdapter.Decode(copy, &picture))
+    if (!m_decoderAdapter.Decode(copy, &picture)) {
+        ++m_nDroppedFrames;
         return;
+    }
 
     _MEDIA_INFO_T record{};
     record.nChannel = static_cast<int32_t>(copy->nChannel);
@@ -349,11 +352,22 @@ void CYVOLiveStream::RenderToViews(_MEDIA_INFO_T& record)
 void CYVOLiveStream::ClearBuffer()
 {
     QMutexLocker locker(&m_mtQueue);
-    if (CThreadPool* pool = DecodePool())
+    DropQueued(DecodePool());
+}
+
+void CYVOLiveStream::DropQueued(CThreadPool* pool)
+{
+    if (pool)
         pool->DeleteWorkerFuncParam(WorkerIndex(pool), &CYVOLiveStream::OnStreamHandler, JobKey());
     for (_YVOSTREAMDATA2* copy : m_listFrames)
-        copy->Release();
+        Drop(copy);
     m_listFrames.clear();
+}
+
+void CYVOLiveStream::Drop(_YVOSTREAMDATA2* copy)
+{
+    ++m_nDroppedFrames;
+    copy->Release();
 }
 
 int CYVOLiveStream::GetQueueSize()

@@ -51,6 +51,8 @@ public:
     // Drops the queued frames and their pending decode jobs.
     void ClearBuffer();
     int GetQueueSize();
+    // Frames taken from the plug-in or queued that were never decoded.
+    long long GetDroppedFrames() const { return m_nDroppedFrames; }
 
     // The decode job posted per frame; the key is the stream counter.
     static bool OnStreamHandler(void* context, void* key, int worker);
@@ -66,6 +68,9 @@ private:
     // Drops the frame when waiting for a key frame or stale; true when it may be decoded.
     bool PassesVideoChecks(_YVOSTREAMDATA2* copy);
     void DecodeAndRender(_YVOSTREAMDATA2* copy);
+    void Drop(_YVOSTREAMDATA2* copy);
+    // Drops the queued frames and their pending jobs; the caller holds the queue lock.
+    void DropQueued(CThreadPool* pool);
     QSize OutputSize(const _YVOSTREAMDATA2& copy, _YVODECODEDATA& picture);
     void RenderToViews(_MEDIA_INFO_T& record);
     void SetMicMarks(bool on);
@@ -76,6 +81,7 @@ private:
     QMutex m_mtQueue;
     const int m_nStreamCounter;
     std::atomic<bool> m_bWaitKeyFrame{true};
+    std::atomic<long long> m_nDroppedFrames{0};
 
     _AV_CODEC_TYPE m_eAudioCodec = AVCODEC_TYPE_G711U;
     int m_nAudioBits = 16;

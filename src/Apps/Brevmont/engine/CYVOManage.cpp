@@ -1,5 +1,6 @@
 #include "CYVOManage.h"
 
+#include "CCallTrace.h"
 #include "CEntityDeviceModel.h"
 #include "CPBManage.h"
 #include "CSearchResultText.h"
@@ -16,6 +17,7 @@
 #include "DeviceInfo.h"
 #include "DispPanel.h"
 #include "Parse_Rtsp_Uri.h"
+#include "QActiveLogDatabase.h"
 #include "QDeviceEventManager.h"
 #include "QGlobalConfig.h"
 #include "QReconnectManager.h"
@@ -232,6 +234,7 @@ QSharedPointer<DEVICE_INFO> CYVOManage::getDeviceInfo()
 bool CYVOManage::Connect(const QString& address, int port, int webPort, const QString& user,
                          const QString& password, LiveProtocol protocol, bool flag)
 {
+    CCallTrace::Record("CYVOManage::Connect");
     const QSharedPointer<DEVICE_INFO> device = getDeviceInfo();
     if (!device)
         return false;
@@ -262,6 +265,7 @@ bool CYVOManage::Connect(const QString& address, int port, int webPort, const QS
 
 void CYVOManage::Disconnect()
 {
+    CCallTrace::Record("CYVOManage::Disconnect");
     m_bConnectRequested = false;
     DisconnectStreamAll();
     ClearStreamAll();
@@ -414,6 +418,8 @@ void CYVOManage::OnConnected()
         if (child)
             child->SetDeviceNameFromServer(TextOf(name));
     }
+    Database::QActiveLogDatabase::GetInstance()->addDeviceLog(DEVLOG_DEVICE_CONNECT, device->GetDeviceName(true),
+                                                              m_strLoginUser, QString());
 }
 
 void CYVOManage::OnDisconnected()
@@ -432,6 +438,8 @@ void CYVOManage::OnDisconnected()
             QReconnectManager::GetInstance()->AddDevice(
                 std::make_pair(self, QDateTime::currentDateTime().addSecs(kReconnectDelaySeconds)));
     }
+    Database::QActiveLogDatabase::GetInstance()->addDeviceLog(DEVLOG_DEVICE_DISCONNECT, device->GetDeviceName(true),
+                                                              m_strLoginUser, QString());
 }
 
 void CYVOManage::OnStreamClosed(const _YVONOTIFYMSG& message)

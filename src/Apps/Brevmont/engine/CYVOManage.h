@@ -106,6 +106,12 @@ public:
     QString GetDeviceName(const QString& key);
     bool CheckOperationERecord(const QString& key);
 
+    // Titles over the device's web interface (synchronous, up to 2 s each); only the given record is used.
+    QString GetDeviceTitle(QSharedPointer<DEVICE_INFO> device);
+    bool SetDeviceTitle(QSharedPointer<DEVICE_INFO> device, QString title);
+    bool GetChildCameraTitle(QSharedPointer<DEVICE_INFO> device, std::vector<QString>& titles);
+    bool SetChildCameraTitle(QSharedPointer<DEVICE_INFO> device, QString title);
+
     // Host of the name service that resolves relay-registered devices; one value for the program.
     static QString GetDdnsServer();
     static void SetDdnsServer(const QString& host);

@@ -11,6 +11,8 @@
 #include <QDateTime>
 #include <QtTest>
 
+#include <atomic>
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -77,6 +79,7 @@ private slots:
     void hiddenPanelTakesNoFrames();
     void renderTargets();
     void disconnectWhileDecoding();
+    void streamBehindDropsToKeyFrame();
     void sixteenStreamsAtOnce();
     void frameCopyKeepsPaddingAndMetadata();
     void audioInfoWithoutMicrophone();
@@ -167,7 +170,7 @@ void tst_EngineLiveStream::waitsForKeyFrame()
     Feed(*m_fixture, session, m_units[1]);
     Feed(*m_fixture, session, m_units[2], 0, 6);
     QTRY_COMPARE(stream->GetQueueSize(), 0);
-    QTest::qWait(50);
+    QTRY_COMPARE(stream->GetDroppedFrames(), 2ll);
     QVERIFY(!HasPicture(*m_panel, 0));
     Feed(*m_fixture, session, m_units[0]);
     QTRY_VERIFY(HasPicture(*m_panel, 0));
@@ -201,6 +204,7 @@ void tst_EngineLiveStream::hiddenPanelTakesNoFrames()
     for (const QByteArray& unit : m_units)
         Feed(*m_fixture, session, unit);
     QCOMPARE(stream->GetQueueSize(), 0);
+    QCOMPARE(stream->GetDroppedFrames(), 10ll);
     QVERIFY(!HasPicture(*m_panel, 0));
 
     // Shown again, a view off the current page takes nothing either.
@@ -244,6 +248,33 @@ void tst_EngineLiveStream::disconnectWhileDecoding()
     QVERIFY(closes[0].contains("<StreamDataType>-1</StreamDataType>"));
     // Frames after the stream is gone are dropped by the session.
     Feed(*m_fixture, session, m_units[0]);
+}
+
+void tst_EngineLiveStream::streamBehindDropsToKeyFrame()
+{
+    TySpDeviceInfo camera;
+    CYVOManage* session = ShowCamera(camera, {0});
+    QVERIFY(session);
+    const QSharedPointer<CYVOLiveStream> stream = StreamOf(session, camera);
+    // Every worker busy: the stream's frames wait.
+    CThreadPool* pool = Brevmont::GetInstance()->GetThreadPool();
+    std::atomic<bool> release{false};
+    auto hold = [](void* flag, void*, int) {
+        while (!static_cast<std::atomic<bool>*>(flag)->load())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return true;
+    };
+    for (int worker = 0; worker < pool->GetWorkerCount(); ++worker)
+        pool->AddWorkerFuncParam(worker, hold, &release, nullptr);
+    const int fed = CYVOLiveStream::kMaxQueuedFrames + 5;
+    for (int i = 0; i < fed; ++i)
+        Feed(*m_fixture, session, m_units[i % m_units.size()]);
+    QCOMPARE(stream->GetQueueSize(), 5);
+    QCOMPARE(stream->GetDroppedFrames(), qint64(CYVOLiveStream::kMaxQueuedFrames));
+    release = true;
+    // Decoding resumes at the next key frame of what is left (unit 5 of the clip).
+    QTRY_VERIFY(HasPicture(*m_panel, 0));
+    QTRY_COMPARE(stream->GetQueueSize(), 0);
 }
 
 void tst_EngineLiveStream::sixteenStreamsAtOnce()

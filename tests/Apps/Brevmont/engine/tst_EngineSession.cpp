@@ -1,10 +1,12 @@
 #include "CEngineFixture.h"
 #include "CLogCapture.h"
+#include "CTestHttpServer.h"
 #include "CXmlSerializer.h"
 #include "CYVOLiveConnParam.h"
 #include "CYVOLiveStream.h"
 #include "CYVOLiveStreamParam.h"
 #include "CYVOManage.h"
+#include "QActiveLogDatabase.h"
 #include "QDeviceEventManager.h"
 #include "Parse_Rtsp_Uri.h"
 #include "QReconnectManager.h"
@@ -36,6 +38,7 @@ class tst_EngineSession : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void bindsTheCatalogueLibrary_data();
@@ -54,12 +57,22 @@ private slots:
     void ptzCommands();
     void recorderStatusTotals();
     void registryIdsFollowPositions();
+    void titlesOverWebInterface();
+    void titleRequestFailures();
     void parseRtspUri_data();
     void parseRtspUri();
 
 private:
     std::unique_ptr<CEngineFixture> m_fixture;
+    QTemporaryDir m_logDir;
 };
+
+void tst_EngineSession::initTestCase()
+{
+    Database::QActiveLogDatabase* log = Database::QActiveLogDatabase::GetInstance();
+    QVERIFY(log->initLedgrin(m_logDir.filePath("activeLogDatabase.db3"), QStringLiteral("QSQLITE"), {}, {}, {}, {}));
+    log->createTable();
+}
 
 void tst_EngineSession::init()
 {
@@ -150,6 +163,19 @@ void tst_EngineSession::connectedAndLostMessages()
     QVERIFY(due.isValid());
     QVERIFY(qAbs(before.secsTo(due) - 10) <= 1);
     QReconnectManager::GetInstance()->ClearDevices();
+
+    Database::QActiveLogDatabase* log = Database::QActiveLogDatabase::GetInstance();
+    log->waitForAllLogWrite(-1);
+    std::list<tagActiveLogStruct> entries;
+    QVERIFY(log->selectLog(before.addSecs(-5), QDateTime::currentDateTime().addSecs(5),
+                           Database::QActiveLogDatabase::Device, 10, entries));
+    QStringList kinds;
+    for (const tagActiveLogStruct& entry : entries) {
+        if (entry.device_name == recorder->GetDeviceName(true))
+            kinds << QString::number(entry.log);
+    }
+    kinds.sort();
+    QCOMPARE(kinds, (QStringList{"0", "2"}));
 }
 
 void tst_EngineSession::disconnectKeepsReconnectQueueEmpty()
@@ -385,6 +411,56 @@ void tst_EngineSession::registryIdsFollowPositions()
     QCOMPARE(m_fixture->AddCamera()->GetManagerID(), 2);
     registry.DeleteAll();
     QCOMPARE(registry.GetCount(), 0);
+}
+
+void tst_EngineSession::titlesOverWebInterface()
+{
+    CTestHttpServer server;
+    QVERIFY(server.Start());
+    const TySpDeviceInfo recorder = m_fixture->AddRecorder(2);
+    recorder->SetAddress("127.0.0.1");
+    recorder->SetWebServerPort(server.serverPort());
+    recorder->SetHTTPPort(server.serverPort());
+    CYVOManage* session = m_fixture->SessionOf(recorder);
+
+    server.SetReply(200, "model=X\r\ndevice_name=Lobby|device_name=Hall\nother=1\n");
+    QCOMPARE(session->GetDeviceTitle(recorder), QString("Hall"));
+    server.SetReply(200, "device_name=\n");
+    QCOMPARE(session->GetDeviceTitle(recorder), QString());
+
+    server.SetReply(200, "Front\n\nBack\nunfinished");
+    std::vector<QString> titles;
+    QVERIFY(session->GetChildCameraTitle(recorder, titles));
+    QCOMPARE(titles, (std::vector<QString>{"Front", "", "Back"}));
+
+    const TySpDeviceInfo channel = recorder->GetChildDevices().at(1);
+    channel->SetAddress("127.0.0.1");
+    channel->SetHTTPPort(server.serverPort());
+    QVERIFY(session->SetChildCameraTitle(channel, "Gate & Yard"));
+    QVERIFY(session->SetDeviceTitle(recorder, "Main"));
+    QCOMPARE(server.paths.mid(3), (QStringList{"/cgi-bin/av_camera_api.cgi?title2=Gate%20%26%20Yard",
+                                               "/cgi-bin/system_system_api.cgi?deviceName=Main"}));
+}
+
+void tst_EngineSession::titleRequestFailures()
+{
+    CTestHttpServer server;
+    QVERIFY(server.Start());
+    const TySpDeviceInfo camera = m_fixture->AddCamera();
+    camera->SetWebServerPort(server.serverPort());
+    camera->SetHTTPPort(server.serverPort());
+    CYVOManage* session = m_fixture->SessionOf(camera);
+    server.SetReply(404, "device_name=Lost");
+    QVERIFY(session->GetDeviceTitle(camera).isEmpty());
+    QVERIFY(!session->SetDeviceTitle(camera, "x"));
+    QCOMPARE(server.paths.value(0), QString("/system/information.php?app=get"));
+
+    server.close();
+    CLogCapture log;
+    std::vector<QString> titles;
+    QVERIFY(!session->GetChildCameraTitle(camera, titles));
+    QVERIFY(titles.empty());
+    QCOMPARE(log.Matching("Connection Fail.").size(), 1);
 }
 
 void tst_EngineSession::parseRtspUri_data()

@@ -1,0 +1,116 @@
+#include "CDeviceChecker.h"
+
+#include "CDeviceInfo.h"
+#include "CLiveManager.h"
+#include "Onvif.h"
+
+#include <QTimer>
+
+#include <cstring>
+
+namespace {
+
+QString FieldText(const char* field, size_t size)
+{
+    return QString::fromUtf8(field, int(strnlen(field, size)));
+}
+
+} // namespace
+
+CDeviceChecker::CDeviceChecker(CLiveManager* manager, int periodMs, QObject* parent)
+    : QObject(parent), m_manager(manager), m_periodMs(periodMs)
+{
+}
+
+CDeviceChecker::~CDeviceChecker() = default;
+
+void CDeviceChecker::OnInitSlot()
+{
+    m_timer = std::make_unique<QTimer>();
+    connect(this, &CDeviceChecker::StartTimer, this, &CDeviceChecker::OnStart);
+    connect(this, &CDeviceChecker::StopTimer, this, &CDeviceChecker::OnStop);
+    connect(this, &CDeviceChecker::DoCheckDevice, this, &CDeviceChecker::OnTimer);
+    connect(m_timer.get(), &QTimer::timeout, this, &CDeviceChecker::OnTimer);
+}
+
+void CDeviceChecker::OnDestroySlot()
+{
+    m_timer.reset();
+}
+
+void CDeviceChecker::Start()
+{
+    m_started = true;
+    emit DoCheckDevice();
+    emit StartTimer();
+}
+
+void CDeviceChecker::Stop()
+{
+    emit StopTimer();
+}
+
+void CDeviceChecker::OnStart()
+{
+    m_timer->start(m_periodMs);
+}
+
+void CDeviceChecker::OnStop()
+{
+    if (m_timer)
+        m_timer->stop();
+    m_started = false;
+    QMutexLocker locker(&m_mutex);
+    m_manager->OnNotifyMsg(YVO_MSG_DISCONNECTED, 0);
+    m_reachable = false;
+    m_reported = false;
+}
+
+void CDeviceChecker::OnTimer()
+{
+    if (!m_started)
+        return;
+    m_manager->DoCheckConnection();
+    CheckDevice();
+}
+
+void CDeviceChecker::CheckDevice()
+{
+    QMutexLocker locker(&m_mutex);
+    m_checking = true;
+    Onvif* onvif = m_manager->GetOnvifManager();
+    _ONVIF_DEVICE_STATUS_INFO info;
+    std::memset(&info, 0, sizeof(info));
+    if (!onvif) {
+        SetReachable(false);
+        m_checking = false;
+        return;
+    }
+    _ONVIF_CONNECT_T connection;
+    connection.strUrl = m_manager->GetURL();
+    connection.strUserID = m_manager->GetID();
+    connection.strPassword = m_manager->GetPassword();
+    if (onvif->GetDeviceStatusInfo(connection, &info) != 0) {
+        SetReachable(false);
+        m_checking = false;
+        return;
+    }
+    SetReachable(true);
+    CDeviceInfo deviceInfo;
+    deviceInfo.strVideoCodec = FieldText(info.szVideoCodec, sizeof(info.szVideoCodec));
+    deviceInfo.strResolution = FieldText(info.szResolution, sizeof(info.szResolution));
+    deviceInfo.strFirmware = FieldText(info.szFirmware, sizeof(info.szFirmware));
+    deviceInfo.strFrameRate = QString::number(info.nFrameRate);
+    deviceInfo.strBitRate = QString::number(info.nBitRate);
+    m_manager->OnUpdateDeviceInfo(deviceInfo);
+    m_checking = false;
+}
+
+void CDeviceChecker::SetReachable(bool reachable)
+{
+    if (m_reported && reachable == m_reachable)
+        return;
+    m_reported = true;
+    m_reachable = reachable;
+    m_manager->OnNotifyMsg(reachable ? YVO_MSG_CONNECTED : YVO_MSG_DISCONNECTED, reachable ? 0 : 8);
+}

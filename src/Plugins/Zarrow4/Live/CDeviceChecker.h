@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QMutex>
+#include <QObject>
+
+#include <atomic>
+#include <memory>
+
+class CLiveManager;
+class QTimer;
+
+// Asks the camera for its device status over ONVIF once per period on the thread
+// "zarrow4_Checker", reports reachability changes (message 1 reachable, 2 not reachable,
+// each once per change), has dropped RTSP connections reopened and keeps the status texts.
+class CDeviceChecker : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int kPeriodMs = 5000;
+
+    CDeviceChecker(CLiveManager* manager, int periodMs = kPeriodMs, QObject* parent = nullptr);
+    ~CDeviceChecker() override;
+
+    // Engine's thread: one check at once, then one per period.
+    void Start();
+    // Engine's thread: ends the checks; reports message 2 with value 0.
+    void Stop();
+    bool IsRunning() const { return m_started || m_checking; }
+    bool IsServiceOk() const { return m_reachable; }
+
+signals:
+    void StartTimer();
+    void StopTimer();
+    void DoCheckDevice();
+
+public slots:
+    void OnInitSlot();
+    // The checker thread ends: the timer goes with it.
+    void OnDestroySlot();
+
+private slots:
+    void OnTimer();
+    void OnStart();
+    void OnStop();
+
+private:
+    void CheckDevice();
+    void SetReachable(bool reachable);
+
+    QMutex m_mutex;
+    CLiveManager* m_manager;
+    int m_periodMs;
+    std::unique_ptr<QTimer> m_timer;
+    std::atomic<bool> m_started{false};
+    std::atomic<bool> m_checking{false};
+    std::atomic<bool> m_reachable{false};
+    bool m_reported = false; // a reachability message went out since the start
+};

@@ -1,0 +1,562 @@
+#include "CRTSP.h"
+
+#include "Base64.h"
+#include "CRTP.h"
+#include "CRtspUrl.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QRandomGenerator>
+#include <QTcpSocket>
+#include <QThread>
+#include <QTimer>
+#include <QtDebug>
+
+#include <cstdlib>
+
+namespace {
+
+const char kUserAgent[] = "S2-RTSP-Agent";
+
+// Request results: done, incomplete, authorisation asked, refused, no answer.
+enum Result { Done = 0, Incomplete = 1, AuthRequired = 2, Refused = -1, NoAnswer = -2 };
+
+QByteArray Text(const char* text)
+{
+    return text ? QByteArray(text) : QByteArray();
+}
+
+// A fresh value for the x-sessioncookie header of the two tunnel connections.
+QByteArray TunnelCookie()
+{
+    static std::atomic<unsigned> counter{0};
+    const QByteArray seed = QByteArray::number(QDateTime::currentMSecsSinceEpoch()) + ':'
+        + QByteArray::number(++counter) + ':' + QByteArray::number(QRandomGenerator::global()->generate64());
+    return QCryptographicHash::hash(seed, QCryptographicHash::Md5).toHex().left(17);
+}
+
+bool IsSupportedCodec(int codec)
+{
+    switch (codec) {
+    case CSDP::CodecJpeg:
+    case CSDP::CodecMpeg4:
+    case CSDP::CodecH264:
+    case CSDP::CodecLinearPcm:
+    case CSDP::CodecPcmu:
+    case CSDP::CodecPcma:
+    case CSDP::CodecG726:
+    case CSDP::CodecAac:
+    case CSDP::CodecMetadata:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+CRTSP::CRTSP(QObject* parent) : QObject(parent)
+{
+    m_lastReceive = time(nullptr);
+}
+
+CRTSP::~CRTSP() = default;
+
+bool CRTSP::Open(const YVO_RTSP::_RTSP_CONN_PARAM* param)
+{
+    if (!param)
+        return false;
+    Target target;
+    CRtspUrl::Parse(Text(param->url), target.url);
+    target.rtspPort = target.url.port ? target.url.port : (param->port ? param->port : 554);
+    target.httpPort = param->httpPort ? param->httpPort : 80;
+    target.tunnel = param->transport == YVO_RTSP::TransportHttp;
+    target.streamUrl = CRtspUrl::StreamUrl(target.url, target.tunnel ? target.httpPort : target.rtspPort);
+    {
+        QMutexLocker locker(&m_paramMutex);
+        m_target = target;
+        m_user = Text(param->user);
+        m_password = Text(param->password);
+        m_hasTarget = true;
+    }
+    m_opened = true;
+    emit DoConnect();
+    return true;
+}
+
+bool CRTSP::RetryOpen()
+{
+    {
+        QMutexLocker locker(&m_paramMutex);
+        if (!m_hasTarget)
+            return false;
+    }
+    m_opened = true;
+    if (!m_connected && !m_connecting)
+        emit DoConnect();
+    return true;
+}
+
+void CRTSP::Close()
+{
+    if (m_opened.exchange(false))
+        emit DoDisconnect();
+}
+
+QByteArray CRTSP::GetStreamUrl() const
+{
+    QMutexLocker locker(&m_paramMutex);
+    return m_target.streamUrl;
+}
+
+bool CRTSP::UpdateReceivedTime(const RTPFrame::Time*)
+{
+    m_lastReceive = time(nullptr);
+    return false;
+}
+
+void CRTSP::SetNotifyStreamFunction(const std::function<void(_YVOSTREAMDATA*)>& function)
+{
+    m_notify = function;
+}
+
+void CRTSP::OnInitSlot()
+{
+    connect(this, &CRTSP::DoConnect, this, &CRTSP::DoConnectSlot);
+    connect(this, &CRTSP::DoDisconnect, this, &CRTSP::DoDisconnectSlot);
+    m_rtp = std::make_unique<CRTP>(this, RTPFrame::StreamLive);
+    m_rtp->SetNotifyStreamFunction([this](const RTPFrame* frame) {
+        if (m_notify)
+            m_notify(m_record.Fill(*frame));
+    });
+    m_keepAliveTimer = std::make_unique<QTimer>();
+    connect(m_keepAliveTimer.get(), &QTimer::timeout, this, &CRTSP::OnKeepAlive);
+    m_retryTimer = std::make_unique<QTimer>();
+    m_retryTimer->setSingleShot(true);
+    connect(m_retryTimer.get(), &QTimer::timeout, this, &CRTSP::DoConnectSlot);
+    m_socket = std::make_unique<QTcpSocket>();
+    connect(m_socket.get(), &QTcpSocket::disconnected, this, &CRTSP::OnDisconnectedSlot);
+    connect(m_socket.get(), &QTcpSocket::readyRead, this, &CRTSP::OnReadyReadSlot);
+    m_initialized = true;
+}
+
+void CRTSP::OnDestroySlot()
+{
+    m_opened = false;
+    DoDisconnectSlot();
+    m_keepAliveTimer.reset();
+    m_retryTimer.reset();
+    m_socket.reset();
+    m_rtp.reset();
+    m_initialized = false;
+}
+
+bool CRTSP::ConnectSocket(QTcpSocket* socket, quint16 port)
+{
+    socket->connectToHost(m_current.url.host, port);
+    for (int step = 0; step < kWaitSteps && m_opened; ++step) {
+        if (socket->waitForConnected(kWaitStepMs))
+            return true;
+        if (socket->state() == QAbstractSocket::UnconnectedState)
+            return false;
+    }
+    return socket->state() == QAbstractSocket::ConnectedState;
+}
+
+void CRTSP::DoConnectSlot()
+{
+    if (!m_opened || !m_socket || m_socket->state() != QAbstractSocket::UnconnectedState)
+        return;
+    {
+        QMutexLocker locker(&m_paramMutex);
+        m_current = m_target;
+        m_auth.SetCredentials(m_user, m_password);
+    }
+    ReleasePostSocket();
+    Reset();
+    m_connecting = true;
+    m_socket->blockSignals(true);
+    if (!ConnectSocket(m_socket.get(), m_current.tunnel ? m_current.httpPort : m_current.rtspPort)) {
+        qDebug("[CRTSP::DoConnectSlot] ERROR - no connection to %s", m_current.streamUrl.constData());
+        FailConnection();
+        return;
+    }
+    m_socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 512000);
+    m_socket->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, 102400);
+    const int result = ServiceStart();
+    if (result != 0) {
+        qDebug("[CRTSP::DoConnectSlot] ERROR - start of %s failed (%d)", m_current.streamUrl.constData(), result);
+        FailConnection();
+        return;
+    }
+    m_socket->blockSignals(false);
+    if (m_socket->state() != QAbstractSocket::ConnectedState) {
+        OnDisconnectedSlot();
+        return;
+    }
+    m_retryDelayMs = kFirstRetryMs;
+    ProcessData();
+}
+
+int CRTSP::ServiceStart()
+{
+    m_streaming = false;
+    if (m_current.tunnel) {
+        const int tunnel = OpenTunnel();
+        if (tunnel != 0)
+            return tunnel;
+    }
+    const int options = Transaction("OPTIONS", m_current.streamUrl, QByteArray(), nullptr);
+    if (options != Done)
+        return options == AuthRequired ? -7 : -3;
+    const int describe = Transaction("DESCRIBE", m_current.streamUrl, "Accept: application/sdp\r\n", nullptr);
+    if (describe != Done) {
+        if (describe == AuthRequired)
+            qDebug("[CRTSP::ServiceStart] ERROR - %s refused the credentials", m_current.streamUrl.constData());
+        return describe == AuthRequired ? -7 : -4;
+    }
+    m_sdp.SetControlAddr(m_contentBase.isEmpty() ? m_current.streamUrl.constData() : m_contentBase.constData());
+    m_sdp.SetSDP(m_body.constData());
+    const int setup = SetupMedia();
+    if (setup != 0)
+        return setup;
+    if (Transaction("PLAY", m_current.streamUrl, "Range: npt=0.000-\r\n", nullptr) != Done)
+        return -6;
+    LogUnsupportedCodecs();
+    m_streaming = true;
+    m_lastReceive = time(nullptr);
+    m_connecting = false;
+    m_connected = true;
+    m_keepAliveTimer->start(kKeepAliveMs);
+    return 0;
+}
+
+int CRTSP::SetupMedia()
+{
+    int setups = 0;
+    for (unsigned long index = 0; index < m_sdp.GetMediaCount(); ++index) {
+        CSDP::_media_t* media = m_sdp.GetMedia(int(index));
+        if (qstrcmp(media->mediaType, "application") == 0)
+            continue;
+        media->port = 0;
+        const QByteArray transport = "Transport: RTP/AVP/TCP;unicast;interleaved="
+            + QByteArray::number(media->channelBase) + '-' + QByteArray::number(media->channelBase + 1) + "\r\n";
+        const QByteArray uri = media->controlUrl.empty() ? m_current.streamUrl : QByteArray(media->controlUrl.c_str());
+        if (Transaction("SETUP", uri, transport, media) != Done)
+            return -5;
+        if (media->ssrc == 0)
+            media->ssrc = QRandomGenerator::global()->generate() + uint32_t(time(nullptr));
+        ++setups;
+    }
+    return setups > 0 ? 0 : -5;
+}
+
+int CRTSP::OpenTunnel()
+{
+    const QByteArray cookie = TunnelCookie();
+    const QByteArray path = CRtspUrl::TunnelPath(m_current.url);
+    const QByteArray get = "GET " + path + " HTTP/1.0\r\n" + m_auth.Line("GET", path) + "User-Agent: " + kUserAgent
+        + "\r\nx-sessioncookie: " + cookie
+        + "\r\nAccept: application/x-rtsp-tunnelled\r\nPragma: no-cache\r\nCache-Control: no-cache\r\n\r\n";
+    if (!Send(get) || ReceiveResponse(nullptr) != Done)
+        return -1;
+
+    m_postSocket = std::make_unique<QTcpSocket>();
+    const QByteArray post = "POST " + path + " HTTP/1.0\r\n" + m_auth.Line("POST", path) + "User-Agent: "
+        + kUserAgent + "\r\nx-sessioncookie: " + cookie
+        + "\r\nContent-Type: application/x-rtsp-tunnelled\r\nPragma: no-cache\r\nCache-Control: no-cache\r\n"
+          "Content-Length: 32767\r\nExpires: Sun, 9 Jan 1972 00:00:00 GMT\r\n\r\n";
+    if (!ConnectSocket(m_postSocket.get(), m_current.httpPort) || !Send(post)) {
+        ReleasePostSocket();
+        return -2;
+    }
+    m_tunnel = true;
+    return 0;
+}
+
+void CRTSP::FailConnection()
+{
+    m_socket->abort();
+    m_socket->blockSignals(false);
+    ReleasePostSocket();
+    m_connecting = false;
+    m_connected = false;
+    Reset();
+    ScheduleRetry();
+}
+
+void CRTSP::ScheduleRetry()
+{
+    if (!m_opened || !m_retryTimer || m_retryTimer->isActive())
+        return;
+    m_retryTimer->start(m_retryDelayMs);
+    m_retryDelayMs = qMin(m_retryDelayMs * 2, kLastRetryMs);
+}
+
+void CRTSP::Reset()
+{
+    m_cseq = 1;
+    m_tunnel = false;
+    m_streaming = false;
+    m_sessionLine.clear();
+    m_contentBase.clear();
+    m_receive.clear();
+    m_body.clear();
+}
+
+void CRTSP::ReleasePostSocket()
+{
+    if (m_postSocket)
+        m_postSocket->abort();
+    m_postSocket.reset();
+}
+
+void CRTSP::LogUnsupportedCodecs()
+{
+    for (unsigned long index = 0; index < m_sdp.GetMediaCount() && !m_codecsLogged; ++index) {
+        const CSDP::_media_t* media = m_sdp.GetMedia(int(index));
+        if (qstrcmp(media->mediaType, "application") == 0 || IsSupportedCodec(media->codec))
+            continue;
+        qWarning("[CRTSP::ServiceStart] ERROR - %s media \"%s\" of %s is not depacketised: no frames",
+                 media->mediaType, media->encodingName, m_current.streamUrl.constData());
+        m_codecsLogged = true;
+    }
+}
+
+void CRTSP::DoDisconnectSlot()
+{
+    if (m_keepAliveTimer)
+        m_keepAliveTimer->stop();
+    if (m_retryTimer)
+        m_retryTimer->stop();
+    ReleasePostSocket();
+    if (m_socket) {
+        m_socket->blockSignals(true);
+        m_socket->abort();
+        m_socket->blockSignals(false);
+    }
+    m_connected = false;
+    m_connecting = false;
+    Reset();
+}
+
+void CRTSP::OnDisconnectedSlot()
+{
+    m_keepAliveTimer->stop();
+    ReleasePostSocket();
+    const bool wasConnected = m_connected.exchange(false);
+    m_connecting = false;
+    Reset();
+    if (wasConnected)
+        qDebug("[CRTSP::OnDisconnectedSlot] connection to %s lost", m_current.streamUrl.constData());
+    ScheduleRetry();
+}
+
+void CRTSP::OnReadyReadSlot()
+{
+    if (!m_opened || !m_connected)
+        return;
+    m_receive.append(m_socket->readAll());
+    ProcessData();
+}
+
+void CRTSP::OnKeepAlive()
+{
+    if (!m_opened || !m_connected || m_socket->state() != QAbstractSocket::ConnectedState)
+        return;
+    if (time(nullptr) - m_lastReceive > kSilenceLimitSeconds) {
+        qDebug("[CRTSP::OnKeepAlive] ERROR - no data from %s, reconnecting", m_current.streamUrl.constData());
+        m_socket->abort();
+        return;
+    }
+    Send(BuildRequest("OPTIONS", m_current.streamUrl, QByteArray()));
+}
+
+QByteArray CRTSP::BuildRequest(const char* method, const QByteArray& uri, const QByteArray& headers)
+{
+    return QByteArray(method) + ' ' + uri + " RTSP/1.0\r\nCSeq: " + QByteArray::number(m_cseq++) + "\r\n" + headers
+        + m_sessionLine + m_auth.Line(method, uri) + "User-Agent: " + kUserAgent + "\r\n\r\n";
+}
+
+int CRTSP::Transaction(const char* method, const QByteArray& uri, const QByteArray& headers, CSDP::_media_t* media)
+{
+    int result = Refused;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (!Send(BuildRequest(method, uri, headers)))
+            return Refused;
+        result = ReceiveResponse(media);
+        if (result != AuthRequired)
+            return result;
+    }
+    return result;
+}
+
+bool CRTSP::Send(const QByteArray& request)
+{
+    QByteArray bytes = request;
+    if (m_tunnel) {
+        char* encoded = base64_encode(reinterpret_cast<const unsigned char*>(request.constData()), request.size());
+        if (!encoded)
+            return false;
+        bytes = QByteArray(encoded);
+        free(encoded);
+    }
+    QTcpSocket* socket = m_postSocket ? m_postSocket.get() : m_socket.get();
+    if (!m_opened || !socket || socket->write(bytes) != bytes.size())
+        return false;
+    return m_streaming || socket->waitForBytesWritten(kWaitSteps * kWaitStepMs);
+}
+
+int CRTSP::ReceiveResponse(CSDP::_media_t* media)
+{
+    for (int step = 0; step <= kWaitSteps; ++step) {
+        const int result = ProcessResponse(media);
+        if (result != Incomplete)
+            return result;
+        if (!m_opened || step == kWaitSteps)
+            break;
+        if (m_socket->waitForReadyRead(kWaitStepMs))
+            m_receive.append(m_socket->readAll());
+        else if (m_socket->state() != QAbstractSocket::ConnectedState)
+            break;
+    }
+    return NoAnswer;
+}
+
+// One response at the front of the receive buffer. Bytes before the status line
+// (interleaved data sent ahead of the answer) are dropped.
+int CRTSP::ProcessResponse(CSDP::_media_t* media)
+{
+    int start = m_receive.indexOf("RTSP/");
+    const int http = m_receive.indexOf("HTTP/");
+    if (start < 0 || (http >= 0 && http < start))
+        start = http;
+    if (start < 0)
+        return m_receive.size() > kMaxHeaderBytes ? Refused : Incomplete;
+    const int headerEnd = m_receive.indexOf("\r\n\r\n", start);
+    if (headerEnd < 0)
+        return m_receive.size() - start > kMaxHeaderBytes ? Refused : Incomplete;
+
+    const QList<QByteArray> lines = m_receive.mid(start, headerEnd - start).split('\n');
+    const QList<QByteArray> statusLine = lines.first().simplified().split(' ');
+    const int status = statusLine.size() > 1 ? statusLine[1].toInt() : 0;
+    qint64 length = 0;
+    for (const QByteArray& line : lines) {
+        if (line.toLower().startsWith("content-length:"))
+            length = line.mid(15).trimmed().toLongLong();
+    }
+    if (length < 0 || length > kMaxBodyBytes)
+        return Refused;
+    const qint64 total = qint64(headerEnd + 4) + length;
+    if (m_receive.size() < total)
+        return Incomplete;
+    m_body = m_receive.mid(headerEnd + 4, int(length));
+    m_receive.remove(0, int(total));
+
+    int authResult = Refused;
+    for (const QByteArray& line : lines.mid(1))
+        ReadHeaderLine(line.trimmed(), status, media, &authResult);
+    if (status == 200)
+        return Done;
+    return status == 401 ? authResult : Refused;
+}
+
+void CRTSP::ReadHeaderLine(const QByteArray& line, int status, CSDP::_media_t* media, int* authResult)
+{
+    const int colon = line.indexOf(':');
+    if (colon <= 0)
+        return;
+    const QByteArray name = line.left(colon).trimmed().toLower();
+    const QByteArray value = line.mid(colon + 1).trimmed();
+    if (name == "www-authenticate" && status == 401) {
+        if (m_auth.OnChallenge(value) && *authResult != AuthRequired)
+            *authResult = AuthRequired;
+    } else if (name == "content-base") {
+        m_contentBase = value;
+    } else if (name == "session") {
+        const QByteArray id = value.split(';').first().trimmed();
+        if (!id.isEmpty())
+            m_sessionLine = "Session: " + id + "\r\n";
+    } else if (name == "transport" && media) {
+        ReadTransport(value, media);
+    }
+}
+
+void CRTSP::ReadTransport(const QByteArray& value, CSDP::_media_t* media)
+{
+    media->ssrc = 0;
+    for (const QByteArray& parameter : value.split(';')) {
+        const QByteArray item = parameter.trimmed();
+        const QByteArray itemValue = item.mid(item.indexOf('=') + 1);
+        if (item.startsWith("ssrc=")) {
+            media->ssrc = itemValue.toUInt(nullptr, 16);
+        } else if (item.startsWith("interleaved=")) {
+            const QList<QByteArray> channels = itemValue.split('-');
+            media->rtpChannel = channels.first().toInt();
+            media->rtcpChannel = channels.size() > 1 ? channels[1].toInt() : media->rtpChannel + 1;
+        } else if (item.startsWith("server_port=")) {
+            media->serverPort = quint16(itemValue.split('-').first().toUInt());
+        }
+    }
+}
+
+// Interleaved frames and the answers to requests sent while streaming. A run of bytes
+// that is neither is skipped up to the next '$' or "RTSP".
+void CRTSP::ProcessData()
+{
+    int at = 0;
+    while (m_receive.size() - at >= 4) {
+        const char* data = m_receive.constData() + at;
+        if (data[0] == '$') {
+            const int length = (uchar(data[2]) << 8) | uchar(data[3]);
+            if (m_receive.size() - at < length + 4)
+                break;
+            if ((uchar(data[1]) & 1) == 0 && m_rtp)
+                m_rtp->OnReceive(data + 4, unsigned(length));
+            at += length + 4;
+        } else if (qstrncmp(data, "RTSP", 4) == 0) {
+            const int next = SkipResponse(at);
+            if (next == at)
+                break;
+            at = next;
+        } else {
+            at = SkipGarbage(at);
+        }
+        if (!m_opened)
+            return;
+    }
+    m_receive.remove(0, at);
+}
+
+// The end of a complete response at the offset, the offset while it is incomplete, or
+// the next byte when it is too long to be one.
+int CRTSP::SkipResponse(int at)
+{
+    const int headerEnd = m_receive.indexOf("\r\n\r\n", at);
+    if (headerEnd < 0)
+        return m_receive.size() - at > kMaxHeaderBytes ? at + 1 : at;
+    qint64 length = 0;
+    for (const QByteArray& line : m_receive.mid(at, headerEnd - at).split('\n')) {
+        if (line.toLower().startsWith("content-length:"))
+            length = line.mid(15).trimmed().toLongLong();
+    }
+    if (length < 0 || length > kMaxBodyBytes)
+        return at + 1;
+    const qint64 end = qint64(headerEnd) + 4 + length;
+    return m_receive.size() < end ? at : int(end);
+}
+
+int CRTSP::SkipGarbage(int at)
+{
+    int next = m_receive.indexOf('$', at + 1);
+    const int response = m_receive.indexOf("RTSP", at + 1);
+    if (response >= 0 && (next < 0 || response < next))
+        next = response;
+    if (next < 0)
+        next = qMax(at + 1, m_receive.size() - 3);
+    if (m_skippedBytes == 0 || (m_skippedBytes + (next - at)) / 65536 != m_skippedBytes / 65536)
+        qDebug("[CRTSP::ProcessData] ERROR - skipped bytes that are no RTSP data (%llu in all)",
+               m_skippedBytes + (next - at));
+    m_skippedBytes += unsigned(next - at);
+    return next;
+}

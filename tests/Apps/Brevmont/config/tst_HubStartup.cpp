@@ -1,0 +1,162 @@
+// Start-up of the configuration hub on a work directory, each start in a process of its own.
+#include "QGlobalConfig.h"
+#include "SeedEncryption.h"
+#include "SqlFile.h"
+
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const char kStartArgument[] = "--start-hub";
+
+// The work directory that the hub of a started process uses below dataHome.
+QString WorkDir(const QString& dataHome)
+{
+    return dataHome + QLatin1Char('/') + QCoreApplication::applicationName();
+}
+
+// Runs one start of the hub with the given data home; its log lines are the result.
+QString StartHub(const QString& dataHome)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
+    process.setProcessEnvironment(environment);
+    process.start(QCoreApplication::applicationFilePath(), {QLatin1String(kStartArgument)});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return QStringLiteral("start failed: ") + QString::fromLocal8Bit(process.readAllStandardError());
+    return QString::fromLocal8Bit(process.readAllStandardError());
+}
+
+QDomElement PreferenceSection(const QString& workDir, const QString& section)
+{
+    QFile file(workDir + QStringLiteral("/Preference.xml"));
+    QDomDocument document;
+    if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file))
+        return {};
+    return document.documentElement().firstChildElement(section);
+}
+
+} // namespace
+
+class HubStartupTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void firstStartCreatesAndSeedsTheWorkDirectory();
+    void pendingRestoreIsApplied_data();
+    void pendingRestoreIsApplied();
+    void lostAccountIsAddedToTheExistingGroup();
+};
+
+void HubStartupTest::firstStartCreatesAndSeedsTheWorkDirectory()
+{
+    QTemporaryDir home;
+    const QString log = StartHub(home.path());
+    QVERIFY2(log.contains(QStringLiteral("Backup DB is nothing")), qPrintable(log));
+
+    const QDir work(WorkDir(home.path()));
+    for (const char* file : {"configDatabase.db3", "activeLogDatabase.db3", "EventDatabase.db3", "Preference.xml"})
+        QVERIFY2(work.exists(QLatin1String(file)), file);
+
+    SqlFile db(work.filePath(QStringLiteral("configDatabase.db3")));
+    QCOMPARE(db.Column(QStringLiteral("SELECT user_group_name || '/' || authority || '/' || permission_level "
+                                      "FROM tbl_user_groups")),
+             QStringList{QStringLiteral("Administrator/4095/0")});
+    QCOMPARE(db.Column(QStringLiteral("SELECT u.id || '/' || u.user_name || '/' || u.authority || '/' || "
+                                      "u.permission_level FROM tbl_users u JOIN tbl_user_groups g "
+                                      "ON u.user_group_index = g.user_group_index")),
+             QStringList{QStringLiteral("qorvy/qorvy/4095/0")});
+    const QString stored = db.Scalar(QStringLiteral("SELECT password FROM tbl_users")).toString();
+    QVERIFY(stored != QLatin1String("qorvy"));
+    QCOMPARE(DecryptStrBySEED(stored), QStringLiteral("qorvy"));
+    QCOMPARE(db.Column(QStringLiteral("SELECT view_layout FROM tbl_layouts ORDER BY view_layout")),
+             (QStringList{"1", "2", "3", "4", "5", "6", "7", "8"}));
+    QCOMPARE(db.Column(QStringLiteral("SELECT map_group_guid || '/' || map_group_name FROM tbl_map_group")),
+             QStringList{QStringLiteral("root/Root")});
+
+    const QString workDir = work.path();
+    QCOMPARE(PreferenceSection(workDir, "DEVICE").firstChildElement("status_check").text(), QStringLiteral("30"));
+    QCOMPARE(PreferenceSection(workDir, "SYSTEM").firstChildElement("time_format").text(), QStringLiteral("1"));
+    QCOMPARE(PreferenceSection(workDir, "LOG").firstChildElement("log_output_count").text(), QStringLiteral("100"));
+    QCOMPARE(PreferenceSection(workDir, "EMERGENCY_RECORD").firstChildElement("record_stream").text(),
+             QStringLiteral("2"));
+    const QString autoLogin = PreferenceSection(workDir, "USER").firstChildElement("auto_login_value1").text();
+    QVERIFY(!autoLogin.isEmpty());
+    QCOMPARE(DecryptStrBySEED(autoLogin), QString());
+}
+
+void HubStartupTest::pendingRestoreIsApplied_data()
+{
+    QTest::addColumn<bool>("withCurrentDatabase");
+    QTest::newRow("backup beside the database") << true;
+    QTest::newRow("backup alone") << false;
+}
+
+void HubStartupTest::pendingRestoreIsApplied()
+{
+    QFETCH(bool, withCurrentDatabase);
+    QTemporaryDir source;
+    QVERIFY(!StartHub(source.path()).startsWith(QLatin1String("start failed")));
+    const QString sourceDb = WorkDir(source.path()) + QStringLiteral("/configDatabase.db3");
+    {
+        SqlFile db(sourceDb);
+        QVERIFY(db.Exec(QStringLiteral("INSERT INTO tbl_informations (_key, _value) VALUES ('restored', 'yes')")));
+    }
+
+    QTemporaryDir home;
+    const QDir work(WorkDir(home.path()));
+    if (withCurrentDatabase)
+        QVERIFY(!StartHub(home.path()).startsWith(QLatin1String("start failed")));
+    QVERIFY(work.mkpath(QStringLiteral(".")));
+    QVERIFY(QFile::copy(sourceDb, work.filePath(QStringLiteral("configDatabase.db3.backup"))));
+
+    const QString log = StartHub(home.path());
+    QVERIFY2(!log.contains(QStringLiteral("Failure")), qPrintable(log));
+    QVERIFY(!work.exists(QStringLiteral("configDatabase.db3.backup")));
+    SqlFile db(work.filePath(QStringLiteral("configDatabase.db3")));
+    QCOMPARE(db.Scalar(QStringLiteral("SELECT _value FROM tbl_informations WHERE _key = 'restored'")).toString(),
+             QStringLiteral("yes"));
+    QCOMPARE(db.Scalar(QStringLiteral("SELECT COUNT(*) FROM tbl_users")).toInt(), 1);
+}
+
+void HubStartupTest::lostAccountIsAddedToTheExistingGroup()
+{
+    QTemporaryDir home;
+    QVERIFY(!StartHub(home.path()).startsWith(QLatin1String("start failed")));
+    const QString path = WorkDir(home.path()) + QStringLiteral("/configDatabase.db3");
+    {
+        SqlFile db(path);
+        QVERIFY(db.Exec(QStringLiteral("DELETE FROM tbl_users; DELETE FROM tbl_layouts WHERE view_layout = 3")));
+    }
+    QVERIFY(!StartHub(home.path()).startsWith(QLatin1String("start failed")));
+
+    SqlFile db(path);
+    QCOMPARE(db.Scalar(QStringLiteral("SELECT COUNT(*) FROM tbl_user_groups")).toInt(), 1);
+    QCOMPARE(db.Scalar(QStringLiteral("SELECT u.id FROM tbl_users u JOIN tbl_user_groups g "
+                                      "ON u.user_group_index = g.user_group_index")).toString(),
+             QStringLiteral("qorvy"));
+    QCOMPARE(db.Scalar(QStringLiteral("SELECT COUNT(*) FROM tbl_layouts WHERE view_layout BETWEEN 1 AND 8")).toInt(),
+             8);
+    QCOMPARE(db.Scalar(QStringLiteral("SELECT COUNT(*) FROM tbl_map_group")).toInt(), 1);
+}
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (argc > 1 && qstrcmp(argv[1], kStartArgument) == 0) {
+        QGlobalConfig hub;
+        hub.init();
+        return 0;
+    }
+    HubStartupTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_HubStartup.moc"

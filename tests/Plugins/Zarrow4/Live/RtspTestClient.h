@@ -1,0 +1,30 @@
+#pragma once
+
+#include "CRTSPManager.h"
+#include "FrameCollector.h"
+
+#include <QThread>
+
+#include <memory>
+
+// An RTSP client on its manager thread, opened on 127.0.0.1/stream1 of the port; its
+// frames go to the collector.
+inline std::unique_ptr<CRTSPManager> OpenTestClient(FrameCollector& frames, quint16 port,
+                                                    YVO_RTSP::Transport transport, const char* user,
+                                                    const char* password)
+{
+    auto manager = std::make_unique<CRTSPManager>();
+    while (!manager->IsInitialized())
+        QThread::msleep(1);
+    manager->SetNotifyStreamFunction([&frames](_YVOSTREAMDATA* frame) { frames.AddFrame(frame); });
+    const QByteArray url = "127.0.0.1/stream1";
+    YVO_RTSP::_RTSP_CONN_PARAM param;
+    param.url = url.constData();
+    param.port = port;
+    param.httpPort = port;
+    param.user = user;
+    param.password = password;
+    param.transport = transport;
+    manager->Open(&param);
+    return manager;
+}

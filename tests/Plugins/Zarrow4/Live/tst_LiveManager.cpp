@@ -1,0 +1,280 @@
+#include "CLiveManager.h"
+#include "CXmlSerializer.h"
+#include "CYVOChannelStatusParam.h"
+#include "CYVOLive.h"
+#include "FakeRtspCamera.h"
+#include "FrameCollector.h"
+#include "OnvifTestDevice.h"
+#include "RtpCapture.h"
+
+#include <QtTest>
+
+#include <memory>
+
+using namespace OnvifFixture;
+
+namespace {
+
+const char kUser[] = "admin";
+const char kPassword[] = "pass";
+const int kPeriodMs = 200;
+
+QList<uint32_t> Types(const FrameCollector& collector)
+{
+    QList<uint32_t> types;
+    for (const FrameCollector::Message& message : collector.Messages())
+        types.append(message.type);
+    return types;
+}
+
+QList<uint32_t> EventCodes(const FrameCollector& collector)
+{
+    QList<uint32_t> codes;
+    for (const FrameCollector::Message& message : collector.Messages())
+        codes.append(message.eventCode);
+    return codes;
+}
+
+_MetaDataParam Flags(bool motion, bool tamper, bool input)
+{
+    _MetaDataParam param;
+    param.bMotion = motion;
+    param.bTamper = tamper;
+    param.bDigitalInput = input;
+    return param;
+}
+
+// Sends one frame of the stream through the manager; the payload names the frame.
+void Deliver(CLiveManager& manager, int stream, uint32_t mediaType, uint32_t frameType, const char* name)
+{
+    _YVODATAVIDEO video;
+    video.nFrameType = frameType;
+    _YVOSTREAMDATA frame;
+    frame.nMediaType = mediaType;
+    frame.pInfo = mediaType == YVO_MEDIA_VIDEO ? &video : nullptr;
+    frame.pData = reinterpret_cast<uint8_t*>(const_cast<char*>(name));
+    frame.nLength = int(qstrlen(name));
+    manager.OnNotifyStream(&frame, stream);
+}
+
+QMap<int, QString> StatusItems(const QString& reply)
+{
+    CYVOChannelStatusParam param;
+    CXmlSerializer::FromXml(reply, &param);
+    QMap<int, QString> items;
+    for (const CYVOChannelStatus& item : param.listStatusItems)
+        items.insert(item.nStatusType, item.strValue);
+    return items;
+}
+
+} // namespace
+
+class LiveManagerTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void reachabilityChangesAreReportedOnce();
+    void deviceServiceUrl_data();
+    void deviceServiceUrl();
+    void eachDueFlagRaisesItsOwnEvent();
+    void eventsOfOneKindAreHeldFor3Seconds();
+    void onvifEventsBecomeEventMessages_data();
+    void onvifEventsBecomeEventMessages();
+    void statusTextsComeFromTheDevice();
+    void streamChangeWaitsForAKeyFrame();
+    void channelStatusReportsTheStream();
+    void channelStatusIsHeldBetweenAnswers();
+
+private:
+    void Connect();
+
+    std::unique_ptr<OnvifTestDevice> m_device;
+    std::unique_ptr<CYVOLive> m_live;
+    FrameCollector m_messages;
+};
+
+void LiveManagerTest::init()
+{
+    m_device = std::make_unique<OnvifTestDevice>();
+    m_device->setCredentials(kUser, kPassword);
+    QVERIFY(m_device->start());
+    m_messages.Clear();
+    m_live = std::make_unique<CYVOLive>(kPeriodMs);
+    m_live->RegisterMessageHandler(&FrameCollector::OnMessage, &m_messages);
+}
+
+void LiveManagerTest::cleanup()
+{
+    if (m_live)
+        m_live->Disconnect();
+    m_live.reset();
+    m_device.reset();
+}
+
+void LiveManagerTest::Connect()
+{
+    const QString xml = QStringLiteral("<ConnectionInfo><Address>127.0.0.1:%1</Address><Webport>80</Webport>"
+                                       "<User>%2</User><Password>%3</Password></ConnectionInfo>")
+                            .arg(m_device->port())
+                            .arg(kUser, kPassword);
+    QCOMPARE(m_live->Connect(xml), 1);
+}
+
+void LiveManagerTest::reachabilityChangesAreReportedOnce()
+{
+    Connect();
+    QTRY_VERIFY(m_live->IsConnected());
+    m_device->setBehaviour(Behaviour::Silent);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_live->IsConnected(), 8000);
+    QTest::qWait(4 * kPeriodMs);
+    m_device->setBehaviour(Behaviour::Normal);
+    QTRY_VERIFY_WITH_TIMEOUT(m_live->IsConnected(), 8000);
+    QTest::qWait(4 * kPeriodMs);
+    QCOMPARE(Types(m_messages), (QList<uint32_t>{YVO_MSG_CONNECTED, YVO_MSG_DISCONNECTED, YVO_MSG_CONNECTED}));
+
+    m_live->Disconnect();
+    QTRY_COMPARE(m_messages.MessageCount(YVO_MSG_DISCONNECTED), 2);
+    QCOMPARE(m_messages.Messages().last().value, 0);
+    QVERIFY(!m_live->IsConnected());
+}
+
+void LiveManagerTest::deviceServiceUrl_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<int>("webPort");
+    QTest::addColumn<QString>("url");
+    QTest::newRow("own port") << "10.0.0.5:8080" << 80 << "http://10.0.0.5:8080/onvif/device_service";
+    QTest::newRow("port 80") << "10.0.0.5" << 80 << "http://10.0.0.5/onvif/device_service";
+    QTest::newRow("web port") << "10.0.0.5" << 8000 << "http://10.0.0.5:8000/onvif/device_service";
+    QTest::newRow("port not a number") << "10.0.0.5:abc" << 80 << "http://10.0.0.5:0/onvif/device_service";
+}
+
+void LiveManagerTest::deviceServiceUrl()
+{
+    QFETCH(QString, address);
+    QFETCH(int, webPort);
+    QString host;
+    int port = 0;
+    QTEST(CLiveManager::DeviceServiceUrl(address, webPort, &host, &port), "url");
+    QCOMPARE(host, QStringLiteral("10.0.0.5"));
+}
+
+void LiveManagerTest::eachDueFlagRaisesItsOwnEvent()
+{
+    CLiveManager manager(m_live.get(), kPeriodMs);
+    manager.onMetaData(Flags(true, true, true));
+    QCOMPARE(EventCodes(m_messages), (QList<uint32_t>{2, 9, 6}));
+}
+
+void LiveManagerTest::eventsOfOneKindAreHeldFor3Seconds()
+{
+    CLiveManager manager(m_live.get(), kPeriodMs);
+    manager.onMetaData(Flags(true, false, false));
+    manager.onMetaData(Flags(true, false, true));
+    QCOMPARE(EventCodes(m_messages), (QList<uint32_t>{2, 6}));
+    QTest::qWait(int(CLiveManager::kEventHoldMs) + 100);
+    manager.onMetaData(Flags(true, false, false));
+    QCOMPARE(EventCodes(m_messages), (QList<uint32_t>{2, 6, 2}));
+}
+
+void LiveManagerTest::onvifEventsBecomeEventMessages_data()
+{
+    QTest::addColumn<QString>("topic");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<uint>("code");
+    QTest::newRow("motion") << "tns1:RuleEngine/CellMotionDetector/Motion" << "IsMotion" << 2u;
+    QTest::newRow("tampering") << "tns1:RuleEngine/TamperDetector/Tamper" << "IsTamper" << 9u;
+    QTest::newRow("alarm input") << "tns1:Device/Trigger/DigitalInput" << "LogicalState" << 6u;
+}
+
+void LiveManagerTest::onvifEventsBecomeEventMessages()
+{
+    QFETCH(QString, topic);
+    QFETCH(QString, item);
+    QFETCH(uint, code);
+    Connect();
+    QTRY_COMPARE(m_device->subscriptionCount(), 1);
+    m_device->pushEvent({topic, item, QStringLiteral("true")});
+    QTRY_COMPARE(m_messages.MessageCount(YVO_MSG_EVENT), 1);
+    QList<uint32_t> codes = EventCodes(m_messages);
+    codes.removeAll(0);
+    QCOMPARE(codes, QList<uint32_t>{code});
+}
+
+void LiveManagerTest::statusTextsComeFromTheDevice()
+{
+    CLiveManager manager(m_live.get(), kPeriodMs);
+    manager.Connect(QStringLiteral("127.0.0.1:%1").arg(m_device->port()), 80, kUser, kPassword);
+    QTRY_VERIFY(manager.IsConnected());
+    const CDeviceInfo info = manager.GetDeviceInfo();
+    QCOMPARE(info.strFirmware, m_device->deviceInfo().firmware);
+    QCOMPARE(info.strVideoCodec, QStringLiteral("H264"));
+    QCOMPARE(info.strResolution, QStringLiteral("1920x1080"));
+
+    m_device->setBehaviour(Behaviour::Refuse);
+    QTRY_VERIFY(!manager.IsConnected());
+    QCOMPARE(manager.GetDeviceInfo().strFirmware, m_device->deviceInfo().firmware);
+    manager.Disconnect();
+}
+
+void LiveManagerTest::streamChangeWaitsForAKeyFrame()
+{
+    FrameCollector frames;
+    m_live->RegisterStreamHandler(&FrameCollector::OnFrame, &frames);
+    CLiveManager manager(m_live.get(), kPeriodMs);
+    Deliver(manager, 0, YVO_MEDIA_VIDEO, 2, "first-a");
+    manager.SetStreamType(1);
+    Deliver(manager, 1, YVO_MEDIA_VIDEO, 2, "second-p");
+    Deliver(manager, 0, YVO_MEDIA_VIDEO, 2, "first-b");
+    Deliver(manager, 1, YVO_MEDIA_AUDIO, 0, "second-audio");
+    Deliver(manager, 1, YVO_MEDIA_VIDEO, 1, "second-key");
+    Deliver(manager, 0, YVO_MEDIA_VIDEO, 1, "first-key");
+    Deliver(manager, 1, YVO_MEDIA_VIDEO, 2, "second-p2");
+    QCOMPARE(frames.VideoFrames(), (QVector<QByteArray>{"first-a", "first-b", "second-key", "second-p2"}));
+}
+
+void LiveManagerTest::channelStatusReportsTheStream()
+{
+    CYVOLive live(kPeriodMs, 0);
+    const QString request = QStringLiteral("<ChannelStatusParam/>");
+    const QString connection = QStringLiteral("<ConnectionInfo><Address>127.0.0.1:%1</Address><User>%2</User>"
+                                              "<Password>%3</Password></ConnectionInfo>")
+                                   .arg(m_device->port())
+                                   .arg(kUser, kPassword);
+    QCOMPARE(live.Connect(connection), 1);
+    QTRY_VERIFY(live.IsConnected());
+    QString reply;
+    QVERIFY(live.GetChannelStatus(request, &reply) > 0);
+    QMap<int, QString> items = StatusItems(reply);
+    QCOMPARE(items.size(), 7);
+    QCOMPARE(items.value(0x1), QStringLiteral("0"));
+    QVERIFY(items.contains(0x10000));
+    QCOMPARE(items.value(0x10000), QString());
+    QCOMPARE(items.value(0x8000000), m_device->deviceInfo().firmware);
+    QCOMPARE(items.value(0x1000000), QStringLiteral("1920x1080"));
+
+    FakeRtspCamera camera;
+    camera.sdp = RtpCapture::Load("h264_single").sdp;
+    const QString stream = QStringLiteral("<StreamInfo><StreamDataType>1</StreamDataType><Channel>0</Channel>"
+                                          "<Port>%1</Port><URL1>/stream1</URL1><URL2>/stream2</URL2></StreamInfo>")
+                                .arg(camera.Port());
+    QCOMPARE(live.OpenStream(stream), 1);
+    QTRY_VERIFY(live.IsStreamOpened(stream));
+    QVERIFY(live.GetChannelStatus(request, &reply) > 0);
+    QCOMPARE(StatusItems(reply).value(0x1), QStringLiteral("1"));
+    live.Disconnect();
+}
+
+void LiveManagerTest::channelStatusIsHeldBetweenAnswers()
+{
+    CYVOLive live(kPeriodMs);
+    QString reply = QStringLiteral("unchanged");
+    QCOMPARE(live.GetChannelStatus(QStringLiteral("<ChannelStatusParam/>"), &reply), 0);
+    QCOMPARE(reply, QStringLiteral("unchanged"));
+}
+
+QTEST_GUILESS_MAIN(LiveManagerTest)
+#include "tst_LiveManager.moc"

@@ -1091,6 +1091,14 @@ void CYVOManage::ReleasePlayback()
         manager->SetMainSession(nullptr);
 }
 
+void CYVOManage::LogDeviceActivity(int kind, const QString& text)
+{
+    const QSharedPointer<DEVICE_INFO> device = getDeviceInfo();
+    if (device)
+        Database::QActiveLogDatabase::GetInstance()->addDeviceLog(_DeviceLogType(kind), device->GetDeviceName(true),
+                                                                  m_strLoginUser, text);
+}
+
 QSharedPointer<CYVOSearchStream> CYVOManage::PlaybackStream()
 {
     QMutexLocker locker(&m_mtPlaybackStream);
@@ -1609,6 +1617,7 @@ void CYVOManage::OnYVOSearchMessageCore(unsigned long long source, _YVONOTIFYMSG
         NotifyMessage(PB_MSG_CONNECTED, 0, 0, true);
         if (owner)
             owner->OnConnect(this);
+        LogDeviceActivity(DEVLOG_DEVICE_PLAYBACK_CONTROL, QStringLiteral("Connect"));
         if (stream)
             m_searchAdapter.requestRecStartEndInfo();
         break;
@@ -1616,6 +1625,7 @@ void CYVOManage::OnYVOSearchMessageCore(unsigned long long source, _YVONOTIFYMSG
         m_innerSender.NotifyMessage(INNER_DISCONNECT_PLAYBACK, 0, 0, true);
         if (owner)
             owner->OnDisconnect(this);
+        LogDeviceActivity(DEVLOG_DEVICE_PLAYBACK_CONTROL, QStringLiteral("Disconnect"));
         break;
     case YVO_MSG_STREAM_CLOSED:
         if (message->nValue != 0)
@@ -2117,14 +2127,21 @@ void CYVOManage::OnExportStreamNotification(unsigned message, quint64 value, qui
         return;
     CYVOManage* session = reinterpret_cast<CYVOManage*>(context);
     switch (message) {
-    case CYVOClipStream::CLIP_DISCONNECTED: session->NotifyMessage(EXPORT_MSG_DISCONNECTED, 0, 0, false); break;
+    case CYVOClipStream::CLIP_DISCONNECTED:
+        session->NotifyMessage(EXPORT_MSG_DISCONNECTED, 0, 0, false);
+        session->LogDeviceActivity(DEVLOG_DEVICE_EXPORT_FAILED, QString());
+        break;
     case CYVOClipStream::CLIP_FINISHED:
         session->NotifyMessage(EXPORT_MSG_FINISHED, 1, 1, false);
+        session->LogDeviceActivity(DEVLOG_DEVICE_EXPORT_SUCCESS, QString());
         // The finished export session is torn down by the session itself.
         session->m_innerSender.NotifyMessage(INNER_DISCONNECT_EXPORT, 0, 0, true);
         break;
     case CYVOClipStream::CLIP_PROGRESS: session->NotifyMessage(EXPORT_MSG_PROGRESS, value, value, false); break;
-    case CYVOClipStream::CLIP_FAILED: session->NotifyMessage(EXPORT_MSG_FAILED, value, value, false); break;
+    case CYVOClipStream::CLIP_FAILED:
+        session->NotifyMessage(EXPORT_MSG_FAILED, value, value, false);
+        session->LogDeviceActivity(DEVLOG_DEVICE_EXPORT_FAILED, QString());
+        break;
     case CYVOClipStream::CLIP_SIZE: session->NotifyMessage(EXPORT_MSG_SIZE, value, value, false); break;
     default: break;
     }

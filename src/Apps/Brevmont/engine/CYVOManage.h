@@ -256,6 +256,8 @@ public:
 private:
     // ---- Playback, searches and setup (private part) ---------------------------
     unsigned int GetOemCode() const;
+    // A device entry of the activity log with the session's device and login user.
+    void LogDeviceActivity(int kind, const QString& text);
     // Stops and drops the playback stream when the session goes.
     void ReleasePlayback();
     bool ConnectSearchSession(const QSharedPointer<DEVICE_INFO>& device);

@@ -1,3 +1,4 @@
+#include "CActivityLogProbe.h"
 #include "CEngineFixture.h"
 #include "CLogCapture.h"
 #include "CXmlSerializer.h"
@@ -43,6 +44,7 @@ class tst_ExportSession : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void connectAndStreamBookkeeping();
@@ -61,7 +63,13 @@ private:
     std::unique_ptr<CYVOManage> session;
     CHeard heard;
     QTemporaryDir dir;
+    CActivityLogProbe log;
 };
+
+void tst_ExportSession::initTestCase()
+{
+    QVERIFY(log.Open());
+}
 
 void tst_ExportSession::init()
 {
@@ -190,6 +198,7 @@ void tst_ExportSession::clipMessagesAndFile()
     session->SetExportFilePath(dir.filePath("clip.bin"));
     QVERIFY(session->Export(-1, kStart, kEnd, false));
     const unsigned long long handle = session->GetExportAdapter().GetHandle();
+    const QDateTime started = QDateTime::currentDateTime();
 
     QByteArray payload("frame");
     _YVODATAVIDEO video;
@@ -210,6 +219,7 @@ void tst_ExportSession::clipMessagesAndFile()
     QCOMPARE(heard.Take(), expected);
     QTRY_VERIFY(!session->IsExportInitialized());
     QCOMPARE(heard.Take().value(0).first, 4u);
+    QVERIFY(log.Entries(recorder->GetDeviceName(true), started).contains("5"));
 
     QFile file(dir.filePath("clip.bin"));
     QVERIFY(file.open(QIODevice::ReadOnly));

@@ -1,3 +1,4 @@
+#include "CActivityLogProbe.h"
 #include "CEngineFixture.h"
 #include "CLogCapture.h"
 #include "CPBManage.h"
@@ -68,6 +69,7 @@ class tst_PlaybackSession : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void connectOpensThePresetStreams_data();
@@ -96,7 +98,13 @@ private:
     std::unique_ptr<CYVOManage> session;
     CPBManage manager;
     COwner owner;
+    CActivityLogProbe log;
 };
+
+void tst_PlaybackSession::initTestCase()
+{
+    QVERIFY(log.Open());
+}
 
 void tst_PlaybackSession::init()
 {
@@ -316,6 +324,7 @@ void tst_PlaybackSession::searchMessagesReachTheOwner()
     fixture->mock.NotifyMessage(session->GetLiveAdapter().GetHandle(), type, param, value);
     QCOMPARE(owner.calls, heard.isEmpty() ? QStringList() : QStringList{heard.contains("%1") ? heard.arg(param) : heard});
     if (heard == "connect") {
+        QVERIFY(log.Entries(recorder->GetDeviceName(true), QDateTime::currentDateTime()).contains("7 Connect"));
         QTRY_COMPARE(manager.GetPBState(), int(CPBManage::PB_FORWARD | CPBManage::PB_PAUSED));
         QCOMPARE(fixture->mock.TakeCallsOf("YVOSEARCH_GetRecordStatus").size(), 1);
     }

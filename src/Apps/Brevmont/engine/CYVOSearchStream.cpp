@@ -7,6 +7,7 @@
 #include <QMutexLocker>
 
 #include <algorithm>
+#include <utility>
 
 CYVOSearchStream::CYVOSearchStream(CPBManage* manager, CYVOManage* session, long long sessionId,
                                    long long protocolId, unsigned workerCount)
@@ -121,9 +122,15 @@ void CYVOSearchStream::ClearBuffer()
 
 void CYVOSearchStream::AddDecoderJob(int)
 {
-    // Frames of channels that no display channel shows are dropped with the rest.
-    QMutexLocker locker(&m_mutex);
-    m_frames.clear();
+    {
+        // Frames of channels that no display channel shows are dropped with the rest.
+        QMutexLocker locker(&m_mutex);
+        m_frames.clear();
+        if (!std::exchange(m_bPausedBySelf, false))
+            return;
+    }
+    if (m_pSession)
+        m_pSession->ForwardPlay();
 }
 
 int CYVOSearchStream::GetQueueSize()
@@ -160,10 +167,19 @@ void CYVOSearchStream::OnStreamCore(unsigned long long, const _YVOSTREAMDATA& fr
     if (frame.nMediaType == 32)
         return;
     const int length = frame.pData && frame.nLength > 0 ? frame.nLength : 0;
-    QMutexLocker locker(&m_mutex);
-    if (!m_bInitialized)
-        return;
-    if (int(m_frames.size()) >= kMaxQueuedFrames)
-        m_frames.pop_front();
-    m_frames.push_back(Frame{int(frame.nChannel), QByteArray(reinterpret_cast<const char*>(frame.pData), length)});
+    {
+        QMutexLocker locker(&m_mutex);
+        if (!m_bInitialized)
+            return;
+        if (int(m_frames.size()) >= kMaxQueuedFrames)
+            m_frames.pop_front();
+        m_frames.push_back(
+            Frame{int(frame.nChannel), QByteArray(reinterpret_cast<const char*>(frame.pData), length)});
+        if (int(m_frames.size()) < kMaxQueuedFrames || m_bPausedBySelf)
+            return;
+        m_bPausedBySelf = true;
+    }
+    // The next forward play of the session is then sent as a resume.
+    if (m_pSession && m_pSession->Pause(false))
+        m_pSession->SetResumeFlag(true);
 }

@@ -18,7 +18,8 @@ struct _YVOSTREAMDATA;
 class CYVOSearchStream
 {
 public:
-    // Frames kept at the most; older ones are dropped.
+    // Frames kept at the most: on reaching it the stream pauses the playback until
+    // the queue is drained; beyond it older frames are dropped.
     static constexpr int kMaxQueuedFrames = 512;
 
     CYVOSearchStream(CPBManage* manager, CYVOManage* session, long long sessionId, long long protocolId,
@@ -43,7 +44,8 @@ public:
     std::vector<int> GetDisplayChannels();
 
     void ClearBuffer();
-    // Hands the queued frames on to the bound display channels.
+    // Hands the queued frames on to the bound display channels; a playback the
+    // stream paused goes on.
     void AddDecoderJob(int worker);
     int GetQueueSize();
 
@@ -80,6 +82,7 @@ private:
     const unsigned m_nWorkerCount;
     QMutex m_mutex;
     bool m_bInitialized = false;
+    bool m_bPausedBySelf = false;
     std::vector<Decoder> m_decoders;
     std::deque<Frame> m_frames;
 };

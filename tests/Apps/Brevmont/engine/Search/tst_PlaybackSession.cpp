@@ -369,6 +369,26 @@ void tst_PlaybackSession::playbackFramesAndThumbnails()
     fixture->mock.NotifyMessage(search, 5, 0, 0);
     QCOMPARE(session->GetYVOQueueSize(), 0);
 
+    // A full queue pauses the playback until it is drained; the playback then goes on as a resume.
+    fixture->mock.TakeCalls();
+    for (int i = 0; i < CYVOSearchStream::kMaxQueuedFrames + 3; ++i)
+        fixture->mock.NotifyStream(search, &frame);
+    QCOMPARE(session->GetYVOQueueSize(), CYVOSearchStream::kMaxQueuedFrames);
+    fixture->mock.NotifyMessage(search, 53, 0, 0);
+    const QStringList commands = fixture->mock.TakeCallsOf("YVOSEARCH_DoPlayback");
+    QCOMPARE(commands.size(), 2);
+    CYVOSearchPlaybackParam pause, resume;
+    QVERIFY(CXmlSerializer::FromXml(commands[0], &pause));
+    QVERIFY(CXmlSerializer::FromXml(commands[1], &resume));
+    QCOMPARE(pause.nPlaybackType, 0);
+    QVERIFY(!pause.bUseTime);
+    QCOMPARE(resume.nPlaybackType, 1);
+    QVERIFY(resume.bIsResume);
+    QVERIFY(session->ForwardPlay(1));
+    CYVOSearchPlaybackParam next;
+    QVERIFY(CXmlSerializer::FromXml(Sent("YVOSEARCH_DoPlayback").value(0), &next));
+    QVERIFY(!next.bIsResume);
+
     frame.nMediaType = YVO_MEDIA_THUMBNAIL;
     video.nCodec = 3;
     fixture->mock.NotifyStream(search, &frame);

@@ -79,6 +79,7 @@ private slots:
     void playbackCommands();
     void searchMessagesReachTheOwner_data();
     void searchMessagesReachTheOwner();
+    void lostSearchSessionDisconnectsPlayback_data();
     void lostSearchSessionDisconnectsPlayback();
     void playbackFramesAndThumbnails();
     void eventPagesParseIntoItems_data();
@@ -330,13 +331,25 @@ void tst_PlaybackSession::searchMessagesReachTheOwner()
     }
 }
 
+void tst_PlaybackSession::lostSearchSessionDisconnectsPlayback_data()
+{
+    QTest::addColumn<unsigned>("type");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QStringList>("heard");
+    QTest::newRow("disconnected") << 2u << 0 << QStringList{"disconnect"};
+    QTest::newRow("stream closed") << 4u << 1 << QStringList();
+}
+
 void tst_PlaybackSession::lostSearchSessionDisconnectsPlayback()
 {
+    QFETCH(unsigned, type);
+    QFETCH(int, value);
+    QFETCH(QStringList, heard);
     StartPlayback();
     manager.SetPBState(CPBManage::PB_FORWARD);
     fixture->mock.TakeCalls();
-    fixture->mock.NotifyMessage(session->GetSearchAdapter().GetHandle(), 2, 0, 0);
-    QCOMPARE(owner.calls, QStringList{"disconnect"});
+    fixture->mock.NotifyMessage(session->GetSearchAdapter().GetHandle(), type, 0, value);
+    QCOMPARE(owner.calls, heard);
     int disconnects = 0;
     QTRY_VERIFY((disconnects += Sent("YVOSEARCH_Disconnect").size()) == 1);
     // The stream's end is a session message to the manager: it pauses.

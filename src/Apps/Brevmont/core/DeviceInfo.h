@@ -359,6 +359,11 @@ public:
     static void CopyDeviceGroupData(QList<_DEVICE_GROUP_INFO*> listGroups,
                                     QMap<QString, _DEVICE_GROUP_INFO*>& mapGroups);
 
+    // Written by the device engine (and discovery); read where named.
+    QString m_strKelpoAddress;  // the address of the last name-service lookup; read by export sessions
+    int m_nVAKind = 0;          // video analytics: 0 none, 1 and 2 the two option kinds
+    QString m_strVAOption;      // video-analytics option text
+
 signals:
     void signalUpdate();
     void signalFWUpdateProgress(QString strGuid, quint32 nPercent);

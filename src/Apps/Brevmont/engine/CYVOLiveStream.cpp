@@ -28,10 +28,11 @@ struct JobRegistry {
     std::map<int, std::pair<CYVOLiveStream*, int>> streams;
 };
 
+// Never destroyed: streams of the process-wide session registry go after static destruction begins.
 JobRegistry& Jobs()
 {
-    static JobRegistry registry;
-    return registry;
+    static JobRegistry* registry = new JobRegistry;
+    return *registry;
 }
 
 bool IsKeyFrameType(uint32_t type)

@@ -58,6 +58,8 @@ enum StatusType {
     STATUS_RESOLUTION = 0x1000000,
     STATUS_AUDIO_CODEC = 0x2000000,
     STATUS_FIRMWARE = 0x8000000,
+    STATUS_VA_KIND = 0x10000000,
+    STATUS_VA_OPTION = 0x20000000,
 };
 
 // The status types that mean the same for a recorder's channel and for a camera.
@@ -258,9 +260,15 @@ bool CYVOManage::Connect(const QString& address, int port, int webPort, const QS
         target = ResolveKelpo(device);
         if (target.isEmpty())
             return false;
+        device->m_strKelpoAddress = target;
     }
-    return m_liveAdapter.Connect(target, port, webPort, user, password, QString(), oemCode, true, 0,
-                                 PtzWords(*device));
+    // Without a login of its own the device is reached with the credentials of its main stream URI.
+    _DEVICE_STREAM_INFO stream;
+    device->GetStreamInfo(static_cast<int>(device->GetHighStream()), stream);
+    const _RTSP_URI_PARTS uri = SplitRtspUri(stream.strName);
+    const bool fromUri = user.isEmpty() && !uri.user.isEmpty();
+    return m_liveAdapter.Connect(target, port, webPort, fromUri ? uri.user : user, fromUri ? uri.password : password,
+                                 QString(), oemCode, true, 0, PtzWords(*device));
 }
 
 void CYVOManage::Disconnect()
@@ -275,7 +283,11 @@ void CYVOManage::Disconnect()
 
 bool CYVOManage::Reconnect()
 {
-    return Connect(m_strAddress, m_nPort, m_nWebPort, m_strUser, m_strPassword, LIVE_PROTOCOL_DEFAULT, true);
+    QMutexLocker locker(&m_mtStream);
+    const QString address = m_strAddress;
+    const QString user = m_strUser;
+    const QString password = m_strPassword;
+    return Connect(address, m_nPort, m_nWebPort, user, password, LIVE_PROTOCOL_DEFAULT, true);
 }
 
 bool CYVOManage::IsConnected()
@@ -505,8 +517,8 @@ void CYVOManage::OnDeviceEvent(const _YVONOTIFYMSG& message)
             SetEventStatus(3, channel, state, 0, time);
         break;
     case 6:
-        // The setting of the alarm input the event reports.
-        if (IsEventEnabled(device, channel, sub == 1 ? SETTING_ALARM1 : SETTING_ALARM2))
+        // The setting of the alarm input the event reports: sub-number 0 is input 1.
+        if (IsEventEnabled(device, channel, sub == 0 ? SETTING_ALARM1 : SETTING_ALARM2))
             SetEventStatus(6, channel, state, sub, time);
         break;
     case 7:
@@ -1020,6 +1032,8 @@ void CYVOManage::UpdateCameraStatus(const QSharedPointer<DEVICE_INFO>& device, c
             status->SetRecordAudio(number != 0);
             break;
         case STATUS_FIRMWARE: device->SetFirmwareVersion(item.strValue); break;
+        case STATUS_VA_KIND: device->m_nVAKind = number; break;
+        case STATUS_VA_OPTION: device->m_strVAOption = item.strValue; break;
         default: ApplyCommonStatus(*status, item.nStatusType, item.strValue); break;
         }
     }

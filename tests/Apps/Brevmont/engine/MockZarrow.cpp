@@ -221,6 +221,11 @@ YVO_EXPORT int YVOLIVE_DoManualTrigger(void* handle, _YVOTRIGGERBASE* trigger)
 }
 
 YVO_EXPORT int YVOLIVE_SetViewLayout(void*, bool flag) { return Record("YVOLIVE_SetViewLayout", QString::number(flag)); }
+YVO_EXPORT int YVOLIVE_SetEventChannel(void*, int mask)
+{
+    return Record("YVOLIVE_SetEventChannel", QString::number(mask));
+}
+
 YVO_EXPORT int YVOLIVE_SetStreamType(void*, int type) { return Record("YVOLIVE_SetStreamType", QString::number(type)); }
 
 YVO_EXPORT int YVOLIVE_SetMicData(void*, char* data, int length)

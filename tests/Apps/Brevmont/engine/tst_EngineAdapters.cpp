@@ -158,7 +158,6 @@ void tst_EngineAdapters::missingExportsFailQuietly()
     bool flag1 = false, flag2 = false;
     QString text;
     QVERIFY(!live.GetStreamName(0));
-    QCOMPARE(live.SetEventChannel(5), 0);
     QVERIFY(!live.IsSupportOrlix());
     QVERIFY(!live.GetOrlixAddress(address));
     QCOMPARE(address, QString("unchanged"));

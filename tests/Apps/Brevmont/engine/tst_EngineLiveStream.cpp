@@ -74,6 +74,7 @@ private slots:
     void init();
     void cleanup();
     void decodesIntoBoundViews();
+    void outputCoversViewsOfOtherShapes();
     void waitsForKeyFrame();
     void dropsStaleFrames();
     void hiddenPanelTakesNoFrames();
@@ -159,6 +160,27 @@ void tst_EngineLiveStream::decodesIntoBoundViews()
     QVERIFY(!HasPicture(*m_panel, 1));
     // Scaled once for every bound view, with the picture's own aspect ratio.
     QCOMPARE(size, QSize(320, 180));
+}
+
+void tst_EngineLiveStream::outputCoversViewsOfOtherShapes()
+{
+    TySpDeviceInfo camera;
+    CYVOManage* session = ShowCamera(camera, {0});
+    QVERIFY(session);
+    // A second panel with one tall view of 160 x 300.
+    SELVANTAV2::LivePanel tall;
+    QVERIFY(tall.GetVistrel()->Create(1, QRect(0, 0, 160, 300), false, &tall));
+    tall.GetVistrel()->SetViewLayout(1);
+    tall.show();
+    QVERIFY(session->SetDisplay(camera->GetGuid(), &tall, 0));
+    for (const QByteArray& unit : m_units)
+        Feed(*m_fixture, session, unit);
+    QSize wide, high;
+    QTRY_VERIFY(HasPicture(*m_panel, 0, &wide) && HasPicture(tall, 0, &high));
+    // One picture for both: 300 of 360 lines, the width in proportion (533.3, up to a multiple of 4).
+    QCOMPARE(wide, QSize(536, 300));
+    QCOMPARE(high, wide);
+    session->ClearDisplay(camera->GetGuid(), &tall, 0, true);
 }
 
 void tst_EngineLiveStream::waitsForKeyFrame()

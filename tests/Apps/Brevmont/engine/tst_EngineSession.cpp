@@ -56,6 +56,8 @@ private slots:
     void ptzCommands_data();
     void ptzCommands();
     void recorderStatusTotals();
+    void cameraStatus();
+    void loginFromStreamUri();
     void registryIdsFollowPositions();
     void titlesOverWebInterface();
     void titleRequestFailures();
@@ -223,9 +225,10 @@ void tst_EngineSession::deviceEventRouting_data()
     QTest::newRow("camera motion disabled") << false << 4 << 2 << -1 << 0 << -1 << qint64(0) << false;
     QTest::newRow("recorder motion on enabled channel") << true << 0 << 2 << -1 << 1 << 2 << qint64(0) << true;
     QTest::newRow("recorder channel out of range") << true << 0 << 2 << -1 << 5 << -1 << qint64(0) << false;
-    QTest::newRow("alarm input 1") << false << 1 << 6 << 1 << 0 << 6 << qint64(2) << true;
-    QTest::newRow("alarm input 2") << false << 2 << 6 << 0 << 0 << 6 << qint64(1) << true;
-    QTest::newRow("alarm 1 setting, input 2") << false << 1 << 6 << 0 << 0 << -1 << qint64(0) << false;
+    QTest::newRow("alarm input 1") << false << 1 << 6 << 0 << 0 << 6 << qint64(1) << true;
+    QTest::newRow("alarm input 2") << false << 2 << 6 << 1 << 0 << 6 << qint64(2) << true;
+    QTest::newRow("alarm 1 setting, input 2") << false << 1 << 6 << 1 << 0 << -1 << qint64(0) << false;
+    QTest::newRow("alarm 2 setting, input 1") << false << 2 << 6 << 0 << 0 << -1 << qint64(0) << false;
     QTest::newRow("video loss: state only") << false << 4 << 3 << -1 << 0 << -1 << qint64(0) << true;
     QTest::newRow("trigger output") << false << 8 << 7 << 3 << 0 << 7 << qint64(3) << true;
     QTest::newRow("negative channel") << false << 0 << 2 << -1 << -1 << -1 << qint64(0) << false;
@@ -293,9 +296,19 @@ void tst_EngineSession::eventChannelMask()
     recorder->GetChildDevices().at(0)->GetOnEventInfo(0)->SetEnable(true);
     recorder->GetChildDevices().at(2)->GetOnEventInfo(4)->SetEnable(true);
     CYVOManage* session = m_fixture->SessionOf(recorder);
-    QCOMPARE(session->GetLiveAdapter().SetEventChannel(0), 0); // the mock has no such export
+    m_fixture->mock.TakeCalls();
     session->SetEventChannel(recorder);
-    QVERIFY(m_fixture->mock.TakeCallsOf("YVOLIVE_SetEventChannel").isEmpty());
+    QCOMPARE(m_fixture->mock.TakeCallsOf("YVOLIVE_SetEventChannel"), QStringList{"5"});
+
+    // A camera's mask is whether its session takes events.
+    const TySpDeviceInfo camera = m_fixture->AddCamera();
+    m_fixture->SessionOf(camera)->SetEventChannel(camera);
+    CYVOManage quiet(9, JV_DEVICE_TYPE_ARDOVA_CAMERA, camera->GetGuid(), CEngineFixture::kCameraModel,
+                     m_fixture->config.get(), false);
+    m_fixture->mock.TakeCalls();
+    m_fixture->SessionOf(camera)->SetEventChannel(camera);
+    quiet.SetEventChannel(camera);
+    QCOMPARE(m_fixture->mock.TakeCallsOf("YVOLIVE_SetEventChannel"), (QStringList{"1", "0"}));
 }
 
 void tst_EngineSession::relayStreamOpensWithUriParts()
@@ -390,6 +403,46 @@ void tst_EngineSession::recorderStatusTotals()
     QCOMPARE(int(recorder->GetChildDevices().at(0)->GetDeviceStatus()), 4);
     QCOMPARE(recorder->GetChildDevices().at(1)->GetFishEyeLensModelCode(), 1);
     QCOMPARE(recorder->GetChildDevices().at(1)->GetFishEyeLensModel(), QString("IMV1-1/3"));
+}
+
+void tst_EngineSession::cameraStatus()
+{
+    const TySpDeviceInfo camera = m_fixture->AddCamera();
+    CYVOManage* session = m_fixture->SessionOf(camera);
+    std::list<CYVOChannelStatus> items(4);
+    const std::pair<int, QString> values[] = {{0x1, "1"}, {0x800000, "H.264"}, {0x10000000, "2"}, {0x10, "1"}};
+    auto item = items.begin();
+    for (const auto& value : values) {
+        item->nChannel = 7; // a camera reads every item whatever its channel
+        item->nStatusType = value.first;
+        item->strValue = value.second;
+        ++item;
+    }
+    session->OnUpdateStatus(1, &items);
+    QSharedPointer<_DEVSTATUS> status;
+    QVERIFY(QDeviceEventManager::GetInstance()->GetDeviceStatus(camera->GetGuid(), status));
+    QVERIFY(status->IsConnected());
+    // Not connected through the session: the tree shows it disconnected.
+    QCOMPARE(int(camera->GetDeviceStatus()), 0);
+    QCOMPARE(status->GetVideoCodec(), QString("H.264"));
+    QCOMPARE(camera->m_nVAKind, 2);
+    QVERIFY(!camera->IsSupportFishEyeLens());
+}
+
+void tst_EngineSession::loginFromStreamUri()
+{
+    const TySpDeviceInfo camera = m_fixture->AddCamera("rtsp://viewer:s%3Acret@127.0.0.1/main");
+    CYVOManage* session = m_fixture->SessionOf(camera);
+    m_fixture->mock.TakeCalls();
+    QVERIFY(session->Connect("127.0.0.1", 554, 80, QString(), QString()));
+    QVERIFY(session->Connect("127.0.0.1", 554, 80, "admin", "pw"));
+    const QStringList connects = m_fixture->mock.TakeCallsOf("YVOLIVE_Connect");
+    CYVOLiveConnParam fromUri, given;
+    QVERIFY(CXmlSerializer::FromXml(connects.value(0), &fromUri));
+    QVERIFY(CXmlSerializer::FromXml(connects.value(1), &given));
+    QCOMPARE(fromUri.strUser, QString("viewer"));
+    QCOMPARE(fromUri.strPassword, QString("s:cret"));
+    QCOMPARE(given.strUser, QString("admin"));
 }
 
 void tst_EngineSession::registryIdsFollowPositions()

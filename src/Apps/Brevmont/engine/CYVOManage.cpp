@@ -1139,7 +1139,12 @@ int CYVOManage::PlaybackSpeedStep()
 
 QString CYVOManage::ConnectAddress(const QSharedPointer<DEVICE_INFO>& device, const QString& address)
 {
-    return device && device->GetEnableKelpo() ? ResolveKelpo(device) : address;
+    if (!device || !device->GetEnableKelpo())
+        return address;
+    const QString found = ResolveKelpo(device);
+    if (!found.isEmpty())
+        device->m_strKelpoAddress = found;
+    return found;
 }
 
 bool CYVOManage::ConnectSearchSession(const QSharedPointer<DEVICE_INFO>& device)

@@ -87,6 +87,7 @@ private slots:
     void eventSearchesNeedAPlayback();
     void textInSearches();
     void setupAndFirmwareMessages();
+    void nameServiceWithoutAddressConnectsNothing();
 
 private:
     // A private playback session of the recorder showing channel 0 on view 0 and channel 2 on view 1.
@@ -545,6 +546,19 @@ void tst_PlaybackSession::setupAndFirmwareMessages()
     QCOMPARE(progress[0][1].toUInt(), 55u);
     QCOMPARE(status.size(), 1);
     QCOMPARE(int(status[0][1].value<YVO_FWUPGRADE_REASON_TYPE>()), 2);
+}
+
+void tst_PlaybackSession::nameServiceWithoutAddressConnectsNothing()
+{
+    // The mock answers no name-service address.
+    recorder->SetEnableKelpo(true);
+    StartPlayback();
+    QVERIFY(!session->IsPlaybackInitialized());
+    QVERIFY(!session->ConnectExportSession());
+    QVERIFY(!session->ConnectSetupSession("10.0.0.7", 80, 0, "admin", "pw", QString(), true, 0));
+    const QStringList calls = fixture->mock.TakeCalls();
+    QVERIFY(calls.filter("_Connect|").isEmpty());
+    QVERIFY(recorder->m_strKelpoAddress.isEmpty());
 }
 
 QTEST_MAIN(tst_PlaybackSession)

@@ -1461,7 +1461,7 @@ bool CYVOManage::StepBackward()
 
 bool CYVOManage::Preview()
 {
-    PlaybackState();
+    // No device plays a preview.
     return false;
 }
 

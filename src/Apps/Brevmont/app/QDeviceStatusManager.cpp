@@ -3,11 +3,6 @@
 #include "CCallTrace.h"
 
 #include <QMutexLocker>
-#include <QThread>
-
-namespace {
-const unsigned long kWaitStepMs = 10;
-} // namespace
 
 QDeviceStatusManager* QDeviceStatusManager::GetInstance()
 {
@@ -24,10 +19,6 @@ bool QDeviceStatusManager::IsPaused() const
 void QDeviceStatusManager::slotChangeLogginStatus(bool bLogin)
 {
     CCallTrace::Record("QDeviceStatusManager::slotChangeLogginStatus");
-    if (!bLogin) {
-        while (m_bChecking)
-            QThread::msleep(kWaitStepMs);
-    }
     QMutexLocker lock(&m_mtPause);
     m_bPause = !bLogin;
 }

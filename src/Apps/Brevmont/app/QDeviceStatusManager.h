@@ -3,8 +3,6 @@
 #include <QMutex>
 #include <QObject>
 
-#include <atomic>
-
 // Polls the status of the connected devices while somebody is logged in.
 class QDeviceStatusManager : public QObject
 {
@@ -16,7 +14,7 @@ public:
     bool IsPaused() const;
 
 public slots:
-    // Logging in resumes the polling; logging out waits for a running pass, then pauses.
+    // Logging in resumes the polling; logging out pauses it.
     void slotChangeLogginStatus(bool bLogin);
 
 private:
@@ -24,5 +22,4 @@ private:
 
     mutable QMutex m_mtPause;
     bool m_bPause = true;
-    std::atomic<bool> m_bChecking{false};
 };

@@ -148,6 +148,7 @@ void QGlobalConfig::initEventDatabase()
 
 void QGlobalConfig::initLoadData()
 {
+    m_bLoadComplete = true;
     initLoadInformations();
     initLoadDevices();
     initLoadDeviceGroups();
@@ -157,6 +158,18 @@ void QGlobalConfig::initLoadData()
     initLoadUsers();
     initLoadEventPolicy();
     initLoadPreference();
+    initLoadMaps();
+}
+
+void QGlobalConfig::initLoadMaps()
+{
+    initLoadMapDeviceGroupToDevice();
+    initLoadMapGroupToMap();
+    initLoadMapDevice();
+    initLoadMapDeviceGroup();
+    initLoadMap();
+    initLoadMapGroup();
+    checkLostMapData();
 }
 
 void QGlobalConfig::initLoadInformations()

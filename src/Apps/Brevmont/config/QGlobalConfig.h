@@ -23,6 +23,7 @@
 #include <QColor>
 #include <QList>
 #include <QMap>
+#include <QMultiMap>
 #include <QMutex>
 #include <QReadLocker>
 #include <QWriteLocker>
@@ -182,6 +183,65 @@ public:
     bool UpsertInformations(QMap<QString, QString>& mapPairs);
     void ReceivedDeviceEvent(_JVDEVICE_EVENT_INFO_T event);
 
+    // E-maps
+    void initLoadMapDeviceGroupToDevice();
+    void initLoadMapGroupToMap();
+    void initLoadMapDevice();
+    void initLoadMapDeviceGroup();
+    void initLoadMap();
+    void initLoadMapGroup();
+    // Removes the items and item groups whose map or device is gone; only after a complete
+    // load of the process-wide hub.
+    void checkLostMapData();
+    // The e-map steps of a load, the repair last.
+    void initLoadMaps();
+    TySpMapGroup GetMapGroup(const QString& strGuid);
+    TySpMap GetMap(const QString& strGuid);
+    TySpMapDeviceGroup GetMapDeviceGroup(const QString& strGuid);
+    TySpMapDevice GetMapDevice(const QString& strGuid);
+    QList<QString> GetMapGroupToMap(const QString& strMapGroupGuid);
+    QList<QString> GetMapToMapDeviceGroup(const QString& strMapGuid);
+    QList<QString> GetMapDeviceGroupToDevice(const QString& strDeviceGroupGuid);
+    QList<TySpMapGroup> GetAllMapGroup(bool bUnused = false);
+    QList<TySpMap> GetAllMap(bool bUnused = false);
+    bool CreateMapGroup(TySpMapGroup& spGroup, bool writeDb);
+    bool UpdateMapGroup(TySpMapGroup& spGroup, bool writeDb);
+    bool UpdateMapGroup(const QString& strGuid);
+    bool DeleteMapGroup(TySpMapGroup& spGroup, bool writeDb);
+    bool CreateMap(const QString& strMapGroupGuid, TySpMap& spMap, bool writeDb);
+    bool UpdateMap(const QString& strOldMapGroupGuid, const QString& strNewMapGroupGuid, TySpMap& spMap, bool writeDb);
+    bool UpdateMap(const QString& strGuid);
+    bool DeleteMap(const QString& strMapGroupGuid, TySpMap& spMap, bool writeDb);
+    bool CreateMapDeviceGroup(const QString& strMapGuid, TySpMapDeviceGroup& spGroup, bool writeDb);
+    bool UpdateMapDeviceGroup(const QString& strMapGuid, TySpMapDeviceGroup& spGroup, bool writeDb);
+    bool UpdateMapDeviceGroup(const QString& strGuid);
+    bool DeleteMapDeviceGroup(TySpMapDeviceGroup& spGroup, bool writeDb);
+    bool CreateMapDevice(const QString& strDeviceGroupGuid, TySpMapDevice& spItem, bool writeDb);
+    bool UpdateMapDevice(const QString& strOldDeviceGroupGuid, const QString& strNewDeviceGroupGuid,
+                         TySpMapDevice& spItem, bool writeDb);
+    bool UpdateMapDeviceData(TySpMapDevice& spItem, bool writeDb);
+    bool UpdateMapDevice(const QString& strGuid);
+    bool DeleteMapDevice(const QString& strDeviceGroupGuid, TySpMapDevice& spItem, bool writeDb);
+    bool removeDevicetoMap(TySpDeviceInfo spDevice);
+    static bool IsEqualMapInfoUsingSetup(TySpMap a, TySpMap b);
+    static bool IsEqualMapDeviceInfoUsingSetup(TySpMapDevice a, TySpMapDevice b);
+
+    // E-map copy for the setup window; no lock, GUI thread only.
+    QMap<QString, TySpMapGroup> OutputGuidToMapGroup() const { return m_mapMapGroups; }
+    QMap<QString, TySpMap> OutputGuidToMap() const { return m_mapMaps; }
+    QMap<QString, TySpMapDeviceGroup> OutputGuidToMapDeviceGroup() const { return m_mapMapDeviceGroups; }
+    QMap<QString, TySpMapDevice> OutputGuidToMapDevice() const { return m_mapMapDevices; }
+    QMultiMap<QString, QString> OutputMapGroupToMap() const { return m_mapMapGroupToMap; }
+    QMultiMap<QString, QString> OutputMapGuidToMapDeviceGroup() const { return m_mapMapToMapDeviceGroup; }
+    QMultiMap<QString, QString> OutputMapDeviceGroupToDevice() const { return m_mapMapDeviceGroupToDevice; }
+    void InputGuidToMapGroup(QMap<QString, TySpMapGroup>& mapGroups);
+    void InputGuidToMap(QMap<QString, TySpMap>& mapMaps);
+    void InputGuidToMapDeviceGroup(QMap<QString, TySpMapDeviceGroup>& mapGroups);
+    void InputGuidToMapDevice(QMap<QString, TySpMapDevice>& mapItems);
+    void InputMapGroupToMap(QMultiMap<QString, QString>& mapRelation);
+    void InputMapGuidToMapDeviceGroup(QMultiMap<QString, QString>& mapRelation);
+    void InputMapDeviceGroupToDevice(QMultiMap<QString, QString>& mapRelation);
+
     // Users, user groups and login
     void initLoadUserGroups();
     void initLoadUsers();
@@ -265,6 +325,20 @@ private:
     // empty while nobody is logged in.
     template <class Map, class Allowed, class Before>
     QList<typename Map::mapped_type> ListForLoginUser(const Map& map, bool all, Allowed allowed, Before before);
+    // The record stored under a GUID; null for the empty GUID.
+    template <class Map> typename Map::mapped_type ValueByGuid(const Map& map, const QString& strGuid);
+    // Reads the rows of one e-map table into the hub; a failed read marks the load incomplete.
+    template <class Record, class Store> void LoadMapRows(bool bRead, const QList<Record>& listRows, Store store);
+    // Replaces the record and moves it in the relation from the old key to the new one.
+    template <class Map, class WriteRows>
+    bool ReplaceLinkedRecord(Map& map, QMultiMap<QString, QString>& relation, const QString& strOldKey,
+                             const QString& strNewKey, const QString& strGuid,
+                             const typename Map::mapped_type& spRecord, bool writeDb, WriteRows writeRows);
+    // Removes the record (after its rows when writeDb) and its relation entry under the key;
+    // answers whether the relation held the entry.
+    template <class Map, class DeleteRows>
+    bool RemoveLinkedRecord(Map& map, QMultiMap<QString, QString>& relation, const QString& strKey,
+                            const QString& strGuid, bool writeDb, DeleteRows deleteRows);
     // The first record of the map, in key order, that matches; null when none.
     template <class Map, class Match> typename Map::mapped_type FindFirst(const Map& map, Match match);
     // The records that lookup finds for the numbers of an index text, in text order.
@@ -283,13 +357,15 @@ private:
     QMap<QString, QSharedPointer<tagLayoutStruct>> m_mapLayouts;
     QMap<QString, TySpUserInfo> m_mapUsers;
     QMap<QString, QString> m_mapInformations;
-    QMap<QString, QString> m_mapMapDeviceGroupToDevice;
-    QMap<QString, QString> m_mapMapGroupToMap;
-    QMap<QString, QString> m_mapMapToMapDeviceGroup;
+    QMultiMap<QString, QString> m_mapMapDeviceGroupToDevice;
+    QMultiMap<QString, QString> m_mapMapGroupToMap;
+    QMultiMap<QString, QString> m_mapMapToMapDeviceGroup;
     QMap<QString, TySpMapDevice> m_mapMapDevices;
     QMap<QString, TySpMapDeviceGroup> m_mapMapDeviceGroups;
     QMap<QString, TySpMap> m_mapMaps;
     QMap<QString, TySpMapGroup> m_mapMapGroups;
+    // False when a table read of the current load failed.
+    bool m_bLoadComplete = true;
     QString m_strLoginUser;
     mutable QMutex m_mtLoginUser;
     bool m_bProgramLock = false;

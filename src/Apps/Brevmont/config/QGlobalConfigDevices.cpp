@@ -45,7 +45,8 @@ QString QGlobalConfig::IndexesToText(const QList<qint64>& listIndexes)
 void QGlobalConfig::initLoadDevices()
 {
     QList<TySpDeviceInfo> listDevices;
-    Database::QConfigDatabase::GetInstance()->selectTblDevices(listDevices);
+    if (!Database::QConfigDatabase::GetInstance()->selectTblDevices(listDevices))
+        m_bLoadComplete = false;
     QList<TySpDeviceInfo> listChannels;
     for (TySpDeviceInfo& spDevice : listDevices) {
         if (spDevice->GetGuid().isEmpty())

@@ -98,9 +98,11 @@ void QGlobalConfig::ReloadConfigData()
         m_mapMaps.clear();
         m_mapMapGroups.clear();
     }
+    m_bLoadComplete = true;
     initLoadDevices();
     initLoadDeviceGroups();
     initLoadUserGroups();
     initLoadUsers();
     initLoadEventPolicy();
+    initLoadMaps();
 }

@@ -13,7 +13,7 @@ CExportExecuter::CExportExecuter() = default;
 
 CExportExecuter::~CExportExecuter()
 {
-    Stop();
+    Shutdown();
 }
 
 void CExportExecuter::Start()
@@ -37,6 +37,11 @@ void CExportExecuter::Start()
 void CExportExecuter::Stop()
 {
     CCallTrace::Record("CExportExecuter::Stop");
+    Shutdown();
+}
+
+void CExportExecuter::Shutdown()
+{
     if (!m_pThread || m_bStop.exchange(true))
         return;
     {

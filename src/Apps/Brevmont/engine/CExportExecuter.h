@@ -27,6 +27,8 @@ private slots:
     void slotExportLoop();
 
 private:
+    void Shutdown();
+
     QThread* m_pThread = nullptr;
     std::atomic<bool> m_bStop{false};
     QMutex m_mtLoop;

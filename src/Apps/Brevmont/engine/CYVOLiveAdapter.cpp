@@ -243,15 +243,15 @@ const char32_t* CYVOLiveAdapter::GetStreamName(int channel)
     return CallPlain<const char32_t*>(FN_GET_STREAM_NAME, "YVOLIVE_GetStreamName", nullptr, channel);
 }
 
-int CYVOLiveAdapter::SetViewLayout(int layout)
+void CYVOLiveAdapter::SetViewLayout(int layout)
 {
     const bool notGrid = static_cast<unsigned int>(layout - 1) > 3;
-    return CallPlain<int>(FN_SET_VIEW_LAYOUT, "YVOLIVE_SetViewLayout", 0, notGrid);
+    CallPlainVoid(FN_SET_VIEW_LAYOUT, "YVOLIVE_SetViewLayout", notGrid);
 }
 
-int CYVOLiveAdapter::SetStreamType(int type)
+void CYVOLiveAdapter::SetStreamType(int type)
 {
-    return CallPlain<int>(FN_SET_STREAM_TYPE, "YVOLIVE_SetStreamType", 0, type);
+    CallPlainVoid(FN_SET_STREAM_TYPE, "YVOLIVE_SetStreamType", type);
 }
 
 int CYVOLiveAdapter::SetEventChannel(int mask)

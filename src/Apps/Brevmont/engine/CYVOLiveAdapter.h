@@ -47,8 +47,8 @@ public:
 
     // The plug-in's own zero-terminated text; null when it has none.
     const char32_t* GetStreamName(int channel);
-    int SetViewLayout(int layout);
-    int SetStreamType(int type);
+    void SetViewLayout(int layout);
+    void SetStreamType(int type);
     int SetEventChannel(int mask);
     bool IsSupportOrlix();
     int SetSupportOrlix(bool enable, const QString& server, const QString& id, const QString& password);

@@ -1,6 +1,7 @@
 // Devices, device groups, users, login and device sessions of the configuration hub.
 #include "CCallTrace.h"
 #include "CYVOManager.h"
+#include "QDeviceEventManager.h"
 #include "QDeviceStatusManager.h"
 #include "QGlobalConfig.h"
 #include "QReconnectManager.h"
@@ -57,6 +58,7 @@ class HubRecordsTest : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void processHubIsMadeOnce();
 
     void lookupsFindExactKeys();
     void allDevicesComeInIndexOrderForTheUser();
@@ -98,6 +100,15 @@ void HubRecordsTest::initTestCase()
     GetYVOManager()->SetGlobalConfig(m_hub);
     m_hub->init();
     QVERIFY(m_hub->GetUser(QLatin1String(kAccount)));
+}
+
+void HubRecordsTest::processHubIsMadeOnce()
+{
+    auto instance = [] { return QGlobalConfig::GetInstance(); };
+    std::future<QGlobalConfig*> first = std::async(std::launch::async, instance);
+    std::future<QGlobalConfig*> second = std::async(std::launch::async, instance);
+    QCOMPARE(first.get(), m_hub);
+    QCOMPARE(second.get(), m_hub);
 }
 
 void HubRecordsTest::cleanupTestCase()
@@ -550,6 +561,7 @@ void HubRecordsTest::loginAndLogoutRunTheChainInOrder()
                                      "QDeviceEventManager::AddDeviceStatus", "QDeviceEventManager::AddDeviceStatus",
                                      "Brevmont::ConnectDeviceAll", "CYVOManage::Connect", "CYVOManage::Connect"}));
     QVERIFY(!QDeviceStatusManager::GetInstance()->IsPaused());
+    QCOMPARE(QDeviceEventManager::GetInstance()->GetDeviceStatusCount(), 3);
     QCOMPARE(GetYVOManager()->GetCount(), 2);
     const TySpDeviceInfo spLoadedRecorder = m_hub->GetDevice(static_cast<int>(spRecorder->GetDeviceIndex()));
     const TySpDeviceInfo spLoadedChannel = spLoadedRecorder->GetChildDevices().constFirst();
@@ -573,6 +585,7 @@ void HubRecordsTest::loginAndLogoutRunTheChainInOrder()
                                       "CYVOManage::Disconnect", "CYVOManage::Disconnect",
                                       "QReconnectManager::Enable(true)"}));
     QVERIFY(QDeviceStatusManager::GetInstance()->IsPaused());
+    QCOMPARE(QDeviceEventManager::GetInstance()->GetDeviceStatusCount(), 0);
     QCOMPARE(GetYVOManager()->GetCount(), 0);
     QCOMPARE(spLoadedRecorder->GetManagerID(), -1);
     QCOMPARE(spLoadedChannel->GetManagerID(), -1);

@@ -314,13 +314,13 @@ bool CYVOSearchAdapter::requestThumbnail(int channel, const QDateTime& time, uns
         FN_GET_THUMBNAIL, "YVOSEARCH_GetThumbnail", false, channel, &copy, context, value);
 }
 
-int CYVOSearchAdapter::SetViewLayout(int layout)
+void CYVOSearchAdapter::SetViewLayout(int layout)
 {
-    return CallPlain<int>(FN_SET_VIEW_LAYOUT, "YVOSEARCH_SetViewLayout", 0, layout);
+    CallPlainVoid(FN_SET_VIEW_LAYOUT, "YVOSEARCH_SetViewLayout", layout);
 }
 
-int CYVOSearchAdapter::SetPlaybackStreamType(int type)
+void CYVOSearchAdapter::SetPlaybackStreamType(int type)
 {
     m_nStreamQuality = type;
-    return CallPlain<int>(FN_SET_STREAM_TYPE, "YVOSEARCH_SetStreamType", 0, type);
+    CallPlainVoid(FN_SET_STREAM_TYPE, "YVOSEARCH_SetStreamType", type);
 }

@@ -77,8 +77,9 @@ public:
                       int endIndex, const QString& filter, int maxLimits, QString& text);
 
     bool requestThumbnail(int channel, const QDateTime& time, unsigned long long context, int value);
-    int SetViewLayout(int layout);
-    int SetPlaybackStreamType(int type);
+    void SetViewLayout(int layout);
+    // Later playback commands carry the type also when the plug-in lacks the function.
+    void SetPlaybackStreamType(int type);
 
     // The section sent with playback commands, event searches, the channel status
     // query and export estimates; the session sets it before the calls that use one.

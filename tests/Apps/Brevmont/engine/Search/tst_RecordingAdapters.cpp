@@ -95,7 +95,7 @@ void tst_RecordingAdapters::playbackCommandsCarryTheFlags()
     adapter.SetPlayTime(t.addSecs(60));
     adapter.ForwardPlay(0.5f, true);
     // The plug-in lacks the stream type function; later commands still carry it.
-    QCOMPARE(adapter.SetPlaybackStreamType(0), 0);
+    adapter.SetPlaybackStreamType(0);
     adapter.SetOverlapID(3);
     adapter.Seek(t, false);
     adapter.BackwardPlay(4);
@@ -280,7 +280,8 @@ void tst_RecordingAdapters::thumbnailAndMissingFunctions()
     QVERIFY(adapter.requestThumbnail(2, t, 0x1122334455ull, 7));
     QCOMPARE(m_mock.TakeCallsOf("YVOSEARCH_GetThumbnail"),
              QStringList{QString("2,2020-01-02T03:04:05Z,%1,7").arg(0x1122334455ull)});
-    QCOMPARE(adapter.SetViewLayout(4), 0);
+    adapter.SetViewLayout(4);
+    QVERIFY(m_mock.TakeCalls().isEmpty());
 
     adapter.Unload();
     int count = 5;

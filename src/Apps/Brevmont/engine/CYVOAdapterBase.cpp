@@ -1,5 +1,11 @@
 #include "CYVOAdapterBase.h"
 
+#include "CXmlSerializer.h"
+#include "CYVOExportInfoParam.h"
+#include "CYVOSearchConnParam.h"
+#include "CYVOSearchStreamParam.h"
+
+#include <QDateTime>
 #include <QMessageLogger>
 
 namespace {
@@ -7,8 +13,8 @@ namespace {
 using CreateFunction = void* (*)(unsigned int type);
 using CloseFunction = void (*)(void** handle);
 using FreeStrFunction = void (*)(QChar** text);
-using RegisterFunction = void (*)(void* handle, int type, void* callback, void* context);
-using UnregisterAllFunction = void (*)(void* handle, int type);
+using XmlFunction = int (*)(void* handle, const QString& xml);
+using XmlReplyFunction = int (*)(void* handle, const QString& xml, QString* reply);
 
 } // namespace
 
@@ -75,6 +81,90 @@ void CYVOAdapterBase::FreeStrMemory(QChar** text)
     *text = nullptr;
 }
 
+int CYVOAdapterBase::CallXml(const char* adapter, int id, const char* name, const char* operation,
+                             ISerializable& param)
+{
+    const auto function = Resolve<XmlFunction>(id, name);
+    if (!function)
+        return 0;
+    const QString xml = CXmlSerializer::ToXml(&param);
+    return Guarded(adapter, operation, 0, [&] { return function(Handle(), xml); });
+}
+
+int CYVOAdapterBase::CallXmlReply(const char* adapter, int id, const char* name, const char* operation,
+                                  ISerializable& param, QString& reply)
+{
+    const auto function = Resolve<XmlReplyFunction>(id, name);
+    if (!function)
+        return 0;
+    const QString xml = CXmlSerializer::ToXml(&param);
+    return Guarded(adapter, operation, 0, [&] { return function(Handle(), xml, &reply); });
+}
+
+namespace {
+
+CYVOSearchStreamParam RecordedStream(unsigned long long dataType, int channel, const QDateTime* start)
+{
+    CYVOSearchStreamParam param;
+    param.nStreamDataType = static_cast<int>(dataType);
+    param.nChannel = channel;
+    if (start)
+        param.nPlaybackTime = start->isValid() ? qint64(static_cast<quint32>(start->toSecsSinceEpoch()))
+                                               : qint64(0xFFFFFFFFu);
+    return param;
+}
+
+} // namespace
+
+int CYVOAdapterBase::CallRecordedConnect(const char* adapter, int id, const char* name, const QString& address,
+                                         int port, int streamPort, int searchPort, const QString& user,
+                                         const QString& password, const QString& modelParam, unsigned int oemCode,
+                                         bool isAsync, int waitTime, bool stream1)
+{
+    CYVOSearchConnParam param;
+    param.strAddress = address;
+    param.nPort = port;
+    param.nStreamPort = streamPort;
+    param.nSearchPort = searchPort;
+    param.strUser = user;
+    param.strPassword = password;
+    param.strModelParam = modelParam;
+    param.nOemCode = static_cast<int>(oemCode);
+    param.bIsAsync = isAsync;
+    if (waitTime > 0)
+        param.nAsyncWaitTime = waitTime;
+    param.bStream1 = stream1;
+    return CallXml(adapter, id, name, "Connect", param);
+}
+
+int CYVOAdapterBase::CallRecordedStream(const char* adapter, int id, const char* name, const char* operation,
+                                        unsigned long long dataType, int channel, const QDateTime* start,
+                                        const QString* protocol)
+{
+    CYVOSearchStreamParam param = RecordedStream(dataType, channel, start);
+    if (protocol)
+        param.strProtocol = *protocol;
+    return CallXml(adapter, id, name, operation, param);
+}
+
+int CYVOAdapterBase::CallRecordedStreams(const char* adapter, int id, const char* name, unsigned long long dataType,
+                                         std::list<int>& channels, const QDateTime& start)
+{
+    CYVOSearchStreamParam param = RecordedStream(dataType, -1, &start);
+    const QString xml = CXmlSerializer::ToXml(&param);
+    return CallGuarded<int, const QString&, std::list<int>*>(adapter, id, name, "OpenStreamEx", 0, xml, &channels);
+}
+
+void CYVOAdapterBase::SetExportRange(CYVOExportInfoParam& param, const QDateTime& start, const QDateTime& end,
+                                     int overlappedId, bool includeViewer, int overlapId)
+{
+    param.SetStartTime(start);
+    param.dtEndTime = end;
+    param.nOverlappedID = overlappedId;
+    param.bIncludeViewer = includeViewer;
+    param.nOverlapID = overlapId;
+}
+
 void CYVOAdapterBase::LogUnexpected(const char* adapter, const char* operation)
 {
     QMessageLogger().debug("[%s::%s] ERROR - Unexpected Exception\n", adapter, operation);
@@ -82,24 +172,18 @@ void CYVOAdapterBase::LogUnexpected(const char* adapter, const char* operation)
 
 void CYVOAdapterBase::RegisterHandlerBy(const HandlerNames& names, int type, void* callback, void* context)
 {
-    const auto function = Resolve<RegisterFunction>(FN_REGISTER_HANDLER, names.registerHandler);
-    if (!function)
-        return;
-    GuardedVoid(names.adapter, "RegisterHandler", [&] { function(Handle(), type, callback, context); });
+    CallGuardedVoid(names.adapter, FN_REGISTER_HANDLER, names.registerHandler, "RegisterHandler", type, callback,
+                    context);
 }
 
 void CYVOAdapterBase::UnregisterHandlerBy(const HandlerNames& names, int type, void* callback, void* context)
 {
-    const auto function = Resolve<RegisterFunction>(FN_UNREGISTER_HANDLER, names.unregisterHandler);
-    if (!function)
-        return;
-    GuardedVoid(names.adapter, "UnregisterHandler", [&] { function(Handle(), type, callback, context); });
+    CallGuardedVoid(names.adapter, FN_UNREGISTER_HANDLER, names.unregisterHandler, "UnregisterHandler", type,
+                    callback, context);
 }
 
 void CYVOAdapterBase::UnregisterAllHandlersBy(const HandlerNames& names, int type)
 {
-    const auto function = Resolve<UnregisterAllFunction>(FN_UNREGISTER_ALL_HANDLERS, names.unregisterAllHandlers);
-    if (!function)
-        return;
-    GuardedVoid(names.adapter, "UnregisterAllHandlers", [&] { function(Handle(), type); });
+    CallGuardedVoid(names.adapter, FN_UNREGISTER_ALL_HANDLERS, names.unregisterAllHandlers, "UnregisterAllHandlers",
+                    type);
 }

@@ -6,6 +6,12 @@
 
 #include <cstdint>
 
+class ISerializable;
+class CYVOExportInfoParam;
+class QDateTime;
+
+#include <list>
+
 // Client side of one area of a device interface plug-in: loads the plug-in,
 // creates one plug-in object of the area and calls its exported functions,
 // each resolved by name once per load and cached under a fixed number.
@@ -46,6 +52,16 @@ protected:
     enum BaseFunction { FN_CREATE = 0, FN_CLOSE = 1, FN_FREE_STR_MEMORY = 50 };
     // Ids of the handler functions of the live, search, export and setup areas.
     enum HandlerFunction { FN_REGISTER_HANDLER = 100, FN_UNREGISTER_HANDLER = 101, FN_UNREGISTER_ALL_HANDLERS = 102 };
+    // Ids of the connection and stream functions that these areas share.
+    enum AreaFunction {
+        FN_CONNECT = 110,
+        FN_DISCONNECT = 111,
+        FN_IS_CONNECTED = 112,
+        FN_OPEN_STREAM = 113,
+        FN_CLOSE_STREAM = 114,
+        FN_CLOSE_STREAM_ALL = 115,
+        FN_IS_STREAM_OPENED = 116,
+    };
 
     void* Handle() const { return reinterpret_cast<void*>(static_cast<uintptr_t>(m_handle)); }
 
@@ -96,11 +112,57 @@ protected:
         }
     }
 
+    // Resolves and calls function(handle, arguments...) inside the catch-all of adapter;
+    // failure when the library is not loaded or the function is missing.
+    template <typename Result, typename... Args>
+    Result CallGuarded(const char* adapter, int id, const char* name, const char* operation, Result failure,
+                       Args... arguments)
+    {
+        using Function = Result (*)(void*, Args...);
+        const auto function = Resolve<Function>(id, name);
+        if (!function)
+            return failure;
+        return Guarded(adapter, operation, failure, [&] { return function(Handle(), arguments...); });
+    }
+
+    template <typename... Args>
+    void CallGuardedVoid(const char* adapter, int id, const char* name, const char* operation, Args... arguments)
+    {
+        using Function = void (*)(void*, Args...);
+        if (const auto function = Resolve<Function>(id, name))
+            GuardedVoid(adapter, operation, [&] { function(Handle(), arguments...); });
+    }
+
+    // Calls an area function that takes one parameter document, in the catch-all.
+    int CallXml(const char* adapter, int id, const char* name, const char* operation, ISerializable& param);
+    // The same for a function that also writes a reply text.
+    int CallXmlReply(const char* adapter, int id, const char* name, const char* operation, ISerializable& param,
+                     QString& reply);
+
+    // The connection of the search and export areas ("ConnectionInfo"); the wait
+    // time is sent only when positive.
+    int CallRecordedConnect(const char* adapter, int id, const char* name, const QString& address, int port,
+                            int streamPort, int searchPort, const QString& user, const QString& password,
+                            const QString& modelParam, unsigned int oemCode, bool isAsync, int waitTime,
+                            bool stream1);
+    // Recorded streams of the search and export areas ("StreamInfo"); the start goes
+    // as whole seconds since 1970 UTC (4294967295 for an invalid time).
+    int CallRecordedStream(const char* adapter, int id, const char* name, const char* operation,
+                           unsigned long long dataType, int channel, const QDateTime* start = nullptr,
+                           const QString* protocol = nullptr);
+    // The same with the channel list handed over after the document.
+    int CallRecordedStreams(const char* adapter, int id, const char* name, unsigned long long dataType,
+                            std::list<int>& channels, const QDateTime& start);
+    // The range of an export or export estimate with the adapter's section.
+    static void SetExportRange(CYVOExportInfoParam& param, const QDateTime& start, const QDateTime& end,
+                               int overlappedId, bool includeViewer, int overlapId);
+
     static void LogUnexpected(const char* adapter, const char* operation);
 
     void RegisterHandlerBy(const HandlerNames& names, int type, void* callback, void* context);
     void UnregisterHandlerBy(const HandlerNames& names, int type, void* callback, void* context);
     void UnregisterAllHandlersBy(const HandlerNames& names, int type);
+
 
 private:
     void CloseHandle();

@@ -10,13 +10,6 @@
 namespace {
 
 enum LiveFunction {
-    FN_CONNECT = 110,
-    FN_DISCONNECT = 111,
-    FN_IS_CONNECTED = 112,
-    FN_OPEN_STREAM = 113,
-    FN_CLOSE_STREAM = 114,
-    FN_CLOSE_STREAM_ALL = 115,
-    FN_IS_STREAM_OPENED = 116,
     FN_DO_PTZ_ACTION = 117,
     FN_SET_PTZ_ACTION = 118,
     FN_TOGGLE_RELAY = 119,
@@ -37,11 +30,7 @@ enum LiveFunction {
     FN_REMOVE_ALL_CHANNEL = 141,
 };
 
-using XmlFunction = int (*)(void* handle, const QString& xml);
-using VoidFunction = void (*)(void* handle);
-using BoolFunction = bool (*)(void* handle);
 using PTZFunction = int (*)(void* handle, _YVOPTZBASE* record);
-using StatusFunction = int (*)(void* handle, const QString& xml, QString* reply);
 
 // Stream data type and channel of a stream document.
 CYVOLiveStreamParam StreamParam(unsigned long long dataType, int channel)
@@ -59,11 +48,7 @@ const CYVOAdapterBase::HandlerNames CYVOLiveAdapter::kHandlers = {
 
 int CYVOLiveAdapter::CallWithXml(int id, const char* name, const char* operation, ISerializable& param)
 {
-    const auto function = Resolve<XmlFunction>(id, name);
-    if (!function)
-        return 0;
-    const QString xml = CXmlSerializer::ToXml(&param);
-    return Guarded(kName, operation, 0, [&] { return function(Handle(), xml); });
+    return CallXml(kName, id, name, operation, param);
 }
 
 bool CYVOLiveAdapter::Connect(const QString& address, int port, int webPort, const QString& user,
@@ -87,14 +72,12 @@ bool CYVOLiveAdapter::Connect(const QString& address, int port, int webPort, con
 
 void CYVOLiveAdapter::Disconnect()
 {
-    if (const auto function = Resolve<VoidFunction>(FN_DISCONNECT, "YVOLIVE_Disconnect"))
-        GuardedVoid(kName, "Disconnect", [&] { function(Handle()); });
+    CallGuardedVoid(kName, FN_DISCONNECT, "YVOLIVE_Disconnect", "Disconnect");
 }
 
 bool CYVOLiveAdapter::IsConnected()
 {
-    const auto function = Resolve<BoolFunction>(FN_IS_CONNECTED, "YVOLIVE_IsConnected");
-    return function && Guarded(kName, "IsConnected", false, [&] { return function(Handle()); });
+    return CallGuarded<bool>(kName, FN_IS_CONNECTED, "YVOLIVE_IsConnected", "IsConnected", false);
 }
 
 bool CYVOLiveAdapter::OpenStream(unsigned long long dataType, int channel, const QString& url1,
@@ -236,18 +219,14 @@ bool CYVOLiveAdapter::GetChannelStatus(int channelType, int maxChannel, int stat
 bool CYVOLiveAdapter::QueryChannelStatus(int channelType, int maxChannel, const std::list<int>* requested,
                                          int statusType, std::list<CYVOChannelStatus>& result)
 {
-    const auto function = Resolve<StatusFunction>(FN_GET_CHANNEL_STATUS, "YVOLIVE_GetChannelStatus");
-    if (!function)
-        return false;
     CYVOChannelStatusParam param;
     param.nChannelType = channelType;
     param.nMaxChannel = maxChannel;
     param.nStatusType = statusType;
     if (requested)
         param.listReqChannels = *requested;
-    const QString xml = CXmlSerializer::ToXml(&param);
     QString reply;
-    if (Guarded(kName, "GetChannelStatus", 0, [&] { return function(Handle(), xml, &reply); }) < 1)
+    if (CallXmlReply(kName, FN_GET_CHANNEL_STATUS, "YVOLIVE_GetChannelStatus", "GetChannelStatus", param, reply) < 1)
         return false;
     result.clear();
     if (!CXmlSerializer::FromXml(reply, &param))

@@ -2,6 +2,13 @@
 
 #include "CCallTrace.h"
 #include "CEntityDeviceModel.h"
+#include "CPBManage.h"
+#include "CSearchResultText.h"
+#include "CYVOClipStream.h"
+#include "CYVOSearchOverlappedInfoParam.h"
+#include "CYVOSearchStream.h"
+#include "YVOSearchMessageCallback.h"
+#include "_YVORECORDRANGE.h"
 #include "CVistrel.h"
 #include "CXML.h"
 #include "CYVOLiveStream.h"
@@ -17,7 +24,12 @@
 #include "YVODefine.h"
 
 #include <QDateTime>
+#include <QDebug>
 #include <QMutexLocker>
+
+extern "C" {
+#include <libavcodec/codec_id.h>
+}
 #include <QReadLocker>
 #include <QWriteLocker>
 
@@ -149,6 +161,7 @@ CYVOManage::~CYVOManage()
         m_setupAdapter.UnregisterAllHandlers(type);
         m_exportAdapter.UnregisterAllHandlers(type);
     }
+    ReleasePlayback();
     {
         // Streams go before the libraries their decoders came from.
         QMutexLocker locker(&m_mtStream);
@@ -186,6 +199,10 @@ void CYVOManage::InitLive()
 void CYVOManage::InitSearch()
 {
     BindAdapter(m_searchAdapter);
+    m_searchAdapter.RegisterHandler(YVO_HANDLER_MESSAGE, reinterpret_cast<void*>(&CYVOManage::OnYVOSearchMessage),
+                                    this);
+    m_searchAdapter.RegisterHandler(YVO_HANDLER_STREAM, reinterpret_cast<void*>(&CYVOManage::OnYVOSearchStream),
+                                    this);
     m_nPlaybackStreamType = 2;
 }
 
@@ -199,6 +216,8 @@ void CYVOManage::InitExport()
 void CYVOManage::InitSetup()
 {
     BindAdapter(m_setupAdapter);
+    m_setupAdapter.RegisterHandler(YVO_HANDLER_MESSAGE, reinterpret_cast<void*>(&CYVOManage::OnYVOSetupMessage),
+                                   this);
 }
 
 int CYVOManage::GetProtocolID()
@@ -1019,3 +1038,1206 @@ void CYVOManage::UpdateCameraStatus(const QSharedPointer<DEVICE_INFO>& device, c
         }
     }
 }
+
+// ---- Playback and recording search --------------------------------------------
+
+namespace {
+
+// Session messages about the playback, to the playback manager.
+enum PlaybackMessage { PB_MSG_CONNECTED = 0, PB_MSG_DISCONNECTED = 1 };
+// Messages of the session to itself.
+enum InnerMessage { INNER_DISCONNECT_PLAYBACK = 0 };
+
+constexpr int kRecorderChannelCamera = 12;
+
+QString PlaybackProtocol(unsigned int protocolType)
+{
+    switch (protocolType) {
+    case 1: return QStringLiteral("UDP");
+    case 3: return QStringLiteral("HTTP");
+    default: return QStringLiteral("TCP");
+    }
+}
+
+// FFmpeg's codec of a thumbnail's video codec code; AV_CODEC_ID_NONE for others.
+AVCodecID ThumbnailCodec(unsigned int codec)
+{
+    switch (codec) {
+    case 1: return AV_CODEC_ID_MJPEG;
+    case 2: return AV_CODEC_ID_MPEG4;
+    case 3: return AV_CODEC_ID_H264;
+    case 4: return AV_CODEC_ID_HEVC;
+    default: return AV_CODEC_ID_NONE;
+    }
+}
+
+bool IsPlaying(int state)
+{
+    return state != CPBManage::PB_STOPPED && !(state & CPBManage::PB_PAUSED);
+}
+
+} // namespace
+
+unsigned long long CYVOManage::PlaybackDataType(unsigned flags)
+{
+    return (flags & 3u) | ((flags << 1) & 8u) | 4u;
+}
+
+unsigned int CYVOManage::GetOemCode() const
+{
+    const _JVLOGO_INFO_T* logo = m_pConfig ? m_pConfig->GetLogoInfo() : nullptr;
+    return logo ? logo->BrandingCode : 0;
+}
+
+void CYVOManage::ReleasePlayback()
+{
+    m_innerSender.UnregisterHandler(&CYVOManage::OnPlaybackInnerNotification);
+    QSharedPointer<CYVOSearchStream> stream;
+    {
+        QMutexLocker locker(&m_mtPlaybackStream);
+        stream.swap(m_spPlaybackStream);
+    }
+    if (!stream)
+        return;
+    stream->Uninitialize();
+    CPBManage* manager = stream->GetPBManage();
+    if (manager && manager->GetMainSession() == this)
+        manager->SetMainSession(nullptr);
+}
+
+void CYVOManage::LogDeviceActivity(int kind, const QString& text)
+{
+    const QSharedPointer<DEVICE_INFO> device = getDeviceInfo();
+    if (device)
+        Database::QActiveLogDatabase::GetInstance()->addDeviceLog(_DeviceLogType(kind), device->GetDeviceName(true),
+                                                                  m_strLoginUser, text);
+}
+
+QSharedPointer<CYVOSearchStream> CYVOManage::PlaybackStream()
+{
+    QMutexLocker locker(&m_mtPlaybackStream);
+    return m_spPlaybackStream;
+}
+
+QDateTime CYVOManage::PlaybackTime()
+{
+    CPBManage* manager = GetPBManage();
+    return manager ? manager->GetCurrentTime() : QDateTime();
+}
+
+int CYVOManage::PlaybackState()
+{
+    CPBManage* manager = GetPBManage();
+    return manager ? manager->GetPBState() : CPBManage::PB_STOPPED;
+}
+
+int CYVOManage::PlaybackSpeedStep()
+{
+    CPBManage* manager = GetPBManage();
+    return manager ? manager->GetSpeedStep() : 1;
+}
+
+QString CYVOManage::ConnectAddress(const QSharedPointer<DEVICE_INFO>& device, const QString& address)
+{
+    if (!device || !device->GetEnableKelpo())
+        return address;
+    const QString found = ResolveKelpo(device);
+    if (!found.isEmpty())
+        device->m_strKelpoAddress = found;
+    return found;
+}
+
+bool CYVOManage::ConnectSearchSession(const QSharedPointer<DEVICE_INFO>& device)
+{
+    CEntityDeviceModel model;
+    LookupModel(model);
+    const QString address = ConnectAddress(device, device->GetAddress());
+    if (address.isEmpty())
+        return false;
+    // Through the name service the connection is asynchronous and carries no OEM code.
+    const bool isAsync = device->GetEnableKelpo();
+    const unsigned int oemCode = isAsync ? 0 : GetOemCode();
+    return m_searchAdapter.Connect(address, int(device->GetWebServerPort()), int(device->GetStreamPort()),
+                                   int(device->GetSearchPort()), device->GetLoginID(), device->GetLoginPassword(),
+                                   model.GetConnectionParam(), oemCode, isAsync, 0);
+}
+
+void CYVOManage::OpenPlaybackStreams(const QDateTime& time, unsigned streamFlags)
+{
+    const QSharedPointer<CYVOSearchStream> stream = PlaybackStream();
+    if (!stream || m_mapPresetDevices.empty() || !m_pConfig)
+        return;
+    const unsigned long long dataType = PlaybackDataType(streamFlags);
+    QSharedPointer<DEVICE_INFO> first = m_pConfig->GetDevice(m_mapPresetDevices.begin()->second.strGuid);
+    const bool together = first && int(first->GetDeviceType()) == kRecorderChannelCamera;
+    std::list<int> channels;
+    for (const auto& entry : m_mapPresetDevices) {
+        QSharedPointer<DEVICE_INFO> device = m_pConfig->GetDevice(entry.second.strGuid);
+        if (!device)
+            continue;
+        stream->AddDecoder(int(entry.first), device);
+        if (together)
+            channels.push_back(device->GetDeviceChannel());
+        else if (!m_searchAdapter.OpenStream(dataType, device->GetDeviceChannel(), time,
+                                             PlaybackProtocol(device->GetProtocolType())))
+            stream->RemoveDecoder(int(entry.first));
+    }
+    if (together && !m_searchAdapter.OpenStreamEx(dataType, channels, time)) {
+        for (int displayChannel : stream->GetDisplayChannels())
+            stream->RemoveDecoder(displayChannel);
+    }
+}
+
+CYVOSearchStream* CYVOManage::ConnectPlaybackStream(CPBManage* manager, YVOSearchMessageCallback* owner,
+                                                    QDateTime time, PLAYBACK_DIRECTION direction,
+                                                    unsigned streamFlags, int)
+{
+    QMutexLocker locker(&m_mtPlayback);
+    if (PlaybackStream())
+        return nullptr;
+    bool connected = false;
+    QSharedPointer<CYVOSearchStream> stream;
+    try {
+        CEntityDeviceModel model;
+        LookupModel(model);
+        const QSharedPointer<DEVICE_INFO> device = getDeviceInfo();
+        const unsigned maxChannel = device ? device->GetDeviceMaxChannel() : 0;
+        qDebug() << "DevicePtr->GetDeviceMaxChannel()" << maxChannel;
+        unsigned workers = maxChannel;
+        if (owner && owner->IsInstPlayMode())
+            workers = unsigned(owner->GetInstPlayThreadCount());
+        stream.reset(new CYVOSearchStream(manager, this, GetID(), model.GetProtocolID(), workers));
+        stream->Initialize();
+        {
+            QMutexLocker streamLocker(&m_mtPlaybackStream);
+            m_spPlaybackStream = stream;
+        }
+        m_innerSender.RegisterHandler(&CYVOManage::OnPlaybackInnerNotification, reinterpret_cast<quint64>(this));
+        if (manager)
+            manager->SetMainSession(this);
+        m_pSearchCallback = owner;
+        connected = device && ConnectSearchSession(device);
+        if (connected) {
+            OpenPlaybackStreams(time, streamFlags);
+            if (direction == PLAYBACK_FORWARD)
+                ForwardPlay(PlaybackSpeedStep());
+            else if (direction == PLAYBACK_BACKWARD)
+                BackwardPlay(PlaybackSpeedStep());
+            else
+                qDebug("request search data start end info");
+        }
+    } catch (...) {
+        connected = false;
+    }
+    if (connected)
+        return stream.data();
+    // A failed open leaves no playback stream behind, so that the session can try again.
+    DisconnectPlaybackStream();
+    ReleasePlayback();
+    return nullptr;
+}
+
+void CYVOManage::DisconnectPlaybackStream()
+{
+    QMutexLocker locker(&m_mtPlayback);
+    const QSharedPointer<CYVOSearchStream> stream = PlaybackStream();
+    if (!stream)
+        return;
+    m_searchAdapter.Disconnect();
+    locker.unlock();
+    {
+        QMutexLocker streamLocker(&m_mtPlaybackStream);
+        stream->Uninitialize();
+    }
+    NotifyMessage(PB_MSG_DISCONNECTED, 0, 0, true);
+}
+
+bool CYVOManage::IsPlaybackInitialized()
+{
+    return !PlaybackStream().isNull();
+}
+
+void CYVOManage::PresetOne(const QSharedPointer<CYVOSearchStream>& stream, CPBManage* manager, int displayChannel,
+                           const QString& guid, const QSharedPointer<DEVICE_INFO>& device, bool& needsConnect)
+{
+    long old = -1;
+    for (const auto& entry : m_mapPresetDevices) {
+        if (entry.second.strGuid == guid) {
+            old = long(entry.first);
+            break;
+        }
+    }
+    const unsigned long channel = static_cast<unsigned long>(displayChannel);
+    if (old == long(channel))
+        return;
+    if (!stream) {
+        if (old >= 0)
+            m_mapPresetDevices.erase(static_cast<unsigned long>(old));
+        m_mapPresetDevices[channel] = PLAYBACKDEVICEINFOEX{displayChannel, guid};
+        needsConnect = true;
+        return;
+    }
+    if (old < 0) {
+        m_mapPresetDevices[channel] = PLAYBACKDEVICEINFOEX{displayChannel, guid};
+        QSharedPointer<DEVICE_INFO> shown = device;
+        stream->AddDecoder(displayChannel, shown);
+        const QDateTime time = manager ? manager->GetCurrentTime() : PlaybackTime();
+        if (m_searchAdapter.IsConnected()
+            && !m_searchAdapter.OpenStream(PlaybackDataType(7), device->GetDeviceChannel(), time,
+                                           QStringLiteral("TCP")))
+            stream->RemoveDecoder(displayChannel);
+        TimeJump(time, -1);
+        return;
+    }
+    const int oldIndex = stream->FindDecoder(int(old));
+    const int shownIndex = stream->FindDecoder(displayChannel);
+    if (oldIndex < 0) {
+        DisconnectPlaybackStream();
+        m_mapPresetDevices.erase(static_cast<unsigned long>(old));
+    } else {
+        stream->UpdateDecoder(oldIndex, displayChannel);
+        if (shownIndex < 0) {
+            m_mapPresetDevices.erase(static_cast<unsigned long>(old));
+        } else {
+            stream->UpdateDecoder(shownIndex, int(old));
+            m_mapPresetDevices[static_cast<unsigned long>(old)] =
+                PLAYBACKDEVICEINFOEX{int(old), m_mapPresetDevices[channel].strGuid};
+        }
+    }
+    m_mapPresetDevices[channel] = PLAYBACKDEVICEINFOEX{displayChannel, guid};
+}
+
+void CYVOManage::PresetPlaybackDevice(CPBManage* manager, YVOSearchMessageCallback* owner,
+                                      std::list<_PLAYBACKDEVICEINFO>* devices)
+{
+    if (!devices || devices->empty() || !m_pConfig)
+        return;
+    QMutexLocker locker(&m_mtPlayback);
+    const QSharedPointer<CYVOSearchStream> stream = PlaybackStream();
+    bool needsConnect = false;
+    for (const _PLAYBACKDEVICEINFO& item : *devices) {
+        const QSharedPointer<DEVICE_INFO> device = m_pConfig->GetDevice(item.strGuid);
+        if (device)
+            PresetOne(stream, manager, item.nDisplayChannel, item.strGuid, device, needsConnect);
+    }
+    if (needsConnect)
+        ConnectPlaybackStream(manager, owner, manager ? manager->GetCurrentTime() : QDateTime(), PLAYBACK_NONE, 7,
+                              -1);
+}
+
+void CYVOManage::RemovePlaybackDevice(unsigned long displayChannel, bool keepSession)
+{
+    QMutexLocker locker(&m_mtPlayback);
+    const auto found = m_mapPresetDevices.find(displayChannel);
+    const QSharedPointer<CYVOSearchStream> stream = PlaybackStream();
+    if (stream && found != m_mapPresetDevices.end()) {
+        const QSharedPointer<DEVICE_INFO> device = m_pConfig ? m_pConfig->GetDevice(found->second.strGuid)
+                                                             : QSharedPointer<DEVICE_INFO>();
+        if (device)
+            m_searchAdapter.CloseStream(~0ull, device->GetDeviceChannel());
+        stream->RemoveDecoder(int(displayChannel));
+    }
+    if (found != m_mapPresetDevices.end())
+        m_mapPresetDevices.erase(found);
+    if (!keepSession && m_mapPresetDevices.empty())
+        DisconnectPlaybackStream();
+}
+
+void CYVOManage::RemovePlaybackDeviceAll()
+{
+    QMutexLocker locker(&m_mtPlayback);
+    if (m_mapPresetDevices.empty())
+        return;
+    DisconnectPlaybackStream();
+    m_mapPresetDevices.clear();
+}
+
+bool CYVOManage::GetPresetPlaybackDevices(std::vector<QString>& guids)
+{
+    QMutexLocker locker(&m_mtPlayback);
+    if (m_mapPresetDevices.empty())
+        return false;
+    for (const auto& entry : m_mapPresetDevices)
+        guids.push_back(entry.second.strGuid);
+    return true;
+}
+
+void CYVOManage::OnPlaybackInnerNotification(unsigned message, quint64 param, quint64 context)
+{
+    if (context)
+        reinterpret_cast<CYVOManage*>(context)->OnPlaybackInnerNotificationCore(message, param);
+}
+
+void CYVOManage::OnPlaybackInnerNotificationCore(unsigned message, unsigned long long)
+{
+    if (message == INNER_DISCONNECT_PLAYBACK)
+        DisconnectPlaybackStream();
+}
+
+float CYVOManage::AdjustPlaybackSpeed(int step)
+{
+    return step == 0 ? 0.5f : float(step);
+}
+
+bool CYVOManage::ForwardPlay(int speedStep)
+{
+    if (!PlaybackStream())
+        return false;
+    m_searchAdapter.SetPlayTime(PlaybackTime());
+    m_searchAdapter.ForwardPlay(AdjustPlaybackSpeed(speedStep), m_bResumePlayback.exchange(false));
+    return true;
+}
+
+bool CYVOManage::BackwardPlay(int speedStep)
+{
+    if (!PlaybackStream())
+        return false;
+    m_searchAdapter.BackwardPlay(AdjustPlaybackSpeed(speedStep));
+    return true;
+}
+
+bool CYVOManage::ForwardPlay()
+{
+    return ForwardPlay(PlaybackSpeedStep());
+}
+
+bool CYVOManage::BackwardPlay()
+{
+    return BackwardPlay(PlaybackSpeedStep());
+}
+
+int CYVOManage::GetPlaybackSpeed()
+{
+    return PlaybackSpeedStep();
+}
+
+bool CYVOManage::Pause(bool useTime)
+{
+    if (!PlaybackStream())
+        return false;
+    m_searchAdapter.StopPlay(PlaybackTime(), useTime);
+    return true;
+}
+
+bool CYVOManage::Resume()
+{
+    if (!PlaybackStream() || !GetPBManage())
+        return false;
+    switch (PlaybackState()) {
+    case CPBManage::PB_BACKWARD: return BackwardPlay(PlaybackSpeedStep());
+    case CPBManage::PB_FORWARD: return ForwardPlay(PlaybackSpeedStep());
+    default: return false;
+    }
+}
+
+bool CYVOManage::SetPlaybackSpeed(int speedStep, bool forward)
+{
+    const QSharedPointer<CYVOSearchStream> stream = PlaybackStream();
+    if (!stream)
+        return false;
+    bool result = true;
+    if (IsPlaying(PlaybackState()))
+        result = forward ? ForwardPlay(speedStep) : BackwardPlay(speedStep);
+    QMutexLocker locker(&m_mtPlayback);
+    stream->ClearBuffer();
+    return result;
+}
+
+bool CYVOManage::StepForward()
+{
+    if (!PlaybackStream())
+        return false;
+    m_searchAdapter.NextStep(PlaybackTime());
+    return true;
+}
+
+bool CYVOManage::StepBackward()
+{
+    if (!PlaybackStream())
+        return false;
+    m_searchAdapter.PreviousStep(PlaybackTime());
+    return true;
+}
+
+bool CYVOManage::Preview()
+{
+    // No device plays a preview.
+    return false;
+}
+
+bool CYVOManage::GoToFirst()
+{
+    if (!PlaybackStream())
+        return false;
+    m_searchAdapter.SeekFirst();
+    return true;
+}
+
+bool CYVOManage::GoToLast()
+{
+    if (!PlaybackStream())
+        return false;
+    m_searchAdapter.SeekLast();
+    return true;
+}
+
+bool CYVOManage::TimeJump(int year, int month, int day, int hour, int minute, int second, int overlappedId)
+{
+    const QSharedPointer<CYVOSearchStream> stream = PlaybackStream();
+    if (!stream)
+        return false;
+    const QDateTime time(QDate(year, month, day), QTime(hour, minute, second));
+    if (overlappedId >= 0)
+        m_searchAdapter.SelectOverlappedSection(time, overlappedId);
+    if (IsPlaying(PlaybackState()))
+        Pause(true);
+    m_searchAdapter.Seek(time, !IsPlaying(PlaybackState()));
+    if (IsPlaying(PlaybackState())) {
+        {
+            QMutexLocker locker(&m_mtPlayback);
+            stream->ClearBuffer();
+        }
+        Resume();
+    }
+    return true;
+}
+
+bool CYVOManage::TimeJump(const QDateTime& time, int overlappedId)
+{
+    const QDate date = time.date();
+    const QTime clock = time.time();
+    return TimeJump(date.year(), date.month(), date.day(), clock.hour(), clock.minute(), clock.second(),
+                    overlappedId);
+}
+
+void CYVOManage::SetPlaybackStreamType(int type)
+{
+    m_nPlaybackStreamType = type;
+    m_searchAdapter.SetPlaybackStreamType(type);
+}
+
+int CYVOManage::GetPlaybackStreamType()
+{
+    return m_nPlaybackStreamType;
+}
+
+bool CYVOManage::GetOverlapIDs(const QDateTime& time, std::vector<int>* ids)
+{
+    if (!ids)
+        return false;
+    QMutexLocker locker(&m_mtPlayback);
+    ids->clear();
+    CYVOSearchOverlappedInfoParam info;
+    if (!m_searchAdapter.GetOverlappedInfo(time, info, false))
+        return false;
+    for (quint8 id : info.listOverlappedIDs)
+        ids->push_back(id);
+    return true;
+}
+
+bool CYVOManage::requestRangeRec1MinInfo(const QDateTime& time, int range)
+{
+    return PlaybackStream() && m_searchAdapter.GetRecordStatus(CYVOSearchAdapter::REC_1MIN, time, range);
+}
+
+bool CYVOManage::requestRangeRec30MinInfo(const QDateTime& time, int range)
+{
+    return PlaybackStream() && m_searchAdapter.GetRecordStatus(CYVOSearchAdapter::REC_30MIN, time, range);
+}
+
+bool CYVOManage::requestRangeRec1DayInfo(const QDateTime& time, int range)
+{
+    return PlaybackStream() && m_searchAdapter.GetRecordStatus(CYVOSearchAdapter::REC_1DAY, time, range);
+}
+
+bool CYVOManage::requestRecStartEndInfo()
+{
+    return PlaybackStream() && m_searchAdapter.requestRecStartEndInfo();
+}
+
+bool CYVOManage::RequestThumbnail(int channel, const QDateTime& time, unsigned long long context, int value)
+{
+    return m_searchAdapter.requestThumbnail(channel, time, context, value);
+}
+
+int CYVOManage::GetYVOQueueSize()
+{
+    QMutexLocker locker(&m_mtPlayback);
+    const QSharedPointer<CYVOSearchStream> stream = PlaybackStream();
+    return stream ? stream->GetQueueSize() : 0;
+}
+
+void CYVOManage::ClearYVOPlaybackBuffer()
+{
+    QMutexLocker locker(&m_mtPlayback);
+    if (const QSharedPointer<CYVOSearchStream> stream = PlaybackStream())
+        stream->ClearBuffer();
+}
+
+CPBManage* CYVOManage::GetPBManage()
+{
+    const QSharedPointer<CYVOSearchStream> stream = PlaybackStream();
+    return stream ? stream->GetPBManage() : nullptr;
+}
+
+bool CYVOManage::setPlaybackFisheyeFiler(int displayChannel, int mask, const QString& option)
+{
+    if (const QSharedPointer<CYVOSearchStream> stream = PlaybackStream())
+        stream->SetVideoFilter(displayChannel, mask, option.toUtf8().constData());
+    return true;
+}
+
+int CYVOManage::getPlaybackFisheyeFiler(int displayChannel)
+{
+    const QSharedPointer<CYVOSearchStream> stream = PlaybackStream();
+    return stream ? stream->GetVideoFilter(displayChannel) : 0;
+}
+
+void CYVOManage::swapDispChannel(int displayChannel1, int displayChannel2)
+{
+    if (const QSharedPointer<CYVOSearchStream> stream = PlaybackStream())
+        stream->SwapDecoderAdapterDispchByDevCh(displayChannel1, displayChannel2);
+}
+
+void CYVOManage::OnYVOSearchMessage(unsigned long long source, _YVONOTIFYMSG* message, void* context)
+{
+    if (message && context)
+        static_cast<CYVOManage*>(context)->OnYVOSearchMessageCore(source, message);
+}
+
+void CYVOManage::OnYVOSearchStream(unsigned long long source, _YVOSTREAMDATA* frame, void* context)
+{
+    if (frame && context)
+        static_cast<CYVOManage*>(context)->OnYVOSearchStreamCore(source, frame);
+}
+
+void CYVOManage::OnYVOSearchStreamCore(unsigned long long source, _YVOSTREAMDATA* frame)
+{
+    if (source != m_searchAdapter.GetHandle() || frame->nMediaType != YVO_MEDIA_THUMBNAIL || !m_pSearchCallback)
+        return;
+    const auto* video = dynamic_cast<const _YVODATAVIDEO*>(frame->pInfo);
+    const AVCodecID codec = video ? ThumbnailCodec(video->nCodec) : AV_CODEC_ID_NONE;
+    if (codec == AV_CODEC_ID_NONE || !frame->pData || frame->nLength <= 0)
+        return;
+    m_pSearchCallback->OnYVOThumbnailDataCallback(this, static_cast<unsigned long long>(frame->tmFrame.time),
+                                                  frame->pData, frame->nLength, int(codec));
+}
+
+void CYVOManage::OnYVOSearchMessageCore(unsigned long long source, _YVONOTIFYMSG* message)
+{
+    if (source != m_searchAdapter.GetHandle())
+        return;
+    YVOSearchMessageCallback* owner = m_pSearchCallback;
+    const QSharedPointer<CYVOSearchStream> stream = PlaybackStream();
+    switch (message->nType) {
+    case YVO_MSG_CONNECTED:
+        if (message->nValue != 0)
+            break;
+        NotifyMessage(PB_MSG_CONNECTED, 0, 0, true);
+        if (owner)
+            owner->OnConnect(this);
+        LogDeviceActivity(DEVLOG_DEVICE_PLAYBACK_CONTROL, QStringLiteral("Connect"));
+        if (stream)
+            m_searchAdapter.requestRecStartEndInfo();
+        break;
+    case YVO_MSG_DISCONNECTED:
+        m_innerSender.NotifyMessage(INNER_DISCONNECT_PLAYBACK, 0, 0, true);
+        if (owner)
+            owner->OnDisconnect(this);
+        LogDeviceActivity(DEVLOG_DEVICE_PLAYBACK_CONTROL, QStringLiteral("Disconnect"));
+        break;
+    case YVO_MSG_STREAM_CLOSED:
+        if (message->nValue != 0)
+            m_innerSender.NotifyMessage(INNER_DISCONNECT_PLAYBACK, 0, 0, true);
+        break;
+    case YVO_MSG_PLAYBACK_PAUSED: {
+        QMutexLocker locker(&m_mtPlayback);
+        if (stream)
+            stream->ClearBuffer();
+        break;
+    }
+    case YVO_MSG_PLAYBACK_DATA:
+        if (stream && stream->GetQueueSize() > 0)
+            stream->AddDecoderJob(0);
+        break;
+    case YVO_MSG_RECORD_RANGE:
+        if (const auto* range = reinterpret_cast<const _YVORECORDRANGE*>(message->nParam); range && owner)
+            owner->OnRecStartEndInfoCallback(this, range->dtFirst, range->dtLast);
+        break;
+    case YVO_MSG_RECORD_1MIN:
+        if (owner)
+            owner->OnDeviceRec1MinInfo(this, reinterpret_cast<COMMONDEFINE::REC_RANGE_1MIN_INFO_EX*>(message->nParam));
+        break;
+    case YVO_MSG_RECORD_30MIN:
+        if (owner)
+            owner->OnDeviceRec30MinInfo(this,
+                                        reinterpret_cast<COMMONDEFINE::REC_RANGE_30MIN_INFO_EX*>(message->nParam));
+        break;
+    case YVO_MSG_RECORD_1DAY:
+        if (owner)
+            owner->OnDeviceRec1DayInfo(this, reinterpret_cast<COMMONDEFINE::REC_RANGE_1DAY_INFO_EX*>(message->nParam));
+        break;
+    case YVO_MSG_STREAM_CHANGED:
+        if (CPBManage* manager = GetPBManage()) {
+            if (IsPlaying(manager->GetPBState())) {
+                manager->Pause(true);
+                manager->Resume();
+            } else {
+                QDateTime time = manager->GetCurrentTime();
+                time.setTimeSpec(Qt::UTC);
+                manager->TimeJump(time);
+            }
+        }
+        break;
+    case YVO_MSG_EXPORT_SIZE:
+        if (const auto* size = reinterpret_cast<const unsigned long long*>(message->nParam); size && owner)
+            owner->OnExportSize(this, *size);
+        break;
+    default: break;
+    }
+}
+
+// ---- Event, video-analytics and text-input searches -----------------------------
+
+std::vector<QSharedPointer<DEVICE_INFO>> CYVOManage::SearchDevices(std::vector<QString>* guids,
+                                                                   std::list<int>& channels)
+{
+    std::vector<QString> preset;
+    if (!guids) {
+        GetPresetPlaybackDevices(preset);
+        guids = &preset;
+    }
+    std::vector<QSharedPointer<DEVICE_INFO>> devices;
+    for (const QString& guid : *guids) {
+        const QSharedPointer<DEVICE_INFO> device = m_pConfig ? m_pConfig->GetDevice(guid) : QSharedPointer<DEVICE_INFO>();
+        if (!device)
+            continue;
+        devices.push_back(device);
+        channels.push_back(device->GetDeviceChannel());
+    }
+    return devices;
+}
+
+namespace {
+
+QSharedPointer<DEVICE_INFO> DeviceOfChannel(const std::vector<QSharedPointer<DEVICE_INFO>>& devices, int channel)
+{
+    for (const QSharedPointer<DEVICE_INFO>& device : devices) {
+        if (device->GetDeviceChannel() == channel)
+            return device;
+    }
+    return QSharedPointer<DEVICE_INFO>();
+}
+
+void NameItem(_EventItem& item, const QSharedPointer<DEVICE_INFO>& device)
+{
+    if (!device)
+        return;
+    item.strDeviceName = device->GetDeviceName(true);
+    item.strDeviceGuid = device->GetGuid();
+}
+
+// The filter text of a text-input search; false when the keyword holds a separator.
+bool TextInFilter(const std::vector<_TEXTIN_FILTER_ITEM>* filters, bool withKeys, QString& filter)
+{
+    filter.clear();
+    if (!filters)
+        return true;
+    const auto flag = [](bool on) { return QString::number(on ? 1 : 0); };
+    for (size_t i = 0; i < filters->size() && i < 3; ++i) {
+        const _TEXTIN_FILTER_ITEM& item = (*filters)[i];
+        if (i == 0) {
+            if (!CSearchResultText::IsSafeKeyword(item.strKeyword))
+                return false;
+            filter += (withKeys ? QStringLiteral("Keyword=") : QString()) + item.strKeyword + QLatin1Char(',');
+        } else if (i == 1) {
+            filter += (withKeys ? QStringLiteral("CaseSensitive=") : QString()) + flag(item.bCaseSensitive)
+                      + QLatin1Char(',');
+        } else {
+            filter += (withKeys ? QStringLiteral("WholeWord=") : QString()) + flag(item.bWholeWord);
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool CYVOManage::CountEvents(bool analytics, std::vector<QString>* guids, const QDateTime& start,
+                             const QDateTime& end, std::vector<int>& eventTypes, int n, int* count)
+{
+    QMutexLocker locker(&m_mtPlayback);
+    std::list<int> channels;
+    SearchDevices(guids, channels);
+    if (!PlaybackStream() || !GetPBManage() || !count)
+        return false;
+    int found = 0;
+    const bool result = analytics ? m_searchAdapter.GetVAEventCount(channels, eventTypes, n, start, end, found)
+                                  : m_searchAdapter.GetEventCount(channels, eventTypes, n, start, end, found);
+    *count = found;
+    return result;
+}
+
+bool CYVOManage::ListEvents(bool analytics, std::vector<QString>* guids, const QDateTime& start,
+                            const QDateTime& end, int startIndex, int endIndex, std::vector<int>& eventTypes, int n,
+                            std::vector<_EventItem>* out)
+{
+    QMutexLocker locker(&m_mtPlayback);
+    std::list<int> channels;
+    const std::vector<QSharedPointer<DEVICE_INFO>> devices = SearchDevices(guids, channels);
+    if (!PlaybackStream() || !GetPBManage() || !out)
+        return false;
+    out->clear();
+    QString text;
+    const bool result = analytics
+                            ? m_searchAdapter.GetVAEvents(channels, eventTypes, n, start, end, startIndex, endIndex, text)
+                            : m_searchAdapter.GetEvents(channels, eventTypes, n, start, end, startIndex, endIndex, text);
+    if (!result)
+        return false;
+    if (text.isEmpty())
+        return true;
+    const QStringList records = CSearchResultText::Split(text, QLatin1Char(','));
+    for (int i = 0; i < records.size(); ++i) {
+        const QStringList fields = CSearchResultText::Split(records[i], QLatin1Char('|'));
+        _EventItem item;
+        item.nNo = i;
+        item.nChannel = CSearchResultText::Unescape(fields.value(0)).toInt() - 1;
+        item.nEventType = CSearchResultText::Unescape(fields.value(1)).toInt();
+        item.dtTime = CSearchResultText::ParseTime(fields.value(2), fields.value(3));
+        NameItem(item, DeviceOfChannel(devices, item.nChannel));
+        out->push_back(item);
+    }
+    return true;
+}
+
+bool CYVOManage::GetEventCount(std::vector<QString>* guids, const QDateTime& start, const QDateTime& end,
+                               std::vector<int>& eventTypes, int n, int* count)
+{
+    return CountEvents(false, guids, start, end, eventTypes, n, count);
+}
+
+bool CYVOManage::GetVAEventCount(std::vector<QString>* guids, const QDateTime& start, const QDateTime& end,
+                                 std::vector<int>& eventTypes, int n, int* count)
+{
+    return CountEvents(true, guids, start, end, eventTypes, n, count);
+}
+
+bool CYVOManage::GetEvents(std::vector<QString>* guids, const QDateTime& start, const QDateTime& end, int startIndex,
+                           int endIndex, std::vector<int>& eventTypes, int n, std::vector<_EventItem>* out)
+{
+    return ListEvents(false, guids, start, end, startIndex, endIndex, eventTypes, n, out);
+}
+
+bool CYVOManage::GetVAEvents(std::vector<QString>* guids, const QDateTime& start, const QDateTime& end,
+                             int startIndex, int endIndex, std::vector<int>& eventTypes, int n,
+                             std::vector<_EventItem>* out)
+{
+    return ListEvents(true, guids, start, end, startIndex, endIndex, eventTypes, n, out);
+}
+
+int CYVOManage::GetTextInCount(std::vector<QString>* guids, QDateTime start, QDateTime end,
+                               std::vector<_TEXTIN_FILTER_ITEM>* filters, int maxLimits)
+{
+    QMutexLocker locker(&m_mtPlayback);
+    std::list<int> channels;
+    SearchDevices(guids, channels);
+    QString filter;
+    if (!TextInFilter(filters, true, filter)) {
+        qDebug("[CYVOManage::GetTextInCount] ERROR - keyword holds \",\" or \";\"");
+        return 0;
+    }
+    if (!PlaybackStream() || !GetPBManage())
+        return 0;
+    m_searchAdapter.SetOverlapID(-1);
+    int count = 0;
+    m_searchAdapter.GetPosEventCount(channels, start, end, filter, maxLimits, count);
+    return count;
+}
+
+bool CYVOManage::GetTextInDatas(std::vector<QString>* guids, int page, QDateTime start, QDateTime end,
+                                std::vector<_TEXTIN_FILTER_ITEM>* filters, std::vector<_EventItem>* out,
+                                int pageSize)
+{
+    QMutexLocker locker(&m_mtPlayback);
+    std::list<int> channels;
+    const std::vector<QSharedPointer<DEVICE_INFO>> devices = SearchDevices(guids, channels);
+    QString filter;
+    if (!out || !TextInFilter(filters, false, filter)) {
+        qDebug("[CYVOManage::GetTextInDatas] ERROR - keyword holds \",\" or \";\"");
+        return false;
+    }
+    QString text;
+    const int first = page * pageSize;
+    const bool result =
+        m_searchAdapter.GetPosEvents(channels, start, end, first, first + pageSize - 1, filter, pageSize, text);
+    out->clear();
+    if (text.isEmpty())
+        return result;
+    const QStringList records = CSearchResultText::Split(text, QLatin1Char(','));
+    for (int i = 0; i < records.size(); ++i) {
+        const QStringList fields = CSearchResultText::Split(records[i], QLatin1Char(';'));
+        _EventItem item;
+        item.nNo = first + i + 1;
+        item.dtTime = CSearchResultText::ParseTime(fields.value(2), fields.value(3));
+        item.strRecordText = CSearchResultText::Unescape(fields.value(1));
+        NameItem(item, DeviceOfChannel(devices, CSearchResultText::Unescape(fields.value(0)).toInt()));
+        out->push_back(item);
+    }
+    return result;
+}
+
+bool CYVOManage::GetTextInDetailDatas(_EventItem item, std::vector<QString>* out)
+{
+    if (out)
+        out->push_back(item.strRecordText);
+    return true;
+}
+
+// ---- Export ----------------------------------------------------------------------
+
+namespace {
+
+// Session messages of an export, to the export executer.
+enum ExportMessage { EXPORT_MSG_FINISHED = 3, EXPORT_MSG_DISCONNECTED = 4, EXPORT_MSG_FAILED = 5,
+                     EXPORT_MSG_PROGRESS = 6, EXPORT_MSG_SIZE = 7 };
+// Messages of the session to itself.
+enum ExportInnerMessage { INNER_DISCONNECT_EXPORT = 1 };
+
+} // namespace
+
+QSharedPointer<CYVOClipStream> CYVOManage::ClipStream()
+{
+    QMutexLocker locker(&m_mtClipStream);
+    return m_spClipStream;
+}
+
+int CYVOManage::DeviceChannel(const QString& guid)
+{
+    const QSharedPointer<DEVICE_INFO> device = m_pConfig ? m_pConfig->GetDevice(guid) : QSharedPointer<DEVICE_INFO>();
+    return device ? device->GetDeviceChannel() : -1;
+}
+
+CYVOClipStream* CYVOManage::ConnectExportSession()
+{
+    QMutexLocker locker(&m_mtExport);
+    DisconnectExportSession();
+    m_exportAdapter.RegisterHandler(YVO_HANDLER_MESSAGE, reinterpret_cast<void*>(&CYVOManage::OnYVOExportMessage),
+                                    this);
+    m_exportAdapter.RegisterHandler(YVO_HANDLER_STREAM, reinterpret_cast<void*>(&CYVOManage::OnYVOExportStream),
+                                    this);
+    QSharedPointer<CYVOClipStream> clip(new CYVOClipStream(*this, static_cast<unsigned long>(GetID()), m_nModelID,
+                                                           nullptr));
+    clip->RegisterHandler(&CYVOManage::OnExportStreamNotification, reinterpret_cast<quint64>(this));
+    m_innerSender.RegisterHandler(&CYVOManage::OnExportInnerNotification, reinterpret_cast<quint64>(this));
+    {
+        QMutexLocker clipLocker(&m_mtClipStream);
+        m_spClipStream = clip;
+    }
+    CEntityDeviceModel model;
+    LookupModel(model);
+    m_exportAdapter.SetStream1(m_bExportStream1);
+    const QSharedPointer<DEVICE_INFO> device = getDeviceInfo();
+    const QString address = device ? ConnectAddress(device, device->GetAddress()) : QString();
+    const bool connected =
+        !address.isEmpty()
+        && m_exportAdapter.Connect(address, int(device->SafeGetSearchPort()), int(device->GetStreamPort()),
+                                   device->GetLoginID(), device->GetLoginPassword(), model.GetConnectionParam(),
+                                   GetOemCode(), false, 0);
+    if (connected)
+        return clip.data();
+    DisconnectExportSession();
+    return nullptr;
+}
+
+void CYVOManage::DisconnectExportSession()
+{
+    QMutexLocker locker(&m_mtExport);
+    QSharedPointer<CYVOClipStream> clip = ClipStream();
+    if (!clip)
+        return;
+    m_exportAdapter.UnregisterHandler(YVO_HANDLER_MESSAGE, reinterpret_cast<void*>(&CYVOManage::OnYVOExportMessage),
+                                      this);
+    m_exportAdapter.UnregisterHandler(YVO_HANDLER_STREAM, reinterpret_cast<void*>(&CYVOManage::OnYVOExportStream),
+                                      this);
+    CloseExportStreamAll(7);
+    clip->UnregisterHandler(&CYVOManage::OnExportStreamNotification);
+    m_innerSender.UnregisterHandler(&CYVOManage::OnExportInnerNotification);
+    CancelExport();
+    m_exportAdapter.Disconnect();
+    {
+        QMutexLocker clipLocker(&m_mtClipStream);
+        m_spClipStream.reset();
+    }
+    NotifyMessage(EXPORT_MSG_DISCONNECTED, reinterpret_cast<quint64>(this), reinterpret_cast<quint64>(this), false);
+}
+
+bool CYVOManage::IsExportInitialized()
+{
+    return !ClipStream().isNull();
+}
+
+void CYVOManage::SetExportStreamType(bool stream1)
+{
+    m_bExportStream1 = stream1;
+}
+
+void CYVOManage::OpenExportStream(QString guid, QDateTime start, unsigned flags)
+{
+    QMutexLocker locker(&m_mtExport);
+    const int channel = DeviceChannel(guid);
+    // A stream that does not open leaves no device in the export.
+    if (channel < 0 || !m_exportAdapter.OpenStream(PlaybackDataType(flags), channel, start)) {
+        qDebug("Can't open stream");
+        return;
+    }
+    const auto found = std::find_if(m_vecClipDevices.begin(), m_vecClipDevices.end(),
+                                    [&](const ClipDeviceInfo& entry) { return entry.strGuid == guid; });
+    if (found != m_vecClipDevices.end())
+        found->nFlags |= flags;
+    else
+        m_vecClipDevices.push_back(ClipDeviceInfo{guid, flags});
+}
+
+void CYVOManage::OpenExportStreamEx(std::list<QString> guids, QDateTime start, unsigned flags)
+{
+    QMutexLocker locker(&m_mtExport);
+    std::list<int> channels;
+    std::vector<ClipDeviceInfo> opened;
+    for (const QString& guid : guids) {
+        const int channel = DeviceChannel(guid);
+        if (channel < 0)
+            continue;
+        channels.push_back(channel);
+        opened.push_back(ClipDeviceInfo{guid, flags});
+    }
+    if (channels.empty() || !m_exportAdapter.OpenStreamEx(PlaybackDataType(flags), channels, start)) {
+        qDebug("Can't open stream");
+        return;
+    }
+    m_vecClipDevices.insert(m_vecClipDevices.end(), opened.begin(), opened.end());
+}
+
+void CYVOManage::CloseExportStream(QString guid, unsigned flags)
+{
+    QMutexLocker locker(&m_mtExport);
+    m_exportAdapter.CloseStream(PlaybackDataType(flags), DeviceChannel(guid));
+    const auto found = std::find_if(m_vecClipDevices.begin(), m_vecClipDevices.end(),
+                                    [&](const ClipDeviceInfo& entry) { return entry.strGuid == guid; });
+    if (found == m_vecClipDevices.end())
+        return;
+    found->nFlags &= ~flags;
+    if (found->nFlags == 0)
+        m_vecClipDevices.erase(found);
+}
+
+void CYVOManage::CloseExportStreamAll(unsigned flags)
+{
+    QMutexLocker locker(&m_mtExport);
+    m_exportAdapter.CloseStreamAll(PlaybackDataType(flags));
+    const std::vector<ClipDeviceInfo> devices = m_vecClipDevices;
+    for (const ClipDeviceInfo& entry : devices)
+        CloseExportStream(entry.strGuid, entry.nFlags);
+}
+
+std::vector<CYVOManage::ClipDeviceInfo> CYVOManage::GetClipDevices()
+{
+    QMutexLocker locker(&m_mtExport);
+    return m_vecClipDevices;
+}
+
+bool CYVOManage::Export(int overlappedId, const QDateTime& start, const QDateTime& end, bool includeViewer)
+{
+    QMutexLocker locker(&m_mtExport);
+    try {
+        const QSharedPointer<CYVOClipStream> clip = ClipStream();
+        // Without a way to export (format 0) the export is refused.
+        if (!clip || (m_nExportFormat & 7) == 0)
+            return false;
+        clip->SetFormat(m_nExportFormat);
+        clip->SetStartTime(start);
+        clip->SetEndTime(end);
+        clip->SetPassword(m_strExportPassword);
+        clip->SetFilePath(m_strExportFilePath);
+        clip->SetIncludeViewer(includeViewer);
+        std::vector<QString> devices;
+        for (const ClipDeviceInfo& entry : m_vecClipDevices) {
+            if (m_pConfig && m_pConfig->GetDevice(entry.strGuid))
+                devices.push_back(entry.strGuid);
+        }
+        clip->SetDevices(devices);
+        if (!clip->Initialize())
+            return false;
+        m_exportAdapter.SetOverlapID(-1);
+        if (m_nExportFormat & 1)
+            return m_exportAdapter.Start(start, end, overlappedId);
+        return m_exportAdapter.Start(m_strExportFilePath, start, end, overlappedId, m_strExportPassword,
+                                     includeViewer);
+    } catch (...) {
+        qDebug("[CYVOManage::Export] ERROR - Unexpected Exception.");
+        return false;
+    }
+}
+
+void CYVOManage::CancelExport()
+{
+    QMutexLocker locker(&m_mtExport);
+    m_exportAdapter.Stop();
+    if (const QSharedPointer<CYVOClipStream> clip = ClipStream())
+        clip->Uninitialize();
+}
+
+bool CYVOManage::PauseExport()
+{
+    return false;
+}
+
+bool CYVOManage::ResumeExport()
+{
+    return false;
+}
+
+unsigned long long CYVOManage::GetExportSize(std::list<int>* channels, const QDateTime& start, const QDateTime& end,
+                                             int overlappedId, bool includeViewer, unsigned flags)
+{
+    m_exportAdapter.SetOverlapID(overlappedId);
+    return m_exportAdapter.CalcDataSize(channels ? *channels : std::list<int>(), start, end, overlappedId,
+                                        includeViewer, (flags & 2) != 0);
+}
+
+unsigned long long CYVOManage::GetExportEstimate(std::list<int>* channels, const QDateTime& start,
+                                                 const QDateTime& end, int overlappedId, bool includeViewer,
+                                                 unsigned flags, bool stream1)
+{
+    m_searchAdapter.SetOverlapID(overlappedId);
+    return m_searchAdapter.CalcExportDataSize(channels ? *channels : std::list<int>(), start, end, overlappedId,
+                                              includeViewer, (flags & 2) != 0, stream1);
+}
+
+void CYVOManage::OnYVOExportMessage(unsigned long long source, _YVONOTIFYMSG* message, void* context)
+{
+    if (message && context)
+        static_cast<CYVOManage*>(context)->OnYVOExportMessageCore(source, message);
+}
+
+void CYVOManage::OnYVOExportStream(unsigned long long source, _YVOSTREAMDATA* frame, void* context)
+{
+    if (frame && context)
+        static_cast<CYVOManage*>(context)->OnYVOExportStreamCore(source, frame);
+}
+
+void CYVOManage::OnYVOExportMessageCore(unsigned long long source, _YVONOTIFYMSG* message)
+{
+    if (source != m_exportAdapter.GetHandle())
+        return;
+    if (const QSharedPointer<CYVOClipStream> clip = ClipStream())
+        clip->OnNotifyMessage(message);
+}
+
+void CYVOManage::OnYVOExportStreamCore(unsigned long long source, _YVOSTREAMDATA* frame)
+{
+    if (source != m_exportAdapter.GetHandle())
+        return;
+    if (const QSharedPointer<CYVOClipStream> clip = ClipStream())
+        clip->OnReceive(frame);
+}
+
+void CYVOManage::OnExportStreamNotification(unsigned message, quint64 value, quint64, quint64 context)
+{
+    if (!context)
+        return;
+    CYVOManage* session = reinterpret_cast<CYVOManage*>(context);
+    switch (message) {
+    case CYVOClipStream::CLIP_DISCONNECTED:
+        session->NotifyMessage(EXPORT_MSG_DISCONNECTED, 0, 0, false);
+        session->LogDeviceActivity(DEVLOG_DEVICE_EXPORT_FAILED, QString());
+        break;
+    case CYVOClipStream::CLIP_FINISHED:
+        session->NotifyMessage(EXPORT_MSG_FINISHED, 1, 1, false);
+        session->LogDeviceActivity(DEVLOG_DEVICE_EXPORT_SUCCESS, QString());
+        // The finished export session is torn down by the session itself.
+        session->m_innerSender.NotifyMessage(INNER_DISCONNECT_EXPORT, 0, 0, true);
+        break;
+    case CYVOClipStream::CLIP_PROGRESS: session->NotifyMessage(EXPORT_MSG_PROGRESS, value, value, false); break;
+    case CYVOClipStream::CLIP_FAILED:
+        session->NotifyMessage(EXPORT_MSG_FAILED, value, value, false);
+        session->LogDeviceActivity(DEVLOG_DEVICE_EXPORT_FAILED, QString());
+        break;
+    case CYVOClipStream::CLIP_SIZE: session->NotifyMessage(EXPORT_MSG_SIZE, value, value, false); break;
+    default: break;
+    }
+}
+
+void CYVOManage::OnExportInnerNotification(unsigned message, quint64, quint64 context)
+{
+    if (context && message == INNER_DISCONNECT_EXPORT)
+        reinterpret_cast<CYVOManage*>(context)->DisconnectExportSession();
+}
+
+// ---- Setup and firmware upgrade ---------------------------------------------------
+
+bool CYVOManage::ConnectSetupSession(const QString& address, int port, int, const QString& user,
+                                     const QString& password, const QString&, bool isAsync, int waitTime)
+{
+    QMutexLocker locker(&m_mtSetup);
+    const QString target = ConnectAddress(getDeviceInfo(), address);
+    if (target.isEmpty())
+        return false;
+    return m_setupAdapter.Connect(target, port, user, password, QString(), GetOemCode(), isAsync, waitTime);
+}
+
+void CYVOManage::DisconnectSetupSession()
+{
+    QMutexLocker locker(&m_mtSetup);
+    m_setupAdapter.Disconnect();
+}
+
+bool CYVOManage::IsConnectSetupSession()
+{
+    QMutexLocker locker(&m_mtSetup);
+    return m_setupAdapter.IsConnected();
+}
+
+bool CYVOManage::ShowSetup()
+{
+    QMutexLocker locker(&m_mtSetup);
+    return m_setupAdapter.ShowSetup();
+}
+
+bool CYVOManage::OpenSetup(const QString& address, int port, const QString& user, const QString& password)
+{
+    QMutexLocker locker(&m_mtSetup);
+    return m_setupAdapter.OpenSetup(address, port, user, password);
+}
+
+bool CYVOManage::UpgradeFirmware()
+{
+    QMutexLocker locker(&m_mtSetup);
+    return m_setupAdapter.UpgradeFirmware();
+}
+
+bool CYVOManage::UpgradeFirmware(QWidget* parent, unsigned value, const QString& file)
+{
+    QMutexLocker locker(&m_mtSetup);
+    return m_setupAdapter.UpgradeFirmware(parent, value, file);
+}
+
+void CYVOManage::OnYVOSetupMessage(unsigned long long source, _YVONOTIFYMSG* message, void* context)
+{
+    if (message && context)
+        static_cast<CYVOManage*>(context)->OnYVOSetupMessageCore(source, message);
+}
+
+void CYVOManage::OnYVOSetupMessageCore(unsigned long long source, _YVONOTIFYMSG* message)
+{
+    if (source != m_setupAdapter.GetHandle())
+        return;
+    const QSharedPointer<DEVICE_INFO> device = getDeviceInfo();
+    if (!device)
+        return;
+    const quint32 value = static_cast<quint32>(message->nParam);
+    if (message->nType == YVO_MSG_FWUPGRADE_PROGRESS)
+        emit device->signalFWUpdateProgress(m_strDeviceGuid, value);
+    else if (message->nType == YVO_MSG_FWUPGRADE_END)
+        emit device->signalFWUpdateStatus(m_strDeviceGuid, static_cast<YVO_FWUPGRADE_REASON_TYPE>(value));
+}
+
+// ---- end of playback, searches and setup ------------------------------------------

@@ -3,7 +3,12 @@
 #include "CMessageSender.h"
 #include "CYVOBase.h"
 #include "YVODefine.h"
+#include "_EventItem.h"
+#include "_PLAYBACKDEVICEINFO.h"
+#include "_TEXTIN_FILTER_ITEM.h"
 #include "stVA_EVENT_META.h"
+
+#include <QDateTime>
 
 #include <QMutex>
 #include <QReadWriteLock>
@@ -14,7 +19,12 @@
 #include <map>
 #include <vector>
 
+class CPBManage;
 class CYVOChannelStatus;
+class CYVOClipStream;
+class CYVOSearchStream;
+class QWidget;
+class YVOSearchMessageCallback;
 class CYVOLiveStream;
 class QGlobalConfig;
 
@@ -109,6 +119,184 @@ public:
     int GetModelID() const { return m_nModelID; }
     QGlobalConfig* GetGlobalConfig() const { return m_pConfig; }
     bool IsSubscribeEvents() const { return m_bReceiveEvents; }
+
+    // ---- Playback and recording search ----------------------------------------
+    // A playback display channel (0-based view index) and the device it shows.
+    struct PLAYBACKDEVICEINFOEX
+    {
+        int nDisplayChannel = 0;
+        QString strGuid;
+    };
+    enum PLAYBACK_DIRECTION : int { PLAYBACK_NONE = 0, PLAYBACK_FORWARD = 1, PLAYBACK_BACKWARD = 2 };
+
+    virtual CYVOSearchStream* ConnectPlaybackStream(CPBManage* manager, YVOSearchMessageCallback* owner,
+                                                    QDateTime time, PLAYBACK_DIRECTION direction,
+                                                    unsigned streamFlags, int extra);
+    virtual void DisconnectPlaybackStream();
+    virtual bool IsPlaybackInitialized();
+    virtual void PresetPlaybackDevice(CPBManage* manager, YVOSearchMessageCallback* owner,
+                                      std::list<_PLAYBACKDEVICEINFO>* devices);
+    virtual void RemovePlaybackDevice(unsigned long displayChannel, bool keepSession);
+    virtual void RemovePlaybackDeviceAll();
+    virtual bool TimeJump(int year, int month, int day, int hour, int minute, int second, int overlappedId);
+    virtual bool Pause(bool useTime);
+    virtual bool Resume();
+    virtual bool ForwardPlay(int speedStep);
+    virtual bool BackwardPlay(int speedStep);
+    virtual bool SetPlaybackSpeed(int speedStep, bool forward);
+    virtual bool StepForward();
+    virtual bool StepBackward();
+    virtual bool Preview();
+    virtual bool GoToFirst();
+    virtual bool GoToLast();
+    virtual void SetPlaybackStreamType(int type);
+    virtual int GetPlaybackStreamType();
+    virtual bool GetOverlapIDs(const QDateTime& time, std::vector<int>* ids);
+    virtual void OnPlaybackInnerNotificationCore(unsigned message, unsigned long long param);
+
+    bool ForwardPlay();
+    bool BackwardPlay();
+    bool TimeJump(const QDateTime& time, int overlappedId);
+    int GetPlaybackSpeed();
+    static float AdjustPlaybackSpeed(int step);
+    bool GetPresetPlaybackDevices(std::vector<QString>& guids);
+    bool requestRangeRec1MinInfo(const QDateTime& time, int range);
+    bool requestRangeRec30MinInfo(const QDateTime& time, int range);
+    bool requestRangeRec1DayInfo(const QDateTime& time, int range);
+    bool requestRecStartEndInfo();
+    bool RequestThumbnail(int channel, const QDateTime& time, unsigned long long context, int value);
+    int GetYVOQueueSize();
+    void ClearYVOPlaybackBuffer();
+    CPBManage* GetPBManage();
+    bool setPlaybackFisheyeFiler(int displayChannel, int mask, const QString& option);
+    int getPlaybackFisheyeFiler(int displayChannel);
+    void swapDispChannel(int displayChannel1, int displayChannel2);
+    // Set by the playback stream when it paused the session itself: the next
+    // forward play is sent as a resume.
+    void SetResumeFlag(bool resume) { m_bResumePlayback = resume; }
+    CYVOSearchAdapter& GetSearchAdapter() { return m_searchAdapter; }
+    // The session's messages to itself.
+    CMessageSender& GetInnerSender() { return m_innerSender; }
+
+    void OnYVOSearchMessageCore(unsigned long long source, _YVONOTIFYMSG* message);
+    void OnYVOSearchStreamCore(unsigned long long source, _YVOSTREAMDATA* frame);
+    static void OnYVOSearchMessage(unsigned long long source, _YVONOTIFYMSG* message, void* context);
+    static void OnYVOSearchStream(unsigned long long source, _YVOSTREAMDATA* frame, void* context);
+    static void OnPlaybackInnerNotification(unsigned message, quint64 param, quint64 context);
+    // The data type of a playback or export stream for the caller's stream flags.
+    static unsigned long long PlaybackDataType(unsigned flags);
+
+    // ---- Event, video-analytics and text-input searches -----------------------
+    bool GetEventCount(std::vector<QString>* guids, const QDateTime& start, const QDateTime& end,
+                       std::vector<int>& eventTypes, int n, int* count);
+    bool GetVAEventCount(std::vector<QString>* guids, const QDateTime& start, const QDateTime& end,
+                         std::vector<int>& eventTypes, int n, int* count);
+    bool GetEvents(std::vector<QString>* guids, const QDateTime& start, const QDateTime& end, int startIndex,
+                   int endIndex, std::vector<int>& eventTypes, int n, std::vector<_EventItem>* out);
+    bool GetVAEvents(std::vector<QString>* guids, const QDateTime& start, const QDateTime& end, int startIndex,
+                     int endIndex, std::vector<int>& eventTypes, int n, std::vector<_EventItem>* out);
+    int GetTextInCount(std::vector<QString>* guids, QDateTime start, QDateTime end,
+                       std::vector<_TEXTIN_FILTER_ITEM>* filters, int maxLimits);
+    bool GetTextInDatas(std::vector<QString>* guids, int page, QDateTime start, QDateTime end,
+                        std::vector<_TEXTIN_FILTER_ITEM>* filters, std::vector<_EventItem>* out, int pageSize);
+    bool GetTextInDetailDatas(_EventItem item, std::vector<QString>* out);
+
+    // ---- Export ------------------------------------------------------------------
+    // A device whose export streams are open, with the stream flags it was opened with.
+    struct ClipDeviceInfo
+    {
+        QString strGuid;
+        unsigned nFlags = 0;
+    };
+
+    virtual void OpenExportStream(QString guid, QDateTime start, unsigned flags);
+    virtual void OpenExportStreamEx(std::list<QString> guids, QDateTime start, unsigned flags);
+    virtual void CloseExportStream(QString guid, unsigned flags);
+    virtual void CloseExportStreamAll(unsigned flags);
+    virtual bool Export(int overlappedId, const QDateTime& start, const QDateTime& end, bool includeViewer);
+    virtual void CancelExport();
+    virtual bool PauseExport();
+    virtual bool ResumeExport();
+    virtual bool IsExportInitialized();
+    virtual void SetExportStreamType(bool stream1);
+
+    CYVOClipStream* ConnectExportSession();
+    void DisconnectExportSession();
+    unsigned long long GetExportSize(std::list<int>* channels, const QDateTime& start, const QDateTime& end,
+                                     int overlappedId, bool includeViewer, unsigned flags);
+    unsigned long long GetExportEstimate(std::list<int>* channels, const QDateTime& start, const QDateTime& end,
+                                         int overlappedId, bool includeViewer, unsigned flags, bool stream1);
+    // Written by the export executer before Export.
+    void SetExportFilePath(const QString& path) { m_strExportFilePath = path; }
+    void SetExportPassword(const QString& password) { m_strExportPassword = password; }
+    void SetExportFormat(int format) { m_nExportFormat = format; }
+    std::vector<ClipDeviceInfo> GetClipDevices();
+    CYVOExportAdapter& GetExportAdapter() { return m_exportAdapter; }
+
+    void OnYVOExportMessageCore(unsigned long long source, _YVONOTIFYMSG* message);
+    void OnYVOExportStreamCore(unsigned long long source, _YVOSTREAMDATA* frame);
+    static void OnYVOExportMessage(unsigned long long source, _YVONOTIFYMSG* message, void* context);
+    static void OnYVOExportStream(unsigned long long source, _YVOSTREAMDATA* frame, void* context);
+    static void OnExportStreamNotification(unsigned message, quint64 value, quint64 param, quint64 context);
+    static void OnExportInnerNotification(unsigned message, quint64 param, quint64 context);
+
+    // ---- Setup and firmware upgrade --------------------------------------------
+    bool ConnectSetupSession(const QString& address, int port, int unused1, const QString& user,
+                             const QString& password, const QString& unused2, bool isAsync, int waitTime);
+    void DisconnectSetupSession();
+    bool IsConnectSetupSession();
+    bool ShowSetup();
+    bool OpenSetup(const QString& address, int port, const QString& user, const QString& password);
+    bool UpgradeFirmware();
+    bool UpgradeFirmware(QWidget* parent, unsigned value, const QString& file);
+    CYVOSetupAdapter& GetSetupAdapter() { return m_setupAdapter; }
+    void OnYVOSetupMessageCore(unsigned long long source, _YVONOTIFYMSG* message);
+    static void OnYVOSetupMessage(unsigned long long source, _YVONOTIFYMSG* message, void* context);
+
+private:
+    // ---- Playback, searches and setup (private part) ---------------------------
+    unsigned int GetOemCode() const;
+    // A device entry of the activity log with the session's device and login user.
+    void LogDeviceActivity(int kind, const QString& text);
+    // Stops and drops the playback stream when the session goes.
+    void ReleasePlayback();
+    bool ConnectSearchSession(const QSharedPointer<DEVICE_INFO>& device);
+    void OpenPlaybackStreams(const QDateTime& time, unsigned streamFlags);
+    QSharedPointer<CYVOSearchStream> PlaybackStream();
+    QDateTime PlaybackTime();
+    int PlaybackState();
+    int PlaybackSpeedStep();
+    void PresetOne(const QSharedPointer<CYVOSearchStream>& stream, CPBManage* manager, int displayChannel,
+                   const QString& guid, const QSharedPointer<DEVICE_INFO>& device, bool& needsConnect);
+    // The devices of the GUIDs (the preset devices for null) with their channels.
+    std::vector<QSharedPointer<DEVICE_INFO>> SearchDevices(std::vector<QString>* guids, std::list<int>& channels);
+    bool CountEvents(bool analytics, std::vector<QString>* guids, const QDateTime& start, const QDateTime& end,
+                     std::vector<int>& eventTypes, int n, int* count);
+    bool ListEvents(bool analytics, std::vector<QString>* guids, const QDateTime& start, const QDateTime& end,
+                    int startIndex, int endIndex, std::vector<int>& eventTypes, int n, std::vector<_EventItem>* out);
+
+    QRecursiveMutex m_mtPlayback;
+    QRecursiveMutex m_mtPlaybackStream;
+    QSharedPointer<CYVOSearchStream> m_spPlaybackStream;
+    std::map<unsigned long, PLAYBACKDEVICEINFOEX> m_mapPresetDevices;
+    YVOSearchMessageCallback* m_pSearchCallback = nullptr;
+    std::atomic<bool> m_bResumePlayback{false};
+    CMessageSender m_innerSender;
+    QMutex m_mtSetup;
+    // The address to connect to: the looked-up one (empty when the lookup fails)
+    // for a device registered with the name service.
+    QString ConnectAddress(const QSharedPointer<DEVICE_INFO>& device, const QString& address);
+    QSharedPointer<CYVOClipStream> ClipStream();
+    int DeviceChannel(const QString& guid);
+    QRecursiveMutex m_mtExport;
+    QMutex m_mtClipStream;
+    QSharedPointer<CYVOClipStream> m_spClipStream;
+    std::vector<ClipDeviceInfo> m_vecClipDevices;
+    QString m_strExportFilePath;
+    QString m_strExportPassword;
+    int m_nExportFormat = 0;
+    bool m_bExportStream1 = false;
+    // ---- end of playback, searches and setup ------------------------------------
 
 private:
     void InitLive();

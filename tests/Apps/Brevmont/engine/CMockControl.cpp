@@ -27,6 +27,7 @@ CMockControl::CMockControl()
     m_setResult = ResolveIn<PFN_MOCK_SetResult>(m_library, "MOCK_SetResult", m_ready);
     m_setThrow = ResolveIn<PFN_MOCK_SetThrow>(m_library, "MOCK_SetThrow", m_ready);
     m_setReply = ResolveIn<PFN_MOCK_SetReply>(m_library, "MOCK_SetReply", m_ready);
+    m_setCount = ResolveIn<PFN_MOCK_SetCount>(m_library, "MOCK_SetCount", m_ready);
     m_offerArea = ResolveIn<PFN_MOCK_OfferArea>(m_library, "MOCK_OfferArea", m_ready);
     m_reset = ResolveIn<PFN_MOCK_Reset>(m_library, "MOCK_Reset", m_ready);
     m_notifyMessage = ResolveIn<PFN_MOCK_NotifyMessage>(m_library, "MOCK_NotifyMessage", m_ready);
@@ -43,9 +44,14 @@ QStringList CMockControl::TakeCalls()
 
 QStringList CMockControl::TakeCallsOf(const QString& function)
 {
+    return ArgumentsOf(TakeCalls(), function);
+}
+
+QStringList CMockControl::ArgumentsOf(const QStringList& calls, const QString& function)
+{
     QStringList arguments;
     const QString prefix = function + QLatin1Char('|');
-    for (const QString& call : TakeCalls()) {
+    for (const QString& call : calls) {
         if (call.startsWith(prefix))
             arguments << call.mid(prefix.size());
     }
@@ -55,6 +61,7 @@ QStringList CMockControl::TakeCallsOf(const QString& function)
 void CMockControl::SetResult(const char* function, int result) { m_setResult(function, result); }
 void CMockControl::SetThrow(const char* function, bool on) { m_setThrow(function, on); }
 void CMockControl::SetReply(const QString& reply) { m_setReply(reply); }
+void CMockControl::SetCount(int count) { m_setCount(count); }
 void CMockControl::OfferArea(unsigned int type, bool offered) { m_offerArea(type, offered); }
 void CMockControl::Reset() { m_reset(); }
 

@@ -19,9 +19,12 @@ public:
     QStringList TakeCalls();
     // The recorded calls of one function, each as its argument text.
     QStringList TakeCallsOf(const QString& function);
+    // The argument texts of the calls of one function among recorded calls.
+    static QStringList ArgumentsOf(const QStringList& calls, const QString& function);
     void SetResult(const char* function, int result);
     void SetThrow(const char* function, bool on);
     void SetReply(const QString& reply);
+    void SetCount(int count);
     void OfferArea(unsigned int type, bool offered);
     void Reset();
     void NotifyMessage(unsigned long long handle, unsigned int type, unsigned long long param, int value);
@@ -35,6 +38,7 @@ private:
     PFN_MOCK_SetResult m_setResult = nullptr;
     PFN_MOCK_SetThrow m_setThrow = nullptr;
     PFN_MOCK_SetReply m_setReply = nullptr;
+    PFN_MOCK_SetCount m_setCount = nullptr;
     PFN_MOCK_OfferArea m_offerArea = nullptr;
     PFN_MOCK_Reset m_reset = nullptr;
     PFN_MOCK_NotifyMessage m_notifyMessage = nullptr;

@@ -1,15 +1,20 @@
-// A device plug-in on the framework for engine tests: live, decoder and encoder
-// areas; records its calls, answers what the test sets, throws on request and
-// passes frames and messages that the test makes to the registered callbacks.
+// A device plug-in on the framework for engine tests: live, search, export, setup,
+// decoder and encoder areas; records its calls, answers what the test sets, throws
+// on request and passes frames and messages that the test makes to the registered
+// callbacks.
 #include "MockZarrow.h"
 
 #include "CCameraHandlerManager.h"
 #include "CYVODecoder.h"
 #include "CYVOEncoder.h"
+#include "CYVOExportCamera.h"
 #include "CYVOHandleFactory.h"
 #include "CYVOLiveCamera.h"
+#include "CYVOSearchCamera.h"
+#include "CYVOSetupBase.h"
 #include "YVOExport.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -28,6 +33,7 @@ struct MockState {
     std::set<std::string> throwing;
     std::set<unsigned int> missingAreas;
     QString reply;
+    int count = 0;
 };
 
 MockState& State()
@@ -89,6 +95,76 @@ CMockLive* LiveOf(void* handle)
     return handle ? dynamic_cast<CMockLive*>(static_cast<CYVOBase*>(handle)) : nullptr;
 }
 
+// The search, export and setup objects only hold callbacks: their exported
+// functions below record the calls and answer for them.
+class CMockSearch : public CYVOSearchCamera, public CCameraHandlerManager
+{
+public:
+    int Connect(QString) override { return 1; }
+    void Disconnect() override {}
+    bool IsConnected() override { return true; }
+    int OpenStream(QString) override { return 1; }
+    void CloseStream(QString) override {}
+    void CloseStreamAll(QString) override {}
+    bool IsStreamOpened(QString) override { return false; }
+    int GetRecordStatus(QString, QString*) override { return 0; }
+    int DoPlayback(QString) override { return 1; }
+    int GetOverlappedInfo(QString, QString*) override { return 0; }
+    int SelectOverlappedSection(QString) override { return 1; }
+    int QueryEventCount(QString) override { return 0; }
+    int QueryEvents(QString, QString*) override { return 0; }
+    long long CalcExportDataSize(QString) override { return 0; }
+};
+
+class CMockExport : public CYVOExportCamera, public CCameraHandlerManager
+{
+public:
+    int Connect(QString) override { return 1; }
+    void Disconnect() override {}
+    bool IsConnected() override { return true; }
+    int OpenStream(QString) override { return 1; }
+    void CloseStream(QString) override {}
+    void CloseStreamAll(QString) override {}
+    bool IsStreamOpened(QString) override { return false; }
+    int Start(QString) override { return 1; }
+    void Stop() override {}
+    bool IsStarted() override { return false; }
+    long long CalcDataSize(QString) override { return 0; }
+};
+
+class CMockSetup : public CYVOSetupBase, public CCameraHandlerManager
+{
+public:
+    int Connect(const QString&) override { return 1; }
+    void Disconnect() override {}
+    bool IsConnected() override { return true; }
+    bool ShowSetup() override { return true; }
+};
+
+CCameraHandlerManager* HandlersOf(void* handle)
+{
+    return handle ? dynamic_cast<CCameraHandlerManager*>(static_cast<CYVOBase*>(handle)) : nullptr;
+}
+
+// Records a call that writes a reply text and writes the text set by the test.
+int RecordReply(const char* function, const QString& xml, QString* reply)
+{
+    const int result = Record(function, xml);
+    std::lock_guard<std::mutex> lock(State().mutex);
+    if (reply)
+        *reply = State().reply;
+    return result;
+}
+
+int RecordCount(const char* function, const QString& xml, int* count)
+{
+    const int result = Record(function, xml);
+    std::lock_guard<std::mutex> lock(State().mutex);
+    if (count)
+        *count = State().count;
+    return result;
+}
+
 } // namespace
 
 CYVOBase* YVOCreateAreaObject(unsigned int type)
@@ -101,6 +177,9 @@ CYVOBase* YVOCreateAreaObject(unsigned int type)
     }
     switch (type) {
     case YVO_INTERFACE_LIVE: return new CMockLive;
+    case YVO_INTERFACE_SEARCH: return new CMockSearch;
+    case YVO_INTERFACE_EXPORT: return new CMockExport;
+    case YVO_INTERFACE_SETUP: return new CMockSetup;
     case YVO_INTERFACE_DECODER: return new CYVODecoder;
     case YVO_INTERFACE_ENCODER: return new CYVOEncoder;
     default: return nullptr;
@@ -120,11 +199,7 @@ YVO_EXPORT int YVOLIVE_ToggleRelay(void*, const QString& xml) { return Record("Y
 
 YVO_EXPORT int YVOLIVE_GetChannelStatus(void*, const QString& xml, QString* reply)
 {
-    const int result = Record("YVOLIVE_GetChannelStatus", xml);
-    std::lock_guard<std::mutex> lock(State().mutex);
-    if (reply)
-        *reply = State().reply;
-    return result;
+    return RecordReply("YVOLIVE_GetChannelStatus", xml, reply);
 }
 
 YVO_EXPORT int YVOLIVE_DoPTZAction(void* handle, _YVOPTZBASE* action)
@@ -170,6 +245,106 @@ YVO_EXPORT int YVOLIVE_RemoveChannel(void*, int channel)
 
 YVO_EXPORT int YVOLIVE_RemoveAllChannel(void*) { return Record("YVOLIVE_RemoveAllChannel"); }
 
+// Area functions of the search object (no view layout, stream type or stream list).
+
+YVO_EXPORT int YVOSEARCH_Connect(void*, const QString& xml) { return Record("YVOSEARCH_Connect", xml); }
+YVO_EXPORT void YVOSEARCH_Disconnect(void*) { Record("YVOSEARCH_Disconnect"); }
+YVO_EXPORT bool YVOSEARCH_IsConnected(void*) { return Record("YVOSEARCH_IsConnected") != 0; }
+YVO_EXPORT int YVOSEARCH_OpenStream(void*, const QString& xml) { return Record("YVOSEARCH_OpenStream", xml); }
+YVO_EXPORT int YVOSEARCH_CloseStream(void*, const QString& xml) { return Record("YVOSEARCH_CloseStream", xml); }
+YVO_EXPORT int YVOSEARCH_CloseStreamAll(void*, const QString& xml) { return Record("YVOSEARCH_CloseStreamAll", xml); }
+YVO_EXPORT int YVOSEARCH_IsStreamOpened(void*, const QString& xml) { return Record("YVOSEARCH_IsStreamOpened", xml); }
+YVO_EXPORT int YVOSEARCH_DoPlayback(void*, const QString& xml) { return Record("YVOSEARCH_DoPlayback", xml); }
+
+YVO_EXPORT int YVOSEARCH_SelectOverlappedSection(void*, const QString& xml)
+{
+    return Record("YVOSEARCH_SelectOverlappedSection", xml);
+}
+
+YVO_EXPORT int YVOSEARCH_GetRecordStatus(void*, const QString& xml, QString* reply)
+{
+    return RecordReply("YVOSEARCH_GetRecordStatus", xml, reply);
+}
+
+YVO_EXPORT int YVOSEARCH_GetOverlappedInfo(void*, const QString& xml, QString* reply)
+{
+    return RecordReply("YVOSEARCH_GetOverlappedInfo", xml, reply);
+}
+
+YVO_EXPORT long long YVOSEARCH_CalcExportDataSize(void*, const QString& xml)
+{
+    return Record("YVOSEARCH_CalcExportDataSize", xml);
+}
+
+YVO_EXPORT bool YVOSEARCH_GetEventCount(void*, const QString& xml, int* count)
+{
+    return RecordCount("YVOSEARCH_GetEventCount", xml, count) != 0;
+}
+
+YVO_EXPORT bool YVOSEARCH_GetEvents(void*, const QString& xml, QString* text)
+{
+    return RecordReply("YVOSEARCH_GetEvents", xml, text) != 0;
+}
+
+YVO_EXPORT bool YVOSEARCH_GetVAEventCount(void*, const QString& xml, int* count)
+{
+    return RecordCount("YVOSEARCH_GetVAEventCount", xml, count) != 0;
+}
+
+YVO_EXPORT bool YVOSEARCH_GetVAEvents(void*, const QString& xml, QString* text)
+{
+    return RecordReply("YVOSEARCH_GetVAEvents", xml, text) != 0;
+}
+
+YVO_EXPORT bool YVOSEARCH_GetPosEventCount(void*, const QString& xml, int* count)
+{
+    return RecordCount("YVOSEARCH_GetPosEventCount", xml, count) != 0;
+}
+
+YVO_EXPORT bool YVOSEARCH_GetPosEvents(void*, const QString& xml, QString* text)
+{
+    return RecordReply("YVOSEARCH_GetPosEvents", xml, text) != 0;
+}
+
+YVO_EXPORT bool YVOSEARCH_GetThumbnail(void*, int channel, const QDateTime* time, unsigned long long context,
+                                       int value)
+{
+    const QString argument = QStringLiteral("%1,%2,%3,%4")
+                                 .arg(channel)
+                                 .arg(time ? time->toString(Qt::ISODate) : QString())
+                                 .arg(context)
+                                 .arg(value);
+    return Record("YVOSEARCH_GetThumbnail", argument) != 0;
+}
+
+// Area functions of the export object.
+
+YVO_EXPORT int YVOEXPORT_Connect(void*, const QString& xml) { return Record("YVOEXPORT_Connect", xml); }
+YVO_EXPORT void YVOEXPORT_Disconnect(void*) { Record("YVOEXPORT_Disconnect"); }
+YVO_EXPORT bool YVOEXPORT_IsConnected(void*) { return Record("YVOEXPORT_IsConnected") != 0; }
+YVO_EXPORT int YVOEXPORT_OpenStream(void*, const QString& xml) { return Record("YVOEXPORT_OpenStream", xml); }
+YVO_EXPORT int YVOEXPORT_CloseStream(void*, const QString& xml) { return Record("YVOEXPORT_CloseStream", xml); }
+YVO_EXPORT int YVOEXPORT_CloseStreamAll(void*, const QString& xml) { return Record("YVOEXPORT_CloseStreamAll", xml); }
+YVO_EXPORT int YVOEXPORT_IsStreamOpened(void*, const QString& xml) { return Record("YVOEXPORT_IsStreamOpened", xml); }
+YVO_EXPORT int YVOEXPORT_Start(void*, const QString& xml) { return Record("YVOEXPORT_Start", xml); }
+YVO_EXPORT void YVOEXPORT_Stop(void*) { Record("YVOEXPORT_Stop"); }
+YVO_EXPORT bool YVOEXPORT_IsStarted(void*) { return Record("YVOEXPORT_IsStarted") != 0; }
+YVO_EXPORT long long YVOEXPORT_CalcDataSize(void*, const QString& xml) { return Record("YVOEXPORT_CalcDataSize", xml); }
+
+// Area functions of the setup object.
+
+YVO_EXPORT int YVOSETUP_Connect(void*, const QString& xml) { return Record("YVOSETUP_Connect", xml); }
+YVO_EXPORT void YVOSETUP_Disconnect(void*) { Record("YVOSETUP_Disconnect"); }
+YVO_EXPORT bool YVOSETUP_IsConnected(void*) { return Record("YVOSETUP_IsConnected") != 0; }
+YVO_EXPORT bool YVOSETUP_ShowSetup(void*) { return Record("YVOSETUP_ShowSetup") != 0; }
+YVO_EXPORT bool YVOSETUP_UpgradeFirmware(void*) { return Record("YVOSETUP_UpgradeFirmware") != 0; }
+YVO_EXPORT int YVOSETUP_OpenSetup(void*, const QString& xml) { return Record("YVOSETUP_OpenSetup", xml); }
+
+YVO_EXPORT bool YVOSETUP_UpgradeFirmware2(void*, void*, unsigned int value, const QString& file)
+{
+    return Record("YVOSETUP_UpgradeFirmware2", QString::number(value) + QLatin1Char(',') + file) != 0;
+}
+
 // Test controls.
 
 YVO_EXPORT void MOCK_TakeCalls(QStringList* calls)
@@ -200,6 +375,12 @@ YVO_EXPORT void MOCK_SetReply(const QString& reply)
     State().reply = reply;
 }
 
+YVO_EXPORT void MOCK_SetCount(int count)
+{
+    std::lock_guard<std::mutex> lock(State().mutex);
+    State().count = count;
+}
+
 YVO_EXPORT void MOCK_OfferArea(unsigned int type, bool offered)
 {
     std::lock_guard<std::mutex> lock(State().mutex);
@@ -217,18 +398,19 @@ YVO_EXPORT void MOCK_Reset()
     State().throwing.clear();
     State().missingAreas.clear();
     State().reply.clear();
+    State().count = 0;
 }
 
 YVO_EXPORT void MOCK_NotifyMessage(void* handle, unsigned int type, unsigned long long param, int value)
 {
-    if (CMockLive* live = LiveOf(handle))
-        live->NotifyMessage(reinterpret_cast<unsigned long long>(handle), YVO_MESSAGE_TYPE(type), param, value);
+    if (CCameraHandlerManager* handlers = HandlersOf(handle))
+        handlers->NotifyMessage(reinterpret_cast<unsigned long long>(handle), YVO_MESSAGE_TYPE(type), param, value);
 }
 
 YVO_EXPORT void MOCK_NotifyStream(void* handle, _YVOSTREAMDATA* frame)
 {
-    if (CMockLive* live = LiveOf(handle))
-        live->NotifyStream(reinterpret_cast<unsigned long long>(handle), frame);
+    if (CCameraHandlerManager* handlers = HandlersOf(handle))
+        handlers->NotifyStream(reinterpret_cast<unsigned long long>(handle), frame);
 }
 
 // The filters that the decoder object has switched on.

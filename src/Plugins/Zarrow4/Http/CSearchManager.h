@@ -158,7 +158,7 @@ private:
     mutable QMutex m_tokenMutex;
     QString m_token;
 
-    mutable QMutex m_streamMutex;
+    mutable QRecursiveMutex m_streamMutex; // the owner may call back from a stream message
     std::unique_ptr<CRTSPManager> m_stream;
 
     mutable QMutex m_queueMutex;

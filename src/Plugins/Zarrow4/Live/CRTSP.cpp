@@ -58,7 +58,7 @@ bool IsSupportedCodec(int codec)
 CRTSP::CRTSP(int kind, QObject* parent) : QObject(parent), m_kind(kind)
 {
     m_lastReceive = time(nullptr);
-    m_playStart = m_playEnd = m_lastReceived = QDateTime::currentMSecsSinceEpoch();
+    m_playStart = m_playEnd = QDateTime::currentMSecsSinceEpoch();
 }
 
 CRTSP::~CRTSP() = default;
@@ -117,7 +117,6 @@ bool CRTSP::UpdateReceivedTime(const RTPFrame::Time* frameTime)
     m_lastReceive = time(nullptr);
     if (m_kind == KindLive || !frameTime)
         return false;
-    m_lastReceived = frameTime->seconds * 1000;
     if (m_playState != StateTimeJump || frameTime->seconds <= m_playStart / 1000)
         return false;
     const QTime at = QDateTime::fromSecsSinceEpoch(frameTime->seconds, Qt::UTC).time();
@@ -276,10 +275,12 @@ int CRTSP::LiveHandshake()
 // OPTIONS and DESCRIBE on "URL/path".
 int CRTSP::ReplayHandshake()
 {
-    const int options = Transaction([this] { return CReplayRequest::Options(ReplayHead("OPTIONS", m_playStart)); }, nullptr);
+    const int options =
+        Transaction([this] { return CReplayRequest::Options(ReplayHead("OPTIONS", m_playStart)); }, nullptr);
     if (options != Done)
         return options == AuthRequired ? -7 : -3;
-    const int describe = Transaction([this] { return CReplayRequest::Describe(ReplayHead("DESCRIBE", m_playStart)); }, nullptr);
+    const int describe =
+        Transaction([this] { return CReplayRequest::Describe(ReplayHead("DESCRIBE", m_playStart)); }, nullptr);
     if (describe != Done)
         return describe == AuthRequired ? -7 : -4;
     m_sdp.SetControlAddr(m_contentBase.isEmpty() ? ReplayUri().constData() : m_contentBase.constData());

@@ -84,7 +84,6 @@ public:
     void SetPlayDateTime(const QDateTime& start, const QDateTime& end);
     int GetPlayState() const { return m_playState; }
     void SetPlayState(int state) { m_playState = state; }
-    void SetPlaySpeed(int speed) { m_playSpeed = speed; }
 
     // Replay requests, 0 when sent. Wrong kind or not streaming: -1 (PAUSE: -2 on the
     // live kind, -3 when it could not be sent); a pause while paused sends nothing.
@@ -176,9 +175,7 @@ private:
     std::atomic<time_t> m_lastReceive{0};
     std::atomic<qint64> m_playStart{0}; // milliseconds since 1970
     std::atomic<qint64> m_playEnd{0};
-    std::atomic<qint64> m_lastReceived{0};
     std::atomic<int> m_playState{StatePaused};
-    std::atomic<int> m_playSpeed{1};
     std::atomic<long long> m_previewCSeq{-1};
 
     // Guards the request state below once streaming: requests are then built on any

@@ -111,27 +111,19 @@ bool CRTSPManager::Apply(int result, int state)
     return true;
 }
 
-bool CRTSPManager::Played(int result, int state, int speed)
-{
-    if (!Apply(result, state))
-        return false;
-    m_rtsp->SetPlaySpeed(speed);
-    return true;
-}
-
 bool CRTSPManager::ForwardPlay(int speed)
 {
-    return IsPlayback() && Played(m_rtsp->SendPlay(1, speed, false, false, false), CRTSP::StateForward, speed);
+    return IsPlayback() && Apply(m_rtsp->SendPlay(1, speed, false, false, false), CRTSP::StateForward);
 }
 
 bool CRTSPManager::PreviewPlay()
 {
-    return IsPlayback() && Played(m_rtsp->SendPlay(1, 1, false, true, false), CRTSP::StateForward, 1);
+    return IsPlayback() && Apply(m_rtsp->SendPlay(1, 1, false, true, false), CRTSP::StateForward);
 }
 
 bool CRTSPManager::BackwardPlay(int speed)
 {
-    return IsPlayback() && Played(m_rtsp->SendPlay(-1, speed, false, false, false), CRTSP::StateBackward, speed);
+    return IsPlayback() && Apply(m_rtsp->SendPlay(-1, speed, false, false, false), CRTSP::StateBackward);
 }
 
 bool CRTSPManager::Pause(const QDateTime* time, bool setTime)

@@ -58,7 +58,6 @@ private:
     bool IsPlayback() const;
     bool IsExport() const;
     bool Apply(int result, int state);
-    bool Played(int result, int state, int speed);
 
     std::unique_ptr<CRTSP> m_rtsp;
     std::unique_ptr<QThread> m_thread;

@@ -11,6 +11,7 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -168,6 +169,20 @@ struct Camera
     FakeRtspCamera camera;
 };
 
+// Asks the search client for the play state whenever it reports a pause.
+struct StatusProbe
+{
+    static void OnMessage(unsigned long long, _YVONOTIFYMSG* message, void* context)
+    {
+        auto* self = static_cast<StatusProbe*>(context);
+        if (message->nType == YVO_MSG_PLAYBACK_PAUSED)
+            self->status = self->manager->GetPBStatus();
+    }
+
+    CSearchManager* manager = nullptr;
+    std::atomic<int> status{-1};
+};
+
 YVO_RTSP::_RTSP_CONN_PARAM Param(const Camera& camera)
 {
     static const QByteArray url = "127.0.0.1/stream1";
@@ -192,6 +207,7 @@ private slots:
     void exportSession();
     void searchOwnerGetsFramesAndMessagesUntilDisconnect();
     void streamCallsWithoutStream();
+    void liveKindRefusesReplay();
 };
 
 void ReplayTest::playParameters_data()
@@ -285,7 +301,8 @@ void ReplayTest::playbackSession()
     QCOMPARE(camera.Request(2),
              QString::asprintf(kDescribe, camera.Url().constData(), nowPath.constData(), 2u, "", kAgent).toLatin1());
     QVERIFY(camera.Request(3).startsWith("SETUP rtsp://127.0.0.1:"));
-    QCOMPARE(camera.Request(4), camera.Form(kPlay, 4, nowPath.constData(), nowClock.constData(), "yes", 0, "all", "0.1"));
+    QCOMPARE(camera.Request(4),
+             camera.Form(kPlay, 4, nowPath.constData(), nowClock.constData(), "yes", 0, "all", "0.1"));
     QCOMPARE(client->GetPbStatus(), int(CRTSP::StateTimeJump));
     QCOMPARE(messages.Count(YVO_MSG_PLAYBACK_PAUSED), 1);
     QTRY_COMPARE(frames.VideoFrameTimes(), recording.times);
@@ -394,6 +411,9 @@ void ReplayTest::searchOwnerGetsFramesAndMessagesUntilDisconnect()
     owner.RegisterMessageHandler(&FrameCollector::OnMessage, &collector);
     owner.RegisterStreamHandler(&FrameCollector::OnFrame, &collector);
     CSearchManager manager(&owner, 7);
+    StatusProbe probe;
+    probe.manager = &manager;
+    owner.RegisterMessageHandler(&StatusProbe::OnMessage, &probe);
     QVERIFY(manager.Connect("127.0.0.1", device.Start(), "", "", 2000));
 
     const YVO_RTSP::_RTSP_CONN_PARAM param = Param(camera);
@@ -404,6 +424,12 @@ void ReplayTest::searchOwnerGetsFramesAndMessagesUntilDisconnect()
     QTRY_COMPARE(collector.VideoFrameTimes(), recording.times);
     QVERIFY(!manager.ExportPlay(PlayStart(), PlayStart()));
     QVERIFY(manager.GotoFirst() && manager.GotoLast());
+
+    // The owner may ask for the state while a jump reports the pause.
+    QVERIFY(manager.ForwardPlay(1));
+    QVERIFY(manager.TimeJump());
+    QCOMPARE(probe.status.load(), int(CRTSP::StateForward));
+    QCOMPARE(manager.GetPBStatus(), int(CRTSP::StateTimeJump));
 
     // Disconnecting the search connection closes the stream too.
     QVERIFY(manager.Disconnect());
@@ -431,6 +457,29 @@ void ReplayTest::streamCallsWithoutStream()
     QVERIFY(!manager.ExportStop());
     manager.DoCheckConnection();
     QVERIFY(!manager.IsConnected());
+}
+
+void ReplayTest::liveKindRefusesReplay()
+{
+    const Recording recording(PlayStart().toSecsSinceEpoch());
+    Camera camera(recording);
+    FrameCollector frames;
+    auto client = OpenTestClient(frames, camera.camera.Port(), YVO_RTSP::TransportTcp, nullptr, nullptr);
+    QTRY_VERIFY(client->IsConnected());
+    const QDateTime at = PlayStart();
+    QVERIFY(!client->ForwardPlay(1));
+    QVERIFY(!client->PreviewPlay());
+    QVERIFY(!client->BackwardPlay(1));
+    QVERIFY(!client->Pause(&at, true));
+    QVERIFY(!client->StepFowardPlay(at));
+    QVERIFY(!client->StepBackwardPlay(at));
+    QVERIFY(!client->TimeJump());
+    QVERIFY(!client->ExportPlay(at, at));
+    QVERIFY(!client->ExportStop());
+    QCOMPARE(client->GetPbStatus(), 0);
+    QTest::qWait(100);
+    QCOMPARE(camera.camera.Requests().size(), 5); // the live handshake only
+    QVERIFY(camera.camera.Requests().last().startsWith("PLAY"));
 }
 
 QTEST_GUILESS_MAIN(ReplayTest)

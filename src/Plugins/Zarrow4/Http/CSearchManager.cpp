@@ -1,6 +1,8 @@
 #include "CSearchManager.h"
 
 #include "CCameraHandlerManager.h"
+#include "CRTSP.h"
+#include "CRTSPManager.h"
 #include "CSearchManagerThread.h"
 #include "CSearchReply.h"
 
@@ -8,6 +10,7 @@
 #include <QHostAddress>
 #include <QMutexLocker>
 #include <QTcpSocket>
+#include <QThread>
 
 #include <memory>
 
@@ -86,16 +89,22 @@ QVector<quint32> HalfHours(const QVector<quint32>& minutes, int firstMinute, int
 
 } // namespace
 
-CSearchManager::CSearchManager(CCameraHandlerManager* owner, unsigned long long source, QObject* parent)
+CSearchManager::CSearchManager(CCameraHandlerManager* owner, unsigned long long source, OwnerKind kind,
+                               QObject* parent)
     : QObject(parent)
     , m_owner(owner)
     , m_source(source)
+    , m_exportOwner(kind == ExportOwner)
     , m_thread(new CSearchManagerThread(this))
 {
 }
 
 CSearchManager::~CSearchManager()
 {
+    {
+        QMutexLocker lock(&m_streamMutex);
+        m_stream.reset(); // closes it and ends its thread
+    }
     StopWorker();
     delete m_thread;
 }
@@ -132,6 +141,7 @@ bool CSearchManager::Connect(const QString& address, int port, const QString& us
     socket->moveToThread(m_thread);
     m_socket = socket.release();
     m_connected = true;
+    m_lost = false;
     m_lastKeepAlive = QDateTime::currentMSecsSinceEpoch();
 
     _YVONOTIFYMSG message;
@@ -198,6 +208,124 @@ void CSearchManager::SetBase64String(const QString& user, const QString& passwor
 {
     QMutexLocker lock(&m_tokenMutex);
     m_token = TokenOf(user, password);
+}
+
+void CSearchManager::DoCheckConnection()
+{
+    {
+        QMutexLocker lock(&m_streamMutex);
+        if (m_stream && m_stream->IsOpened() && !m_stream->IsConnected() && !m_stream->IsConnecting())
+            m_stream->RetryOpen();
+    }
+    if (m_lost && !Connect(GetConnectParam(), true))
+        m_lost = true; // try again at the next check
+}
+
+// ---------------------------------------------------------------------------
+// Stream
+
+bool CSearchManager::OpenStream(const YVO_RTSP::_RTSP_CONN_PARAM* param)
+{
+    QMutexLocker lock(&m_streamMutex);
+    if (!m_stream) {
+        auto stream = std::make_unique<CRTSPManager>(m_exportOwner ? CRTSP::KindExport : CRTSP::KindPlayback);
+        const QDeadlineTimer deadline(kReadTimeoutMs);
+        while (!stream->IsInitialized()) {
+            if (deadline.hasExpired()) {
+                qDebug("[CSearchManager::OpenStream] ERROR - the stream thread did not start");
+                return false;
+            }
+            QThread::msleep(1);
+        }
+        stream->SetNotifyStreamFunction([this](_YVOSTREAMDATA* frame) { OnNotifyStream(frame); });
+        stream->SetNotifyMsgFunction(this);
+        m_stream = std::move(stream);
+    }
+    return m_stream->Open(param);
+}
+
+void CSearchManager::CloseStream()
+{
+    QMutexLocker lock(&m_streamMutex);
+    if (m_stream)
+        m_stream->Close();
+}
+
+// The operation on the open stream; false without one.
+template <typename Operation>
+bool CSearchManager::WithStream(Operation operation) const
+{
+    QMutexLocker lock(&m_streamMutex);
+    return m_stream && m_stream->IsOpened() && operation(*m_stream);
+}
+
+bool CSearchManager::IsConnectedStream() const
+{
+    return WithStream([](CRTSPManager& stream) { return stream.IsConnected(); });
+}
+
+int CSearchManager::GetPBStatus() const
+{
+    QMutexLocker lock(&m_streamMutex);
+    return m_stream ? m_stream->GetPbStatus() : 0;
+}
+
+void CSearchManager::SetPlayDateTime(const QDateTime& time)
+{
+    QMutexLocker lock(&m_streamMutex);
+    if (m_stream)
+        m_stream->SetPlayDateTime(time);
+}
+
+bool CSearchManager::ExportPlay(const QDateTime& from, const QDateTime& to)
+{
+    return WithStream([&](CRTSPManager& stream) { return stream.ExportPlay(from, to); });
+}
+
+bool CSearchManager::ExportStop()
+{
+    return WithStream([](CRTSPManager& stream) { return stream.ExportStop(); });
+}
+
+bool CSearchManager::ForwardPlay(int speed)
+{
+    return WithStream([&](CRTSPManager& stream) { return stream.ForwardPlay(speed); });
+}
+
+bool CSearchManager::BackwardPlay(int speed)
+{
+    return WithStream([&](CRTSPManager& stream) { return stream.BackwardPlay(speed); });
+}
+
+bool CSearchManager::Pause(const QDateTime* time, bool setTime)
+{
+    return WithStream([&](CRTSPManager& stream) { return stream.Pause(time, setTime); });
+}
+
+bool CSearchManager::StepFowardPlay(const QDateTime& at)
+{
+    return WithStream([&](CRTSPManager& stream) { return stream.StepFowardPlay(at); });
+}
+
+bool CSearchManager::StepBackwardPlay(const QDateTime& at)
+{
+    return WithStream([&](CRTSPManager& stream) { return stream.StepBackwardPlay(at); });
+}
+
+bool CSearchManager::TimeJump()
+{
+    return WithStream([](CRTSPManager& stream) { return stream.TimeJump(); });
+}
+
+void CSearchManager::OnNotifyStream(_YVOSTREAMDATA* frame)
+{
+    if (frame && m_owner)
+        m_owner->NotifyStream(m_source, frame);
+}
+
+void CSearchManager::OnNotifyMsg(int type, int)
+{
+    Notify(unsigned(type), 0, 0);
 }
 
 // ---------------------------------------------------------------------------
@@ -389,6 +517,7 @@ void CSearchManager::RunCommand(CCommandItem& item)
     }
     case CCommandItem::Disconnect:
         DropSocket();
+        CloseStream();
         break;
     default:
         break;
@@ -403,6 +532,17 @@ void CSearchManager::DropSocket()
         m_socket = nullptr;
     }
     m_connected = false;
+    m_lost = false;
+}
+
+// Whether the socket is usable; a socket the device closed counts as lost.
+bool CSearchManager::SocketOpen()
+{
+    const bool open = m_socket && (m_socket->state() == QAbstractSocket::ConnectedState
+                                   || m_socket->state() == QAbstractSocket::ConnectingState);
+    m_connected = open;
+    m_lost = m_socket && !open;
+    return open;
 }
 
 void CSearchManager::Notify(unsigned int type, unsigned long long param, int value)
@@ -440,17 +580,14 @@ QByteArray CSearchManager::GetRequest(const QString& query) const
 // nothing was written, on a read failure or a status other than 200.
 bool CSearchManager::Exchange(const QString& query, QByteArray& body)
 {
-    const bool open = m_socket && (m_socket->state() == QAbstractSocket::ConnectedState
-                                   || m_socket->state() == QAbstractSocket::ConnectingState);
-    m_connected = open;
-    if (!open)
+    if (!SocketOpen())
         return false;
     const QByteArray request = GetRequest(query);
-    if (m_socket->write(request) < 1 || !m_socket->waitForBytesWritten(kReadTimeoutMs))
-        return false;
     QByteArray response;
-    if (RecvData(response) != 0)
+    if (m_socket->write(request) < 1 || !m_socket->waitForBytesWritten(kReadTimeoutMs) || RecvData(response) != 0) {
+        SocketOpen(); // notes a connection the device closed meanwhile
         return false;
+    }
     body = CSearchReply::Body(response);
     return true;
 }

@@ -4,6 +4,9 @@
 #include "CORVIX_PARAM_CALENDAR.h"
 #include "CORVIX_PARAM_FL.h"
 #include "CYVOSearchConnParam.h"
+#include "NOTIFY_CALLBACK.h"
+#include "RTSPConnParam.h"
+#include "YVODefine.h"
 #include "_EVENT_RECORD_DATA.h"
 
 #include <QDateTime>
@@ -17,8 +20,10 @@
 
 #include <atomic>
 #include <deque>
+#include <memory>
 
 class CCameraHandlerManager;
+class CRTSPManager;
 class CSearchManagerThread;
 class QTcpSocket;
 
@@ -26,13 +31,18 @@ class QTcpSocket;
 // kept-alive HTTP connection: record-presence calendars, first and last
 // recording, events, thumbnails and clip sizes. Requests are queued and run in
 // order on a worker thread; results reach the owner's message and stream
-// callbacks on that thread.
-class CSearchManager : public QObject
+// callbacks on that thread. Recordings are played (search owner) or exported
+// (export owner) over an RTSP stream whose frames and messages reach the owner
+// on the stream's thread.
+class CSearchManager : public QObject, public NOTIFY_CALLBACK
 {
     Q_OBJECT
 public:
+    enum OwnerKind { SearchOwner, ExportOwner };
+
     // source is the address that the owner's callbacks receive as the sender.
-    CSearchManager(CCameraHandlerManager* owner, unsigned long long source, QObject* parent = nullptr);
+    CSearchManager(CCameraHandlerManager* owner, unsigned long long source, OwnerKind kind = SearchOwner,
+                   QObject* parent = nullptr);
     ~CSearchManager() override;
 
     // Connects to Address:Port of the parameters (stored first unless reuse) and
@@ -45,6 +55,28 @@ public:
     CYVOSearchConnParam GetConnectParam() const;
     // Without a user and a password no authorisation is sent.
     void SetBase64String(const QString& user, const QString& password);
+    // Reopens a stream that lost its connection and reconnects a search connection
+    // that the device closed (not one closed by Disconnect).
+    void DoCheckConnection();
+
+    // The stream of the playback or export kind, created by the first OpenStream.
+    bool OpenStream(const YVO_RTSP::_RTSP_CONN_PARAM* param);
+    void CloseStream();
+    bool IsConnectedStream() const;
+    int GetPBStatus() const;
+    void SetPlayDateTime(const QDateTime& time);
+    bool ExportPlay(const QDateTime& from, const QDateTime& to);
+    bool ExportStop();
+    bool ForwardPlay(int speed);
+    bool BackwardPlay(int speed);
+    bool Pause(const QDateTime* time, bool setTime);
+    bool StepFowardPlay(const QDateTime& at);
+    bool StepBackwardPlay(const QDateTime& at);
+    bool TimeJump();
+    bool GotoFirst() { return true; }
+    bool GotoLast() { return true; }
+    void OnNotifyStream(_YVOSTREAMDATA* frame);
+    void OnNotifyMsg(int type, int value) override;
 
     bool AddQueueFromGetTimeRange();
     // command: 1 minutes of count hours, 2 half hours of count hours, 3 count days.
@@ -72,6 +104,8 @@ private:
     friend class CSearchManagerThread;
     using Item = QSharedPointer<CCommandItem>;
 
+    template <typename Operation>
+    bool WithStream(Operation operation) const;
     void StopWorker();
     void PushItem(const Item& item);
     Item PopItem();
@@ -88,6 +122,7 @@ private:
     void run();
     void RunCommand(CCommandItem& item);
     void DropSocket();
+    bool SocketOpen();
     bool Exchange(const QString& query, QByteArray& body);
     QByteArray GetRequest(const QString& query) const;
     int RecvData(QByteArray& response);
@@ -108,10 +143,12 @@ private:
 
     CCameraHandlerManager* m_owner;
     unsigned long long m_source;
+    const bool m_exportOwner;
     CSearchManagerThread* m_thread;
     QTcpSocket* m_socket = nullptr; // the worker's while it runs
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_connected{false};
+    std::atomic<bool> m_lost{false}; // the device closed the connection
     qint64 m_lastKeepAlive = 0;
 
     QMutex m_connectMutex;         // one Connect at a time
@@ -120,6 +157,9 @@ private:
     std::atomic<int> m_waitMs{0};  // the connection's wait time
     mutable QMutex m_tokenMutex;
     QString m_token;
+
+    mutable QRecursiveMutex m_streamMutex; // the owner may call back from a stream message
+    std::unique_ptr<CRTSPManager> m_stream;
 
     mutable QMutex m_queueMutex;
     QWaitCondition m_queueChanged;

@@ -55,9 +55,10 @@ bool IsSupportedCodec(int codec)
 
 } // namespace
 
-CRTSP::CRTSP(QObject* parent) : QObject(parent)
+CRTSP::CRTSP(int kind, QObject* parent) : QObject(parent), m_kind(kind)
 {
     m_lastReceive = time(nullptr);
+    m_playStart = m_playEnd = QDateTime::currentMSecsSinceEpoch();
 }
 
 CRTSP::~CRTSP() = default;
@@ -109,10 +110,19 @@ QByteArray CRTSP::GetStreamUrl() const
     return m_target.streamUrl;
 }
 
-bool CRTSP::UpdateReceivedTime(const RTPFrame::Time*)
+// After a time jump the frames behind the play start are skipped until a play
+// command moves the play state on.
+bool CRTSP::UpdateReceivedTime(const RTPFrame::Time* frameTime)
 {
     m_lastReceive = time(nullptr);
-    return false;
+    if (m_kind == KindLive || !frameTime)
+        return false;
+    if (m_playState != StateTimeJump || frameTime->seconds <= m_playStart / 1000)
+        return false;
+    const QTime at = QDateTime::fromSecsSinceEpoch(frameTime->seconds, Qt::UTC).time();
+    qDebug("******************************** TIME JUMP SKIP ****** => %02d:%02d:%02d:%04d", at.hour(), at.minute(),
+           at.second(), int(frameTime->milliseconds));
+    return true;
 }
 
 void CRTSP::SetNotifyStreamFunction(const std::function<void(_YVOSTREAMDATA*)>& function)
@@ -120,11 +130,36 @@ void CRTSP::SetNotifyStreamFunction(const std::function<void(_YVOSTREAMDATA*)>& 
     m_notify = function;
 }
 
+void CRTSP::SetNotifyMsgFunction(NOTIFY_CALLBACK* callback)
+{
+    m_notifyMsg = callback;
+}
+
+void CRTSP::NotifyMsg(int type)
+{
+    if (NOTIFY_CALLBACK* callback = m_notifyMsg)
+        callback->OnNotifyMsg(type, 0);
+}
+
+void CRTSP::SetPlayDateTime(const QDateTime& start)
+{
+    if (start.isValid())
+        m_playStart = start.toMSecsSinceEpoch();
+}
+
+void CRTSP::SetPlayDateTime(const QDateTime& start, const QDateTime& end)
+{
+    SetPlayDateTime(start);
+    if (end.isValid())
+        m_playEnd = end.toMSecsSinceEpoch();
+}
+
 void CRTSP::OnInitSlot()
 {
     connect(this, &CRTSP::DoConnect, this, &CRTSP::DoConnectSlot);
     connect(this, &CRTSP::DoDisconnect, this, &CRTSP::DoDisconnectSlot);
-    m_rtp = std::make_unique<CRTP>(this, RTPFrame::StreamLive);
+    connect(this, &CRTSP::DoSendBuffer, this, &CRTSP::DoSendBufferSlot);
+    m_rtp = std::make_unique<CRTP>(this, m_kind == KindLive ? RTPFrame::StreamLive : RTPFrame::StreamPlayback);
     m_rtp->SetNotifyStreamFunction([this](const RTPFrame* frame) {
         if (m_notify)
             m_notify(m_record.Fill(*frame));
@@ -167,13 +202,13 @@ void CRTSP::DoConnectSlot()
 {
     if (!m_opened || !m_socket || m_socket->state() != QAbstractSocket::UnconnectedState)
         return;
+    ReleasePostSocket();
+    Reset();
     {
         QMutexLocker locker(&m_paramMutex);
         m_current = m_target;
         m_auth.SetCredentials(m_user, m_password);
     }
-    ReleasePostSocket();
-    Reset();
     m_connecting = true;
     m_socket->blockSignals(true);
     if (!ConnectSocket(m_socket.get(), m_current.tunnel ? m_current.httpPort : m_current.rtspPort)) {
@@ -195,17 +230,35 @@ void CRTSP::DoConnectSlot()
         return;
     }
     m_retryDelayMs = kFirstRetryMs;
-    ProcessData();
+    OnReadyReadSlot(); // what came while the signals were blocked
 }
 
+// The tunnel, OPTIONS, DESCRIBE and SETUP of the kind, then the live PLAY, the jump
+// to the play start of a playback, or nothing for an export (its PLAY comes later).
 int CRTSP::ServiceStart()
 {
-    m_streaming = false;
     if (m_current.tunnel) {
         const int tunnel = OpenTunnel();
         if (tunnel != 0)
             return tunnel;
     }
+    const int handshake = m_kind == KindLive ? LiveHandshake() : ReplayHandshake();
+    if (handshake != 0)
+        return handshake;
+    m_sdp.SetSDP(m_body.constData());
+    const int setup = SetupMedia();
+    if (setup != 0)
+        return setup;
+    const int play = StartPlay();
+    if (play != 0)
+        return play;
+    LogUnsupportedCodecs();
+    StartStreaming(m_kind == KindPlayback ? kPlaybackKeepAliveMs : kKeepAliveMs);
+    return 0;
+}
+
+int CRTSP::LiveHandshake()
+{
     const int options = Transaction("OPTIONS", m_current.streamUrl, QByteArray(), nullptr);
     if (options != Done)
         return options == AuthRequired ? -7 : -3;
@@ -216,19 +269,52 @@ int CRTSP::ServiceStart()
         return describe == AuthRequired ? -7 : -4;
     }
     m_sdp.SetControlAddr(m_contentBase.isEmpty() ? m_current.streamUrl.constData() : m_contentBase.constData());
-    m_sdp.SetSDP(m_body.constData());
-    const int setup = SetupMedia();
-    if (setup != 0)
-        return setup;
-    if (Transaction("PLAY", m_current.streamUrl, "Range: npt=0.000-\r\n", nullptr) != Done)
-        return -6;
-    LogUnsupportedCodecs();
-    m_streaming = true;
+    return 0;
+}
+
+// OPTIONS and DESCRIBE on "URL/path".
+int CRTSP::ReplayHandshake()
+{
+    const int options =
+        Transaction([this] { return CReplayRequest::Options(ReplayHead("OPTIONS", m_playStart)); }, nullptr);
+    if (options != Done)
+        return options == AuthRequired ? -7 : -3;
+    const int describe =
+        Transaction([this] { return CReplayRequest::Describe(ReplayHead("DESCRIBE", m_playStart)); }, nullptr);
+    if (describe != Done)
+        return describe == AuthRequired ? -7 : -4;
+    m_sdp.SetControlAddr(m_contentBase.isEmpty() ? ReplayUri().constData() : m_contentBase.constData());
+    return 0;
+}
+
+int CRTSP::StartPlay()
+{
+    switch (m_kind) {
+    case KindLive:
+        return Transaction("PLAY", m_current.streamUrl, "Range: npt=0.000-\r\n", nullptr) == Done ? 0 : -6;
+    case KindPlayback:
+        // Paused at the play start: the owner sees the frames up to it, then waits.
+        NotifyMsg(YVO_MSG_PLAYBACK_PAUSED);
+        if (!Send(ReplayPlay(1, 1, true, false, false)))
+            return -6;
+        m_playState = StateTimeJump;
+        return 0;
+    default:
+        m_playState = StateExportStopped;
+        return 0;
+    }
+}
+
+void CRTSP::StartStreaming(int keepAliveMs)
+{
+    {
+        QMutexLocker locker(&m_requestMutex);
+        m_streaming = true;
+    }
     m_lastReceive = time(nullptr);
     m_connecting = false;
     m_connected = true;
-    m_keepAliveTimer->start(kKeepAliveMs);
-    return 0;
+    m_keepAliveTimer->start(keepAliveMs);
 }
 
 int CRTSP::SetupMedia()
@@ -236,7 +322,7 @@ int CRTSP::SetupMedia()
     int setups = 0;
     for (unsigned long index = 0; index < m_sdp.GetMediaCount(); ++index) {
         CSDP::_media_t* media = m_sdp.GetMedia(int(index));
-        if (qstrcmp(media->mediaType, "application") == 0)
+        if (m_kind == KindLive && qstrcmp(media->mediaType, "application") == 0)
             continue;
         media->port = 0;
         const QByteArray transport = "Transport: RTP/AVP/TCP;unicast;interleaved="
@@ -295,9 +381,11 @@ void CRTSP::ScheduleRetry()
 
 void CRTSP::Reset()
 {
+    QMutexLocker locker(&m_requestMutex);
     m_cseq = 1;
     m_tunnel = false;
     m_streaming = false;
+    m_sendBuffer.clear();
     m_sessionLine.clear();
     m_contentBase.clear();
     m_receive.clear();
@@ -347,8 +435,11 @@ void CRTSP::OnDisconnectedSlot()
     const bool wasConnected = m_connected.exchange(false);
     m_connecting = false;
     Reset();
-    if (wasConnected)
+    if (wasConnected) {
         qDebug("[CRTSP::OnDisconnectedSlot] connection to %s lost", m_current.streamUrl.constData());
+        if (m_kind == KindExport)
+            NotifyMsg(YVO_MSG_EXPORT_STOPPED);
+    }
     ScheduleRetry();
 }
 
@@ -364,12 +455,118 @@ void CRTSP::OnKeepAlive()
 {
     if (!m_opened || !m_connected || m_socket->state() != QAbstractSocket::ConnectedState)
         return;
-    if (time(nullptr) - m_lastReceive > kSilenceLimitSeconds) {
+    // A paused or stopped replay sends nothing, so only live streams fall silent.
+    if (m_kind == KindLive && time(nullptr) - m_lastReceive > kSilenceLimitSeconds) {
         qDebug("[CRTSP::OnKeepAlive] ERROR - no data from %s, reconnecting", m_current.streamUrl.constData());
         m_socket->abort();
         return;
     }
-    Send(BuildRequest("OPTIONS", m_current.streamUrl, QByteArray()));
+    QueueRequest([this] {
+        return m_kind == KindLive ? BuildRequest("OPTIONS", m_current.streamUrl, QByteArray())
+                                  : CReplayRequest::Options(ReplayHead("OPTIONS", m_playStart));
+    });
+}
+
+// Builds the request under the request lock while streaming, so that it never meets
+// a handshake, and hands it to the client's thread.
+bool CRTSP::QueueRequest(const std::function<QByteArray()>& build)
+{
+    {
+        QMutexLocker locker(&m_requestMutex);
+        if (!m_streaming || !m_opened)
+            return false;
+        const QByteArray request = Encoded(build());
+        if (request.isEmpty())
+            return false;
+        m_sendBuffer += request;
+    }
+    emit DoSendBuffer();
+    return true;
+}
+
+void CRTSP::DoSendBufferSlot()
+{
+    QByteArray bytes;
+    {
+        QMutexLocker locker(&m_requestMutex);
+        bytes.swap(m_sendBuffer);
+    }
+    QTcpSocket* socket = m_postSocket ? m_postSocket.get() : m_socket.get();
+    if (bytes.isEmpty() || !socket || socket->state() != QAbstractSocket::ConnectedState)
+        return;
+    if (socket->write(bytes) != bytes.size())
+        qDebug("[CRTSP::DoSendBufferSlot] ERROR - request to %s not written", m_current.streamUrl.constData());
+    socket->flush();
+}
+
+// The common part of a replay request; the path follows the play start.
+CReplayRequest::Head CRTSP::ReplayHead(const char* method, qint64 start)
+{
+    CReplayRequest::Head head;
+    head.url = m_current.streamUrl;
+    head.path = CReplayRequest::Path(start);
+    head.cseq = m_cseq++;
+    head.session = m_sessionLine;
+    head.authorization = m_auth.Line(method, head.url + '/' + head.path);
+    head.userAgent = kUserAgent;
+    return head;
+}
+
+QByteArray CRTSP::ReplayUri() const
+{
+    return m_current.streamUrl + '/' + CReplayRequest::Path(m_playStart);
+}
+
+QByteArray CRTSP::ReplayPlay(int direction, int speed, bool jump, bool preview, bool exportRange)
+{
+    const CReplayRequest::PlayParameters play = CReplayRequest::ForPlay(direction, speed, jump, preview, exportRange);
+    const qint64 startTime = m_playStart;
+    const QByteArray start = CReplayRequest::Clock(startTime);
+    const CReplayRequest::Head head = ReplayHead("PLAY", startTime);
+    if (!jump && preview) {
+        m_previewCSeq = head.cseq;
+        return CReplayRequest::Preview(head, play, start);
+    }
+    m_previewCSeq = -1;
+    if (!jump && exportRange)
+        return CReplayRequest::Export(head, play, start, CReplayRequest::Clock(m_playEnd));
+    return CReplayRequest::Play(head, play, start);
+}
+
+int CRTSP::SendPlay(int direction, int speed, bool jump, bool preview, bool exportRange)
+{
+    if (m_kind == KindLive || !m_connected)
+        return -1;
+    return QueueRequest([&] { return ReplayPlay(direction, speed, jump, preview, exportRange); }) ? 0 : -1;
+}
+
+int CRTSP::SendPause(bool)
+{
+    if (!m_connected)
+        return -1;
+    if (m_kind == KindLive)
+        return -2;
+    if (m_playState == StatePaused)
+        return 0;
+    return QueueRequest([this] {
+        const qint64 start = m_playStart;
+        return CReplayRequest::Pause(ReplayHead("PAUSE", start), CReplayRequest::Clock(start));
+    }) ? 0 : -3;
+}
+
+int CRTSP::SendTimeJump(int direction)
+{
+    if (m_kind != KindPlayback)
+        return -1;
+    NotifyMsg(YVO_MSG_PLAYBACK_PAUSED);
+    return SendPlay(direction, 1, true, false, false);
+}
+
+int CRTSP::SendStep(const QDateTime&, int direction)
+{
+    if (m_kind != KindPlayback)
+        return -1;
+    return SendPlay(direction, 1, true, false, false);
 }
 
 QByteArray CRTSP::BuildRequest(const char* method, const QByteArray& uri, const QByteArray& headers)
@@ -380,9 +577,15 @@ QByteArray CRTSP::BuildRequest(const char* method, const QByteArray& uri, const 
 
 int CRTSP::Transaction(const char* method, const QByteArray& uri, const QByteArray& headers, CSDP::_media_t* media)
 {
+    return Transaction([&] { return BuildRequest(method, uri, headers); }, media);
+}
+
+// A handshake request and its response; built and sent once more after a challenge.
+int CRTSP::Transaction(const std::function<QByteArray()>& build, CSDP::_media_t* media)
+{
     int result = Refused;
     for (int attempt = 0; attempt < 2; ++attempt) {
-        if (!Send(BuildRequest(method, uri, headers)))
+        if (!Send(build()))
             return Refused;
         result = ReceiveResponse(media);
         if (result != AuthRequired)
@@ -391,20 +594,27 @@ int CRTSP::Transaction(const char* method, const QByteArray& uri, const QByteArr
     return result;
 }
 
+// Handshake requests, on the client's thread: written and waited for.
 bool CRTSP::Send(const QByteArray& request)
 {
-    QByteArray bytes = request;
-    if (m_tunnel) {
-        char* encoded = base64_encode(reinterpret_cast<const unsigned char*>(request.constData()), request.size());
-        if (!encoded)
-            return false;
-        bytes = QByteArray(encoded);
-        free(encoded);
-    }
+    const QByteArray bytes = Encoded(request);
     QTcpSocket* socket = m_postSocket ? m_postSocket.get() : m_socket.get();
-    if (!m_opened || !socket || socket->write(bytes) != bytes.size())
+    if (bytes.isEmpty() || !m_opened || !socket || socket->write(bytes) != bytes.size())
         return false;
-    return m_streaming || socket->waitForBytesWritten(kWaitSteps * kWaitStepMs);
+    return socket->waitForBytesWritten(kWaitSteps * kWaitStepMs);
+}
+
+// In the tunnel each request travels Base64-encoded by itself.
+QByteArray CRTSP::Encoded(const QByteArray& request) const
+{
+    if (!m_tunnel)
+        return request;
+    char* encoded = base64_encode(reinterpret_cast<const unsigned char*>(request.constData()), request.size());
+    if (!encoded)
+        return QByteArray();
+    const QByteArray bytes(encoded);
+    free(encoded);
+    return bytes;
 }
 
 int CRTSP::ReceiveResponse(CSDP::_media_t* media)
@@ -515,10 +725,15 @@ void CRTSP::ProcessData()
                 m_rtp->OnReceive(data + 4, unsigned(length));
             at += length + 4;
         } else if (qstrncmp(data, "RTSP", 4) == 0) {
-            const int next = SkipResponse(at);
+            int cseq = -1;
+            const int next = SkipResponse(at, &cseq);
             if (next == at)
                 break;
             at = next;
+            if (cseq >= 0 && cseq == m_previewCSeq && m_notifyMsg) {
+                NotifyMsg(YVO_MSG_PLAYBACK_PAUSED);
+                qDebug("********** ERROR: Clearbuffer");
+            }
         } else {
             at = SkipGarbage(at);
         }
@@ -529,16 +744,19 @@ void CRTSP::ProcessData()
 }
 
 // The end of a complete response at the offset, the offset while it is incomplete, or
-// the next byte when it is too long to be one.
-int CRTSP::SkipResponse(int at)
+// the next byte when it is too long to be one. The response's CSeq goes to cseq.
+int CRTSP::SkipResponse(int at, int* cseq)
 {
     const int headerEnd = m_receive.indexOf("\r\n\r\n", at);
     if (headerEnd < 0)
         return m_receive.size() - at > kMaxHeaderBytes ? at + 1 : at;
     qint64 length = 0;
     for (const QByteArray& line : m_receive.mid(at, headerEnd - at).split('\n')) {
-        if (line.toLower().startsWith("content-length:"))
+        const QByteArray lower = line.toLower();
+        if (lower.startsWith("content-length:"))
             length = line.mid(15).trimmed().toLongLong();
+        else if (lower.startsWith("cseq:"))
+            *cseq = line.mid(5).trimmed().toInt();
     }
     if (length < 0 || length > kMaxBodyBytes)
         return at + 1;

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "CReplayRequest.h"
 #include "CRtspAuth.h"
 #include "CSDP.h"
 #include "CStreamRecord.h"
 #include "IRTPOwner.h"
+#include "NOTIFY_CALLBACK.h"
 #include "RTSPConnParam.h"
 #include "_http_url.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QMutex>
 #include <QObject>
 
@@ -25,6 +28,8 @@ class QTimer;
 // in the connection, a periodic OPTIONS as keep-alive. Lives on its manager's thread;
 // Open, Close, RetryOpen and the queries may be called from any thread. While it is
 // open it reconnects by itself with a growing pause after a failed or lost connection.
+// The playback and export kinds play recordings with ONVIF replay requests; their
+// play, pause, step and jump requests may be sent from any thread while streaming.
 class CRTSP : public QObject, public IRTPOwner
 {
     Q_OBJECT
@@ -32,13 +37,26 @@ public:
     static constexpr int kWaitSteps = 21;
     static constexpr int kWaitStepMs = 300;
     static constexpr int kKeepAliveMs = 10000;
+    static constexpr int kPlaybackKeepAliveMs = 30000;
     static constexpr int kSilenceLimitSeconds = 20;
     static constexpr int kFirstRetryMs = 500;
     static constexpr int kLastRetryMs = 8000;
     static constexpr int kMaxHeaderBytes = 64 * 1024;
     static constexpr int kMaxBodyBytes = 1024 * 1024;
 
-    explicit CRTSP(QObject* parent = nullptr);
+    enum Kind { KindLive = 0, KindPlayback = 1, KindExport = 2 };
+    enum PlayState {
+        StatePaused = 0,
+        StateForward = 1,
+        StateBackward = 2,
+        StateStepForward = 3,
+        StateStepBackward = 4,
+        StateTimeJump = 5,
+        StateExportStopped = 6,
+        StateExportPlaying = 7,
+    };
+
+    explicit CRTSP(int kind = KindLive, QObject* parent = nullptr);
     ~CRTSP() override;
 
     // Keeps the parameters and starts connecting on the client's thread; always true.
@@ -57,10 +75,28 @@ public:
     bool UpdateReceivedTime(const RTPFrame::Time* time) override;
     // Set before Open: called on the client's thread for every completed frame.
     void SetNotifyStreamFunction(const std::function<void(_YVOSTREAMDATA*)>& function);
+    // Set before Open: receives the messages of the playback and export kinds.
+    void SetNotifyMsgFunction(NOTIFY_CALLBACK* callback);
+
+    int GetKind() const { return m_kind; }
+    // The time replay requests ask for; an invalid time is ignored.
+    void SetPlayDateTime(const QDateTime& start);
+    void SetPlayDateTime(const QDateTime& start, const QDateTime& end);
+    int GetPlayState() const { return m_playState; }
+    void SetPlayState(int state) { m_playState = state; }
+
+    // Replay requests, 0 when sent. Wrong kind or not streaming: -1 (PAUSE: -2 on the
+    // live kind, -3 when it could not be sent); a pause while paused sends nothing.
+    int SendPlay(int direction, int speed, bool jump, bool preview, bool exportRange);
+    int SendPause(bool);
+    int SendTimeJump(int direction);
+    // Goes to the play start already set; the time is not used.
+    int SendStep(const QDateTime& at, int direction);
 
 signals:
     void DoConnect();
     void DoDisconnect();
+    void DoSendBuffer();
 
 public slots:
     void OnInitSlot();
@@ -72,6 +108,7 @@ private slots:
     void OnDisconnectedSlot();
     void OnReadyReadSlot();
     void OnKeepAlive();
+    void DoSendBufferSlot();
 
 private:
     struct Target
@@ -85,6 +122,10 @@ private:
 
     bool ConnectSocket(QTcpSocket* socket, quint16 port);
     int ServiceStart();
+    int LiveHandshake();
+    int ReplayHandshake();
+    int StartPlay();
+    void StartStreaming(int keepAliveMs);
     int OpenTunnel();
     int SetupMedia();
     void FailConnection();
@@ -95,13 +136,20 @@ private:
 
     QByteArray BuildRequest(const char* method, const QByteArray& uri, const QByteArray& headers);
     int Transaction(const char* method, const QByteArray& uri, const QByteArray& headers, CSDP::_media_t* media);
+    int Transaction(const std::function<QByteArray()>& build, CSDP::_media_t* media);
     bool Send(const QByteArray& request);
+    QByteArray Encoded(const QByteArray& request) const;
+    bool QueueRequest(const std::function<QByteArray()>& build);
+    CReplayRequest::Head ReplayHead(const char* method, qint64 start);
+    QByteArray ReplayUri() const;
+    QByteArray ReplayPlay(int direction, int speed, bool jump, bool preview, bool exportRange);
+    void NotifyMsg(int type);
     int ReceiveResponse(CSDP::_media_t* media);
     int ProcessResponse(CSDP::_media_t* media);
     void ReadHeaderLine(const QByteArray& line, int status, CSDP::_media_t* media, int* authResult);
     void ReadTransport(const QByteArray& value, CSDP::_media_t* media);
     void ProcessData();
-    int SkipResponse(int at);
+    int SkipResponse(int at, int* cseq);
     int SkipGarbage(int at);
 
     std::unique_ptr<QTcpSocket> m_socket;
@@ -111,6 +159,8 @@ private:
     std::unique_ptr<CRTP> m_rtp;
     CStreamRecord m_record;
     std::function<void(_YVOSTREAMDATA*)> m_notify;
+    std::atomic<NOTIFY_CALLBACK*> m_notifyMsg{nullptr};
+    const int m_kind;
 
     mutable QMutex m_paramMutex; // the parameters below, written by Open
     Target m_target;
@@ -123,18 +173,28 @@ private:
     std::atomic<bool> m_connecting{false};
     std::atomic<bool> m_connected{false};
     std::atomic<time_t> m_lastReceive{0};
+    std::atomic<qint64> m_playStart{0}; // milliseconds since 1970
+    std::atomic<qint64> m_playEnd{0};
+    std::atomic<int> m_playState{StatePaused};
+    std::atomic<long long> m_previewCSeq{-1};
 
-    // Client's thread only.
-    Target m_current;
+    // Guards the request state below once streaming: requests are then built on any
+    // thread and written by DoSendBufferSlot. During the handshake only the client's
+    // thread uses it.
+    QMutex m_requestMutex;
+    QByteArray m_sendBuffer;
+    bool m_streaming = false;
+    unsigned m_cseq = 1;
+    bool m_tunnel = false;
     CRtspAuth m_auth;
+    QByteArray m_sessionLine;
+
+    // Client's thread only (m_current is read by requests while streaming).
+    Target m_current;
     CSDP m_sdp;
     QByteArray m_receive;
     QByteArray m_body;
     QByteArray m_contentBase;
-    QByteArray m_sessionLine;
-    unsigned m_cseq = 1;
-    bool m_tunnel = false;
-    bool m_streaming = false;
     bool m_codecsLogged = false;
     int m_retryDelayMs = kFirstRetryMs;
     unsigned long long m_skippedBytes = 0;

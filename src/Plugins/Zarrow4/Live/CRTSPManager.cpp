@@ -4,8 +4,8 @@
 
 #include <QThread>
 
-CRTSPManager::CRTSPManager(QObject* parent)
-    : QObject(parent), m_rtsp(std::make_unique<CRTSP>()), m_thread(std::make_unique<QThread>())
+CRTSPManager::CRTSPManager(int kind, QObject* parent)
+    : QObject(parent), m_rtsp(std::make_unique<CRTSP>(kind)), m_thread(std::make_unique<QThread>())
 {
     m_thread->setObjectName(QStringLiteral("zarrow4_CRTSPManager"));
     m_rtsp->moveToThread(m_thread.get());
@@ -69,4 +69,96 @@ bool CRTSPManager::IsInitialized() const
 void CRTSPManager::SetNotifyStreamFunction(const std::function<void(_YVOSTREAMDATA*)>& function)
 {
     m_rtsp->SetNotifyStreamFunction(function);
+}
+
+void CRTSPManager::SetNotifyMsgFunction(NOTIFY_CALLBACK* callback)
+{
+    m_rtsp->SetNotifyMsgFunction(callback);
+}
+
+int CRTSPManager::GetPbStatus() const
+{
+    return m_rtsp->IsOpened() ? m_rtsp->GetPlayState() : 0;
+}
+
+void CRTSPManager::SetPlayDateTime(const QDateTime& time)
+{
+    if (m_rtsp->IsOpened())
+        m_rtsp->SetPlayDateTime(time);
+}
+
+void CRTSPManager::SetPlayDateTime(const QDateTime& from, const QDateTime& to)
+{
+    if (m_rtsp->IsOpened())
+        m_rtsp->SetPlayDateTime(from, to);
+}
+
+bool CRTSPManager::IsPlayback() const
+{
+    return m_rtsp->IsOpened() && m_rtsp->GetKind() == CRTSP::KindPlayback;
+}
+
+bool CRTSPManager::IsExport() const
+{
+    return m_rtsp->IsOpened() && m_rtsp->GetKind() >= CRTSP::KindExport;
+}
+
+bool CRTSPManager::Apply(int result, int state)
+{
+    if (result != 0)
+        return false;
+    m_rtsp->SetPlayState(state);
+    return true;
+}
+
+bool CRTSPManager::ForwardPlay(int speed)
+{
+    return IsPlayback() && Apply(m_rtsp->SendPlay(1, speed, false, false, false), CRTSP::StateForward);
+}
+
+bool CRTSPManager::PreviewPlay()
+{
+    return IsPlayback() && Apply(m_rtsp->SendPlay(1, 1, false, true, false), CRTSP::StateForward);
+}
+
+bool CRTSPManager::BackwardPlay(int speed)
+{
+    return IsPlayback() && Apply(m_rtsp->SendPlay(-1, speed, false, false, false), CRTSP::StateBackward);
+}
+
+bool CRTSPManager::Pause(const QDateTime* time, bool setTime)
+{
+    if (!IsPlayback() || m_rtsp->SendPause(false) != 0)
+        return false;
+    if (time && setTime)
+        m_rtsp->SetPlayDateTime(*time);
+    return Apply(0, CRTSP::StatePaused);
+}
+
+bool CRTSPManager::StepFowardPlay(const QDateTime& at)
+{
+    return IsPlayback() && Apply(m_rtsp->SendStep(at, 1), CRTSP::StateStepForward);
+}
+
+bool CRTSPManager::StepBackwardPlay(const QDateTime& at)
+{
+    return IsPlayback() && Apply(m_rtsp->SendStep(at, -1), CRTSP::StateStepBackward);
+}
+
+bool CRTSPManager::TimeJump()
+{
+    return IsPlayback() && Apply(m_rtsp->SendTimeJump(1), CRTSP::StateTimeJump);
+}
+
+bool CRTSPManager::ExportPlay(const QDateTime& from, const QDateTime& to)
+{
+    if (!IsExport())
+        return false;
+    m_rtsp->SetPlayDateTime(from, to);
+    return Apply(m_rtsp->SendPlay(1, 1, false, false, true), CRTSP::StateExportPlaying);
+}
+
+bool CRTSPManager::ExportStop()
+{
+    return IsExport() && Apply(m_rtsp->SendPause(false), CRTSP::StateExportStopped);
 }

@@ -3,21 +3,26 @@
 #include "RTSPConnParam.h"
 #include "YVODefine.h"
 
+#include <QDateTime>
 #include <QObject>
 
 #include <functional>
 #include <memory>
 
 class CRTSP;
+class NOTIFY_CALLBACK;
 class QThread;
 
 // One RTSP client and the thread "zarrow4_CRTSPManager" it lives on. The thread starts
 // with the manager and ends with it; destruction closes the client's connection.
+// The kind (CRTSP::Kind) is fixed: live, playback (search) or export; the playback and
+// export operations answer false on another kind or a client that is not open, and set
+// the play state when the client sent the request.
 class CRTSPManager : public QObject
 {
     Q_OBJECT
 public:
-    explicit CRTSPManager(QObject* parent = nullptr);
+    explicit CRTSPManager(int kind = 0, QObject* parent = nullptr);
     ~CRTSPManager() override;
 
     bool Open(const YVO_RTSP::_RTSP_CONN_PARAM* param);
@@ -30,9 +35,29 @@ public:
     bool IsInitialized() const;
     // Set before Open; runs on the manager's thread for every frame.
     void SetNotifyStreamFunction(const std::function<void(_YVOSTREAMDATA*)>& function);
+    // Set before Open: messages of the playback and export kinds.
+    void SetNotifyMsgFunction(NOTIFY_CALLBACK* callback);
+
+    int GetPbStatus() const;
+    void SetPlayDateTime(const QDateTime& time);
+    void SetPlayDateTime(const QDateTime& from, const QDateTime& to);
+
+    bool ForwardPlay(int speed);
+    bool PreviewPlay();
+    bool BackwardPlay(int speed);
+    // When time is given and setTime is true, the play start becomes *time.
+    bool Pause(const QDateTime* time, bool setTime);
+    bool StepFowardPlay(const QDateTime& at);
+    bool StepBackwardPlay(const QDateTime& at);
+    bool TimeJump();
+    bool ExportPlay(const QDateTime& from, const QDateTime& to);
+    bool ExportStop();
 
 private:
     void DestroyRTSP();
+    bool IsPlayback() const;
+    bool IsExport() const;
+    bool Apply(int result, int state);
 
     std::unique_ptr<CRTSP> m_rtsp;
     std::unique_ptr<QThread> m_thread;

@@ -7,6 +7,7 @@
 #include <QUrlQuery>
 #include <QtTest>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -489,6 +490,28 @@ private slots:
             session.manager.reset();
             QVERIFY(timer.elapsed() < 1000);
         }
+    }
+
+    // The check reconnects a connection the device closed, not one closed by Disconnect.
+    void checkReconnectsWhatTheDeviceClosed()
+    {
+        std::atomic<int> answers{0};
+        Session session([&answers](const Request& request) {
+            Answer answer = Device(request);
+            answer.close = ++answers == 1;
+            return answer;
+        });
+        QVERIFY(session.connected);
+        session.manager->AddQueueFromGetTimeRange();
+        QTRY_VERIFY_WITH_TIMEOUT(!session.manager->IsConnected(), 5000);
+        session.manager->DoCheckConnection();
+        QVERIFY(session.manager->IsConnected());
+        QVERIFY(session.Drain());
+
+        session.manager->Disconnect();
+        QTRY_VERIFY(!session.manager->IsConnected());
+        session.manager->DoCheckConnection();
+        QVERIFY(!session.manager->IsConnected());
     }
 
     void connectFailsWithoutDevice()

@@ -12,6 +12,7 @@ void FrameCollector::AddFrame(const _YVOSTREAMDATA* frame)
     QMutexLocker locker(&m_mutex);
     m_codec = video->nCodec;
     m_video.append(QByteArray(reinterpret_cast<const char*>(frame->pData), frame->nLength));
+    m_videoTimes.append(qint64(frame->tmFrame.time));
     if (video->nFrameType == 1)
         ++m_keyFrames;
 }
@@ -33,6 +34,7 @@ void FrameCollector::Clear()
 {
     QMutexLocker locker(&m_mutex);
     m_video.clear();
+    m_videoTimes.clear();
     m_keyFrames = 0;
     m_messages.clear();
 }
@@ -47,6 +49,12 @@ QVector<QByteArray> FrameCollector::VideoFrames() const
 {
     QMutexLocker locker(&m_mutex);
     return m_video;
+}
+
+QVector<qint64> FrameCollector::VideoFrameTimes() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_videoTimes;
 }
 
 int FrameCollector::KeyFrameCount() const

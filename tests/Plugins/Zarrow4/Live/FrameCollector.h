@@ -25,6 +25,8 @@ public:
 
     int VideoFrameCount() const;
     QVector<QByteArray> VideoFrames() const;
+    // The frame time (seconds since 1970) of every video frame.
+    QVector<qint64> VideoFrameTimes() const;
     int KeyFrameCount() const;
     // Pictures FFmpeg decodes from the video frames so far, and its bitstream errors.
     int DecodedPictures(int* errors = nullptr, QSize* size = nullptr) const;
@@ -38,6 +40,7 @@ public:
 private:
     mutable QMutex m_mutex;
     QVector<QByteArray> m_video;
+    QVector<qint64> m_videoTimes;
     uint32_t m_codec = 0;
     int m_keyFrames = 0;
     QList<Message> m_messages;

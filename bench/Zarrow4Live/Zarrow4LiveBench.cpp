@@ -86,8 +86,9 @@ void Print(const char* name, const Figures& figures)
 Figures RunEngine(quint16 port, quint16 onvifPort)
 {
     Figures figures;
-    CLiveCameraRig rig;
+    // The panel outlives the sessions that draw into it.
     SELVANTAV2::LivePanel panel;
+    CLiveCameraRig rig;
     panel.GetVistrel()->Create(kStreams, QRect(0, 0, 1920, 1080), false, &panel);
     panel.GetVistrel()->SetViewLayout(4);
     panel.show();
@@ -125,6 +126,8 @@ Figures RunEngine(quint16 port, quint16 onvifPort)
         figures.dropped += stream ? stream->GetDroppedFrames() : 0;
     figures.dropped -= droppedBefore;
     figures.frames = 1LL * kStreams * kFramesPerSecond * kMeasureSeconds;
+    std::printf("engine: measured, closing the sessions ...\n");
+    std::fflush(stdout);
     return figures;
 }
 
@@ -218,7 +221,11 @@ int main(int argc, char** argv)
         return 1;
     }
     Brevmont window;
+    std::printf("engine: 16 sessions ...\n");
+    std::fflush(stdout);
     const Figures engine = RunEngine(server.Port(), device.port());
+    std::printf("ffmpeg: 16 processes ...\n");
+    std::fflush(stdout);
     const Figures ffmpeg = RunFfmpeg(server.Port());
     std::printf("%d streams of 1920x1080 at %d fps over RTSP/TCP, measured for %d s each\n", kStreams,
                 kFramesPerSecond, kMeasureSeconds);

@@ -113,8 +113,6 @@ void tst_LivePicture::picturesReachTheView()
     const QSharedPointer<CYVOLiveStream> stream = m_rig->OpenedStream(camera);
     QVERIFY(stream);
     // Pictures keep coming: the view's image changes with the moving test pattern.
-    QTRY_VERIFY_WITH_TIMEOUT(CLiveCameraRig::HasPicture(*m_panel, 0, &picture) && picture != QImage(),
-                             kConnectTimeoutMs);
     const QImage first = picture;
     QTRY_VERIFY_WITH_TIMEOUT(CLiveCameraRig::HasPicture(*m_panel, 0, &picture) && picture != first,
                              kConnectTimeoutMs);

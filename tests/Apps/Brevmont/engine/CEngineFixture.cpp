@@ -81,6 +81,28 @@ CEngineFixture::CEngineFixture()
 
 CEngineFixture::~CEngineFixture()
 {
+    ReleaseSessions(registry);
+}
+
+TySpDeviceInfo CEngineFixture::CameraRecord(int model, const QString& name, const QString& mainUri,
+                                            const QString& secondUri, unsigned transport)
+{
+    TySpDeviceInfo camera(new DEVICE_INFO);
+    camera->SetDeviceType(JV_DEVICE_TYPE_ARDOVA_CAMERA);
+    camera->SetDeviceName(name);
+    camera->SetAddress(QStringLiteral("127.0.0.1"));
+    camera->SetYVOModelID(model);
+    camera->SetDeviceMaxChannel(1);
+    camera->SetProtocolType(transport);
+    camera->AddStreamInfo(StreamInfo(mainUri), false);
+    camera->AddStreamInfo(StreamInfo(secondUri), false);
+    camera->SetHighStream(0);
+    camera->SetLowStream(1);
+    return camera;
+}
+
+void CEngineFixture::ReleaseSessions(CYVOManager& registry)
+{
     registry.DeleteAll();
     QDeviceEventManager::GetInstance()->RemoveDeviceStatusAll();
     QDeviceEventManager::GetInstance()->TakeEvents();
@@ -88,17 +110,8 @@ CEngineFixture::~CEngineFixture()
 
 TySpDeviceInfo CEngineFixture::AddCamera(const QString& mainUri)
 {
-    TySpDeviceInfo camera(new DEVICE_INFO);
-    camera->SetDeviceType(JV_DEVICE_TYPE_ARDOVA_CAMERA);
-    camera->SetDeviceName(QStringLiteral("camera %1").arg(++m_nDevices));
-    camera->SetAddress(QStringLiteral("127.0.0.1"));
-    camera->SetYVOModelID(kCameraModel);
-    camera->SetDeviceMaxChannel(1);
-    camera->SetProtocolType(2);
-    camera->AddStreamInfo(StreamInfo(mainUri), false);
-    camera->AddStreamInfo(StreamInfo(QStringLiteral("rtsp://127.0.0.1/live/second")), false);
-    camera->SetHighStream(0);
-    camera->SetLowStream(1);
+    TySpDeviceInfo camera = CameraRecord(kCameraModel, QStringLiteral("camera %1").arg(++m_nDevices), mainUri,
+                                         QStringLiteral("rtsp://127.0.0.1/live/second"));
     config->CreateDevice(camera, false, true);
     return camera;
 }

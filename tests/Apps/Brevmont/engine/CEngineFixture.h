@@ -33,6 +33,13 @@ public:
     CEngineFixture();
     ~CEngineFixture();
 
+    // A camera record of the model with a main and a second stream URI (transport 2: RTP
+    // over the RTSP connection, 3: RTSP over HTTP), not yet in a hub.
+    static TySpDeviceInfo CameraRecord(int model, const QString& name, const QString& mainUri,
+                                       const QString& secondUri, unsigned transport = 2);
+    // Ends the registry's sessions and forgets the event manager's records of them.
+    static void ReleaseSessions(CYVOManager& registry);
+
     bool IsReady() const { return m_ready; }
     // A camera record with a main and a second stream URI, registered in the hub (which starts its session).
     TySpDeviceInfo AddCamera(const QString& mainUri = QStringLiteral("rtsp://127.0.0.1:8554/live/main"));

@@ -1,0 +1,193 @@
+#include "Brevmont.h"
+#include "CLiveCameraRig.h"
+#include "CLogCapture.h"
+#include "CVistrel.h"
+#include "CYVOLiveStream.h"
+#include "CYVOManage.h"
+#include "DevStatus.h"
+#include "LivePanel.h"
+#include "LiveTestTimeouts.h"
+#include "OnvifTestDevice.h"
+#include "QDeviceEventManager.h"
+#include "RtspTestServer.h"
+
+#include <QtTest>
+
+#include <memory>
+
+using namespace OnvifFixture;
+
+namespace {
+
+const char kUser[] = "viewer";
+const char kPassword[] = "Qz7-live-secret";
+
+} // namespace
+
+Q_DECLARE_METATYPE(RtspTestServer::Auth)
+
+// A camera served by GStreamer's RTSP server and the ONVIF test device, played through the
+// engine's session for the catalogue's generic camera (libZarrow4) into a display view.
+class tst_LivePicture : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void picturesReachTheView_data();
+    void picturesReachTheView();
+    void wrongCredentialsAreRefused();
+    void streamResumesAfterServerRestart();
+    void onvifEventsReachTheEngine_data();
+    void onvifEventsReachTheEngine();
+
+private:
+    bool ShowCamera(TySpDeviceInfo& camera, quint16 rtspPort, unsigned transport = CLiveCameraRig::kTransportTcp);
+
+    std::unique_ptr<Brevmont> m_window;
+    std::unique_ptr<OnvifTestDevice> m_device;
+    std::unique_ptr<CLiveCameraRig> m_rig;
+    std::unique_ptr<SELVANTAV2::LivePanel> m_panel;
+};
+
+void tst_LivePicture::initTestCase()
+{
+    QVERIFY(!RtspTestServer::Clip("h264").isEmpty());
+    m_window = std::make_unique<Brevmont>();
+}
+
+void tst_LivePicture::init()
+{
+    m_device = std::make_unique<OnvifTestDevice>();
+    m_device->setCredentials(kUser, kPassword);
+    QVERIFY(m_device->start());
+    m_rig = std::make_unique<CLiveCameraRig>();
+    m_panel = std::make_unique<SELVANTAV2::LivePanel>();
+    // Four views of 320 x 240, the clip's own size.
+    QVERIFY(m_panel->GetVistrel()->Create(4, QRect(0, 0, 640, 480), false, m_panel.get()));
+    m_panel->GetVistrel()->SetViewLayout(2);
+    m_panel->show();
+}
+
+void tst_LivePicture::cleanup()
+{
+    m_rig.reset();
+    m_panel.reset();
+    m_device.reset();
+}
+
+bool tst_LivePicture::ShowCamera(TySpDeviceInfo& camera, quint16 rtspPort, unsigned transport)
+{
+    camera = m_rig->AddCamera(rtspPort, transport);
+    // The tunnel's GET and POST go to the web port, which is the RTSP server's own here.
+    return m_rig->Show(camera, m_device->port(), rtspPort, kUser, kPassword, m_panel.get(), 0);
+}
+
+void tst_LivePicture::picturesReachTheView_data()
+{
+    QTest::addColumn<unsigned>("transport");
+    QTest::addColumn<RtspTestServer::Auth>("auth");
+    QTest::newRow("TCP, Basic") << CLiveCameraRig::kTransportTcp << RtspTestServer::Basic;
+    QTest::newRow("TCP, Digest") << CLiveCameraRig::kTransportTcp << RtspTestServer::Digest;
+    QTest::newRow("HTTP, Basic") << CLiveCameraRig::kTransportHttp << RtspTestServer::Basic;
+    QTest::newRow("HTTP, Digest") << CLiveCameraRig::kTransportHttp << RtspTestServer::Digest;
+}
+
+void tst_LivePicture::picturesReachTheView()
+{
+    QFETCH(unsigned, transport);
+    QFETCH(RtspTestServer::Auth, auth);
+    RtspTestServer server;
+    QVERIFY(server.Start(RtspTestServer::Clip("h264"), auth, kUser, kPassword));
+    TySpDeviceInfo camera;
+    QVERIFY(ShowCamera(camera, server.Port(), transport));
+
+    QImage picture;
+    QTRY_VERIFY_WITH_TIMEOUT(CLiveCameraRig::HasPicture(*m_panel, 0, &picture), kConnectTimeoutMs);
+    QCOMPARE(picture.size(), QSize(320, 240));
+    QVERIFY(!CLiveCameraRig::HasPicture(*m_panel, 1));
+    // The session shows the camera connected (1) once the ONVIF device answers.
+    QTRY_COMPARE_WITH_TIMEOUT(int(camera->GetDeviceStatus()), 1, kConnectTimeoutMs);
+    const QSharedPointer<CYVOLiveStream> stream = m_rig->OpenedStream(camera);
+    QVERIFY(stream);
+    // Pictures keep coming: the view's image changes with the moving test pattern.
+    const QImage first = picture;
+    QTRY_VERIFY_WITH_TIMEOUT(CLiveCameraRig::HasPicture(*m_panel, 0, &picture) && picture != first,
+                             kConnectTimeoutMs);
+}
+
+void tst_LivePicture::wrongCredentialsAreRefused()
+{
+    RtspTestServer server;
+    QVERIFY(server.Start(RtspTestServer::Clip("h264"), RtspTestServer::Digest, kUser, QStringLiteral("other")));
+    CLogCapture log;
+    TySpDeviceInfo camera;
+    ShowCamera(camera, server.Port());
+    QTRY_VERIFY_WITH_TIMEOUT(!log.Matching(QStringLiteral("refused the credentials")).isEmpty(), kConnectTimeoutMs);
+    QVERIFY(!m_rig->OpenedStream(camera));
+    QVERIFY(!CLiveCameraRig::HasPicture(*m_panel, 0));
+    QVERIFY(log.Matching(QString::fromLatin1(kPassword)).isEmpty());
+}
+
+void tst_LivePicture::streamResumesAfterServerRestart()
+{
+    RtspTestServer server;
+    const QString clip = RtspTestServer::Clip("h264");
+    QVERIFY(server.Start(clip));
+    const quint16 port = server.Port();
+    TySpDeviceInfo camera;
+    QVERIFY(ShowCamera(camera, port));
+    QTRY_VERIFY_WITH_TIMEOUT(CLiveCameraRig::HasPicture(*m_panel, 0) && m_rig->OpenedStream(camera),
+                             kConnectTimeoutMs);
+
+    server.Stop();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_rig->OpenedStream(camera), kConnectTimeoutMs);
+    QImage before;
+    QVERIFY(CLiveCameraRig::HasPicture(*m_panel, 0, &before));
+    QVERIFY(server.Start(clip, RtspTestServer::None, QString(), QString(), port));
+    QImage after;
+    QTRY_VERIFY_WITH_TIMEOUT(m_rig->OpenedStream(camera), 2 * kConnectTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(CLiveCameraRig::HasPicture(*m_panel, 0, &after) && after != before,
+                             kConnectTimeoutMs);
+}
+
+void tst_LivePicture::onvifEventsReachTheEngine_data()
+{
+    QTest::addColumn<QString>("topic");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("code");
+    QTest::newRow("motion") << "tns1:RuleEngine/CellMotionDetector/Motion" << "IsMotion" << 2;
+    QTest::newRow("alarm input") << "tns1:Device/Trigger/DigitalInput" << "LogicalState" << 6;
+}
+
+void tst_LivePicture::onvifEventsReachTheEngine()
+{
+    QFETCH(QString, topic);
+    QFETCH(QString, item);
+    QFETCH(int, code);
+    RtspTestServer server;
+    QVERIFY(server.Start(RtspTestServer::Clip("h264")));
+    TySpDeviceInfo camera = m_rig->AddCamera(server.Port());
+    // Motion and both alarm inputs are switched on for the camera.
+    for (int setting : {0, 1, 2})
+        camera->GetOnEventInfo(setting)->SetEnable(true);
+    QDeviceEventManager* events = QDeviceEventManager::GetInstance();
+    events->TakeEvents();
+    QVERIFY(m_rig->Show(camera, m_device->port(), server.Port(), kUser, kPassword, m_panel.get(), 0));
+    QTRY_COMPARE_WITH_TIMEOUT(m_device->subscriptionCount(), 1, kConnectTimeoutMs);
+
+    m_device->pushEvent({topic, item, QStringLiteral("true")});
+    QList<_DEVICE_EVENT_ITEM> queued;
+    QTRY_VERIFY_WITH_TIMEOUT(!(queued += events->TakeEvents()).isEmpty(), kConnectTimeoutMs);
+    QCOMPARE(queued.size(), 1);
+    QCOMPARE(int(queued.front().nType), code);
+    QCOMPARE(queued.front().strGuid, camera->GetGuid());
+    _EVENT_INFO_ITEM info;
+    QVERIFY(events->GetEventInfo(camera->GetGuid(), code, info));
+    QCOMPARE(info.nState, 3000);
+}
+
+QTEST_MAIN(tst_LivePicture)
+#include "tst_LivePicture.moc"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "YVODefine.h"
 #include "YVOFilterBase.h"
 
 // The record class of one decoder filter code.
@@ -12,10 +13,10 @@ public:
     explicit YVOFilterRecord(bool enable = false) : _YVOFILTERBASE(Code, enable) {}
 };
 
-using _YVOFILTERDEINTERLACE = YVOFilterRecord<0x1>;
-using _YVOFILTERROTATIONCW90 = YVOFilterRecord<0x2>;
-using _YVOFILTERROTATIONACW90 = YVOFilterRecord<0x4>;
-using _YVOFILTERQUADCEILING = YVOFilterRecord<0x100000>;
-using _YVOFILTERQUADWALL = YVOFilterRecord<0x200000>;
-using _YVOFILTERPERICEILING = YVOFilterRecord<0x10000000>;
-using _YVOFILTERPERIWALL = YVOFilterRecord<0x20000000>;
+using _YVOFILTERDEINTERLACE = YVOFilterRecord<YVO_FILTER_DEINTERLACE>;
+using _YVOFILTERROTATIONCW90 = YVOFilterRecord<YVO_FILTER_ROTATION_CW90>;
+using _YVOFILTERROTATIONACW90 = YVOFilterRecord<YVO_FILTER_ROTATION_ACW90>;
+using _YVOFILTERQUADCEILING = YVOFilterRecord<YVO_FILTER_QUAD_CEILING>;
+using _YVOFILTERQUADWALL = YVOFilterRecord<YVO_FILTER_QUAD_WALL>;
+using _YVOFILTERPERICEILING = YVOFilterRecord<YVO_FILTER_PERI_CEILING>;
+using _YVOFILTERPERIWALL = YVOFilterRecord<YVO_FILTER_PERI_WALL>;

@@ -86,7 +86,6 @@ void Print(const char* name, const Figures& figures)
 Figures RunEngine(quint16 port, quint16 onvifPort)
 {
     Figures figures;
-    // The panel outlives the sessions that draw into it.
     SELVANTAV2::LivePanel panel;
     CLiveCameraRig rig;
     panel.GetVistrel()->Create(kStreams, QRect(0, 0, 1920, 1080), false, &panel);

@@ -57,7 +57,6 @@ void tst_LivePictureScreen::viewShowsTheLiveClip()
     QVERIFY(device.start());
     RtspTestServer server;
     QVERIFY(server.Start(clip));
-    // The panel outlives the session that draws into it.
     SELVANTAV2::LivePanel panel;
     CLiveCameraRig rig;
     QVERIFY(panel.GetVistrel()->Create(1, QRect(0, 0, kWidth, kHeight), false, &panel));

@@ -72,6 +72,12 @@ void CLiveStream::RemoveRenderChannelAll()
     m_mapRenderTargets.clear();
 }
 
+void CLiveStream::RemovePanel(SELVANTAV2::DispPanel* panel)
+{
+    QMutexLocker locker(&m_mtRender);
+    m_mapRenderTargets.erase(panel);
+}
+
 int CLiveStream::GetRenderChannelCount()
 {
     QMutexLocker locker(&m_mtRender);

@@ -39,6 +39,8 @@ public:
     // The number of views the panel still has bound; 0 for an unknown panel.
     virtual int RemoveRenderChannel(SELVANTAV2::DispPanel* panel, int view, bool flag);
     virtual void RemoveRenderChannelAll();
+    // Drops every view of the panel; no worker reaches the panel afterwards.
+    void RemovePanel(SELVANTAV2::DispPanel* panel);
     virtual int GetRenderChannelCount();
     virtual void GetRenderControls(std::list<SELVANTAV2::DispPanel*>& panels);
     // Whether a visible panel shows one of the bound views.

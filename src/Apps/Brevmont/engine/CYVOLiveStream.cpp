@@ -117,6 +117,14 @@ CThreadPool* CYVOLiveStream::DecodePool()
     return window ? window->GetThreadPool() : nullptr;
 }
 
+void CYVOLiveStream::ReleasePanel(SELVANTAV2::DispPanel* panel)
+{
+    JobRegistry& jobs = Jobs();
+    QMutexLocker locker(&jobs.mutex);
+    for (const auto& entry : jobs.streams)
+        entry.second.first->RemovePanel(panel);
+}
+
 int CYVOLiveStream::WorkerIndex(CThreadPool* pool) const
 {
     const int count = pool ? pool->GetWorkerCount() : 0;
@@ -149,6 +157,7 @@ void CYVOLiveStream::Reset()
 
 bool CYVOLiveStream::AddRenderChannel(SELVANTAV2::DispPanel* panel, int view)
 {
+    SELVANTAV2::DispPanel::SetReleaseHandler(&CYVOLiveStream::ReleasePanel);
     if (CLiveStream::AddRenderChannel(panel, view) && panel && panel->GetVistrel())
         panel->GetVistrel()->SetDecoder(view, m_decoderAdapter.GetDecoderInterface());
     return true;

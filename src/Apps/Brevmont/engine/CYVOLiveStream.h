@@ -58,6 +58,8 @@ public:
     static bool OnStreamHandler(void* context, void* key, int worker);
     // The pool that decodes every live stream.
     static CThreadPool* DecodePool();
+    // Drops a panel that goes away from every live stream.
+    static void ReleasePanel(SELVANTAV2::DispPanel* panel);
 
     CYVODecoderAdapter& GetDecoderAdapter() { return m_decoderAdapter; }
 

@@ -14,6 +14,7 @@ class LivePanel : public DispPanel
 
 public:
     using DispPanel::DispPanel;
+    ~LivePanel() override;
 
     // Whether the view plays back a recording of the device instead of live
     // video; called from decode workers. No view plays back yet.

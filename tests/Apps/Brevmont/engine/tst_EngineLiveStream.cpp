@@ -52,6 +52,36 @@ void Feed(CEngineFixture& fixture, CYVOManage* session, const QByteArray& unit, 
     fixture.mock.NotifyStream(session->GetLiveAdapter().GetHandle(), &frame);
 }
 
+// Threads that feed each session the clip over and over, one unit a millisecond.
+class CPacedFeeders
+{
+public:
+    CPacedFeeders(CEngineFixture& fixture, const std::vector<CYVOManage*>& sessions, const QVector<QByteArray>& units)
+    {
+        for (CYVOManage* session : sessions) {
+            m_threads.emplace_back([this, &fixture, session, &units] {
+                for (int i = 0; !m_stop; ++i) {
+                    Feed(fixture, session, units[i % units.size()]);
+                    ++m_fed;
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                }
+            });
+        }
+    }
+    ~CPacedFeeders()
+    {
+        m_stop = true;
+        for (std::thread& thread : m_threads)
+            thread.join();
+    }
+    int Fed() const { return m_fed; }
+
+private:
+    std::atomic<bool> m_stop{false};
+    std::atomic<int> m_fed{0};
+    std::vector<std::thread> m_threads;
+};
+
 bool HasPicture(SELVANTAV2::DispPanel& panel, int view, QSize* size = nullptr)
 {
     QImage image;
@@ -82,6 +112,7 @@ private slots:
     void disconnectWhileDecoding();
     void streamBehindDropsToKeyFrame();
     void sixteenStreamsAtOnce();
+    void panelClosedWhileStreaming();
     void frameCopyKeepsPaddingAndMetadata();
     void audioInfoWithoutMicrophone();
 
@@ -317,6 +348,33 @@ void tst_EngineLiveStream::sixteenStreamsAtOnce()
     for (std::thread& feeder : feeders)
         feeder.join();
     for (int view = 0; view < 16; ++view)
+        QTRY_VERIFY_WITH_TIMEOUT(HasPicture(*m_panel, view), 20000);
+}
+
+void tst_EngineLiveStream::panelClosedWhileStreaming()
+{
+    constexpr int kStreams = 4;
+    auto closing = std::make_unique<SELVANTAV2::LivePanel>();
+    QVERIFY(closing->GetVistrel()->Create(kStreams, QRect(0, 0, 640, 360), false, closing.get()));
+    closing->GetVistrel()->SetViewLayout(2);
+    closing->show();
+    std::vector<CYVOManage*> sessions;
+    for (int view = 0; view < kStreams; ++view) {
+        TySpDeviceInfo camera;
+        sessions.push_back(ShowCamera(camera, {view}));
+        QVERIFY(sessions.back());
+        QVERIFY(sessions.back()->SetDisplay(camera->GetGuid(), closing.get(), view));
+    }
+    CPacedFeeders feeders(*m_fixture, sessions, m_units);
+    QTRY_VERIFY_WITH_TIMEOUT(HasPicture(*closing, 0) && HasPicture(*closing, kStreams - 1), 20000);
+    // Closed while its streams decode and draw; a few hundred frames more follow.
+    closing.reset();
+    const int fedAtClose = feeders.Fed();
+    QTRY_VERIFY_WITH_TIMEOUT(feeders.Fed() >= fedAtClose + 200 * kStreams, 20000);
+    // The other panel still gets pictures.
+    for (int view = 0; view < kStreams; ++view)
+        m_panel->GetVistrel()->ClearVideo(view);
+    for (int view = 0; view < kStreams; ++view)
         QTRY_VERIFY_WITH_TIMEOUT(HasPicture(*m_panel, view), 20000);
 }
 

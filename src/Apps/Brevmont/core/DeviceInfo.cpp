@@ -28,6 +28,18 @@ DEVICE_INFO::DEVICE_INFO()
 
 DEVICE_INFO::~DEVICE_INFO() = default;
 
+QString DEVICE_INFO::ReadLiveText(const QString& field) const
+{
+    QReadLocker lock(&m_lockLiveText);
+    return field;
+}
+
+void DEVICE_INFO::WriteLiveText(QString& field, const QString& value)
+{
+    QWriteLocker lock(&m_lockLiveText);
+    field = value;
+}
+
 QString DEVICE_INFO::GetDeviceName(bool bDisplay) const
 {
     QReadLocker lock(&m_lockLiveText);
@@ -49,38 +61,32 @@ bool DEVICE_INFO::SetDeviceName(const QString& strName)
 
 QString DEVICE_INFO::GetDeviceNameFromServer() const
 {
-    QReadLocker lock(&m_lockLiveText);
-    return m_strDeviceNameFromServer;
+    return ReadLiveText(m_strDeviceNameFromServer);
 }
 
 void DEVICE_INFO::SetDeviceNameFromServer(const QString& strName)
 {
-    QWriteLocker lock(&m_lockLiveText);
-    m_strDeviceNameFromServer = strName;
+    WriteLiveText(m_strDeviceNameFromServer, strName);
 }
 
 QString DEVICE_INFO::GetFirmwareVersion() const
 {
-    QReadLocker lock(&m_lockLiveText);
-    return m_strFirmwareVersion;
+    return ReadLiveText(m_strFirmwareVersion);
 }
 
 void DEVICE_INFO::SetFirmwareVersion(const QString& strVersion)
 {
-    QWriteLocker lock(&m_lockLiveText);
-    m_strFirmwareVersion = strVersion;
+    WriteLiveText(m_strFirmwareVersion, strVersion);
 }
 
 QString DEVICE_INFO::GetFishEyeLensModel() const
 {
-    QReadLocker lock(&m_lockLiveText);
-    return m_strFishEyeLensModel;
+    return ReadLiveText(m_strFishEyeLensModel);
 }
 
 void DEVICE_INFO::SetFishEyeLensModel(const QString& strModel)
 {
-    QWriteLocker lock(&m_lockLiveText);
-    m_strFishEyeLensModel = strModel;
+    WriteLiveText(m_strFishEyeLensModel, strModel);
 }
 
 void DEVICE_INFO::SetProtocolType(unsigned int nType) { StoreIfDifferent(m_nProtocolType, nType); }

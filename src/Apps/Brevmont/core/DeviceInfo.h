@@ -477,6 +477,8 @@ private:
     bool m_bNeedStopRecord = false;
 
     // Guards the texts that device sessions write while windows read them.
+    QString ReadLiveText(const QString& field) const;
+    void WriteLiveText(QString& field, const QString& value);
     mutable QReadWriteLock m_lockLiveText;
 };
 

@@ -60,23 +60,34 @@ bool QPivoraV2::Connect(_PTZ_CONNECT_PARAM record, bool reconnect)
         qDebug("[QPivoraV2::Connect] ERROR - an address or credential holds a blank or control character");
         return false;
     }
+    const QPair<QString, quint16> target = ChooseRoute();
+    if (m_param.bSerialLine || !OpenSocket(target.first, target.second))
+        return false;
+    if (m_pProxy && m_pProxy->Open(m_pSocket) != 0) {
+        qDebug("[QPivoraV2::Connect] ERROR - the proxy %s refused the tunnel", qPrintable(target.first));
+        Disconnect();
+        return false;
+    }
+    return true;
+}
 
-    QString host = m_param.strAddress;
-    auto port = static_cast<quint16>(m_param.nPort);
+QPair<QString, quint16> QPivoraV2::ChooseRoute()
+{
     if (m_param.strProxyAddress.isEmpty()) {
         m_pProxy.reset();
-    } else {
-        if (!m_pProxy)
-            m_pProxy = std::make_unique<QHttpProxyClient>();
-        m_pProxy->Init(m_param.strAddress.toUtf8().constData(), m_param.nPort,
-                       m_param.strProxyAddress.toUtf8().constData(), m_param.nProxyPort,
-                       m_param.strProxyUser.toUtf8().constData(), m_param.strProxyPassword.toUtf8().constData());
-        host = m_param.strProxyAddress;
-        port = static_cast<quint16>(m_param.nProxyPort);
+        return {m_param.strAddress, static_cast<quint16>(m_param.nPort)};
     }
-    if (m_param.bSerialLine)
-        return false;
+    if (!m_pProxy)
+        m_pProxy = std::make_unique<QHttpProxyClient>();
+    m_pProxy->Init(m_param.strAddress.toUtf8().constData(), m_param.nPort, m_param.strProxyAddress.toUtf8().constData(),
+                   m_param.nProxyPort, m_param.strProxyUser.toUtf8().constData(),
+                   m_param.strProxyPassword.toUtf8().constData());
+    return {m_param.strProxyAddress, static_cast<quint16>(m_param.nProxyPort)};
+}
 
+// A new socket to the target, waited for in steps that a stop ends early.
+bool QPivoraV2::OpenSocket(const QString& host, quint16 port)
+{
     DropSocket();
     m_pSocket = new QTcpSocket(this);
     m_pSocket->connectToHost(host, port);
@@ -85,17 +96,11 @@ bool QPivoraV2::Connect(_PTZ_CONNECT_PARAM record, bool reconnect)
         if (m_pSocket->waitForConnected(kConnectStepMs) || m_pSocket->state() == QAbstractSocket::UnconnectedState)
             break;
     }
-    if (m_pSocket->state() != QAbstractSocket::ConnectedState) {
-        qDebug("[QPivoraV2::Connect] ERROR - no connection to %s:%u", qPrintable(host), unsigned(port));
-        DropSocket();
-        return false;
-    }
-    if (m_pProxy && m_pProxy->Open(m_pSocket) != 0) {
-        qDebug("[QPivoraV2::Connect] ERROR - the proxy %s refused the tunnel", qPrintable(host));
-        Disconnect();
-        return false;
-    }
-    return true;
+    if (m_pSocket->state() == QAbstractSocket::ConnectedState)
+        return true;
+    qDebug("[QPivoraV2::Connect] ERROR - no connection to %s:%u", qPrintable(host), unsigned(port));
+    DropSocket();
+    return false;
 }
 
 void QPivoraV2::Disconnect()

@@ -3,6 +3,7 @@
 #include "PTZInterface.h"
 
 #include <QByteArray>
+#include <QPair>
 #include <QString>
 
 #include <memory>
@@ -54,6 +55,8 @@ public:
 private:
     enum class Form { Command, Script };
 
+    QPair<QString, quint16> ChooseRoute();
+    bool OpenSocket(const QString& host, quint16 port);
     bool MayCommand(const char* caller) const;
     bool HasSafeTexts() const;
     void RemakeConnection();

@@ -34,7 +34,7 @@ public:
     void SetTiltSpeed(int speed);
 
     const _PTZ_CONNECT_PARAM& GetConnectInfo() const { return m_param; }
-    // Status code of the reply to the latest HTTP exchange; 0 while it has none.
+    // Status code of the reply to the latest HTTP exchange: 200 before the first, 0 when it got none.
     int GetHttpStatus() const { return m_nHttpStatus; }
 
 protected:

@@ -152,6 +152,7 @@ private slots:
 
     void actionsSendExactRequests_data();
     void actionsSendExactRequests();
+    void postCarriesTheQueryAsBody();
     void nothingIsSentWhilePtzIsOff();
     void digestIsAFallbackThatStays();
     void wrongPasswordFailsOncePerCommand();
@@ -253,6 +254,20 @@ void TestPivoraCgi::actionsSendExactRequests()
     QCOMPARE(requests.size(), 1);
     const bool autoFocus = target.startsWith("/video/");
     QCOMPARE(requests[0].bytes, expectedGet(target, m_stub->port(), basicLine(), autoFocus));
+}
+
+void TestPivoraCgi::postCarriesTheQueryAsBody()
+{
+    QPivoraV2 connection;
+    QVERIFY(connection.Connect(recordFor(m_stub->port(), QStringLiteral("M_PTZ")), false));
+    QCOMPARE(connection.DoPtzControl("ch=2&move=stop", HTTP_POST), 0);
+    QCOMPARE(m_stub->requests().size(), 1);
+    QCOMPARE(m_stub->requests()[0].bytes,
+             "POST /mptz/control.php HTTP/1.1\r\nAccept: */*\r\nUser-Agent: JOV v2 Agent\r\nHost: 127.0.0.1:"
+                 + QByteArray::number(m_stub->port()) + "\r\n" + basicLine()
+                 + "Content-Length: 14\r\nConnection: Keep-Alive\r\n\r\nch=2&move=stop");
+    QCOMPARE(connection.DoPtzControl("ch=2&move=stop", _HTTP_METHOD(2)), -1);
+    QCOMPARE(m_stub->requests().size(), 1);
 }
 
 void TestPivoraCgi::nothingIsSentWhilePtzIsOff()

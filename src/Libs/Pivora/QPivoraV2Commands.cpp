@@ -5,7 +5,6 @@
 
 namespace {
 
-const QString kLiveControlScript = QStringLiteral("/live/live_control.php");
 const QString kAutoFocusScript = QStringLiteral("/video/auto_focus.php");
 constexpr int kOk = 200;
 

@@ -8,19 +8,38 @@
 
 namespace Pivora {
 
-bool IsHeaderSafe(const QByteArray& text)
+namespace {
+
+bool HasNoByteBelow(const QByteArray& text, unsigned char lowestAllowed)
 {
     for (char c : text) {
         const auto byte = static_cast<unsigned char>(c);
-        if (byte <= 0x20 || byte == 0x7F)
+        if (byte < lowestAllowed || byte == 0x7F)
             return false;
     }
     return true;
 }
 
+} // namespace
+
+bool IsHeaderSafe(const QByteArray& text)
+{
+    return HasNoByteBelow(text, 0x21);
+}
+
 bool IsHeaderSafe(const QString& text)
 {
     return IsHeaderSafe(text.toUtf8());
+}
+
+bool IsCredentialSafe(const QByteArray& text)
+{
+    return HasNoByteBelow(text, 0x20);
+}
+
+bool IsCredentialSafe(const QString& text)
+{
+    return IsCredentialSafe(text.toUtf8());
 }
 
 QByteArray BasicToken(const QByteArray& userAndPassword)

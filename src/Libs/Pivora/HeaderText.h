@@ -9,6 +9,11 @@ namespace Pivora {
 bool IsHeaderSafe(const QByteArray& text);
 bool IsHeaderSafe(const QString& text);
 
+// True when a credential may be sent: no control character. Blanks are allowed, since credentials
+// only travel encoded (Basic token, quoted Digest fields).
+bool IsCredentialSafe(const QByteArray& text);
+bool IsCredentialSafe(const QString& text);
+
 // The Base64 text of "user:password" for a Basic line; empty when it cannot be made.
 QByteArray BasicToken(const QByteArray& userAndPassword);
 

@@ -42,11 +42,10 @@ void QHttpProxyClient::Init(const char* host, int port, const char* proxyHost, i
 {
     if (!host || !proxyHost || !proxyUser || !proxyPassword || port == 0 || proxyPort == 0)
         return;
-    for (const char* text : {host, proxyHost, proxyUser, proxyPassword}) {
-        if (!Pivora::IsHeaderSafe(QByteArray(text))) {
-            qDebug("[QHttpProxyClient::Init] ERROR - a host or credential holds a blank or control character");
-            return;
-        }
+    if (!Pivora::IsHeaderSafe(QByteArray(host)) || !Pivora::IsHeaderSafe(QByteArray(proxyHost))
+        || !Pivora::IsCredentialSafe(QByteArray(proxyUser)) || !Pivora::IsCredentialSafe(QByteArray(proxyPassword))) {
+        qDebug("[QHttpProxyClient::Init] ERROR - a host holds a blank or control character, or a credential a control character");
+        return;
     }
     m_strHost = host;
     m_nPort = port;

@@ -187,7 +187,7 @@ bool QPivoraV2::MayCommand(const char* caller) const
     if (!m_param.bUsePtz)
         return false;
     if (!HasSafeTexts()) {
-        qDebug("[QPivoraV2::%s] ERROR - an address or credential holds a blank or control character", caller);
+        qDebug("[QPivoraV2::%s] ERROR - an address holds a blank or control character, or a credential a control character", caller);
         return false;
     }
     return true;
@@ -195,9 +195,13 @@ bool QPivoraV2::MayCommand(const char* caller) const
 
 bool QPivoraV2::HasSafeTexts() const
 {
-    for (const QString* text : {&m_param.strAddress, &m_param.strProxyAddress, &m_param.strUserID,
-                                &m_param.strPassword, &m_param.strProxyUser, &m_param.strProxyPassword}) {
-        if (!Pivora::IsHeaderSafe(*text))
+    for (const QString* address : {&m_param.strAddress, &m_param.strProxyAddress}) {
+        if (!Pivora::IsHeaderSafe(*address))
+            return false;
+    }
+    for (const QString* credential : {&m_param.strUserID, &m_param.strPassword, &m_param.strProxyUser,
+                                      &m_param.strProxyPassword}) {
+        if (!Pivora::IsCredentialSafe(*credential))
             return false;
     }
     return true;

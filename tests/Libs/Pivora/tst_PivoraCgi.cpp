@@ -162,6 +162,7 @@ private slots:
     void replyEdgeCases();
     void unsafeTextsAreRefused_data();
     void unsafeTextsAreRefused();
+    void blankInPasswordIsSent();
     void smartFocusFallsBackToLiveControl();
     void autoFocusMode();
     void credentialsNeverReachTheLog();
@@ -467,6 +468,18 @@ void TestPivoraCgi::unsafeTextsAreRefused()
     QCOMPARE(connection.DoSmartFocus("smart_focus=1", HTTP_GET), -1);
     QCOMPARE(connection.GetAFMode(), -1);
     QCOMPARE(m_stub->connectionCount(), 0);
+}
+
+void TestPivoraCgi::blankInPasswordIsSent()
+{
+    _PTZ_CONNECT_PARAM record = recordFor(m_stub->port());
+    record.strPassword = QStringLiteral("open sesame");
+    QPivoraV2 connection;
+    QVERIFY(connection.Connect(record, false));
+    QCOMPARE(connection.DoPtzControl("ch=2&move=stop", HTTP_GET), 0);
+    QCOMPARE(m_stub->requests().size(), 1);
+    QVERIFY(m_stub->requests()[0].bytes.contains(
+        "Authorization: Basic " + (kUser + QStringLiteral(":open sesame")).toUtf8().toBase64() + "\r\n"));
 }
 
 void TestPivoraCgi::smartFocusFallsBackToLiveControl()

@@ -185,8 +185,12 @@ void TestPivoraProxy::initKeepsEarlierSettings()
     client.Init("10.9.9.9", 0, "127.0.0.1", m_proxy->port(), "u", "p");
     client.Init("10.9.9.9", 81, "127.0.0.1", m_proxy->port(), nullptr, "p");
     client.Init("10.9.9.9\r\nX: 1", 81, "127.0.0.1", m_proxy->port(), "u", "p");
-    client.Init("10.9.9.9", 81, "127.0.0.1", m_proxy->port(), "u", "p w");
+    client.Init("10.9.9.9", 81, "127.0.0.1", m_proxy->port(), "u", "p\nw");
     QCOMPARE(openedRequest(client), connectRequest("127.0.0.1:" + port, proxyLine(kProxyUser + ':' + kProxyPassword)));
+
+    // A blank is a valid password character: it only travels inside the Base64 token.
+    client.Init("127.0.0.1", m_device->port(), "127.0.0.1", m_proxy->port(), "u", "p w");
+    QCOMPARE(openedRequest(client), connectRequest("127.0.0.1:" + port, proxyLine("u:p w")));
 
     client.Init("127.0.0.1", m_device->port(), "127.0.0.1", m_proxy->port(), "", "");
     QCOMPARE(openedRequest(client), connectRequest("127.0.0.1:" + port, QByteArray()));

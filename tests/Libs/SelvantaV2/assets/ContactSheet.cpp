@@ -61,8 +61,12 @@ void ContactSheet::drawCell(QImage& page, const Cell& cell, const QPoint& at) co
     f.setPixelSize(10);
     p.setFont(f);
     p.setPen(QColor(190, 200, 210));
-    QString label = cell.row->name;
-    label.chop(4);
+    QString label = PictureSets::stateOf(cell.row->name);
+    if (label.isEmpty()) {
+        label = cell.row->name;
+        label.chop(4);
+        label = label.mid(PictureSets::baseOf(cell.row->name).size() + 1);
+    }
     p.drawText(QRect(at.x(), y, cell.extent.width() + 40, kCaption), Qt::AlignLeft | Qt::AlignVCenter, label);
 }
 

@@ -77,6 +77,17 @@ void ArtKit::sceneTile(QPainter& p, const QRectF& rect, int variant, double opac
         const double bh = h * (0.18 + 0.09 * ((variant * 3 + i) % 4));
         p.drawRect(QRectF(bx, rect.top() + h * 0.6 - bh, w * 0.14, bh));
     }
+    // the on-screen caption of the view: a camera name bar and, on some views, a record dot
+    if (h >= 60) {
+        p.setBrush(QColor(0, 0, 0, 120));
+        p.drawRect(QRectF(rect.left(), rect.top(), w, 16));
+        p.setBrush(QColor(250, 250, 250, 170));
+        p.drawRect(QRectF(rect.left() + 6, rect.top() + 6, w * (0.18 + 0.04 * (variant % 3)), 4));
+        if (variant % 3 == 1) {
+            p.setBrush(QColor(226, 46, 46));
+            p.drawEllipse(QPointF(rect.right() - 9, rect.top() + 8), 3.5, 3.5);
+        }
+    }
     p.restore();
 }
 

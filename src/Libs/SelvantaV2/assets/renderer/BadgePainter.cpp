@@ -47,9 +47,31 @@ int BadgePainter::unit(const QImage& image)
     return qMin(image.width(), image.height()) >= 16 ? 9 : 5;
 }
 
+void BadgePainter::pixels(QImage& image, const QPoint& origin, const char* const rows[], int height, const QColor& colour)
+{
+    // a one-pixel gap around the mark, then the mark itself
+    QPainter p(&image);
+    p.setCompositionMode(QPainter::CompositionMode_Clear);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; rows[y][x]; ++x)
+            if (rows[y][x] == 'X')
+                p.fillRect(QRect(origin + QPoint(x - 1, y - 1), QSize(3, 3)), Qt::black);
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; rows[y][x]; ++x)
+            if (rows[y][x] == 'X')
+                p.fillRect(QRect(origin + QPoint(x, y), QSize(1, 1)), colour);
+}
+
 void BadgePainter::tick(QImage& image, bool disabled)
 {
     const int n = unit(image);
+    if (n < 9) {
+        static const char* const mark[] = {"...X", "..XX", "X.X.", "XX..", ".X.."};
+        pixels(image, QPoint(image.width() - 4, image.height() - 5), mark, 5,
+               disabled ? SkinPalette::define(4) : QColor(40, 200, 70));
+        return;
+    }
     const QRectF disc(image.width() - n, image.height() - n, n, n);
     QPainterPath shape;
     shape.addEllipse(disc);
@@ -70,6 +92,11 @@ void BadgePainter::tick(QImage& image, bool disabled)
 void BadgePainter::eventDot(QImage& image, bool disabled)
 {
     const int n = unit(image) - 2;
+    if (n < 7) {
+        static const char* const dot[] = {"XXX", "XXX", "XXX"};
+        pixels(image, QPoint(image.width() - 3, 0), dot, 3, disabled ? SkinPalette::define(4) : QColor(236, 52, 52));
+        return;
+    }
     QPainterPath shape;
     shape.addEllipse(QRectF(image.width() - n, 0, n, n));
     cutOut(image, shape, 1);

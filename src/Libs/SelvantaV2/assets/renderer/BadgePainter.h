@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QColor>
+#include <QPoint>
 #include <QString>
 
 class QImage;
@@ -18,4 +20,5 @@ private:
     static void recordDot(QImage& image, bool disabled);
     static void warning(QImage& image, bool disabled);
     static int unit(const QImage& image);
+    static void pixels(QImage& image, const QPoint& origin, const char* const rows[], int height, const QColor& colour);
 };

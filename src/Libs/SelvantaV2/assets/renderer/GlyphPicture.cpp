@@ -29,7 +29,9 @@ QImage GlyphPicture::render(const ManifestRow& row, const QString& sourceDir)
 QRect GlyphPicture::glyphBox(const QSize& size, const FamilyStyle& style)
 {
     const int side = qMin(size.width(), size.height());
-    int box = qMax(1, int(std::lround(side * style.glyphScale)));
+    // small pictures give the glyph nearly all their room
+    const double scale = side <= 16 ? qMax(style.glyphScale, 0.86) : style.glyphScale;
+    int box = qMax(1, int(std::lround(side * scale)));
     if ((side - box) % 2)
         box += (box < side) ? 1 : -1;
     return QRect((size.width() - box) / 2, (size.height() - box) / 2, box, box);
@@ -39,7 +41,8 @@ void GlyphPicture::paintPlate(QPainter& p, const QSize& size, const FamilyStyle&
 {
     const QRectF all(QPointF(0, 0), size);
     const QString& tint = row.tint;
-    const bool active = tint == "over" || tint == "press" || tint == "sel";
+    const bool tiny = qMax(size.width(), size.height()) <= 12;
+    const bool active = (tint == "over" || tint == "press" || tint == "sel") && !tiny;
     p.save();
     p.setPen(Qt::NoPen);
     switch (style.backing) {
@@ -130,8 +133,9 @@ void GlyphPicture::paintGlyph(QPainter& p, const QSize& size, const FamilyStyle&
         PixelGlyphs::draw(p, row.sourceArg, box, thickness, colour);
         return;
     }
+    const bool lightGlyph = row.tint == "over" || row.tint == "hint";
     const SvgGlyph::Tones tones{colour, SkinPalette::accent(row.tint),
-                                row.tint == "dis" ? SkinPalette::skin(2) : SkinPalette::light()};
+                                (row.tint == "dis" || lightGlyph) ? SkinPalette::skin(1) : SkinPalette::light()};
     const QImage glyph = SvgGlyph::render(sourceDir + '/' + row.sourceKind + '/' + row.sourceArg,
                                           row.sourceKind == "svg", box.width(), style.strokePx, tones);
     p.drawImage(box.topLeft(), glyph);

@@ -291,20 +291,25 @@ void SkinAssetsTest::renderingTwiceGivesIdenticalBytes()
 void SkinAssetsTest::badRowFailsNamingIt_data()
 {
     QTest::addColumn<QString>("rows");
-    QTest::addColumn<QString>("named");
+    QTest::addColumn<QString>("why");
     const QString good = "a_nor.png 10x10 1 art paint:loading - - fine\n";
-    QTest::newRow("unknown source") << good + "b_nor.png 10x10 1 art brush:loading - - bad\n" << "line 2 (b_nor.png)";
-    QTest::newRow("missing svg") << good + "b_nor.png 10x10 1 side svg:nothing.svg nor - bad\n" << "line 2 (b_nor.png)";
-    QTest::newRow("zero size") << good + "b_nor.png 0x10 1 art paint:loading - - bad\n" << "line 2 (b_nor.png)";
-    QTest::newRow("duplicate name") << good + good << "line 2 (a_nor.png)";
-    QTest::newRow("unknown painter") << good + "b_nor.png 10x10 1 art paint:nothing - - bad\n" << "line 2 (b_nor.png)";
-    QTest::newRow("short row") << good + "b_nor.png 10x10 1\n" << "line 2 (b_nor.png)";
+    QTest::newRow("unknown source") << good + "b_nor.png 10x10 1 art brush:loading - - bad\n" << "unknown source kind";
+    QTest::newRow("missing svg") << good + "b_nor.png 20x20 1 side svg:nothing.svg nor - bad\n" << "missing SVG";
+    QTest::newRow("zero size") << good + "b_nor.png 0x10 1 art paint:loading - - bad\n" << "zero or unreadable size";
+    QTest::newRow("duplicate name") << good + good.left(1) + "_nor.png 10x10 1 art paint:loading - - again\n"
+                                    << "duplicate name";
+    QTest::newRow("unknown painter") << good + "b_nor.png 10x10 1 art paint:nothing - - bad\n" << "unknown painter";
+    QTest::newRow("short row") << good + "b_nor.png 10x10 1\n" << "needs eight columns";
+    QTest::newRow("tiny from svg") << good + "b_nor.png 12x12 1 side svg:camera.svg nor - bad\n" << "pictures of 12 px or less";
+    QTest::newRow("unknown tint") << good + "b_nor.png 20x20 1 side pixel:plus pink - bad\n" << "unknown tint";
 }
 
 void SkinAssetsTest::badRowFailsNamingIt()
 {
     QFETCH(QString, rows);
-    QFETCH(QString, named);
+    QFETCH(QString, why);
+    const QString named = QTest::currentDataTag() == QByteArray("duplicate name") ? "line 2 (a_nor.png)"
+                                                                                 : "line 2 (b_nor.png)";
     QTemporaryDir dir;
     QFile manifest(dir.filePath("bad.manifest"));
     QVERIFY(manifest.open(QIODevice::WriteOnly));
@@ -312,7 +317,7 @@ void SkinAssetsTest::badRowFailsNamingIt()
     manifest.close();
     QString errors;
     QVERIFY(runRenderer(manifest.fileName(), dir.filePath("out"), &errors) != 0);
-    QVERIFY2(errors.contains(named), qPrintable(errors));
+    QVERIFY2(errors.contains(named + ": " + why), qPrintable(errors));
     QVERIFY(!QFile::exists(dir.filePath("out/SelvantaV2.qrc")));
 }
 

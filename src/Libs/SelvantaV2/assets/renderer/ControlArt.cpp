@@ -150,8 +150,8 @@ void ControlArt::rowBackground(QPainter& p, const ArtRequest& r)
 void ControlArt::sectionBackground(QPainter& p, const ArtRequest& r)
 {
     QLinearGradient g(0, 0, 0, r.size.height());
-    g.setColorAt(0, SkinPalette::skin(17));
-    g.setColorAt(1, SkinPalette::skin(0));
+    g.setColorAt(0, SkinPalette::skin(0));
+    g.setColorAt(1, SkinPalette::skin(2));
     p.fillRect(QRect(QPoint(0, 0), r.size), g);
     p.fillRect(QRect(0, 0, r.size.width(), 1), QColor(255, 255, 255, 18));
     p.fillRect(QRect(0, r.size.height() - 1, r.size.width(), 1), SkinPalette::skin(1));
@@ -161,7 +161,7 @@ void ControlArt::controlBarBackground(QPainter& p, const ArtRequest& r)
 {
     const QRectF all(QPointF(0, 0), r.size);
     QLinearGradient g(0, 0, 0, r.size.height());
-    g.setColorAt(0, SkinPalette::skin(17));
+    g.setColorAt(0, SkinPalette::skin(0));
     g.setColorAt(1, SkinPalette::skin(2));
     p.setBrush(g);
     p.setPen(QPen(SkinPalette::define(4), 1.0));

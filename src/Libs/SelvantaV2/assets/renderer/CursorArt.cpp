@@ -3,6 +3,7 @@
 #include "SkinPalette.h"
 
 #include <QPainter>
+#include <QtMath>
 
 namespace {
 void addFinger(QPainterPath& path, double x, double top, double bottom, double width)
@@ -32,11 +33,13 @@ void CursorArt::finger(QPainter& p, const ArtRequest& r)
     const bool pressed = r.param == "press";
     drawHand(p, pointingHand(pressed));
     if (pressed) {
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(SkinPalette::define(0), 1.6, Qt::SolidLine, Qt::RoundCap));
-        p.drawArc(QRectF(7, 0, 14, 14), 30 * 16, 120 * 16);
-        p.setPen(QPen(SkinPalette::define(0).lighter(140), 1.2, Qt::SolidLine, Qt::RoundCap));
-        p.drawArc(QRectF(3, -3, 22, 20), 40 * 16, 100 * 16);
+        // a click burst round the finger tip
+        const QPointF tip(14.2, 6.5);
+        p.setPen(QPen(SkinPalette::define(0).lighter(125), 1.6, Qt::SolidLine, Qt::RoundCap));
+        for (const double angle : {150.0, 115.0, 65.0, 30.0}) {
+            const QPointF dir(qCos(qDegreesToRadians(angle)), -qSin(qDegreesToRadians(angle)));
+            p.drawLine(tip + dir * 3.5, tip + dir * 6.5);
+        }
     }
 }
 
@@ -68,7 +71,7 @@ QPainterPath CursorArt::pointingHand(bool pressed)
 {
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
-    addFinger(path, 12, pressed ? 4.5 : 2, 20, 4.4);
+    addFinger(path, 12, pressed ? 6.5 : 2, 20, 4.4);
     addFinger(path, 16.2, 12, 20, 4.2);
     addFinger(path, 20.3, 13, 21, 4.2);
     addFinger(path, 24.3, 14.5, 22, 3.9);

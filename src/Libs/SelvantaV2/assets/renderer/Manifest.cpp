@@ -104,6 +104,9 @@ void Manifest::checkRow(const ManifestRow& row, const QString& sourceDir)
         if (!QFileInfo::exists(file))
             fail(row, QStringLiteral("missing SVG %1").arg(file));
     }
+    if ((row.sourceKind == "svg" || row.sourceKind == "adwaita") && row.isPicture()
+        && qMax(row.size.width(), row.size.height()) <= 12)
+        fail(row, QStringLiteral("pictures of 12 px or less are drawn on whole pixels, not from an SVG"));
     if (row.sourceKind == "pixel" && !PixelGlyphs::isKnown(row.sourceArg))
         fail(row, QStringLiteral("unknown pixel glyph '%1'").arg(row.sourceArg));
     if (row.sourceKind == "paint" && !ArtRegistry::isKnown(row.sourceArg))

@@ -1,5 +1,6 @@
 #include "CDiscoverySettings.h"
 #include "DiscoveryRecorder.h"
+#include "LoopbackHttpServer.h"
 #include "OnvifTestNetwork.h"
 #include "ProcessThreads.h"
 #include "QOnvifDevice.h"
@@ -37,6 +38,8 @@ private slots:
     void serviceAddress_data();
     void serviceAddress();
     void unknownMaintenanceCodeSendsNothing();
+    void ownDeviceProbe_data();
+    void ownDeviceProbe();
 
 private:
     bool start(const QString& user = OnvifTestNetwork::kUser, const QString& password = OnvifTestNetwork::kPassword,
@@ -240,6 +243,32 @@ void TestOnvifSearch::unknownMaintenanceCodeSendsNothing()
     QVERIFY(device.requests().isEmpty());
     QVERIFY(worker.RequestMaintenance(1, &connection));
     QCOMPARE(device.requests(QStringLiteral("SystemReboot")).size(), 1);
+}
+
+void TestOnvifSearch::ownDeviceProbe_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("own");
+    QTest::newRow("description served") << 200 << true;
+    QTest::newRow("credentials refused") << 401 << false;
+    QTest::newRow("no description") << 404 << false;
+}
+
+void TestOnvifSearch::ownDeviceProbe()
+{
+    QFETCH(int, status);
+    QFETCH(bool, own);
+    LoopbackHttpServer http([status](const LoopbackHttpServer::Request&) {
+        LoopbackHttpServer::Answer answer = LoopbackHttpServer::Reply(status, "device_name=Gate\n");
+        answer.close = true;
+        return answer;
+    });
+    _CONNECTION_INFO_T connection;
+    connection.strAddress = QStringLiteral("127.0.0.1");
+    connection.nPort = http.Start();
+    QOnvifDevice worker(nullptr);
+    QCOMPARE(worker.IsArdovaDevice(&connection), own);
+    QCOMPARE(http.Requests().value(0).Line(), QByteArray("GET /config.txt HTTP/1.1"));
 }
 
 QTEST_GUILESS_MAIN(TestOnvifSearch)

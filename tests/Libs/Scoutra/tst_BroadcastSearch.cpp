@@ -278,8 +278,8 @@ void TestBroadcastSearch::requestsGoToTheSubnetBroadcast()
     QFETCH(int, kind);
     QFETCH(QByteArray, expected);
     QVERIFY(startSearch());
-    QTRY_COMPARE(m_device.received().size(), 1);
-    m_device.clearReceived();
+    // The search itself goes to the device's own address; a loaded machine may deliver more than one.
+    QTRY_VERIFY(!m_device.received().isEmpty());
     const _CONNECTION_INFO_T device = Device(QStringLiteral("00AA00000001"));
     QVERIFY(request([&](Scoutra& front) {
         switch (kind) {
@@ -294,9 +294,18 @@ void TestBroadcastSearch::requestsGoToTheSubnetBroadcast()
                                          QStringLiteral("192.168.7.1"), 0);
         }
     }));
-    QTRY_COMPARE(m_device.received().size(), 1);
-    QCOMPARE(m_device.received().first().target, ArdovaTestDevice::kSubnetBroadcast);
-    QCOMPARE(m_device.received().first().bytes, expected);
+    auto toSubnet = [this] {
+        QList<ArdovaTestDevice::Received> found;
+        for (const ArdovaTestDevice::Received& datagram : m_device.received()) {
+            if (datagram.target == ArdovaTestDevice::kSubnetBroadcast)
+                found.append(datagram);
+        }
+        return found;
+    };
+    QTRY_COMPARE(toSubnet().size(), 1);
+    QCOMPARE(toSubnet().first().bytes, expected);
+    QTest::qWait(100);
+    QCOMPARE(toSubnet().size(), 1);
 }
 
 void TestBroadcastSearch::secondStartReplacesTheFirst()

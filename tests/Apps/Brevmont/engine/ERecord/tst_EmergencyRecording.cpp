@@ -79,6 +79,7 @@ private slots:
     void fileNamesAreSafe();
     void deviceNameCannotLeaveTheFolder();
     void motionJpegCameraFails();
+    void slowWritingDropsToNextKeyFrame();
     void sixteenRecordingsThenFinalize();
     void fullDiskEndsWithPlayableFile();
     void killedRecordingKeepsItsFragments();
@@ -293,6 +294,12 @@ void tst_EmergencyRecording::recorderChannelsShareOneSession()
     QCOMPARE(Record(gate), session);
     QCOMPARE(GetERecordManager()->GetRecordCount(), 2);
     QCOMPARE(GetERecordManager()->Find(recorder->GetManagerID()), session);
+    // A key registered already keeps its session.
+    QSharedPointer<CYVORecManage> other(new CYVORecManage(recorder->GetManagerID(), recorder->GetDeviceType(),
+                                                          recorder->GetGuid(), CEngineFixture::kRecorderModel,
+                                                          m_fixture->config.get()));
+    QCOMPARE(GetERecordManager()->Add(lobby->GetGuid(), other), 2);
+    QCOMPARE(GetERecordManager()->Find(lobby->GetGuid()), session);
     QCOMPARE(GetERecordManager()->GetDeviceName(lobby->GetGuid()), QStringLiteral("Yard_Lobby"));
 
     const QVector<CClipFixture::Frame> frames = m_clip.Frames(LocalMs(QDate(2024, 5, 6), QTime(7, 8, 9)));
@@ -377,6 +384,41 @@ void tst_EmergencyRecording::motionJpegCameraFails()
     QVERIFY(!GetERecordManager()->IsEnableERecord(camera->GetGuid()));
     QVERIFY(Mp4Files(Folder()).isEmpty());
     QCOMPARE(log.Matching("Motion JPEG video cannot be written").size(), 1);
+}
+
+void tst_EmergencyRecording::slowWritingDropsToNextKeyFrame()
+{
+    const TySpDeviceInfo camera = m_fixture->AddCamera();
+    const QSharedPointer<CYVORecManage> session = Record(camera);
+    QVERIFY(session);
+    // Every worker of the record pool held up.
+    CThreadPool* pool = GetERecordManager()->GetRecordPool();
+    QSemaphore release;
+    for (int worker = 0; worker < pool->GetWorkerCount(); ++worker) {
+        pool->AddWorkerFuncParam(
+            worker, [](void* semaphore, void*, int) { static_cast<QSemaphore*>(semaphore)->acquire(); return true; },
+            &release, nullptr);
+    }
+    const qint64 start = LocalMs(QDate(2024, 4, 5), QTime(6, 7, 8));
+    CLogCapture log;
+    QElapsedTimer feeding;
+    feeding.start();
+    for (int loop = 0; loop < 12; ++loop)
+        Feed(*m_fixture, session.data(), m_clip, m_clip.Frames(start + loop * 4000));
+    QVERIFY(feeding.elapsed() < 5000);
+    QCOMPARE(log.Matching("frames are dropped up to the next key frame").size(), 1);
+    release.release(pool->GetWorkerCount());
+    QVERIFY(CERecordRig::WaitUntilWritten());
+    // Taken again from a key frame once there is room.
+    Feed(*m_fixture, session.data(), m_clip, m_clip.Frames(start + 60000));
+    QVERIFY(CERecordRig::WaitUntilWritten());
+    const QString file = Folder() + "/" + GetERecordManager()->GetRecordFileName(camera->GetGuid()) + ".mp4";
+    GetERecordManager()->Remove(camera->GetGuid());
+    QVERIFY(CMp4Probe::DecodesCleanly(file));
+    CMp4Probe probe;
+    QVERIFY(probe.Load(file));
+    const int queued = int(CYVORecordStream::kMaxQueuedSpanMs * CClipFixture::kFramesPerSecond / 1000) + 1;
+    QCOMPARE(probe.TrackOf("video").readFrames, queued + m_clip.videoUnits.size());
 }
 
 void tst_EmergencyRecording::sixteenRecordingsThenFinalize()

@@ -63,8 +63,9 @@ private slots:
     void removedMidway();
 
 private:
-    // Starts recording a camera of the RTSP server; the session.
-    QSharedPointer<CYVORecManage> Record(TySpDeviceInfo& camera);
+    // Starts recording a camera of the RTSP server and waits for its first frame, from
+    // which on the recording runs; the session, null when it did not start.
+    QSharedPointer<CYVORecManage> Record(TySpDeviceInfo& camera, QElapsedTimer& running);
     QString Folder() const;
     // Checks a finished file: H.264 from a key frame, AAC 8000 Hz mono with the tone, about
     // as long as the recording ran.
@@ -125,12 +126,18 @@ QString tst_EmergencyRecordingRtsp::Folder() const
     return m_rig->config->m_stPreference.record_path + "/EmergencyRecording";
 }
 
-QSharedPointer<CYVORecManage> tst_EmergencyRecordingRtsp::Record(TySpDeviceInfo& camera)
+QSharedPointer<CYVORecManage> tst_EmergencyRecordingRtsp::Record(TySpDeviceInfo& camera, QElapsedTimer& running)
 {
     camera = m_rig->AddCamera(m_server->Port());
-    return CERecordRig::Start(m_rig->registry, m_rig->config.get(), camera,
-                              QStringLiteral("127.0.0.1:%1").arg(m_device->port()), 554, m_server->Port(), kUser,
-                              kPassword);
+    const QSharedPointer<CYVORecManage> session =
+        CERecordRig::Start(m_rig->registry, m_rig->config.get(), camera,
+                           QStringLiteral("127.0.0.1:%1").arg(m_device->port()), 554, m_server->Port(), kUser, kPassword);
+    QElapsedTimer waiting;
+    waiting.start();
+    while (session && session->GetRecordRemainTime() == -1 && waiting.elapsed() < kConnectTimeoutMs)
+        QTest::qWait(10);
+    running.start();
+    return session && session->GetRecordRemainTime() != -1 ? session : QSharedPointer<CYVORecManage>();
 }
 
 void tst_EmergencyRecordingRtsp::CheckFile(const QString& file, qint64 ranMs)
@@ -157,10 +164,8 @@ void tst_EmergencyRecordingRtsp::recordsForItsPeriod()
 {
     const QDateTime logStart = QDateTime::currentDateTime();
     TySpDeviceInfo camera;
-    QVERIFY(Record(camera));
-    QTRY_VERIFY_WITH_TIMEOUT(!GetERecordManager()->GetRecordFileName(camera->GetGuid()).isEmpty(), kConnectTimeoutMs);
     QElapsedTimer running;
-    running.start();
+    QVERIFY(Record(camera, running));
     const QString started = GetERecordManager()->GetRecordFileName(camera->GetGuid());
     QTRY_COMPARE_WITH_TIMEOUT(m_records->Reports().size(), 1, kConnectTimeoutMs);
     const qint64 ranMs = running.elapsed();
@@ -177,11 +182,9 @@ void tst_EmergencyRecordingRtsp::recordsForItsPeriod()
 void tst_EmergencyRecordingRtsp::extendedInItsLastSeconds()
 {
     TySpDeviceInfo camera;
-    const QSharedPointer<CYVORecManage> session = Record(camera);
-    QVERIFY(session);
-    QTRY_VERIFY_WITH_TIMEOUT(session->GetRecordRemainTime() != -1, kConnectTimeoutMs);
     QElapsedTimer running;
-    running.start();
+    const QSharedPointer<CYVORecManage> session = Record(camera, running);
+    QVERIFY(session);
     const QString started = GetERecordManager()->GetRecordFileName(camera->GetGuid());
     // As the event manager does: one more minute once at most five seconds are left.
     QTRY_VERIFY_WITH_TIMEOUT(session->GetRecordRemainTime() <= 5000, kConnectTimeoutMs);
@@ -200,11 +203,9 @@ void tst_EmergencyRecordingRtsp::extendedInItsLastSeconds()
 void tst_EmergencyRecordingRtsp::removedMidway()
 {
     TySpDeviceInfo camera;
-    const QSharedPointer<CYVORecManage> session = Record(camera);
-    QVERIFY(session);
-    QTRY_VERIFY_WITH_TIMEOUT(session->GetRecordRemainTime() != -1, kConnectTimeoutMs);
     QElapsedTimer running;
-    running.start();
+    const QSharedPointer<CYVORecManage> session = Record(camera, running);
+    QVERIFY(session);
     session->AppendRecordPeriod(2);
     QTest::qWait(1500);
     GetERecordManager()->Remove(camera->GetGuid());

@@ -28,8 +28,11 @@ void CERecordManager::Initialize()
 void CERecordManager::Finalize()
 {
     QMutexLocker locker(&m_mutex);
-    for (const auto& entry : m_mapRecords)
+    for (const auto& entry : m_mapRecords) {
+        // Finished here, not only when the stream goes: someone may still hold it.
+        entry.second->RecordStop(entry.first);
         entry.second->Disconnect();
+    }
     m_mapRecords.clear();
     m_recordPool.Release();
 }

@@ -12,6 +12,7 @@
 #include "_YVOSTREAMDATA2.h"
 
 #include <QDir>
+#include <QFile>
 #include <QMutexLocker>
 #include <QReadLocker>
 #include <QWriteLocker>
@@ -204,7 +205,13 @@ void CYVORecordStream::EndRecording(int code)
     Stop();
     DropQueuedJobs();
     FinishFile();
-    Report(code, m_strDeviceGuid, GetRecordFileName());
+    const QString name = GetRecordFileName();
+    if (code == REPORT_PERIOD_ENDED && !QFile::exists(m_strRecordFolder + QLatin1Char('/') + name + ".mp4")) {
+        qDebug("[CYVORecordStream::EndRecording] ERROR - the period of %s ended without a file",
+               qUtf8Printable(name));
+        code = REPORT_FILE_FAILED;
+    }
+    Report(code, m_strDeviceGuid, name);
 }
 
 void CYVORecordStream::RecordStop()

@@ -66,7 +66,8 @@ private:
     // Whether a new frame fits the bounded frame list; the caller holds the list lock.
     bool AcceptsFrame(const _YVOSTREAMDATA& frame);
     bool PeriodPassed();
-    // Ends the recording from a frame job: no more frames, file finished, code reported.
+    // Ends the recording from a frame job: no more frames, file finished, code reported (a
+    // period that ends without a file is reported as a failure).
     void EndRecording(int code);
     void DropQueuedJobs();
     void FinishFile();

@@ -73,6 +73,7 @@ private slots:
     void namesFollowStartAndPlannedEnd_data();
     void namesFollowStartAndPlannedEnd();
     void periodEndsOnTheSteadyClock();
+    void periodWithoutPicturesIsAFailure();
     void silentCameraIsReportedAsStalled();
     void recorderChannelsShareOneSession();
     void fileNamesAreSafe_data();
@@ -242,6 +243,26 @@ void tst_EmergencyRecording::periodEndsOnTheSteadyClock()
     for (const CClipFixture::Frame& frame : frames.mid(0, 60))
         written += frame.video ? 1 : 0;
     QCOMPARE(probe.TrackOf("video").readFrames, written);
+}
+
+void tst_EmergencyRecording::periodWithoutPicturesIsAFailure()
+{
+    m_fixture->config->m_stPreference.record_period = 1;
+    const TySpDeviceInfo camera = m_fixture->AddCamera();
+    const QSharedPointer<CYVORecManage> session = Record(camera);
+    QVERIFY(session);
+    QVector<CClipFixture::Frame> sound;
+    for (const CClipFixture::Frame& frame : m_clip.Frames(LocalMs(QDate(2024, 7, 1), QTime(9, 30, 0)))) {
+        if (!frame.video)
+            sound.append(frame);
+    }
+    Feed(*m_fixture, session.data(), m_clip, sound.mid(0, 50));
+    QVERIFY(CERecordRig::WaitUntilWritten());
+    g_clock += kMinuteMs + 1;
+    Feed(*m_fixture, session.data(), m_clip, sound.mid(50, 1));
+    QTRY_COMPARE(m_rig->Reports().size(), 1);
+    QCOMPARE(m_rig->Reports().first().code, 1);
+    QVERIFY(Mp4Files(Folder()).isEmpty());
 }
 
 void tst_EmergencyRecording::silentCameraIsReportedAsStalled()

@@ -173,7 +173,7 @@ int FFFileWriter::StartFile(const Engine::CORVIX_CAP_DATA& record, int codecId, 
 
 int FFFileWriter::write(Engine::CORVIX_CAP_DATA* record)
 {
-    if (!record)
+    if (!record || m_bClosed)
         return -1;
     if (record->IsVideo())
         return WriteVideo(*record);
@@ -283,6 +283,9 @@ int FFFileWriter::WritePacket(AVStream* track, int64_t time, int64_t& lastTime, 
 int FFFileWriter::close()
 {
     QMutexLocker locker(&m_mutexFFmpegInit);
+    if (m_bClosed)
+        return 0;
+    m_bClosed = true;
     int result = 0;
     if (m_context && m_bHeaderWritten) {
         if (m_audio.Flush([this](AVPacket* packet) { return WriteAudioPacket(packet); }) < 0)

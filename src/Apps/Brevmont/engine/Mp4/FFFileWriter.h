@@ -31,10 +31,12 @@ public:
     ~FFFileWriter() override;
 
     void setFilePath(const char* path);
+    // Before the first record: whether the file is written in fragments.
     void setFragmented(bool fragmented) { m_bFragmented = fragmented; }
     int open(const char* path, FileWriterOpenParam& param) override;
+    // Finishes the file; the writer takes no records afterwards.
     int close() override;
-    // 0 when the record was written or dropped, -1 on failure.
+    // 0 when the record was written or dropped, -1 on failure and after close.
     virtual int write(Engine::CORVIX_CAP_DATA* record);
 
 private:
@@ -57,6 +59,7 @@ private:
     AVPacket* m_packet = nullptr;
     std::string m_strFilePath;
     bool m_bFragmented = false;
+    bool m_bClosed = false;
     bool m_bHeaderWritten = false;
     bool m_bKeyFrameSeen = false;
     bool m_bAudioStarted = false;

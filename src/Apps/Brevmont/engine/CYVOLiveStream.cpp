@@ -90,14 +90,7 @@ CYVOLiveStream::CYVOLiveStream(CYVOManage* session, unsigned long long channel, 
 
 CYVOLiveStream::~CYVOLiveStream()
 {
-    {
-        // No job reaches the stream after this; a running one finishes first.
-        JobRegistry& jobs = Jobs();
-        QMutexLocker locker(&jobs.mutex);
-        while (jobs.streams[m_nStreamCounter].second > 0)
-            jobs.idle.wait(&jobs.mutex);
-        jobs.streams.erase(m_nStreamCounter);
-    }
+    DetachJobs();
     {
         QMutexLocker locker(&m_mtRender);
         ClearBuffer();
@@ -109,6 +102,17 @@ CYVOLiveStream::~CYVOLiveStream()
     m_decoderAdapter.Unload();
     m_encoderAdapter.Unload();
     qDebug("~CYVOLiveStream : %d", m_nStreamCounter);
+}
+
+void CYVOLiveStream::DetachJobs()
+{
+    // No job reaches the stream after this; a running one finishes first.
+    JobRegistry& jobs = Jobs();
+    QMutexLocker locker(&jobs.mutex);
+    for (auto found = jobs.streams.find(m_nStreamCounter);
+         found != jobs.streams.end() && found->second.second > 0; found = jobs.streams.find(m_nStreamCounter))
+        jobs.idle.wait(&jobs.mutex);
+    jobs.streams.erase(m_nStreamCounter);
 }
 
 CThreadPool* CYVOLiveStream::DecodePool()

@@ -460,9 +460,14 @@ void CYVOManage::OnStreamClosed(const _YVONOTIFYMSG& message)
     if (!payload)
         return;
     qDebug("YVO_MESSAGE_STREAM_CLOSED Error: [%d] Channel : %d\n", message.nValue, static_cast<int>(payload->nChannel));
+    StopChannelStream(payload->nChannel);
+}
+
+void CYVOManage::StopChannelStream(unsigned long long channel)
+{
     QMutexLocker locker(&m_mtStream);
     for (const auto& entry : m_mapStreams) {
-        if (entry.second && entry.second->GetChannel() == payload->nChannel) {
+        if (entry.second && entry.second->GetChannel() == channel) {
             entry.second->Stop();
             entry.second->Reset();
             break;

@@ -4,6 +4,8 @@
 
 #include <Basis/Common/LibraryNames.h>
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QPixmap>
 
 CTestSkinLibrary::CTestSkinLibrary() : m_library(CLibWrapBase::LibraryFilePath(QLatin1String(LibraryNames::Skin)))
@@ -40,4 +42,11 @@ bool CTestSkinLibrary::SameImage(const QImage& a, const QImage& b)
 {
     return a.size() == b.size()
         && a.convertToFormat(QImage::Format_ARGB32_Premultiplied) == b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+bool CTestSkinLibrary::SaveForReview(const QImage& grab, const QString& fileName)
+{
+    const QDir build(qEnvironmentVariable("BREVMONT_BINARY_DIR", QCoreApplication::applicationDirPath() + "/.."));
+    return build.mkpath(QStringLiteral("screenshots"))
+        && grab.save(build.filePath(QStringLiteral("screenshots/") + fileName), "PNG");
 }

@@ -27,6 +27,8 @@ public:
     // True when the picture shows the file of the name pixel for pixel.
     static bool ShowsFile(const QPixmap* picture, const QString& name);
     static bool SameImage(const QImage& a, const QImage& b);
+    // Saves a grab for people to look at under build/screenshots; false when it cannot.
+    static bool SaveForReview(const QImage& grab, const QString& fileName);
 
 private:
     QLibrary m_library;

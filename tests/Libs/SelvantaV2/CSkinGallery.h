@@ -27,7 +27,7 @@ public:
         QColor background;
     };
 
-    static constexpr int kWidth = 1240;
+    static constexpr int kWidth = 1500;
 
     explicit CSkinGallery(GUI_SKIN::CSkinEntry* skin, QWidget* parent = nullptr);
 

@@ -51,15 +51,6 @@ QStringList RealFamilies()
     return families;
 }
 
-qreal RawAdvance(const QString& file, const QString& text)
-{
-    const QRawFont font(file, 12);
-    qreal advance = 0;
-    for (const QPointF& step : font.advancesForGlyphIndexes(font.glyphIndexesForString(text)))
-        advance += step.x();
-    return advance;
-}
-
 } // namespace
 
 class SkinGalleryTest : public QObject
@@ -104,7 +95,7 @@ void SkinGalleryTest::initTestCase()
     m_gallery = new CSkinGallery(m_skin);
     m_window->setWidget(m_gallery);
     m_window->setWindowTitle(QStringLiteral("Skin gallery"));
-    m_window->resize(CSkinGallery::kWidth + 40, 960);
+    m_window->resize(1260, 960);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
     m_grab = m_gallery->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -237,12 +228,18 @@ void SkinGalleryTest::overlayFontIsNanumGothicBold()
     QVERIFY(info.bold());
     QCOMPARE(info.pixelSize(), 12);
 
+    // It draws with the outlines of the skin's own bold face. Of the three files,
+    // NanumGothicBold.ttf declares itself demi-bold and NanumGothicExtraBold.ttf
+    // bold, so the font database serves weight 75 from the latter.
+    const QRawFont drawn = QRawFont::fromFont(font);
+    QCOMPARE(drawn.familyName(), QStringLiteral("NanumGothic"));
+    QCOMPARE(drawn.weight(), int(QFont::Bold));
+    const QByteArray outlines = drawn.fontTable("glyf");
+    QVERIFY(!outlines.isEmpty());
+    QCOMPARE(outlines, QRawFont(QStringLiteral(":/SelvantaV2/fonts/NanumGothicExtraBold.ttf"), 12).fontTable("glyf"));
+    QVERIFY(outlines != QRawFont(QStringLiteral(":/SelvantaV2/fonts/NanumGothic.ttf"), 12).fontTable("glyf"));
+
     const QString sample = CSkinGallery::FontSample(27, font);
-    const qreal drawn = QFontMetricsF(font).horizontalAdvance(sample);
-    const qreal bold = RawAdvance(QStringLiteral(":/SelvantaV2/fonts/NanumGothicBold.ttf"), sample);
-    const qreal regular = RawAdvance(QStringLiteral(":/SelvantaV2/fonts/NanumGothic.ttf"), sample);
-    qInfo("font 27 advance %.2f; bold face %.2f, regular face %.2f", drawn, bold, regular);
-    QVERIFY(qAbs(drawn - bold) < qAbs(drawn - regular));
 
     // The gallery's line equals the text drawn with that face and size.
     const CSkinGallery::Cell* cell = m_gallery->Find(Kind::Font, 27);

@@ -117,13 +117,14 @@ void SkinLookupTest::resourcesComeWithTheLibrary()
     QVERIFY(QFile::exists(sound));
     QVERIFY(QFile::exists(splash));
 
-    QCOMPARE(m_library.Call("qCleanupResources_SelvantaV2"), 1);
+    // The resource compiler's functions, by their C++ names.
+    QCOMPARE(m_library.Call("_Z28qCleanupResources_SelvantaV2v"), 1);
     QVERIFY(!QFile::exists(icon));
     QVERIFY(QFile::exists(splash));
-    QCOMPARE(m_library.Call("qCleanupResources_SelvantaV2_2"), 1);
+    QCOMPARE(m_library.Call("_Z30qCleanupResources_SelvantaV2_2v"), 1);
     QVERIFY(!QFile::exists(splash));
-    QCOMPARE(m_library.Call("qInitResources_SelvantaV2"), 1);
-    QCOMPARE(m_library.Call("qInitResources_SelvantaV2_2"), 1);
+    QCOMPARE(m_library.Call("_Z25qInitResources_SelvantaV2v"), 1);
+    QCOMPARE(m_library.Call("_Z27qInitResources_SelvantaV2_2v"), 1);
     QVERIFY(QFile::exists(icon));
     QVERIFY(QFile::exists(sound));
     QVERIFY(QFile::exists(splash));

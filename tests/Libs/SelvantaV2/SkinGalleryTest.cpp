@@ -1,6 +1,6 @@
 #include "CSkinGallery.h"
 #include "CTestSkinLibrary.h"
-#include "SkinImageTables.h"
+#include "SkinPictureNames.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -17,11 +17,6 @@ namespace Tables = GUI_SKIN::Tables;
 using Kind = CSkinGallery::Kind;
 
 namespace {
-
-QString Name(const char* base, const char* suffix)
-{
-    return QLatin1String(base) + QLatin1String(suffix ? suffix : "");
-}
 
 // A cell's background with the picture of the file drawn 1:1 at its top left.
 QImage Composed(const CSkinGallery::Cell& cell, const QString& file)
@@ -138,11 +133,9 @@ void SkinGalleryTest::buttonCellsShowTheirFiles()
 {
     int cells = 0;
     for (const Tables::ButtonImageRow& row : Tables::kButtonImages) {
-        const Tables::ButtonPattern& pattern = Tables::PatternOf(row);
-        const char* suffixes[] = {pattern.normal, pattern.pressed, pattern.hover, pattern.disabled,
-                                  (pattern.flags & GUI_SKIN::BUTTONIMG::HasSelected) ? pattern.selected : nullptr};
+        const QStringList files = SkinPictureNames::ButtonStates(row);
         for (int state = 0; state < GUI_SKIN::StateCount; ++state) {
-            const QString file = suffixes[state] ? Name(row.base, suffixes[state]) : QString();
+            const QString& file = files[state];
             QVERIFY2(Shows(Kind::Button, int(row.id), state, file),
                      qPrintable(QStringLiteral("set %1 state %2: %3").arg(row.id).arg(state).arg(file)));
             ++cells;
@@ -154,10 +147,9 @@ void SkinGalleryTest::buttonCellsShowTheirFiles()
 void SkinGalleryTest::iconCellsShowTheirFiles()
 {
     for (const Tables::IconImageRow& row : Tables::kIconImages) {
-        const Tables::IconPattern& pattern = Tables::PatternOf(row);
-        const char* suffixes[] = {pattern.normal, pattern.active, pattern.selected, pattern.disabled};
+        const QStringList files = SkinPictureNames::IconModes(row);
         for (int mode = 0; mode < 4; ++mode)
-            QVERIFY2(Shows(Kind::Icon, int(row.id), mode, Name(row.base, suffixes[mode])),
+            QVERIFY2(Shows(Kind::Icon, int(row.id), mode, files[mode]),
                      qPrintable(QStringLiteral("icon %1 mode %2").arg(row.id).arg(mode)));
     }
     QVERIFY(!m_gallery->Find(Kind::Icon, 51));

@@ -74,20 +74,25 @@ bool SkinUnloadTest::LoadAndUnload(qint64* loadedBytes)
 // records, their pictures, texts and colours all go with the skin.
 void SkinUnloadTest::unloadReleasesEverything()
 {
-    // The first time fills what Qt keeps for the process.
-    QVERIFY(LoadAndUnload(nullptr));
 #ifndef SKIN_COUNTS_ALLOCATIONS
+    QVERIFY(LoadAndUnload(nullptr));
     QSKIP("needs the sanitizer build's allocation count");
 #else
-    const qint64 before = HeldBytes();
+    // Qt itself now and then keeps a few more bytes after a cycle; a leak adds its
+    // share after every cycle, so the typical growth from one cycle to the next
+    // tells the two apart.
     qint64 loaded = 0;
-    for (int cycle = 0; cycle < 3; ++cycle)
+    QList<qint64> held{HeldBytes()}, growth;
+    for (int cycle = 0; cycle < 8; ++cycle) {
         QVERIFY(LoadAndUnload(&loaded));
-    const qint64 after = HeldBytes();
-    qInfo("held before %lld, while loaded %lld, after three cycles %lld bytes", before, loaded, after);
-    // A loaded skin holds megabytes of pictures; what stays behind must be noise.
-    QVERIFY(loaded - before > 1024 * 1024);
-    QVERIFY(after - before < 8 * 1024);
+        held.append(HeldBytes());
+        growth.append(held.last() - held[cycle]);
+    }
+    qInfo() << "held while loaded" << loaded << "and after each cycle" << held;
+    std::sort(growth.begin(), growth.end());
+    // A loaded skin holds megabytes of pictures.
+    QVERIFY(loaded - held.last() > 1024 * 1024);
+    QVERIFY2(growth[growth.size() / 2] < 512, "bytes stay behind after every cycle");
 #endif
 }
 

@@ -1,0 +1,82 @@
+#include "CGalleryPage.h"
+#include "CKitTestEnvironment.h"
+#include "PixmapWidget.h"
+
+#include <Basis/Common/CSkinEntry.h>
+
+#include <QtTest>
+
+namespace {
+
+// The pixmap widget in each of its states: normal, pressed, hover, disabled,
+// selected by focus, selected by force, and focus while pressed.
+class PagePixmapWidget : public CGalleryPage
+{
+public:
+    QString Name() const override { return QStringLiteral("pixmap_widget"); }
+
+    void Build(QWidget* canvas, SvContainer*) override
+    {
+        GUI_SKIN::CSkinEntry* skin = CKitTestEnvironment::Skin();
+        m_background = *skin->get_skin_color(1);
+        QPalette palette = canvas->palette();
+        palette.setColor(QPalette::Window, m_background);
+        canvas->setPalette(palette);
+        for (int i = 0; i < CStateLook_Slots; ++i)
+            m_fills[i] = *skin->get_define_color(kFillIds[i]);
+        m_border = *skin->get_define_color(14);
+        for (int i = 0; i < kCases; ++i) {
+            auto* widget = new UI::PixmapWidget(canvas, QStringLiteral("case"));
+            widget->setGeometry(20 + i * 100, 20, 80, 40);
+            widget->setColors(m_fills[0], m_fills[1], m_fills[2], m_fills[3], m_fills[4]);
+            widget->setBorderColor(m_border);
+            widget->show();
+            m_widgets[i] = widget;
+        }
+    }
+
+    void Arrange() override
+    {
+        SendLeftPress(m_widgets[1]);
+        SendEnter(m_widgets[2]);
+        m_widgets[3]->setEnabled(false);
+        SendFocusIn(m_widgets[4]);
+        m_widgets[5]->setForceSelect(true);
+        m_widgets[5]->update();
+        SendLeftPress(m_widgets[6]);
+        SendFocusIn(m_widgets[6]);
+    }
+
+    void Probe(const QImage& grab) override
+    {
+        // Expected slot of each case: normal, pressed, hover, disabled, then selected three times.
+        const int expected[kCases] = {0, 1, 2, 3, 4, 4, 4};
+        for (int i = 0; i < kCases; ++i) {
+            const QRect frame = m_widgets[i]->geometry();
+            const QRgb fill = CKitTestEnvironment::Over(m_fills[expected[i]], m_background);
+            const QPoint inside = frame.center();
+            QVERIFY2(grab.pixel(inside) == fill,
+                     qPrintable(QStringLiteral("case %1 fill %2, expected %3")
+                                    .arg(i).arg(PixelAt(grab, inside), ColourName(fill))));
+            for (const QPoint& edge : {frame.topLeft(), frame.bottomRight(), QPoint(frame.center().x(), frame.top())}) {
+                QVERIFY2(grab.pixel(edge) == m_border.rgb(),
+                         qPrintable(QStringLiteral("case %1 border at %2,%3 is %4")
+                                        .arg(i).arg(edge.x()).arg(edge.y()).arg(PixelAt(grab, edge))));
+            }
+        }
+    }
+
+private:
+    static constexpr int kCases = 7;
+    static constexpr int CStateLook_Slots = 5;
+    static constexpr quint16 kFillIds[CStateLook_Slots] = {9, 2, 10, 7, 0};
+
+    UI::PixmapWidget* m_widgets[kCases] = {};
+    QColor m_fills[CStateLook_Slots];
+    QColor m_border;
+    QColor m_background;
+};
+
+const CGalleryPageRegistration<PagePixmapWidget> registration;
+
+} // namespace

@@ -172,15 +172,20 @@ void Brevmont::ShowSplash()
     m_pSplash->setWindowFlags(m_pSplash->windowFlags() | Qt::SplashScreen | Qt::WindowStaysOnTopHint);
     m_pSplash->setAttribute(Qt::WA_DeleteOnClose, false);
     m_pSplash->setAttribute(Qt::WA_AlwaysStackOnTop, true);
-    if (logo->BrandingCode != 0 || logo->Company == QLatin1String("NOBRAND")) {
-        m_pSplash->SetCopyRightText(logo->CopyRight);
-        m_pSplash->SetLabelTextColor(logo->TextColor);
-    }
+    ApplySplashBranding(m_pSplash, *logo);
     m_pSplash->move(CentredOnArea(PrimaryAvailableGeometry(), m_pSplash->geometry()));
     m_pSplash->show();
     m_pSplash->setVisible(true);
     m_pSplash->raise();
     m_pSplash->setFocus(Qt::OtherFocusReason);
+}
+
+void Brevmont::ApplySplashBranding(UI::QSplashDialog* splash, const _JVLOGO_INFO_T& logo)
+{
+    if (logo.BrandingCode == 0 && logo.Company != QLatin1String("NOBRAND"))
+        return;
+    splash->SetCopyRightText(logo.CopyRight);
+    splash->SetLabelTextColor(logo.TextColor);
 }
 
 void Brevmont::QueueLoginDecision()

@@ -3,6 +3,7 @@
 #include "CThreadPool.h"
 #include "CWindowModes.h"
 #include "EPrimaryClassification.h"
+#include "JvLogoInfo.h"
 #include "SvContainer.h"
 #include "Ui_BrevmontClass.h"
 
@@ -65,6 +66,9 @@ public:
     void Start();
     // The four start-up steps; true when the widgets were made.
     bool Initialize();
+    // A branded build (a brand code, or the company "NOBRAND") puts its own copyright
+    // line and text colour on the splash.
+    static void ApplySplashBranding(UI::QSplashDialog* splash, const _JVLOGO_INFO_T& logo);
     bool loadSkinLibrary();
     bool ChangeOemInfos();
     void setFramelessHelper();

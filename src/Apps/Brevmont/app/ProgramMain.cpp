@@ -31,10 +31,10 @@ void RefuseSecondInstance()
 // Without its skin the program has no window it could show: say which library is missing.
 void RefuseMissingSkin()
 {
-    QMessageBox::critical(nullptr, QStringLiteral("brevmont"),
-                          QStringLiteral("The skin library %1 could not be loaded, so the program cannot start.")
-                              .arg(CLibWrapBase::LibraryFilePath(QLatin1String(LibraryNames::Skin))),
-                          QMessageBox::Ok, QMessageBox::NoButton);
+    const QString text = QStringLiteral("The skin library %1 could not be loaded, so the program cannot start.")
+                             .arg(CLibWrapBase::LibraryFilePath(QLatin1String(LibraryNames::Skin)));
+    qCritical("[BrevmontMain] ERROR - %s", qUtf8Printable(text));
+    QMessageBox::critical(nullptr, QStringLiteral("brevmont"), text, QMessageBox::Ok, QMessageBox::NoButton);
 }
 
 } // namespace

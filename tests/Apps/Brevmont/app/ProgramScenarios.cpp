@@ -119,6 +119,9 @@ void AddStartChecks(CScenarioDriver& driver, Brevmont* window)
         for (const char* step : kSteps)
             expected.append(QLatin1String(step));
         driver.Check(g_splashTexts == expected, QStringLiteral("splash steps ") + g_splashTexts.join('|'));
+        // Without branding icon and name: the skin's program icon and the default title.
+        driver.Check(window->windowTitle() == QLatin1String("Selvanta2"), window->windowTitle());
+        driver.Check(!QApplication::windowIcon().isNull(), QStringLiteral("no program icon"));
         const QRect area = window->screen()->availableGeometry();
         driver.Check(window->geometry() == area, QStringLiteral("window does not fill the screen"));
         const QList<QLineEdit*> fields = login->findChildren<QLineEdit*>();

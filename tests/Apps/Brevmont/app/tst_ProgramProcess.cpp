@@ -1,28 +1,32 @@
 // The built program as a process: single instance per user, exit statuses, termination
 // by signal and a killed instance that leaves nothing behind.
 #include "CProgramRig.h"
+#include "ResourceLimit.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
 #include <memory>
+#include <sys/resource.h>
 
 namespace {
 
 constexpr int kStartMs = 120000;
 constexpr int kExitMs = 60000;
 
-std::unique_ptr<QProcess> StartProgram(const CProgramRig& rig)
+std::unique_ptr<QProcess> StartProgram(const CProgramRig& rig,
+                                       const QString& folder = QCoreApplication::applicationDirPath())
 {
     auto process = std::make_unique<QProcess>();
     process->setProcessEnvironment(rig.Environment());
     process->setProcessChannelMode(QProcess::SeparateChannels);
-    process->start(QCoreApplication::applicationDirPath() + QStringLiteral("/brevmont"), QStringList());
+    process->start(folder + QStringLiteral("/brevmont"), QStringList());
     return process;
 }
 
@@ -57,9 +61,9 @@ bool PressReturnIn(const QProcess& process, const QString& title)
 }
 
 // Ends the process with SIGTERM and answers its exit status; -1 when it did not end cleanly.
-int Terminate(QProcess& process, QString& errors)
+int Terminate(QProcess& process, QString& errors, int signalNumber = SIGTERM)
 {
-    ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
+    ::kill(static_cast<pid_t>(process.processId()), signalNumber);
     const bool ended = process.waitForFinished(kExitMs);
     errors += QString::fromLocal8Bit(process.readAllStandardError());
     return ended && process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
@@ -83,6 +87,8 @@ class tst_ProgramProcess : public QObject
 private slots:
     void secondStartIsRefusedAndTerminationShutsDown();
     void killedInstanceLeavesNoLock();
+    void missingSkinLibraryIsNamed();
+    void resourceLimits();
 };
 
 void tst_ProgramProcess::secondStartIsRefusedAndTerminationShutsDown()
@@ -124,9 +130,50 @@ void tst_ProgramProcess::killedInstanceLeavesNoLock()
     std::unique_ptr<QProcess> next = StartProgram(rig);
     QVERIFY(WaitStarted(rig, 2, *next));
     QString errors;
-    QCOMPARE(Terminate(*next, errors), 0);
+    QCOMPARE(Terminate(*next, errors, SIGINT), 0);
     ExpectOrderedShutDown(errors);
     QCOMPARE(rig.ActivityKinds(0), QList<int>({0, 0, 1}));
+}
+
+void tst_ProgramProcess::missingSkinLibraryIsNamed()
+{
+    // The program and the one library it links, without the skin library beside them.
+    QTemporaryDir folder;
+    for (const char* file : {"brevmont", "libVistrel.so"})
+        QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(file),
+                            folder.filePath(QLatin1String(file))));
+    QFile::setPermissions(folder.filePath(QStringLiteral("brevmont")), QFile::ReadOwner | QFile::ExeOwner);
+    CProgramRig rig;
+    std::unique_ptr<QProcess> program = StartProgram(rig, folder.path());
+    QVERIFY(PressReturnIn(*program, QStringLiteral("brevmont")));
+    QVERIFY(program->waitForFinished(kExitMs));
+    QCOMPARE(program->exitCode(), 1);
+    QVERIFY(QString::fromLocal8Bit(program->readAllStandardError()).contains(QStringLiteral("libSelvantaV2.so")));
+    QVERIFY(rig.ActivityRows().isEmpty());
+}
+
+void tst_ProgramProcess::resourceLimits()
+{
+    rlimit files{};
+    QCOMPARE(getrlimit(RLIMIT_NOFILE, &files), 0);
+    // Above the hard limit the soft limit stays and the refusal is logged.
+    if (files.rlim_max != RLIM_INFINITY) {
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Current Number of Files")));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^setrlimit failed :")));
+        SetResourceLimit(RLIMIT_NOFILE, static_cast<unsigned long long>(files.rlim_max) + 1);
+        rlimit after{};
+        QCOMPARE(getrlimit(RLIMIT_NOFILE, &after), 0);
+        QCOMPARE(after.rlim_cur, files.rlim_cur);
+    }
+    rlimit stack{};
+    QCOMPARE(getrlimit(RLIMIT_STACK, &stack), 0);
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Current Number of Files")));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Change Number of Files")));
+    SetResourceLimit(RLIMIT_STACK, 0x1000000);
+    rlimit changed{};
+    QCOMPARE(getrlimit(RLIMIT_STACK, &changed), 0);
+    QCOMPARE(changed.rlim_cur, rlim_t(0x1000000));
+    QCOMPARE(changed.rlim_max, stack.rlim_max);
 }
 
 QTEST_GUILESS_MAIN(tst_ProgramProcess)

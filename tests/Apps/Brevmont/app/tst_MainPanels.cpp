@@ -6,6 +6,7 @@
 #include "DispPanel.h"
 #include "MainPanel.h"
 #include "QGlobalConfig.h"
+#include "QPirelButton.h"
 #include "QProgramLogin.h"
 #include "TabBar.h"
 #include "TabWidget.h"
@@ -64,6 +65,7 @@ private slots:
     void windowModes_data();
     void windowModes();
     void titleBarDragFromMaximisedKeepsGrabPoint();
+    void screenLockReachesEveryPanel();
 
 private:
     SELVANTAV2::DispPanel* NewPanel(EPrimaryClassification kind, const QString& title);
@@ -105,8 +107,16 @@ void tst_MainPanels::initTestCase()
 
 void tst_MainPanels::cleanupTestCase()
 {
+    // The shut-down closes and deletes the popups with the embedded panel.
+    QPointer<SELVANTAV2::MainPanel> popup =
+        HandOver(NewPanel(PRIMARY_LIVE_4, QStringLiteral("Live 4")), OutsideEveryWindow());
+    QPointer<SELVANTAV2::MainPanel> embedded = Embedded();
     m_window->closeWindowEx();
-    QVERIFY(!m_window->isVisible());
+    QVERIFY(!popup && !embedded);
+    QVERIFY(m_window->GetMainPanel().isEmpty());
+    QVERIFY(!m_window->isVisible() && !m_window->GetSkinEntry());
+    // A second request finds the shut-down done.
+    m_window->closeWindowEx();
     Brevmont::DeleteInstance();
 }
 
@@ -307,6 +317,18 @@ void tst_MainPanels::titleBarDragFromMaximisedKeepsGrabPoint()
     QCOMPARE(m_window->mapFromGlobal(cursor).x(), bar->width() / 4);
     QTest::qWait(100);
     QGuiApplication::primaryScreen()->grabWindow(0).save(ScreenshotPath(QStringLiteral("main_window_and_popup.png")));
+}
+
+void tst_MainPanels::screenLockReachesEveryPanel()
+{
+    SELVANTAV2::MainPanel* popup = HandOver(NewPanel(PRIMARY_LIVE_3, QStringLiteral("Live 3")), OutsideEveryWindow());
+    for (bool lock : {true, false}) {
+        m_window->slotScreenLockChange(lock);
+        QCOMPARE(m_window->GetTitleBar()->CloseButton()->isEnabled(), !lock);
+        QTRY_COMPARE(Embedded()->isEnabled(), !lock);
+        QTRY_COMPARE(popup->GetTabWidget()->isEnabled(), !lock);
+        QVERIFY(popup->GetTitleBar()->isEnabled());
+    }
 }
 
 QTEST_MAIN(tst_MainPanels)

@@ -6,6 +6,7 @@
 #include "QProgramLockLogin.h"
 #include "QProgramLogin.h"
 #include "QSplashDialog.h"
+#include "ScreenLockDlg.h"
 #include "Utility.h"
 
 #include <Basis/Common/CSkinEntry.h>
@@ -60,6 +61,7 @@ private slots:
     void splashCyclesTheSkinFramesAndDrags();
     void splashBranding_data();
     void splashBranding();
+    void lockOverlayLetsKeysAndRightClicksThrough();
 };
 
 void tst_StartDialogs::initTestCase()
@@ -245,6 +247,25 @@ void tst_StartDialogs::splashBranding()
     logo.TextColor = QColor(10, 200, 30);
     Brevmont::ApplySplashBranding(&splash, logo);
     QCOMPARE(labels.at(2)->text(), branded ? logo.CopyRight : ownLine);
+}
+
+void tst_StartDialogs::lockOverlayLetsKeysAndRightClicksThrough()
+{
+    QWidget below;
+    below.resize(300, 200);
+    SELVANTAV2::ScreenLockDlg overlay(&below, Qt::WindowFlags());
+    below.show();
+    overlay.show();
+    for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Tab, Qt::Key_Backspace}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(&overlay, &press);
+        QVERIFY(!press.isAccepted());
+    }
+    QVERIFY(overlay.isVisible());
+    QMouseEvent right(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::RightButton, Qt::RightButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&overlay, &right);
+    QVERIFY(!right.isAccepted());
 }
 
 QTEST_MAIN(tst_StartDialogs)

@@ -143,6 +143,11 @@ void tst_LivePicture::wrongCredentialsAreRefused()
     TySpDeviceInfo camera;
     ShowCamera(camera, server.Port());
     QTRY_VERIFY_WITH_TIMEOUT(!log.Matching(QStringLiteral("refused the credentials")).isEmpty(), kConnectTimeoutMs);
+    // The ONVIF service takes the account, the stream does not: the camera is not shown connected,
+    // also after the next checks.
+    QTRY_COMPARE_WITH_TIMEOUT(int(camera->GetDeviceStatus()), 0, kConnectTimeoutMs);
+    QTest::qWait(6000);
+    QCOMPARE(int(camera->GetDeviceStatus()), 0);
     QVERIFY(!m_rig->OpenedStream(camera));
     QVERIFY(!CLiveCameraRig::HasPicture(*m_panel, 0));
     QVERIFY(log.Matching(QString::fromLatin1(kPassword)).isEmpty());

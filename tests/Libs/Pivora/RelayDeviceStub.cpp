@@ -74,10 +74,10 @@ QList<RelayDeviceStub::Packet> RelayDeviceStub::packets() const
     return m_packets;
 }
 
-QByteArray RelayDeviceStub::garbage() const
+QByteArray RelayDeviceStub::received() const
 {
     QMutexLocker lock(&m_mutex);
-    return m_garbage;
+    return m_received;
 }
 
 bool RelayDeviceStub::waitForPackets(int count, int timeoutMs) const
@@ -118,12 +118,15 @@ void RelayDeviceStub::serve(QTcpSocket* client)
     m_clients << client;
     auto buffer = std::make_shared<QByteArray>();
     QObject::connect(client, &QTcpSocket::readyRead, client, [this, client, buffer] {
-        buffer->append(client->readAll());
+        const QByteArray bytes = client->readAll();
+        {
+            QMutexLocker lock(&m_mutex);
+            m_received += bytes;
+        }
+        buffer->append(bytes);
         while (buffer->size() >= kHeaderSize) {
             if (!buffer->startsWith(kLeadIn)) {
-                QMutexLocker lock(&m_mutex);
-                m_garbage += buffer->left(1);
-                buffer->remove(0, 1);
+                buffer->remove(0, 1); // not a packet: skip to the next lead-in
                 continue;
             }
             const quint32 length = qFromLittleEndian<quint32>(buffer->constData() + 8);

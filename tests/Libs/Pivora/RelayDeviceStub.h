@@ -31,8 +31,8 @@ public:
     bool waitForPackets(int count, int timeoutMs) const;
     // Writes bytes to every connected client.
     void send(const QByteArray& bytes);
-    // Bytes that did not form a packet (a wrong lead-in).
-    QByteArray garbage() const;
+    // Every byte received, in order.
+    QByteArray received() const;
 
     static QByteArray packet(quint32 code, const QByteArray& payload);
 
@@ -44,7 +44,7 @@ private:
 
     mutable QMutex m_mutex;
     QList<Packet> m_packets;
-    QByteArray m_garbage;
+    QByteArray m_received;
     QString m_serialPath;
     int m_serialFd = -1;
     QList<class QTcpSocket*> m_clients;

@@ -64,6 +64,11 @@ void SslClient::secureConnect()
         connect(m_pSocket, &QSslSocket::encrypted, this, &SslClient::socketEncrypted);
         connect(m_pSocket, QOverload<const QList<QSslError>&>::of(&QSslSocket::sslErrors), this, &SslClient::sslErrors);
         connect(m_pSocket, &QSslSocket::readyRead, this, &SslClient::socketReadyRead);
+        // A peer that ends TLS with close_notify leaves the socket connected; finish the close.
+        connect(m_pSocket, &QSslSocket::errorOccurred, this, [socket = m_pSocket](QAbstractSocket::SocketError error) {
+            if (error == QAbstractSocket::RemoteHostClosedError && socket->state() == QAbstractSocket::ConnectedState)
+                socket->disconnectFromHost();
+        });
     }
     m_pSocket->connectToHostEncrypted(m_strHostName, static_cast<quint16>(m_nPort), QIODevice::ReadWrite,
                                       QAbstractSocket::AnyIPProtocol);

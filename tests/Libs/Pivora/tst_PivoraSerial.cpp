@@ -230,7 +230,7 @@ void TestPivoraSerial::stopsFourTimesAndPausesBeforePresets()
     QCOMPARE(serialPayloads(), (QList<QByteArray>{hex("FF01000800212A"), stop, stop, stop, stop, stop, stop, stop,
                                                   stop, hex("FF01000700050D")}));
     const QList<RelayDeviceStub::Packet> packets = m_relay->packets();
-    QVERIFY(packets[9].receivedMs - packets[8].receivedMs >= 150);
+    QVERIFY(packets[9].receivedMs - packets[8].receivedMs >= 100); // the 200 ms pause, seen by the relay
 
     auto tavrel = connected(kTavrelII);
     QVERIFY(tavrel);

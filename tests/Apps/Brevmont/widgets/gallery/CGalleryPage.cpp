@@ -31,13 +31,31 @@ void SendEnter(QWidget* widget)
     QApplication::sendEvent(widget, &enter);
 }
 
-void SendLeftPress(QWidget* widget, const QPoint& point)
+void SendLeftPress(QWidget* widget)
 {
-    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, point);
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+}
+
+void SendLeftClick(QWidget* widget)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
 }
 
 void SendFocusIn(QWidget* widget)
 {
     QFocusEvent focus(QEvent::FocusIn, Qt::OtherFocusReason);
     QApplication::sendEvent(widget, &focus);
+}
+
+void SetCanvasColour(QWidget* canvas, const QColor& colour)
+{
+    QPalette palette = canvas->palette();
+    palette.setColor(QPalette::Window, colour);
+    canvas->setPalette(palette);
+}
+
+void RepaintAll(QWidget* canvas)
+{
+    for (QWidget* widget : canvas->findChildren<QWidget*>())
+        widget->update();
 }

@@ -48,9 +48,7 @@ void KitGalleryTest::pages()
     page->Build(canvas, CKitTestEnvironment::Container());
     QTest::qWait(50);
     page->Arrange();
-    // Some states show only at the next repaint, as in the program.
-    for (QWidget* widget : canvas->findChildren<QWidget*>())
-        widget->update();
+    RepaintAll(canvas);
     // Let every repaint reach the screen before it is grabbed.
     QTest::qWait(200);
     const QImage window = m_pWindow->GrabWindow();

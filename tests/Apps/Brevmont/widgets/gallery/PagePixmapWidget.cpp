@@ -19,9 +19,7 @@ public:
     {
         GUI_SKIN::CSkinEntry* skin = CKitTestEnvironment::Skin();
         m_background = *skin->get_skin_color(1);
-        QPalette palette = canvas->palette();
-        palette.setColor(QPalette::Window, m_background);
-        canvas->setPalette(palette);
+        SetCanvasColour(canvas, m_background);
         for (int i = 0; i < CStateLook_Slots; ++i)
             m_fills[i] = *skin->get_define_color(kFillIds[i]);
         m_border = *skin->get_define_color(14);
@@ -53,16 +51,14 @@ public:
         const int expected[kCases] = {0, 1, 2, 3, 4, 4, 4};
         for (int i = 0; i < kCases; ++i) {
             const QRect frame = m_widgets[i]->geometry();
-            const QRgb fill = CKitTestEnvironment::Over(m_fills[expected[i]], m_background);
-            const QPoint inside = frame.center();
-            QVERIFY2(grab.pixel(inside) == fill,
-                     qPrintable(QStringLiteral("case %1 fill %2, expected %3")
-                                    .arg(i).arg(PixelAt(grab, inside), ColourName(fill))));
-            for (const QPoint& edge : {frame.topLeft(), frame.bottomRight(), QPoint(frame.center().x(), frame.top())}) {
-                QVERIFY2(grab.pixel(edge) == m_border.rgb(),
-                         qPrintable(QStringLiteral("case %1 border at %2,%3 is %4")
-                                        .arg(i).arg(edge.x()).arg(edge.y()).arg(PixelAt(grab, edge))));
-            }
+            const QString what = QStringLiteral("case %1").arg(i);
+            GALLERY_EXPECT_PIXEL(grab, frame.center(), CKitTestEnvironment::Over(m_fills[expected[i]], m_background),
+                                 what);
+            // The border takes exactly the outermost row and column.
+            GALLERY_EXPECT_PIXEL(grab, QPoint(frame.center().x(), frame.top() + 1), m_fills[expected[i]], what);
+            GALLERY_EXPECT_PIXEL(grab, QPoint(frame.right() - 1, frame.center().y()), m_fills[expected[i]], what);
+            for (const QPoint& edge : {frame.topLeft(), frame.bottomRight(), QPoint(frame.center().x(), frame.top())})
+                GALLERY_EXPECT_PIXEL(grab, edge, m_border, what);
         }
     }
 

@@ -44,6 +44,8 @@ void KitGalleryTest::pages()
 {
     QFETCH(int, index);
     const std::unique_ptr<CGalleryPage> page = CGalleryPage::Registry()[index]();
+    m_pWindow->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_pWindow));
     QWidget* canvas = m_pWindow->NewCanvas();
     page->Build(canvas, CKitTestEnvironment::Container());
     QTest::qWait(50);

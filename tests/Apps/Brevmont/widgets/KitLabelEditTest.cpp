@@ -1,35 +1,18 @@
 #include "CConnectionWarningGuard.h"
+#include "KitTestEvents.h"
 #include "QPirelLabel.h"
 #include "QPirelLineEdit.h"
 
 #include <QApplication>
-#include <QEnterEvent>
-#include <QFocusEvent>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QtTest>
 
 #include <thread>
 
+using namespace KitTestEvents;
+
 namespace {
-
-void SendEnter(QWidget* widget)
-{
-    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
-    QApplication::sendEvent(widget, &enter);
-}
-
-void SendEvent(QWidget* widget, QEvent::Type type)
-{
-    QEvent event(type);
-    QApplication::sendEvent(widget, &event);
-}
-
-void SendFocus(QWidget* widget, QEvent::Type type)
-{
-    QFocusEvent focus(type, Qt::OtherFocusReason);
-    QApplication::sendEvent(widget, &focus);
-}
 
 // A parent that records the mouse events handed on to it, with their positions.
 class EventRecorder : public QWidget
@@ -253,7 +236,7 @@ void KitLabelEditTest::editStates()
     SendEnter(&edit);
     QCOMPARE(edit.GetCurState(), QPirelLineEdit::eLES_Over);
     SendFocus(&edit, QEvent::FocusIn);
-    SendEvent(&edit, QEvent::Leave);
+    SendLeave(&edit);
     SendFocus(&edit, QEvent::FocusOut);
     QCOMPARE(edit.GetCurState(), QPirelLineEdit::eLES_Empty);
     edit.setText(QStringLiteral("x"));

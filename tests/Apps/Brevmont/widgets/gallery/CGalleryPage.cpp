@@ -1,10 +1,9 @@
 #include "CGalleryPage.h"
 
-#include <QApplication>
+#include "KitTestEvents.h"
+
 #include <QColor>
-#include <QEnterEvent>
-#include <QFocusEvent>
-#include <QtTest>
+#include <QWidget>
 
 QList<CGalleryPage::Factory>& CGalleryPage::Registry()
 {
@@ -24,27 +23,12 @@ QString PixelAt(const QImage& grab, const QPoint& point)
     return ColourName(grab.pixel(point));
 }
 
-void SendEnter(QWidget* widget)
+void ArrangeStates(QWidget* hover, QWidget* pressed, QWidget* disabled, QWidget* selected)
 {
-    const QPoint inside(widget->width() / 2, widget->height() / 2);
-    QEnterEvent enter(inside, inside, widget->mapToGlobal(inside));
-    QApplication::sendEvent(widget, &enter);
-}
-
-void SendLeftPress(QWidget* widget)
-{
-    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
-}
-
-void SendLeftClick(QWidget* widget)
-{
-    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
-}
-
-void SendFocusIn(QWidget* widget)
-{
-    QFocusEvent focus(QEvent::FocusIn, Qt::OtherFocusReason);
-    QApplication::sendEvent(widget, &focus);
+    KitTestEvents::SendEnter(hover);
+    KitTestEvents::SendLeftPress(pressed);
+    disabled->setEnabled(false);
+    KitTestEvents::SendLeftClick(selected);
 }
 
 void SetCanvasColour(QWidget* canvas, const QColor& colour)

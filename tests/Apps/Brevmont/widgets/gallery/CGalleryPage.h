@@ -41,12 +41,9 @@ struct CGalleryPageRegistration
     CGalleryPageRegistration() { CGalleryPage::Registry().append([] { return std::make_unique<Page>(); }); }
 };
 
-// States through the widgets' own event paths: the mouse enters, a left button goes
-// down in the middle and stays down, a left click in the middle, focus arrives.
-void SendEnter(QWidget* widget);
-void SendLeftPress(QWidget* widget);
-void SendLeftClick(QWidget* widget);
-void SendFocusIn(QWidget* widget);
+// One row of widgets in the states normal, hover, pressed, disabled and selected, each
+// through its own event path; the selected one by a click.
+void ArrangeStates(QWidget* hover, QWidget* pressed, QWidget* disabled, QWidget* selected);
 
 // The canvas background of a page.
 void SetCanvasColour(QWidget* canvas, const QColor& colour);

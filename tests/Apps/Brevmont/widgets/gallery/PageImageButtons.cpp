@@ -63,10 +63,7 @@ public:
     void Arrange() override
     {
         for (auto& row : m_buttons) {
-            SendEnter(row[kHover]);
-            SendLeftPress(row[kPressed]);
-            row[kDisabled]->setEnabled(false);
-            SendLeftClick(row[kSelected]);
+            ArrangeStates(row[kHover], row[kPressed], row[kDisabled], row[kSelected]);
         }
     }
 

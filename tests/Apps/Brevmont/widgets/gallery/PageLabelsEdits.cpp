@@ -1,4 +1,5 @@
 #include "CGalleryPage.h"
+#include "KitTestEvents.h"
 #include "CKitTestEnvironment.h"
 #include "QPirelLabel.h"
 #include "QPirelLineEdit.h"
@@ -6,6 +7,8 @@
 #include <Basis/Common/CSkinEntry.h>
 
 #include <QtTest>
+
+using namespace KitTestEvents;
 
 namespace {
 
@@ -65,7 +68,7 @@ public:
         SendLeftPress(m_labels[5]);
 
         SendEnter(m_edits[2]);
-        SendFocusIn(m_edits[3]);
+        SendFocus(m_edits[3], QEvent::FocusIn);
         m_edits[4]->setEnabled(false);
     }
 

@@ -1,10 +1,13 @@
 #include "CGalleryPage.h"
+#include "KitTestEvents.h"
 #include "CKitTestEnvironment.h"
 #include "PixmapWidget.h"
 
 #include <Basis/Common/CSkinEntry.h>
 
 #include <QtTest>
+
+using namespace KitTestEvents;
 
 namespace {
 
@@ -38,11 +41,11 @@ public:
         SendLeftPress(m_widgets[1]);
         SendEnter(m_widgets[2]);
         m_widgets[3]->setEnabled(false);
-        SendFocusIn(m_widgets[4]);
+        SendFocus(m_widgets[4], QEvent::FocusIn);
         m_widgets[5]->setForceSelect(true);
         m_widgets[5]->update();
         SendLeftPress(m_widgets[6]);
-        SendFocusIn(m_widgets[6]);
+        SendFocus(m_widgets[6], QEvent::FocusIn);
     }
 
     void Probe(const QImage& grab) override

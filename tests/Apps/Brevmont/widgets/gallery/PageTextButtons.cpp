@@ -48,10 +48,7 @@ public:
     void Arrange() override
     {
         for (auto* row : {m_plain, m_imageLeft, m_imageRight, m_outlined}) {
-            SendEnter(row[kHover]);
-            SendLeftPress(row[kPressed]);
-            row[kDisabled]->setEnabled(false);
-            SendLeftClick(row[kSelected]);
+            ArrangeStates(row[kHover], row[kPressed], row[kDisabled], row[kSelected]);
         }
     }
 

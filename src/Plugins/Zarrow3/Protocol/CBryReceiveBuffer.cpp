@@ -24,6 +24,8 @@ void CBryReceiveBuffer::Reserve(size_t size)
 
 void CBryReceiveBuffer::Append(const uint8_t* bytes, size_t count)
 {
+    if (count == 0)
+        return;
     size_t free = 0;
     uint8_t* tail = Tail(count, free);
     std::memcpy(tail, bytes, count);

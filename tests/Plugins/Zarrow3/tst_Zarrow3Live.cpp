@@ -26,13 +26,16 @@ QDateTime FrameTime(const CRecorderScenario& scenario, int n)
 struct CloseOnDisconnect {
     const CZarrow3Library* library = nullptr;
     void* handle = nullptr;
+    std::atomic<bool> closing{false};
     std::atomic<bool> closed{false};
 
     static void OnMessage(unsigned long long, _YVONOTIFYMSG* message, void* context)
     {
         auto* self = static_cast<CloseOnDisconnect*>(context);
-        if (message->nType == YVO_MSG_DISCONNECTED && !self->closed.exchange(true))
-            self->library->CloseHandle(&self->handle);
+        if (message->nType != YVO_MSG_DISCONNECTED || self->closing.exchange(true))
+            return;
+        self->library->CloseHandle(&self->handle);
+        self->closed = true;
     }
 };
 
@@ -431,8 +434,9 @@ void tst_Zarrow3Live::closeInsideDisconnectedMessage()
     QTRY_VERIFY_WITH_TIMEOUT(m_collector->Frames().size() > 10, kWaitMs);
     m_live = nullptr;   // the callback closes it
     simulator.CloseConnections(true);
+    // The close returns inside the callback, with no handle left.
     QTRY_VERIFY_WITH_TIMEOUT(closer.closed.load(), kWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(!closer.handle, kWaitMs);
+    QVERIFY(!closer.handle);
 }
 
 QTEST_GUILESS_MAIN(tst_Zarrow3Live)

@@ -1,6 +1,7 @@
 // Decodes a 1080p25 H.264 clip through DECODER_Decode, to a 480x270 view and
 // to full size, and with FFmpeg alone on one thread; prints frames per second
 // per core (frames over the CPU time the process used).
+#include "CBenchClock.h"
 #include "CLibWrapBase.h"
 #include "CTestMediaClip.h"
 #include "YVODefine.h"
@@ -17,13 +18,6 @@ extern "C" {
 #include <functional>
 
 namespace {
-
-double CpuSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
 
 double WallSeconds()
 {
@@ -44,9 +38,9 @@ Result Measure(const std::function<int()>& run)
 {
     run();
     Result result;
-    const double cpu = CpuSeconds(), wall = WallSeconds();
+    const double cpu = CBenchClock::CpuSeconds(), wall = WallSeconds();
     result.frames = run();
-    result.cpu = CpuSeconds() - cpu;
+    result.cpu = CBenchClock::CpuSeconds() - cpu;
     result.wall = WallSeconds() - wall;
     return result;
 }

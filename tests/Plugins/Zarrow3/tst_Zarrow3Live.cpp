@@ -58,6 +58,8 @@ private slots:
     void connectRefusesWhatCannotBeReached_data();
     void connectRefusesWhatCannotBeReached();
     void selectedChannelsStreamTheClips();
+    void audioFrames_data();
+    void audioFrames();
     void streamTypesRoute_data();
     void streamTypesRoute();
     void reconnectResumesBothStreams();
@@ -305,6 +307,56 @@ void tst_Zarrow3Live::selectedChannelsStreamTheClips()
         }
         QVERIFY2(decoded, qPrintable(QStringLiteral("channel %1").arg(channel)));
     }
+    m_library.Close(decoder);
+}
+
+void tst_Zarrow3Live::audioFrames_data()
+{
+    QTest::addColumn<uint>("type");
+    QTest::addColumn<uint>("codec");
+    QTest::addColumn<uint>("parameter");
+    QTest::addColumn<bool>("decodes");
+    QTest::newRow("first kind (3): codec 0, refused by the decoder") << 3u << 0u << 0u << false;
+    QTest::newRow("second kind (18): G.711 mu-law") << 18u << uint(YVO_AUDIO_G711U) << 8000u << true;
+}
+
+void tst_Zarrow3Live::audioFrames()
+{
+    QFETCH(uint, type);
+    QFETCH(uint, codec);
+    QFETCH(bool, decodes);
+    CRecorderScenario scenario = CRecorderTestClips::Scenario(2);
+    scenario.channels[1].audioType = type;
+    CRecorderSimulator simulator(scenario);
+    QVERIFY(simulator.Start());
+    ConnectTo(simulator);
+    QTRY_VERIFY_WITH_TIMEOUT(m_library.IsConnected(m_live), kWaitMs);
+    Open(1, false, true);
+    QTRY_VERIFY_WITH_TIMEOUT(m_collector->Frames(YVO_MEDIA_AUDIO, 1).size() >= 3, kWaitMs);
+    const QVector<CRecorderCollector::Frame> audio = m_collector->Frames(YVO_MEDIA_AUDIO, 1);
+    for (int i = 0; i < audio.size(); ++i) {
+        QCOMPARE(audio.at(i).codec, codec);
+        QTEST(audio.at(i).audioParam, "parameter");
+        QCOMPARE(audio.at(i).sampleRate, 8000u);
+        // The 4-byte prefix is not part of the audio.
+        QCOMPARE(audio.at(i).payload, CRecorderWire::Tone(320 * i, 320));
+        QCOMPARE(audio.at(i).time, FrameTime(scenario, i).toSecsSinceEpoch());
+        QCOMPARE(int(audio.at(i).milliseconds), FrameTime(scenario, i).time().msec());
+    }
+    void* decoder = m_library.Create(YVO_INTERFACE_DECODER);
+    _YVODATAAUDIO description;
+    description.nCodec = audio.front().codec;
+    description.nParam = audio.front().audioParam;
+    description.nSampleRate = description.nClockRate = 8000;
+    _YVOSTREAMDATA frame;
+    frame.nMediaType = YVO_MEDIA_AUDIO;
+    frame.pData = reinterpret_cast<uint8_t*>(const_cast<char*>(audio.front().payload.constData()));
+    frame.nLength = audio.front().payload.size();
+    frame.pInfo = &description;
+    _YVODECODEDATA pcm;
+    QCOMPARE(m_library.Decode(decoder, &frame, &pcm), decodes);
+    if (decodes)
+        QCOMPARE(pcm.picture.nStride0, 640u);   // 320 samples of 16 bits
     m_library.Close(decoder);
 }
 

@@ -90,6 +90,8 @@ void tst_Zarrow3Protocol::packetsAreHandedOnOnce()
     QByteArray stream = prefix + LoginReply();
     for (const QByteArray& payload : payloads)
         stream += prefix + Frame(payload);
+    // Audio shorter than its 4-byte prefix is dropped.
+    stream += prefix + CRecorderWire::AudioHeader(CRecorderWire::Audio2, 2, 0, QDateTime::currentDateTimeUtc()) + "ab";
     QByteArray status = CRecorderWire::ControlPacket(61, 80 + 88 * 32);
     CRecorderWire::Put32(status, 76, 2000);   // more cameras than any recorder: only the header goes
     stream += prefix + status + Frame(payloads.front());

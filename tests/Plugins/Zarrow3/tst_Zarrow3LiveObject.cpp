@@ -7,6 +7,8 @@
 #include "CYVOLive.h"
 #include "IOService.h"
 
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QtTest>
 
 #include <atomic>
@@ -16,13 +18,15 @@ namespace {
 
 constexpr int kWaitMs = 15000;
 constexpr int kQuietMs = 200;
+constexpr int kWaitLimitMs = 400;
 
 const QDateTime kReportTime(QDate(2016, 3, 5), QTime(14, 7, 9), Qt::LocalTime);
 
 } // namespace
 
-// The live object's status rate limit and event spacing, with its clock in the test's hand.
-class tst_Zarrow3StatusEvents : public QObject
+// The live object's status rate limit, event spacing and waits, with its clock and limits
+// in the test's hand.
+class tst_Zarrow3LiveObject : public QObject
 {
     Q_OBJECT
 
@@ -33,6 +37,7 @@ private slots:
     void channelStatus_data();
     void channelStatus();
     void eventsOnRisingEdges();
+    void waitsEndAtTheirLimitAndDoNotNest();
 
 private:
     void Connect(const CRecorderScenario& scenario);
@@ -47,28 +52,29 @@ private:
     std::unique_ptr<CYVOLive> m_live;
 };
 
-void tst_Zarrow3StatusEvents::initTestCase()
+void tst_Zarrow3LiveObject::initTestCase()
 {
     IOService::Start();
 }
 
-void tst_Zarrow3StatusEvents::cleanupTestCase()
+void tst_Zarrow3LiveObject::cleanupTestCase()
 {
     IOService::Stop();
 }
 
-void tst_Zarrow3StatusEvents::cleanup()
+void tst_Zarrow3LiveObject::cleanup()
 {
     m_live.reset();
     m_simulator.reset();
     m_collector.reset();
 }
 
-void tst_Zarrow3StatusEvents::Connect(const CRecorderScenario& scenario)
+void tst_Zarrow3LiveObject::Connect(const CRecorderScenario& scenario)
 {
     m_now = QDateTime(QDate(2020, 6, 1), QTime(12, 0)).toMSecsSinceEpoch();
     CBryLiveLimits limits;
     limits.clock = CBryClock([this] { return QDateTime::fromMSecsSinceEpoch(m_now); });
+    limits.logWait = limits.configWait = std::chrono::milliseconds(kWaitLimitMs);
     m_live = std::make_unique<CYVOLive>(limits);
     m_collector = std::make_unique<CRecorderCollector>();
     m_live->RegisterMessageHandler(&CRecorderCollector::OnMessage, m_collector.get());
@@ -84,14 +90,14 @@ void tst_Zarrow3StatusEvents::Connect(const CRecorderScenario& scenario)
                              kWaitMs);
 }
 
-void tst_Zarrow3StatusEvents::channelStatus_data()
+void tst_Zarrow3LiveObject::channelStatus_data()
 {
     QTest::addColumn<bool>("extended");
     QTest::newRow("entries") << false;
     QTest::newRow("extended block, 40 announced") << true;
 }
 
-void tst_Zarrow3StatusEvents::channelStatus()
+void tst_Zarrow3LiveObject::channelStatus()
 {
     QFETCH(bool, extended);
     CRecorderScenario scenario = CRecorderTestClips::Scenario(1);
@@ -168,7 +174,7 @@ void tst_Zarrow3StatusEvents::channelStatus()
     QCOMPARE(second, gone);
 }
 
-void tst_Zarrow3StatusEvents::eventsOnRisingEdges()
+void tst_Zarrow3LiveObject::eventsOnRisingEdges()
 {
     Connect(CRecorderTestClips::Scenario(1));
     QTRY_COMPARE_WITH_TIMEOUT(m_simulator->Logins(127).size(), 2, kWaitMs);
@@ -219,9 +225,55 @@ void tst_Zarrow3StatusEvents::eventsOnRisingEdges()
     QCOMPARE(EventsOf(0), 6);
 }
 
+void tst_Zarrow3LiveObject::waitsEndAtTheirLimitAndDoNotNest()
+{
+    CRecorderScenario scenario = CRecorderTestClips::Scenario(1);
+    scenario.capabilities = "LOG_SEARCH=Y CONFIG_TXT=Y";
+    for (int i = 0; i < 3; ++i)
+        scenario.systemLog.append({QDateTime(QDate(2016, 3, 5), QTime(10, i)), "Row"});
+    scenario.configs.insert(0, "fisheye_lens_model=A\n");
+    Connect(scenario);
+    const QDateTime from(QDate(2016, 3, 5), QTime(0, 0));
+    const QDateTime to(QDate(2016, 3, 6), QTime(0, 0));
+    QCOMPARE(m_live->GetSystemLogCount(0, from, to, 2), 3);
+    QString first;
+    QVERIFY(m_live->GetSystemLog(0, 0, from, to, 2, first));
+    QCOMPARE(first.count("Row"), 2);
+
+    // The recorder stops answering log queries. While the page waits, a second waiting
+    // call into the same object, from the events the wait processes, answers at once.
+    m_simulator->RegisterCommand(74, [](CRecorderSession&, const QByteArray&) {});
+    int reentered = -1;
+    qint64 reenteredMs = -1;
+    QTimer::singleShot(50, [&] {
+        QElapsedTimer timer;
+        timer.start();
+        bool fisheye = false;
+        bool flag = false;
+        QString lens;
+        reentered = m_live->GetCameraConfig(0, fisheye, lens, flag) ? 1 : 0;
+        reenteredMs = timer.elapsed();
+    });
+    QString page;
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(!m_live->GetSystemLog(0, 2, from, to, 2, page));
+    QVERIFY(timer.elapsed() >= kWaitLimitMs - 50);
+    // A failed page formats nothing, not even the rows held from the last one.
+    QVERIFY(page.isEmpty());
+    QCOMPARE(reentered, 0);
+    QVERIFY(reenteredMs < 100);
+
+    bool fisheye = false;
+    bool flag = false;
+    QString lens;
+    QVERIFY(m_live->GetCameraConfig(0, fisheye, lens, flag));
+    QCOMPARE(lens, QStringLiteral("A"));
+}
+
 // A report with channel 0 active or not in all three masks. It also raises motion
 // on a channel of its own, whose message tells that the report has been handled.
-void tst_Zarrow3StatusEvents::Report(bool active)
+void tst_Zarrow3LiveObject::Report(bool active)
 {
     const uint32_t channel0 = active ? 1u : 0u;
     const uint32_t marker = 1u << m_marker;
@@ -230,7 +282,7 @@ void tst_Zarrow3StatusEvents::Report(bool active)
     ++m_marker;
 }
 
-int tst_Zarrow3StatusEvents::EventsOf(uint32_t channel) const
+int tst_Zarrow3LiveObject::EventsOf(uint32_t channel) const
 {
     int count = 0;
     for (const CRecorderCollector::Message& message : m_collector->Messages(YVO_MSG_EVENT))
@@ -238,5 +290,5 @@ int tst_Zarrow3StatusEvents::EventsOf(uint32_t channel) const
     return count;
 }
 
-QTEST_GUILESS_MAIN(tst_Zarrow3StatusEvents)
-#include "tst_Zarrow3StatusEvents.moc"
+QTEST_GUILESS_MAIN(tst_Zarrow3LiveObject)
+#include "tst_Zarrow3LiveObject.moc"

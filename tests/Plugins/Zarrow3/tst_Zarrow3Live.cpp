@@ -240,6 +240,15 @@ void tst_Zarrow3Live::failureReportsDisconnected()
     QTRY_COMPARE_WITH_TIMEOUT(m_collector->Count(YVO_MSG_DISCONNECTED), 2, kWaitMs);
     QCOMPARE(m_collector->Count(YVO_MSG_CONNECTED), 0);
     QVERIFY(!m_library.IsConnected(m_live));
+    if (refuse) {
+        // Every refused connection ends, the event connection's too.
+        auto allClosed = [&simulator] {
+            const QVector<CRecorderRecord> logins = simulator.Logins();
+            return logins.size() == 3
+                   && std::none_of(logins.begin(), logins.end(), [](const CRecorderRecord& r) { return r.open; });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(allClosed(), kWaitMs);
+    }
 
     // A later Connect to the working recorder gets through.
     ConnectTo(simulator);

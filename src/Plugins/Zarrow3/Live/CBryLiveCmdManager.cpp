@@ -73,7 +73,7 @@ void CBryLiveCmdManager::SetOemCode(uint32_t oemCode)
     m_oemCode = oemCode;
 }
 
-bool CBryLiveCmdManager::Connect(const QString& address, int port, int webPort, const QByteArray& user,
+bool CBryLiveCmdManager::Connect(const QString& address, int port, const QByteArray& user,
                                  const QByteArray& password)
 {
     {
@@ -91,7 +91,6 @@ bool CBryLiveCmdManager::Connect(const QString& address, int port, int webPort, 
             m_target.login.password = password;
             m_target.login.connectionClass = m_connectionClass;
             m_target.login.oemCode = m_oemCode;
-            m_webPort = webPort;
             m_state = kConnecting;
             m_reporting = true;
             m_reportDisconnected = false;
@@ -136,11 +135,6 @@ bool CBryLiveCmdManager::StartLiveStream(uint32_t mask)
         return false;
     qDebug("[CBryLiveCmdManager::StartLiveStream] INFO - %s: StartLiveStream::Channel = %x", Name(), mask);
     return true;
-}
-
-bool CBryLiveCmdManager::CheckVersion()
-{
-    return Send(CBryRequest::Control(BRY_DVR_CTL_CMD_INFO));
 }
 
 bool CBryLiveCmdManager::GetCameraStatus()

@@ -42,12 +42,11 @@ public:
 
     // False, changing nothing, for port 0 or an empty address. Connected: reports
     // message 1 again. Connecting: nothing more.
-    bool Connect(const QString& address, int port, int webPort, const QByteArray& user, const QByteArray& password);
+    bool Connect(const QString& address, int port, const QByteArray& user, const QByteArray& password);
     void Disconnect(bool notify);
 
     // Requests; false when not sent (not connected, or as said).
     bool StartLiveStream(uint32_t mask);
-    bool CheckVersion();
     // Refused only before the first Connect.
     bool GetCameraStatus();
     bool GetCameraConfig(int channel);
@@ -62,8 +61,6 @@ public:
     bool SetMicData(const char* data, int length);
     // False also when the state asked for is the current one.
     bool EnableAudioTwoWay(bool on);
-    void setTwowayAudio(bool on) { m_twoWayAudio = on; }
-    bool IsEnableTwowayAudio() const { return m_twoWayAudio; }
     bool PollingMsg(CBryWait::Duration limit) { return m_wait.PollingMsg(limit); }
 
     void SetMaskChannel(uint32_t mask) { m_startMask = mask; }
@@ -106,7 +103,6 @@ private:
     const uint32_t m_connectionClass;
     uint32_t m_oemCode = 0;
     Target m_target;
-    int m_webPort = 0;
     bool m_reporting = false;
     bool m_reportConnected = false;   // message 1 due after this read
     bool m_reportDisconnected = false;

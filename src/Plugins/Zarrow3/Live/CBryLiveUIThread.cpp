@@ -49,7 +49,7 @@ CBryLiveUIThread::~CBryLiveUIThread()
     m_orlix->Disconnect();
 }
 
-bool CBryLiveUIThread::Connect(const QString& address, int port, int webPort, const QByteArray& user,
+bool CBryLiveUIThread::Connect(const QString& address, int port, const QByteArray& user,
                                const QByteArray& password, uint32_t oemCode)
 {
     if (!CBryCmdManager::IsUsable(address, port)) {
@@ -58,7 +58,7 @@ bool CBryLiveUIThread::Connect(const QString& address, int port, int webPort, co
     }
     for (const auto& stream : m_streams) {
         stream->SetOemCode(oemCode);
-        stream->Connect(address, port, webPort, user, password);
+        stream->Connect(address, port, user, password);
     }
     m_event->Connect(address, port, user, password, oemCode);
     return true;

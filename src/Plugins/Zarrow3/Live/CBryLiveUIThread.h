@@ -31,7 +31,7 @@ public:
     const std::shared_ptr<CBryOrlixCmdManager>& Orlix() const { return m_orlix; }
 
     // False for port 0 or an empty address; otherwise all three connections start.
-    bool Connect(const QString& address, int port, int webPort, const QByteArray& user, const QByteArray& password,
+    bool Connect(const QString& address, int port, const QByteArray& user, const QByteArray& password,
                  uint32_t oemCode);
     void Disconnect();
     bool IsConnected() const;

@@ -125,8 +125,8 @@ int CYVOLive::Connect(const QString& connection)
     CYVOLiveConnParam param;
     if (!CXmlSerializer::FromXml(connection, &param))
         return 0;
-    return m_worker->Connect(param.strAddress, param.nPort, param.nWebPort, param.strUser.toUtf8(),
-                             param.strPassword.toUtf8(), uint32_t(param.nOemCode))
+    return m_worker->Connect(param.strAddress, param.nPort, param.strUser.toUtf8(), param.strPassword.toUtf8(),
+                             uint32_t(param.nOemCode))
                ? 1
                : 0;
 }

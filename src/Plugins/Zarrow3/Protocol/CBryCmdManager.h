@@ -27,7 +27,6 @@ protected:
 
     // Starts connecting to the target; the caller holds the state mutex and has set the state.
     void BeginConnect(const Target& target);
-    bool IsLoggedIn() const { return m_loggedIn; }
     void ClearLoggedIn() { m_loggedIn = false; }
 
     // The login reply, under the state mutex. False takes the error path.

@@ -78,18 +78,6 @@ void CBryConnection::CloseSocket()
     Retire(CurrentGeneration());
 }
 
-bool CBryConnection::IsSocketOpen()
-{
-    std::lock_guard<std::mutex> lock(m_socketMutex);
-    return m_io->socket.is_open();
-}
-
-void CBryConnection::ClearQueue()
-{
-    std::lock_guard<std::mutex> lock(m_queueMutex);
-    m_queue.clear();
-}
-
 void CBryConnection::async_request_command(std::vector<uint8_t> request)
 {
     std::lock_guard<std::mutex> lock(m_queueMutex);

@@ -52,9 +52,6 @@ protected:
     void CloseSocket();
     // Queues a request; dropped when the socket is not open.
     void async_request_command(std::vector<uint8_t> request);
-    // Frees every queued request unsent.
-    void ClearQueue();
-    bool IsSocketOpen();
 
     // Hooks, run on the strand of the current generation.
     // The socket is connected and its options set; runs under the state mutex.

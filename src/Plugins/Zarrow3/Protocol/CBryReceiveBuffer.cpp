@@ -41,13 +41,11 @@ void CBryReceiveBuffer::Ensure(size_t capacityFromBegin)
     const size_t size = Size();
     if (m_capacity >= capacityFromBegin) {
         std::memmove(m_block.get(), m_block.get() + m_begin, size);
-        m_moved += size;
     } else {
         const size_t capacity = std::max({capacityFromBegin, 2 * m_capacity, kInitialCapacity});
         std::unique_ptr<uint8_t[]> block(new uint8_t[capacity]);
         if (size)
             std::memcpy(block.get(), m_block.get() + m_begin, size);
-        m_moved += size;
         m_block = std::move(block);
         m_capacity = capacity;
     }

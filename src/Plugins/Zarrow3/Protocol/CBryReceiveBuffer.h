@@ -26,9 +26,6 @@ public:
     // Appends bytes (tests and fuzzing feed bytes this way).
     void Append(const uint8_t* bytes, size_t count);
 
-    // Bytes moved to the front so far (to watch that payloads are rarely moved).
-    size_t MovedBytes() const { return m_moved; }
-
 private:
     void Ensure(size_t capacityFromBegin);
 
@@ -36,5 +33,4 @@ private:
     size_t m_capacity = 0;
     size_t m_begin = 0;
     size_t m_end = 0;
-    size_t m_moved = 0;
 };

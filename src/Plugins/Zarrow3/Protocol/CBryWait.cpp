@@ -17,12 +17,6 @@ void CBryWait::Wake()
     m_condition.notify_all();
 }
 
-bool CBryWait::IsWoken() const
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_woken;
-}
-
 bool CBryWait::PollingMsg(Duration limit)
 {
     const auto deadline = std::chrono::steady_clock::now() + limit;

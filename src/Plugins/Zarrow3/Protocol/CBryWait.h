@@ -14,7 +14,6 @@ public:
 
     void Arm();
     void Wake();
-    bool IsWoken() const;
 
     // Keeps processing the calling thread's Qt events until woken (true) or the
     // limit passes (false).

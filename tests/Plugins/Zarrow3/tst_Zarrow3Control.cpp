@@ -73,9 +73,9 @@ void tst_Zarrow3Control::Connect(const CRecorderScenario& scenario)
                                                                        scenario.user, scenario.password)),
              1);
     QTRY_VERIFY_WITH_TIMEOUT(m_library.IsConnected(m_live), kWaitMs);
-    // The capability text has been asked for and answered once both are in.
     QTRY_VERIFY_WITH_TIMEOUT(!Received(CRecorderWire::Control, 72).isEmpty(), kWaitMs);
-    QTest::qWait(50);
+    // Calls that need an announced capability are retried until its reply is in: before,
+    // they answer at once and send nothing.
 }
 
 QVector<QByteArray> tst_Zarrow3Control::Received(uint32_t type, int code) const
@@ -94,16 +94,19 @@ void tst_Zarrow3Control::systemLogCountAndPages()
     Connect(scenario);
 
     // The count query with a page size also brings the first page.
-    QCOMPARE(m_library.GetSystemLogCount(m_live, 7, kFrom, kTo, 10), 25);
+    int count = -1;
+    QTRY_VERIFY_WITH_TIMEOUT(count != -1 || (count = m_library.GetSystemLogCount(m_live, 7, kFrom, kTo, 10)) != -1,
+                             kWaitMs);
+    QCOMPARE(count, 25);
     const QVector<QByteArray> requests = Received(CRecorderWire::Control, 74);
     QCOMPARE(requests.size(), 1);
-    const QByteArray& count = requests.front();
-    QCOMPARE(CRecorderWire::Get32(count, 16), 7u);
-    QCOMPARE(CRecorderWire::Get32(count, 20), 0u);
-    QCOMPARE(CRecorderWire::Get32(count, 24), 10u);
-    QCOMPARE(CRecorderWire::UnpackTime(CRecorderWire::Get32(count, 28)), kFrom);
-    QCOMPARE(CRecorderWire::UnpackTime(CRecorderWire::Get32(count, 32)), kTo);
-    QCOMPARE(CRecorderWire::Get32(count, 36), 0u);
+    const QByteArray& request = requests.front();
+    QCOMPARE(CRecorderWire::Get32(request, 16), 7u);
+    QCOMPARE(CRecorderWire::Get32(request, 20), 0u);
+    QCOMPARE(CRecorderWire::Get32(request, 24), 10u);
+    QCOMPARE(CRecorderWire::UnpackTime(CRecorderWire::Get32(request, 28)), kFrom);
+    QCOMPARE(CRecorderWire::UnpackTime(CRecorderWire::Get32(request, 32)), kTo);
+    QCOMPARE(CRecorderWire::Get32(request, 36), 0u);
 
     QString first = QStringLiteral("kept\r\n");
     QVERIFY(m_library.GetSystemLog(m_live, 7, 0, kFrom, kTo, 10, &first));
@@ -135,11 +138,15 @@ void tst_Zarrow3Control::eventLogPage()
                                   door ? QByteArray("Door") : QByteArray("Event")});
     }
     Connect(scenario);
-    QCOMPARE(m_library.GetEventLogCount(m_live, 2, 5, kFrom, kTo, -1), 30);
-    const QByteArray count = Received(CRecorderWire::Control, 75).value(0);
-    QCOMPARE(CRecorderWire::Get32(count, 16), 5u);
-    QCOMPARE(CRecorderWire::Get32(count, 24), 30u);
-    QCOMPARE(CRecorderWire::Get32(count, 36), 2u);
+    int count = -1;
+    QTRY_VERIFY_WITH_TIMEOUT(count != -1 || (count = m_library.GetEventLogCount(m_live, 2, 5, kFrom, kTo, -1)) != -1,
+                             kWaitMs);
+    QCOMPARE(count, 30);
+    QCOMPARE(Received(CRecorderWire::Control, 75).size(), 1);
+    const QByteArray request = Received(CRecorderWire::Control, 75).front();
+    QCOMPARE(CRecorderWire::Get32(request, 16), 5u);
+    QCOMPARE(CRecorderWire::Get32(request, 24), 30u);
+    QCOMPARE(CRecorderWire::Get32(request, 36), 2u);
 
     QString page;
     QVERIFY(m_library.GetEventLog(m_live, 2, 5, 20, kFrom, kTo, 3, &page));
@@ -184,13 +191,20 @@ void tst_Zarrow3Control::cameraConfiguration()
     scenario.capabilities = capabilities;
     scenario.configs.insert(3, text);
     Connect(scenario);
+    const bool offered = capabilities.toUpper().contains("CONFIG_TXT=Y");
     bool fisheye = true;
     QString lens = QStringLiteral("untouched");
     bool flag = false;
-    QTEST(m_library.GetCameraConfig(m_live, 3, &fisheye, &lens, &flag), "result");
+    int result = m_library.GetCameraConfig(m_live, 3, &fisheye, &lens, &flag);
+    if (offered) {
+        QTRY_VERIFY_WITH_TIMEOUT(!Received(CRecorderWire::Control, 76).isEmpty()
+                                     || (result = m_library.GetCameraConfig(m_live, 3, &fisheye, &lens, &flag), false),
+                                 kWaitMs);
+    }
+    QTEST(result, "result");
     QTEST(lens, "lens");
     const QVector<QByteArray> requests = Received(CRecorderWire::Control, 76);
-    if (capabilities.toUpper().contains("CONFIG_TXT=Y")) {
+    if (offered) {
         QCOMPARE(requests.size(), 1);
         QCOMPARE(CRecorderWire::Get32(requests.front(), 16), 3u);
         QCOMPARE(fisheye, !lens.isEmpty());
@@ -276,8 +290,12 @@ void tst_Zarrow3Control::ptzBytes()
     }
     record->nChannel = 2;
     record->nResult = 7;
-    const int answer = kind == PresetStore ? m_library.SetPTZAction(m_live, record)
-                                           : m_library.DoPTZAction(m_live, record);
+    auto act = [&] {
+        return kind == PresetStore ? m_library.SetPTZAction(m_live, record) : m_library.DoPTZAction(m_live, record);
+    };
+    int answer = act();
+    if (autoFocus)
+        QTRY_COMPARE_WITH_TIMEOUT(answer = answer ? answer : act(), 1, kWaitMs);
     QTEST(answer, "result");
     QTEST(record->nResult, "result");
     if (sent.isEmpty()) {

@@ -46,9 +46,10 @@ public:
 
 protected:
     // Closes a socket still open, resolves host (IPv4) and connects to port. The
-    // caller sets the state first.
+    // caller holds the state mutex and has set the state.
     void StartConnect(const QString& host, uint16_t port, SocketOptions options);
-    // Cancels and closes the socket; later completions of it have no effect.
+    // Cancels and closes the socket; later completions of it have no effect. The
+    // caller holds the state mutex.
     void CloseSocket();
     // Queues a request; dropped when the socket is not open.
     void async_request_command(std::vector<uint8_t> request);

@@ -123,6 +123,8 @@ void tst_Zarrow3LiveObject::channelStatus()
         entry.channel = uint32_t(i + 3);
         scenario.status.append(entry);
     }
+    // The reply comes later than the answer to the first query, however fast the machine.
+    scenario.misbehaviour.statusDelayMs = 300;
     Connect(scenario);
     const QString request = QStringLiteral("<ChannelStatusParam/>");
     const int code = extended ? 102 : 61;

@@ -63,6 +63,7 @@ struct CRecorderScenario {
         BadFrame badFrame = BadFrame::None;
         int badFrameEvery = 10;                  // every n-th frame is the bad one
         uint32_t statusCount = 0;                // announced in status replies when set
+        int statusDelayMs = 0;                   // status replies sent this long after their request
         bool oversizedText = false;              // capability text longer than any receiver accepts
         RelayFault relay = RelayFault::None;
     };

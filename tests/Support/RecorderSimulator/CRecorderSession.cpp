@@ -195,6 +195,20 @@ void CRecorderSession::HandleControl(const QByteArray& packet)
 
 void CRecorderSession::ReplyStatus(bool extended)
 {
+    const int delayMs = m_host.CurrentMisbehaviour().statusDelayMs;
+    if (delayMs <= 0) {
+        SendStatus(extended);
+        return;
+    }
+    auto timer = std::make_shared<asio::steady_timer>(m_socket.get_executor(), std::chrono::milliseconds(delayMs));
+    timer->async_wait([self = shared_from_this(), timer, extended](const asio::error_code& error) {
+        if (!error && self->IsOpen())
+            self->SendStatus(extended);
+    });
+}
+
+void CRecorderSession::SendStatus(bool extended)
+{
     const QVector<CRecorderScenario::StatusEntry>& entries = Scenario().status;
     const uint32_t statusCount = m_host.CurrentMisbehaviour().statusCount;
     const uint32_t count = statusCount ? statusCount : uint32_t(entries.size());

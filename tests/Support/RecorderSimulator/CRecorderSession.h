@@ -76,6 +76,7 @@ private:
     void HandleControl(const QByteArray& packet);
     void HandleRelay();
     void ReplyStatus(bool extended);
+    void SendStatus(bool extended);
     void ReplyInfo();
     void ReplyConfig(uint32_t channel);
     void ReplyLog(const QByteArray& request, const QVector<CRecorderScenario::LogRow>& log);

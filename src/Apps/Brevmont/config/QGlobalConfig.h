@@ -2,6 +2,7 @@
 
 #include "ArModelDefineUtilV2.h"
 #include "CDataStore.h"
+#include "CDeviceRecords.h"
 #include "CustomLayout.h"
 #include "DeviceGroupInfo.h"
 #include "DeviceInfo.h"
@@ -350,7 +351,7 @@ private:
     ArModelDefineUtilV2 m_modelDefineUtil;
     QReadWriteLock m_lckConfig;
     QMap<QString, TySpDeviceGroupInfo> m_mapDeviceGroups;
-    QMap<QString, TySpDeviceInfo> m_mapDevices;
+    CDeviceRecords m_mapDevices;
     QMap<QString, TySpFavoriteInfo> m_mapFavorites;
     QMap<QString, TySpUserGroupInfo> m_mapUserGroups;
     QMap<QString, TySpEventPolicy> m_mapEventPolicies;

@@ -61,6 +61,7 @@ private slots:
     void processHubIsMadeOnce();
 
     void lookupsFindExactKeys();
+    void rowAndKeyLookupsFollowEveryChange();
     void allDevicesComeInIndexOrderForTheUser();
     void indexTextConversions_data();
     void indexTextConversions();
@@ -119,10 +120,11 @@ void HubRecordsTest::cleanupTestCase()
 void HubRecordsTest::lookupsFindExactKeys()
 {
     MemoryHub memory;
-    TySpDeviceInfo spCamera = memory.Add(JV_DEVICE_TYPE_ONVIF_CAMERA, 4);
+    TySpDeviceInfo spCamera = MakeDevice(JV_DEVICE_TYPE_ONVIF_CAMERA, 4);
     spCamera->SetMACAddress(QStringLiteral("00:AA:bb"));
     spCamera->SetUniqueKey(QStringLiteral("{Key}"));
     QGlobalConfig& hub = memory.hub;
+    QVERIFY(hub.CreateDevice(spCamera, false, false));
 
     QCOMPARE(hub.GetDevice(4), spCamera);
     QCOMPARE(hub.GetDevice(spCamera->GetGuid()), spCamera);
@@ -136,6 +138,40 @@ void HubRecordsTest::lookupsFindExactKeys()
     QCOMPARE(spCamera->GetSequence(), 0u);
     QCOMPARE(spCamera->GetManagerID(), 0);
     QCOMPARE(memory.registry.GetCount(), 1);
+}
+
+void HubRecordsTest::rowAndKeyLookupsFollowEveryChange()
+{
+    MemoryHub memory;
+    QGlobalConfig& hub = memory.hub;
+    auto make = [](qint64 nIndex, const QString& strKey, const QString& strGuid) {
+        TySpDeviceInfo spDevice = MakeDevice(JV_DEVICE_TYPE_ONVIF_CAMERA, nIndex);
+        spDevice->SetUniqueKey(strKey);
+        spDevice->SetGuid(strGuid);
+        return spDevice;
+    };
+    // Of two records of one row the first in GUID order answers, whatever the order they came in.
+    TySpDeviceInfo spSecond = make(7, QStringLiteral("{b}"), QStringLiteral("{2}"));
+    TySpDeviceInfo spFirst = make(7, QStringLiteral("{a}"), QStringLiteral("{1}"));
+    QVERIFY(hub.CreateDevice(QList<TySpDeviceInfo>{spSecond, spFirst}, false, false));
+    QCOMPARE(hub.GetDevice(7), spFirst);
+
+    TySpDeviceInfo spMoved = make(8, QStringLiteral("{a2}"), QStringLiteral("{1}"));
+    QVERIFY(hub.UpdateDevice(spMoved, false));
+    QCOMPARE(hub.GetDevice(7), spSecond);
+    QCOMPARE(hub.GetDevice(8), spMoved);
+    QVERIFY(!hub.GetDeviceByUniqueKey(QStringLiteral("{a}")));
+    QCOMPARE(hub.GetDeviceByUniqueKey(QStringLiteral("{a2}")), spMoved);
+
+    QVERIFY(hub.UpdateDevice(QList<TySpDeviceInfo>{make(9, QStringLiteral("{b2}"), QStringLiteral("{2}"))}, false));
+    QVERIFY(!hub.GetDevice(7));
+    QVERIFY(!hub.GetDeviceByUniqueKey(QStringLiteral("{b}")));
+    QCOMPARE(hub.GetDevice(9)->GetUniqueKey(), QStringLiteral("{b2}"));
+
+    QVERIFY(hub.DeleteDevice(spMoved, false));
+    QVERIFY(!hub.GetDevice(8));
+    QVERIFY(!hub.GetDeviceByUniqueKey(QStringLiteral("{a2}")));
+    QCOMPARE(hub.GetDeviceByUniqueKey(QStringLiteral("{b2}")), hub.GetDevice(9));
 }
 
 void HubRecordsTest::allDevicesComeInIndexOrderForTheUser()
@@ -446,6 +482,7 @@ void HubRecordsTest::channelsAreLinkedWhateverTheRowOrder()
     const TySpDeviceInfo spLoadedRecorder = m_hub->GetDevice(900);
     const TySpDeviceInfo spLoadedChannel = m_hub->GetDevice(static_cast<int>(spChannel->GetDeviceIndex()));
     QVERIFY(spLoadedRecorder && spLoadedChannel);
+    QVERIFY(!m_hub->GetDevice(static_cast<int>(spRecorder->GetDeviceIndex())));
     QVERIFY(spLoadedRecorder->GetGuid() != spRecorder->GetGuid());
     QCOMPARE(spLoadedChannel->GetParentGuid(), spLoadedRecorder->GetGuid());
     QCOMPARE(spLoadedRecorder->GetChildDevices(), QList<TySpDeviceInfo>{spLoadedChannel});
@@ -478,6 +515,8 @@ void HubRecordsTest::deletingARecorderRemovesItsChannelsEverywhere()
     QVERIFY(m_hub->DeleteDevice(spRecorder, true));
     QVERIFY(!m_hub->GetDevice(spChannel->GetGuid()));
     QVERIFY(!m_hub->GetDevice(spRecorder->GetGuid()));
+    QVERIFY(!m_hub->GetDevice(static_cast<int>(spChannel->GetDeviceIndex())));
+    QVERIFY(!m_hub->GetDeviceByUniqueKey(spChannel->GetUniqueKey()));
     QCOMPARE(GetYVOManager()->GetCount(), nSessions - 1);
     QCOMPARE(spGroup->devices, QList<TySpDeviceInfo>{spCamera});
     QCOMPARE(spGroup->device_list, QString::number(spCamera->GetDeviceIndex()));

@@ -69,6 +69,9 @@ public:
     CYVOManager* GetYVOManager() const { return m_pYVOManager; }
     QFavoriteManager* GetFavoriteMgr() const { return m_pFavoriteMgr; }
     QString GetWorkDir() const { return m_strWorkDir; }
+    // What the operator must be told about the last start (a damaged configuration database
+    // set aside, for one); empty when nothing.
+    QString GetStartupNotice() const { return m_strStartupNotice; }
     QColor GetCaptionBgColor() const { return m_clrCaptionBg; }
 
     const _JVLOGO_INFO_T* GetLogoInfo() const { return &m_stLogoInfo; }
@@ -293,6 +296,11 @@ signals:
     void SignalDeviceEvent(_JVDEVICE_EVENT_INFO_T event);
 
 private:
+    // Puts a restored configuration database in place of the current one.
+    void ApplyPendingRestore(const QString& strDbPath);
+    // Opens the configuration database; one that is damaged is set aside, unchanged, for
+    // a new one, and the start-up notice says so.
+    void OpenConfigDatabase(const QString& strDbPath);
     static QString IndexesToText(const QList<qint64>& listIndexes);
     // The devices of an index text; each number that names no device is logged.
     QList<TySpDeviceInfo> DevicesFromIndexText(const QString& strIndexes);
@@ -375,6 +383,7 @@ private:
     QFavoriteManager* m_pFavoriteMgr = nullptr;
     QString m_strStartupFavorite;
     QString m_strWorkDir;
+    QString m_strStartupNotice;
     CCustomLayout m_customLayout;
     _JVLOGO_INFO_T m_stLogoInfo;
     CYVOManager* m_pYVOManager = nullptr;

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QHash>
+#include <QSqlError>
 #include <QSqlRecord>
 
 #include <vector>
@@ -106,6 +107,29 @@ bool QLedgrinClient::Open(const QString& dbName, const QString& driverName, cons
 {
     return m_manager
         && m_manager->InitDBMS(m_connectionName, dbName, driverName, hostName, hostPort, accountName, accountPass);
+}
+
+void QLedgrinClient::Close() const
+{
+    if (m_manager)
+        m_manager->CloseDBMS(m_connectionName);
+}
+
+QString QLedgrinClient::Damage() const
+{
+    constexpr int kSqliteCorrupt = 11;
+    constexpr int kSqliteNotADatabase = 26;
+    const QSharedPointer<QCmnDBInterface> connection = Connection();
+    if (!connection)
+        return QString();
+    QSqlQuery query(static_cast<QSqlDatabase>(*connection));
+    if (!query.exec(QStringLiteral("PRAGMA quick_check(1)"))) {
+        const QSqlError error = query.lastError();
+        const int code = error.nativeErrorCode().toInt() & 0xFF;
+        return code == kSqliteCorrupt || code == kSqliteNotADatabase ? error.databaseText() : QString();
+    }
+    const QString finding = query.next() ? query.value(0).toString() : QStringLiteral("ok");
+    return finding == QLatin1String("ok") ? QString() : finding;
 }
 
 QSharedPointer<QCmnDBInterface> QLedgrinClient::Connection() const

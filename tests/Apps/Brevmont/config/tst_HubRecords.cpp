@@ -5,6 +5,8 @@
 #include "QDeviceStatusManager.h"
 #include "QGlobalConfig.h"
 #include "QReconnectManager.h"
+#include "CSeedKey.h"
+#include "SeedEncryption.h"
 #include "HubTestSupport.h"
 #include "SqlFile.h"
 
@@ -80,6 +82,7 @@ private slots:
     void failedDatabaseWritesLeaveTheHubUnchanged();
     void loginChecksThePassword_data();
     void loginChecksThePassword();
+    void loginFailsAgainstAStoredPasswordThatDoesNotDecrypt();
     void loginAndLogoutRunTheChainInOrder();
     void changeConfigWhileLoggedOutReannouncesTheState();
     void readersAreNotBlockedByABusyDatabase();
@@ -577,6 +580,31 @@ void HubRecordsTest::loginChecksThePassword()
     QCOMPARE(m_hub->Set_LoginUser(id, password, false), accepted);
     QCOMPARE(m_hub->IsLogined(), accepted);
     QVERIFY(m_hub->Set_LoginUser(QString(), QString(), false));
+}
+
+void HubRecordsTest::loginFailsAgainstAStoredPasswordThatDoesNotDecrypt()
+{
+    // A single block decrypts to the chosen bytes: a NUL first, then a last byte that
+    // reads as a pad count of 2 over bytes that are no padding.
+    const CSeedKey& key = CSeedKey::Current();
+    const QByteArray block = QByteArray(1, '\0') + QByteArray(13, 'g') + "\x07\x02";
+    QByteArray cipher(32, '\0');
+    QCOMPARE(SEED_CBC_Encrypt(key.Key(), key.Iv(), reinterpret_cast<const unsigned char*>(block.constData()),
+                              block.size(), reinterpret_cast<unsigned char*>(cipher.data())),
+             32);
+    {
+        SqlFile db(DatabasePath());
+        QVERIFY(db.Exec(QStringLiteral("INSERT INTO tbl_users (id, password, user_name, user_group_index, "
+                                       "permission_level, authority) VALUES ('undecryptable', '%1', 'u', 0, 1, 1)")
+                            .arg(QLatin1String(cipher.left(16).toBase64()))));
+    }
+    m_hub->ReloadConfigData();
+    QVERIFY(m_hub->GetUser(QStringLiteral("undecryptable")));
+    for (const QString& password : {QString(), QStringLiteral("")}) {
+        QTest::ignoreMessage(QtWarningMsg, "[QGlobalConfig::Set_LoginUser] ERROR - the login was refused");
+        QVERIFY(!m_hub->Set_LoginUser(QStringLiteral("undecryptable"), password, false));
+    }
+    QVERIFY(m_hub->DeleteUser(QStringLiteral("undecryptable"), true));
 }
 
 void HubRecordsTest::loginAndLogoutRunTheChainInOrder()

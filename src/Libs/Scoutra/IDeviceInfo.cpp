@@ -1,0 +1,10 @@
+#include "Scoutra/IDeviceInfo.h"
+
+IDeviceInfo::IDeviceInfo(QObject* parent) : QThread(parent) {}
+
+IDeviceInfo::~IDeviceInfo() = default;
+
+unsigned short IDeviceInfo::GetSearchType()
+{
+    return m_nSearchType;
+}

@@ -1,0 +1,72 @@
+#include "RtspTestServer.h"
+
+#include "CTestMediaClip.h"
+
+#include <QDir>
+#include <QMap>
+#include <QTemporaryDir>
+
+namespace {
+
+const char* AuthName(RtspTestServer::Auth auth)
+{
+    switch (auth) {
+    case RtspTestServer::Basic: return "basic";
+    case RtspTestServer::Digest: return "digest";
+    default: return "none";
+    }
+}
+
+} // namespace
+
+RtspTestServer::~RtspTestServer()
+{
+    Stop();
+}
+
+bool RtspTestServer::Start(const QString& clip, Auth auth, const QString& user, const QString& password, quint16 port)
+{
+    Stop();
+    const QString script = qEnvironmentVariable("BREVMONT_SOURCE_DIR") + "/tests/Support/RtspServer/rtsp-test-server";
+    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // Port 0 lets the server bind a free port itself, so parallel runs cannot race for one.
+    m_process.start("/usr/bin/python3", {script, QString::number(port), clip, user, password, AuthName(auth)});
+    if (!m_process.waitForStarted(5000))
+        return false;
+    while (m_process.state() == QProcess::Running && !m_process.canReadLine())
+        m_process.waitForReadyRead(200);
+    const QList<QByteArray> words = m_process.readLine().simplified().split(' ');
+    m_port = words.size() == 2 && words[0] == "ready" ? words[1].toUShort() : 0;
+    return m_port != 0;
+}
+
+void RtspTestServer::Stop()
+{
+    if (m_process.state() == QProcess::NotRunning)
+        return;
+    m_process.terminate();
+    if (!m_process.waitForFinished(5000)) {
+        m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+}
+
+QString RtspTestServer::Clip(const QString& codec)
+{
+    static QTemporaryDir folder;
+    static QMap<QString, QString> made;
+    if (made.contains(codec))
+        return made[codec];
+    const QString path = QDir(folder.path()).filePath("clip." + codec + ".mkv");
+    QStringList arguments = {"-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25"};
+    if (codec == "h264")
+        arguments << "-f" << "lavfi" << "-i" << "sine=frequency=1000:sample_rate=8000" << "-c:a" << "pcm_s16le"
+                  << "-c:v" << "libx264" << "-bf" << "0" << "-g" << "25" << "-pix_fmt" << "yuv420p";
+    else if (codec == "mjpeg")
+        arguments << "-c:v" << "mjpeg" << "-huffman" << "default" << "-pix_fmt" << "yuvj420p";
+    else
+        arguments << "-c:v" << "mpeg4" << "-bf" << "0" << "-g" << "25";
+    arguments << "-t" << "30";
+    made[codec] = CTestMediaClip::Make(arguments, path) ? path : QString();
+    return made[codec];
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+
+// GStreamer's RTSP server on 127.0.0.1, run by the script beside this file: one clip at
+// /stream1 and /stream2, RTP over TCP and UDP, RTSP over HTTP on the same port.
+class RtspTestServer
+{
+public:
+    enum Auth { None, Basic, Digest };
+
+    ~RtspTestServer();
+
+    // Starts on the given port, or on a free one for 0; false when it did not come up.
+    bool Start(const QString& clip, Auth auth = None, const QString& user = QString(),
+               const QString& password = QString(), quint16 port = 0);
+    void Stop();
+    quint16 Port() const { return m_port; }
+
+    // A Matroska clip of the test pattern made by ffmpeg ("h264", "mjpeg" or "m4v"), made
+    // once per process in a temporary folder; empty when ffmpeg fails. The H.264 clip has a
+    // 1 kHz tone too, which the server sends as G.711 A-law.
+    static QString Clip(const QString& codec);
+
+private:
+    QProcess m_process;
+    quint16 m_port = 0;
+};

@@ -552,18 +552,6 @@ void QPirelButton::paintEvent(QPaintEvent*)
                          height() - 1);
 }
 
-template <typename Handler>
-void QPirelButton::HandOn(QMouseEvent* event, Handler handler)
-{
-    if (!Locked(m_bNewMouseEvent)) {
-        handler(event);
-        return;
-    }
-    QMouseEvent copy = KitMouse::RoundedCopy(*event);
-    handler(&copy);
-    event->ignore();
-}
-
 void QPirelButton::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::RightButton) {
@@ -575,7 +563,8 @@ void QPirelButton::mousePressEvent(QMouseEvent* event)
         SetSelect(selected);
         emit signalSelectChange(selected);
     }
-    HandOn(event, [this](QMouseEvent* e) { QPushButton::mousePressEvent(e); });
+    KitMouse::HandOn(event, Locked(m_bNewMouseEvent),
+                     [this](QMouseEvent* e) { QPushButton::mousePressEvent(e); });
 }
 
 void QPirelButton::mouseReleaseEvent(QMouseEvent* event)
@@ -584,12 +573,14 @@ void QPirelButton::mouseReleaseEvent(QMouseEvent* event)
         event->ignore();
         return;
     }
-    HandOn(event, [this](QMouseEvent* e) { QPushButton::mouseReleaseEvent(e); });
+    KitMouse::HandOn(event, Locked(m_bNewMouseEvent),
+                     [this](QMouseEvent* e) { QPushButton::mouseReleaseEvent(e); });
 }
 
 void QPirelButton::mouseMoveEvent(QMouseEvent* event)
 {
-    HandOn(event, [this](QMouseEvent* e) { QPushButton::mouseMoveEvent(e); });
+    KitMouse::HandOn(event, Locked(m_bNewMouseEvent),
+                     [this](QMouseEvent* e) { QPushButton::mouseMoveEvent(e); });
 }
 
 void QPirelButton::enterEvent(QEvent* event)

@@ -156,9 +156,6 @@ private:
     template <typename T>
     void StoreFive(T (&target)[kStates], const T& normal, const T& over, const T& pressed, const T& selected,
                    const T& disabled, bool repaint);
-    // Hands a mouse event to the push button, as a whole-pixel copy in pass-through mode.
-    template <typename Handler>
-    void HandOn(QMouseEvent* event, Handler handler);
     void ApplyTextColour(eBtnState state);
     void DrawPicture(QPainter& painter, const QRect& rect, const QPixmap& picture, Qt::Alignment alignment,
                      bool align);

@@ -33,7 +33,8 @@ bool CTestMediaClip::Make(const QStringList& arguments, const QString& path)
     return RunFfmpeg(arguments + QStringList{path}, nullptr);
 }
 
-QVector<QByteArray> CTestMediaClip::Packets(const QString& path, const QStringList& inputOptions)
+QVector<QByteArray> CTestMediaClip::Packets(const QString& path, const QStringList& inputOptions,
+                                            QVector<bool>* keyFlags)
 {
     QVector<QByteArray> packets;
     AVDictionary* options = nullptr;
@@ -53,6 +54,8 @@ QVector<QByteArray> CTestMediaClip::Packets(const QString& path, const QStringLi
     AVPacket* packet = av_packet_alloc();
     while (packet && av_read_frame(context, packet) >= 0) {
         packets.append(QByteArray(reinterpret_cast<const char*>(packet->data), packet->size));
+        if (keyFlags)
+            keyFlags->append((packet->flags & AV_PKT_FLAG_KEY) != 0);
         av_packet_unref(packet);
     }
     av_packet_free(&packet);

@@ -2,9 +2,14 @@
 
 #include "CThreadPool.h"
 
+#include <QObject>
+#include <QString>
+
 // The program's main window.
-class Brevmont
+class Brevmont : public QObject
 {
+    Q_OBJECT
+
 public:
     // Workers of the pool that decodes the live streams.
     static constexpr int m_nThreadCount = 16;
@@ -21,6 +26,10 @@ public:
 
     // Connects the session of every recorder and camera that the logged-in user may use.
     static void ConnectDeviceAll();
+
+signals:
+    // An emergency recording ended or failed: the code, the camera's GUID and a text.
+    void signalERecordError(int code, QString key, QString text);
 
 private:
     CThreadPool m_threadPool;

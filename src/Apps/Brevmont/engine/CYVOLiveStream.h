@@ -63,10 +63,26 @@ public:
 
     CYVODecoderAdapter& GetDecoderAdapter() { return m_decoderAdapter; }
 
-private:
+    // The display's record of a decoded frame: media kind, picture, sizes, audio
+    // format, frame time and analytics metadata; the view is set per target.
+    static _MEDIA_INFO_T RenderRecord(const _YVOSTREAMDATA2& copy, _YVODECODEDATA& picture, const QSize& output);
+
+protected:
     bool IsOwnFrame(unsigned long long source, const _YVOSTREAMDATA* frame) const;
     int WorkerIndex(CThreadPool* pool) const;
+    // The key of this stream's jobs: its stream counter.
     void* JobKey() const;
+    // Waits for a running job of this stream and takes the stream out of reach of its
+    // jobs: jobs queued or posted later find nothing to do.
+    void DetachJobs();
+
+    // Frame intake (the started state and posting of jobs).
+    QMutex m_mtState;
+    std::list<_YVOSTREAMDATA2*> m_listFrames;
+    QMutex m_mtQueue;
+    const int m_nStreamCounter;
+
+private:
     // Drops the frame when waiting for a key frame or stale; true when it may be decoded.
     bool PassesVideoChecks(_YVOSTREAMDATA2* copy);
     void DecodeAndRender(_YVOSTREAMDATA2* copy);
@@ -77,11 +93,7 @@ private:
     void RenderToViews(_MEDIA_INFO_T& record);
     void SetMicMarks(bool on);
 
-    QMutex m_mtState;
     CYVODecoderAdapter m_decoderAdapter;
-    std::list<_YVOSTREAMDATA2*> m_listFrames;
-    QMutex m_mtQueue;
-    const int m_nStreamCounter;
     std::atomic<bool> m_bWaitKeyFrame{true};
     std::atomic<long long> m_nDroppedFrames{0};
 

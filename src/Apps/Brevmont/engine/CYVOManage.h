@@ -253,6 +253,14 @@ public:
     void OnYVOSetupMessageCore(unsigned long long source, _YVONOTIFYMSG* message);
     static void OnYVOSetupMessage(unsigned long long source, _YVONOTIFYMSG* message, void* context);
 
+protected:
+    // The stream registered under the key, null when none; under the stream lock.
+    QSharedPointer<CYVOLiveStream> FindStream(const QString& key);
+    // Stops the stream of the channel; it stays registered and takes no frames.
+    void StopChannelStream(unsigned long long channel);
+    // Guards the session's streams.
+    QRecursiveMutex& StreamLock() { return m_mtStream; }
+
 private:
     // ---- Playback, searches and setup (private part) ---------------------------
     unsigned int GetOemCode() const;
@@ -307,7 +315,6 @@ private:
     bool LookupModel(class CEntityDeviceModel& model) const;
     void BindAdapter(CYVOAdapterBase& adapter);
     QString ResolveKelpo(const QSharedPointer<DEVICE_INFO>& device);
-    QSharedPointer<CYVOLiveStream> FindStream(const QString& key);
     void OnConnected();
     void OnDisconnected();
     void OnStreamClosed(const _YVONOTIFYMSG& message);

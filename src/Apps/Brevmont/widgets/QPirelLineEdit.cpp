@@ -99,8 +99,12 @@ void QPirelLineEdit::SetOpacity(double opacity)
 
 void QPirelLineEdit::SetTextAlign(Qt::Alignment alignment)
 {
-    QWriteLocker locker(&m_lock);
-    m_textAlign = alignment;
+    {
+        QWriteLocker locker(&m_lock);
+        m_textAlign = alignment;
+    }
+    // A later alignment applies too, so the factory's left alignment takes effect.
+    setAlignment(alignment);
 }
 
 void QPirelLineEdit::SetTextCursorWidth(int width)

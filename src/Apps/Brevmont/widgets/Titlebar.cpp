@@ -293,4 +293,11 @@ void Titlebar::paintEvent(QPaintEvent* event)
     painter.fillRect(m_titleRect, isActiveWindow() ? m_activeColor : m_inactiveColor);
 }
 
+bool Titlebar::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate)
+        update();
+    return PixmapWidget::event(event);
+}
+
 } // namespace UI

@@ -78,6 +78,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // The fill follows the window's activity, also when the palette does not.
+    bool event(QEvent* event) override;
 
     QPoint m_ptDragOrigin;
     double m_dXPercent = 0.0;

@@ -1,5 +1,6 @@
 #include "CConnectionWarningGuard.h"
 #include "CKitTestEnvironment.h"
+#include "KitTestEvents.h"
 #include "PirelFactory.h"
 #include "PixmapWidget.h"
 #include "PsButton.h"
@@ -10,8 +11,6 @@
 #include <Basis/Common/CSkinEntry.h>
 
 #include <QApplication>
-#include <QEnterEvent>
-#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QPainter>
@@ -21,6 +20,8 @@
 
 #include <functional>
 #include <memory>
+
+using namespace KitTestEvents;
 
 namespace {
 
@@ -55,18 +56,6 @@ QString LayoutText(const Btn::DrawRects& rects)
         parts << QStringLiteral("%1:%2..%3").arg(QLatin1String(kind)).arg(entry.second.left()).arg(entry.second.right());
     }
     return parts.join(QLatin1Char(' '));
-}
-
-void SendEnter(QWidget* widget)
-{
-    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
-    QApplication::sendEvent(widget, &enter);
-}
-
-void SendFocus(QWidget* widget, QEvent::Type type)
-{
-    QFocusEvent focus(type, Qt::OtherFocusReason);
-    QApplication::sendEvent(widget, &focus);
 }
 
 // One of the three selectable button classes, seen the same way.
@@ -529,6 +518,23 @@ void KitButtonsTest::pixmapWidgetStatePriority()
     QCOMPARE(widget.getCurrentColor(), colours[4]);
     widget.setEnabled(false);
     QCOMPARE(widget.getCurrentColor(), colours[3]);
+
+    // The insets narrow the background; the border stays on the widget's edge.
+    QWidget parent;
+    parent.setAutoFillBackground(true);
+    parent.setPalette(QPalette(Qt::white));
+    auto* inset = new UI::PixmapWidget(&parent, QStringLiteral("inset"));
+    inset->setGeometry(0, 0, 40, 20);
+    inset->setColors(Qt::blue);
+    inset->setBorderColor(Qt::red);
+    inset->setBGRectAdjusted(3, 0, -3, 0);
+    const QImage painted = parent.grab(QRect(0, 0, 40, 20)).toImage();
+    QCOMPARE(painted.pixelColor(0, 10), QColor(Qt::red));
+    QCOMPARE(painted.pixelColor(2, 10), QColor(Qt::white));
+    QCOMPARE(painted.pixelColor(3, 10), QColor(Qt::blue));
+    QCOMPARE(painted.pixelColor(36, 10), QColor(Qt::blue));
+    QCOMPARE(painted.pixelColor(37, 10), QColor(Qt::white));
+    QCOMPARE(painted.pixelColor(39, 10), QColor(Qt::red));
 
     QPixmap picture = Solid(8, 6, Qt::white);
     widget.setPixmap(&picture, 2);

@@ -1,10 +1,9 @@
 #include "CGalleryPage.h"
 
-#include <QApplication>
+#include "KitTestEvents.h"
+
 #include <QColor>
-#include <QEnterEvent>
-#include <QFocusEvent>
-#include <QtTest>
+#include <QWidget>
 
 QList<CGalleryPage::Factory>& CGalleryPage::Registry()
 {
@@ -24,20 +23,23 @@ QString PixelAt(const QImage& grab, const QPoint& point)
     return ColourName(grab.pixel(point));
 }
 
-void SendEnter(QWidget* widget)
+void ArrangeStates(QWidget* hover, QWidget* pressed, QWidget* disabled, QWidget* selected)
 {
-    const QPoint inside(widget->width() / 2, widget->height() / 2);
-    QEnterEvent enter(inside, inside, widget->mapToGlobal(inside));
-    QApplication::sendEvent(widget, &enter);
+    KitTestEvents::SendEnter(hover);
+    KitTestEvents::SendLeftPress(pressed);
+    disabled->setEnabled(false);
+    KitTestEvents::SendLeftClick(selected);
 }
 
-void SendLeftPress(QWidget* widget, const QPoint& point)
+void SetCanvasColour(QWidget* canvas, const QColor& colour)
 {
-    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, point);
+    QPalette palette = canvas->palette();
+    palette.setColor(QPalette::Window, colour);
+    canvas->setPalette(palette);
 }
 
-void SendFocusIn(QWidget* widget)
+void RepaintAll(QWidget* canvas)
 {
-    QFocusEvent focus(QEvent::FocusIn, Qt::OtherFocusReason);
-    QApplication::sendEvent(widget, &focus);
+    for (QWidget* widget : canvas->findChildren<QWidget*>())
+        widget->update();
 }

@@ -41,12 +41,24 @@ struct CGalleryPageRegistration
     CGalleryPageRegistration() { CGalleryPage::Registry().append([] { return std::make_unique<Page>(); }); }
 };
 
-// States through the widgets' own event paths: the mouse enters, a left button goes
-// down and stays down, focus arrives.
-void SendEnter(QWidget* widget);
-void SendLeftPress(QWidget* widget, const QPoint& point = QPoint(2, 2));
-void SendFocusIn(QWidget* widget);
+// One row of widgets in the states normal, hover, pressed, disabled and selected, each
+// through its own event path; the selected one by a click.
+void ArrangeStates(QWidget* hover, QWidget* pressed, QWidget* disabled, QWidget* selected);
+
+// The canvas background of a page.
+void SetCanvasColour(QWidget* canvas, const QColor& colour);
+// Every widget on the canvas repaints: some states show only at the next repaint.
+void RepaintAll(QWidget* canvas);
 
 // The colour of the grab at point, for comparisons that print the place.
 QString PixelAt(const QImage& grab, const QPoint& point);
 QString ColourName(QRgb colour);
+
+// Fails the calling probe unless the grab shows the colour at point; what names the place.
+#define GALLERY_EXPECT_PIXEL(grab, point, colour, what)                                                        \
+    QVERIFY2((grab).pixel(point) == QColor(colour).rgb(),                                                      \
+             qPrintable(QStringLiteral("%1 at (%2, %3): %4, expected %5")                                      \
+                            .arg(what)                                                                         \
+                            .arg((point).x())                                                                  \
+                            .arg((point).y())                                                                  \
+                            .arg(PixelAt(grab, point), ColourName(QColor(colour).rgb()))))

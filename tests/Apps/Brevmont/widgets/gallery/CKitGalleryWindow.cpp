@@ -1,17 +1,34 @@
 #include "CKitGalleryWindow.h"
 
+#include "JvFramelessHelper.h"
+#include "Titlebar.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QVBoxLayout>
 
 CKitGalleryWindow::CKitGalleryWindow(SvContainer* container)
-    : QWidget(nullptr, Qt::FramelessWindowHint), m_pContainer(container), m_pLayout(new QVBoxLayout(this))
+    : QWidget(nullptr, Qt::FramelessWindowHint),
+      m_pHelper(new JvFramelessHelper),
+      m_pLayout(new QVBoxLayout(this)),
+      m_pTitleBar(new UI::Titlebar(this, container, UI::Titlebar::eTF_SysMenu | UI::Titlebar::eTF_Title
+                                                       | UI::Titlebar::eTF_Flip))
 {
     setObjectName(QStringLiteral("KitGallery"));
+    m_pHelper->activateOn(this);
+    m_pHelper->setWidgetMovable(false);
+    m_pTitleBar->setTitleName(QStringLiteral("Widget kit"));
+    connect(m_pTitleBar, &UI::Titlebar::movePosition, this, &CKitGalleryWindow::moveWindow);
     m_pLayout->setContentsMargins(1, 1, 1, 1);
     m_pLayout->setSpacing(0);
+    m_pLayout->addWidget(m_pTitleBar);
     NewCanvas();
     move(0, 0);
+}
+
+CKitGalleryWindow::~CKitGalleryWindow()
+{
+    delete m_pHelper;
 }
 
 QWidget* CKitGalleryWindow::NewCanvas()
@@ -53,6 +70,7 @@ void CKitGalleryWindow::setWindowMode(int mode)
         showMinimized();
     else
         showNormal();
+    m_pTitleBar->setWindowButton(mode == 2 ? 2 : 0);
 }
 
 void CKitGalleryWindow::moveWindow(QPoint displacement)

@@ -4,11 +4,16 @@
 #include <QPoint>
 #include <QWidget>
 
+class JvFramelessHelper;
 class QVBoxLayout;
 class SvContainer;
+namespace UI {
+class Titlebar;
+}
 
-// The gallery's frameless window: its title bar on top and one canvas below on which
-// the current page is built.
+// The gallery's frameless window, resizable by its frameless helper: its title bar with
+// system menu, title, flip and window buttons on top and one canvas below on which the
+// current page is built.
 class CKitGalleryWindow : public QWidget
 {
     Q_OBJECT
@@ -18,7 +23,9 @@ public:
     static constexpr int kCanvasHeight = 900;
 
     explicit CKitGalleryWindow(SvContainer* container);
+    ~CKitGalleryWindow() override;
 
+    UI::Titlebar* TitleBar() const { return m_pTitleBar; }
     // A fresh, empty canvas in place of the previous one.
     QWidget* NewCanvas();
     QWidget* Canvas() const { return m_pCanvas; }
@@ -33,7 +40,8 @@ public slots:
     void moveWindow(QPoint displacement);
 
 private:
-    SvContainer* m_pContainer;
+    JvFramelessHelper* m_pHelper;
     QVBoxLayout* m_pLayout;
+    UI::Titlebar* m_pTitleBar;
     QWidget* m_pCanvas = nullptr;
 };

@@ -44,13 +44,13 @@ void KitGalleryTest::pages()
 {
     QFETCH(int, index);
     const std::unique_ptr<CGalleryPage> page = CGalleryPage::Registry()[index]();
+    m_pWindow->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_pWindow));
     QWidget* canvas = m_pWindow->NewCanvas();
     page->Build(canvas, CKitTestEnvironment::Container());
     QTest::qWait(50);
     page->Arrange();
-    // Some states show only at the next repaint, as in the program.
-    for (QWidget* widget : canvas->findChildren<QWidget*>())
-        widget->update();
+    RepaintAll(canvas);
     // Let every repaint reach the screen before it is grabbed.
     QTest::qWait(200);
     const QImage window = m_pWindow->GrabWindow();

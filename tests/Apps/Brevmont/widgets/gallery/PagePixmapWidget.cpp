@@ -1,10 +1,13 @@
 #include "CGalleryPage.h"
+#include "KitTestEvents.h"
 #include "CKitTestEnvironment.h"
 #include "PixmapWidget.h"
 
 #include <Basis/Common/CSkinEntry.h>
 
 #include <QtTest>
+
+using namespace KitTestEvents;
 
 namespace {
 
@@ -19,9 +22,7 @@ public:
     {
         GUI_SKIN::CSkinEntry* skin = CKitTestEnvironment::Skin();
         m_background = *skin->get_skin_color(1);
-        QPalette palette = canvas->palette();
-        palette.setColor(QPalette::Window, m_background);
-        canvas->setPalette(palette);
+        SetCanvasColour(canvas, m_background);
         for (int i = 0; i < CStateLook_Slots; ++i)
             m_fills[i] = *skin->get_define_color(kFillIds[i]);
         m_border = *skin->get_define_color(14);
@@ -40,11 +41,11 @@ public:
         SendLeftPress(m_widgets[1]);
         SendEnter(m_widgets[2]);
         m_widgets[3]->setEnabled(false);
-        SendFocusIn(m_widgets[4]);
+        SendFocus(m_widgets[4], QEvent::FocusIn);
         m_widgets[5]->setForceSelect(true);
         m_widgets[5]->update();
         SendLeftPress(m_widgets[6]);
-        SendFocusIn(m_widgets[6]);
+        SendFocus(m_widgets[6], QEvent::FocusIn);
     }
 
     void Probe(const QImage& grab) override
@@ -53,16 +54,14 @@ public:
         const int expected[kCases] = {0, 1, 2, 3, 4, 4, 4};
         for (int i = 0; i < kCases; ++i) {
             const QRect frame = m_widgets[i]->geometry();
-            const QRgb fill = CKitTestEnvironment::Over(m_fills[expected[i]], m_background);
-            const QPoint inside = frame.center();
-            QVERIFY2(grab.pixel(inside) == fill,
-                     qPrintable(QStringLiteral("case %1 fill %2, expected %3")
-                                    .arg(i).arg(PixelAt(grab, inside), ColourName(fill))));
-            for (const QPoint& edge : {frame.topLeft(), frame.bottomRight(), QPoint(frame.center().x(), frame.top())}) {
-                QVERIFY2(grab.pixel(edge) == m_border.rgb(),
-                         qPrintable(QStringLiteral("case %1 border at %2,%3 is %4")
-                                        .arg(i).arg(edge.x()).arg(edge.y()).arg(PixelAt(grab, edge))));
-            }
+            const QString what = QStringLiteral("case %1").arg(i);
+            GALLERY_EXPECT_PIXEL(grab, frame.center(), CKitTestEnvironment::Over(m_fills[expected[i]], m_background),
+                                 what);
+            // The border takes exactly the outermost row and column.
+            GALLERY_EXPECT_PIXEL(grab, QPoint(frame.center().x(), frame.top() + 1), m_fills[expected[i]], what);
+            GALLERY_EXPECT_PIXEL(grab, QPoint(frame.right() - 1, frame.center().y()), m_fills[expected[i]], what);
+            for (const QPoint& edge : {frame.topLeft(), frame.bottomRight(), QPoint(frame.center().x(), frame.top())})
+                GALLERY_EXPECT_PIXEL(grab, edge, m_border, what);
         }
     }
 

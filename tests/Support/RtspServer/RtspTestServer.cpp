@@ -27,7 +27,7 @@ RtspTestServer::~RtspTestServer()
 bool RtspTestServer::Start(const QString& clip, Auth auth, const QString& user, const QString& password, quint16 port)
 {
     Stop();
-    const QString script = qEnvironmentVariable("BREVMONT_SOURCE_DIR") + "/tests/Plugins/Zarrow4/Live/rtsp-test-server";
+    const QString script = qEnvironmentVariable("BREVMONT_SOURCE_DIR") + "/tests/Support/RtspServer/rtsp-test-server";
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // Port 0 lets the server bind a free port itself, so parallel runs cannot race for one.
     m_process.start("/usr/bin/python3", {script, QString::number(port), clip, user, password, AuthName(auth)});
@@ -58,13 +58,15 @@ QString RtspTestServer::Clip(const QString& codec)
     if (made.contains(codec))
         return made[codec];
     const QString path = QDir(folder.path()).filePath("clip." + codec + ".mkv");
-    QStringList arguments = {"-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25", "-t", "30"};
+    QStringList arguments = {"-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25"};
     if (codec == "h264")
-        arguments << "-c:v" << "libx264" << "-bf" << "0" << "-g" << "25" << "-pix_fmt" << "yuv420p";
+        arguments << "-f" << "lavfi" << "-i" << "sine=frequency=1000:sample_rate=8000" << "-c:a" << "pcm_s16le"
+                  << "-c:v" << "libx264" << "-bf" << "0" << "-g" << "25" << "-pix_fmt" << "yuv420p";
     else if (codec == "mjpeg")
         arguments << "-c:v" << "mjpeg" << "-huffman" << "default" << "-pix_fmt" << "yuvj420p";
     else
         arguments << "-c:v" << "mpeg4" << "-bf" << "0" << "-g" << "25";
+    arguments << "-t" << "30";
     made[codec] = CTestMediaClip::Make(arguments, path) ? path : QString();
     return made[codec];
 }

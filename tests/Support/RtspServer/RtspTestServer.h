@@ -19,7 +19,8 @@ public:
     quint16 Port() const { return m_port; }
 
     // A Matroska clip of the test pattern made by ffmpeg ("h264", "mjpeg" or "m4v"), made
-    // once per process in a temporary folder; empty when ffmpeg fails.
+    // once per process in a temporary folder; empty when ffmpeg fails. The H.264 clip has a
+    // 1 kHz tone too, which the server sends as G.711 A-law.
     static QString Clip(const QString& codec);
 
 private:

@@ -1,0 +1,200 @@
+// Ten minutes of 1080p25 H.264 (no B-frames, a key frame every 2 s) written by the MP4
+// writer through its front from frame records, plain and fragmented, beside
+// "ffmpeg -c copy" into MP4 on the same stream; then ten minutes of G.711 A-law transcoded
+// to AAC by the writer's transcoder beside "ffmpeg -c:a aac". Prints MB/s and frames/s.
+// Usage: bench_mp4_writer [folder]   (the clips are kept in the folder and reused)
+#include "CAacTranscoder.h"
+#include "CORVIX_CAP_DATA.h"
+#include "CTestMediaClip.h"
+#include "DeviceInfo.h"
+#include "Mp4Export.h"
+#include "QGlobalConfig.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+}
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <sys/resource.h>
+#include <vector>
+
+namespace {
+
+constexpr int kSeconds = 600;
+constexpr int kFramesPerSecond = 25;
+constexpr int kRuns = 3;
+constexpr int kG711FrameBytes = 160;
+
+double CpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+struct Timing {
+    double wall = 0;
+    double cpu = 0;
+};
+
+Timing Best(const std::vector<Timing>& runs)
+{
+    return *std::min_element(runs.begin(), runs.end(), [](const Timing& a, const Timing& b) { return a.wall < b.wall; });
+}
+
+bool MakeOnce(const QStringList& arguments, const QString& path)
+{
+    return QFile::exists(path) || CTestMediaClip::Make(arguments, path);
+}
+
+double ChildCpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// Wall and CPU seconds of one ffmpeg process, start-up included.
+Timing RunFfmpeg(const QStringList& arguments)
+{
+    QElapsedTimer wall;
+    wall.start();
+    const double cpu = ChildCpuSeconds();
+    QProcess process;
+    process.start("ffmpeg", QStringList{"-hide_banner", "-loglevel", "error", "-nostdin", "-y"} + arguments);
+    process.waitForFinished(-1);
+    if (process.exitCode() != 0)
+        fprintf(stderr, "ffmpeg failed: %s\n", process.readAllStandardError().constData());
+    return {wall.nsecsElapsed() / 1e9, ChildCpuSeconds() - cpu};
+}
+
+Timing WriteVideo(QGlobalConfig& config, const QString& device, const QVector<QByteArray>& units,
+                  const QVector<bool>& keys, const QString& path, bool fragmented)
+{
+    Mp4Export front(&config);
+    std::vector<QString> devices{device};
+    QElapsedTimer wall;
+    wall.start();
+    const double cpu = CpuSeconds();
+    front.Start(path, &devices, false, fragmented);
+    const qint64 start = 1709647629000;
+    for (int i = 0; i < units.size(); ++i) {
+        const qint64 time = start + qint64(i) * 1000 / kFramesPerSecond;
+        Engine::CORVIX_CAP_DATA record{};
+        record.nMediaType = Engine::CAP_MEDIA_VIDEO;
+        record.nSeconds = time / 1000;
+        record.nMilliseconds = time % 1000;
+        record.nCodec = Engine::CAP_VIDEO_H264;
+        record.pData = reinterpret_cast<uint8_t*>(const_cast<char*>(units[i].constData()));
+        record.nLength = units[i].size();
+        record.info.aVideo[0] = keys[i] ? 1 : 0;
+        record.nWidth = 1920;
+        record.nHeight = 1080;
+        if (front.AddQueue(&record) < 0) {
+            fprintf(stderr, "the writer refused frame %d\n", i);
+            break;
+        }
+    }
+    front.Stop();
+    return {wall.nsecsElapsed() / 1e9, CpuSeconds() - cpu};
+}
+
+Timing TranscodeAudio(const QByteArray& alaw, int* packets)
+{
+    QElapsedTimer wall;
+    wall.start();
+    const double cpu = CpuSeconds();
+    CAacTranscoder transcoder;
+    transcoder.OpenEncoder();
+    transcoder.OpenDecoder(Engine::CAP_AUDIO_G711A, 8000, 64000);
+    *packets = 0;
+    auto count = [packets](AVPacket*) { ++*packets; return 0; };
+    for (int at = 0; at + kG711FrameBytes <= alaw.size(); at += kG711FrameBytes) {
+        transcoder.Decode(reinterpret_cast<const uint8_t*>(alaw.constData()) + at, kG711FrameBytes);
+        transcoder.Encode(count);
+    }
+    transcoder.Flush(count);
+    return {wall.nsecsElapsed() / 1e9, CpuSeconds() - cpu};
+}
+
+void PrintVideo(const char* name, const Timing& timing, double megabytes, int frames)
+{
+    printf("%-34s %8.2f s wall %8.2f s cpu %9.1f MB/s %10.0f frames/s\n", name, timing.wall, timing.cpu,
+           megabytes / timing.wall, frames / timing.wall);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication application(argc, argv);
+    QTemporaryDir temporary;
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : temporary.path();
+    QDir().mkpath(folder);
+    const QString video = QDir(folder).filePath("bench1080p25.h264");
+    const QString audio = QDir(folder).filePath("bench8k.alaw");
+    printf("making the clips (once per folder) ...\n");
+    fflush(stdout);
+    if (!MakeOnce({"-f", "lavfi", "-i", "testsrc2=size=1920x1080:rate=25", "-t", QString::number(kSeconds), "-c:v",
+                   "libx264", "-preset", "ultrafast", "-threads", "4", "-bf", "0", "-g", "50", "-b:v", "4M",
+                   "-pix_fmt", "yuv420p", "-f", "h264"},
+                  video)
+        || !MakeOnce({"-f", "lavfi", "-i", "sine=frequency=1000:sample_rate=8000", "-t", QString::number(kSeconds),
+                      "-c:a", "pcm_alaw", "-f", "alaw"},
+                     audio))
+        return 1;
+    QVector<bool> keys;
+    const QVector<QByteArray> units = CTestMediaClip::Packets(video, {"-f", "h264"}, &keys);
+    double megabytes = 0;
+    for (const QByteArray& unit : units)
+        megabytes += unit.size() / 1e6;
+    printf("video: %d frames of 1920x1080, %.1f MB (%.2f Mbit/s)\n", int(units.size()), megabytes,
+           megabytes * 8 / kSeconds);
+
+    QGlobalConfig config;
+    TySpDeviceInfo camera(new DEVICE_INFO);
+    camera->SetDeviceType(JV_DEVICE_TYPE_ARDOVA_CAMERA);
+    camera->SetManagerID(0);
+    config.CreateDevice(camera, false, false);
+
+    std::vector<Timing> plain, fragmented, copy;
+    for (int run = 0; run < kRuns; ++run) {
+        plain.push_back(WriteVideo(config, camera->GetGuid(), units, keys, folder + "/writer", false));
+        fragmented.push_back(WriteVideo(config, camera->GetGuid(), units, keys, folder + "/writer-fragmented", true));
+        copy.push_back(RunFfmpeg({"-f", "h264", "-framerate", "25", "-i", video, "-c", "copy", "-f", "mp4",
+                                  folder + "/ffmpeg-copy.mp4"}));
+    }
+    printf("\nremux of %d s of 1080p25 H.264, best of %d runs:\n", kSeconds, kRuns);
+    PrintVideo("MP4 writer (plain)", Best(plain), megabytes, units.size());
+    PrintVideo("MP4 writer (fragmented)", Best(fragmented), megabytes, units.size());
+    PrintVideo("ffmpeg -c copy (process)", Best(copy), megabytes, units.size());
+
+    QFile file(audio);
+    file.open(QIODevice::ReadOnly);
+    const QByteArray alaw = file.readAll();
+    std::vector<Timing> ours, theirs;
+    int packets = 0;
+    for (int run = 0; run < kRuns; ++run) {
+        ours.push_back(TranscodeAudio(alaw, &packets));
+        theirs.push_back(RunFfmpeg({"-f", "alaw", "-ar", "8000", "-ac", "1", "-i", audio, "-c:a", "aac", "-b:a", "8k",
+                                    "-f", "adts", folder + "/ffmpeg-aac.aac"}));
+    }
+    printf("\nA-law 8000 Hz to AAC LC 8000 Hz mono, %d s of audio, best of %d runs:\n", kSeconds, kRuns);
+    const Timing best = Best(ours);
+    printf("%-34s %8.2f s wall %8.2f s cpu %9.0f x real time (%d packets)\n", "AAC transcoder", best.wall, best.cpu,
+           kSeconds / best.wall, packets);
+    const Timing baseline = Best(theirs);
+    printf("%-34s %8.2f s wall %8.2f s cpu %9.0f x real time\n", "ffmpeg -c:a aac (process)", baseline.wall,
+           baseline.cpu, kSeconds / baseline.wall);
+    return 0;
+}

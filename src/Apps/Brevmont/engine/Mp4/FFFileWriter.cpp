@@ -1,0 +1,325 @@
+#include "FFFileWriter.h"
+
+#include "CExtradata.h"
+#include "CVideoParameterSets.h"
+#include "FileWriterOpenParam.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QMutexLocker>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/channel_layout.h>
+#include <libavutil/mathematics.h>
+}
+
+QRecursiveMutex FFFileWriter::m_mutexFFmpegInit;
+
+namespace {
+
+// Parameter sets kept for the next picture; a camera sending more is broken.
+constexpr int kMaxPendingParameterSets = 64 * 1024;
+constexpr AVRational kMilliseconds{1, 1000};
+
+AVCodecID VideoCodecIdOf(uint32_t codec)
+{
+    switch (codec) {
+    case Engine::CAP_VIDEO_MPEG4: return AV_CODEC_ID_MPEG4;
+    case Engine::CAP_VIDEO_H264: return AV_CODEC_ID_H264;
+    case Engine::CAP_VIDEO_H265: return AV_CODEC_ID_HEVC;
+    default: return AV_CODEC_ID_NONE;
+    }
+}
+
+QByteArray ErrorText(int error)
+{
+    char text[128] = {};
+    av_strerror(error, text, sizeof(text));
+    return QByteArray(text);
+}
+
+} // namespace
+
+FFFileWriter::FFFileWriter()
+    : m_packet(av_packet_alloc())
+{
+}
+
+FFFileWriter::~FFFileWriter()
+{
+    qDebug("[FFFileWriter::~FFFileWriter] close writer");
+    FFFileWriter::close();
+    av_packet_free(&m_packet);
+}
+
+void FFFileWriter::setFilePath(const char* path)
+{
+    m_strFilePath = path ? path : "";
+}
+
+int FFFileWriter::open(const char* path, FileWriterOpenParam& param)
+{
+    QMutexLocker locker(&m_mutexFFmpegInit);
+    const int allocated = avformat_alloc_output_context2(&m_context, nullptr, nullptr, path);
+    if (allocated < 0 || !m_context) {
+        qDebug("[FFFileWriter::open] avformat_alloc_output_context2 failed, err: %d, %s", allocated,
+               ErrorText(allocated).constData());
+        m_context = nullptr;
+        return -1;
+    }
+    if (param.option & kOptionFragmented)
+        m_context->flags |= AVFMT_FLAG_FLUSH_PACKETS;
+    if (!(m_context->oformat->flags & AVFMT_NOFILE)) {
+        const int opened = avio_open2(&m_context->pb, path, AVIO_FLAG_WRITE, nullptr, nullptr);
+        if (opened < 0) {
+            qDebug("[FFFileWriter::open] avio_open failed, err: %d, %s", opened, ErrorText(opened).constData());
+            avformat_free_context(m_context);
+            m_context = nullptr;
+            return -1;
+        }
+    }
+    return FileWriter::open(path, param);
+}
+
+AVStream* FFFileWriter::addStream(int mediaType, int codecId, FileWriterOpenParam& param)
+{
+    QMutexLocker locker(&m_mutexFFmpegInit);
+    AVStream* track = avformat_new_stream(m_context, nullptr);
+    if (!track) {
+        qDebug("[FFFileWriter::addStream] avformat_new_stream failed");
+        return nullptr;
+    }
+    track->id = static_cast<int>(m_context->nb_streams) - 1;
+    AVCodecParameters* parameters = track->codecpar;
+    parameters->codec_id = AVCodecID(codecId);
+    if (mediaType == AVMEDIA_TYPE_AUDIO) {
+        parameters->codec_type = AVMEDIA_TYPE_AUDIO;
+        parameters->sample_rate = param.audioSampleRate > 0 ? param.audioSampleRate : 44100;
+        av_channel_layout_default(&parameters->ch_layout, 1);
+        if (codecId == AV_CODEC_ID_AAC) {
+            parameters->profile = FF_PROFILE_AAC_LOW;
+            parameters->frame_size = 1024;
+        }
+        track->time_base = AVRational{1, parameters->sample_rate};
+        const bool stored = CExtradata::Assign(parameters->extradata, parameters->extradata_size, param.audioExtradata);
+        return stored ? track : nullptr;
+    }
+    parameters->codec_type = AVMEDIA_TYPE_VIDEO;
+    parameters->width = param.width > 0 ? param.width : 1280;
+    parameters->height = param.height > 0 ? param.height : 720;
+    if (param.timeBaseDen == 0) {
+        param.timeBaseNum = 1;
+        param.timeBaseDen = 30;
+        param.keyFrameInterval = 30;
+    }
+    parameters->format = AV_PIX_FMT_YUV420P;
+    track->time_base = AVRational{param.timeBaseNum, param.timeBaseDen};
+    const bool stored = CExtradata::Assign(parameters->extradata, parameters->extradata_size, param.videoExtradata);
+    return stored ? track : nullptr;
+}
+
+bool FFFileWriter::WriteHeader()
+{
+    if (!m_context)
+        return false;
+    if (!m_videoTrack || !m_audioTrack)
+        return true;
+    AVDictionary* options = nullptr;
+    if (m_option & kOptionFragmented)
+        av_dict_set(&options, "movflags", "frag_keyframe+empty_moov+default_base_moof", 0);
+    const int written = avformat_write_header(m_context, &options);
+    av_dict_free(&options);
+    if (written < 0) {
+        qDebug("[FFFileWriter::WriteHeader] avformat_write_header failed, err: %d %s", written,
+               ErrorText(written).constData());
+        return false;
+    }
+    m_bHeaderWritten = true;
+    return true;
+}
+
+int FFFileWriter::StartFile(const Engine::CORVIX_CAP_DATA& record, int codecId, const QByteArray& extradata)
+{
+    QMutexLocker locker(&m_mutexFFmpegInit);
+    if (!m_audio.OpenEncoder())
+        return -1;
+    FileWriterOpenParam param;
+    param.videoCodec = codecId;
+    param.width = record.nWidth;
+    param.height = record.nHeight;
+    param.timeBaseNum = 1;
+    param.timeBaseDen = 30;
+    param.keyFrameInterval = 30;
+    param.audioCodec = AV_CODEC_ID_AAC;
+    param.audioSampleRate = CAacTranscoder::kSampleRate;
+    param.videoExtradata = extradata;
+    param.audioExtradata = m_audio.EncoderConfig();
+    param.option = m_bFragmented ? kOptionFragmented : 0;
+    if (open(m_strFilePath.c_str(), param) < 0)
+        return -1;
+    m_videoTrack = addStream(AVMEDIA_TYPE_VIDEO, param.videoCodec, param);
+    m_audioTrack = m_videoTrack ? addStream(AVMEDIA_TYPE_AUDIO, param.audioCodec, param) : nullptr;
+    if (!m_videoTrack || !m_audioTrack || !WriteHeader()) {
+        ReleaseOutput();
+        return -1;
+    }
+    m_lastVideoTime = -1;
+    m_lastAudioTime = -1;
+    m_bAudioStarted = false;
+    return 0;
+}
+
+int FFFileWriter::write(Engine::CORVIX_CAP_DATA* record)
+{
+    if (!record || m_bClosed)
+        return -1;
+    if (record->IsVideo())
+        return WriteVideo(*record);
+    if (record->IsAudio())
+        return WriteAudio(*record);
+    return m_bHeaderWritten ? -1 : 0;
+}
+
+int FFFileWriter::WriteVideo(const Engine::CORVIX_CAP_DATA& record)
+{
+    const AVCodecID codecId = VideoCodecIdOf(record.nCodec);
+    if (codecId == AV_CODEC_ID_NONE) {
+        if (!m_bReportedCodec)
+            qDebug("[FFFileWriter::write] ERROR - %s video cannot be written to an MP4 file",
+                   record.nCodec == Engine::CAP_VIDEO_MJPEG ? "Motion JPEG"
+                                                            : qPrintable(QStringLiteral("codec %1").arg(record.nCodec)));
+        m_bReportedCodec = true;
+        return -1;
+    }
+    if (!record.pData || record.nLength <= 0)
+        return 0;
+    if (!CVideoParameterSets::HasPicture(record.nCodec, record.pData, record.nLength)) {
+        if (m_pendingParameterSets.size() + record.nLength <= kMaxPendingParameterSets)
+            m_pendingParameterSets.append(reinterpret_cast<const char*>(record.pData), record.nLength);
+        return 0;
+    }
+    if (!m_bHeaderWritten && !record.IsKeyFrame())
+        return 0;
+    const uint8_t* data = record.pData;
+    int length = record.nLength;
+    QByteArray joined;
+    if (!m_pendingParameterSets.isEmpty()) {
+        joined = m_pendingParameterSets + QByteArray::fromRawData(reinterpret_cast<const char*>(data), length);
+        m_pendingParameterSets.clear();
+        data = reinterpret_cast<const uint8_t*>(joined.constData());
+        length = joined.size();
+    }
+    if (!m_bHeaderWritten) {
+        const QByteArray extradata = CVideoParameterSets::Extract(record.nCodec, data, length);
+        if (extradata.isEmpty())
+            return 0;
+        if (StartFile(record, codecId, extradata) < 0)
+            return -1;
+        m_ptsBase = m_dtsBase = record.TimeMs();
+    }
+    if (record.TimeMs() < m_dtsBase) {
+        qDebug("[FFFileWriter::write] ERROR - a video frame older than the first key frame");
+        return -1;
+    }
+    const int64_t time = av_rescale_q_rnd(record.TimeMs() - m_dtsBase, kMilliseconds, m_videoTrack->time_base,
+                                          AV_ROUND_DOWN);
+    return WritePacket(m_videoTrack, time, m_lastVideoTime, data, length, record.IsKeyFrame());
+}
+
+int FFFileWriter::WriteAudio(const Engine::CORVIX_CAP_DATA& record)
+{
+    if (!m_bHeaderWritten || record.TimeMs() < m_dtsBase || !record.pData || record.nLength <= 0)
+        return 0;
+    if (!m_audio.IsDecoderOpenFor(record.nCodec)) {
+        if (record.nCodec == m_nRefusedAudioCodec)
+            return 0;
+        QMutexLocker locker(&m_mutexFFmpegInit);
+        if (!m_audio.OpenDecoder(record.nCodec, static_cast<int>(record.nSampleRate), record.info.nBitRate)) {
+            m_nRefusedAudioCodec = record.nCodec;
+            return 0;
+        }
+    }
+    if (!m_bAudioStarted) {
+        m_audio.SetNextPts(av_rescale_q(record.TimeMs() - m_dtsBase, kMilliseconds,
+                                        AVRational{1, CAacTranscoder::kSampleRate}));
+        m_bAudioStarted = true;
+    }
+    m_audio.Decode(record.pData, record.nLength);
+    return m_audio.Encode([this](AVPacket* packet) { return WriteAudioPacket(packet); }) < 0 ? -1 : 0;
+}
+
+int FFFileWriter::WriteAudioPacket(AVPacket* packet)
+{
+    const int64_t time = av_rescale_q(packet->pts, AVRational{1, CAacTranscoder::kSampleRate}, m_audioTrack->time_base);
+    return WritePacket(m_audioTrack, time, m_lastAudioTime, packet->data, packet->size, true);
+}
+
+int FFFileWriter::WritePacket(AVStream* track, int64_t time, int64_t& lastTime, const uint8_t* data, int size, bool key)
+{
+    if (time <= lastTime)
+        time = lastTime + 1;
+    lastTime = time;
+    m_packet->data = const_cast<uint8_t*>(data);
+    m_packet->size = size;
+    m_packet->stream_index = track->index;
+    m_packet->pts = time;
+    m_packet->dts = time;
+    m_packet->duration = 0;
+    m_packet->flags = key ? AV_PKT_FLAG_KEY : 0;
+    const int written = av_write_frame(m_context, m_packet);
+    m_packet->data = nullptr;
+    m_packet->size = 0;
+    const int fileError = m_context->pb ? m_context->pb->error : 0;
+    if (written < 0 || fileError < 0) {
+        qDebug("[FFFileWriter::write] av_write_frame::Error = %d %s", written < 0 ? written : fileError,
+               ErrorText(written < 0 ? written : fileError).constData());
+        return -1;
+    }
+    return 0;
+}
+
+int FFFileWriter::close()
+{
+    QMutexLocker locker(&m_mutexFFmpegInit);
+    if (m_bClosed)
+        return 0;
+    m_bClosed = true;
+    int result = 0;
+    if (m_context && m_bHeaderWritten) {
+        if (m_audio.Flush([this](AVPacket* packet) { return WriteAudioPacket(packet); }) < 0)
+            result = -1;
+        const int trailer = av_write_trailer(m_context);
+        if (trailer < 0) {
+            qDebug("[FFFileWriter::close] ERROR - av_write_trailer failed, err: %d %s", trailer,
+                   ErrorText(trailer).constData());
+            result = -1;
+        }
+    }
+    if (ReleaseOutput() < 0)
+        result = -1;
+    m_audio.Close();
+    FileWriter::close();
+    return result;
+}
+
+int FFFileWriter::ReleaseOutput()
+{
+    if (!m_context)
+        return 0;
+    int result = 0;
+    if (!(m_context->oformat->flags & AVFMT_NOFILE)) {
+        const bool failed = m_context->pb && m_context->pb->error < 0;
+        if (avio_closep(&m_context->pb) < 0 || failed)
+            result = -1;
+    }
+    avformat_free_context(m_context);
+    m_context = nullptr;
+    m_videoTrack = nullptr;
+    m_audioTrack = nullptr;
+    if (!m_bHeaderWritten)
+        QFile::remove(QString::fromStdString(m_strFilePath));
+    m_bHeaderWritten = false;
+    return result;
+}

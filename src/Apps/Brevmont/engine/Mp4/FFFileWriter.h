@@ -1,0 +1,74 @@
+#pragma once
+
+#include "CAacTranscoder.h"
+#include "CORVIX_CAP_DATA.h"
+#include "FileWriter.h"
+
+#include <QByteArray>
+#include <QRecursiveMutex>
+
+#include <string>
+
+struct AVFormatContext;
+struct AVPacket;
+struct AVStream;
+
+// One MP4 file of one camera channel, written with libavformat: the file opens at the
+// first video key frame that carries its decoder configuration, with one video track
+// (frames stored as they come) and one AAC track (audio decoded and re-encoded to AAC LC,
+// mono, 8000 Hz).
+class FFFileWriter : public FileWriter
+{
+public:
+    // Open option: a fragmented file (a fragment per video key frame), which keeps
+    // everything up to its last fragment when the program ends without closing it.
+    static constexpr int kOptionFragmented = 1;
+
+    // Held while FFmpeg state of a writer is created or destroyed.
+    static QRecursiveMutex m_mutexFFmpegInit;
+
+    FFFileWriter();
+    ~FFFileWriter() override;
+
+    void setFilePath(const char* path);
+    // Before the first record: whether the file is written in fragments.
+    void setFragmented(bool fragmented) { m_bFragmented = fragmented; }
+    int open(const char* path, FileWriterOpenParam& param) override;
+    // Finishes the file; the writer takes no records afterwards.
+    int close() override;
+    // 0 when the record was written or dropped, -1 on failure and after close.
+    virtual int write(Engine::CORVIX_CAP_DATA* record);
+
+private:
+    int WriteVideo(const Engine::CORVIX_CAP_DATA& record);
+    int WriteAudio(const Engine::CORVIX_CAP_DATA& record);
+    // Opens the file, creates both tracks and writes the header; -1 leaves no file.
+    int StartFile(const Engine::CORVIX_CAP_DATA& record, int codecId, const QByteArray& extradata);
+    AVStream* addStream(int mediaType, int codecId, FileWriterOpenParam& param);
+    bool WriteHeader();
+    // Writes a packet of a track at the time, in the track's time base; a time that does
+    // not increase is raised one tick. -1 when the muxer or the file refuses it.
+    int WritePacket(AVStream* track, int64_t time, int64_t& lastTime, const uint8_t* data, int size, bool key);
+    int WriteAudioPacket(AVPacket* packet);
+    // Releases the muxer; removes the file when it never got its header.
+    int ReleaseOutput();
+
+    AVFormatContext* m_context = nullptr;
+    AVStream* m_videoTrack = nullptr;
+    AVStream* m_audioTrack = nullptr;
+    AVPacket* m_packet = nullptr;
+    std::string m_strFilePath;
+    bool m_bFragmented = false;
+    bool m_bClosed = false;
+    bool m_bHeaderWritten = false;
+    bool m_bKeyFrameSeen = false;
+    bool m_bAudioStarted = false;
+    bool m_bReportedCodec = false;
+    // An audio codec whose decoder did not open: its frames are dropped.
+    uint32_t m_nRefusedAudioCodec = UINT32_MAX;
+    int64_t m_lastVideoTime = -1;
+    int64_t m_lastAudioTime = -1;
+    // Parameter sets that came in a record of their own, put in front of the next picture.
+    QByteArray m_pendingParameterSets;
+    CAacTranscoder m_audio;
+};

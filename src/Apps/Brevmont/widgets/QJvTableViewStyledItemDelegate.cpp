@@ -66,6 +66,7 @@ void QJvTableViewStyledItemDelegate::PaintIcon(QPainter* painter, const QStyleOp
     if (!overlay.isValid())
         return;
     painter->save();
+    painter->setPen(TextColour(opt));
     const QVariant font = index.data(OverlayFontRole);
     if (font.isValid())
         painter->setFont(font.value<QFont>());
@@ -77,21 +78,28 @@ void QJvTableViewStyledItemDelegate::PaintIcon(QPainter* painter, const QStyleOp
 void QJvTableViewStyledItemDelegate::PaintText(QPainter* painter, const QStyleOptionViewItem& opt, const QRect& rect,
                                                const QStyle* style) const
 {
-    QPalette::ColorGroup group = QPalette::Normal;
-    if (!(opt.state & QStyle::State_Enabled))
-        group = QPalette::Disabled;
-    else if (!(opt.state & QStyle::State_Active))
-        group = QPalette::Inactive;
-    const bool selected = opt.state & QStyle::State_Selected;
-    painter->setPen(opt.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->setPen(TextColour(opt));
     if (opt.state & QStyle::State_Editing) {
-        painter->setPen(opt.palette.color(group, QPalette::Text));
+        painter->setPen(opt.palette.color(ColourGroup(opt), QPalette::Text));
         painter->drawRect(rect.adjusted(0, 0, -1, -1));
     }
     const QFontMetrics metrics = m_pView ? m_pView->fontMetrics() : opt.fontMetrics;
     const Qt::TextElideMode elide = m_pView ? m_pView->textElideMode() : Qt::ElideRight;
     const QString text = metrics.elidedText(opt.text, elide, rect.width());
     style->drawItemText(painter, rect, int(opt.displayAlignment), opt.palette, true, text, QPalette::NoRole);
+}
+
+QPalette::ColorGroup QJvTableViewStyledItemDelegate::ColourGroup(const QStyleOptionViewItem& opt)
+{
+    if (!(opt.state & QStyle::State_Enabled))
+        return QPalette::Disabled;
+    return (opt.state & QStyle::State_Active) ? QPalette::Normal : QPalette::Inactive;
+}
+
+QColor QJvTableViewStyledItemDelegate::TextColour(const QStyleOptionViewItem& opt)
+{
+    const bool selected = opt.state & QStyle::State_Selected;
+    return opt.palette.color(ColourGroup(opt), selected ? QPalette::HighlightedText : QPalette::Text);
 }
 
 QSize QJvTableViewStyledItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const

@@ -32,6 +32,9 @@ public:
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
 
 private:
+    static QPalette::ColorGroup ColourGroup(const QStyleOptionViewItem& opt);
+    // The cell text's colour, also that of the overlay text.
+    static QColor TextColour(const QStyleOptionViewItem& opt);
     void PaintIcon(QPainter* painter, const QStyleOptionViewItem& opt, const QModelIndex& index, const QRect& rect) const;
     void PaintText(QPainter* painter, const QStyleOptionViewItem& opt, const QRect& rect, const QStyle* style) const;
 

@@ -5,6 +5,8 @@
 
 #include <QSplitterHandle>
 
+#include <algorithm>
+
 namespace UI {
 
 QJvToolBox::QJvToolBox(QWidget* parent)
@@ -64,7 +66,9 @@ int QJvToolBox::getVisibleItemCount() const
 
 void QJvToolBox::adjustSplitterChildWidgetSize(int visibleCount)
 {
-    const int extra = m_pTopArea->height() + m_pFiller->height() - m_pSplitter->sizeHint().height();
+    // The handles between the sections take their width of the height too.
+    const int handles = std::max(0, int(m_items.size()) - 1) * m_pSplitter->handleWidth();
+    const int extra = m_pTopArea->height() + m_pFiller->height() - m_pSplitter->sizeHint().height() - handles;
     const bool share = visibleCount != 0 && extra > 0;
     const int each = share ? extra / visibleCount : 0;
     const int rest = share ? extra % visibleCount : 0;

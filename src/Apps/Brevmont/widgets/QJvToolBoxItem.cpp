@@ -25,6 +25,8 @@ QJvToolBoxItem::QJvToolBoxItem(QWidget* header, QWidget* contents, QWidget* pare
 void QJvToolBoxItem::setContentsVisible(bool visible)
 {
     m_pContents->setVisible(visible);
+    // The section's minimum height follows at once, before the box shares the space out.
+    m_pLayout->activate();
 }
 
 bool QJvToolBoxItem::getContentsVisible() const

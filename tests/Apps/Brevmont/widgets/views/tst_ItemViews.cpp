@@ -113,6 +113,7 @@ private slots:
     void tableModelFlags();
     void headerHeightAndWidth();
     void delegateRowsAndEditor();
+    void delegateIconOverlayAndMargin();
     void scrollBarPressReachesTheParentView();
     void scrollBarSliderInsideItsMargins_data();
     void scrollBarSliderInsideItsMargins();
@@ -436,6 +437,68 @@ void ItemViewsTest::delegateRowsAndEditor()
     QCOMPARE(editor->palette().color(editor->backgroundRole()), QColor(Qt::darkGray));
     QVERIFY(!(model.item(1)->flags() & Qt::ItemIsEditable));
     QVERIFY(model.item(0)->flags() & Qt::ItemIsEditable);
+}
+
+void ItemViewsTest::delegateIconOverlayAndMargin()
+{
+    QJvTableViewItemModel model;
+    QPixmap square(16, 16);
+    square.fill(Qt::green);
+    for (int column = 0; column < 3; ++column) {
+        model.setItem(0, column, new QStandardItem(QIcon(square), QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWWW")));
+    }
+    model.item(0, 0)->setData(QStringLiteral("8"), QJvTableViewStyledItemDelegate::OverlayTextRole);
+    model.item(0, 2)->setData(20, QJvTableViewStyledItemDelegate::RightMarginRole);
+    QFont overlay = QApplication::font();
+    overlay.setPixelSize(12);
+    model.item(0, 0)->setData(overlay, QJvTableViewStyledItemDelegate::OverlayFontRole);
+    QJvTableView table;
+    table.setModel(&model);
+    table.setItemDelegate(new QJvTableViewStyledItemDelegate(&table));
+    table.horizontalHeader()->hide();
+    table.verticalHeader()->hide();
+    table.setIndentation(3);
+    QPalette palette = table.palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    table.setPalette(palette);
+    for (int column = 0; column < 3; ++column)
+        table.setColumnWidth(column, 120);
+    table.setRowHeight(0, 40);
+    table.resize(400, 60);
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    const QImage image = table.viewport()->grab().toImage();
+    const auto darkIn = [&image](const QRect& area) {
+        int dark = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x)
+                dark += qGray(image.pixel(x, y)) < 100 ? 1 : 0;
+        }
+        return dark;
+    };
+    const auto firstDarkColumn = [&image](int from, int to) {
+        for (int x = from; x <= to; ++x) {
+            for (int y = 10; y < 30; ++y) {
+                if (qGray(image.pixel(x, y)) < 100)
+                    return x;
+            }
+        }
+        return -1;
+    };
+    // The icon at the indented left edge, vertically centred in the row.
+    QCOMPARE(image.pixelColor(3 + 8, 20), QColor(Qt::green));
+    // The overlay from 12 right of and 15 below the icon rectangle's corner, nothing above.
+    QVERIFY(darkIn(QRect(QPoint(3 + 12, 15), QPoint(3 + 15 + 8, 39))) > 0);
+    QCOMPARE(darkIn(QRect(QPoint(3 + 12, 0), QPoint(3 + 15 + 8, 11))), 0);
+    // Text 8 pixels after the icon's last column in column 1, right after it elsewhere.
+    const int column1 = firstDarkColumn(123 + 16, 200);
+    QVERIFY2(column1 >= 123 + 15 + 9 && column1 <= 123 + 15 + 9 + 2, qPrintable(QString::number(column1)));
+    const int column2 = firstDarkColumn(243 + 16, 300);
+    QVERIFY2(column2 >= 243 + 15 + 1 && column2 <= 243 + 15 + 1 + 2, qPrintable(QString::number(column2)));
+    // The right margin of column 2 stays empty.
+    QCOMPARE(darkIn(QRect(QPoint(360 - 20, 0), QPoint(359, 39))), 0);
+    QVERIFY(darkIn(QRect(QPoint(360 - 40, 10), QPoint(360 - 21, 30))) > 0);
 }
 
 void ItemViewsTest::scrollBarPressReachesTheParentView()

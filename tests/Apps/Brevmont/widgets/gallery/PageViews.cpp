@@ -1,5 +1,6 @@
 #include "CGalleryPage.h"
 #include "CKitTestEnvironment.h"
+#include "KitTestEvents.h"
 #include "ColorWidget.h"
 #include "DeviceGroupInfo.h"
 #include "DeviceInfo.h"
@@ -44,6 +45,8 @@
 #include <vector>
 
 using namespace UI;
+
+using namespace KitTestEvents;
 
 namespace {
 

@@ -726,6 +726,21 @@ void CVistrel::SetFont(QFont* font)
     ScheduleRepaint();
 }
 
+QImage CVistrel::GetSkinButtonImage(DisplayButtonType button, VistrelBtnState state) const
+{
+    return m_images.ButtonImage(button, state);
+}
+
+QImage CVistrel::GetSkinPicture(Vistrel::CSkinImages::Picture picture) const
+{
+    return m_images.GetPicture(picture);
+}
+
+QFont CVistrel::GetSkinFont() const
+{
+    return m_images.Font();
+}
+
 // ---------------------------------------------------------------------------
 // Window side
 

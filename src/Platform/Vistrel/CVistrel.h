@@ -160,6 +160,10 @@ public:
     void SetFingerOverImage(QImage& image);
     void SetFingerClickImage(QImage& image);
     void SetFont(QFont* font);
+    // What the surface was handed, for reading.
+    QImage GetSkinButtonImage(DisplayButtonType button, VistrelBtnState state) const;
+    QImage GetSkinPicture(Vistrel::CSkinImages::Picture picture) const;
+    QFont GetSkinFont() const;
 
 signals:
     // The operator selected a view on the surface.

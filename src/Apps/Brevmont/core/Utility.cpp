@@ -6,6 +6,7 @@
 #include <Basis/Common/LibraryNames.h>
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QLibrary>
 #include <QMutex>
 #include <QThread>
@@ -15,21 +16,39 @@
 namespace {
 
 std::atomic<GUI_SKIN::CSkinEntry*> g_skin{nullptr};
+// A skin whose load failed: it cannot be released, so a later call loads it again.
+GUI_SKIN::CSkinEntry* g_unloadedSkin = nullptr;
 QMutex g_skinMutex;
 
-GUI_SKIN::CSkinEntry* LoadSkin()
+GUI_SKIN::CSkinEntry* CreateSkin()
 {
     // The library stays loaded for the life of the process.
     QLibrary library(CLibWrapBase::LibraryFilePath(QLatin1String(LibraryNames::Skin)));
-    if (!library.load())
+    if (!library.load()) {
+        qWarning().noquote() << QStringLiteral("[GetSkinLibrary] ERROR -") << library.errorString();
         return nullptr;
+    }
     using SkinInitialize = GUI_SKIN::CSkinEntry* (*)();
     const auto initialize = reinterpret_cast<SkinInitialize>(library.resolve("SKIN_Initialize"));
-    if (!initialize)
+    if (!initialize) {
+        qWarning("[GetSkinLibrary] ERROR - the skin library has no SKIN_Initialize");
         return nullptr;
-    GUI_SKIN::CSkinEntry* skin = initialize();
-    if (skin)
-        skin->loadGui();
+    }
+    return initialize();
+}
+
+// Called under the mutex.
+GUI_SKIN::CSkinEntry* LoadSkin()
+{
+    GUI_SKIN::CSkinEntry* skin = g_unloadedSkin ? g_unloadedSkin : CreateSkin();
+    if (!skin)
+        return nullptr;
+    if (!skin->loadGui()) {
+        g_unloadedSkin = skin;
+        qWarning("[GetSkinLibrary] ERROR - the skin did not load");
+        return nullptr;
+    }
+    g_unloadedSkin = nullptr;
     return skin;
 }
 

@@ -8,9 +8,10 @@ namespace GUI_SKIN {
 class CSkinEntry;
 }
 
-// The skin object of the process, loading the skin library on the first call
-// (once, whatever the number of threads); null while the library or its entry
-// point is missing, and a later call tries again.
+// The loaded skin object of the process, loading the skin library on the first
+// call (once, whatever the number of threads); null, logged, while the library
+// or its entry point is missing or the skin does not load, and a later call
+// tries again with the same skin object.
 GUI_SKIN::CSkinEntry* GetSkinLibrary();
 
 // True when at least ms milliseconds lie between earlier and later.

@@ -2,8 +2,7 @@
 
 #include <Basis/Common/CSkinEntry.h>
 
-#include <QCoreApplication>
-#include <QLibrary>
+#include <QMutex>
 #include <QtTest>
 
 #include <thread>
@@ -11,11 +10,24 @@
 
 namespace {
 
-int CallCounter(const char* name)
+QMutex g_messagesMutex;
+QStringList g_messages;
+QtMessageHandler g_previousHandler = nullptr;
+
+// Keeps every message, from whichever thread, and passes it on.
+void KeepMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    QLibrary library(QCoreApplication::applicationDirPath() + QStringLiteral("/libSelvantaV2.so"));
-    const auto counter = reinterpret_cast<int (*)()>(library.resolve(name));
-    return counter ? counter() : -1;
+    {
+        QMutexLocker locker(&g_messagesMutex);
+        g_messages.append(message);
+    }
+    g_previousHandler(type, context, message);
+}
+
+int LoadMessages()
+{
+    QMutexLocker locker(&g_messagesMutex);
+    return int(g_messages.filter(QRegularExpression(QStringLiteral("^load gui : \\d+$"))).size());
 }
 
 } // namespace
@@ -32,8 +44,10 @@ private slots:
     void sleepsAndProcessesEvents();
 };
 
+// Eight first callers at once get one skin, created and loaded once.
 void UtilityTest::loadsSkinOnceAcrossThreads()
 {
+    g_previousHandler = qInstallMessageHandler(KeepMessage);
     constexpr int kThreads = 8;
     std::vector<GUI_SKIN::CSkinEntry*> skins(kThreads, nullptr);
     std::vector<std::thread> threads;
@@ -46,8 +60,11 @@ void UtilityTest::loadsSkinOnceAcrossThreads()
     for (GUI_SKIN::CSkinEntry* skin : skins)
         QCOMPARE(skin, skins.front());
     QCOMPARE(GetSkinLibrary(), skins.front());
-    QCOMPARE(CallCounter("TestSkinCreated"), 1);
-    QCOMPARE(CallCounter("TestSkinLoads"), 1);
+    QVERIFY(skins.front()->is_loaded());
+    QCOMPARE(LoadMessages(), 1);
+    QVERIFY(!skins.front()->loadGui());
+    QCOMPARE(LoadMessages(), 1);
+    qInstallMessageHandler(g_previousHandler);
 }
 
 void UtilityTest::measuresTimeLag_data()
@@ -106,5 +123,5 @@ void UtilityTest::sleepsAndProcessesEvents()
     QCoreApplication::processEvents();
 }
 
-QTEST_GUILESS_MAIN(UtilityTest)
+QTEST_MAIN(UtilityTest)
 #include "UtilityTest.moc"

@@ -96,7 +96,7 @@ void CControlPainter::PaintPtzDrag(const CViewControls& controls, const CViewInt
         m_painter.drawImage(QPointF(distance - arrow.width() / 2.0, -arrow.height() / 2.0), arrow);
         m_painter.restore();
     }
-    const QString speeds = QStringLiteral("%1 / %2").arg(interaction.panSpeed).arg(interaction.tiltSpeed);
+    const QString speeds = QStringLiteral("Pan %1  Tilt %2").arg(interaction.panSpeed).arg(interaction.tiltSpeed);
     const QFontMetrics metrics(m_painter.font());
     const QSize size(metrics.horizontalAdvance(speeds) + 2 * kTextPadding, metrics.height());
     const QRect box(QPoint(pad.center().x() - size.width() / 2, pad.bottom() + 1 + kTextPadding), size);

@@ -56,6 +56,13 @@ CViewControls CSurfaceInput::ControlsOf(int view) const
     return m_owner.ControlsOf(view, InteractionOf(view));
 }
 
+int CSurfaceInput::ElementAt(int view, const QPoint& at) const
+{
+    const CViewControls controls = ControlsOf(view);
+    const CViewControls::Item* item = controls.ItemAt(at);
+    return item ? item->element : 0;
+}
+
 CViewInteraction CSurfaceInput::InteractionOf(int view) const
 {
     CViewInteraction interaction;
@@ -174,11 +181,9 @@ void CSurfaceInput::Move(QMouseEvent* event)
     case None:
         Hover(at);
         break;
-    case ButtonPress: {
-        const CViewControls::Item* item = ControlsOf(view).ItemAt(at);
-        m_press.inside = item && item->element == m_press.element;
+    case ButtonPress:
+        m_press.inside = ElementAt(view, at) == m_press.element;
         break;
-    }
     case TimeBar:
         MoveTimeBar(view, at);
         break;
@@ -212,20 +217,21 @@ void CSurfaceInput::Release(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton || m_press.kind == None)
         return;
+    if (m_owner.IsLocked()) {
+        Cancel();
+        return;
+    }
     const PressState press = m_press;
     const QPoint at = event->pos();
     if (press.kind == TimeBar)
         MoveTimeBar(press.view, at);
     EndPress();
-    if (m_owner.IsLocked())
-        return;
     switch (press.kind) {
     case ButtonPress:
         if (HeldSignalOf(press.element)) {
             emit m_window.signalPtzMouseLButtonUp();
         } else {
-            const CViewControls::Item* item = ControlsOf(press.view).ItemAt(at);
-            if (item && item->element == press.element)
+            if (ElementAt(press.view, at) == press.element)
                 ClickElement(press.view, press.element);
         }
         break;
@@ -452,9 +458,10 @@ CSurfaceInput::CursorKind CSurfaceInput::CursorFor() const
     CViewState state;
     if (!m_owner.ReadState(m_hoverView, state))
         return Arrow;
-    const CViewControls::Item* item = m_hoverElement ? ControlsOf(m_hoverView).ItemAt(m_hoverAt) : nullptr;
-    if (item)
-        return item->kind == CViewControls::Handle ? HandOver : FingerOver;
+    if (m_hoverElement == DISP_BTN_ROTATION_HANDLE)
+        return HandOver;
+    if (m_hoverElement && m_hoverElement != DISP_BTN_PTZ_PAD_CENTER)
+        return FingerOver;
     const CViewState::Mode mode = state.ActiveMode();
     return mode == CViewState::Ptz || (mode == CViewState::DigitalZoom && state.fZoom > CPictureGeometry::kMinZoom)
         ? HandOver

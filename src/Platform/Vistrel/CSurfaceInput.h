@@ -33,7 +33,8 @@ public:
     void Release(QMouseEvent* event);
     void Wheel(QWheelEvent* event);
     void Leave();
-    // Ends a held gesture without acting on it; a PTZ hold still gets its release.
+    // Ends a held gesture without acting on it; a PTZ hold still gets its release,
+    // so that a camera never keeps moving.
     void Cancel();
 
     CViewInteraction InteractionOf(int view) const;
@@ -62,6 +63,8 @@ private:
     };
 
     CViewControls ControlsOf(int view) const;
+    // The reacting element under a point of the view, 0 for none.
+    int ElementAt(int view, const QPoint& at) const;
     void StartPress(int view, const QPoint& at);
     void EndPress();
     void PressElement(int view, const CViewControls::Item& item);

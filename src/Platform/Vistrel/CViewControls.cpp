@@ -30,9 +30,10 @@ bool IsHideable(DisplayButtonType element)
     }
 }
 
+// The rectangle of that size whose centre() is the point.
 QRect Centred(const QPoint& centre, const QSize& size)
 {
-    return QRect(centre - QPoint(size.width() / 2, size.height() / 2), size);
+    return QRect(centre - QPoint((size.width() - 1) / 2, (size.height() - 1) / 2), size);
 }
 } // namespace
 
@@ -55,7 +56,7 @@ CViewControls CViewControls::Place(const Input& input)
     return controls;
 }
 
-const CViewControls::Item* CViewControls::ItemAt(const QPoint& point) const
+const CViewControls::Item* CViewControls::ItemAt(const QPoint& point) const&
 {
     for (auto item = m_items.crbegin(); item != m_items.crend(); ++item) {
         if ((item->kind == Button || item->kind == Handle) && !item->disabled && item->rect.contains(point))
@@ -251,8 +252,17 @@ void CViewControls::PlaceInstantPlay()
     }
 }
 
+// The handle runs round an ellipse inside the view, so that it passes outside the
+// angle box in the middle; where they meet in a small view, the back button wins.
 void CViewControls::PlaceRotation()
 {
+    const QSize handle = SizeOf(DISP_BTN_ROTATION_HANDLE);
+    const QPointF radii(std::max(m_input.rect.width() / 2.0 - handle.width() / 2.0 - kMargin, 0.0),
+                        std::max(m_input.rect.height() / 2.0 - handle.height() / 2.0 - kMargin, 0.0));
+    const double angle = (m_input.rotating ? m_input.handleAngle : m_input.state->fRotationAngle) * M_PI / 180.0;
+    const QPointF at = QRectF(m_input.rect).center() + QPointF(radii.x() * std::sin(angle), -radii.y() * std::cos(angle));
+    Add(DISP_BTN_ROTATION_HANDLE, Centred(at.toPoint(), handle), Handle);
+
     const QImage box = m_input.images ? m_input.images->GetPicture(CSkinImages::RotationInfoBackground) : QImage();
     m_infoBox = Centred(m_input.rect.center(), box.isNull() ? kDefaultInfoBox : box.size());
     const QSize back = SizeOf(DISP_BTN_ROTATION_BACK);
@@ -261,14 +271,6 @@ void CViewControls::PlaceRotation()
     m_infoText = QRect(QPoint(m_infoBox.left() + kMargin, m_infoBox.top()),
                        QPoint(backRect.left() - kGap, m_infoBox.bottom()));
     Add(DISP_BTN_ROTATION_BACK, backRect);
-
-    const QSize handle = SizeOf(DISP_BTN_ROTATION_HANDLE);
-    const double radius = std::min(m_input.rect.width(), m_input.rect.height()) / 2.0
-        - std::max(handle.width(), handle.height()) / 2.0 - kMargin;
-    const double angle = (m_input.rotating ? m_input.handleAngle : m_input.state->fRotationAngle) * M_PI / 180.0;
-    const QPointF centre = QRectF(m_input.rect).center();
-    const QPoint at = (centre + QPointF(std::sin(angle), -std::cos(angle)) * std::max(radius, 0.0)).toPoint();
-    Add(DISP_BTN_ROTATION_HANDLE, Centred(at, handle), Handle);
 }
 
 } // namespace Vistrel

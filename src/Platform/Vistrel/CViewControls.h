@@ -55,8 +55,10 @@ public:
     static CViewControls Place(const Input& input);
 
     const QVector<Item>& Items() const { return m_items; }
-    // The reacting item (button or handle) under a point, or null.
-    const Item* ItemAt(const QPoint& point) const;
+    // The reacting item (button or handle) under a point, or null; it lives as
+    // long as these controls.
+    const Item* ItemAt(const QPoint& point) const&;
+    const Item* ItemAt(const QPoint& point) const&& = delete;
     // Where an element lies; empty when it is not placed.
     QRect RectOf(DisplayButtonType element) const;
     // The largest row offset that still fills the row.

@@ -13,6 +13,9 @@ constexpr int kBarTrackHeight = 6;
 constexpr int kTextPadding = 3;
 constexpr int kArrowClearance = 4;
 const QColor kPlate(0, 0, 0, 150);
+// The recorded minutes and the bar under them; solid, so they read on any picture.
+const QColor kRecordedColour(64, 160, 255);
+const QColor kBarColour(56, 56, 56);
 const QColor kBacking(0, 0, 0, 190);
 
 CSkinImages::Look LookOf(const CViewControls::Item& item, const CViewInteraction& interaction)
@@ -42,9 +45,6 @@ QString AngleText(float angle)
     return QStringLiteral("%1\u00b0").arg(qRound(angle));
 }
 } // namespace
-
-const QColor CControlPainter::kRecordedColour(64, 160, 255);
-const QColor CControlPainter::kBarColour(56, 56, 56);
 
 CControlPainter::CControlPainter(QPainter& painter, const CSkinImages& images) : m_painter(painter), m_images(images)
 {

@@ -15,10 +15,6 @@ namespace Vistrel {
 class CControlPainter
 {
 public:
-    // The recorded minutes and the bar under them; solid, so they read on any picture.
-    static const QColor kRecordedColour;
-    static const QColor kBarColour;
-
     CControlPainter(QPainter& painter, const CSkinImages& images);
 
     void Paint(const CViewControls& controls, const CViewState& state, const CViewInteraction& interaction);

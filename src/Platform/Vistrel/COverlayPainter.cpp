@@ -9,10 +9,9 @@ namespace Vistrel {
 
 namespace {
 constexpr int kLineWidth = 2;
+const QColor kRuleColour(255, 220, 0);
+const QColor kObjectColour(0, 230, 120);
 } // namespace
-
-const QColor COverlayPainter::kRuleColour(255, 220, 0);
-const QColor COverlayPainter::kObjectColour(0, 230, 120);
 
 void COverlayPainter::Paint(const QRect& view, const QSize& picture, const CViewState& state)
 {

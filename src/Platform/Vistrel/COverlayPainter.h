@@ -14,9 +14,6 @@ namespace Vistrel {
 class COverlayPainter
 {
 public:
-    static const QColor kRuleColour;
-    static const QColor kObjectColour;
-
     explicit COverlayPainter(QPainter& painter) : m_painter(painter) {}
 
     void Paint(const QRect& view, const QSize& picture, const CViewState& state);

@@ -11,6 +11,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Vistrel {
 
@@ -131,7 +132,7 @@ void CSurfaceInput::Press(QMouseEvent* event)
         } else {
             PressElement(view, *item);
         }
-    } else if (controls.TimeBar().contains(at)) {
+    } else if (controls.TimeBar().contains(at) && state.timeBarStart.isValid()) {
         m_press.kind = TimeBar;
         m_timeBarView = view;
         m_backgroundView = -1;

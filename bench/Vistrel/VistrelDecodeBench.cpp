@@ -1,6 +1,10 @@
 // Decodes a 1080p25 H.264 clip through DECODER_Decode, to a 480x270 view and
 // to full size, and with FFmpeg alone on one thread; prints frames per second
-// per core (frames over the CPU time the process used).
+// per core (frames over the CPU time the process used). Each variant runs in
+// several rounds, every run between two runs of FFmpeg, and is compared with the
+// mean of those two; medians and the spread (lowest to highest) are printed.
+// Usage: bench_vistrel_decode [rounds]   (7 unless given)
+#include "CBenchClock.h"
 #include "CLibWrapBase.h"
 #include "CTestMediaClip.h"
 #include "YVODefine.h"
@@ -12,18 +16,14 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 }
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <functional>
+#include <vector>
 
 namespace {
-
-double CpuSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
 
 double WallSeconds()
 {
@@ -39,16 +39,29 @@ struct Result {
     double PerCore() const { return cpu > 0 ? frames / cpu : 0; }
 };
 
-// Runs the decode loop once to warm up, then measures it.
 Result Measure(const std::function<int()>& run)
 {
-    run();
     Result result;
-    const double cpu = CpuSeconds(), wall = WallSeconds();
+    const double cpu = CBenchClock::CpuSeconds(), wall = WallSeconds();
     result.frames = run();
-    result.cpu = CpuSeconds() - cpu;
+    result.cpu = CBenchClock::CpuSeconds() - cpu;
     result.wall = WallSeconds() - wall;
     return result;
+}
+
+// Median, lowest and highest of the values.
+struct Spread {
+    double median = 0, low = 0, high = 0;
+};
+
+Spread SpreadOf(std::vector<double> values)
+{
+    if (values.empty())
+        return {};
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    const double median = values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+    return {median, values.front(), values.back()};
 }
 
 int DecodeWithFfmpeg(const QVector<QByteArray>& units)
@@ -101,11 +114,24 @@ int DecodeWithVistrel(CLibWrapBase& library, const QVector<QByteArray>& units, i
     return frames;
 }
 
-void Print(const char* name, const Result& result, const Result& reference)
+// One variant's runs: frames per core second, frames per wall second, share of FFmpeg's rate.
+struct Series {
+    const char* name;
+    std::function<int()> run;
+    std::vector<double> perCore, wall, share;
+};
+
+void Print(const Series& series)
 {
-    std::printf("%-34s %5d frames  %8.1f fps/core  %8.1f fps wall  %6.1f%% of FFmpeg\n", name, result.frames,
-                result.PerCore(), result.wall > 0 ? result.frames / result.wall : 0,
-                reference.PerCore() > 0 ? 100.0 * result.PerCore() / reference.PerCore() : 0);
+    const Spread core = SpreadOf(series.perCore);
+    const Spread wall = SpreadOf(series.wall);
+    std::printf("%-32s %8.1f fps/core (%6.1f-%6.1f)  %8.1f fps wall", series.name, core.median, core.low, core.high,
+                wall.median);
+    if (!series.share.empty()) {
+        const Spread share = SpreadOf(series.share);
+        std::printf("  %6.1f%% of FFmpeg (%5.1f-%5.1f%%)", share.median, share.low, share.high);
+    }
+    std::printf("\n");
 }
 
 } // namespace
@@ -129,11 +155,34 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "libVistrel.so not found beside the program\n");
         return 1;
     }
-    const Result ffmpeg = Measure([&] { return DecodeWithFfmpeg(units); });
-    const Result view = Measure([&] { return DecodeWithVistrel(library, units, 480, 270); });
-    const Result full = Measure([&] { return DecodeWithVistrel(library, units, 0, 0); });
-    Print("FFmpeg decode, one thread", ffmpeg, ffmpeg);
-    Print("DECODER_Decode to 480x270 I420", view, ffmpeg);
-    Print("DECODER_Decode full size I420", full, ffmpeg);
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
+    Series baseline{"FFmpeg decode, one thread", [&] { return DecodeWithFfmpeg(units); }, {}, {}, {}};
+    Series variants[] = {
+        {"DECODER_Decode to 480x270 I420", [&] { return DecodeWithVistrel(library, units, 480, 270); }, {}, {}, {}},
+        {"DECODER_Decode full size I420", [&] { return DecodeWithVistrel(library, units, 0, 0); }, {}, {}, {}},
+    };
+    auto record = [](Series& series, const Result& result) {
+        series.perCore.push_back(result.PerCore());
+        series.wall.push_back(result.wall > 0 ? result.frames / result.wall : 0);
+    };
+    // Warm-up, then baseline, variant, baseline, variant, ..., baseline.
+    baseline.run();
+    for (Series& variant : variants)
+        variant.run();
+    std::printf("%d rounds, each variant between two FFmpeg runs...\n", rounds);
+    record(baseline, Measure(baseline.run));
+    for (int round = 0; round < rounds; ++round) {
+        for (Series& variant : variants) {
+            const double before = baseline.perCore.back();
+            const Result result = Measure(variant.run);
+            record(baseline, Measure(baseline.run));
+            record(variant, result);
+            const double reference = (before + baseline.perCore.back()) / 2;
+            variant.share.push_back(reference > 0 ? 100.0 * result.PerCore() / reference : 0);
+        }
+    }
+    Print(baseline);
+    for (const Series& variant : variants)
+        Print(variant);
     return 0;
 }

@@ -6,16 +6,13 @@
 #include "CSocketReplyReader.h"
 #include "HeaderText.h"
 #include "QHttpProxyClient.h"
+#include "SocketRoute.h"
 
 #include <QDateTime>
 #include <QTcpSocket>
 
-#include <algorithm>
-
 namespace {
 
-constexpr int kConnectStepMs = 300;
-constexpr int kDisconnectWaitMs = 3000;
 constexpr int kReplyWaitMs = 1000;
 constexpr int kReplyDeadlineMs = 5000;
 constexpr quint16 kDefaultHttpPort = 80;
@@ -60,7 +57,7 @@ bool QPivoraV2::Connect(_PTZ_CONNECT_PARAM record, bool reconnect)
         qDebug("[QPivoraV2::Connect] ERROR - an address or credential holds a blank or control character");
         return false;
     }
-    const QPair<QString, quint16> target = ChooseRoute();
+    const QPair<QString, quint16> target = Pivora::ChooseRoute(m_param, m_pProxy);
     if (m_param.bSerialLine || !OpenSocket(target.first, target.second))
         return false;
     if (m_pProxy && m_pProxy->Open(m_pSocket) != 0) {
@@ -71,35 +68,14 @@ bool QPivoraV2::Connect(_PTZ_CONNECT_PARAM record, bool reconnect)
     return true;
 }
 
-QPair<QString, quint16> QPivoraV2::ChooseRoute()
-{
-    if (m_param.strProxyAddress.isEmpty()) {
-        m_pProxy.reset();
-        return {m_param.strAddress, static_cast<quint16>(m_param.nPort)};
-    }
-    if (!m_pProxy)
-        m_pProxy = std::make_unique<QHttpProxyClient>();
-    m_pProxy->Init(m_param.strAddress.toUtf8().constData(), m_param.nPort, m_param.strProxyAddress.toUtf8().constData(),
-                   m_param.nProxyPort, m_param.strProxyUser.toUtf8().constData(),
-                   m_param.strProxyPassword.toUtf8().constData());
-    return {m_param.strProxyAddress, static_cast<quint16>(m_param.nProxyPort)};
-}
-
 // A new socket to the target, waited for in steps that a stop ends early.
 bool QPivoraV2::OpenSocket(const QString& host, quint16 port)
 {
     DropSocket();
-    m_pSocket = new QTcpSocket(this);
-    m_pSocket->connectToHost(host, port);
-    const int attempts = std::max(1, m_param.nConnectTimeout / kConnectStepMs + 1);
-    for (int attempt = 0; attempt < attempts && !m_bStop; ++attempt) {
-        if (m_pSocket->waitForConnected(kConnectStepMs) || m_pSocket->state() == QAbstractSocket::UnconnectedState)
-            break;
-    }
-    if (m_pSocket->state() == QAbstractSocket::ConnectedState)
+    m_pSocket = Pivora::OpenSocket(this, host, port, m_param.nConnectTimeout, m_bStop);
+    if (m_pSocket)
         return true;
     qDebug("[QPivoraV2::Connect] ERROR - no connection to %s:%u", qPrintable(host), unsigned(port));
-    DropSocket();
     return false;
 }
 
@@ -114,14 +90,7 @@ void QPivoraV2::Disconnect()
 
 bool QPivoraV2::IsConnected()
 {
-    if (m_param.bSerialLine || !m_pSocket)
-        return false;
-    switch (m_pSocket->state()) {
-    case QAbstractSocket::HostLookupState:
-    case QAbstractSocket::ConnectingState:
-    case QAbstractSocket::ConnectedState: return true;
-    default: return false;
-    }
+    return !m_param.bSerialLine && Pivora::IsLinkUp(m_pSocket);
 }
 
 int QPivoraV2::DoKeepAlive()
@@ -195,16 +164,8 @@ bool QPivoraV2::MayCommand(const char* caller) const
 
 bool QPivoraV2::HasSafeTexts() const
 {
-    for (const QString* address : {&m_param.strAddress, &m_param.strProxyAddress}) {
-        if (!Pivora::IsHeaderSafe(*address))
-            return false;
-    }
-    for (const QString* credential : {&m_param.strUserID, &m_param.strPassword, &m_param.strProxyUser,
-                                      &m_param.strProxyPassword}) {
-        if (!Pivora::IsCredentialSafe(*credential))
-            return false;
-    }
-    return true;
+    return Pivora::HasSafeRoute(m_param) && Pivora::IsCredentialSafe(m_param.strUserID)
+           && Pivora::IsCredentialSafe(m_param.strPassword);
 }
 
 void QPivoraV2::RemakeConnection()
@@ -278,14 +239,5 @@ bool QPivoraV2::TakeDigestChallenge()
 
 void QPivoraV2::DropSocket()
 {
-    if (!m_pSocket)
-        return;
-    if (m_pSocket->state() == QAbstractSocket::ConnectedState) {
-        m_pSocket->disconnectFromHost();
-        if (m_pSocket->state() != QAbstractSocket::UnconnectedState)
-            m_pSocket->waitForDisconnected(kDisconnectWaitMs);
-    }
-    m_pSocket->abort();
-    delete m_pSocket;
-    m_pSocket = nullptr;
+    Pivora::DropSocket(m_pSocket);
 }

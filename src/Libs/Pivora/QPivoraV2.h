@@ -3,7 +3,6 @@
 #include "PTZInterface.h"
 
 #include <QByteArray>
-#include <QPair>
 #include <QString>
 
 #include <memory>
@@ -55,7 +54,6 @@ public:
 private:
     enum class Form { Command, Script };
 
-    QPair<QString, quint16> ChooseRoute();
     bool OpenSocket(const QString& host, quint16 port);
     bool MayCommand(const char* caller) const;
     bool HasSafeTexts() const;

@@ -11,12 +11,22 @@ namespace OnvifLib {
 
 namespace {
 constexpr int kTerminationSeconds = 60;
-constexpr int kPullWaitSeconds = 2;
+// The longest pull asked for; a device that takes less says so in its pull fault.
+constexpr int kLongPollSeconds = 10;
 constexpr int kPullLimit = 32;
 constexpr int kRetryPauseMs = 2000;
-constexpr int kMinPullIntervalMs = 250;
+// Pulls start at least this far apart, also while every pull brings messages.
+constexpr int kMinPullIntervalMs = 200;
+// Time kept free before a subscription lapses for the renewal to reach the device.
+constexpr int kRenewMarginMs = 1500;
 constexpr int kCloseTimeoutMs = 1000;
 constexpr int kStopPollMs = 20;
+
+// When, after its creation or renewal, a subscription of that lifetime is renewed.
+qint64 renewAfterMs(qint64 lifetimeMs)
+{
+    return qMax<qint64>(0, qMin(lifetimeMs / 2, lifetimeMs - kRenewMarginMs));
+}
 }  // namespace
 
 EventStreamThread::EventStreamThread(const _ONVIF_CONNECT_T& connect, DeviceCache& cache,
@@ -63,31 +73,67 @@ void EventStreamThread::run()
 int EventStreamThread::subscribeAndPull(DeviceSession& session, DeviceSession& closer,
                                         const QString& eventsUrl)
 {
-    PullPointSubscription subscription(session, eventsUrl);
-    int code = subscription.create(kTerminationSeconds);
+    auto subscription = std::make_unique<PullPointSubscription>(session, eventsUrl);
+    int code = subscription->create(kTerminationSeconds);
     QElapsedTimer sinceRenew;
     sinceRenew.start();
+    PullPointSubscription::PullLimits device;
+    QElapsedTimer sincePull;
+    bool renewed = true;
     while (code == ONVIF_OK && !m_stop) {
-        // Renewed when half the granted time has passed; a pull may hold for its wait on top.
-        if (sinceRenew.elapsed() >= subscription.lifetimeMs() / 2 - kPullWaitSeconds * 1000) {
-            code = subscription.renew(kTerminationSeconds);
+        // A pull may hold until the renewal is due, never past it; at least one pull follows each renewal.
+        const qint64 untilRenew = renewAfterMs(subscription->lifetimeMs()) - sinceRenew.elapsed();
+        const int longest = device.timeoutSeconds > 0 ? device.timeoutSeconds : kLongPollSeconds;
+        const int waitSeconds = int(qBound<qint64>(1, untilRenew / 1000, longest));
+        if (untilRenew < 1000 && !renewed) {
+            code = keepAlive(subscription, session, closer, eventsUrl);
             sinceRenew.restart();
-            if (code != ONVIF_OK)
-                break;
+            renewed = true;
+            continue;
         }
-        QElapsedTimer pullTime;
-        pullTime.start();
+        renewed = false;
+        if (sincePull.isValid() && sincePull.elapsed() < kMinPullIntervalMs)
+            pause(int(kMinPullIntervalMs - sincePull.elapsed()));
+        sincePull.start();
         QDomDocument holder;
         QList<QDomElement> messages;
-        code = subscription.pull(kPullWaitSeconds, kPullLimit, &messages, &holder);
+        PullPointSubscription::PullLimits limits;
+        code = subscription->pull(waitSeconds, device.messageLimit > 0 ? qMin(kPullLimit, device.messageLimit)
+                                                                      : kPullLimit,
+                                  &messages, &holder, &limits);
+        // The device named what it takes: pull again within that.
+        if (code != ONVIF_OK && limits.known() && !device.known()) {
+            device = limits;
+            code = ONVIF_OK;
+        }
         deliver(messages);
-        // A device that answers at once instead of holding the request is not polled flat out.
-        if (messages.isEmpty() && pullTime.elapsed() < kMinPullIntervalMs)
-            pause(kMinPullIntervalMs);
     }
-    if (subscription.isActive())
-        subscription.unsubscribe(closer);
+    if (subscription->isActive())
+        subscription->unsubscribe(closer);
     return code;
+}
+
+int EventStreamThread::keepAlive(std::unique_ptr<PullPointSubscription>& subscription, DeviceSession& session,
+                                 DeviceSession& closer, const QString& eventsUrl)
+{
+    if (!m_renewRefused) {
+        const int code = subscription->renew(kTerminationSeconds);
+        if (code == ONVIF_OK || code == ONVIF_ERR_NETWORK)
+            return code;
+        m_renewRefused = true;
+        qInfo().noquote() << QStringLiteral("[EventStreamThread::keepAlive] INFO - %1 refused the renewal (%2); "
+                                            "subscribing anew before each subscription lapses")
+                                 .arg(DeviceSession::printableUrl(m_connect.strUrl))
+                                 .arg(code);
+    }
+    // The new subscription stands before the old one ends: no time without one.
+    auto next = std::make_unique<PullPointSubscription>(session, eventsUrl);
+    const int code = next->create(kTerminationSeconds);
+    if (code != ONVIF_OK)
+        return code;
+    subscription->unsubscribe(closer);
+    subscription = std::move(next);
+    return ONVIF_OK;
 }
 
 void EventStreamThread::deliver(const QList<QDomElement>& messages)

@@ -8,13 +8,18 @@
 #include <QThread>
 
 #include <atomic>
+#include <memory>
 
 namespace OnvifLib {
 
 class DeviceSession;
+class PullPointSubscription;
 
-// Keeps one pull-point subscription alive on a thread of its own and hands each motion,
-// tampering or digital-input notification to the callback. Subscribes again after failures.
+// Keeps a pull-point subscription alive on a thread of its own and hands each motion,
+// tampering or digital-input notification to the callback. The subscription is renewed
+// before its granted time runs out; a device that refuses renewals gets a new subscription
+// before the old one lapses, so none is missing while the stream runs. Pulls wait on the
+// device as long as it accepts, with a floor between them. Subscribes again after failures.
 class EventStreamThread : public QThread {
 public:
     EventStreamThread(const _ONVIF_CONNECT_T& connect, DeviceCache& cache, OnvifCallback* callback);
@@ -28,6 +33,9 @@ protected:
 
 private:
     int subscribeAndPull(DeviceSession& session, DeviceSession& closer, const QString& eventsUrl);
+    // Renews the subscription, or replaces it when the device refuses renewals.
+    int keepAlive(std::unique_ptr<PullPointSubscription>& subscription, DeviceSession& session,
+                  DeviceSession& closer, const QString& eventsUrl);
     void deliver(const QList<QDomElement>& messages);
     void pause(int ms);
 
@@ -35,6 +43,7 @@ private:
     DeviceCache& m_cache;
     OnvifCallback* m_callback;
     std::atomic_bool m_stop{false};
+    bool m_renewRefused = false;
 };
 
 }  // namespace OnvifLib

@@ -210,6 +210,10 @@ bool Onvif::Open(_ONVIF_CONNECT_T connect)
     int code = session.services(&urls);
     if (code == ONVIF_OK && urls.ptz.isEmpty())
         code = ONVIF_ERR_INCOMPATIBLE;
+    // Devices answer their services to anyone: the account is checked with a call that needs it.
+    DeviceInformation about;
+    if (code == ONVIF_OK)
+        code = DeviceManagement(session).information(&about);
     QMutexLocker lock(&m_ptzMutex);
     if (reported("Open", connect, code) != ONVIF_OK) {
         m_ptzUrl.clear();

@@ -40,7 +40,8 @@ public:
     // Every named ONVIF video transmitter is supported: true for any non-blank text.
     static bool IsCompatibleDevice(QString name);
 
-    // PTZ on the device opened by Open; Open fails for devices without a PTZ service.
+    // PTZ on the device opened by Open; Open fails for devices without a PTZ service and
+    // for an account the device refuses.
     bool Open(_ONVIF_CONNECT_T connect);
     void Close();
     int PTZMove(QString profileToken, float x, float y, float z);

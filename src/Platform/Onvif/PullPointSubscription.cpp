@@ -2,6 +2,8 @@
 
 #include "DomQuery.h"
 
+#include <QRegularExpression>
+
 namespace OnvifLib {
 
 namespace {
@@ -12,6 +14,18 @@ constexpr int kPullGraceMs = 3000;
 QString PullPointSubscription::duration(int seconds)
 {
     return QStringLiteral("PT%1S").arg(seconds);
+}
+
+qint64 PullPointSubscription::durationMs(const QString& text)
+{
+    static const QRegularExpression form(
+        QStringLiteral("^P(?:(\\d+)D)?T(?:(\\d+)H)?(?:(\\d+)M)?(?:(\\d+(?:\\.\\d+)?)S)?$"));
+    const QRegularExpressionMatch match = form.match(text.trimmed());
+    if (!match.hasMatch())
+        return 0;
+    const qint64 minutes = ((match.captured(1).toLongLong() * 24) + match.captured(2).toLongLong()) * 60
+                           + match.captured(3).toLongLong();
+    return minutes * 60000 + qint64(match.captured(4).toDouble() * 1000);
 }
 
 void PullPointSubscription::readLifetime(const QDomElement& response, int requestedSeconds)
@@ -45,7 +59,7 @@ int PullPointSubscription::create(int terminationSeconds)
 }
 
 int PullPointSubscription::pull(int waitSeconds, int limit, QList<QDomElement>* messages,
-                                QDomDocument* holder)
+                                QDomDocument* holder, PullLimits* limits)
 {
     SoapReply reply = m_session.call(
         m_address, Ns::events + QStringLiteral("/PullPointSubscription/PullMessagesRequest"),
@@ -57,8 +71,13 @@ int PullPointSubscription::pull(int waitSeconds, int limit, QList<QDomElement>* 
             xml.writeEndElement();
         },
         true, waitSeconds * 1000 + kPullGraceMs);
-    if (!reply.ok())
+    if (!reply.ok()) {
+        const QDomElement fault = DomQuery::descendant(reply.document.documentElement(),
+                                                       QStringLiteral("PullMessagesFaultResponse"));
+        limits->timeoutSeconds = int(durationMs(DomQuery::text(fault, QStringLiteral("MaxTimeout"))) / 1000);
+        limits->messageLimit = DomQuery::number(fault, QStringLiteral("MaxMessageLimit"));
         return reply.code;
+    }
     *holder = reply.document;
     *messages = DomQuery::children(reply.body, QStringLiteral("NotificationMessage"));
     return ONVIF_OK;

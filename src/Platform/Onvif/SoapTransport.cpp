@@ -1,9 +1,9 @@
 #include "SoapTransport.h"
 
 #include "DomQuery.h"
+#include "HttpAuthorization.h"
 #include "OnvifRecords.h"
 
-#include <QAuthenticator>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -27,21 +27,6 @@ SoapReply SoapTransport::post(const QString& url, const QByteArray& envelope,
         target.host().isEmpty()) {
         return SoapReply{ONVIF_ERR_ARGUMENT, {}, {}};
     }
-    QNetworkAccessManager manager;
-    manager.setProxy(settings.proxy);
-    bool credentialsRefused = false;
-    bool credentialsGiven = false;
-    QObject::connect(&manager, &QNetworkAccessManager::authenticationRequired,
-                     [&](QNetworkReply*, QAuthenticator* auth) {
-                         if (credentialsGiven || settings.user.isEmpty()) {
-                             credentialsRefused = true;
-                             return;
-                         }
-                         credentialsGiven = true;
-                         auth->setUser(settings.user);
-                         auth->setPassword(settings.password);
-                     });
-
     QNetworkRequest request(target);
     QString contentType = QStringLiteral("application/soap+xml; charset=utf-8");
     if (!action.isEmpty())
@@ -50,28 +35,52 @@ SoapReply SoapTransport::post(const QString& url, const QByteArray& envelope,
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::ManualRedirectPolicy);
 
+    Exchange answer = exchange(request, envelope, settings);
+    if (answer.status == 401 && !settings.user.isEmpty() && !answer.stopped) {
+        QByteArray authorization;
+        const QByteArray uri = target.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment);
+        const int code =
+            HttpAuthorization::answer(answer.challenge, settings.user, settings.password, "POST", uri, &authorization);
+        if (code != ONVIF_OK)
+            return SoapReply{code, {}, {}};
+        request.setRawHeader("Authorization", authorization);
+        answer = exchange(request, envelope, settings);
+    }
+    if (answer.tooLarge)
+        return SoapReply{ONVIF_ERR_INCOMPATIBLE, {}, {}};
+    if (answer.status == 401)
+        return SoapReply{ONVIF_ERR_AUTH, {}, {}};
+    if (answer.stopped || answer.status == 0)
+        return SoapReply{ONVIF_ERR_NETWORK, {}, {}};
+    return interpret(answer.status, answer.payload);
+}
+
+SoapTransport::Exchange SoapTransport::exchange(QNetworkRequest request, const QByteArray& envelope,
+                                                const TransportSettings& settings)
+{
+    QNetworkAccessManager manager;
+    manager.setProxy(settings.proxy);
+    Exchange answer;
     QEventLoop loop;
     QNetworkReply* reply = manager.post(request, envelope);
-    bool tooLarge = false;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     QObject::connect(reply, &QNetworkReply::downloadProgress, &loop, [&](qint64 received, qint64) {
         if (received > kMaxReplyBytes) {
-            tooLarge = true;
+            answer.tooLarge = true;
             reply->abort();
         }
     });
     QTimer deadline;
     deadline.setSingleShot(true);
-    bool stopped = false;
     QObject::connect(&deadline, &QTimer::timeout, reply, [&]() {
-        stopped = true;
+        answer.stopped = true;
         reply->abort();
     });
     deadline.start(settings.timeoutMs);
     QTimer cancelPoll;
     QObject::connect(&cancelPoll, &QTimer::timeout, reply, [&]() {
         if (settings.cancel && settings.cancel->load()) {
-            stopped = true;
+            answer.stopped = true;
             reply->abort();
         }
     });
@@ -79,17 +88,12 @@ SoapReply SoapTransport::post(const QString& url, const QByteArray& envelope,
     if (!reply->isFinished())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
 
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const QByteArray payload = (stopped || tooLarge) ? QByteArray() : reply->readAll();
+    answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    answer.challenge = reply->rawHeader("WWW-Authenticate");
+    if (!answer.stopped && !answer.tooLarge)
+        answer.payload = reply->readAll();
     delete reply;
-
-    if (tooLarge)
-        return SoapReply{ONVIF_ERR_INCOMPATIBLE, {}, {}};
-    if (credentialsRefused || status == 401)
-        return SoapReply{ONVIF_ERR_AUTH, {}, {}};
-    if (stopped || status == 0)
-        return SoapReply{ONVIF_ERR_NETWORK, {}, {}};
-    return interpret(status, payload);
+    return answer;
 }
 
 SoapReply SoapTransport::interpret(int httpStatus, const QByteArray& payload)

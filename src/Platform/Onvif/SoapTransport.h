@@ -8,7 +8,7 @@
 
 #include <atomic>
 
-class QNetworkReply;
+class QNetworkRequest;
 
 namespace OnvifLib {
 
@@ -22,7 +22,8 @@ struct TransportSettings {
 };
 
 // Posts one SOAP message and waits for the answer on the calling thread. The thread needs no
-// event loop of its own: a local one runs while the request is under way.
+// event loop of its own: a local one runs while the request is under way. A device that asks
+// for HTTP authentication gets one more request that answers its challenge.
 class SoapTransport {
 public:
     static SoapReply post(const QString& url, const QByteArray& envelope, const QString& action,
@@ -31,6 +32,15 @@ public:
     static SoapReply interpret(int httpStatus, const QByteArray& payload);
 
 private:
+    // What one HTTP exchange brought back.
+    struct Exchange {
+        int status = 0;
+        QByteArray payload;
+        QByteArray challenge;   // WWW-Authenticate of a 401 answer
+        bool stopped = false;   // timed out or cancelled
+        bool tooLarge = false;
+    };
+    static Exchange exchange(QNetworkRequest request, const QByteArray& envelope, const TransportSettings& settings);
     static int faultCode(const QDomElement& fault);
 };
 

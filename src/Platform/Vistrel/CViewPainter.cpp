@@ -2,6 +2,7 @@
 #include "CPictureGeometry.h"
 
 #include <QDateTime>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -11,6 +12,10 @@ namespace Vistrel {
 
 namespace {
 constexpr int kTextMargin = 4;
+constexpr int kTimePadding = 2;
+constexpr int kSmallestTimePixels = 8;
+const QColor kBacking(0, 0, 0, 170);
+const QColor kOutline(0, 0, 0);
 
 QColor EventColor(int state)
 {
@@ -64,27 +69,55 @@ void CViewPainter::PaintCaption(const View& view)
         return;
     const QFontMetrics metrics(m_painter.font());
     const QRect bar(view.rect.left(), view.rect.top(), view.rect.width(), metrics.height() + 2 * kTextMargin);
-    const QColor background = view.state->captionBgColor.isValid() ? view.state->captionBgColor : QColor(0, 0, 0, 160);
+    const QColor background = view.state->captionBgColor.isValid() ? view.state->captionBgColor : kBacking;
     m_painter.fillRect(bar, background);
-    m_painter.setPen(Qt::white);
-    m_painter.drawText(bar.adjusted(kTextMargin, 0, -kTextMargin, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                       metrics.elidedText(view.state->strCaption, Qt::ElideRight, bar.width() - 2 * kTextMargin));
+    DrawOutlinedText(bar.adjusted(kTextMargin, 0, -kTextMargin, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                     metrics.elidedText(view.state->strCaption, Qt::ElideRight, bar.width() - 2 * kTextMargin));
 }
 
 void CViewPainter::PaintFrameTime(const View& view)
 {
     if (!m_settings.bShowDateTime || view.picture.isNull() || view.frameTime == 0)
         return;
-    const QString text = QDateTime::fromSecsSinceEpoch(qint64(view.frameTime)).toString(m_settings.strDateTimeFormat);
-    m_painter.setPen(Qt::white);
-    m_painter.drawText(view.rect.adjusted(kTextMargin, kTextMargin, -kTextMargin, -kTextMargin),
-                       Qt::AlignRight | Qt::AlignBottom, text);
+    const QDateTime time = QDateTime::fromSecsSinceEpoch(qint64(view.frameTime));
+    const int room = view.rect.width() - 2 * (kTextMargin + kTimePadding);
+    QString text = time.toString(m_settings.strDateTimeFormat);
+    QFont font = m_painter.font();
+    // Smaller type first, down to a floor; then the time of day alone.
+    const int width = QFontMetrics(font).horizontalAdvance(text);
+    if (width > room && room > 0) {
+        const int pixels = QFontInfo(font).pixelSize();
+        font.setPixelSize(qMax(kSmallestTimePixels, pixels * room / width));
+        if (QFontMetrics(font).horizontalAdvance(text) > room)
+            text = time.toString(QStringLiteral("hh:mm:ss"));
+    }
+    m_painter.save();
+    m_painter.setFont(font);
+    const QFontMetrics metrics(font);
+    const QSize size(metrics.horizontalAdvance(text) + 2 * kTimePadding, metrics.height() + 2 * kTimePadding);
+    const QRect box(view.rect.right() - kTextMargin - size.width() + 1, view.rect.bottom() - kTextMargin - size.height() + 1,
+                    size.width(), size.height());
+    m_painter.fillRect(box, kBacking);
+    DrawOutlinedText(box, Qt::AlignCenter, text);
+    m_painter.restore();
 }
 
 void CViewPainter::PaintMessage(const QRect& rect, const QString& text)
 {
+    DrawOutlinedText(rect, Qt::AlignCenter, text);
+}
+
+void CViewPainter::DrawOutlinedText(const QRect& rect, int flags, const QString& text)
+{
+    m_painter.setPen(kOutline);
+    for (int dx = -1; dx <= 1; ++dx) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            if (dx || dy)
+                m_painter.drawText(rect.translated(dx, dy), flags, text);
+        }
+    }
     m_painter.setPen(Qt::white);
-    m_painter.drawText(rect, Qt::AlignCenter, text);
+    m_painter.drawText(rect, flags, text);
 }
 
 void CViewPainter::PaintBorder(const View& view)

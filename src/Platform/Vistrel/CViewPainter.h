@@ -13,7 +13,9 @@ class QPainter;
 
 namespace Vistrel {
 
-// Draws the views of a surface: picture, caption, frame time and markings.
+// Draws the views of a surface: picture, caption, frame time and markings. Texts are white
+// in a dark outline, the time on a dark backing, so that they read on any picture; the time
+// shrinks, and drops its date, to fit a small view.
 class CViewPainter
 {
 public:
@@ -35,6 +37,8 @@ private:
     void PaintCaption(const View& view);
     void PaintFrameTime(const View& view);
     void PaintMessage(const QRect& rect, const QString& text);
+    // White text in a dark outline, readable on any picture.
+    void DrawOutlinedText(const QRect& rect, int flags, const QString& text);
     void PaintBorder(const View& view);
 
     QPainter& m_painter;

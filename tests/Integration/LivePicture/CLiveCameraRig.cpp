@@ -25,9 +25,10 @@ CLiveCameraRig::~CLiveCameraRig()
     CEngineFixture::ReleaseSessions(registry);
 }
 
-TySpDeviceInfo CLiveCameraRig::AddCamera(quint16 rtspPort, unsigned transport)
+TySpDeviceInfo CLiveCameraRig::AddCamera(quint16 rtspPort, unsigned transport, const QString& credentials)
 {
-    const QString server = QStringLiteral("rtsp://127.0.0.1:%1").arg(rtspPort);
+    const QString login = credentials.isEmpty() ? QString() : credentials + QLatin1Char('@');
+    const QString server = QStringLiteral("rtsp://") + login + QStringLiteral("127.0.0.1:%1").arg(rtspPort);
     TySpDeviceInfo camera = CEngineFixture::CameraRecord(kGenericCameraModel,
                                                          QStringLiteral("live camera %1").arg(++m_nCameras),
                                                          server + "/stream1", server + "/stream2", transport);

@@ -26,8 +26,10 @@ public:
     CLiveCameraRig();
     ~CLiveCameraRig();
 
-    // A camera whose streams are /stream1 and /stream2 of the RTSP server at the port.
-    TySpDeviceInfo AddCamera(quint16 rtspPort, unsigned transport = kTransportTcp);
+    // A camera whose streams are /stream1 and /stream2 of the RTSP server at the port; the
+    // URIs carry "credentials@" when given.
+    TySpDeviceInfo AddCamera(quint16 rtspPort, unsigned transport = kTransportTcp,
+                             const QString& credentials = QString());
     CYVOManage* SessionOf(const TySpDeviceInfo& camera);
     // Connects the camera's session (ONVIF device at onvifPort, HTTP tunnel at webPort) and
     // opens its stream into the view of the panel; false when the plug-in refused.

@@ -38,6 +38,7 @@ private slots:
     void cleanup();
     void picturesReachTheView_data();
     void picturesReachTheView();
+    void credentialsOfTheStreamUri();
     void wrongCredentialsAreRefused();
     void streamResumesAfterServerRestart();
     void onvifEventsReachTheEngine_data();
@@ -118,6 +119,22 @@ void tst_LivePicture::picturesReachTheView()
                              kConnectTimeoutMs);
 }
 
+// A camera without a login of its own is reached with the credentials its stream URI
+// holds, written raw as cameras write them.
+void tst_LivePicture::credentialsOfTheStreamUri()
+{
+    const QString password = QStringLiteral("p@ss #{1}");
+    m_device->setCredentials(kUser, password);
+    RtspTestServer server;
+    QVERIFY(server.Start(RtspTestServer::Clip("h264"), RtspTestServer::Digest, kUser, password));
+    CLogCapture log;
+    const TySpDeviceInfo camera = m_rig->AddCamera(server.Port(), CLiveCameraRig::kTransportTcp,
+                                                   QString::fromLatin1(kUser) + ':' + password);
+    QVERIFY(m_rig->Show(camera, m_device->port(), server.Port(), QString(), QString(), m_panel.get(), 0));
+    QTRY_VERIFY_WITH_TIMEOUT(CLiveCameraRig::HasPicture(*m_panel, 0), kConnectTimeoutMs);
+    QVERIFY(log.Matching(password).isEmpty());
+}
+
 void tst_LivePicture::wrongCredentialsAreRefused()
 {
     RtspTestServer server;
@@ -126,6 +143,11 @@ void tst_LivePicture::wrongCredentialsAreRefused()
     TySpDeviceInfo camera;
     ShowCamera(camera, server.Port());
     QTRY_VERIFY_WITH_TIMEOUT(!log.Matching(QStringLiteral("refused the credentials")).isEmpty(), kConnectTimeoutMs);
+    // The ONVIF service takes the account, the stream does not: the camera is not shown connected,
+    // also after the next checks.
+    QTRY_COMPARE_WITH_TIMEOUT(int(camera->GetDeviceStatus()), 0, kConnectTimeoutMs);
+    QTest::qWait(6000);
+    QCOMPARE(int(camera->GetDeviceStatus()), 0);
     QVERIFY(!m_rig->OpenedStream(camera));
     QVERIFY(!CLiveCameraRig::HasPicture(*m_panel, 0));
     QVERIFY(log.Matching(QString::fromLatin1(kPassword)).isEmpty());

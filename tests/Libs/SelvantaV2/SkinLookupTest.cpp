@@ -76,6 +76,7 @@ private slots:
     void fonts_data();
     void fonts();
     void everyFontIsSetInPixels();
+    void onlyLineFourIsTwoPixelsWide();
     void firstUnknownIdsGiveNull_data();
     void firstUnknownIdsGiveNull();
     void textButtons_data();
@@ -283,6 +284,19 @@ void SkinLookupTest::everyFontIsSetInPixels()
         QCOMPARE(font->letterSpacing(), 0.0);
     }
     QCOMPARE(fonts, 39);
+}
+
+void SkinLookupTest::onlyLineFourIsTwoPixelsWide()
+{
+    QList<int> wide;
+    for (quint16 id = 0; id < 64; ++id) {
+        const LINEINFO* line = m_skin->get_skin_line_info(id);
+        if (line && line->width == 2)
+            wide.append(id);
+    }
+    QCOMPARE(wide, QList<int>{4});
+    QCOMPARE(m_skin->get_skin_line_info(4)->color, QColor(7, 139, 248));
+    QCOMPARE(m_skin->get_skin_line_info(0)->width, 1);
 }
 
 void SkinLookupTest::firstUnknownIdsGiveNull_data()

@@ -111,13 +111,20 @@ private slots:
     void closedEventStreamUnsubscribesAndStaysQuiet();
     void eventStreamSubscribesAgainAfterLoss();
     void eventStreamRenewsWithinGrantedTime();
+    void eventStreamWithoutRenewKeepsASubscription();
+    void pullsKeepAFloorBetweenThem();
+    void pullsWithinTheDevicesTimeout();
     void discoveryReportsVideoTransmittersOnly();
     void maintenance_data();
     void maintenance();
     void assignIpSetsManualAddress();
     void ptzSendsVelocitiesAndStops();
+    void openChecksTheAccount();
 
 private:
+    // The fewest live subscriptions the device had while sampled for ms.
+    int fewestSubscriptions(int ms);
+
     std::unique_ptr<OnvifTestDevice> m_device;
     RecordingCallback m_callback;
     std::unique_ptr<Onvif> m_onvif;
@@ -246,24 +253,34 @@ void TestOnvif::profilesCarryStreamUris()
 void TestOnvif::authentication_data()
 {
     QTest::addColumn<AuthMode>("mode");
+    QTest::addColumn<QString>("algorithm");
     QTest::addColumn<qint64>("clockOffset");
     QTest::addColumn<QString>("password");
     QTest::addColumn<int>("result");
-    QTest::newRow("token, same clock") << AuthMode::WsSecurity << qint64(0) << kPassword << 0;
-    QTest::newRow("token, device 7 min ahead") << AuthMode::WsSecurity << qint64(7 * 60) << kPassword << 0;
-    QTest::newRow("token, device 9 min behind") << AuthMode::WsSecurity << qint64(-9 * 60) << kPassword << 0;
-    QTest::newRow("token, wrong password") << AuthMode::WsSecurity << qint64(0) << QStringLiteral("guess") << 103;
-    QTest::newRow("http digest") << AuthMode::HttpDigest << qint64(0) << kPassword << 0;
-    QTest::newRow("http digest, wrong password") << AuthMode::HttpDigest << qint64(0) << QStringLiteral("guess") << 103;
+    const QString md5 = QStringLiteral("MD5");
+    const QString sha256 = QStringLiteral("SHA-256");
+    QTest::newRow("token, same clock") << AuthMode::WsSecurity << md5 << qint64(0) << kPassword << 0;
+    QTest::newRow("token, device 7 min ahead") << AuthMode::WsSecurity << md5 << qint64(7 * 60) << kPassword << 0;
+    QTest::newRow("token, device 9 min behind") << AuthMode::WsSecurity << md5 << qint64(-9 * 60) << kPassword << 0;
+    QTest::newRow("token, wrong password") << AuthMode::WsSecurity << md5 << qint64(0) << QStringLiteral("guess") << 103;
+    QTest::newRow("http digest") << AuthMode::HttpDigest << md5 << qint64(0) << kPassword << 0;
+    QTest::newRow("http digest, wrong password") << AuthMode::HttpDigest << md5 << qint64(0) << QStringLiteral("guess") << 103;
+    QTest::newRow("http digest SHA-256") << AuthMode::HttpDigest << sha256 << qint64(0) << kPassword << 0;
+    QTest::newRow("http digest SHA-256, wrong password")
+        << AuthMode::HttpDigest << sha256 << qint64(0) << QStringLiteral("guess") << 103;
+    QTest::newRow("http digest, unknown algorithm")
+        << AuthMode::HttpDigest << QStringLiteral("SHA3-512") << qint64(0) << kPassword << 107;
 }
 
 void TestOnvif::authentication()
 {
     QFETCH(AuthMode, mode);
+    QFETCH(QString, algorithm);
     QFETCH(qint64, clockOffset);
     QFETCH(QString, password);
     QFETCH(int, result);
     m_device->setAuthMode(mode);
+    m_device->setDigestAlgorithm(algorithm);
     m_device->setClockOffset(clockOffset);
     _ONVIF_DEVICE_STATUS_INFO status{};
     QCOMPARE(m_onvif->GetDeviceStatusInfo(connectTo(m_device->deviceUrl(), password), &status), result);
@@ -432,10 +449,65 @@ void TestOnvif::eventStreamRenewsWithinGrantedTime()
     m_device->setClockOffset(3600);
     QVERIFY(m_onvif->OpenEventStream(connectTo(m_device->deviceUrl())));
     QTRY_COMPARE(m_device->subscriptionCount(), 1);
-    QTest::qWait(3500);
-    QCOMPARE(m_device->subscriptionCount(), 1);
+    QCOMPARE(fewestSubscriptions(7000), 1);
     QCOMPARE(m_device->requests(QStringLiteral("CreatePullPointSubscription")).size(), 1);
     QVERIFY(!m_device->requests(QStringLiteral("Renew")).isEmpty());
+}
+
+// A device without Renew: each subscription is made anew before the last one lapses.
+void TestOnvif::eventStreamWithoutRenewKeepsASubscription()
+{
+    m_device->setSubscriptionSeconds(3);
+    m_device->setRenewRefused(true);
+    QVERIFY(m_onvif->OpenEventStream(connectTo(m_device->deviceUrl())));
+    QTRY_COMPARE(m_device->subscriptionCount(), 1);
+    QCOMPARE(fewestSubscriptions(7000), 1);
+    QVERIFY(m_device->subscriptionCount() <= 2);
+    QVERIFY(m_device->requests(QStringLiteral("CreatePullPointSubscription")).size() >= 3);
+    QCOMPARE(m_device->requests(QStringLiteral("Renew")).size(), 1);
+    m_device->pushEvent({QStringLiteral("tns1:VideoSource/MotionAlarm"), QStringLiteral("State"), QStringLiteral("true")});
+    QTRY_COMPARE(m_callback.eventCount(), 1);
+}
+
+// A device that always has a message is not asked flat out.
+void TestOnvif::pullsKeepAFloorBetweenThem()
+{
+    m_device->setSteadyEvent({QStringLiteral("tns1:VideoSource/MotionAlarm"), QStringLiteral("State"),
+                              QStringLiteral("true")});
+    QVERIFY(m_onvif->OpenEventStream(connectTo(m_device->deviceUrl())));
+    QTRY_VERIFY(m_callback.eventCount() > 0);
+    const int before = m_device->requests(QStringLiteral("PullMessages")).size();
+    QTest::qWait(2000);
+    const int pulls = m_device->requests(QStringLiteral("PullMessages")).size() - before;
+    QVERIFY2(pulls >= 2 && pulls <= 12, qPrintable(QString::number(pulls)));
+}
+
+// A pull longer than the device takes is refused with its limit; the stream keeps its
+// subscription and pulls within the limit.
+void TestOnvif::pullsWithinTheDevicesTimeout()
+{
+    m_device->setMaxPullSeconds(1);
+    QVERIFY(m_onvif->OpenEventStream(connectTo(m_device->deviceUrl())));
+    QTRY_VERIFY(m_device->requests(QStringLiteral("PullMessages")).size() >= 3);
+    const QList<OnvifTestRequest> pulls = m_device->requests(QStringLiteral("PullMessages"));
+    QVERIFY(pulls.first().value(QStringLiteral("Timeout")) != QStringLiteral("PT1S"));
+    for (int i = 1; i < pulls.size(); ++i)
+        QCOMPARE(pulls[i].value(QStringLiteral("Timeout")), QStringLiteral("PT1S"));
+    QCOMPARE(m_device->requests(QStringLiteral("CreatePullPointSubscription")).size(), 1);
+    m_device->pushEvent({QStringLiteral("tns1:VideoSource/MotionAlarm"), QStringLiteral("State"), QStringLiteral("true")});
+    QTRY_COMPARE(m_callback.eventCount(), 1);
+}
+
+int TestOnvif::fewestSubscriptions(int ms)
+{
+    int fewest = m_device->subscriptionCount();
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) {
+        fewest = qMin(fewest, m_device->subscriptionCount());
+        QTest::qWait(10);
+    }
+    return fewest;
 }
 
 void TestOnvif::discoveryReportsVideoTransmittersOnly()
@@ -542,6 +614,17 @@ void TestOnvif::ptzSendsVelocitiesAndStops()
     m_device->setPtz(false);
     std::unique_ptr<Onvif> fresh(Onvif::createNew(nullptr, nullptr, 3));
     QVERIFY(!fresh->Open(connectTo(m_device->deviceUrl())));
+}
+
+// Devices answer their services to anyone: Open still refuses an account the device refuses.
+void TestOnvif::openChecksTheAccount()
+{
+    m_device->setOpenOperations({QStringLiteral("GetCapabilities"), QStringLiteral("GetServices")});
+    QVERIFY(!m_onvif->Open(connectTo(m_device->deviceUrl(), QStringLiteral("guess"))));
+    QVERIFY(m_onvif->Open(connectTo(m_device->deviceUrl())));
+    // Also with the service addresses known from before.
+    QVERIFY(!m_onvif->Open(connectTo(m_device->deviceUrl(), QStringLiteral("guess"))));
+    QCOMPARE(m_onvif->PTZStop(QStringLiteral("profile_main")), 100);
 }
 
 QTEST_GUILESS_MAIN(TestOnvif)

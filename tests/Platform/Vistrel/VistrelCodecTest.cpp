@@ -472,6 +472,8 @@ void VistrelCodecTest::badInputFailsCleanly()
     for (int i = 0; i < garbage.size(); ++i)
         garbage[i] = char((i * 7919) ^ (i >> 3));
     Decoder decoder(m_vistrel);
+    // No codec on a decoder that has decoded nothing yet.
+    QVERIFY(!decoder.Video(AVCODEC_TYPE_NONE, garbage));
     for (int codec = AVCODEC_TYPE_MJPEG; codec <= AVCODEC_TYPE_H265; ++codec) {
         QVERIFY(!decoder.Video(_AV_CODEC_TYPE(codec), garbage));
         QVERIFY(!decoder.Video(_AV_CODEC_TYPE(codec), QByteArray()));

@@ -89,6 +89,26 @@ void DEVICE_INFO::SetFishEyeLensModel(const QString& strModel)
     WriteLiveText(m_strFishEyeLensModel, strModel);
 }
 
+QString DEVICE_INFO::GetKelpoAddress() const
+{
+    return ReadLiveText(m_strKelpoAddress);
+}
+
+void DEVICE_INFO::SetKelpoAddress(const QString& strAddress)
+{
+    WriteLiveText(m_strKelpoAddress, strAddress);
+}
+
+QString DEVICE_INFO::GetVAOption() const
+{
+    return ReadLiveText(m_strVAOption);
+}
+
+void DEVICE_INFO::SetVAOption(const QString& strOption)
+{
+    WriteLiveText(m_strVAOption, strOption);
+}
+
 void DEVICE_INFO::SetProtocolType(unsigned int nType) { StoreIfDifferent(m_nProtocolType, nType); }
 void DEVICE_INFO::SetAddress(const QString& strAddress) { StoreIfDifferent(m_strAddress, strAddress); }
 void DEVICE_INFO::SetMACAddress(const QString& strAddress) { StoreIfDifferent(m_strMACAddress, strAddress); }

@@ -359,10 +359,15 @@ public:
     static void CopyDeviceGroupData(QList<_DEVICE_GROUP_INFO*> listGroups,
                                     QMap<QString, _DEVICE_GROUP_INFO*>& mapGroups);
 
-    // Written by the device engine (and discovery); read where named.
-    QString m_strKelpoAddress;  // the address of the last name-service lookup; read by export sessions
-    int m_nVAKind = 0;          // video analytics: 0 none, 1 and 2 the two option kinds
-    QString m_strVAOption;      // video-analytics option text
+    // Written by the device sessions from their threads; read where named.
+    // The address of the last name-service lookup; read by export sessions.
+    QString GetKelpoAddress() const;
+    void SetKelpoAddress(const QString& strAddress);
+    // Video analytics: 0 none, 1 and 2 the two option kinds, and the option text.
+    int GetVAKind() const { return m_nVAKind; }
+    void SetVAKind(int nKind) { m_nVAKind = nKind; }
+    QString GetVAOption() const;
+    void SetVAOption(const QString& strOption);
 
 signals:
     void signalUpdate();
@@ -480,6 +485,9 @@ private:
     QString ReadLiveText(const QString& field) const;
     void WriteLiveText(QString& field, const QString& value);
     mutable QReadWriteLock m_lockLiveText;
+    QString m_strKelpoAddress;
+    std::atomic<int> m_nVAKind{0};
+    QString m_strVAOption;
 };
 
 Q_DECLARE_METATYPE(YVO_FWUPGRADE_REASON_TYPE)

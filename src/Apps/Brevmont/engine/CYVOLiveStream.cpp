@@ -323,24 +323,30 @@ void CYVOLiveStream::DecodeAndRender(_YVOSTREAMDATA2* copy)
         return;
     }
 
+    _MEDIA_INFO_T record = RenderRecord(*copy, picture, output);
+    RenderToViews(record);
+}
+
+_MEDIA_INFO_T CYVOLiveStream::RenderRecord(const _YVOSTREAMDATA2& copy, _YVODECODEDATA& picture, const QSize& output)
+{
     _MEDIA_INFO_T record{};
-    record.nChannel = static_cast<int32_t>(copy->nChannel);
-    record.nMediaKind = MediaKindOf(*copy);
+    record.nChannel = static_cast<int32_t>(copy.nChannel);
+    record.nMediaKind = MediaKindOf(copy);
     record.picture = picture.picture;
-    if (const _YVODATAVIDEO* video = copy->Video()) {
+    if (const _YVODATAVIDEO* video = copy.Video()) {
         record.nOutWidth = static_cast<uint32_t>(output.width());
         record.nOutHeight = static_cast<uint32_t>(output.height());
         record.pFormat = &picture.nFormat;
         record.nPictureWidth = video->nWidth;
         record.nPictureHeight = video->nHeight;
-    } else if (const _YVODATAAUDIO* audio = copy->Audio()) {
+    } else if (const _YVODATAAUDIO* audio = copy.Audio()) {
         record.nAudio1 = audio->nParam;
         record.nAudio2 = audio->nClockRate;
         record.nAudioBits = 16;
     }
-    record.nFrameTime = static_cast<uint64_t>(copy->tmFrame.time);
-    record.pMetaData = copy->pMetaData;
-    RenderToViews(record);
+    record.nFrameTime = static_cast<uint64_t>(copy.tmFrame.time);
+    record.pMetaData = copy.pMetaData;
+    return record;
 }
 
 void CYVOLiveStream::RenderToViews(_MEDIA_INFO_T& record)

@@ -63,6 +63,10 @@ public:
 
     CYVODecoderAdapter& GetDecoderAdapter() { return m_decoderAdapter; }
 
+    // The display's record of a decoded frame: media kind, picture, sizes, audio
+    // format, frame time and analytics metadata; the view is set per target.
+    static _MEDIA_INFO_T RenderRecord(const _YVOSTREAMDATA2& copy, _YVODECODEDATA& picture, const QSize& output);
+
 protected:
     bool IsOwnFrame(unsigned long long source, const _YVOSTREAMDATA* frame) const;
     int WorkerIndex(CThreadPool* pool) const;

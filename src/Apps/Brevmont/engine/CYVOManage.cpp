@@ -8,7 +8,7 @@
 #include "CYVOSearchOverlappedInfoParam.h"
 #include "CYVOSearchStream.h"
 #include "YVOSearchMessageCallback.h"
-#include "_YVORECORDRANGE.h"
+#include "_YVORECRANGE.h"
 #include "CVistrel.h"
 #include "CXML.h"
 #include "CYVOLiveStream.h"
@@ -240,8 +240,7 @@ bool CYVOManage::Connect(const QString& address, int port, int webPort, const QS
     const QSharedPointer<DEVICE_INFO> device = getDeviceInfo();
     if (!device)
         return false;
-    const _JVLOGO_INFO_T* logo = m_pConfig->GetLogoInfo();
-    const unsigned int oemCode = logo ? logo->BrandingCode : 0;
+    const unsigned int oemCode = GetOemCode();
     if (IsCameraDevice(device->GetDeviceType()) || m_bReceiveEvents)
         SetEventChannel(device);
 
@@ -260,7 +259,7 @@ bool CYVOManage::Connect(const QString& address, int port, int webPort, const QS
         target = ResolveKelpo(device);
         if (target.isEmpty())
             return false;
-        device->m_strKelpoAddress = target;
+        device->SetKelpoAddress(target);
     }
     // Without a login of its own the device is reached with the credentials of its main stream URI.
     _DEVICE_STREAM_INFO stream;
@@ -632,7 +631,13 @@ bool CYVOManage::ConnectRelayStream(const QString& key, unsigned long long flags
                              : device->GetStreamInfoCount() - 1;
     device->GetStreamInfo(lowIndex, low);
     const _RTSP_URI_PARTS first = SplitRtspUri(high.strName);
-    const QString second = Parse_Rtsp_Uri(low.strName);
+    const _RTSP_URI_PARTS second = SplitRtspUri(low.strName);
+    // A URI that cannot be read opens nothing: a default path would show another stream.
+    // The URI is not logged, as it may hold credentials.
+    if ((!high.strName.isEmpty() && !first.valid) || (!low.strName.isEmpty() && !second.valid)) {
+        qDebug("[CYVOManage::ConnectRelayStream] ERROR - the stream URI of channel %d cannot be read", channel);
+        return false;
+    }
     const unsigned int protocolType = device->GetProtocolType();
     const QString transport = protocolType == 1 ? QStringLiteral("UDP")
                               : protocolType == 3 ? QStringLiteral("HTTP")
@@ -643,7 +648,7 @@ bool CYVOManage::ConnectRelayStream(const QString& key, unsigned long long flags
         m_mapChannels[channel] = key;
     }
     stream->Start();
-    const bool opened = m_liveAdapter.OpenStream(flags, channel, first.path, second, transport, first.port);
+    const bool opened = m_liveAdapter.OpenStream(flags, channel, first.path, second.path, transport, first.port);
     if (!opened)
         qDebug("[CYVOManage::ConnectRelayStream] ERROR - the plug-in did not open channel %d", channel);
     return opened;
@@ -837,6 +842,8 @@ void CYVOManage::SetViewLayout(int layout, REQ_PANEL panel)
 {
     if (panel == REQ_PANEL_LIVE)
         m_liveAdapter.SetViewLayout(layout);
+    else if (panel == REQ_PANEL_PLAYBACK)
+        m_searchAdapter.SetViewLayout(layout);
 }
 
 void CYVOManage::SetStreamType(YVO_LIVE_STREAM_TYPE type)
@@ -1037,8 +1044,8 @@ void CYVOManage::UpdateCameraStatus(const QSharedPointer<DEVICE_INFO>& device, c
             status->SetRecordAudio(number != 0);
             break;
         case STATUS_FIRMWARE: device->SetFirmwareVersion(item.strValue); break;
-        case STATUS_VA_KIND: device->m_nVAKind = number; break;
-        case STATUS_VA_OPTION: device->m_strVAOption = item.strValue; break;
+        case STATUS_VA_KIND: device->SetVAKind(number); break;
+        case STATUS_VA_OPTION: device->SetVAOption(item.strValue); break;
         default: ApplyCommonStatus(*status, item.nStatusType, item.strValue); break;
         }
     }
@@ -1148,7 +1155,7 @@ QString CYVOManage::ConnectAddress(const QSharedPointer<DEVICE_INFO>& device, co
         return address;
     const QString found = ResolveKelpo(device);
     if (!found.isEmpty())
-        device->m_strKelpoAddress = found;
+        device->SetKelpoAddress(found);
     return found;
 }
 
@@ -1159,12 +1166,10 @@ bool CYVOManage::ConnectSearchSession(const QSharedPointer<DEVICE_INFO>& device)
     const QString address = ConnectAddress(device, device->GetAddress());
     if (address.isEmpty())
         return false;
-    // Through the name service the connection is asynchronous and carries no OEM code.
-    const bool isAsync = device->GetEnableKelpo();
-    const unsigned int oemCode = isAsync ? 0 : GetOemCode();
+    // Through the name service the connection is asynchronous; the branding code goes either way.
     return m_searchAdapter.Connect(address, int(device->GetWebServerPort()), int(device->GetStreamPort()),
                                    int(device->GetSearchPort()), device->GetLoginID(), device->GetLoginPassword(),
-                                   model.GetConnectionParam(), oemCode, isAsync, 0);
+                                   model.GetConnectionParam(), GetOemCode(), device->GetEnableKelpo(), 0);
 }
 
 void CYVOManage::OpenPlaybackStreams(const QDateTime& time, unsigned streamFlags)
@@ -1666,7 +1671,7 @@ void CYVOManage::OnYVOSearchMessageCore(unsigned long long source, _YVONOTIFYMSG
             stream->AddDecoderJob(0);
         break;
     case YVO_MSG_RECORD_RANGE:
-        if (const auto* range = reinterpret_cast<const _YVORECORDRANGE*>(message->nParam); range && owner)
+        if (const auto* range = reinterpret_cast<const _YVORECRANGE*>(message->nParam); range && owner)
             owner->OnRecStartEndInfoCallback(this, range->dtFirst, range->dtLast);
         break;
     case YVO_MSG_RECORD_1MIN:

@@ -100,8 +100,10 @@ void CYVOManager::DeleteAll()
 {
     {
         QReadLocker lock(&m_lock);
-        for (const QSharedPointer<CYVOManage>& spSession : qAsConst(m_listSessions))
+        for (const QSharedPointer<CYVOManage>& spSession : qAsConst(m_listSessions)) {
             spSession->Disconnect();
+            spSession->DisconnectPlaybackStream();
+        }
     }
     QList<QSharedPointer<CYVOManage>> listReleased;
     {

@@ -1,6 +1,8 @@
 #include "FileDownloader.h"
 
 #include "CDownLoadItem.h"
+#include "CYVOManager.h"
+#include "QGlobalConfig.h"
 
 #include <QByteArray>
 #include <QTimer>
@@ -14,7 +16,7 @@ FileDownloader::FileDownloader(QObject* parent, DeviceListProvider devices, std:
     : QObject(parent)
     , m_tls(asio::ssl::context::tls_client)
     , m_work(asio::make_work_guard(m_service))
-    , m_devices(std::move(devices))
+    , m_devices(devices ? std::move(devices) : DeviceListProvider(&FileDownloader::HubDevices))
     , m_transferTimeout(transferTimeout)
     , m_timer(std::make_unique<QTimer>())
 {
@@ -36,6 +38,14 @@ bool FileDownloader::IsRunning() const
     return !m_closed;
 }
 
+std::optional<QList<TySpDeviceInfo>> FileDownloader::HubDevices()
+{
+    QGlobalConfig* hub = GetYVOManager()->GetGlobalConfig();
+    if (!hub || !hub->IsLogined())
+        return std::nullopt;
+    return hub->GetAllDevice(false);
+}
+
 bool FileDownloader::IsSnapshotCamera(const TySpDeviceInfo& device)
 {
     return device && device->GetDeviceType() == JV_DEVICE_TYPE_ARDOVA_CAMERA && !device->GetGuid().isEmpty();
@@ -48,7 +58,7 @@ std::string FileDownloader::Key(const TySpDeviceInfo& device)
 
 void FileDownloader::slotTimeout()
 {
-    if (m_closed || !m_devices)
+    if (m_closed)
         return;
     const std::optional<QList<TySpDeviceInfo>> devices = m_devices();
     if (!devices)

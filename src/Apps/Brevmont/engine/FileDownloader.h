@@ -33,6 +33,8 @@ class FileDownloader : public QObject
 public:
     // The devices the logged-in user may use, or nothing while nobody is logged in.
     using DeviceListProvider = std::function<std::optional<QList<TySpDeviceInfo>>()>;
+    // Without a provider of its own the downloader reads the device list of the hub that
+    // the process-wide session registry serves.
 
     static constexpr std::chrono::milliseconds kDefaultPeriod{10000};
     static constexpr std::chrono::milliseconds kDefaultTransferTimeout{8000};
@@ -60,6 +62,7 @@ public slots:
     void slotTimeout();
 
 private:
+    static std::optional<QList<TySpDeviceInfo>> HubDevices();
     void RequestListed(const QList<TySpDeviceInfo>& devices);
     static bool IsSnapshotCamera(const TySpDeviceInfo& device);
     static std::string Key(const TySpDeviceInfo& device);

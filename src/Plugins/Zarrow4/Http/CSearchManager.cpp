@@ -5,6 +5,7 @@
 #include "CRTSPManager.h"
 #include "CSearchManagerThread.h"
 #include "CSearchReply.h"
+#include "_YVORECRANGE.h"
 
 #include <QDeadlineTimer>
 #include <QHostAddress>
@@ -769,8 +770,11 @@ int CSearchManager::GetTimeRange()
     QDateTime range[2];
     if (!GetDateTimeRange(range))
         return -1;
-    const QDateTime times[3] = {AsUtc(QDateTime::currentDateTime()), AsUtc(range[0]), AsUtc(range[1])};
-    Notify(YVO_MSG_RECORD_RANGE, reinterpret_cast<quintptr>(times), 0);
+    _YVORECRANGE record;
+    record.dtCurrent = AsUtc(QDateTime::currentDateTime());
+    record.dtFirst = AsUtc(range[0]);
+    record.dtLast = AsUtc(range[1]);
+    Notify(YVO_MSG_RECORD_RANGE, reinterpret_cast<quintptr>(&record), 0);
     return 0;
 }
 

@@ -90,7 +90,7 @@ void CDeviceChecker::CheckDevice()
     connection.strUrl = m_manager->GetURL();
     connection.strUserID = m_manager->GetID();
     connection.strPassword = m_manager->GetPassword();
-    if (onvif->GetDeviceStatusInfo(connection, &info) != 0) {
+    if (onvif->GetDeviceStatusInfo(connection, &info) != 0 || m_manager->IsCredentialsRefused()) {
         SetReachable(false);
         m_checking = false;
         return;

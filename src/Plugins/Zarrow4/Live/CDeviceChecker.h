@@ -11,6 +11,7 @@ class QTimer;
 // Asks the camera for its device status over ONVIF once per period on the thread
 // "zarrow4_Checker", reports reachability changes (message 1 reachable, 2 not reachable,
 // each once per change), has dropped RTSP connections reopened and keeps the status texts.
+// A camera whose RTSP server refuses the credentials counts as not reachable.
 class CDeviceChecker : public QObject
 {
     Q_OBJECT
@@ -24,6 +25,8 @@ public:
     void Start();
     // Engine's thread: ends the checks; reports message 2 with value 0.
     void Stop();
+    // Any thread: one check now besides the periodic ones.
+    void CheckSoon() { emit DoCheckDevice(); }
     bool IsRunning() const { return m_started || m_checking; }
     bool IsServiceOk() const { return m_reachable; }
 

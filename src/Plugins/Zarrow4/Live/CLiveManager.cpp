@@ -105,6 +105,8 @@ bool CLiveManager::OpenStream(unsigned index, const YVO_RTSP::_RTSP_CONN_PARAM* 
         QThread::usleep(10);
     const int stream = index == 0 ? 0 : 1;
     manager->SetNotifyStreamFunction([this, stream](_YVOSTREAMDATA* frame) { OnNotifyStream(frame, stream); });
+    // A refusal is reported at once, not at the next check.
+    manager->SetRefusalFunction([this] { m_checker->CheckSoon(); });
     m_rtspManagers[index] = manager;
     return manager->Open(param);
 }
@@ -120,6 +122,16 @@ bool CLiveManager::IsConnectedStream(unsigned index)
 {
     QMutexLocker locker(&m_mutex);
     return index < unsigned(kStreamCount) && m_rtspManagers[index] && m_rtspManagers[index]->IsConnected();
+}
+
+bool CLiveManager::IsCredentialsRefused()
+{
+    QMutexLocker locker(&m_mutex);
+    for (const auto& manager : m_rtspManagers) {
+        if (manager && manager->IsCredentialsRefused())
+            return true;
+    }
+    return false;
 }
 
 void CLiveManager::DoCheckConnection()

@@ -39,6 +39,8 @@ public:
     bool OpenStream(unsigned index, const YVO_RTSP::_RTSP_CONN_PARAM* param);
     void CloseStream(unsigned index);
     bool IsConnectedStream(unsigned index);
+    // An open stream's server refused the credentials at its last attempt.
+    bool IsCredentialsRefused();
     void SetStreamType(int type) { m_requested = type; }
     // The frame function of the RTSP manager of the index: passes the delivered stream's
     // frames; the requested stream takes over at its first video key frame.

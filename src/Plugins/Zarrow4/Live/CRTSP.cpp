@@ -20,6 +20,8 @@ const char kUserAgent[] = "S2-RTSP-Agent";
 
 // Request results: done, incomplete, authorisation asked, refused, no answer.
 enum Result { Done = 0, Incomplete = 1, AuthRequired = 2, Refused = -1, NoAnswer = -2 };
+// Start results that make the next attempt wait the longest pause.
+enum StartRefusal { CredentialsRefused = -7, VideoRefused = -8 };
 
 QByteArray Text(const char* text)
 {
@@ -93,9 +95,19 @@ bool CRTSP::RetryOpen()
             return false;
     }
     m_opened = true;
-    if (!m_connected && !m_connecting)
-        emit DoConnect();
+    emit DoRetry();
     return true;
+}
+
+void CRTSP::DoRetrySlot()
+{
+    if (!m_connected && !m_connecting)
+        ScheduleRetry();
+}
+
+void CRTSP::SetRefusalFunction(const std::function<void()>& function)
+{
+    m_onRefusal = function;
 }
 
 void CRTSP::Close()
@@ -157,6 +169,7 @@ void CRTSP::SetPlayDateTime(const QDateTime& start, const QDateTime& end)
 void CRTSP::OnInitSlot()
 {
     connect(this, &CRTSP::DoConnect, this, &CRTSP::DoConnectSlot);
+    connect(this, &CRTSP::DoRetry, this, &CRTSP::DoRetrySlot);
     connect(this, &CRTSP::DoDisconnect, this, &CRTSP::DoDisconnectSlot);
     connect(this, &CRTSP::DoSendBuffer, this, &CRTSP::DoSendBufferSlot);
     m_rtp = std::make_unique<CRTP>(this, m_kind == KindLive ? RTPFrame::StreamLive : RTPFrame::StreamPlayback);
@@ -213,17 +226,21 @@ void CRTSP::DoConnectSlot()
     m_socket->blockSignals(true);
     if (!ConnectSocket(m_socket.get(), m_current.tunnel ? m_current.httpPort : m_current.rtspPort)) {
         qDebug("[CRTSP::DoConnectSlot] ERROR - no connection to %s", m_current.streamUrl.constData());
-        FailConnection();
+        FailConnection(Refused);
         return;
     }
     m_socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 512000);
     m_socket->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, 102400);
     const int result = ServiceStart();
-    if (result != 0) {
+    if (result == CredentialsRefused)
+        qWarning("[CRTSP::DoConnectSlot] ERROR - %s refused the credentials", m_current.streamUrl.constData());
+    else if (result != 0)
         qDebug("[CRTSP::DoConnectSlot] ERROR - start of %s failed (%d)", m_current.streamUrl.constData(), result);
-        FailConnection();
+    if (result != 0) {
+        FailConnection(result);
         return;
     }
+    m_credentialsRefused = false;
     m_socket->blockSignals(false);
     if (m_socket->state() != QAbstractSocket::ConnectedState) {
         OnDisconnectedSlot();
@@ -246,6 +263,8 @@ int CRTSP::ServiceStart()
     if (handshake != 0)
         return handshake;
     m_sdp.SetSDP(m_body.constData());
+    if (RefuseUnsupportedVideo())
+        return VideoRefused;
     const int setup = SetupMedia();
     if (setup != 0)
         return setup;
@@ -261,13 +280,10 @@ int CRTSP::LiveHandshake()
 {
     const int options = Transaction("OPTIONS", m_current.streamUrl, QByteArray(), nullptr);
     if (options != Done)
-        return options == AuthRequired ? -7 : -3;
+        return options == AuthRequired ? CredentialsRefused : -3;
     const int describe = Transaction("DESCRIBE", m_current.streamUrl, "Accept: application/sdp\r\n", nullptr);
-    if (describe != Done) {
-        if (describe == AuthRequired)
-            qDebug("[CRTSP::ServiceStart] ERROR - %s refused the credentials", m_current.streamUrl.constData());
-        return describe == AuthRequired ? -7 : -4;
-    }
+    if (describe != Done)
+        return describe == AuthRequired ? CredentialsRefused : -4;
     m_sdp.SetControlAddr(m_contentBase.isEmpty() ? m_current.streamUrl.constData() : m_contentBase.constData());
     return 0;
 }
@@ -278,11 +294,11 @@ int CRTSP::ReplayHandshake()
     const int options =
         Transaction([this] { return CReplayRequest::Options(ReplayHead("OPTIONS", m_playStart)); }, nullptr);
     if (options != Done)
-        return options == AuthRequired ? -7 : -3;
+        return options == AuthRequired ? CredentialsRefused : -3;
     const int describe =
         Transaction([this] { return CReplayRequest::Describe(ReplayHead("DESCRIBE", m_playStart)); }, nullptr);
     if (describe != Done)
-        return describe == AuthRequired ? -7 : -4;
+        return describe == AuthRequired ? CredentialsRefused : -4;
     m_sdp.SetControlAddr(m_contentBase.isEmpty() ? ReplayUri().constData() : m_contentBase.constData());
     return 0;
 }
@@ -319,6 +335,11 @@ void CRTSP::StartStreaming(int keepAliveMs)
 
 int CRTSP::SetupMedia()
 {
+    if (m_sdp.GetMediaCount() > unsigned(kMaxMedia)) {
+        qWarning("[CRTSP::SetupMedia] ERROR - %s announces %lu media, more than %d: not opened",
+                 m_current.streamUrl.constData(), m_sdp.GetMediaCount(), kMaxMedia);
+        return -5;
+    }
     int setups = 0;
     for (unsigned long index = 0; index < m_sdp.GetMediaCount(); ++index) {
         CSDP::_media_t* media = m_sdp.GetMedia(int(index));
@@ -341,10 +362,17 @@ int CRTSP::OpenTunnel()
 {
     const QByteArray cookie = TunnelCookie();
     const QByteArray path = CRtspUrl::TunnelPath(m_current.url);
-    const QByteArray get = "GET " + path + " HTTP/1.0\r\n" + m_auth.Line("GET", path) + "User-Agent: " + kUserAgent
+    const QByteArray authorization = m_auth.Line("GET", path);
+    const QByteArray get = "GET " + path + " HTTP/1.0\r\n" + authorization + "User-Agent: " + kUserAgent
         + "\r\nx-sessioncookie: " + cookie
         + "\r\nAccept: application/x-rtsp-tunnelled\r\nPragma: no-cache\r\nCache-Control: no-cache\r\n\r\n";
-    if (!Send(get) || ReceiveResponse(nullptr) != Done)
+    if (!Send(get))
+        return -1;
+    const int answer = ReceiveResponse(nullptr);
+    // A challenge to a GET without credentials is learnt for the next attempt.
+    if (answer == AuthRequired && !authorization.isEmpty())
+        return CredentialsRefused;
+    if (answer != Done)
         return -1;
 
     m_postSocket = std::make_unique<QTcpSocket>();
@@ -360,7 +388,7 @@ int CRTSP::OpenTunnel()
     return 0;
 }
 
-void CRTSP::FailConnection()
+void CRTSP::FailConnection(int result)
 {
     m_socket->abort();
     m_socket->blockSignals(false);
@@ -368,7 +396,42 @@ void CRTSP::FailConnection()
     m_connecting = false;
     m_connected = false;
     Reset();
+    // Refused credentials or a refused stream stay refused for a while: no faster tries.
+    if (result == CredentialsRefused || result == VideoRefused)
+        m_retryDelayMs = kLastRetryMs;
     ScheduleRetry();
+    if (result == CredentialsRefused) {
+        m_credentialsRefused = true;
+        if (m_onRefusal)
+            m_onRefusal();
+    }
+}
+
+// H.265 is not depacketised: such a stream is refused, with one log line per client.
+bool CRTSP::RefuseUnsupportedVideo()
+{
+    for (unsigned long index = 0; index < m_sdp.GetMediaCount(); ++index) {
+        if (m_sdp.GetMedia(int(index))->codec != CSDP::CodecH265)
+            continue;
+        if (!m_refusedVideoLogged)
+            qWarning("[CRTSP::ServiceStart] ERROR - %s sends H.265 video, which is not supported: stream refused",
+                     m_current.streamUrl.constData());
+        m_refusedVideoLogged = true;
+        return true;
+    }
+    return false;
+}
+
+bool CRTSP::FitsRequestLine(const QByteArray& request)
+{
+    const int length = request.indexOf("\r\n");
+    if (length <= kMaxRequestLineBytes)
+        return true;
+    if (!m_longRequestLogged)
+        qWarning("[CRTSP::Send] ERROR - a request line of %d bytes to %s is longer than %d: not sent", length,
+                 qPrintable(m_current.url.host), kMaxRequestLineBytes);
+    m_longRequestLogged = true;
+    return false;
 }
 
 void CRTSP::ScheduleRetry()
@@ -388,7 +451,7 @@ void CRTSP::Reset()
     m_sendBuffer.clear();
     m_sessionLine.clear();
     m_contentBase.clear();
-    m_receive.clear();
+    m_reader.Clear();
     m_body.clear();
 }
 
@@ -447,7 +510,7 @@ void CRTSP::OnReadyReadSlot()
 {
     if (!m_opened || !m_connected)
         return;
-    m_receive.append(m_socket->readAll());
+    m_reader.Append(m_socket->readAll());
     ProcessData();
 }
 
@@ -475,7 +538,10 @@ bool CRTSP::QueueRequest(const std::function<QByteArray()>& build)
         QMutexLocker locker(&m_requestMutex);
         if (!m_streaming || !m_opened)
             return false;
-        const QByteArray request = Encoded(build());
+        const QByteArray plain = build();
+        if (!FitsRequestLine(plain))
+            return false;
+        const QByteArray request = Encoded(plain);
         if (request.isEmpty())
             return false;
         m_sendBuffer += request;
@@ -597,6 +663,8 @@ int CRTSP::Transaction(const std::function<QByteArray()>& build, CSDP::_media_t*
 // Handshake requests, on the client's thread: written and waited for.
 bool CRTSP::Send(const QByteArray& request)
 {
+    if (!FitsRequestLine(request))
+        return false;
     const QByteArray bytes = Encoded(request);
     QTcpSocket* socket = m_postSocket ? m_postSocket.get() : m_socket.get();
     if (bytes.isEmpty() || !m_opened || !socket || socket->write(bytes) != bytes.size())
@@ -626,49 +694,29 @@ int CRTSP::ReceiveResponse(CSDP::_media_t* media)
         if (!m_opened || step == kWaitSteps)
             break;
         if (m_socket->waitForReadyRead(kWaitStepMs))
-            m_receive.append(m_socket->readAll());
+            m_reader.Append(m_socket->readAll());
         else if (m_socket->state() != QAbstractSocket::ConnectedState)
             break;
     }
     return NoAnswer;
 }
 
-// One response at the front of the receive buffer. Bytes before the status line
-// (interleaved data sent ahead of the answer) are dropped.
+// One response at the front of the receive buffer.
 int CRTSP::ProcessResponse(CSDP::_media_t* media)
 {
-    int start = m_receive.indexOf("RTSP/");
-    const int http = m_receive.indexOf("HTTP/");
-    if (start < 0 || (http >= 0 && http < start))
-        start = http;
-    if (start < 0)
-        return m_receive.size() > kMaxHeaderBytes ? Refused : Incomplete;
-    const int headerEnd = m_receive.indexOf("\r\n\r\n", start);
-    if (headerEnd < 0)
-        return m_receive.size() - start > kMaxHeaderBytes ? Refused : Incomplete;
-
-    const QList<QByteArray> lines = m_receive.mid(start, headerEnd - start).split('\n');
-    const QList<QByteArray> statusLine = lines.first().simplified().split(' ');
-    const int status = statusLine.size() > 1 ? statusLine[1].toInt() : 0;
-    qint64 length = 0;
-    for (const QByteArray& line : lines) {
-        if (line.toLower().startsWith("content-length:"))
-            length = line.mid(15).trimmed().toLongLong();
+    CRtspReader::Response response;
+    switch (m_reader.TakeResponse(&response)) {
+    case CRtspReader::Incomplete: return Incomplete;
+    case CRtspReader::Malformed: return Refused;
+    case CRtspReader::Complete: break;
     }
-    if (length < 0 || length > kMaxBodyBytes)
-        return Refused;
-    const qint64 total = qint64(headerEnd + 4) + length;
-    if (m_receive.size() < total)
-        return Incomplete;
-    m_body = m_receive.mid(headerEnd + 4, int(length));
-    m_receive.remove(0, int(total));
-
+    m_body = response.body;
     int authResult = Refused;
-    for (const QByteArray& line : lines.mid(1))
-        ReadHeaderLine(line.trimmed(), status, media, &authResult);
-    if (status == 200)
+    for (const QByteArray& line : response.headerLines)
+        ReadHeaderLine(line.trimmed(), response.status, media, &authResult);
+    if (response.status == 200)
         return Done;
-    return status == 401 ? authResult : Refused;
+    return response.status == 401 ? authResult : Refused;
 }
 
 void CRTSP::ReadHeaderLine(const QByteArray& line, int status, CSDP::_media_t* media, int* authResult)
@@ -710,71 +758,19 @@ void CRTSP::ReadTransport(const QByteArray& value, CSDP::_media_t* media)
     }
 }
 
-// Interleaved frames and the answers to requests sent while streaming. A run of bytes
-// that is neither is skipped up to the next '$' or "RTSP".
+// Interleaved frames and the answers to requests sent while streaming.
 void CRTSP::ProcessData()
 {
-    int at = 0;
-    while (m_receive.size() - at >= 4) {
-        const char* data = m_receive.constData() + at;
-        if (data[0] == '$') {
-            const int length = (uchar(data[2]) << 8) | uchar(data[3]);
-            if (m_receive.size() - at < length + 4)
-                break;
-            if ((uchar(data[1]) & 1) == 0 && m_rtp)
-                m_rtp->OnReceive(data + 4, unsigned(length));
-            at += length + 4;
-        } else if (qstrncmp(data, "RTSP", 4) == 0) {
-            int cseq = -1;
-            const int next = SkipResponse(at, &cseq);
-            if (next == at)
-                break;
-            at = next;
+    m_reader.TakeStreamData(
+        [this](int channel, const char* data, int length) {
+            if ((channel & 1) == 0 && m_rtp)
+                m_rtp->OnReceive(data, unsigned(length));
+        },
+        [this](int cseq) {
             if (cseq >= 0 && cseq == m_previewCSeq && m_notifyMsg) {
                 NotifyMsg(YVO_MSG_PLAYBACK_PAUSED);
                 qDebug("********** ERROR: Clearbuffer");
             }
-        } else {
-            at = SkipGarbage(at);
-        }
-        if (!m_opened)
-            return;
-    }
-    m_receive.remove(0, at);
-}
-
-// The end of a complete response at the offset, the offset while it is incomplete, or
-// the next byte when it is too long to be one. The response's CSeq goes to cseq.
-int CRTSP::SkipResponse(int at, int* cseq)
-{
-    const int headerEnd = m_receive.indexOf("\r\n\r\n", at);
-    if (headerEnd < 0)
-        return m_receive.size() - at > kMaxHeaderBytes ? at + 1 : at;
-    qint64 length = 0;
-    for (const QByteArray& line : m_receive.mid(at, headerEnd - at).split('\n')) {
-        const QByteArray lower = line.toLower();
-        if (lower.startsWith("content-length:"))
-            length = line.mid(15).trimmed().toLongLong();
-        else if (lower.startsWith("cseq:"))
-            *cseq = line.mid(5).trimmed().toInt();
-    }
-    if (length < 0 || length > kMaxBodyBytes)
-        return at + 1;
-    const qint64 end = qint64(headerEnd) + 4 + length;
-    return m_receive.size() < end ? at : int(end);
-}
-
-int CRTSP::SkipGarbage(int at)
-{
-    int next = m_receive.indexOf('$', at + 1);
-    const int response = m_receive.indexOf("RTSP", at + 1);
-    if (response >= 0 && (next < 0 || response < next))
-        next = response;
-    if (next < 0)
-        next = qMax(at + 1, m_receive.size() - 3);
-    if (m_skippedBytes == 0 || (m_skippedBytes + (next - at)) / 65536 != m_skippedBytes / 65536)
-        qDebug("[CRTSP::ProcessData] ERROR - skipped bytes that are no RTSP data (%llu in all)",
-               m_skippedBytes + (next - at));
-    m_skippedBytes += unsigned(next - at);
-    return next;
+        },
+        [this] { return !m_opened; });
 }

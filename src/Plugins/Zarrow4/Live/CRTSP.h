@@ -2,6 +2,7 @@
 
 #include "CReplayRequest.h"
 #include "CRtspAuth.h"
+#include "CRtspReader.h"
 #include "CSDP.h"
 #include "CStreamRecord.h"
 #include "IRTPOwner.h"
@@ -27,7 +28,10 @@ class QTimer;
 // and a POST connection), OPTIONS, DESCRIBE, SETUP per media and PLAY, RTP interleaved
 // in the connection, a periodic OPTIONS as keep-alive. Lives on its manager's thread;
 // Open, Close, RetryOpen and the queries may be called from any thread. While it is
-// open it reconnects by itself with a growing pause after a failed or lost connection.
+// open it reconnects by itself with a growing pause after a failed or lost connection;
+// every retry, also one asked for from outside, waits for that pause, and after refused
+// credentials or a refused stream the pause is the longest. Sessions that announce more
+// media or would need longer request lines than a camera needs are refused.
 // The playback and export kinds play recordings with ONVIF replay requests; their
 // play, pause, step and jump requests may be sent from any thread while streaming.
 class CRTSP : public QObject, public IRTPOwner
@@ -41,8 +45,8 @@ public:
     static constexpr int kSilenceLimitSeconds = 20;
     static constexpr int kFirstRetryMs = 500;
     static constexpr int kLastRetryMs = 8000;
-    static constexpr int kMaxHeaderBytes = 64 * 1024;
-    static constexpr int kMaxBodyBytes = 1024 * 1024;
+    static constexpr int kMaxMedia = 8;
+    static constexpr int kMaxRequestLineBytes = 4096;
 
     enum Kind { KindLive = 0, KindPlayback = 1, KindExport = 2 };
     enum PlayState {
@@ -61,7 +65,8 @@ public:
 
     // Keeps the parameters and starts connecting on the client's thread; always true.
     bool Open(const YVO_RTSP::_RTSP_CONN_PARAM* param);
-    // Connects again with the parameters of the last Open when open and not connected.
+    // Connects again with the parameters of the last Open when open and not connected,
+    // after the pause the last failure set (a pending retry is not brought forward).
     bool RetryOpen();
     void Close();
 
@@ -69,6 +74,10 @@ public:
     bool IsConnected() const { return m_connected; }
     bool IsConnecting() const { return m_connecting; }
     bool IsInitialized() const { return m_initialized; }
+    // The last attempt ended with the server refusing the credentials.
+    bool IsCredentialsRefused() const { return m_credentialsRefused; }
+    // Set before Open: called on the client's thread when the server refuses the credentials.
+    void SetRefusalFunction(const std::function<void()>& function);
     QByteArray GetStreamUrl() const;
 
     CSDP* GetSDP() override { return &m_sdp; }
@@ -95,6 +104,7 @@ public:
 
 signals:
     void DoConnect();
+    void DoRetry();
     void DoDisconnect();
     void DoSendBuffer();
 
@@ -104,6 +114,7 @@ public slots:
 
 private slots:
     void DoConnectSlot();
+    void DoRetrySlot();
     void DoDisconnectSlot();
     void OnDisconnectedSlot();
     void OnReadyReadSlot();
@@ -128,7 +139,9 @@ private:
     void StartStreaming(int keepAliveMs);
     int OpenTunnel();
     int SetupMedia();
-    void FailConnection();
+    void FailConnection(int result);
+    bool RefuseUnsupportedVideo();
+    bool FitsRequestLine(const QByteArray& request);
     void ScheduleRetry();
     void Reset();
     void ReleasePostSocket();
@@ -149,8 +162,6 @@ private:
     void ReadHeaderLine(const QByteArray& line, int status, CSDP::_media_t* media, int* authResult);
     void ReadTransport(const QByteArray& value, CSDP::_media_t* media);
     void ProcessData();
-    int SkipResponse(int at, int* cseq);
-    int SkipGarbage(int at);
 
     std::unique_ptr<QTcpSocket> m_socket;
     std::unique_ptr<QTcpSocket> m_postSocket;
@@ -159,6 +170,7 @@ private:
     std::unique_ptr<CRTP> m_rtp;
     CStreamRecord m_record;
     std::function<void(_YVOSTREAMDATA*)> m_notify;
+    std::function<void()> m_onRefusal;
     std::atomic<NOTIFY_CALLBACK*> m_notifyMsg{nullptr};
     const int m_kind;
 
@@ -172,6 +184,7 @@ private:
     std::atomic<bool> m_initialized{false};
     std::atomic<bool> m_connecting{false};
     std::atomic<bool> m_connected{false};
+    std::atomic<bool> m_credentialsRefused{false};
     std::atomic<time_t> m_lastReceive{0};
     std::atomic<qint64> m_playStart{0}; // milliseconds since 1970
     std::atomic<qint64> m_playEnd{0};
@@ -192,10 +205,11 @@ private:
     // Client's thread only (m_current is read by requests while streaming).
     Target m_current;
     CSDP m_sdp;
-    QByteArray m_receive;
+    CRtspReader m_reader;
     QByteArray m_body;
     QByteArray m_contentBase;
     bool m_codecsLogged = false;
+    bool m_refusedVideoLogged = false;
+    bool m_longRequestLogged = false;
     int m_retryDelayMs = kFirstRetryMs;
-    unsigned long long m_skippedBytes = 0;
 };

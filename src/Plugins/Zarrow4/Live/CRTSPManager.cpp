@@ -76,6 +76,16 @@ void CRTSPManager::SetNotifyMsgFunction(NOTIFY_CALLBACK* callback)
     m_rtsp->SetNotifyMsgFunction(callback);
 }
 
+void CRTSPManager::SetRefusalFunction(const std::function<void()>& function)
+{
+    m_rtsp->SetRefusalFunction(function);
+}
+
+bool CRTSPManager::IsCredentialsRefused() const
+{
+    return m_rtsp->IsOpened() && m_rtsp->IsCredentialsRefused();
+}
+
 int CRTSPManager::GetPbStatus() const
 {
     return m_rtsp->IsOpened() ? m_rtsp->GetPlayState() : 0;

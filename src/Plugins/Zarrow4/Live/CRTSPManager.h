@@ -37,6 +37,9 @@ public:
     void SetNotifyStreamFunction(const std::function<void(_YVOSTREAMDATA*)>& function);
     // Set before Open: messages of the playback and export kinds.
     void SetNotifyMsgFunction(NOTIFY_CALLBACK* callback);
+    // Set before Open: runs on the manager's thread when the server refuses the credentials.
+    void SetRefusalFunction(const std::function<void()>& function);
+    bool IsCredentialsRefused() const;
 
     int GetPbStatus() const;
     void SetPlayDateTime(const QDateTime& time);

@@ -98,22 +98,24 @@ void CYVOLive::CloseStream(const QString& stream)
     CYVOLiveStreamParam param;
     if (!CXmlSerializer::FromXml(stream, &param) || param.nStreamDataType == 0 || param.nChannel >= m_channelCount)
         return;
-    CloseStreams(param.nChannel, param.nStreamDataType);
+    CloseStreams(param.nStreamDataType & kStreamVideo);
+    NotifyStreamMessage(YVO_MSG_STREAM_CLOSED, param.nChannel, param.nStreamDataType);
 }
 
+// Both RTSP streams close; the message names what stays: the events.
 void CYVOLive::CloseStreamAll(const QString&)
 {
-    CloseStreams(1, kStreamEvents | kStreamVideo);
+    CloseStreams(true);
+    NotifyStreamMessage(YVO_MSG_STREAM_CLOSED, 1, kStreamEvents);
 }
 
-void CYVOLive::CloseStreams(int channel, int dataType)
+void CYVOLive::CloseStreams(bool video)
 {
-    if (dataType & kStreamVideo) {
+    if (video) {
         m_liveManager->CloseStream(0);
         m_liveManager->CloseStream(1);
     }
     m_streamMask = kStreamEvents;
-    NotifyStreamMessage(YVO_MSG_STREAM_CLOSED, channel, dataType);
 }
 
 void CYVOLive::NotifyStreamMessage(YVO_MESSAGE_TYPE type, int channel, int dataType)

@@ -49,7 +49,7 @@ protected:
     int OnManualTrigger(_YVOTRIGGERBASE* trigger) override;
 
 private:
-    void CloseStreams(int channel, int dataType);
+    void CloseStreams(bool video);
     void NotifyStreamMessage(YVO_MESSAGE_TYPE type, int channel, int dataType);
 
     std::unique_ptr<CLiveManager> m_liveManager;

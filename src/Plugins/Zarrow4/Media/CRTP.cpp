@@ -38,6 +38,29 @@ int NalType(const QByteArray& frame, int at)
     return at < frame.size() ? static_cast<unsigned char>(frame[at]) & 0x1F : -1;
 }
 
+// The NAL units from the start code at from, each with its start code.
+QList<QByteArray> AnnexBUnits(const QByteArray& data, int from)
+{
+    const QByteArray startCode = QByteArray::fromRawData(kAnnexBStartCode, 4);
+    QList<QByteArray> units;
+    for (int pos = data.indexOf(startCode, from); pos >= 0;) {
+        const int next = data.indexOf(startCode, pos + 4);
+        units.append(data.mid(pos, (next < 0 ? data.size() : next) - pos));
+        pos = next;
+    }
+    return units;
+}
+
+// seq_parameter_set_id of an SPS (behind profile, flags and level), pic_parameter_set_id of a PPS.
+int ParameterSetId(const QByteArray& unit)
+{
+    const int skip = NalType(unit, 4) == 7 ? 8 : 5;
+    if (unit.size() <= skip)
+        return -1;
+    CBitReader bits(reinterpret_cast<const unsigned char*>(unit.constData()) + skip, size_t(unit.size() - skip));
+    return int(bits.ReadUE());
+}
+
 // slice_type of the slice header that starts at the given byte.
 int SliceType(const QByteArray& frame, int at)
 {
@@ -410,22 +433,55 @@ bool CRTP::ClassifyH264Frame(CSDP::_media_t* media, int* nalType)
             m_record.video.frameType = RTPFrame::FrameSei;
         break;
     case 7:
-        if (IsH264KeyFrame(media)) {
-            m_bLost = false;
-            break;
-        }
-        m_parameterSets = m_frame.mid(at);
-        return false;
     case 8:
-        if (m_parameterSets.size() + m_frame.size() <= kMaxParameterSetsSize)
-            m_parameterSets += m_frame.mid(at);
-        else
-            CountBadPacket("parameter sets too large");
-        return false;
+        // Led by parameter sets: each is kept; slices behind them go out as the frame they are.
+        if (!KeepParameterSets(at))
+            return false;
+        if (IsH264KeyFrame(media))
+            m_bLost = false;
+        break;
     default:
         break;
     }
     return true;
+}
+
+bool CRTP::KeepParameterSets(int from)
+{
+    bool slices = false;
+    for (const QByteArray& unit : AnnexBUnits(m_frame, from)) {
+        const int type = NalType(unit, 4);
+        if (type == 7 || type == 8)
+            KeepParameterSet(unit);
+        slices |= type == 1 || type == 5;
+    }
+    return slices;
+}
+
+void CRTP::KeepParameterSet(const QByteArray& unit)
+{
+    // Sequence sets before picture sets; a set replaces the kept one of its type and id.
+    const int type = NalType(unit, 4);
+    const int id = ParameterSetId(unit);
+    QByteArray kept;
+    bool placed = false;
+    for (const QByteArray& old : AnnexBUnits(m_parameterSets, 0)) {
+        const int oldType = NalType(old, 4);
+        const bool same = oldType == type && ParameterSetId(old) == id;
+        if (!placed && (same || (type == 7 && oldType == 8))) {
+            kept += unit;
+            placed = true;
+        }
+        if (!same)
+            kept += old;
+    }
+    if (!placed)
+        kept += unit;
+    if (kept.size() > kMaxParameterSetsSize) {
+        CountBadPacket("parameter sets too large");
+        return;
+    }
+    m_parameterSets = kept;
 }
 
 bool CRTP::IsH264KeyFrame(CSDP::_media_t* media)

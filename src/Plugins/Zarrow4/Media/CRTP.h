@@ -45,6 +45,10 @@ private:
     // parameter sets instead of being delivered.
     bool ClassifyH264Frame(CSDP::_media_t* media, int* nalType);
     bool IsH264KeyFrame(CSDP::_media_t* media);
+    // Keeps the parameter sets of the frame from the unit at from, one by one; true when
+    // slices follow them.
+    bool KeepParameterSets(int from);
+    void KeepParameterSet(const QByteArray& unit);
     void ProcH264SPS(CSDP::_media_t* media, const unsigned char* sps, int length);
     bool DeliverStreamParameterSets(CSDP::_media_t* media);
 

@@ -5,6 +5,7 @@
 #include "VideoEsHeaders.h"
 
 #include <QDebug>
+#include <QLoggingCategory>
 
 #include <algorithm>
 #include <cctype>
@@ -12,6 +13,10 @@
 #include <cstring>
 
 namespace {
+
+// The parameter texts of the session description; debug output, off unless enabled
+// ("zarrow4.sdp.debug=true" in the logging rules).
+Q_LOGGING_CATEGORY(lcSdpParameters, "zarrow4.sdp", QtInfoMsg)
 
 constexpr int kMaxPayloadType = 127;
 
@@ -117,7 +122,7 @@ bool FindParameter(const std::string& params, const char* name, std::string* val
 // Decodes Base64 text; empty when it does not decode to at least one byte.
 QByteArray DecodeBase64(const std::string& text)
 {
-    qDebug(">>> %s", text.c_str());
+    qCDebug(lcSdpParameters, ">>> %s", text.c_str());
     QByteArray bytes(text.data(), static_cast<int>(text.size()));
     const int count =
         base64_decode(reinterpret_cast<unsigned char*>(bytes.data()), static_cast<unsigned int>(bytes.size()));
@@ -499,7 +504,7 @@ void CSDP::HandleFmtp(const std::string& value, _media_t* media)
     default:
         break;
     }
-    qDebug(">>> %s", params.c_str());
+    qCDebug(lcSdpParameters, ">>> %s", params.c_str());
 }
 
 void CSDP::HandleCLine(const std::string& text, _media_t* media)

@@ -472,6 +472,9 @@ void tst_DeviceRecord::liveTextsAreSafeAcrossThreads()
             device.SetDeviceNameFromServer(QStringLiteral("camera-%1").arg(i));
             device.SetFirmwareVersion(QStringLiteral("1.%1").arg(i));
             device.SetDeviceStatus(i % 2 ? TREE_CAMERA_CONNECTED : TREE_CAMERA_DISCONNECTED);
+            device.SetKelpoAddress(QStringLiteral("10.0.%1.1").arg(i % 256));
+            device.SetVAKind(1 + i % 2);
+            device.SetVAOption(QStringLiteral("option-%1").arg(i));
         }
     });
     int nBadReads = 0;
@@ -480,6 +483,9 @@ void tst_DeviceRecord::liveTextsAreSafeAcrossThreads()
             ++nBadReads;
         device.GetFirmwareVersion();
         device.GetDeviceStatus();
+        device.GetKelpoAddress();
+        if (!device.GetVAOption().isEmpty() && device.GetVAKind() == 0)
+            ++nBadReads;
     }
     bStop = true;
     writer.join();

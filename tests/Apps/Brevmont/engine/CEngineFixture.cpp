@@ -69,6 +69,11 @@ QString CTestGlobalConfig::GetDirectory(APP_DIRECTORY_TYPE index) const
     return m_catalogue->GetDirectory(index);
 }
 
+void CTestGlobalConfig::SetBrandingCode(unsigned int code)
+{
+    const_cast<_JVLOGO_INFO_T*>(GetLogoInfo())->BrandingCode = code;
+}
+
 CEngineFixture::CEngineFixture()
 {
     m_ready = mock.IsReady() && m_dir.isValid() && WriteFile(m_dir.filePath("DeviceModels.xml"), kModels)

@@ -18,6 +18,8 @@ public:
     explicit CTestGlobalConfig(const QString& catalogueDir);
     bool GetEntity(SELVANTA_ENTITY_TYPE type, qint64 id, CEntityBase* target) const override;
     QString GetDirectory(APP_DIRECTORY_TYPE index) const override;
+    // The OEM code of the branding record, as info.xml would give it.
+    void SetBrandingCode(unsigned int code);
 
 private:
     std::unique_ptr<CDataStore> m_catalogue;

@@ -245,7 +245,17 @@ YVO_EXPORT int YVOLIVE_RemoveChannel(void*, int channel)
 
 YVO_EXPORT int YVOLIVE_RemoveAllChannel(void*) { return Record("YVOLIVE_RemoveAllChannel"); }
 
-// Area functions of the search object (no view layout, stream type or stream list).
+// The name-service address is the reply text set by the test; none while it is empty.
+YVO_EXPORT bool YVOLIVE_GetOrlixAddress(void*, QString* address)
+{
+    QString reply;
+    RecordReply("YVOLIVE_GetOrlixAddress", QString(), &reply);
+    if (address)
+        *address = reply;
+    return !reply.isEmpty();
+}
+
+// Area functions of the search object (no stream type or stream list).
 
 YVO_EXPORT int YVOSEARCH_Connect(void*, const QString& xml) { return Record("YVOSEARCH_Connect", xml); }
 YVO_EXPORT void YVOSEARCH_Disconnect(void*) { Record("YVOSEARCH_Disconnect"); }
@@ -255,6 +265,7 @@ YVO_EXPORT int YVOSEARCH_CloseStream(void*, const QString& xml) { return Record(
 YVO_EXPORT int YVOSEARCH_CloseStreamAll(void*, const QString& xml) { return Record("YVOSEARCH_CloseStreamAll", xml); }
 YVO_EXPORT int YVOSEARCH_IsStreamOpened(void*, const QString& xml) { return Record("YVOSEARCH_IsStreamOpened", xml); }
 YVO_EXPORT int YVOSEARCH_DoPlayback(void*, const QString& xml) { return Record("YVOSEARCH_DoPlayback", xml); }
+YVO_EXPORT void YVOSEARCH_SetViewLayout(void*, int layout) { Record("YVOSEARCH_SetViewLayout", QString::number(layout)); }
 
 YVO_EXPORT int YVOSEARCH_SelectOverlappedSection(void*, const QString& xml)
 {

@@ -154,13 +154,11 @@ void tst_EngineAdapters::missingExportsFailQuietly()
     CYVOLiveAdapter live;
     QVERIFY(live.Load(kMock));
     CLogCapture log;
-    QString address = "unchanged";
     bool flag1 = false, flag2 = false;
     QString text;
     QVERIFY(!live.GetStreamName(0));
     QVERIFY(!live.IsSupportOrlix());
-    QVERIFY(!live.GetOrlixAddress(address));
-    QCOMPARE(address, QString("unchanged"));
+    QCOMPARE(live.SetSupportOrlix(true, "ddns.example", "id", "pw"), 0);
     QVERIFY(!live.GetCameraConfig(0, flag1, text, flag2));
     QVERIFY(log.Messages().isEmpty());
 

@@ -82,6 +82,28 @@ private:
     std::vector<std::thread> m_threads;
 };
 
+// Keeps every worker of the decode pool busy until released, so that frames stay queued.
+class CWorkerHold
+{
+public:
+    CWorkerHold()
+    {
+        CThreadPool* pool = Brevmont::GetInstance()->GetThreadPool();
+        auto hold = [](void* flag, void*, int) {
+            while (!static_cast<std::atomic<bool>*>(flag)->load())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return true;
+        };
+        for (int worker = 0; worker < pool->GetWorkerCount(); ++worker)
+            pool->AddWorkerFuncParam(worker, hold, &m_release, nullptr);
+    }
+    ~CWorkerHold() { Release(); }
+    void Release() { m_release = true; }
+
+private:
+    std::atomic<bool> m_release{false};
+};
+
 bool HasPicture(SELVANTAV2::DispPanel& panel, int view, QSize* size = nullptr)
 {
     QImage image;
@@ -108,6 +130,9 @@ private slots:
     void waitsForKeyFrame();
     void dropsStaleFrames();
     void hiddenPanelTakesNoFrames();
+    void panelHiddenBeforeDecoding();
+    void renderRecord_data();
+    void renderRecord();
     void renderTargets();
     void disconnectWhileDecoding();
     void streamBehindDropsToKeyFrame();
@@ -214,19 +239,22 @@ void tst_EngineLiveStream::outputCoversViewsOfOtherShapes()
     session->ClearDisplay(camera->GetGuid(), &tall, 0, true);
 }
 
+// The frames held back are ones that decode: the clip's key unit, labelled by the plug-in
+// as no key frame, would give a picture if the wait let it through.
 void tst_EngineLiveStream::waitsForKeyFrame()
 {
     TySpDeviceInfo camera;
     CYVOManage* session = ShowCamera(camera, {0});
     QVERIFY(session);
     const QSharedPointer<CYVOLiveStream> stream = StreamOf(session, camera);
-    Feed(*m_fixture, session, m_units[1]);
-    Feed(*m_fixture, session, m_units[2], 0, 6);
-    QTRY_COMPARE(stream->GetQueueSize(), 0);
+    Feed(*m_fixture, session, m_units[0], 0, 9);
+    Feed(*m_fixture, session, m_units[0], 0, 6);
     QTRY_COMPARE(stream->GetDroppedFrames(), 2ll);
+    QTRY_COMPARE(stream->GetQueueSize(), 0);
     QVERIFY(!HasPicture(*m_panel, 0));
     Feed(*m_fixture, session, m_units[0]);
     QTRY_VERIFY(HasPicture(*m_panel, 0));
+    QCOMPARE(stream->GetDroppedFrames(), 2ll);
 }
 
 void tst_EngineLiveStream::dropsStaleFrames()
@@ -266,6 +294,76 @@ void tst_EngineLiveStream::hiddenPanelTakesNoFrames()
     session->SetDisplay(camera->GetGuid(), m_panel.get(), 20);
     Feed(*m_fixture, session, m_units[0]);
     QCOMPARE(stream->GetQueueSize(), 0);
+}
+
+// Frames queued while the view was shown are dropped by the decode job once the panel is hidden.
+void tst_EngineLiveStream::panelHiddenBeforeDecoding()
+{
+    TySpDeviceInfo camera;
+    CYVOManage* session = ShowCamera(camera, {0});
+    QVERIFY(session);
+    const QSharedPointer<CYVOLiveStream> stream = StreamOf(session, camera);
+    CWorkerHold hold;
+    for (int i = 0; i < 5; ++i)
+        Feed(*m_fixture, session, m_units[i]);
+    QCOMPARE(stream->GetQueueSize(), 5);
+    m_panel->hide();
+    hold.Release();
+    QTRY_COMPARE(stream->GetQueueSize(), 0);
+    QTRY_COMPARE(stream->GetDroppedFrames(), 5ll);
+    QVERIFY(!HasPicture(*m_panel, 0));
+}
+
+void tst_EngineLiveStream::renderRecord_data()
+{
+    QTest::addColumn<int>("media");
+    QTest::addColumn<int>("codec");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("MJPEG") << int(YVO_MEDIA_VIDEO) << int(YVO_VIDEO_JPEG) << int(AVCODEC_TYPE_MJPEG);
+    QTest::newRow("H.264") << int(YVO_MEDIA_VIDEO) << int(YVO_VIDEO_H264) << int(AVCODEC_TYPE_H264);
+    QTest::newRow("H.265") << int(YVO_MEDIA_VIDEO) << int(YVO_VIDEO_H265) << int(AVCODEC_TYPE_H265);
+    QTest::newRow("G.711 mu-law") << int(YVO_MEDIA_AUDIO) << int(YVO_AUDIO_G711U) << int(AVCODEC_TYPE_G711U);
+    QTest::newRow("AAC") << int(YVO_MEDIA_AUDIO) << int(YVO_AUDIO_AAC) << int(AVCODEC_TYPE_AAC);
+}
+
+// What the display receives for a decoded frame: its media kind, frame time and metadata.
+void tst_EngineLiveStream::renderRecord()
+{
+    QFETCH(int, media);
+    QFETCH(int, codec);
+    QFETCH(int, kind);
+    _YVODATAVIDEO video;
+    video.nCodec = uint32_t(codec);
+    video.nWidth = 640;
+    video.nHeight = 360;
+    _YVODATAAUDIO audio;
+    audio.nCodec = uint32_t(codec);
+    audio.nClockRate = 8000;
+    _YVOSTREAMDATA frame;
+    frame.nMediaType = uint32_t(media);
+    frame.nChannel = 2;
+    frame.pInfo = media == YVO_MEDIA_VIDEO ? static_cast<_YVOSTRUCTUREBASE*>(&video) : &audio;
+    frame.tmFrame.time = 1700000123;
+    frame.tmReceive.time = 1700000999;
+    auto* metadata = new stVA_EVENT_META;
+    frame.pMetaData = metadata;
+    _YVOSTREAMDATA2* copy = _YVOSTREAMDATA2::CopyOf(frame);
+    _YVODECODEDATA picture;
+    picture.nFormat = 4;
+    const _MEDIA_INFO_T record = CYVOLiveStream::RenderRecord(*copy, picture, QSize(320, 180));
+    QCOMPARE(int(record.nMediaKind), kind);
+    // The record is packed: its fields are read by value.
+    QCOMPARE(quint64(record.nFrameTime), 1700000123ull);
+    QCOMPARE(static_cast<void*>(record.pMetaData), static_cast<void*>(metadata));
+    if (media == YVO_MEDIA_VIDEO) {
+        QCOMPARE(uint(record.nOutWidth), 320u);
+        QCOMPARE(uint(record.nPictureWidth), 640u);
+        QCOMPARE(static_cast<uint32_t*>(record.pFormat), &picture.nFormat);
+    } else {
+        QCOMPARE(uint(record.nAudio2), 8000u);
+        QCOMPARE(uint(record.nAudioBits), 16u);
+    }
+    copy->Release();
 }
 
 void tst_EngineLiveStream::renderTargets()
@@ -310,21 +408,13 @@ void tst_EngineLiveStream::streamBehindDropsToKeyFrame()
     QVERIFY(session);
     const QSharedPointer<CYVOLiveStream> stream = StreamOf(session, camera);
     // Every worker busy: the stream's frames wait.
-    CThreadPool* pool = Brevmont::GetInstance()->GetThreadPool();
-    std::atomic<bool> release{false};
-    auto hold = [](void* flag, void*, int) {
-        while (!static_cast<std::atomic<bool>*>(flag)->load())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        return true;
-    };
-    for (int worker = 0; worker < pool->GetWorkerCount(); ++worker)
-        pool->AddWorkerFuncParam(worker, hold, &release, nullptr);
+    CWorkerHold hold;
     const int fed = CYVOLiveStream::kMaxQueuedFrames + 5;
     for (int i = 0; i < fed; ++i)
         Feed(*m_fixture, session, m_units[i % m_units.size()]);
     QCOMPARE(stream->GetQueueSize(), 5);
     QCOMPARE(stream->GetDroppedFrames(), qint64(CYVOLiveStream::kMaxQueuedFrames));
-    release = true;
+    hold.Release();
     // Decoding resumes at the next key frame of what is left (unit 5 of the clip).
     QTRY_VERIFY(HasPicture(*m_panel, 0));
     QTRY_COMPARE(stream->GetQueueSize(), 0);

@@ -53,6 +53,7 @@ private slots:
     void messagesOfOtherObjectsAreIgnored();
     void eventChannelMask();
     void relayStreamOpensWithUriParts();
+    void unreadableUriOpensNothing();
     void ptzCommands_data();
     void ptzCommands();
     void recorderStatusTotals();
@@ -341,6 +342,19 @@ void tst_EngineSession::relayStreamOpensWithUriParts()
     QCOMPARE(CYVOManage::ConvertStreamFlagTo(4), 12ull);
 }
 
+void tst_EngineSession::unreadableUriOpensNothing()
+{
+    const TySpDeviceInfo camera = m_fixture->AddCamera("rtsp://admin:s3cret@cam:none/live");
+    CYVOManage* session = m_fixture->SessionOf(camera);
+    m_fixture->mock.TakeCalls();
+    m_fixture->mock.SetResult("YVOLIVE_IsStreamOpened", 0);
+    CLogCapture log;
+    QVERIFY(!session->ConnectRelayStream(camera->GetGuid(), 7));
+    QVERIFY(m_fixture->mock.TakeCallsOf("YVOLIVE_OpenStream").isEmpty());
+    QCOMPARE(log.Matching("cannot be read").size(), 1);
+    QVERIFY(log.Matching("s3cret").isEmpty());
+}
+
 void tst_EngineSession::ptzCommands_data()
 {
     QTest::addColumn<QString>("xml");
@@ -425,7 +439,7 @@ void tst_EngineSession::cameraStatus()
     // Not connected through the session: the tree shows it disconnected.
     QCOMPARE(int(camera->GetDeviceStatus()), 0);
     QCOMPARE(status->GetVideoCodec(), QString("H.264"));
-    QCOMPARE(camera->m_nVAKind, 2);
+    QCOMPARE(camera->GetVAKind(), 2);
     QVERIFY(!camera->IsSupportFishEyeLens());
 }
 
@@ -527,10 +541,17 @@ void tst_EngineSession::parseRtspUri_data()
     QTest::newRow("no port") << "rtsp://10.0.0.1/live" << "/live" << 0 << "" << "";
     QTest::newRow("colon in path") << "rtsp://cam:8554/a/b:c" << "/a/b:c" << 8554 << "" << "";
     QTest::newRow("credentials") << "rtsp://admin:p%40ss@cam/x?y=1" << "/x?y=1" << 0 << "admin" << "p@ss";
+    QTest::newRow("raw @ and #") << "rtsp://admin:p@ss#1@cam:554/s" << "/s" << 554 << "admin" << "p@ss#1";
+    QTest::newRow("blank and braces") << "rtsp://admin:{a b}@10.0.0.1/s" << "/s" << 0 << "admin" << "{a b}";
+    QTest::newRow("slash in password") << "rtsp://admin:a/b@cam/s" << "/s" << 0 << "admin" << "a/b";
+    QTest::newRow("@ in query") << "rtsp://cam/s?user=a@b" << "/s?user=a@b" << 0 << "" << "";
+    QTest::newRow("user only") << "rtsp://viewer@[fe80::1]:8554/s" << "/s" << 8554 << "viewer" << "";
+    QTest::newRow("blank in path") << "rtsp://cam/my stream" << "/my%20stream" << 0 << "" << "";
+    QTest::newRow("host only") << "rtsp://10.0.0.1" << "/" << 0 << "" << "";
     QTest::newRow("no scheme") << "10.0.0.1:554/1/stream1" << "" << 0 << "" << "";
-    QTest::newRow("host only") << "rtsp://10.0.0.1" << "" << 0 << "" << "";
     QTest::newRow("empty") << "" << "" << 0 << "" << "";
     QTest::newRow("bad port") << "rtsp://cam:99999999/x" << "" << 0 << "" << "";
+    QTest::newRow("no host") << "rtsp://admin:pw@/s" << "" << 0 << "" << "";
 }
 
 void tst_EngineSession::parseRtspUri()
@@ -541,6 +562,7 @@ void tst_EngineSession::parseRtspUri()
     QFETCH(QString, user);
     QFETCH(QString, password);
     const _RTSP_URI_PARTS parts = SplitRtspUri(uri);
+    QCOMPARE(parts.valid, !path.isEmpty());
     QCOMPARE(parts.path, path);
     QCOMPARE(parts.port, port);
     QCOMPARE(parts.user, user);

@@ -12,7 +12,7 @@ CTestPicture::CTestPicture(int width, int height, uint8_t y, uint8_t u, uint8_t 
     std::memset(m_bytes.data() + luma + luma / 4, v, luma / 4);
 }
 
-_MEDIA_INFO_T CTestPicture::RenderRecord(int view)
+_MEDIA_INFO_T CTestPicture::RenderRecord(int view, uint64_t frameTime)
 {
     _MEDIA_INFO_T info{};
     const size_t luma = size_t(m_width) * size_t(m_height);
@@ -31,6 +31,7 @@ _MEDIA_INFO_T CTestPicture::RenderRecord(int view)
     info.pFormat = &m_format;
     info.nPictureWidth = uint32_t(m_width);
     info.nPictureHeight = uint32_t(m_height);
+    info.nFrameTime = frameTime;
     return info;
 }
 

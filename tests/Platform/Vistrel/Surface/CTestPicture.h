@@ -14,7 +14,7 @@ class CTestPicture
 public:
     CTestPicture(int width, int height, uint8_t y, uint8_t u = 128, uint8_t v = 128);
 
-    _MEDIA_INFO_T RenderRecord(int view);
+    _MEDIA_INFO_T RenderRecord(int view, uint64_t frameTime = 0);
     // The colour of a limited-range luma value with neutral chroma.
     static int GreyOf(uint8_t y);
 

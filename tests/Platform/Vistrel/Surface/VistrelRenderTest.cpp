@@ -1,6 +1,7 @@
 #include "CTestPicture.h"
 #include "CVistrel.h"
 
+#include <QDir>
 #include <QScreen>
 #include <QtTest>
 
@@ -11,6 +12,26 @@
 namespace {
 constexpr int kViews = 16;
 constexpr int kFrames = 40;
+constexpr int kDark = 70;
+constexpr int kBright = 200;
+
+// The bounds of the dark pixels of the area, and whether bright ones lie within them.
+QRect DarkBounds(const QImage& image, const QRect& area, bool* brightInside)
+{
+    QRect bounds;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (qGray(image.pixel(x, y)) < kDark)
+                bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    *brightInside = false;
+    for (int y = bounds.top(); y <= bounds.bottom() && !bounds.isEmpty(); ++y) {
+        for (int x = bounds.left(); x <= bounds.right(); ++x)
+            *brightInside |= qGray(image.pixel(x, y)) > kBright;
+    }
+    return bounds;
+}
 
 uint8_t LumaOf(int view)
 {
@@ -24,6 +45,8 @@ class VistrelRenderTest : public QObject
 
 private slots:
     void sixteenViewsFedFromSixteenThreads();
+    void textsReadOnABrightPicture_data();
+    void textsReadOnABrightPicture();
 };
 
 // Each thread feeds its own view as a decode worker does: asks whether the view is
@@ -90,6 +113,50 @@ void VistrelRenderTest::sixteenViewsFedFromSixteenThreads()
         return true;
     };
     QTRY_VERIFY(shows());
+}
+
+void VistrelRenderTest::textsReadOnABrightPicture_data()
+{
+    QTest::addColumn<int>("layout");
+    QTest::newRow("one view") << 1;
+    QTest::newRow("4 x 4") << 4;
+}
+
+// Caption (on a light caption colour) and frame time over a white picture: each is drawn with
+// dark pixels around bright text, and the time fits inside the view.
+void VistrelRenderTest::textsReadOnABrightPicture()
+{
+    QFETCH(int, layout);
+    CVistrel vistrel;
+    QVERIFY(vistrel.Create(16, QRect(0, 0, 640, 360), false, nullptr));
+    CVistrelSurface* surface = vistrel.GetSurface();
+    surface->show();
+    QVERIFY(QTest::qWaitForWindowExposed(surface));
+    QVERIFY(vistrel.SetViewLayout(layout));
+    QRect rect;
+    QVERIFY(vistrel.GetRect(0, rect));
+    vistrel.SetCaption(0, QStringLiteral("Loading bay north"));
+    vistrel.SetCaptionBgColor(0, QColor(255, 255, 230, 160));
+    CTestPicture white(rect.width() & ~3, rect.height() & ~3, 235);
+    _MEDIA_INFO_T info = white.RenderRecord(0, 1700000000);
+    QVERIFY(vistrel.MediaRender(&info, false));
+
+    QImage grab;
+    QTRY_VERIFY((grab = surface->screen()->grabWindow(surface->winId()).toImage(),
+                 !grab.isNull() && qGray(grab.pixel(rect.center())) > kBright));
+    const QString screenshots = qEnvironmentVariable("BREVMONT_BINARY_DIR") + QStringLiteral("/screenshots");
+    QDir().mkpath(screenshots);
+    grab.save(screenshots + QStringLiteral("/vistrel-texts-layout%1.png").arg(layout));
+
+    const int band = rect.height() / 3;
+    bool bright = false;
+    const QRect caption = DarkBounds(grab, QRect(rect.topLeft(), QSize(rect.width(), band)), &bright);
+    QVERIFY2(!caption.isEmpty() && bright, "caption");
+    const QRect time = DarkBounds(grab, QRect(rect.left(), rect.bottom() - band + 1, rect.width(), band), &bright);
+    QVERIFY2(!time.isEmpty() && bright, "time");
+    // The time's backing starts inside the view: nothing of it is cut off.
+    QVERIFY2(time.left() > rect.left() + 2, qPrintable(QStringLiteral("time from x %1").arg(time.left())));
+    QVERIFY(qGray(grab.pixel(rect.left() + 1, time.center().y())) > kBright);
 }
 
 QTEST_MAIN(VistrelRenderTest)

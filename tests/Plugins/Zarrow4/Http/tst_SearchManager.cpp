@@ -2,6 +2,7 @@
 #include "CSearchManager.h"
 #include "CSearchReply.h"
 #include "LoopbackHttpServer.h"
+#include "_YVORECRANGE.h"
 
 #include <QElapsedTimer>
 #include <QUrlQuery>
@@ -111,8 +112,8 @@ struct Recorder {
             const auto* values = reinterpret_cast<const quint32*>(message->nParam);
             self->maps << qMakePair(message->nType, Values(values, values + message->nValue));
         } else if (message->nType == YVO_MSG_RECORD_RANGE) {
-            const auto* times = reinterpret_cast<const QDateTime*>(message->nParam);
-            self->ranges << QList<QDateTime>{times[0], times[1], times[2]};
+            const auto* range = reinterpret_cast<const _YVORECRANGE*>(message->nParam);
+            self->ranges << QList<QDateTime>{range->dtCurrent, range->dtFirst, range->dtLast};
         }
     }
 

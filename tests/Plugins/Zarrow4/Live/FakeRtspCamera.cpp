@@ -46,6 +46,8 @@ QByteArray FakeRtspCamera::Answer(const QByteArray& request)
     const QRegularExpressionMatch cseq = QRegularExpression("CSeq: *(\\d+)").match(QString::fromLatin1(request));
     QByteArray head = "CSeq: " + cseq.captured(1).toLatin1() + "\r\n";
     const QByteArray base = "rtsp://127.0.0.1:" + QByteArray::number(Port()) + "/stream1/";
+    if (refuseCredentials)
+        return "RTSP/1.0 401 Unauthorized\r\n" + head + "WWW-Authenticate: Basic realm=\"fake\"\r\n\r\n";
     if (request.startsWith("DESCRIBE")) {
         return "RTSP/1.0 200 OK\r\n" + head + "Content-Base: " + base + "\r\nContent-Type: application/sdp\r\n"
             + "Content-Length: " + QByteArray::number(sdp.size()) + "\r\n\r\n" + sdp;

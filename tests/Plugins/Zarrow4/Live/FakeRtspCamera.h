@@ -24,6 +24,7 @@ public:
     QByteArray sdp;
     QByteArray stream;   // sent right after the answer to PLAY
     int playStatus = 200;
+    bool refuseCredentials = false; // every request answered 401 with a Basic challenge
 
 private:
     void OnConnection();

@@ -60,6 +60,24 @@ void Deliver(CLiveManager& manager, int stream, uint32_t mediaType, uint32_t fra
     manager.OnNotifyStream(&frame, stream);
 }
 
+QStringList g_log;
+QMutex g_logMutex;
+QtMessageHandler g_previousHandler = nullptr;
+
+void KeepLine(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    {
+        QMutexLocker lock(&g_logMutex);
+        g_log.append(text);
+    }
+    g_previousHandler(type, context, text);
+}
+
+int Connections(const FakeRtspCamera& camera)
+{
+    return camera.Requests().count(QByteArray());
+}
+
 QMap<int, QString> StatusItems(const QString& reply)
 {
     CYVOChannelStatusParam param;
@@ -92,9 +110,14 @@ private slots:
     void streamChangeWaitsForAKeyFrame();
     void channelStatusReportsTheStream();
     void channelStatusIsHeldBetweenAnswers();
+    void retriesFollowOneBackOff();
+    void refusedCredentialsAreNotAConnection();
+    void closeStreamAllLeavesTheEvents();
 
 private:
     void Connect();
+    // Opens the live object's two streams at the scripted camera.
+    void OpenStreams(const FakeRtspCamera& camera);
 
     std::unique_ptr<OnvifTestDevice> m_device;
     std::unique_ptr<CYVOLive> m_live;
@@ -126,6 +149,14 @@ void LiveManagerTest::Connect()
                             .arg(m_device->port())
                             .arg(kUser, kPassword);
     QCOMPARE(m_live->Connect(xml), 1);
+}
+
+void LiveManagerTest::OpenStreams(const FakeRtspCamera& camera)
+{
+    const QString stream = QStringLiteral("<StreamInfo><StreamDataType>7</StreamDataType><Channel>0</Channel>"
+                                          "<Port>%1</Port><URL1>/stream1</URL1><URL2>/stream2</URL2></StreamInfo>")
+                               .arg(camera.Port());
+    QCOMPARE(m_live->OpenStream(stream), 1);
 }
 
 void LiveManagerTest::reachabilityChangesAreReportedOnce()
@@ -304,6 +335,55 @@ void LiveManagerTest::channelStatusIsHeldBetweenAnswers()
     QString reply = QStringLiteral("unchanged");
     QCOMPARE(live.GetChannelStatus(QStringLiteral("<ChannelStatusParam/>"), &reply), 0);
     QCOMPARE(reply, QStringLiteral("unchanged"));
+}
+
+// A stream that fails again and again is tried after 0.5, 1, 2 and 4 s, however often the
+// device checker ticks (every 200 ms here).
+void LiveManagerTest::retriesFollowOneBackOff()
+{
+    FakeRtspCamera camera;
+    camera.sdp = RtpCapture::Load("h264_single").sdp;
+    camera.playStatus = 454;
+    Connect();
+    OpenStreams(camera);
+    QTRY_VERIFY_WITH_TIMEOUT(Connections(camera) >= 2, kConnectTimeoutMs);
+    QTest::qWait(4000);
+    // Two streams, each at 0, 0.5, 1.5 and 3.5 s.
+    QVERIFY2(Connections(camera) <= 10, qPrintable(QString::number(Connections(camera))));
+    QVERIFY(!m_live->IsStreamOpened(QStringLiteral("<StreamInfo><StreamDataType>1</StreamDataType></StreamInfo>")));
+}
+
+// The RTSP server refuses the account that the ONVIF service takes: the camera does not count
+// as connected, the log names the refusal, and each stream tries again only after the longest pause.
+void LiveManagerTest::refusedCredentialsAreNotAConnection()
+{
+    FakeRtspCamera camera;
+    camera.sdp = RtpCapture::Load("h264_single").sdp;
+    camera.refuseCredentials = true;
+    g_log.clear();
+    g_previousHandler = qInstallMessageHandler(KeepLine);
+    Connect();
+    OpenStreams(camera);
+    QTRY_VERIFY_WITH_TIMEOUT(Connections(camera) >= 2, kConnectTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_live->IsConnected(), kConnectTimeoutMs);
+    const int connections = Connections(camera);
+    QTest::qWait(5000);
+    qInstallMessageHandler(g_previousHandler);
+    QCOMPARE(Connections(camera), connections);
+    QVERIFY(!m_live->IsConnected());
+    QCOMPARE(m_messages.Messages().last().type, uint32_t(YVO_MSG_DISCONNECTED));
+    QMutexLocker lock(&g_logMutex);
+    QVERIFY(!g_log.filter(QStringLiteral("refused the credentials")).isEmpty());
+    QVERIFY(g_log.filter(QString::fromLatin1(kPassword)).isEmpty());
+}
+
+void LiveManagerTest::closeStreamAllLeavesTheEvents()
+{
+    m_live->CloseStreamAll(QString());
+    const QList<FrameCollector::Message> messages = m_messages.Messages();
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0].type, uint32_t(YVO_MSG_STREAM_CLOSED));
+    QCOMPARE(messages[0].streamData, uint64_t(4));
 }
 
 QTEST_GUILESS_MAIN(LiveManagerTest)

@@ -35,14 +35,39 @@ int VideoFrames(const RtpCapture& capture)
     return count;
 }
 
-int g_undepacketisedWarnings = 0;
+QStringList g_warnings;
 QtMessageHandler g_previousHandler = nullptr;
 
-void CountingHandler(QtMsgType type, const QMessageLogContext& context, const QString& text)
+void KeepingHandler(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
-    if (text.contains(QLatin1String("is not depacketised")))
-        ++g_undepacketisedWarnings;
+    g_warnings.append(text);
     g_previousHandler(type, context, text);
+}
+
+// Keeps the messages logged while it lives.
+struct LogKeeper {
+    LogKeeper()
+    {
+        g_warnings.clear();
+        g_previousHandler = qInstallMessageHandler(KeepingHandler);
+    }
+    ~LogKeeper() { qInstallMessageHandler(g_previousHandler); }
+    int Count(const QString& text) const { return g_warnings.filter(text).size(); }
+};
+
+// A client of a camera whose session description holds the media lines.
+std::unique_ptr<CRTSPManager> OpenWithMedia(FakeRtspCamera& camera, FrameCollector& frames, const QByteArray& media)
+{
+    camera.sdp = "v=0\r\ns=x\r\nt=0 0\r\n" + media;
+    return OpenTestClient(frames, camera.Port(), YVO_RTSP::TransportTcp, kUser, kPassword);
+}
+
+int Setups(const FakeRtspCamera& camera)
+{
+    int setups = 0;
+    for (const QByteArray& request : camera.Requests())
+        setups += request.startsWith("SETUP") ? 1 : 0;
+    return setups;
 }
 
 } // namespace
@@ -63,7 +88,10 @@ private slots:
     void receiveBufferRecovery();
     void reconnectionStartsAFreshSession();
     void refusedPlayIsAFailure();
+    void undepacketisedCodecIsLoggedOnce_data();
     void undepacketisedCodecIsLoggedOnce();
+    void oversizedSessionsAreRefused_data();
+    void oversizedSessionsAreRefused();
 };
 
 void RtspProtocolTest::urlParsing_data()
@@ -225,22 +253,73 @@ void RtspProtocolTest::refusedPlayIsAFailure()
     QVERIFY(!client->IsConnected());
 }
 
+void RtspProtocolTest::undepacketisedCodecIsLoggedOnce_data()
+{
+    QTest::addColumn<QByteArray>("media");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("refused");
+    // H.265 video: the stream is refused before any SETUP, and tried again no sooner than after the longest pause.
+    QTest::newRow("H.265 video") << QByteArray("m=video 0 RTP/AVP 96\r\na=rtpmap:96 H265/90000\r\na=control:trackID=1\r\n")
+                                 << "sends H.265 video" << true;
+    // Another codec beside a played one: the stream opens, that media gives no frames.
+    QTest::newRow("unknown audio") << QByteArray("m=video 0 RTP/AVP 96\r\na=rtpmap:96 H264/90000\r\na=control:trackID=1\r\n"
+                                                 "m=audio 0 RTP/AVP 97\r\na=rtpmap:97 X-UNKNOWN/8000\r\na=control:trackID=2\r\n")
+                                   << "is not depacketised" << false;
+}
+
 void RtspProtocolTest::undepacketisedCodecIsLoggedOnce()
 {
+    QFETCH(QByteArray, media);
+    QFETCH(QString, line);
+    QFETCH(bool, refused);
+    LogKeeper log;
     FakeRtspCamera camera;
-    camera.sdp = "v=0\r\ns=x\r\nt=0 0\r\nm=video 0 RTP/AVP 96\r\na=rtpmap:96 H265/90000\r\na=control:trackID=1\r\n";
-    camera.stream = Interleaved(RtpCapture::Load("h264_single").packets.first());
-    g_previousHandler = qInstallMessageHandler(CountingHandler);
     FrameCollector frames;
-    auto client = OpenTestClient(frames, camera.Port(), YVO_RTSP::TransportTcp, kUser, kPassword);
-    QTRY_VERIFY_WITH_TIMEOUT(client->IsConnected(), kConnectTimeoutMs);
-    camera.DropConnections();
-    QTRY_VERIFY_WITH_TIMEOUT(camera.Requests().count(QByteArray()) >= 2, kConnectTimeoutMs);
-    QTRY_VERIFY_WITH_TIMEOUT(client->IsConnected(), kConnectTimeoutMs);
+    auto client = OpenWithMedia(camera, frames, media);
+    if (refused) {
+        QTRY_VERIFY_WITH_TIMEOUT(camera.Requests().count(QByteArray()) >= 2, kConnectTimeoutMs);
+        QVERIFY(!client->IsConnected());
+        QCOMPARE(Setups(camera), 0);
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(client->IsConnected(), kConnectTimeoutMs);
+        camera.DropConnections();
+        QTRY_VERIFY_WITH_TIMEOUT(camera.Requests().count(QByteArray()) >= 2, kConnectTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(client->IsConnected(), kConnectTimeoutMs);
+    }
     client.reset();
-    qInstallMessageHandler(g_previousHandler);
-    QCOMPARE(g_undepacketisedWarnings, 1);
+    QCOMPARE(log.Count(line), 1);
     QCOMPARE(frames.VideoFrameCount(), 0);
+}
+
+void RtspProtocolTest::oversizedSessionsAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("media");
+    QTest::addColumn<QString>("line");
+    const QByteArray one = "m=video 0 RTP/AVP 96\r\na=rtpmap:96 H264/90000\r\n";
+    QByteArray many;
+    for (int i = 0; i < 2000; ++i)
+        many += one + "a=control:trackID=" + QByteArray::number(i) + "\r\n";
+    QTest::newRow("2000 media") << many << "more than 8";
+    QTest::newRow("200 KB control URL") << one + "a=control:rtsp://127.0.0.1/" + QByteArray(200 * 1024, 'a') + "\r\n"
+                                        << "longer than 4096";
+}
+
+// A session description may announce anything: a handful of media and request lines of a
+// few KiB are served, more fails the open with a log line.
+void RtspProtocolTest::oversizedSessionsAreRefused()
+{
+    QFETCH(QByteArray, media);
+    QFETCH(QString, line);
+    LogKeeper log;
+    FakeRtspCamera camera;
+    FrameCollector frames;
+    auto client = OpenWithMedia(camera, frames, media);
+    QTRY_VERIFY_WITH_TIMEOUT(log.Count(line) > 0, kConnectTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(camera.Requests().count(QByteArray()) >= 2, kConnectTimeoutMs);
+    QVERIFY(!client->IsConnected());
+    QCOMPARE(Setups(camera), 0);
+    for (const QByteArray& request : camera.Requests())
+        QVERIFY(request.indexOf("\r\n") <= 4096);
 }
 
 QTEST_GUILESS_MAIN(RtspProtocolTest)

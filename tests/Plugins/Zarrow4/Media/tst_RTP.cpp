@@ -68,6 +68,8 @@ private slots:
     void sequenceWrapLosesNothing();
     void gapResumesAtNextKeyFrame();
     void parameterSetsAloneAreKeptForTheNextIdr();
+    void ppsLedUnitsAreDeliveredAsKeyFrames();
+    void parameterSetsAreKeptOneByOne();
     void resumeAfterGap_data();
     void resumeAfterGap();
     void endlessFrameIsGivenUp();
@@ -100,6 +102,7 @@ void TestRTP::capturesDecode_data()
     QTest::newRow("H.264 STAP-A") << "h264_stapa" << 1 << 320 << 180 << 8 << 0 << 0;
     QTest::newRow("H.264 FU-A") << "h264_fua" << 1 << 320 << 180 << 8 << 0 << 0;
     QTest::newRow("H.264 sprop only") << "h264_sprop" << 1 << 320 << 180 << 8 << 0 << 0;
+    QTest::newRow("H.264 key units led by a PPS") << "h264_pps_led" << 1 << 320 << 180 << 8 << 0 << 0;
     QTest::newRow("JPEG Q 50") << "jpeg_q50" << 1 << 320 << 240 << 4 << 0 << 0;
     QTest::newRow("JPEG in-band tables") << "jpeg_tables" << 1 << 320 << 240 << 4 << 0 << 0;
     QTest::newRow("MPEG-4 with VOL") << "mpeg4" << 1 << 352 << 288 << 8 << 0 << 0;
@@ -151,7 +154,7 @@ void TestRTP::capturesDecode()
         QCOMPARE(decoder.width, width);
         QCOMPARE(decoder.height, height);
         // Parameter sets known only from the session description come first, on their own.
-        QCOMPARE(player.frames.first().data == streamConfig, capture == "h264_sprop");
+        QCOMPARE(player.frames.first().data == streamConfig, capture == "h264_sprop" || capture == "h264_pps_led");
         return;
     }
     QCOMPARE(first.audio.rate, sampleRate);
@@ -263,6 +266,45 @@ void TestRTP::parameterSetsAloneAreKeptForTheNextIdr()
     QCOMPARE(player.frames[0].record.video.width, 320);
     QCOMPARE(player.frames[0].record.video.height, 180);
     QCOMPARE(player.m_sdp.GetMedia(0)->width, 320);
+}
+
+// Each key access unit of the capture starts with a PPS (behind its delimiter): it goes out at
+// once as a key frame, and every frame carries its own pictures only.
+void TestRTP::ppsLedUnitsAreDeliveredAsKeyFrames()
+{
+    const RtpCapture input = RtpCapture::Load("h264_pps_led");
+    RtpPlayer player(input.sdp);
+    player.Play(input.packets);
+    QCOMPARE(player.rtp.GetBadPacketCount(), 0ull);
+    QCOMPARE(player.frames.size(), 9);
+    for (int i = 1; i < player.frames.size(); ++i) {
+        const CapturedFrame& frame = player.frames[i];
+        QCOMPARE(frame.record.video.frameType == RTPFrame::FrameKey, (i - 1) % 4 == 0);
+        const QByteArray idr = Bytes({0, 0, 0, 1, 0x65});
+        QCOMPARE(frame.data.count(idr), (i - 1) % 4 == 0 ? 1 : 0);
+    }
+}
+
+// A set replaces the kept one of its type and id; what goes before a later IDR frame is the
+// sets alone, without the slices that came with them.
+void TestRTP::parameterSetsAreKeptOneByOne()
+{
+    const QByteArray sdp = RtpCapture::Load("h264_single").sdp;
+    const QByteArray sps = SpropSet(sdp, 0);
+    const QByteArray pps = SpropSet(sdp, 1);
+    const QByteArray idr = Bytes({0x65, 0x88, 0x84, 0x00, 0x33});
+    const QByteArray startCode = Bytes({0, 0, 0, 1});
+    RtpPlayer player(kH264Sdp);
+    player.Feed(MakeRtpPacket(96, 1, true, sps));
+    player.Feed(MakeRtpPacket(96, 2, false, pps));
+    player.Feed(MakeRtpPacket(96, 3, true, idr));
+    QCOMPARE(player.frames.size(), 1);
+    QCOMPARE(player.frames[0].record.video.frameType, int(RTPFrame::FrameKey));
+    QCOMPARE(player.frames[0].data, startCode + pps + startCode + idr);
+    player.Feed(MakeRtpPacket(96, 4, true, pps));
+    player.Feed(MakeRtpPacket(96, 5, true, idr));
+    QCOMPARE(player.frames.size(), 2);
+    QCOMPARE(player.frames[1].data, startCode + sps + startCode + pps + startCode + idr);
 }
 
 void TestRTP::resumeAfterGap_data()

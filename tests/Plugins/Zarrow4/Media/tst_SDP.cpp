@@ -29,6 +29,7 @@ private slots:
     void aacConfig();
     void channelsConnectionAndPayloadMap();
     void longFieldsAreCut();
+    void parameterSetsAreLoggedAtDebugLevelOnly();
 };
 
 void TestSDP::mediaCodec_data()
@@ -285,6 +286,36 @@ void TestSDP::longFieldsAreCut()
     QCOMPARE(qstrlen(m->connectionAddress), 255u);
     QCOMPARE(qstrlen(m->encodingName), 31u);
     QCOMPARE(qstrlen(sdp.GetSessionAddress()), 15u);
+}
+
+namespace {
+QStringList g_lines;
+void KeepLine(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    g_lines.append(text);
+}
+} // namespace
+
+// Every open reads the session description: its parameter texts reach the log only when
+// debug output is switched on for them.
+void TestSDP::parameterSetsAreLoggedAtDebugLevelOnly()
+{
+    const char sdp[] = "v=0\r\nm=video 0 RTP/AVP 96\r\na=rtpmap:96 H264/90000\r\n"
+                       "a=fmtp:96 packetization-mode=1;sprop-parameter-sets=Z0LADNoFBn58BEAAAAMAQAAADIPFCqg=,aM4PyA==\r\n";
+    g_lines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(KeepLine);
+    CSDP quiet;
+    quiet.SetSDP(sdp);
+    const QStringList quietLines = g_lines;
+    QLoggingCategory::setFilterRules(QStringLiteral("zarrow4.sdp.debug=true"));
+    g_lines.clear();
+    CSDP verbose;
+    verbose.SetSDP(sdp);
+    QLoggingCategory::setFilterRules(QString());
+    qInstallMessageHandler(previous);
+    QVERIFY(!quiet.GetMedia(0)->decoderConfig.isEmpty());
+    QVERIFY(quietLines.filter(QStringLiteral("Z0LADNoFBn58")).isEmpty());
+    QVERIFY(!g_lines.filter(QStringLiteral("Z0LADNoFBn58")).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestSDP)

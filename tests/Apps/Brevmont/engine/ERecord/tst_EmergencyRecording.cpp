@@ -467,7 +467,9 @@ void tst_EmergencyRecording::sixteenRecordingsThenFinalize()
             }
         });
     }
-    QTest::qWait(1500);
+    // Every recording has its file once its first key frame is written; a loaded machine may take a while.
+    QTRY_COMPARE_WITH_TIMEOUT(Mp4Files(Folder()).size(), 16, 30000);
+    QTest::qWait(500);
     for (const QSharedPointer<CYVORecManage>& session : sessions)
         session->AppendRecordPeriod(1);
     QElapsedTimer finalize;

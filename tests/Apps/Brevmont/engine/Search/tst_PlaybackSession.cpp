@@ -10,7 +10,7 @@
 #include "CYVOSearchStream.h"
 #include "CYVOSearchStreamParam.h"
 #include "YVOSearchMessageCallback.h"
-#include "_YVORECORDRANGE.h"
+#include "_YVORECRANGE.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -88,6 +88,10 @@ private slots:
     void textInSearches();
     void setupAndFirmwareMessages();
     void nameServiceWithoutAddressConnectsNothing();
+    void nameServiceConnectSendsTheBrandingCode();
+    void viewLayoutGoesToThePanelsAdapter_data();
+    void viewLayoutGoesToThePanelsAdapter();
+    void deleteAllDisconnectsPlayback();
 
 private:
     // A private playback session of the recorder showing channel 0 on view 0 and channel 2 on view 1.
@@ -316,7 +320,7 @@ void tst_PlaybackSession::searchMessagesReachTheOwner()
     QFETCH(int, value);
     QFETCH(QString, heard);
     StartPlayback();
-    _YVORECORDRANGE range;
+    _YVORECRANGE range;
     range.dtFirst = QDateTime(QDate(2020, 1, 1), QTime(0, 0), Qt::UTC);
     range.dtLast = range.dtFirst.addDays(1);
     unsigned long long size = 987654321;
@@ -558,7 +562,59 @@ void tst_PlaybackSession::nameServiceWithoutAddressConnectsNothing()
     QVERIFY(!session->ConnectSetupSession("10.0.0.7", 80, 0, "admin", "pw", QString(), true, 0));
     const QStringList calls = fixture->mock.TakeCalls();
     QVERIFY(calls.filter("_Connect|").isEmpty());
-    QVERIFY(recorder->m_strKelpoAddress.isEmpty());
+    QVERIFY(recorder->GetKelpoAddress().isEmpty());
+}
+
+void tst_PlaybackSession::nameServiceConnectSendsTheBrandingCode()
+{
+    fixture->config->SetBrandingCode(0x01000002u);
+    fixture->mock.SetReply("10.9.8.7");
+    recorder->SetEnableKelpo(true);
+    StartPlayback();
+    QVERIFY(session->IsPlaybackInitialized());
+    CYVOSearchConnParam connection;
+    QVERIFY(CXmlSerializer::FromXml(Sent("YVOSEARCH_Connect").value(0), &connection));
+    QCOMPARE(connection.strAddress, QString("10.9.8.7"));
+    QCOMPARE(connection.nOemCode, 0x01000002);
+    QVERIFY(connection.bIsAsync);
+    QCOMPARE(recorder->GetKelpoAddress(), QString("10.9.8.7"));
+}
+
+void tst_PlaybackSession::viewLayoutGoesToThePanelsAdapter_data()
+{
+    QTest::addColumn<int>("panel");
+    QTest::addColumn<QStringList>("calls");
+    QTest::newRow("live") << int(REQ_PANEL_LIVE) << QStringList{"YVOLIVE_SetViewLayout|0"};
+    QTest::newRow("playback") << int(REQ_PANEL_PLAYBACK) << QStringList{"YVOSEARCH_SetViewLayout|4"};
+    QTest::newRow("other") << 2 << QStringList();
+}
+
+void tst_PlaybackSession::viewLayoutGoesToThePanelsAdapter()
+{
+    QFETCH(int, panel);
+    QFETCH(QStringList, calls);
+    StartPlayback();
+    fixture->mock.TakeCalls();
+    session->SetViewLayout(4, REQ_PANEL(panel));
+    QCOMPARE(fixture->mock.TakeCalls(), calls);
+}
+
+// Emptying the registry ends each session's playback, also of a session that a
+// reference elsewhere keeps alive.
+void tst_PlaybackSession::deleteAllDisconnectsPlayback()
+{
+    CYVOManage* registered = fixture->SessionOf(recorder);
+    QVERIFY(registered);
+    const QSharedPointer<CYVOManage> kept = fixture->registry.GetSharedPtr(registered->GetID());
+    std::list<_PLAYBACKDEVICEINFO> devices{{0, recorder->GetChildDevices().at(0)->GetGuid()}};
+    kept->PresetPlaybackDevice(&manager, &owner, &devices);
+    QVERIFY(kept->IsPlaybackInitialized());
+    manager.SetPBState(CPBManage::PB_FORWARD);
+    fixture->mock.TakeCalls();
+    fixture->registry.DeleteAll();
+    QCOMPARE(fixture->registry.GetCount(), 0);
+    QCOMPARE(Sent("YVOSEARCH_Disconnect").size(), 1);
+    QTRY_COMPARE(manager.GetPBState(), int(CPBManage::PB_FORWARD | CPBManage::PB_PAUSED));
 }
 
 QTEST_MAIN(tst_PlaybackSession)

@@ -280,7 +280,7 @@ void tst_RecordingAdapters::thumbnailAndMissingFunctions()
     QVERIFY(adapter.requestThumbnail(2, t, 0x1122334455ull, 7));
     QCOMPARE(m_mock.TakeCallsOf("YVOSEARCH_GetThumbnail"),
              QStringList{QString("2,2020-01-02T03:04:05Z,%1,7").arg(0x1122334455ull)});
-    adapter.SetViewLayout(4);
+    adapter.SetPlaybackStreamType(1);
     QVERIFY(m_mock.TakeCalls().isEmpty());
 
     adapter.Unload();

@@ -1,6 +1,8 @@
 #include "CSnapshotTransfer.h"
+#include "CYVOManager.h"
 #include "FileDownloader.h"
 #include "OnvifTestCertificate.h"
+#include "QGlobalConfig.h"
 
 #include <QDir>
 #include <QSslCertificate>
@@ -99,6 +101,7 @@ private slots:
     void fetchesEachPeriod_data();
     void fetchesEachPeriod();
     void fetchesOnlyOwnCameras();
+    void readsTheHubOfTheSessionRegistry();
     void rejectedResponseKeepsOldPicture_data();
     void rejectedResponseKeepsOldPicture();
     void contentLength_data();
@@ -253,6 +256,33 @@ void tst_FileDownloader::fetchesOnlyOwnCameras()
     QTRY_COMPARE(Picture("127.0.0.1", 6), QByteArray("jpeg"));
     QCOMPARE(server.connections(), 1);
     QCOMPARE(QDir(QFileInfo(PicturePath("x", 1)).path()).entryList(QDir::Files), QStringList{"127.0.0.1-6.jpg"});
+}
+
+// Created as the main window creates it, the downloader fetches the cameras of the hub
+// that the process-wide session registry serves, once someone is logged in.
+void tst_FileDownloader::readsTheHubOfTheSessionRegistry()
+{
+    CameraServer server;
+    QVERIFY(server.start());
+    QGlobalConfig hub;
+    TySpUserInfo admin(new _JV_USER_INFO());
+    admin->id = QStringLiteral("admin");
+    admin->password = QStringLiteral("pw");
+    admin->full_access = true;
+    hub.CreateUser(admin, false);
+    TySpDeviceInfo camera = Camera(server.serverPort());
+    hub.CreateDevice(camera, false, false);
+    GetYVOManager()->SetGlobalConfig(&hub);
+    FileDownloader downloader(nullptr);
+
+    downloader.slotTimeout();
+    QTest::qWait(200);
+    QCOMPARE(server.connections(), 0);
+    QVERIFY(hub.Set_LoginUser(QStringLiteral("admin"), QStringLiteral("pw"), false));
+    downloader.slotTimeout();
+    QTRY_COMPARE(Picture(), QByteArray("jpeg"));
+    downloader.close();
+    GetYVOManager()->SetGlobalConfig(nullptr);
 }
 
 void tst_FileDownloader::rejectedResponseKeepsOldPicture_data()

@@ -1,0 +1,5 @@
+#include "QSecurity.h"
+
+QSecurity::QSecurity() = default;
+
+QSecurity::~QSecurity() = default;

@@ -92,7 +92,7 @@ void CViewControls::Add(DisplayButtonType element, const QRect& rect, Kind kind,
 
 int CViewControls::TextLineHeight() const
 {
-    return QFontMetrics(m_input.images ? m_input.images->Font() : QFont()).height() + 2 * kMargin;
+    return QFontMetrics(m_input.images ? m_input.images->Font() : QFont()).height() + 2 * kMargin + kGap;
 }
 
 void CViewControls::PlaceMarkers()

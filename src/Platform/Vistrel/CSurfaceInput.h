@@ -2,7 +2,7 @@
 
 #include "CViewControls.h"
 #include "CViewInteraction.h"
-
+#include "CViewPager.h"
 #include "CVistrelSurface.h"
 
 #include <QPoint>
@@ -12,7 +12,6 @@
 #include <atomic>
 
 class CVistrel;
-class CVistrelSurface;
 class QMouseEvent;
 class QWheelEvent;
 
@@ -69,8 +68,6 @@ private:
     void EndPress();
     void PressElement(int view, const CViewControls::Item& item);
     void ClickElement(int view, DisplayButtonType element);
-    bool IsHeldElement(DisplayButtonType element) const;
-    void EmitHeld(int view, DisplayButtonType element);
     void MoveTimeBar(int view, const QPoint& at);
     void TurnHandle(int view, const QPoint& at);
     void DragPtz(int view, const QPoint& at);
@@ -90,7 +87,7 @@ private:
     bool m_tooltipShown = false;
     QTimer m_tooltipTimer;
     CursorKind m_cursor = Arrow;
-    std::array<int, 64> m_rowOffsets{};
+    std::array<int, CViewPager::kMaxViews> m_rowOffsets{};
     std::atomic<int> m_timeBarView{-1};
     std::atomic<int> m_backgroundView{-1};
 };

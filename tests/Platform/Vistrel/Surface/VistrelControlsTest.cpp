@@ -102,6 +102,7 @@ class VistrelControlsTest : public QObject
     Q_OBJECT
 
 private slots:
+    void signalsConnectByName();
     void buttonsSignal_data();
     void buttonsSignal();
     void playbackSurfacesOfferTheirOwnRow();
@@ -121,6 +122,30 @@ private slots:
     void exchangeNeedsADragNotStartedOnAControl();
     void lockBlocksAllInput();
 };
+
+// The panels connect by these signatures; each must exist on the window.
+void VistrelControlsTest::signalsConnectByName()
+{
+    const char* const signatures[] = {
+        "signalDropEvent( QDropEvent*, QObject*, int )", "signalUpdatePage( int, int, bool )", "signalDisconnect( int )",
+        "signalKeyPress( QKeyEvent* )", "signalContextMenu( QMouseEvent* )", "signalSnapshot()",
+        "signalPtzMouseLButtonDown( int )", "signalPtzMouseMove( QRectF, QPoint, int&, int& )",
+        "signalPtzMouseLButtonUp()", "signalPtzIrisClose( int )", "signalPtzIrisOpen( int )",
+        "signalPtzFocusNear( int )", "signalPtzFocusFar( int )", "signalPtzZoomOut( int )", "signalPtzZoomIn( int )",
+        "signalSmartFocus( int )", "signalAutoFocus( int )", "signalPtzContextMenu( QMouseEvent* )", "signalPtzManage()",
+        "signalInstantPlayback( int )", "signalPlayPause( int, bool )", "signalFastBackwardPlay( int )",
+        "signalStepBackward( int )", "signalStepForward( int )", "signalFastForwardPlay( int )", "signalExport( int )",
+        "signalCloseInstantPlayback( int )", "signalTimeJump( int, QDateTime )",
+        "signalInstPlayContextMenu( QMouseEvent* )", "signalDigitalZoomContextMenu( QMouseEvent* )",
+        "signalRotContextMenu( QMouseEvent* )", "signalTimeJumpWidget( int, QDateTime )", "signalAudio()", "signalMic()",
+        "signalCustomLayoutContextMenu( QMouseEvent* )", "signalExchangeChannel( int, int )",
+        "signalEmergencyRecord( int )", "signalExitRotation( int, float )"};
+    auto display = MakeSurface(true);
+    for (const char* signature : signatures) {
+        const QByteArray normalized = QMetaObject::normalizedSignature(signature);
+        QVERIFY2(display->GetSurface()->metaObject()->indexOfSignal(normalized) >= 0, signature);
+    }
+}
 
 void VistrelControlsTest::buttonsSignal_data()
 {

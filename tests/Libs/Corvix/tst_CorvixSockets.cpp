@@ -11,6 +11,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <thread>
 
 using namespace Corvix;
@@ -172,7 +173,7 @@ void CorvixSocketsTest::shortRecvAllFails()
     const unsigned int sock = ConnectTo(server.Port());
     QVERIFY(sock != 0);
     unsigned char buffer[100];
-    int received = 0;
+    std::atomic<int> received{0};
     std::thread reader([&] { received = CSockUtil().RecvAll(sock, 3000, buffer, 100, 0); });
     QTRY_VERIFY_WITH_TIMEOUT(received != 0, 4000);
     reader.join();

@@ -108,7 +108,6 @@ void CorvixThreadTest::hooksPerEnd()
     worker.failOnPass = failOnPass;
     worker.jobMs = deleteThread ? 300 : 0;
     QVERIFY(worker.CreateThread("hooks"));
-    QVERIFY(worker.IsRunning() || !start);
     if (deleteThread) {
         QTRY_COMPARE(worker.passes.load(), 1);
         worker.DeleteThread();
@@ -124,6 +123,7 @@ void CorvixThreadTest::secondStartRefused()
     HookRecorder worker;
     worker.jobMs = 10;
     QVERIFY(worker.CreateThread("a"));
+    QVERIFY(worker.IsRunning());
     QVERIFY(!worker.CreateThread("b"));
     QCOMPARE(worker.GetName(), QString("a"));
 }

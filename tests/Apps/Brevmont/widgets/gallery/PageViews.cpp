@@ -46,8 +46,6 @@
 
 using namespace UI;
 
-using namespace KitTestEvents;
-
 namespace {
 
 const QColor kMenuBackground(17, 33, 48);

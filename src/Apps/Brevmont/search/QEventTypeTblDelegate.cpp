@@ -5,6 +5,7 @@
 #include "TBL_TYPE.h"
 #include "commonIndexData.h"
 
+#include <QEvent>
 #include <QPainter>
 
 namespace {

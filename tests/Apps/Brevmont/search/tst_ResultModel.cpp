@@ -281,7 +281,7 @@ void ResultModelTest::dateTimeText_data()
     QTest::newRow("day first, 12 hours") << "dd-MM-yyyy " << "AP hh:mm:ss" << kHitTime << "05-03-2016  PM 02:07:09";
     QTest::newRow("month first, no time") << "MM-dd-yyyy " << "" << kHitTime << "03-05-2016  ";
     QTest::newRow("no patterns") << "" << "" << kHitTime << " ";
-    // Written in the time's own specification: no conversion to or from local time.
+    // Written in the time's own zone setting: no conversion to or from local time.
     QTest::newRow("local summer night")
         << "yyyy-MM-dd " << "hh:mm:ss" << QDateTime(QDate(2016, 7, 1), QTime(23, 30), Qt::LocalTime)
         << "2016-07-01  23:30:00";

@@ -16,6 +16,7 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <map>
 #include <memory>
 
 using namespace ResultTestRows;
@@ -39,6 +40,64 @@ public:
         return QString();
     }
     bool isEmpty() const override { return false; }
+};
+
+// The real skin with every picture empty, or without any line style.
+class CBlankSkin : public GUI_SKIN::CSkinEntry
+{
+public:
+    enum Blank { Pictures, Lines };
+
+    explicit CBlankSkin(Blank blank) : m_real(CKitTestEnvironment::Skin()), m_blank(blank) {}
+
+    bool loadGui() override { return true; }
+    bool is_loaded() override { return true; }
+    void unloadGui() override {}
+    float get_float_value() override { return m_real->get_float_value(); }
+    qint64 get_long_value() override { return m_real->get_long_value(); }
+    qint32 get_int_value() override { return m_real->get_int_value(); }
+    qint32 get_coordinate_size(quint16 id) override { return m_real->get_coordinate_size(id); }
+    QFont* get_font(quint16 id) override { return m_real->get_font(id); }
+    QColor* get_skin_color(quint16 id) override { return m_real->get_skin_color(id); }
+    QColor* get_skin_text_color(quint16 id) override { return m_real->get_skin_text_color(id); }
+    QColor* get_define_color(quint16 id) override { return m_real->get_define_color(id); }
+    GUI_SKIN::_STATICIMG* get_static_image(quint16 id) override { return m_real->get_static_image(id); }
+    GUI_SKIN::TEXT_BUTTON* get_text_button_info(quint32 id) override { return m_real->get_text_button_info(id); }
+    GUI_SKIN::GIFIMG* get_gif_image(quint32 id) override { return m_real->get_gif_image(id); }
+    QString get_wav_path(quint32 id) override { return m_real->get_wav_path(id); }
+    bool load_display_lib_images(CVistrel*) override { return false; }
+
+    GUI_SKIN::LINEINFO* get_skin_line_info(quint16 id) override
+    {
+        return m_blank == Lines ? nullptr : m_real->get_skin_line_info(id);
+    }
+    GUI_SKIN::BUTTONIMG* get_button_image(quint32) override
+    {
+        if (m_blank == Lines)
+            return nullptr;
+        m_button.img_normal = m_button.img_pressed = m_button.img_hover = m_button.img_disabled = &m_empty;
+        m_button.img_selected = &m_empty;
+        return &m_button;
+    }
+    GUI_SKIN::ICONIMG* get_icon_image(quint16) override
+    {
+        m_icon.icon = &m_emptyIcon;
+        return &m_icon;
+    }
+    GUI_SKIN::PIXIMG* get_pixmap_image(quint32) override
+    {
+        m_pixmap.pixmap = &m_empty;
+        return &m_pixmap;
+    }
+
+private:
+    GUI_SKIN::CSkinEntry* m_real;
+    Blank m_blank;
+    QPixmap m_empty;
+    QIcon m_emptyIcon;
+    GUI_SKIN::BUTTONIMG m_button;
+    GUI_SKIN::ICONIMG m_icon;
+    GUI_SKIN::PIXIMG m_pixmap;
 };
 
 // The tables under test stand on one shown window.
@@ -137,6 +196,7 @@ private slots:
     void sharedTaskModel();
     void eventTypeRule();
     void headerLanguageChange();
+    void blankSkin();
     void cleanup();
 };
 
@@ -556,6 +616,40 @@ void ResultViewsTest::headerLanguageChange()
     QCOMPARE(model->headerData(1, Qt::Horizontal).toString(), QStringLiteral("ZEIT"));
     QCoreApplication::removeTranslator(&translator);
     QTRY_COMPARE(view->m_pModel->headerData(0, Qt::Horizontal).toString(), QStringLiteral("TIME"));
+}
+
+// Empty pictures draw nothing and leave every view whole; without line styles the views
+// stop before their skinned parts and still answer and paint.
+void ResultViewsTest::blankSkin()
+{
+    for (CBlankSkin::Blank blank : {CBlankSkin::Pictures, CBlankSkin::Lines}) {
+        CBlankSkin skin(blank);
+        CHost host;
+        auto* search = new QSearchTblView(host.Window(), &skin, false, 3);
+        search->changeViewMode(3, new QCommonTblListModel(search, 3, 3, &skin));
+        search->InsertItem(-1, Event(0));
+        auto* channels = new QExportTblView(host.Window(), &skin, true, QExportTblView::ModeCheckList);
+        channels->InsertItem(-1, Recorder(QStringLiteral("Recorder"), {0, 1}), true);
+        auto* tasks = new QExportTblView(host.Window(), &skin, false, QExportTblView::ModeTaskList);
+        tasks->InsertItem(-1, Task(1, 100, ExportTaskInfo::StateCompleted));
+        tasks->InsertItem(-1, Task(2, 40, ExportTaskInfo::StateRunning));
+        auto* types = new QEventTypeTblView(host.Window(), &skin, true, 5);
+        types->InsertItem(-1, Entry({QStringLiteral("All Event")}, QEventTypeTblView::kAllEventCode));
+
+        const bool whole = blank == CBlankSkin::Pictures;
+        for (QCommonTblView* view : std::initializer_list<QCommonTblView*>{search, channels, tasks, types}) {
+            host.Show(view, QRect(10, 10, 500, 200));
+            QVERIFY(!view->grab().isNull());
+            QCOMPARE(view->Header() != nullptr, whole);
+            QCOMPARE(view->style()->inherits("QFlatStyle"), whole);
+        }
+        QCOMPARE(search->getRowCount(), 1);
+        QCOMPARE(channels->getRowCount(), whole ? 1 : 0);
+        QCOMPARE(tasks->getRowCount(), whole ? 2 : 0);
+        QCOMPARE(types->getRowCount(), whole ? 1 : 0);
+        QCOMPARE(channels->getCheckListToDevice(), quint64(0));
+        QCOMPARE(types->getCheckStringList(), QStringList{QString()});
+    }
 }
 
 QTEST_MAIN(ResultViewsTest)

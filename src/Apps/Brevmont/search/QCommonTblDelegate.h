@@ -73,7 +73,6 @@ protected:
     QStyle* ViewStyle() const;
     const QFont& CellFont() const { return m_font; }
     QAbstractItemView* View() const { return m_pView; }
-    GUI_SKIN::CSkinEntry* Skin() const { return m_pSkin; }
 
 private:
     QColor BackgroundOf(const QStyleOptionViewItem& option, const QModelIndex& index) const;

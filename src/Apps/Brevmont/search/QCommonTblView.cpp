@@ -221,11 +221,6 @@ void QCommonTblView::mouseMoveEvent(QMouseEvent* event)
         QTableView::mouseMoveEvent(event);
 }
 
-void QCommonTblView::mousePressEvent(QMouseEvent* event)
-{
-    QTableView::mousePressEvent(event);
-}
-
 void QCommonTblView::wheelEvent(QWheelEvent* event)
 {
     QTableView::wheelEvent(event);

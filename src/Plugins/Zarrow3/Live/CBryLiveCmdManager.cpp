@@ -1,5 +1,6 @@
 #include "CBryLiveCmdManager.h"
 
+#include "CBryFrameRecord.h"
 #include "RECEIVE_BUF.h"
 #include "YVODefine.h"
 #include "_BRY_DVR_CONTROL_CMD.h"
@@ -22,7 +23,6 @@ constexpr size_t kExtrasMarkOffset = 64;
 constexpr size_t kExtrasMaskOffset = 48;
 constexpr size_t kExtrasFlagsOffset = 68;
 constexpr size_t kExtrasFlag5Offset = 72;
-constexpr size_t kAudioPrefixSize = 4;
 
 enum PtzCode : uint32_t {
     kPtzNone = 0,
@@ -380,7 +380,7 @@ CBryStep CBryLiveCmdManager::ReceiveFrame(const uint8_t* packet, size_t availabl
     }
     const CBryStep step = CBryStep::Packet(Bry::kHeaderSize + length, available);
     const bool video = type == Bry::kTypeVideo;
-    if (step.kind != CBryStep::Consumed || (!video && length < kAudioPrefixSize))
+    if (step.kind != CBryStep::Consumed || (!video && length < CBryFrameRecord::kAudioPrefixSize))
         return step;
     RECEIVE_BUF frame;
     frame.Fill(packet, video);

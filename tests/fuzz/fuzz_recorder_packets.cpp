@@ -73,7 +73,6 @@ public:
     }
     void OnSearchMessage(_YVONOTIFYMSG& message) override { checksum += message.nType; }
     bool TakePauseReport() override { return true; }
-    bool SubStream() override { return false; }
     void SetSyncPlayback(bool on) override { checksum += on ? 1 : 0; }
 
     CBryRecordBuffers records;

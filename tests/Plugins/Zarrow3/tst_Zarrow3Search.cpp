@@ -67,6 +67,8 @@ private slots:
     void cleanup();
     void connectReportsByTheS2Interface_data();
     void connectReportsByTheS2Interface();
+    void failuresReportDisconnectedOnce_data();
+    void failuresReportDisconnectedOnce();
     void capabilitiesSwitchTheRequests_data();
     void capabilitiesSwitchTheRequests();
     void dayStatusInTwoSteps();
@@ -214,6 +216,40 @@ void tst_Zarrow3Search::connectReportsByTheS2Interface()
     QCOMPARE(login.mid(16, 5), QByteArray("admin"));
 }
 
+void tst_Zarrow3Search::failuresReportDisconnectedOnce_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QByteArray>("password");
+    QTest::addColumn<bool>("listening");
+    QTest::newRow("refused login") << "127.0.0.1" << QByteArray("wrong") << true;
+    QTest::newRow("name that does not resolve") << "no-such-recorder.invalid" << QByteArray("secret") << true;
+    QTest::newRow("closed port") << "127.0.0.1" << QByteArray("secret") << false;
+}
+
+void tst_Zarrow3Search::failuresReportDisconnectedOnce()
+{
+    QFETCH(QString, address);
+    QFETCH(QByteArray, password);
+    QFETCH(bool, listening);
+    m_simulator = std::make_unique<CRecorderSimulator>(CRecorderDefaultScenario::Build(m_channels));
+    QVERIFY(m_simulator->Start());
+    const uint16_t port = m_simulator->GetPorts().command;
+    if (!listening)
+        m_simulator->Stop();
+    QCOMPARE(m_library.search.Connect(m_search, CZarrow3Library::SearchConnectionXml(address, port, "admin", password)), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_collector->Count(YVO_MSG_DISCONNECTED), 1, kWaitMs);
+    QTest::qWait(300);
+    QCOMPARE(m_collector->Messages().size(), 1);
+    QVERIFY(!m_library.search.IsConnected(m_search));
+    // A later Connect works.
+    if (!listening)
+        QVERIFY(m_simulator->Restart());
+    QCOMPARE(m_library.search.Connect(m_search, CZarrow3Library::SearchConnectionXml("127.0.0.1", port, "admin", "secret")),
+             1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_collector->Count(YVO_MSG_CONNECTED), 1, kWaitMs);
+    QVERIFY(m_library.search.IsConnected(m_search));
+}
+
 void tst_Zarrow3Search::capabilitiesSwitchTheRequests_data()
 {
     QTest::addColumn<QByteArray>("capabilities");
@@ -277,7 +313,12 @@ void tst_Zarrow3Search::capabilitiesSwitchTheRequests()
     stop.useTime = false;
     stop.time = forward.time;
     Play(stop);
-    QTRY_COMPARE_WITH_TIMEOUT(Requests(playPause ? 70 : 10).size(), 1, kWaitMs);
+    Playback seek;
+    seek.type = CSearchRequests::Seek;
+    seek.time = forward.time;
+    Play(seek);
+    QTRY_COMPARE_WITH_TIMEOUT(Requests(dual ? 85 : 69).size(), 1, kWaitMs);
+    QCOMPARE(Requests(playPause ? 70 : 10).size(), 1);
     QCOMPARE(Requests(dual ? 83 : 14).size(), 1);
     QCOMPARE(Requests(94).size(), sync ? 1 : 0);
 }

@@ -332,21 +332,17 @@ bool CBrySearchCmdManager::SetStreamMode(uint32_t mask)
 
 bool CBrySearchCmdManager::StartPlaybackCmd(const _DATETIME_PARAM& time, uint32_t overlapId)
 {
-    const bool dual = Capabilities().dualRecording;
-    bool second = false;
-    if (dual)
-        m_owner.With([&second](IBrySearchOwner& owner) { second = owner.SubStream(); });
-    const uint32_t code = !dual ? kCodePlaybackStart : second ? kCodePlaybackSecond : kCodePlaybackMain;
+    const uint32_t code = !Capabilities().dualRecording ? kCodePlaybackStart
+                          : m_subStream                   ? kCodePlaybackSecond
+                                                          : kCodePlaybackMain;
     return Send(CBrySearchRequest::Playback(code, overlapId, m_mask, time, m_firstSection));
 }
 
 bool CBrySearchCmdManager::PreviewCmd(const _DATETIME_PARAM& time, uint32_t overlapId)
 {
-    const bool dual = Capabilities().dualRecording;
-    bool second = false;
-    if (dual)
-        m_owner.With([&second](IBrySearchOwner& owner) { second = owner.SubStream(); });
-    const uint32_t code = !dual ? uint32_t(BRY_DVR_CTL_CMD_PB_PREVIEW) : second ? kCodePreviewSecond : kCodePreviewMain;
+    const uint32_t code = !Capabilities().dualRecording ? uint32_t(BRY_DVR_CTL_CMD_PB_PREVIEW)
+                          : m_subStream                   ? kCodePreviewSecond
+                                                          : kCodePreviewMain;
     return Send(CBrySearchRequest::Playback(code, overlapId, m_mask, time, m_firstSection));
 }
 

@@ -21,8 +21,8 @@
 // information requests and the event, VA and POS searches, and hands playback
 // frames, record information and messages to its owner.
 //
-// Requests never take the state mutex, so the owner may send them from inside a
-// frame callback. Reports other than frames leave the receive loop's locks first.
+// Requests take neither the state mutex nor the owner, so the owner may send them from
+// inside a frame callback. Reports other than frames leave the receive loop's locks first.
 // A failed connection (I/O error, refused login, unresolvable name) ends
 // disconnected, reports message 2 once and fails every waiting call at once.
 class CBrySearchCmdManager : public CBryCmdManager
@@ -95,6 +95,8 @@ public:
     // Set for the first of two overlapped sections: playback and preview carry its mark.
     void SetOverlapSection(bool first) { m_firstSection = first; }
     bool OverlapSection() const { return m_firstSection.load(); }
+    // The second recorded stream of a dual-recording recorder for playback and preview.
+    void SetSubStream(bool second) { m_subStream = second; }
     void SetDirection(bool fastPlay, bool forward);
     bool IsForward() const { return m_forward.load(); }
     bool IsPausePending() const { return m_pausePending.load(); }
@@ -149,6 +151,7 @@ private:
     std::atomic<bool> m_fastPlay{false};
     std::atomic<bool> m_forward{true};
     std::atomic<bool> m_pausePending{false};
+    std::atomic<bool> m_subStream{false};
 
     // Under m_sessionMutex (after the state mutex when both are taken).
     mutable std::mutex m_sessionMutex;

@@ -63,7 +63,6 @@ private:
     void OnRecStatus(const void* data, uint32_t code) override;
     void OnSearchMessage(_YVONOTIFYMSG& message) override;
     bool TakePauseReport() override;
-    bool SubStream() override { return m_subStream.load(); }
     void SetSyncPlayback(bool on) override { m_syncPlayback = on ? 1 : 0; }
 
     unsigned long long Source() const;
@@ -91,6 +90,8 @@ private:
     void BackwardPlay(const QDateTime& time, float speed, int overlapId);
     void Seek(const QDateTime& time, bool isStop, int overlapId);
     static bool IsSmallLayout(int layout) { return layout >= 1 && layout <= 4; }
+    // Sets the second-stream choice, also for the connection's requests; the choice before.
+    bool UseSubStream(bool second);
 
     // Event, VA and POS searches.
     bool SearchStart(SearchKind kind, const QString& request, CYVOSearchEventParam& param, bool& offered);

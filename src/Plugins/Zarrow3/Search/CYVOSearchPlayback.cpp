@@ -138,7 +138,7 @@ int CYVOSearch::DoPlayback(QString playback)
 void CYVOSearch::ChooseStream(int quality)
 {
     m_streamType = quality;
-    m_subStream = quality == kSecondStream || (quality != kMainStream && !IsSmallLayout(m_viewLayout));
+    UseSubStream(quality == kSecondStream || (quality != kMainStream && !IsSmallLayout(m_viewLayout)));
 }
 
 void CYVOSearch::Stop(bool useTime, const QDateTime& time)
@@ -220,13 +220,19 @@ void CYVOSearch::Seek(const QDateTime& time, bool isStop, int overlapId)
 
 // ---- Stream choice -------------------------------------------------------------
 
+bool CYVOSearch::UseSubStream(bool second)
+{
+    m_connection->SetSubStream(second);
+    return m_subStream.exchange(second);
+}
+
 void CYVOSearch::SetStreamType(int type)
 {
     if (!m_connection->Capabilities().dualRecording || m_streamType == type)
         return;
     m_streamType = type;
     const bool second = type == kAutoStream ? !IsSmallLayout(m_viewLayout) : type != kMainStream;
-    if (m_subStream.exchange(second) != second)
+    if (UseSubStream(second) != second)
         Notify(YVO_MSG_STREAM_CHANGED);
 }
 
@@ -241,7 +247,7 @@ void CYVOSearch::SetViewLayout(int layout)
     if (m_viewLayout.exchange(layout) == layout)
         return;
     const bool second = !IsSmallLayout(layout);
-    if (m_subStream.exchange(second) != second)
+    if (UseSubStream(second) != second)
         Notify(YVO_MSG_STREAM_CHANGED);
 }
 

@@ -21,8 +21,6 @@ public:
     virtual void OnSearchMessage(_YVONOTIFYMSG& message) = 0;
     // A pause reply came: true when message 5 is due, which also marks it reported.
     virtual bool TakePauseReport() = 0;
-    // Playback and preview requests of a dual-recording recorder ask for the second stream.
-    virtual bool SubStream() = 0;
     // The capability text's sync-playback flag.
     virtual void SetSyncPlayback(bool on) = 0;
 };

@@ -129,12 +129,6 @@ CBrySearchStore CBrySearchCmdManager::Store(CBrySearchStore::Kind kind) const
     return m_stores[kind];
 }
 
-void CBrySearchCmdManager::SetDirection(bool fastPlay, bool forward)
-{
-    m_fastPlay = fastPlay;
-    m_forward = forward;
-}
-
 // ---- Connection ----------------------------------------------------------------
 
 bool CBrySearchCmdManager::Connect(const QString& address, int port, const QByteArray& user,
@@ -166,7 +160,6 @@ void CBrySearchCmdManager::Disconnect(bool notify)
         CloseSocket();
         SetLink(kDisconnected);
         ClearLoggedIn();
-        m_target.port = 0;
         m_timeOffset = 0;
         ResetSession();
         std::lock_guard<std::mutex> laterLock(m_laterMutex);
@@ -185,7 +178,7 @@ void CBrySearchCmdManager::ResetSession()
 {
     m_mask = 0;
     m_speed = 1.0f;
-    SetDirection(false, true);
+    SetForward(true);
     m_pausePending = false;
     m_firstSection = false;
     std::lock_guard<std::mutex> lock(m_sessionMutex);
@@ -244,11 +237,6 @@ void CBrySearchCmdManager::AfterReceived()
 void CBrySearchCmdManager::AfterError()
 {
     RunLater();
-}
-
-bool CBrySearchCmdManager::CheckVersion()
-{
-    return Send(CBrySearchRequest::Words(BRY_DVR_CTL_CMD_INFO, {kCapabilityRequest}));
 }
 
 // ---- Reports -------------------------------------------------------------------

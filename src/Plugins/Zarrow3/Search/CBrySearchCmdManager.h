@@ -49,8 +49,6 @@ public:
     bool PollingMsg(CBryWait::Duration limit);
     // Waits, without events, for the reply of the pause request.
     bool blockWait(CBryWait::Duration limit);
-    void releaseBlockWait() { m_pause.Wake(); }
-    bool CheckVersion();
 
     // Playback requests; false, sending nothing, when not logged in.
     bool SetStreamMode(uint32_t mask);
@@ -94,12 +92,11 @@ public:
     uint32_t GetMaskChannel() const { return m_mask.load(); }
     // Set for the first of two overlapped sections: playback and preview carry its mark.
     void SetOverlapSection(bool first) { m_firstSection = first; }
-    bool OverlapSection() const { return m_firstSection.load(); }
     // The second recorded stream of a dual-recording recorder for playback and preview.
     void SetSubStream(bool second) { m_subStream = second; }
-    void SetDirection(bool fastPlay, bool forward);
+    // Whether the last play command played forward.
+    void SetForward(bool forward) { m_forward = forward; }
     bool IsForward() const { return m_forward.load(); }
-    bool IsPausePending() const { return m_pausePending.load(); }
     CBrySearchCapabilities Capabilities() const;
 
 private:
@@ -148,7 +145,6 @@ private:
     std::atomic<uint32_t> m_mask{0};
     std::atomic<bool> m_firstSection{false};
     std::atomic<float> m_speed{1.0f};
-    std::atomic<bool> m_fastPlay{false};
     std::atomic<bool> m_forward{true};
     std::atomic<bool> m_pausePending{false};
     std::atomic<bool> m_subStream{false};

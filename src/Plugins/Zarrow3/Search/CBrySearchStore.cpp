@@ -3,13 +3,11 @@
 #include "PACKET_HEADER.h"
 
 #include <QDebug>
-#include <QtEndian>
 
 #include <algorithm>
 
 namespace {
 
-constexpr size_t kHeaderValueOffset = 76;
 constexpr size_t kEventCountOffset = 80;
 constexpr size_t kPosCountOffset = 76;
 
@@ -48,8 +46,6 @@ CBryStep CBrySearchStore::Receive(const uint8_t* packet, size_t available)
     const CBryStep step = CBryStep::Packet(size, available);
     if (step.kind != CBryStep::Consumed)
         return step;
-    if (m_kind != kPos)
-        m_headerValue = qFromLittleEndian<uint64_t>(packet + kHeaderValueOffset);
     if (announced == 0 || m_countStep) {
         m_total = announced;
         if (announced > 0 && m_kind != kVA)
@@ -66,7 +62,6 @@ CBryStep CBrySearchStore::ReceiveTotal(const uint8_t* packet, size_t available)
     const CBryStep step = CBryStep::Packet(84, available);
     if (step.kind != CBryStep::Consumed)
         return step;
-    m_headerValue = qFromLittleEndian<uint64_t>(packet + kHeaderValueOffset);
     m_total = Bry::U32(packet, kEventCountOffset);
     return step;
 }
@@ -75,7 +70,6 @@ void CBrySearchStore::Reset()
 {
     Abandon();
     m_pageSize = kDefaultPageSize;
-    m_headerValue = 0;
     m_total = 0;
     m_count = 0;
     m_records = std::vector<uint8_t>();

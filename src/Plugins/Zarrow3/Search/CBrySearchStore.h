@@ -43,7 +43,6 @@ public:
 
     uint32_t Total() const { return m_total; }
     uint32_t Count() const { return m_count; }
-    uint64_t HeaderValue() const { return m_headerValue; }
     size_t RecordSize() const { return m_kind == kPos ? kPosRecordSize : kEventRecordSize; }
     const uint8_t* Record(uint32_t index) const { return m_records.data() + size_t(index) * RecordSize(); }
 
@@ -54,7 +53,6 @@ private:
     bool m_countStep = false;
     bool m_firstPage = false;
     uint32_t m_pageSize = kDefaultPageSize;
-    uint64_t m_headerValue = 0;
     uint32_t m_total = 0;
     uint32_t m_count = 0;
     std::vector<uint8_t> m_records;

@@ -177,7 +177,7 @@ _DATETIME_PARAM CYVOSearch::PlayStart(const QDateTime& given, const char* line)
 void CYVOSearch::ForwardPlay(const QDateTime& time, float speed, int overlapId)
 {
     const _DATETIME_PARAM start = PlayStart(time, "YVO_PLAYBACK_FORWARD_PLAY Time");
-    m_connection->SetDirection(true, true);
+    m_connection->SetForward(true);
     m_connection->SetSpeed(speed);
     {
         QMutexLocker locker(&m_commandMutex);
@@ -196,7 +196,7 @@ void CYVOSearch::BackwardPlay(const QDateTime& time, float speed, int overlapId)
         m_selectedOverlapId = overlapId;
     }
     // The rewind request carries the new speed.
-    m_connection->SetDirection(true, false);
+    m_connection->SetForward(false);
     m_connection->SetSpeed(speed);
     m_worker->StartPlaybackCmd(start, overlapId);
     m_worker->FastRew();

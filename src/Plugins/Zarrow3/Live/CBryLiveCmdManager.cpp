@@ -6,7 +6,6 @@
 #include "_BRY_DVR_CONTROL_CMD.h"
 
 #include <QDebug>
-#include <QUrl>
 
 #include <algorithm>
 
@@ -42,13 +41,6 @@ enum PtzCode : uint32_t {
     kPtzTourStop = 153,
     kPtzTourPause = 154,
 };
-
-// The host of an address that parses as a URL with a host, else the address itself.
-QString HostOf(const QString& address)
-{
-    const QUrl url(address);
-    return url.isValid() && !url.host().isEmpty() ? url.host() : address;
-}
 
 // A text payload read up to its first zero byte within its length.
 QString TextOf(const uint8_t* packet, uint32_t length)

@@ -7,7 +7,6 @@
 
 #include <QDateTime>
 #include <QDebug>
-#include <QUrl>
 
 #include <cmath>
 
@@ -37,7 +36,6 @@ constexpr size_t kDayMapChannels = 32;
 constexpr size_t kDayMapValues = 186;
 
 enum SearchCode : uint32_t {
-    kCodeFastForwardStep = 8,
     kCodePlaybackStart = 14,
     kCodePlaybackMain = 83,
     kCodePlaybackSecond = 84,
@@ -49,12 +47,6 @@ enum SearchCode : uint32_t {
 bool IsPause(uint32_t code)
 {
     return code == BRY_DVR_CTL_CMD_PB_PAUSE || code == BRY_DVR_CTL_CMD_PB_PAUSE_SELVANTA;
-}
-
-QString HostOf(const QString& address)
-{
-    const QUrl url(address);
-    return url.isValid() && !url.host().isEmpty() ? url.host() : address;
 }
 
 uint64_t UtcSecondsOf(const _DATETIME_PARAM& time)

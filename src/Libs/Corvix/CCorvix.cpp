@@ -1,5 +1,8 @@
 #include "CCorvix.h"
 
+#include "CArdovaNVRTCP.h"
+#include "CArdovaTCP.h"
+#include "CArdovaUDP.h"
 #include "CBaseDev.h"
 #include "CDeviceReaper.h"
 
@@ -18,8 +21,22 @@ namespace {
 constexpr int kKeyBytes = 8;
 constexpr int kReleaseLookMs = 10;
 
-std::atomic<CCorvix::Creator> g_cameraCreator{nullptr};
-std::atomic<CCorvix::Creator> g_recorderCreator{nullptr};
+// Cameras over UDP or through an HTTP tunnel; recorders through an HTTP tunnel.
+CBaseDev* CreateCamera(const DEV_CREATE_PARAM* param)
+{
+    if (param->info.nTransport == CORVIX_TRANSPORT_UDP)
+        return new CArdovaUDP(param);
+    return new CArdovaTCP(param);
+}
+
+CBaseDev* CreateRecorder(const DEV_CREATE_PARAM* param)
+{
+    return new CArdovaNVRTCP(param);
+}
+
+// Filled before any code runs, so that a test build may put its own devices in their place.
+std::atomic<CCorvix::Creator> g_cameraCreator{CreateCamera};
+std::atomic<CCorvix::Creator> g_recorderCreator{CreateRecorder};
 
 int IndexOf(const char* id)
 {

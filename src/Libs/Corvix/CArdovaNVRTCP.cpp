@@ -14,6 +14,8 @@ namespace Corvix {
 namespace {
 
 constexpr int kLookMs = 20;
+// How long a channel device may take to reach its close before its connections are ended.
+constexpr int kChannelQuietMs = 1000;
 constexpr int kStopSpeed = 5;
 
 const char* const kDirections[8] = {"move=left",  "move=upleft",    "move=up",   "move=upright",
@@ -113,20 +115,29 @@ bool CArdovaNVRTCP::Give(CArdovaNVRTCP_CH* device, int code, unsigned long a1, u
 void CArdovaNVRTCP::ReleaseChannel(int channel)
 {
     CArdovaNVRTCP_CH* device = m_channels[channel];
-    // The device is going: its connections end, so its worker reaches the queued close soon.
-    device->ShutdownSockets();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kChannelStopSeconds);
-    while (!device->WorkersEnded() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(kLookMs));
+    const auto waitEnd = [device](std::chrono::steady_clock::time_point until) {
+        while (!device->WorkersEnded() && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(kLookMs));
+    };
+    // The device reaches its queued commands; one busy with a silent peer has its
+    // connections ended.
+    const auto start = std::chrono::steady_clock::now();
+    waitEnd(start + std::chrono::milliseconds(kChannelQuietMs));
+    if (!device->WorkersEnded()) {
+        device->ShutdownSockets();
+        waitEnd(start + std::chrono::seconds(kChannelStopSeconds));
+    }
     {
         std::lock_guard<std::mutex> lock(m_channelMutex);
         m_channels[channel] = nullptr;
     }
     m_tags[channel] = -1;
-    if (device->WorkersEnded())
+    if (device->WorkersEnded()) {
         delete device;
-    else
+    } else {
+        device->Silence();
         CDeviceReaper::Adopt(device);
+    }
 }
 
 bool CArdovaNVRTCP::OpenVideo(int tag, int channel)

@@ -199,7 +199,7 @@ void CBaseDev::MakeCommand(_CORVIX_CMD_DATA* out, const QString& id, int code, u
 
 void CBaseDev::OnCommand(_CORVIX_CMD_DATA* cmd, CORVIX_ERR result)
 {
-    if (!m_param.command || !cmd)
+    if (!m_param.command || !cmd || m_silent)
         return;
     cmd->nResult = result;
     m_param.command(cmd, m_param.user);
@@ -238,7 +238,7 @@ void CBaseDev::SetDeviceInfo(const CORVIX_DEV_INFO& info)
 
 void CBaseDev::Capture(CORVIX_CAP_DATA* record) const
 {
-    if (m_param.capture && record)
+    if (m_param.capture && record && !m_silent)
         m_param.capture(record, m_param.user);
 }
 

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <memory>
@@ -76,6 +77,8 @@ public:
 
     // Ends every socket the device holds (blocked calls return) and refuses new ones.
     virtual void ShutdownSockets();
+    // From here on the device reports nothing and delivers no frame: its caller has let it go.
+    void Silence() { m_silent = true; }
     // True once the device's workers have ended; devices with streams add theirs.
     virtual bool WorkersEnded() const { return !m_worker->IsRunning(); }
     // The calling thread is the device's worker.
@@ -133,6 +136,7 @@ private:
     std::mutex m_socketMutex;
     std::vector<unsigned int> m_sockets;
     bool m_closingSockets = false;
+    std::atomic<bool> m_silent{false};
 };
 
 } // namespace Corvix

@@ -262,10 +262,13 @@ void CCorvix::Release(const std::vector<CBaseDev*>& devices)
     for (CBaseDev* device : devices) {
         while (!device->IsOnWorker() && !device->WorkersEnded() && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(kReleaseLookMs));
-        if (device->WorkersEnded())
+        if (device->WorkersEnded()) {
             delete device;
-        else
+        } else {
+            // The module's caller may go once this returns: nothing reaches its callbacks later.
+            device->Silence();
             CDeviceReaper::Adopt(device);
+        }
     }
 }
 

@@ -146,8 +146,10 @@ bool CBaseRTP::TakeVideo(const CSDP& sdp)
     case CSDP::CodecMpeg4: m_nVideoCodec = CORVIX_VIDEO_MPEG4; break;
     case CSDP::CodecH264: m_nVideoCodec = CORVIX_VIDEO_H264; break;
     default:
-        qWarning("[CBaseRTP::TakeDescription] ERROR - %s offers video (%s) that cannot be depacketised",
-                 qPrintable(m_address), media->encodingName);
+        qWarning("[CBaseRTP::TakeDescription] ERROR - %s offers video of payload type %d (%s) that cannot be "
+                 "depacketised",
+                 qPrintable(m_address), media->payloadTypes.empty() ? -1 : int(media->payloadTypes.front()),
+                 media->encodingName);
         return false;
     }
     m_nVideoPayloadType = media->codecPayloadType;

@@ -12,7 +12,9 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <mutex>
 #include <thread>
 
@@ -161,6 +163,104 @@ QByteArray Expected(const QByteArray& requestLine, int cseq, const QByteArray& h
     return requestLine + " RTSP/1.0\r\nCSeq: " + QByteArray::number(cseq) + "\r\n" + headers + auth + kAgent;
 }
 
+// A recorder's HTTP side: PTZ requests are answered 200 (401 for "iris=open") on kept
+// connections; the tunnel of a channel is refused (404), so channels stay open and retry.
+class PtzStub
+{
+public:
+    struct Connection
+    {
+        QList<QByteArray> requests;
+        bool closed = false;
+    };
+
+    PtzStub() : m_acceptor([this] { Run(); }) {}
+    ~PtzStub()
+    {
+        m_stop = true;
+        m_acceptor.join();
+        for (std::thread& handler : m_handlers)
+            handler.join();
+    }
+
+    quint16 Port() const { return m_peer.Port(); }
+    QList<Connection> Connections()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_connections;
+    }
+    // The first lines of every PTZ request, in order.
+    QList<QByteArray> Lines()
+    {
+        QList<QByteArray> lines;
+        for (const Connection& connection : Connections()) {
+            for (const QByteArray& request : connection.requests)
+                lines.append(request.left(request.indexOf("\r\n")));
+        }
+        return lines;
+    }
+
+private:
+    void Run()
+    {
+        while (!m_stop) {
+            const int fd = m_peer.Accept(100);
+            if (fd >= 0)
+                m_handlers.emplace_back([this, fd] { Handle(fd); });
+        }
+    }
+
+    void Handle(int fd)
+    {
+        int index = -1;
+        for (;;) {
+            const QByteArray head = ScriptedPeer::ReadHead(fd, 15000);
+            if (!head.startsWith("GET /ptz/")) {
+                if (!head.isEmpty())
+                    ScriptedPeer::Write(fd, "HTTP/1.0 404 Not Found\r\n\r\n");
+                break;
+            }
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                if (index < 0) {
+                    index = m_connections.size();
+                    m_connections.append(Connection());
+                }
+                m_connections[index].requests.append(head);
+            }
+            ScriptedPeer::Write(fd, head.contains("iris=open") ? "HTTP/1.1 401 Unauthorized\r\nContent-Length: 0\r\n\r\n"
+                                                               : "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nOK");
+        }
+        if (index >= 0) {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_connections[index].closed = true;
+        }
+        ScriptedPeer::Close(fd);
+    }
+
+    ScriptedPeer m_peer;
+    std::atomic<bool> m_stop{false};
+    std::mutex m_mutex;
+    QList<Connection> m_connections;
+    std::vector<std::thread> m_handlers;
+    std::thread m_acceptor;
+};
+
+bool IsPtz(int code)
+{
+    return (code >= CORVIX_CMD_PTZ_MOVE && code <= CORVIX_CMD_PTZ_STOP_FOCUS) || code == CORVIX_CMD_PTZ_SMART_FOCUS;
+}
+
+QList<CommandLog::Report> PtzReports(CommandLog& log)
+{
+    QList<CommandLog::Report> reports;
+    for (const CommandLog::Report& report : log.Reports()) {
+        if (IsPtz(report.record.nCmd))
+            reports.append(report);
+    }
+    return reports;
+}
+
 } // namespace
 
 class CorvixScriptedTest : public QObject
@@ -176,6 +276,7 @@ private slots:
     void descriptionBounds();
     void closeWhileOpeningReturnsPromptly();
     void unreachableCameraBacksOff();
+    void recorderPtzRequests();
 };
 
 // The first UDP camera of the process takes ports 8000 and 8001.
@@ -408,6 +509,75 @@ void CorvixScriptedTest::unreachableCameraBacksOff()
     QVERIFY2(tries >= 4 && tries <= 5, qPrintable(QString::number(tries)));
     for (const CommandLog::Report& report : client.commands.Reports())
         QCOMPARE(report.record.nResult, int(CORVIX_FAILED));
+}
+
+// Each action opens a connection, its stop goes on it and closes it; every command is
+// reported with the recorder's answer.
+void CorvixScriptedTest::recorderPtzRequests()
+{
+    PtzStub stub;
+    CorvixClient client;
+    CORVIX_DEV_INFO recorder =
+        CorvixClient::Device("nvr", CORVIX_KIND_RECORDER, CORVIX_TRANSPORT_TUNNEL, stub.Port(), kUser, kPassword);
+    QVERIFY(client.Add(recorder));
+    QVERIFY(client.Start("nvr", 3, 0));
+    CommandLog::Report report;
+    QVERIFY(client.commands.Wait(CORVIX_CMD_OPEN_VIDEO, &report, nullptr, kStepMs));
+    QCOMPARE(report.record.nResult, int(CORVIX_FAILED)); // the channel retries; it stays open
+
+    const auto ptz = [&client](int code, uint64_t a1, uint64_t a2, uint64_t a3 = 0, uint64_t a4 = 0, uint64_t a5 = 0) {
+        const int before = PtzReports(client.commands).size();
+        client.Command("nvr", code, a1, a2, a3, a4, a5);
+        QElapsedTimer timer;
+        timer.start();
+        while (PtzReports(client.commands).size() == before && timer.elapsed() < kStepMs)
+            QTest::qWait(10);
+        const QList<CommandLog::Report> reports = PtzReports(client.commands);
+        return reports.size() > before && reports.last().record.nCmd == code ? reports.last().record.nResult : -1;
+    };
+    QCOMPARE(ptz(CORVIX_CMD_PTZ_MOVE, 0, 2, 3, 4), int(CORVIX_OK));
+    QCOMPARE(ptz(CORVIX_CMD_PTZ_STOP_ZOOM, 0, 0), int(CORVIX_OK)); // the stop of the last action: a move
+    QCOMPARE(ptz(CORVIX_CMD_PTZ_ZOOM, 0, 1, 0, 0, 7), int(CORVIX_OK));
+    QCOMPARE(ptz(CORVIX_CMD_PTZ_STOP_MOVE, 0, 0), int(CORVIX_OK));
+    QCOMPARE(ptz(CORVIX_CMD_PTZ_STOP_MOVE, 0, 0), int(CORVIX_OK)); // nothing left to stop
+    QCOMPARE(ptz(CORVIX_CMD_PTZ_PRESET_SAVE, 0, 0), int(CORVIX_OK));
+    QCOMPARE(ptz(CORVIX_CMD_PTZ_PRESET_GO, 0, 4), int(CORVIX_OK));
+    QCOMPARE(ptz(CORVIX_CMD_PTZ_IRIS, 0, 1), int(CORVIX_AUTH_REFUSED));
+    QCOMPARE(ptz(CORVIX_CMD_PTZ_STOP_IRIS, 0, 0), int(CORVIX_OK));
+    QCOMPARE(ptz(CORVIX_CMD_PTZ_MOVE, 0, 8, 3, 4), int(CORVIX_FAILED));  // no such direction
+    QCOMPARE(ptz(CORVIX_CMD_PTZ_ZOOM, 3, 1, 0, 0, 7), int(CORVIX_FAILED)); // channel 3 is not open
+    QCOMPARE(ptz(CORVIX_CMD_PTZ_ZOOM, 40, 1, 0, 0, 7), int(CORVIX_FAILED)); // no such channel
+    std::strcpy(recorder.szPassword, "changed");
+    QVERIFY(CORVIX_ModifyDevice(client.Handle(), &recorder));
+    QCOMPARE(ptz(CORVIX_CMD_PTZ_FOCUS, 0, 0, 0, 0, 2), int(CORVIX_OK));
+    QCOMPARE(ptz(CORVIX_CMD_PTZ_STOP_FOCUS, 0, 0), int(CORVIX_OK));
+
+    const QByteArray query = "GET /ptz/control.php?ch=1&";
+    const QList<QByteArray> lines = {
+        query + "pspd=3&tspd=4&move=up HTTP/1.1",  query + "pspd=5&tspd=5&move=stop HTTP/1.1",
+        query + "zspd=7&zoom=tele HTTP/1.1",       query + "zspd=5&zoom=stop HTTP/1.1",
+        query + "zspd=0&presetsave=1 HTTP/1.1",    query + "zspd=0&preset=5 HTTP/1.1",
+        query + "zspd=0&iris=open HTTP/1.1",       query + "zspd=5&iris=stop HTTP/1.1",
+        query + "zspd=2&focus=far HTTP/1.1",       query + "zspd=5&focus=stop HTTP/1.1",
+    };
+    QCOMPARE(stub.Lines(), lines);
+    const QList<PtzStub::Connection> connections = stub.Connections();
+    QCOMPARE(connections[0].requests[0],
+             lines[0] + "\r\nAccept: */*\r\nUser-Agent: NVR\r\nHost: 127.0.0.1\r\n" + kBasic
+                 + "Connection: Keep-Alive\r\n\r\n");
+    QVERIFY(connections.last().requests[0].contains("Authorization: Basic YWRtaW46Y2hhbmdlZA==\r\n"));
+    // An action and its stop share one connection; presets have a connection each.
+    const QList<int> perConnection = {2, 2, 1, 1, 2, 2};
+    QCOMPARE(connections.size(), perConnection.size());
+    for (int i = 0; i < connections.size(); ++i)
+        QCOMPARE(connections[i].requests.size(), perConnection[i]);
+    // No connection is left open, the last one included once the recorder goes.
+    client.Close();
+    const auto allClosed = [&stub] {
+        const QList<PtzStub::Connection> now = stub.Connections();
+        return std::all_of(now.begin(), now.end(), [](const PtzStub::Connection& c) { return c.closed; });
+    };
+    QTRY_VERIFY(allClosed());
 }
 
 QTEST_GUILESS_MAIN(CorvixScriptedTest)

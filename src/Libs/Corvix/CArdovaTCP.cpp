@@ -18,6 +18,7 @@ CArdovaTCP::~CArdovaTCP()
 {
     StopWorker();
     CloseSession();
+    ReleaseLingering();
 }
 
 void CArdovaTCP::Init()

@@ -17,6 +17,7 @@ CArdovaUDP::~CArdovaUDP()
 {
     StopWorker();
     CloseSession();
+    ReleaseLingering();
 }
 
 void CArdovaUDP::Init()

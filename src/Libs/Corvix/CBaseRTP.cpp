@@ -403,6 +403,20 @@ void CBaseRTP::ReapLingering()
     }
 }
 
+void CBaseRTP::ReleaseLingering()
+{
+    std::vector<Lingering> kept;
+    {
+        std::lock_guard<std::mutex> lock(m_streamMutex);
+        kept.swap(m_lingering);
+    }
+    for (Lingering& entry : kept) {
+        entry.stream.reset();
+        if (entry.release)
+            entry.release();
+    }
+}
+
 bool CBaseRTP::WorkersEnded() const
 {
     if (!CBaseDev::WorkersEnded())

@@ -106,6 +106,8 @@ protected:
     // Ends the stream; false when its worker is still running: the stream is then kept with
     // release, which frees what it still uses once it has ended.
     bool CloseStream(const std::function<void()>& release);
+    // For the destructors of the devices: waits for kept streams and frees what they used.
+    void ReleaseLingering();
 
     // Reopening after a loss: the open-video command is queued once the back-off has passed.
     void ScheduleReopen(int tag, int channel);

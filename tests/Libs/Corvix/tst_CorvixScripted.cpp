@@ -36,6 +36,7 @@ struct Scene
     int requests = 6;              // the script ends after this many requests
     bool digest = false;           // the first DESCRIBE is answered with a Digest challenge
     QByteArray describeReply;      // in place of the DESCRIBE answer, when set
+    int holdMs = 1000;             // how long the connections stay open after the last request
 };
 
 QByteArray Sdp()
@@ -114,7 +115,7 @@ void PlayTunnelCamera(ScriptedPeer* peer, Scene scene, Conversation* conversatio
         if (RtspScript::MethodOf(request) == "PLAY")
             ScriptedPeer::Write(get, scene.media);
     }
-    ScriptedPeer::WaitClosed(get, 1000);
+    ScriptedPeer::WaitClosed(get, scene.holdMs);
     ScriptedPeer::Close(get);
     ScriptedPeer::Close(post);
 }
@@ -274,6 +275,7 @@ private slots:
     void streamSkipsWhatIsNoMedia();
     void descriptionBounds_data();
     void descriptionBounds();
+    void silentStreamIsOpenedAgain();
     void closeWhileOpeningReturnsPromptly();
     void unreachableCameraBacksOff();
     void recorderPtzRequests();
@@ -475,6 +477,37 @@ void CorvixScriptedTest::descriptionBounds()
     QCOMPARE(report.record.nResult, result);
     camera.join();
     client.Close();
+}
+
+// A stream that brings nothing for 20 s, its connection still open, is closed and opened again.
+void CorvixScriptedTest::silentStreamIsOpenedAgain()
+{
+    ScriptedPeer peer;
+    Scene scene;
+    scene.sdp = Sdp();
+    scene.media = InterleavedMedia();
+    scene.requests = 5;
+    scene.holdMs = 30000;
+    Conversation conversation;
+    std::thread camera(PlayTunnelCamera, &peer, scene, &conversation);
+    CorvixClient client;
+    QVERIFY(client.Add(CorvixClient::Device("cam", CORVIX_KIND_IP_CAMERA, CORVIX_TRANSPORT_TUNNEL, peer.Port(), kUser,
+                                            kPassword)));
+    QVERIFY(client.Start("cam", 7, 0));
+    QVERIFY(client.WaitFrames([](const QList<CorvixClient::Frame>& f) { return LiveCheck::Pictures(f).size() >= 8; },
+                              kStepMs));
+    QElapsedTimer timer;
+    timer.start();
+    CommandLog::Report report;
+    QVERIFY(client.commands.Wait(CORVIX_CMD_CLOSE_VIDEO, &report, nullptr, 25000));
+    QVERIFY2(timer.elapsed() > 18000, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(report.record.nArg1, uint64_t(7));
+    QCOMPARE(report.record.nArg3, uint64_t(1));
+    // The reopening comes to the camera as a new tunnel.
+    camera.join();
+    const int again = peer.Accept(kStepMs);
+    QVERIFY(ScriptedPeer::ReadHead(again, kStepMs).startsWith("GET /1/stream1 HTTP/1.0"));
+    ScriptedPeer::Close(again);
 }
 
 // A camera that takes the connection and never answers holds nobody up.

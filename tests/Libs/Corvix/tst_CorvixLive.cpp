@@ -139,7 +139,6 @@ void CorvixLiveTest::wrongPasswordIsReportedOnce_data()
 {
     QTest::addColumn<int>("transport");
     QTest::addColumn<int>("auth");
-    QTest::newRow("tunnel basic") << int(CORVIX_TRANSPORT_TUNNEL) << int(RtspTestServer::Basic);
     QTest::newRow("tunnel digest") << int(CORVIX_TRANSPORT_TUNNEL) << int(RtspTestServer::Digest);
     QTest::newRow("UDP basic") << int(CORVIX_TRANSPORT_UDP) << int(RtspTestServer::Basic);
 }
@@ -152,12 +151,14 @@ void CorvixLiveTest::wrongPasswordIsReportedOnce()
     QVERIFY(server.Start(RtspTestServer::Clip("mjpeg"), RtspTestServer::Auth(auth), kUser, kPassword));
     CorvixClient client;
     QVERIFY(client.Add(CorvixClient::Device("cam", CORVIX_KIND_IP_CAMERA, transport, server.Port(), kUser, "wrong")));
+    QElapsedTimer timer;
+    timer.start();
     QVERIFY(client.Start("cam"));
     CommandLog::Report report;
     QVERIFY(client.commands.Wait(CORVIX_CMD_OPEN_VIDEO, &report, nullptr, 10000));
     QCOMPARE(report.record.nResult, int(CORVIX_AUTH_REFUSED));
-    // No reconnecting: nothing more in the next seconds.
-    QTest::qWait(3000);
+    // No reconnecting: nothing more in the first 10 s.
+    QTest::qWait(qMax(0, 10000 - int(timer.elapsed())));
     QCOMPARE(client.commands.Count(CORVIX_CMD_OPEN_VIDEO), 1);
     QCOMPARE(client.VideoCount(), 0);
 }

@@ -164,6 +164,45 @@ QByteArray Expected(const QByteArray& requestLine, int cseq, const QByteArray& h
     return requestLine + " RTSP/1.0\r\nCSeq: " + QByteArray::number(cseq) + "\r\n" + headers + auth + kAgent;
 }
 
+// The scene most tests play: the capture's H.264 and G.711 after PLAY.
+Scene Playing()
+{
+    Scene scene;
+    scene.sdp = Sdp();
+    scene.media = InterleavedMedia();
+    scene.datagrams = Packets();
+    return scene;
+}
+
+// A scripted camera played by a thread of its own, and a client that has added it.
+struct CameraRun
+{
+    CameraRun(const Scene& scene, int transport)
+    {
+        camera = std::thread(transport == CORVIX_TRANSPORT_UDP ? PlayUdpCamera : PlayTunnelCamera, &peer, scene,
+                             &conversation);
+        added = client.Add(
+            CorvixClient::Device("cam", CORVIX_KIND_IP_CAMERA, transport, peer.Port(), kUser, kPassword));
+    }
+    ~CameraRun()
+    {
+        client.Close();
+        Join();
+    }
+    bool Start(int tag = 7) { return added && client.Start("cam", tag, 0); }
+    void Join()
+    {
+        if (camera.joinable())
+            camera.join();
+    }
+
+    ScriptedPeer peer;
+    Conversation conversation;
+    CorvixClient client;
+    std::thread camera;
+    bool added = false;
+};
+
 // A recorder's HTTP side: PTZ requests are answered 200 (401 for "iris=open") on kept
 // connections; the tunnel of a channel is refused (404), so channels stay open and retry.
 class PtzStub
@@ -284,26 +323,21 @@ private slots:
 // The first UDP camera of the process takes ports 8000 and 8001.
 void CorvixScriptedTest::udpCameraSpeaksTheTemplates()
 {
-    ScriptedPeer peer;
-    Scene scene;
-    scene.sdp = Sdp();
-    scene.datagrams = Packets();
-    Conversation conversation;
-    std::thread camera(PlayUdpCamera, &peer, scene, &conversation);
-    CorvixClient client;
-    QVERIFY(client.Add(CorvixClient::Device("cam", CORVIX_KIND_IP_CAMERA, CORVIX_TRANSPORT_UDP, peer.Port(), kUser,
-                                            kPassword)));
-    QVERIFY(client.Start("cam", 7, 0));
-    camera.join();
+    CameraRun run(Playing(), CORVIX_TRANSPORT_UDP);
+    QVERIFY(run.Start());
+    run.Join();
+    const quint16 port = run.peer.Port();
+    const Conversation& conversation = run.conversation;
+    CorvixClient& client = run.client;
 
     const QByteArray url = "rtsp://127.0.0.1/1/stream1";
     const QByteArray transport = "Transport: RTP/AVP/UDP;unicast;client_port=8000-8001\r\n";
     const QList<QByteArray> expected = {
         Expected("DESCRIBE " + url, 1, "Accept: application/sdp\r\n", kBasic),
         Expected("OPTIONS " + url, 2, QByteArray(), QByteArray()),
-        Expected("SETUP " + Base(peer.Port()) + "trackID=1", 3, transport, kBasic),
-        Expected("SETUP " + Base(peer.Port()) + "trackID=2", 4, "Session: " + kSession + "\r\n" + transport, kBasic),
-        Expected("PLAY " + Base(peer.Port()), 5, "Session: " + kSession + "\r\n", kBasic),
+        Expected("SETUP " + Base(port) + "trackID=1", 3, transport, kBasic),
+        Expected("SETUP " + Base(port) + "trackID=2", 4, "Session: " + kSession + "\r\n" + transport, kBasic),
+        Expected("PLAY " + Base(port), 5, "Session: " + kSession + "\r\n", kBasic),
         Expected("OPTIONS " + url, 6, "Session: " + kSession + "\r\n", QByteArray()),
     };
     QCOMPARE(conversation.requests, expected);
@@ -314,17 +348,12 @@ void CorvixScriptedTest::udpCameraSpeaksTheTemplates()
 
 void CorvixScriptedTest::tunnelCameraSpeaksTheTemplates()
 {
-    ScriptedPeer peer;
-    Scene scene;
-    scene.sdp = Sdp();
-    scene.media = InterleavedMedia();
-    Conversation conversation;
-    std::thread camera(PlayTunnelCamera, &peer, scene, &conversation);
-    CorvixClient client;
-    QVERIFY(client.Add(CorvixClient::Device("cam", CORVIX_KIND_IP_CAMERA, CORVIX_TRANSPORT_TUNNEL, peer.Port(), kUser,
-                                            kPassword)));
-    QVERIFY(client.Start("cam", 7, 0));
-    camera.join();
+    CameraRun run(Playing(), CORVIX_TRANSPORT_TUNNEL);
+    QVERIFY(run.Start());
+    run.Join();
+    const quint16 port = run.peer.Port();
+    const Conversation& conversation = run.conversation;
+    CorvixClient& client = run.client;
 
     // One cookie on both tunnel connections, and the path of channel 0.
     const QRegularExpressionMatch cookie =
@@ -342,11 +371,11 @@ void CorvixScriptedTest::tunnelCameraSpeaksTheTemplates()
     const QList<QByteArray> expected = {
         Expected("OPTIONS " + url, 1, QByteArray(), QByteArray()),
         Expected("DESCRIBE " + url, 2, "Accept: application/sdp\r\n", kBasic),
-        Expected("SETUP " + Base(peer.Port()) + "trackID=1", 3, "Transport: RTP/AVP/TCP;unicast;interleaved=0-1\r\n",
+        Expected("SETUP " + Base(port) + "trackID=1", 3, "Transport: RTP/AVP/TCP;unicast;interleaved=0-1\r\n",
                  kBasic),
-        Expected("SETUP " + Base(peer.Port()) + "trackID=2", 4,
+        Expected("SETUP " + Base(port) + "trackID=2", 4,
                  "Session: " + kSession + "\r\nTransport: RTP/AVP/TCP;unicast;interleaved=2-3\r\n", kBasic),
-        Expected("PLAY " + Base(peer.Port()), 5, "Session: " + kSession + "\r\nRange: npt=0.000-\r\n", kBasic),
+        Expected("PLAY " + Base(port), 5, "Session: " + kSession + "\r\nRange: npt=0.000-\r\n", kBasic),
         Expected("OPTIONS " + url, 6, "Session: " + kSession + "\r\n", QByteArray()),
     };
     QCOMPARE(conversation.requests, expected);
@@ -376,19 +405,13 @@ void CorvixScriptedTest::tunnelCameraSpeaksTheTemplates()
 // Basic goes first; a challenge asking for Digest is answered once, with the next CSeq.
 void CorvixScriptedTest::digestAnswersTheChallenge()
 {
-    ScriptedPeer peer;
-    Scene scene;
-    scene.sdp = Sdp();
-    scene.media = InterleavedMedia();
+    Scene scene = Playing();
     scene.digest = true;
     scene.requests = 4;
-    Conversation conversation;
-    std::thread camera(PlayTunnelCamera, &peer, scene, &conversation);
-    CorvixClient client;
-    QVERIFY(client.Add(CorvixClient::Device("cam", CORVIX_KIND_IP_CAMERA, CORVIX_TRANSPORT_TUNNEL, peer.Port(), kUser,
-                                            kPassword)));
-    QVERIFY(client.Start("cam"));
-    camera.join();
+    CameraRun run(scene, CORVIX_TRANSPORT_TUNNEL);
+    QVERIFY(run.Start());
+    run.Join();
+    const Conversation& conversation = run.conversation;
     QCOMPARE(conversation.requests.size(), 4);
     QVERIFY(conversation.requests[1].contains(kBasic));
     const QByteArray retry = conversation.requests[2];
@@ -407,9 +430,7 @@ void CorvixScriptedTest::digestAnswersTheChallenge()
 // between the packets are skipped; the frames around them arrive whole.
 void CorvixScriptedTest::streamSkipsWhatIsNoMedia()
 {
-    ScriptedPeer peer;
-    Scene scene;
-    scene.sdp = Sdp();
+    Scene scene = Playing();
     const QList<QByteArray> packets = Packets();
     scene.media = "junk\x01\x02 before anything";
     for (int i = 1; i < packets.size(); ++i) {
@@ -422,16 +443,11 @@ void CorvixScriptedTest::streamSkipsWhatIsNoMedia()
         }
     }
     scene.requests = 5;
-    Conversation conversation;
-    std::thread camera(PlayTunnelCamera, &peer, scene, &conversation);
-    CorvixClient client;
-    QVERIFY(client.Add(CorvixClient::Device("cam", CORVIX_KIND_IP_CAMERA, CORVIX_TRANSPORT_TUNNEL, peer.Port(), kUser,
-                                            kPassword)));
-    QVERIFY(client.Start("cam"));
-    QVERIFY(client.WaitFrames([](const QList<CorvixClient::Frame>& f) { return LiveCheck::Pictures(f).size() >= 8; },
-                              kStepMs));
-    camera.join();
-    QCOMPARE(DecodedPictures(client.VideoFrames()), 8);
+    CameraRun run(scene, CORVIX_TRANSPORT_TUNNEL);
+    QVERIFY(run.Start());
+    QVERIFY(run.client.WaitFrames(
+        [](const QList<CorvixClient::Frame>& f) { return LiveCheck::Pictures(f).size() >= 8; }, kStepMs));
+    QCOMPARE(DecodedPictures(run.client.VideoFrames()), 8);
 }
 
 void CorvixScriptedTest::descriptionBounds_data()
@@ -460,40 +476,25 @@ void CorvixScriptedTest::descriptionBounds()
 {
     QFETCH(QByteArray, describe);
     QFETCH(int, result);
-    ScriptedPeer peer;
-    Scene scene;
-    scene.sdp = Sdp();
-    scene.media = InterleavedMedia();
+    Scene scene = Playing();
     scene.describeReply = describe;
     scene.requests = result == CORVIX_OK ? 5 : 2;
-    Conversation conversation;
-    std::thread camera(PlayTunnelCamera, &peer, scene, &conversation);
-    CorvixClient client;
-    QVERIFY(client.Add(CorvixClient::Device("cam", CORVIX_KIND_IP_CAMERA, CORVIX_TRANSPORT_TUNNEL, peer.Port(), kUser,
-                                            kPassword)));
-    QVERIFY(client.Start("cam"));
+    CameraRun run(scene, CORVIX_TRANSPORT_TUNNEL);
+    QVERIFY(run.Start());
     CommandLog::Report report;
-    QVERIFY(client.commands.Wait(CORVIX_CMD_OPEN_VIDEO, &report, nullptr, kStepMs));
+    QVERIFY(run.client.commands.Wait(CORVIX_CMD_OPEN_VIDEO, &report, nullptr, kStepMs));
     QCOMPARE(report.record.nResult, result);
-    camera.join();
-    client.Close();
 }
 
 // A stream that brings nothing for 20 s, its connection still open, is closed and opened again.
 void CorvixScriptedTest::silentStreamIsOpenedAgain()
 {
-    ScriptedPeer peer;
-    Scene scene;
-    scene.sdp = Sdp();
-    scene.media = InterleavedMedia();
+    Scene scene = Playing();
     scene.requests = 5;
     scene.holdMs = 30000;
-    Conversation conversation;
-    std::thread camera(PlayTunnelCamera, &peer, scene, &conversation);
-    CorvixClient client;
-    QVERIFY(client.Add(CorvixClient::Device("cam", CORVIX_KIND_IP_CAMERA, CORVIX_TRANSPORT_TUNNEL, peer.Port(), kUser,
-                                            kPassword)));
-    QVERIFY(client.Start("cam", 7, 0));
+    CameraRun run(scene, CORVIX_TRANSPORT_TUNNEL);
+    CorvixClient& client = run.client;
+    QVERIFY(run.Start());
     QVERIFY(client.WaitFrames([](const QList<CorvixClient::Frame>& f) { return LiveCheck::Pictures(f).size() >= 8; },
                               kStepMs));
     QElapsedTimer timer;
@@ -504,8 +505,8 @@ void CorvixScriptedTest::silentStreamIsOpenedAgain()
     QCOMPARE(report.record.nArg1, uint64_t(7));
     QCOMPARE(report.record.nArg3, uint64_t(1));
     // The reopening comes to the camera as a new tunnel.
-    camera.join();
-    const int again = peer.Accept(kStepMs);
+    run.Join();
+    const int again = run.peer.Accept(kStepMs);
     QVERIFY(ScriptedPeer::ReadHead(again, kStepMs).startsWith("GET /1/stream1 HTTP/1.0"));
     ScriptedPeer::Close(again);
 }

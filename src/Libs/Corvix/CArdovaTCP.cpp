@@ -46,12 +46,12 @@ QByteArray CArdovaTCP::StreamUrl() const
 
 void CArdovaTCP::MakeVideoURL(QString& out) const
 {
-    out += QStringLiteral("%1/%2/%3/video").arg(AddressText()).arg(m_nChannel + 1).arg(m_streamName);
+    out += QStringLiteral("%1/%2/%3/video").arg(AddressText(), QString::number(m_nChannel + 1), m_streamName);
 }
 
 void CArdovaTCP::MakeAudioURL(QString& out) const
 {
-    out += QStringLiteral("%1/%2/%3/audio").arg(AddressText()).arg(m_nChannel + 1).arg(m_streamName);
+    out += QStringLiteral("%1/%2/%3/audio").arg(AddressText(), QString::number(m_nChannel + 1), m_streamName);
 }
 
 bool CArdovaTCP::SendGet(unsigned int getSocket, CRtspReader::Response* reply, int* status)

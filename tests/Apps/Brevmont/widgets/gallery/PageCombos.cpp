@@ -1,5 +1,6 @@
 #include "CGalleryPage.h"
 #include "CKitTestEnvironment.h"
+#include "KitRealPointer.h"
 #include "PirelInputFactory.h"
 #include "QPirelDropdown.h"
 #include "QPirelDroplist.h"
@@ -64,6 +65,8 @@ public:
         m_up->dropList()->hide();
         m_down->dropList()->hide();
         m_records.clear();
+        // The next page starts on an active window.
+        QVERIFY(KitRealPointer::ActivateAfterPopup(m_canvas->window()));
     }
 
 private:

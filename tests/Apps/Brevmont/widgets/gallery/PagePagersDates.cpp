@@ -1,5 +1,6 @@
 #include "CGalleryPage.h"
 #include "CKitTestEnvironment.h"
+#include "KitRealPointer.h"
 #include "PageNumWidget.h"
 #include "QGlobalConfig.h"
 #include "QJOVDateTimePickWidget.h"
@@ -71,7 +72,12 @@ public:
         ProbeCalendar(grab);
     }
 
-    void TearDown() override { m_pickers[3]->calendar()->hide(); }
+    void TearDown() override
+    {
+        m_pickers[3]->calendar()->hide();
+        // The next page starts on an active window.
+        QVERIFY(KitRealPointer::ActivateAfterPopup(m_canvas->window()));
+    }
 
 private:
     // 42 cells from Monday 26 August; the neighbouring months' days in their colour, the

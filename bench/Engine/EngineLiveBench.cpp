@@ -4,6 +4,7 @@
 // dropped, and beside them FFmpeg's own decode (and scale to 480x270) of the
 // same clip on one thread.
 #include "Brevmont.h"
+#include "CBenchClock.h"
 #include "CEngineFixture.h"
 #include "CTestMediaClip.h"
 #include "CVistrel.h"
@@ -32,13 +33,6 @@ namespace {
 constexpr int kStreams = 16;
 constexpr int kFramesPerSecond = 25;
 constexpr int kSeconds = 20;
-
-double CpuSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
 
 bool IsKeyUnit(const QByteArray& unit)
 {
@@ -81,7 +75,7 @@ double FfmpegSeconds(const QVector<QByteArray>& units)
     std::vector<uint8_t> target(480 * 270 * 3 / 2);
     uint8_t* planes[3] = {target.data(), target.data() + 480 * 270, target.data() + 480 * 270 * 5 / 4};
     int strides[3] = {480, 240, 240};
-    const double start = CpuSeconds();
+    const double start = CBenchClock::CpuSeconds();
     for (const QByteArray& unit : units) {
         QByteArray padded = unit;
         padded.append(QByteArray(AV_INPUT_BUFFER_PADDING_SIZE, 0));
@@ -94,7 +88,7 @@ double FfmpegSeconds(const QVector<QByteArray>& units)
             sws_scale(scaler, frame->data, frame->linesize, 0, frame->height, planes, strides);
         }
     }
-    const double seconds = CpuSeconds() - start;
+    const double seconds = CBenchClock::CpuSeconds() - start;
     sws_freeContext(scaler);
     av_frame_free(&frame);
     av_packet_free(&packet);
@@ -143,7 +137,7 @@ int main(int argc, char** argv)
     }
 
     const int frames = kFramesPerSecond * kSeconds;
-    const double cpuStart = CpuSeconds();
+    const double cpuStart = CBenchClock::CpuSeconds();
     const auto wallStart = std::chrono::steady_clock::now();
     std::vector<std::thread> feeders;
     for (CYVOManage* session : sessions) {
@@ -165,7 +159,7 @@ int main(int argc, char** argv)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    const double cpu = CpuSeconds() - cpuStart;
+    const double cpu = CBenchClock::CpuSeconds() - cpuStart;
     long long dropped = 0;
     for (const auto& stream : streams)
         dropped += stream->GetDroppedFrames();

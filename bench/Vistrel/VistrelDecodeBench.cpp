@@ -4,6 +4,7 @@
 // several rounds, every run between two runs of FFmpeg, and is compared with the
 // mean of those two; medians and the spread (lowest to highest) are printed.
 // Usage: bench_vistrel_decode [rounds]   (7 unless given)
+#include "CBenchClock.h"
 #include "CLibWrapBase.h"
 #include "CTestMediaClip.h"
 #include "YVODefine.h"
@@ -24,13 +25,6 @@ extern "C" {
 
 namespace {
 
-double CpuSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
-
 double WallSeconds()
 {
     timespec now{};
@@ -48,9 +42,9 @@ struct Result {
 Result Measure(const std::function<int()>& run)
 {
     Result result;
-    const double cpu = CpuSeconds(), wall = WallSeconds();
+    const double cpu = CBenchClock::CpuSeconds(), wall = WallSeconds();
     result.frames = run();
-    result.cpu = CpuSeconds() - cpu;
+    result.cpu = CBenchClock::CpuSeconds() - cpu;
     result.wall = WallSeconds() - wall;
     return result;
 }

@@ -5,6 +5,7 @@
 // stream, frames dropped and the time from connect to first picture.
 // Needs BREVMONT_SOURCE_DIR (the test server script and the shipped catalogue).
 #include "Brevmont.h"
+#include "CBenchClock.h"
 #include "CLiveCameraRig.h"
 #include "CTestMediaClip.h"
 #include "CVistrel.h"
@@ -35,13 +36,6 @@ constexpr int kFramesPerSecond = 25;
 constexpr int kMeasureSeconds = 15;
 constexpr int kFirstPictureTimeoutMs = 30000;
 
-double CpuSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
-
 // User and system time of another process so far.
 double ProcessCpuSeconds(qint64 pid)
 {
@@ -52,16 +46,6 @@ double ProcessCpuSeconds(qint64 pid)
     const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
     // Fields 14 and 15 of the file, counted after the name (field 2).
     return fields.size() > 12 ? (fields[11].toDouble() + fields[12].toDouble()) / double(sysconf(_SC_CLK_TCK)) : 0;
-}
-
-void Pump(int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(2);
-    }
 }
 
 struct Figures {
@@ -108,7 +92,7 @@ Figures RunEngine(quint16 port, quint16 onvifPort)
                 figures.firstPictureMs.push_back(double(clocks[view].elapsed()));
             }
         }
-        Pump(5);
+        CBenchClock::Pump(5);
     }
     std::vector<QSharedPointer<CYVOLiveStream>> streams;
     long long droppedBefore = 0;
@@ -116,11 +100,11 @@ Figures RunEngine(quint16 port, quint16 onvifPort)
         streams.push_back(rig.OpenedStream(camera));
         droppedBefore += streams.back() ? streams.back()->GetDroppedFrames() : 0;
     }
-    const double cpuStart = CpuSeconds();
+    const double cpuStart = CBenchClock::CpuSeconds();
     QElapsedTimer wall;
     wall.start();
-    Pump(kMeasureSeconds * 1000);
-    figures.cpuPerStream = (CpuSeconds() - cpuStart) / (double(wall.elapsed()) / 1000.0) / kStreams;
+    CBenchClock::Pump(kMeasureSeconds * 1000);
+    figures.cpuPerStream = (CBenchClock::CpuSeconds() - cpuStart) / (double(wall.elapsed()) / 1000.0) / kStreams;
     for (const auto& stream : streams)
         figures.dropped += stream ? stream->GetDroppedFrames() : 0;
     figures.dropped -= droppedBefore;
@@ -166,7 +150,7 @@ Figures RunFfmpeg(quint16 port)
                 figures.firstPictureMs.push_back(double(clocks[i].elapsed()));
             }
         }
-        Pump(5);
+        CBenchClock::Pump(5);
     }
     std::vector<double> cpuStart;
     std::vector<long long> framesStart;
@@ -177,7 +161,7 @@ Figures RunFfmpeg(quint16 port)
     }
     QElapsedTimer wall;
     wall.start();
-    Pump(kMeasureSeconds * 1000);
+    CBenchClock::Pump(kMeasureSeconds * 1000);
     const double seconds = double(wall.elapsed()) / 1000.0;
     double cpu = 0;
     long long frames = 0;

@@ -8,19 +8,27 @@
 
 namespace {
 
-// True when the document is well-formed and nests elements no deeper than the limit.
-// It runs before the DOM is built, whose parser, copy and destruction recurse per level.
-bool IsWellFormedWithinDepth(QXmlStreamReader& reader, int maxDepth)
+QString Where(qint64 line, qint64 column, const QString& message)
+{
+    return QStringLiteral("line %1, column %2: %3").arg(line).arg(column).arg(message);
+}
+
+// Empty when the document is well-formed and nests elements no deeper than the limit;
+// otherwise where and why it is not. It runs before the DOM is built, whose parser,
+// copy and destruction recurse per level.
+QString CheckWellFormedWithinDepth(QXmlStreamReader& reader, int maxDepth)
 {
     int depth = 0;
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
         if (token == QXmlStreamReader::StartElement && ++depth > maxDepth)
-            return false;
+            reader.raiseError(QStringLiteral("elements nested deeper than %1 levels").arg(maxDepth));
         if (token == QXmlStreamReader::EndElement)
             --depth;
     }
-    return !reader.hasError();
+    if (!reader.hasError())
+        return QString();
+    return Where(reader.lineNumber(), reader.columnNumber(), reader.errorString());
 }
 
 } // namespace
@@ -29,11 +37,17 @@ template <typename Input>
 bool CXML::SetContent(const Input& input)
 {
     QXmlStreamReader reader(input);
-    if (!IsWellFormedWithinDepth(reader, kMaxDepth))
+    m_strError = CheckWellFormedWithinDepth(reader, kMaxDepth);
+    if (!m_strError.isEmpty())
         return false;
     QDomDocument doc;
-    if (!doc.setContent(input))
+    QString message;
+    int line = 0;
+    int column = 0;
+    if (!doc.setContent(input, &message, &line, &column)) {
+        m_strError = Where(line, column, message);
         return false;
+    }
     m_doc = doc;
     m_root = m_doc.firstChildElement();
     return true;
@@ -42,6 +56,7 @@ bool CXML::SetContent(const Input& input)
 bool CXML::LoadXML(const QString& filePath)
 {
     QFile file(filePath);
+    m_strError.clear();
     if (!file.open(QIODevice::ReadOnly))
         return false;
     const QByteArray data = file.readAll();

@@ -123,13 +123,16 @@ QString CXmlSerializer::ToXmlFile(const QString& filePath, ISerializable* object
     return xml;
 }
 
-bool CXmlSerializer::FromXml(const QString& xml, ISerializable* object)
+bool CXmlSerializer::FromXml(const QString& xml, ISerializable* object, QString* xmlError)
 {
     if (!object)
         return false;
     CXML reader;
-    if (!reader.LoadXMLFromString(xml))
+    if (!reader.LoadXMLFromString(xml)) {
+        if (xmlError)
+            *xmlError = reader.GetError();
         return false;
+    }
     try {
         CSerializationInfo root;
         RecursiveMakeInfo(reader.GetRoot(), &root);
@@ -147,12 +150,13 @@ bool CXmlSerializer::FromXmlFile(const QString& filePath, ISerializable* object)
     return FromXmlFile(filePath, object, QIODevice::ReadOnly);
 }
 
-bool CXmlSerializer::FromXmlFile(const QString& filePath, ISerializable* object, QIODevice::OpenMode mode)
+bool CXmlSerializer::FromXmlFile(const QString& filePath, ISerializable* object, QIODevice::OpenMode mode,
+                                 QString* xmlError)
 {
     QString text;
     if (!ReadFile(filePath, mode, text) || text.isEmpty())
         return false;
-    return FromXml(text, object);
+    return FromXml(text, object, xmlError);
 }
 
 void CXmlSerializer::RecursiveMakeXml(const CSerializationInfo* node, QString& xml)

@@ -49,14 +49,15 @@ VideoTranslation TranslateFrameType(uint32_t codec, uint32_t frameType)
     }
 }
 
+// An unknown codec becomes no codec, which the display library refuses.
 uint32_t BufferCodecOfVideo(uint32_t codec)
 {
-    return codec >= YVO_VIDEO_JPEG && codec <= YVO_VIDEO_H265 ? codec - 1 : 0;
+    return codec >= YVO_VIDEO_JPEG && codec <= YVO_VIDEO_H265 ? codec - 1 : uint32_t(AVCODEC_TYPE_NONE);
 }
 
 uint32_t BufferCodecOfAudio(uint32_t codec)
 {
-    return codec >= YVO_AUDIO_PCM && codec <= YVO_AUDIO_AAC ? codec + 3 : 0;
+    return codec >= YVO_AUDIO_PCM && codec <= YVO_AUDIO_AAC ? codec + 3 : uint32_t(AVCODEC_TYPE_NONE);
 }
 
 } // namespace

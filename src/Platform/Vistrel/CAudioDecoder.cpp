@@ -107,13 +107,16 @@ bool CAudioDecoder::Append(const AVFrame& frame, std::vector<int16_t>& pcm)
         }
     }
     const int channels = frame.ch_layout.nb_channels;
-    const size_t offset = pcm.size();
-    pcm.resize(offset + size_t(frame.nb_samples) * size_t(channels));
-    auto* out = reinterpret_cast<uint8_t*>(pcm.data() + offset);
+    if (!m_converted.AllocateAudio(frame.nb_samples, channels, frame.sample_rate))
+        return false;
+    uint8_t* out = m_converted.Plane(0);
     const int converted = swr_convert(m_resampler, &out, frame.nb_samples,
                                       const_cast<const uint8_t**>(frame.extended_data), frame.nb_samples);
-    pcm.resize(offset + size_t(std::max(converted, 0)) * size_t(channels));
-    return converted > 0;
+    if (converted <= 0)
+        return false;
+    const auto* samples = reinterpret_cast<const int16_t*>(out);
+    pcm.insert(pcm.end(), samples, samples + size_t(converted) * size_t(channels));
+    return true;
 }
 
 bool CAudioDecoder::DecodeUnit(const uint8_t* data, size_t length, std::vector<int16_t>& pcm)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CPaddedPacket.h"
+#include "CPicture.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -46,6 +47,7 @@ private:
     SwrContext* m_resampler = nullptr;
     CPaddedPacket m_packet;
     AVFrame* m_frame = nullptr;
+    CPicture m_converted;
     Setup m_setup{-1, 0, 0, {}};
 };
 

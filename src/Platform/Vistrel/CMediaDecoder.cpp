@@ -73,10 +73,12 @@ bool CMediaDecoder::GetPicture(unsigned char** data, int* length, _DISP_VIDEO_OU
     std::lock_guard<std::recursive_mutex> lock(m_pictureMutex);
     if (m_picture.IsEmpty())
         return false;
+    m_packed.resize(m_picture.PackedBytes());
+    m_picture.CopyPacked(m_packed.data());
     if (data)
-        *data = m_picture.Plane(0);
+        *data = m_packed.data();
     if (length)
-        *length = int(m_picture.Bytes());
+        *length = int(m_packed.size());
     if (format)
         *format = m_picture.Format();
     return true;
@@ -97,17 +99,14 @@ int CMediaDecoder::Height()
 bool CMediaDecoder::GetImage(int& format, unsigned char** data, int* length, bool copy, QSize* size)
 {
     std::lock_guard<std::recursive_mutex> lock(m_pictureMutex);
-    if (m_picture.IsEmpty() || !data)
+    _DISP_VIDEO_OUTPUT pictureFormat;
+    if (!data || !GetPicture(data, length, &pictureFormat))
         return false;
-    format = int(m_picture.Format());
+    format = int(pictureFormat);
     if (copy) {
-        *data = new unsigned char[m_picture.Bytes()];
-        std::memcpy(*data, m_picture.Plane(0), m_picture.Bytes());
-    } else {
-        *data = m_picture.Plane(0);
+        *data = new unsigned char[m_packed.size()];
+        std::memcpy(*data, m_packed.data(), m_packed.size());
     }
-    if (length)
-        *length = int(m_picture.Bytes());
     if (size)
         *size = QSize(m_picture.Width(), m_picture.Height());
     return true;

@@ -26,6 +26,7 @@ public:
 
     void LockPicture();
     void UnlockPicture();
+    // The last picture with tightly packed lines, valid until the next call.
     bool GetPicture(unsigned char** data, int* length, _DISP_VIDEO_OUTPUT* format);
     int Width();
     int Height();
@@ -49,6 +50,7 @@ private:
     CPicture m_picture;
     CPicture m_sound;
     std::vector<int16_t> m_pcm;
+    std::vector<uint8_t> m_packed;
     _DISP_VIDEO_OUTPUT m_format = DISP_VIDEO_I420;
     std::atomic<bool> m_hardware{false};
     std::recursive_mutex m_pictureMutex;

@@ -24,18 +24,6 @@ bool CPictureConverter::Scaler::Key::operator==(const Key& other) const
 
 namespace {
 
-AVPixelFormat PixelFormatOf(_DISP_VIDEO_OUTPUT format)
-{
-    switch (format) {
-    case DISP_VIDEO_RGB32: return AV_PIX_FMT_BGRA;
-    case DISP_VIDEO_RGB24: return AV_PIX_FMT_RGB24;
-    case DISP_VIDEO_YUY2: return AV_PIX_FMT_YUYV422;
-    case DISP_VIDEO_UYVY: return AV_PIX_FMT_UYVY422;
-    case DISP_VIDEO_RGB565: return AV_PIX_FMT_RGB565;
-    default: return AV_PIX_FMT_YUV420P;
-    }
-}
-
 // The JPEG formats are their plain twins in full range.
 AVPixelFormat PlainFormat(int format, bool& fullRange)
 {
@@ -121,7 +109,7 @@ CPictureConverter::Source CPictureConverter::SourceOf(const CPicture& picture)
         source.data[i] = data[i];
     source.width = picture.Width();
     source.height = picture.Height();
-    source.format = PixelFormatOf(picture.Format());
+    source.format = CPicture::PixelFormatOf(picture.Format());
     source.fullRange = false;
     return source;
 }
@@ -158,7 +146,7 @@ bool CPictureConverter::Prepare(Scaler& scaler, const Source& source, int width,
 
 bool CPictureConverter::Scale(Scaler& context, const Source& source, CPicture& target)
 {
-    const AVPixelFormat targetFormat = PixelFormatOf(target.Format());
+    const auto targetFormat = AVPixelFormat(CPicture::PixelFormatOf(target.Format()));
     uint8_t* data[4];
     int stride[4];
     FFmpegPlanes(target, data, stride);

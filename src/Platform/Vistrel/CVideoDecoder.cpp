@@ -65,7 +65,7 @@ const AVFrame* CVideoDecoder::Decode(int codec, const uint8_t* data, uint32_t le
 {
     if (!m_packet.IsValid() || !m_frame || !m_received || !data || length == 0 || length > (1u << 30))
         return nullptr;
-    if (codec != m_codec && !Open(codec))
+    if ((codec != m_codec || !m_context) && !Open(codec))
         return nullptr;
     const int sent = m_packet.Send(m_context, data, length);
     if (sent < 0 && sent != AVERROR(EAGAIN))

@@ -1,41 +1,37 @@
 #include "CViewPicture.h"
 
+#include "CPicture.h"
+
 extern "C" {
-#include <libavutil/pixfmt.h>
+#include <libavutil/frame.h>
 #include <libswscale/swscale.h>
 }
 
 namespace Vistrel {
 
 namespace {
-constexpr uint32_t kMaxSide = 8192;
+constexpr uint32_t kMaxSide = CPicture::kMaxSide;
 
-AVPixelFormat PixelFormatOf(_DISP_VIDEO_OUTPUT format)
+void FreeFrame(void* frame)
 {
-    switch (format) {
-    case DISP_VIDEO_I420: case DISP_VIDEO_YV12: return AV_PIX_FMT_YUV420P;
-    case DISP_VIDEO_RGB32: return AV_PIX_FMT_BGRA;
-    case DISP_VIDEO_RGB24: return AV_PIX_FMT_RGB24;
-    case DISP_VIDEO_YUY2: return AV_PIX_FMT_YUYV422;
-    case DISP_VIDEO_UYVY: return AV_PIX_FMT_UYVY422;
-    case DISP_VIDEO_RGB565: return AV_PIX_FMT_RGB565;
-    default: return AV_PIX_FMT_NONE;
-    }
+    auto* owned = static_cast<AVFrame*>(frame);
+    av_frame_free(&owned);
 }
 
-uint32_t LineBytes(_DISP_VIDEO_OUTPUT format, uint32_t width)
+// An RGB32 image over an FFmpeg frame, which it frees when its last copy goes.
+QImage NewImage(int width, int height)
 {
-    switch (format) {
-    case DISP_VIDEO_RGB32: return width * 4;
-    case DISP_VIDEO_RGB24: return width * 3;
-    case DISP_VIDEO_YUY2: case DISP_VIDEO_UYVY: case DISP_VIDEO_RGB565: return width * 2;
-    default: return width;
+    AVFrame* frame = av_frame_alloc();
+    if (!frame)
+        return QImage();
+    frame->format = AV_PIX_FMT_BGRA;
+    frame->width = width;
+    frame->height = height;
+    if (av_frame_get_buffer(frame, 0) < 0) {
+        av_frame_free(&frame);
+        return QImage();
     }
-}
-
-bool IsPlanar(_DISP_VIDEO_OUTPUT format)
-{
-    return format == DISP_VIDEO_I420 || format == DISP_VIDEO_YV12;
+    return QImage(frame->data[0], width, height, frame->linesize[0], QImage::Format_RGB32, FreeFrame, frame);
 }
 } // namespace
 
@@ -50,10 +46,10 @@ bool CViewPicture::IsValid(const _DECODED_PICTURE& picture, _DISP_VIDEO_OUTPUT f
     // sizes lose their last column and line.
     const uint32_t width = picture.nWidth & ~1u;
     const uint32_t height = picture.nHeight & ~1u;
-    if (PixelFormatOf(format) == AV_PIX_FMT_NONE || width < 2 || height < 2 || width > kMaxSide || height > kMaxSide
-        || !picture.pPlane0 || picture.nStride0 < LineBytes(format, width))
+    if (CPicture::PixelFormatOf(format) == AV_PIX_FMT_NONE || width < 2 || height < 2 || width > kMaxSide
+        || height > kMaxSide || !picture.pPlane0 || picture.nStride0 < width * uint32_t(CPicture::BytesPerPixel(format)))
         return false;
-    if (!IsPlanar(format))
+    if (!CPicture::IsPlanar(format))
         return uint64_t(picture.nStride0) * height <= picture.nBytes;
     return picture.pPlane1 && picture.pPlane2 && picture.nStride12 >= width / 2
         && uint64_t(picture.nStride0) * height + 2 * uint64_t(picture.nStride12) * (height / 2) <= picture.nBytes;
@@ -71,15 +67,16 @@ bool CViewPicture::Store(const _DECODED_PICTURE& picture, _DISP_VIDEO_OUTPUT for
     const int strides[4] = {int(picture.nStride0), int(picture.nStride12), int(picture.nStride12), 0};
 
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_scaler = sws_getCachedContext(m_scaler, width, height, PixelFormatOf(format), width, height,
-                                    AV_PIX_FMT_BGRA, SWS_POINT, nullptr, nullptr, nullptr);
+    m_scaler = sws_getCachedContext(m_scaler, width, height, AVPixelFormat(CPicture::PixelFormatOf(format)), width,
+                                    height, AV_PIX_FMT_BGRA, SWS_POINT, nullptr, nullptr, nullptr);
     if (!m_scaler)
         return false;
-    if (m_image.size() != QSize(width, height))
-        m_image = QImage(width, height, QImage::Format_RGB32);
+    // A picture still held by a reader is left to it; the new one gets memory of its own.
+    if (m_image.size() != QSize(width, height) || !m_image.isDetached())
+        m_image = NewImage(width, height);
     if (m_image.isNull())
         return false;
-    uint8_t* const target[4] = {m_image.bits(), nullptr, nullptr, nullptr}; // detaches a shared copy
+    uint8_t* const target[4] = {m_image.bits(), nullptr, nullptr, nullptr};
     const int targetStride[4] = {int(m_image.bytesPerLine()), 0, 0, 0};
     sws_scale(m_scaler, planes, strides, 0, height, target, targetStride);
     m_frameTime = frameTime;

@@ -11,7 +11,8 @@ struct SwsContext;
 
 namespace Vistrel {
 
-// The last picture of one view, kept as an RGB32 image. Store runs on the decode
+// The last picture of one view, kept as an RGB32 image over an FFmpeg frame, whose
+// lines leave the scaler room for its block writes. Store runs on the decode
 // threads while the surface reads from the GUI thread.
 class CViewPicture
 {

@@ -288,7 +288,8 @@ void PluginFrameworkPartsTest::frameTranslation_data()
     QTest::newRow("h265 key") << 4u << 1u << 3u << 52 << true;
     QTest::newRow("h265 B") << 4u << 3u << 3u << 50 << false;
     QTest::newRow("h265 PPS") << 4u << 5u << 3u << 55 << true;
-    QTest::newRow("unknown codec") << 9u << 1u << 0u << 0 << false;
+    // An unknown codec is no codec, not MJPEG: the display library refuses it.
+    QTest::newRow("unknown codec") << 9u << 1u << uint32_t(AVCODEC_TYPE_NONE) << 0 << false;
 }
 
 void PluginFrameworkPartsTest::frameTranslation()
@@ -349,7 +350,7 @@ void PluginFrameworkPartsTest::audioTranslationCarriesConfig()
     QCOMPARE(buffer.nFrameType, 16);
     audio.nCodec = 6;
     CYVODecoderBase::FillMediaBuffer(frame, buffer);
-    QCOMPARE(buffer.nCodec, 0u);
+    QCOMPARE(buffer.nCodec, uint32_t(AVCODEC_TYPE_NONE));
     QVERIFY(!buffer.pConfig);
 }
 

@@ -1,5 +1,6 @@
 #include "CLibWrapBase.h"
 #include "CTestMediaClip.h"
+#include "CVistrel.h"
 #include "YVODefine.h"
 
 #include <QTemporaryDir>
@@ -11,12 +12,13 @@
 namespace {
 
 // The display library's functions, resolved by name as the plug-ins do.
-struct Vistrel {
+struct VistrelLibrary {
     CLibWrapBase library;
     PFN_DECODER_Create create = nullptr;
     PFN_DECODER_Release release = nullptr;
     PFN_DECODER_SetVideoOutput setVideoOutput = nullptr;
     PFN_DECODER_Decode decode = nullptr;
+    PFN_DECODER_GetPicture getPicture = nullptr;
     PFN_DECODER_GetPositionFromOutputVideoPoint positionFromPoint = nullptr;
     PFN_ENCODER_Create createEncoder = nullptr;
     PFN_ENCODER_Release releaseEncoder = nullptr;
@@ -34,6 +36,7 @@ struct Vistrel {
         };
         return resolve(create, "DECODER_Create") && resolve(release, "DECODER_Release")
             && resolve(setVideoOutput, "DECODER_SetVideoOutput") && resolve(decode, "DECODER_Decode")
+            && resolve(getPicture, "DECODER_GetPicture")
             && resolve(positionFromPoint, "DECODER_GetPositionFromOutputVideoPoint")
             && resolve(createEncoder, "ENCODER_Create") && resolve(releaseEncoder, "ENCODER_Release")
             && resolve(openAudio, "ENCODER_OpenAudio") && resolve(encodeAudio, "ENCODER_EncodeAudio");
@@ -44,7 +47,7 @@ struct Vistrel {
 class Decoder
 {
 public:
-    explicit Decoder(Vistrel& vistrel, _DISP_VIDEO_OUTPUT format = DISP_VIDEO_I420)
+    explicit Decoder(VistrelLibrary& vistrel, _DISP_VIDEO_OUTPUT format = DISP_VIDEO_I420)
         : m_vistrel(vistrel), m_instance(vistrel.create())
     {
         m_vistrel.setVideoOutput(m_instance, int(format));
@@ -88,13 +91,22 @@ public:
     const _MEDIA_INFO_T& Info() const { return m_info; }
     void* Instance() const { return m_instance; }
     uint8_t Luma(int x, int y) const { return Picture().pPlane0[y * int(Picture().nStride0) + x]; }
+    // The last picture as the library hands it out, lines tightly packed.
+    QByteArray Packed() const
+    {
+        unsigned char* data = nullptr;
+        int length = 0;
+        if (!m_vistrel.getPicture(m_instance, &data, &length, nullptr))
+            return QByteArray();
+        return QByteArray(reinterpret_cast<const char*>(data), length);
+    }
     QByteArray Pcm() const
     {
         return QByteArray(reinterpret_cast<const char*>(Picture().pPlane0), int(Picture().nStride0));
     }
 
 private:
-    Vistrel& m_vistrel;
+    VistrelLibrary& m_vistrel;
     void* m_instance;
     _MEDIA_INFO_T m_info{};
 };
@@ -154,13 +166,15 @@ private slots:
     void aacDecodesFromAdtsAndRtpPayloads();
     void muLawEncodeDecodesBack();
     void badInputFailsCleanly();
+    void viewWidthsDecodeAndScale_data();
+    void viewWidthsDecodeAndScale();
 
 private:
     QString MakeVideo(const QString& name, _AV_CODEC_TYPE codec, const QString& source, int frames,
                       const QStringList& extra = {});
 
     QTemporaryDir m_dir;
-    Vistrel m_vistrel;
+    VistrelLibrary m_vistrel;
 };
 
 void VistrelCodecTest::initTestCase()
@@ -219,11 +233,13 @@ void VistrelCodecTest::videoMatchesFfmpegAtRequestedSize()
         const _DECODED_PICTURE& picture = decoder.Picture();
         QCOMPARE(int(picture.nWidth), outWidth);
         QCOMPARE(int(picture.nHeight), outHeight);
-        QCOMPARE(int(picture.nBytes), frameBytes);
         QCOMPARE(*decoder.Info().pFormat, uint32_t(DISP_VIDEO_I420));
         QCOMPARE(picture.nSequence, uint32_t(pictures + 1));
+        const QByteArray packed = decoder.Packed();
+        QCOMPARE(packed.size(), frameBytes);
         const auto* expected = reinterpret_cast<const uint8_t*>(reference.constData()) + pictures * frameBytes;
-        const double difference = CTestMediaClip::MeanAbsoluteDifference(picture.pPlane0, expected, frameBytes);
+        const double difference = CTestMediaClip::MeanAbsoluteDifference(
+            reinterpret_cast<const uint8_t*>(packed.constData()), expected, frameBytes);
         QVERIFY2(difference <= tolerance, qPrintable(QStringLiteral("picture %1 differs by %2").arg(pictures).arg(difference)));
         ++pictures;
     }
@@ -258,16 +274,18 @@ void VistrelCodecTest::outputFormatsLayOutTheirBytes()
     QVERIFY(decoder.Video(AVCODEC_TYPE_H264, CTestMediaClip::Packets(clip).value(0)));
     const _DECODED_PICTURE& picture = decoder.Picture();
     QCOMPARE(*decoder.Info().pFormat, uint32_t(format));
-    QCOMPARE(int(picture.nBytes), bytes);
-    const QByteArray first(reinterpret_cast<const char*>(picture.pPlane0), firstBytes.size());
+    const QByteArray packed = decoder.Packed();
+    QCOMPARE(packed.size(), bytes);
+    QVERIFY(picture.nBytes >= uint32_t(bytes));
+    const QByteArray first = packed.left(firstBytes.size());
     for (int i = 0; i < firstBytes.size(); ++i)
         QVERIFY2(std::abs(int(uint8_t(first[i])) - int(uint8_t(firstBytes[i]))) <= 3, first.toHex().constData());
     if (format == DISP_VIDEO_I420 || format == DISP_VIDEO_YV12) {
         // The second plane is U for I420 and V for YV12.
         const int second = picture.pPlane1[0];
         QVERIFY(std::abs(second - (format == DISP_VIDEO_I420 ? 90 : 240)) <= 3);
-        QCOMPARE(picture.pPlane1, picture.pPlane0 + 64 * 48);
-        QCOMPARE(picture.pPlane2, picture.pPlane1 + 32 * 24);
+        QCOMPARE(uint8_t(packed[64 * 48]), picture.pPlane1[0]);
+        QCOMPARE(uint8_t(packed[64 * 48 + 32 * 24]), picture.pPlane2[0]);
     }
 }
 
@@ -472,6 +490,8 @@ void VistrelCodecTest::badInputFailsCleanly()
     for (int i = 0; i < garbage.size(); ++i)
         garbage[i] = char((i * 7919) ^ (i >> 3));
     Decoder decoder(m_vistrel);
+    // No codec on a decoder that has decoded nothing yet.
+    QVERIFY(!decoder.Video(AVCODEC_TYPE_NONE, garbage));
     for (int codec = AVCODEC_TYPE_MJPEG; codec <= AVCODEC_TYPE_H265; ++codec) {
         QVERIFY(!decoder.Video(_AV_CODEC_TYPE(codec), garbage));
         QVERIFY(!decoder.Video(_AV_CODEC_TYPE(codec), QByteArray()));
@@ -488,5 +508,49 @@ void VistrelCodecTest::badInputFailsCleanly()
     m_vistrel.release(nullptr);
 }
 
-QTEST_GUILESS_MAIN(VistrelCodecTest)
+void VistrelCodecTest::viewWidthsDecodeAndScale_data()
+{
+    // The sizes the engine asks for are multiples of 4; the odd ones leave lines
+    // that FFmpeg's vector code cannot fill in whole blocks.
+    QTest::addColumn<int>("width");
+    for (int width = 100; width <= 1920; width += 8)
+        QTest::addRow("%d", width) << width;
+}
+
+// Each width is decoded at that size and drawn into a view twice, the first
+// picture still held by a reader while the second is stored.
+void VistrelCodecTest::viewWidthsDecodeAndScale()
+{
+    QFETCH(int, width);
+    const int height = std::max(4, (width * 3 / 4) & ~3);
+    const QString clip = MakeVideo(QStringLiteral("red.h264"), AVCODEC_TYPE_H264,
+                                   QStringLiteral("color=c=red:size=64x48"), 1, {"-qp", "0"});
+    QVERIFY(!clip.isEmpty());
+    Decoder decoder(m_vistrel);
+    QVERIFY(decoder.Video(AVCODEC_TYPE_H264, CTestMediaClip::Packets(clip).value(0), width, height));
+    QCOMPARE(int(decoder.Picture().nWidth), width);
+
+    CVistrel vistrel;
+    QVERIFY(vistrel.Create(1, QRect(0, 0, 320, 240), false, nullptr));
+    QVERIFY(vistrel.SetViewLayout(1));
+    _MEDIA_INFO_T info = decoder.Info();
+    info.nChannel = 0;
+    info.nMediaKind = MEDIA_KIND_VIDEO;
+    QImage pictures[2];
+    QString name;
+    for (QImage& picture : pictures) {
+        QVERIFY(vistrel.MediaRender(&info, false));
+        QVERIFY(vistrel.GetImage(0, picture, name));
+    }
+    for (const QImage& picture : pictures) {
+        QCOMPARE(picture.size(), QSize(width, height));
+        // Room for FFmpeg's widest block writes at the end of every line.
+        QCOMPARE(picture.bytesPerLine() % 32, 0);
+        const QRgb centre = picture.pixel(width / 2, height / 2);
+        QVERIFY2(qRed(centre) > 230 && qGreen(centre) < 25 && qBlue(centre) < 25,
+                 qPrintable(QColor(centre).name()));
+    }
+}
+
+QTEST_MAIN(VistrelCodecTest)
 #include "VistrelCodecTest.moc"

@@ -26,7 +26,7 @@ constexpr unsigned long kLogoutPollMs = 10;
 
 bool IsDoingSetupApply()
 {
-    Brevmont* window = Brevmont::GetInstance();
+    Brevmont* window = Brevmont::GetExisting();
     return window && window->IsDoingSetupApply();
 }
 

@@ -2,6 +2,7 @@
 
 #include "CXML.h"
 
+#include <QDebug>
 #include <QDomNode>
 
 namespace {
@@ -38,8 +39,12 @@ bool ArModelDefineUtilV2::Initialize(const QString& path)
     if (m_bLoaded)
         return true;
     CXML xml;
-    if (!xml.LoadXML(path))
+    if (!xml.LoadXML(path)) {
+        if (!xml.GetError().isEmpty())
+            qWarning().noquote() << "[ArModelDefineUtilV2::Initialize] ERROR -" << path << "is not valid XML,"
+                                 << xml.GetError();
         return false;
+    }
     const QDomElement root = xml.GetRoot();
     for (QDomNode node = root.firstChild(); !node.isNull(); node = node.nextSibling()) {
         const QString name = node.nodeName();

@@ -11,6 +11,7 @@
 #include "CXmlSerializer.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 
 namespace {
 
@@ -64,11 +65,21 @@ void CDataStore::LoadAllEntities()
 template <class T>
 void CDataStore::LoadEntityList(SELVANTA_ENTITY_TYPE type, const QString& fileName)
 {
+    const QString path = SafeGetFilePath(fileName);
+    auto* list = new CEntityList<T>(this);
+    QString xmlError;
+    if (!CXmlSerializer::FromXmlFile(path, list, QIODevice::ReadOnly, &xmlError) && !xmlError.isEmpty()) {
+        const bool keep = m_mapEntityLists.contains(type);
+        qWarning().noquote() << "[CDataStore::LoadEntityList] ERROR -" << path << "is not valid XML," << xmlError
+                             << (keep ? "- the catalogue read before is kept" : "- the catalogue stays empty");
+        if (keep) {
+            list->Release();
+            return;
+        }
+    }
     if (IEntityList* previous = m_mapEntityLists.take(type))
         previous->Release();
-    auto* list = new CEntityList<T>(this);
     m_mapEntityLists.insert(type, list);
-    CXmlSerializer::FromXmlFile(SafeGetFilePath(fileName), list, QIODevice::ReadOnly);
 }
 
 IEntityList* CDataStore::FindList(SELVANTA_ENTITY_TYPE type) const

@@ -30,7 +30,8 @@ public:
 
 protected:
     // Creates the seven lists and fills each from its file; a file that cannot be read
-    // leaves its list empty.
+    // leaves its list empty. A file that is not valid XML is reported with the line and
+    // column, and keeps the list read from it before, if any.
     void LoadAllEntities();
 
 private:

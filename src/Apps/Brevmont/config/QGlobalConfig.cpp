@@ -3,6 +3,7 @@
 #include "Basis/Common/DatabaseNames.h"
 #include "BuiltInAccount.h"
 #include "CBuiltInAccount.h"
+#include "CSqliteFiles.h"
 #include "QActiveLogDatabase.h"
 #include "QConfigDatabase.h"
 #include "QEventDatabase.h"
@@ -84,21 +85,54 @@ void QGlobalConfig::init()
     m_clrCaptionBg = QColor(0, 0, 0, 153);
 }
 
+void QGlobalConfig::ApplyPendingRestore(const QString& strDbPath)
+{
+    // The journal of an unfinished write of the old database goes with it, and the
+    // restored file brings its own: neither may be played back into the other.
+    const QString strBackupPath = WorkFilePath(m_strWorkDir, DatabaseName::ConfigDatabaseBackupFile);
+    if (!QFile::exists(strBackupPath)) {
+        qDebug() << "Backup DB is nothing";
+    } else if (!CSqliteFiles::Remove(strDbPath)) {
+        qDebug() << "ConfigDB Remove Failure";
+    } else if (!CSqliteFiles::Move(strBackupPath, strDbPath)) {
+        qDebug() << "ConfigBackupDB Rename Failure";
+    }
+}
+
+void QGlobalConfig::OpenConfigDatabase(const QString& strDbPath)
+{
+    Database::QConfigDatabase* pDatabase = Database::QConfigDatabase::GetInstance();
+    auto open = [&] {
+        pDatabase->initLedgrin(strDbPath, QLatin1String(DatabaseDriver::Sqlite), QString(), QString(), QString(),
+                               QString());
+    };
+    const bool bExisted = QFile::exists(strDbPath);
+    open();
+    const QString strDamage = bExisted ? pDatabase->damage().simplified() : QString();
+    if (strDamage.isEmpty())
+        return;
+    pDatabase->closeLedgrin();
+    const QString strKept
+        = strDbPath + QDateTime::currentDateTime().toString(QStringLiteral("'.damaged-'yyyyMMdd-HHmmss"));
+    if (CSqliteFiles::Move(strDbPath, strKept)) {
+        m_strStartupNotice = QStringLiteral("The configuration database %1 is damaged (%2). It was kept unchanged as %3; "
+                                            "the program starts with a new configuration.")
+                                 .arg(strDbPath, strDamage, strKept);
+    } else {
+        m_strStartupNotice = QStringLiteral("The configuration database %1 is damaged (%2) and could not be set aside "
+                                            "as %3; the program goes on with it.")
+                                 .arg(strDbPath, strDamage, strKept);
+    }
+    qWarning().noquote() << "[QGlobalConfig::OpenConfigDatabase] ERROR -" << m_strStartupNotice;
+    open();
+}
+
 void QGlobalConfig::initConfigDatabase()
 {
     Database::QConfigDatabase* pDatabase = Database::QConfigDatabase::GetInstance();
     const QString strDbPath = WorkFilePath(m_strWorkDir, DatabaseName::ConfigDatabaseFile);
-    const QString strBackupPath = WorkFilePath(m_strWorkDir, DatabaseName::ConfigDatabaseBackupFile);
-
-    if (!QFile::exists(strBackupPath)) {
-        qDebug() << "Backup DB is nothing";
-    } else if (QFile::exists(strDbPath) && !QFile::remove(strDbPath)) {
-        qDebug() << "ConfigDB Remove Failure";
-    } else if (!QFile::rename(strBackupPath, strDbPath)) {
-        qDebug() << "ConfigBackupDB Rename Failure";
-    }
-
-    pDatabase->initLedgrin(strDbPath, QLatin1String(DatabaseDriver::Sqlite), QString(), QString(), QString(), QString());
+    ApplyPendingRestore(strDbPath);
+    OpenConfigDatabase(strDbPath);
     pDatabase->createTable();
 
     if (!pDatabase->isExistAdminAccount()) {

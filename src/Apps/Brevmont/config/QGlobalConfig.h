@@ -2,6 +2,7 @@
 
 #include "ArModelDefineUtilV2.h"
 #include "CDataStore.h"
+#include "CDeviceRecords.h"
 #include "CustomLayout.h"
 #include "DeviceGroupInfo.h"
 #include "DeviceInfo.h"
@@ -71,6 +72,9 @@ public:
     CYVOManager* GetYVOManager() const { return m_pYVOManager; }
     QFavoriteManager* GetFavoriteMgr() const { return m_pFavoriteMgr; }
     QString GetWorkDir() const { return m_strWorkDir; }
+    // What the operator must be told about the last start (a damaged configuration database
+    // set aside, for one); empty when nothing.
+    QString GetStartupNotice() const { return m_strStartupNotice; }
     QColor GetCaptionBgColor() const { return m_clrCaptionBg; }
 
     const _JVLOGO_INFO_T* GetLogoInfo() const { return &m_stLogoInfo; }
@@ -295,6 +299,11 @@ signals:
     void SignalDeviceEvent(_JVDEVICE_EVENT_INFO_T event);
 
 private:
+    // Puts a restored configuration database in place of the current one.
+    void ApplyPendingRestore(const QString& strDbPath);
+    // Opens the configuration database; one that is damaged is set aside, unchanged, for
+    // a new one, and the start-up notice says so.
+    void OpenConfigDatabase(const QString& strDbPath);
     static QString IndexesToText(const QList<qint64>& listIndexes);
     // The devices of an index text; each number that names no device is logged.
     QList<TySpDeviceInfo> DevicesFromIndexText(const QString& strIndexes);
@@ -353,7 +362,7 @@ private:
     ArModelDefineUtilV2 m_modelDefineUtil;
     QReadWriteLock m_lckConfig;
     QMap<QString, TySpDeviceGroupInfo> m_mapDeviceGroups;
-    QMap<QString, TySpDeviceInfo> m_mapDevices;
+    CDeviceRecords m_mapDevices;
     QMap<QString, TySpFavoriteInfo> m_mapFavorites;
     QMap<QString, TySpUserGroupInfo> m_mapUserGroups;
     QMap<QString, TySpEventPolicy> m_mapEventPolicies;
@@ -377,6 +386,7 @@ private:
     QFavoriteManager* m_pFavoriteMgr = nullptr;
     QString m_strStartupFavorite;
     QString m_strWorkDir;
+    QString m_strStartupNotice;
     CCustomLayout m_customLayout;
     _JVLOGO_INFO_T m_stLogoInfo;
     CYVOManager* m_pYVOManager = nullptr;

@@ -80,7 +80,8 @@ TySpDeviceInfo QGlobalConfig::LinkChannelToRecorder(const TySpDeviceInfo& spChan
 
 TySpDeviceInfo QGlobalConfig::GetDevice(const int& nIndex)
 {
-    return FindFirst(m_mapDevices, [nIndex](const DEVICE_INFO& device) { return device.GetDeviceIndex() == nIndex; });
+    QReadLocker lock(&m_lckConfig);
+    return m_mapDevices.ByRow(nIndex);
 }
 
 TySpDeviceInfo QGlobalConfig::GetDevice(const QString& strGuid)
@@ -95,7 +96,8 @@ TySpDeviceInfo QGlobalConfig::GetDeviceByUniqueKey(const QString& strKey)
 {
     if (strKey.isEmpty())
         return {};
-    return FindFirst(m_mapDevices, [&strKey](const DEVICE_INFO& device) { return device.GetUniqueKey() == strKey; });
+    QReadLocker lock(&m_lckConfig);
+    return m_mapDevices.ByUniqueKey(strKey);
 }
 
 TySpDeviceInfo QGlobalConfig::GetDeviceByMacAddress(const QString& strMac)
@@ -185,7 +187,7 @@ bool QGlobalConfig::UpdateDevice(QList<TySpDeviceInfo> listDevices, bool writeDb
         return false;
     QWriteLocker lock(&m_lckConfig);
     for (const TySpDeviceInfo& spDevice : qAsConst(listDevices))
-        m_mapDevices[spDevice->GetGuid()] = spDevice;
+        m_mapDevices.insert(spDevice->GetGuid(), spDevice);
     return true;
 }
 

@@ -259,16 +259,23 @@ void DEVICE_INFO::SetPostRecordTime(int nTime)
     m_recordInfo.nPostRecordTime = std::max(nTime, 10);
 }
 
+int DEVICE_INFO::ScheduleIndex(int nDay, int nHour)
+{
+    if (nDay < 0 || nDay >= _RECORD_INFO::Days || nHour < 0 || nHour >= _RECORD_INFO::Hours)
+        return -1;
+    return nDay * _RECORD_INFO::Hours + nHour;
+}
+
 _RECORD_SCHEDULE* DEVICE_INFO::ScheduleCell(int nDay, int nHour)
 {
-    return const_cast<_RECORD_SCHEDULE*>(static_cast<const DEVICE_INFO*>(this)->ScheduleCell(nDay, nHour));
+    const int nIndex = ScheduleIndex(nDay, nHour);
+    return nIndex < 0 ? nullptr : &m_recordInfo.schedule[nIndex];
 }
 
 const _RECORD_SCHEDULE* DEVICE_INFO::ScheduleCell(int nDay, int nHour) const
 {
-    if (nDay < 0 || nDay >= _RECORD_INFO::Days || nHour < 0 || nHour >= _RECORD_INFO::Hours)
-        return nullptr;
-    return &m_recordInfo.schedule[nDay * _RECORD_INFO::Hours + nHour];
+    const int nIndex = ScheduleIndex(nDay, nHour);
+    return nIndex < 0 ? nullptr : &m_recordInfo.schedule[nIndex];
 }
 
 void DEVICE_INFO::SetScheduleID(int nDay, int nHour, const QString* pstrID)

@@ -377,6 +377,9 @@ signals:
 private:
     static void SetRecBits(QBitArray& bits, unsigned char* pBits, unsigned long nCount);
     static void CopyCommonData(DEVICE_INFO& source, DEVICE_INFO& destination);
+    // The cell of an hour of a weekday; -1 (null) outside the week. Reading leaves an
+    // unwritten schedule without storage; writing makes it.
+    static int ScheduleIndex(int nDay, int nHour);
     _RECORD_SCHEDULE* ScheduleCell(int nDay, int nHour);
     const _RECORD_SCHEDULE* ScheduleCell(int nDay, int nHour) const;
 

@@ -3,6 +3,7 @@
 #include "CSeedKey.h"
 
 #include <QByteArray>
+#include <QTextCodec>
 
 #include <gcrypt.h>
 
@@ -13,6 +14,15 @@
 namespace {
 
 constexpr int kBlock = 16;
+constexpr int kUtf8Mib = 106;
+
+// Stored passwords are UTF-8 text; the garbage of a wrong key or damaged text almost never is.
+bool IsUtf8(const QByteArray& bytes)
+{
+    QTextCodec::ConverterState state;
+    QTextCodec::codecForMib(kUtf8Mib)->toUnicode(bytes.constData(), bytes.size(), &state);
+    return state.invalidChars == 0 && state.remainingChars == 0;
+}
 
 void CutAtNul(QByteArray& bytes)
 {
@@ -76,9 +86,14 @@ int SEED_CBC_Decrypt(const unsigned char* key, const unsigned char* iv, const un
     std::memmove(out, cipher, length);
     if (!SeedCbcInPlace(false, key, iv, out, length))
         return -1;
+    // Every padding byte holds the pad count; a wrong key or damaged text rarely gives that.
     const int pad = out[length - 1];
     if (pad < 1 || pad > kBlock)
         return -1;
+    for (int i = length - pad; i < length - 1; ++i) {
+        if (out[i] != pad)
+            return -1;
+    }
     return length - pad;
 }
 
@@ -120,6 +135,8 @@ QString DecryptStrBySEED(const QString& stored, const CSeedKey& key, bool* ok)
     if (length < 0)
         return QString();
     plain.truncate(length);
+    if (!IsUtf8(plain))
+        return QString();
     CutAtNul(plain);
     if (ok)
         *ok = true;

@@ -84,6 +84,16 @@ bool QConfigDatabase::initLedgrin(const QString& dbName, const QString& driverNa
     return m_client.Open(dbName, driverName, hostName, hostPort, accountName, accountPass);
 }
 
+void QConfigDatabase::closeLedgrin()
+{
+    m_client.Close();
+}
+
+QString QConfigDatabase::damage() const
+{
+    return m_client.Damage();
+}
+
 void QConfigDatabase::createTable()
 {
     if (!m_client.HasManager())

@@ -47,6 +47,10 @@ public:
     void init();
     bool initLedgrin(const QString& dbName, const QString& driverName, const QString& hostName, const QString& hostPort,
         const QString& accountName, const QString& accountPass);
+    // Closes the connection; initLedgrin opens one again.
+    void closeLedgrin();
+    // What makes the open database unreadable (see QLedgrinClient::Damage); empty when it reads.
+    QString damage() const;
     // Creates the missing tables, then brings the schema to the current version.
     void createTable();
     QList<QString> selectAllTableName();

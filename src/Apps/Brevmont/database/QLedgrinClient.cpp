@@ -6,8 +6,56 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QHash>
+#include <QSqlError>
+#include <QSqlRecord>
+
+#include <vector>
 
 namespace Database {
+
+namespace {
+
+// The columns of a select being read on this thread. QSqlQuery::record() copies every
+// value of the row, so the positions are taken once per read instead of once per value.
+class ReadColumns
+{
+public:
+    explicit ReadColumns(const QSqlQuery& query) : m_query(&query), m_record(query.record())
+    {
+        for (int i = 0; i < m_record.count(); ++i)
+            m_positions.insert(m_record.fieldName(i), i);
+        Stack().push_back(this);
+    }
+    ~ReadColumns() { Stack().pop_back(); }
+    ReadColumns(const ReadColumns&) = delete;
+    ReadColumns& operator=(const ReadColumns&) = delete;
+
+    // The innermost read of this thread when it is the read of query; null otherwise.
+    static const ReadColumns* Of(const QSqlQuery& query)
+    {
+        return !Stack().empty() && Stack().back()->m_query == &query ? Stack().back() : nullptr;
+    }
+    // As QSqlRecord::indexOf: the exact name first, then the name in any case.
+    int Position(const QString& column) const
+    {
+        const auto it = m_positions.constFind(column);
+        return it != m_positions.constEnd() ? it.value() : m_record.indexOf(column);
+    }
+
+private:
+    static std::vector<const ReadColumns*>& Stack()
+    {
+        thread_local std::vector<const ReadColumns*> reads;
+        return reads;
+    }
+
+    const QSqlQuery* m_query;
+    const QSqlRecord m_record;
+    QHash<QString, int> m_positions;
+};
+
+} // namespace
 
 QLedgrinClient::QLedgrinClient(const QString& connectionName)
     : m_connectionName(connectionName)
@@ -61,6 +109,29 @@ bool QLedgrinClient::Open(const QString& dbName, const QString& driverName, cons
         && m_manager->InitDBMS(m_connectionName, dbName, driverName, hostName, hostPort, accountName, accountPass);
 }
 
+void QLedgrinClient::Close() const
+{
+    if (m_manager)
+        m_manager->CloseDBMS(m_connectionName);
+}
+
+QString QLedgrinClient::Damage() const
+{
+    constexpr int kSqliteCorrupt = 11;
+    constexpr int kSqliteNotADatabase = 26;
+    const QSharedPointer<QCmnDBInterface> connection = Connection();
+    if (!connection)
+        return QString();
+    QSqlQuery query(static_cast<QSqlDatabase>(*connection));
+    if (!query.exec(QStringLiteral("PRAGMA quick_check(1)"))) {
+        const QSqlError error = query.lastError();
+        const int code = error.nativeErrorCode().toInt() & 0xFF;
+        return code == kSqliteCorrupt || code == kSqliteNotADatabase ? error.databaseText() : QString();
+    }
+    const QString finding = query.next() ? query.value(0).toString() : QStringLiteral("ok");
+    return finding == QLatin1String("ok") ? QString() : finding;
+}
+
 QSharedPointer<QCmnDBInterface> QLedgrinClient::Connection() const
 {
     return m_manager ? m_manager->GetConnection(m_connectionName, false) : QSharedPointer<QCmnDBInterface>();
@@ -96,6 +167,7 @@ bool QLedgrinClient::Read(const QString& sql, const Binder& bind, const RowReade
     QSqlQuery query(static_cast<QSqlDatabase>(*connection));
     if (!Run(query, sql, bind))
         return false;
+    const ReadColumns columns(query);
     while (query.next())
         readRow(query);
     query.finish();
@@ -105,6 +177,10 @@ bool QLedgrinClient::Read(const QString& sql, const Binder& bind, const RowReade
 
 QVariant QLedgrinClient::Value(const QSqlQuery& query, const QString& column) const
 {
+    if (const ReadColumns* columns = ReadColumns::Of(query)) {
+        const int position = columns->Position(column);
+        return position < 0 ? QVariant() : query.value(position);
+    }
     return m_manager ? m_manager->GetValue(query, column, QVariant()) : QVariant();
 }
 

@@ -33,7 +33,13 @@ public:
 
     bool Open(const QString& dbName, const QString& driverName, const QString& hostName, const QString& hostPort,
         const QString& accountName, const QString& accountPass) const;
+    // Closes the connection of every thread; Open makes a new one.
+    void Close() const;
     QSharedPointer<QCmnDBInterface> Connection() const;
+    // What makes the open SQLite database unreadable: the first finding of its quick
+    // check, or the error of a file that is not a database or is corrupt. Empty when it
+    // reads, and when it cannot be checked (no library, no connection, busy, locked).
+    QString Damage() const;
     // A guard with its transaction begun; null without a connection or the factory.
     std::unique_ptr<Guard> BeginTransaction(QSharedPointer<QCmnDBInterface>& connection) const;
 

@@ -35,8 +35,6 @@ public:
     }
     CDataStore& Store() { return *m_store; }
     QString Path() const { return m_dir.path(); }
-
-private:
     void Write(const QString& name, const QString& text)
     {
         QFile file(m_dir.filePath(name));
@@ -44,6 +42,7 @@ private:
         file.write(text.toUtf8());
     }
 
+private:
     QTemporaryDir m_dir;
     std::unique_ptr<CDataStore> m_store;
 };
@@ -116,6 +115,7 @@ private slots:
     void shippedFilesAreInTheWrittenForm();
     void shippedProtocolsNameBareLibraries();
     void missingFilesLeaveEmptyLists();
+    void fileThatIsNotXmlIsReportedAndKeepsTheListReadBefore();
     void directoriesAndPaths();
     void readingAList_data();
     void readingAList();
@@ -249,6 +249,39 @@ void CatalogueTest::missingFilesLeaveEmptyLists()
     QVERIFY(fixture.Store().GetEntityList(ENTITY_TYPE_PROTOCOL, &list));
     QVERIFY(list.isEmpty());
     QVERIFY(!fixture.Store().GetEntityList(SELVANTA_ENTITY_TYPE(7), &list));
+}
+
+void CatalogueTest::fileThatIsNotXmlIsReportedAndKeepsTheListReadBefore()
+{
+    const QString broken = QStringLiteral("<Protocols>\n<Protocol><ProtocolID>2</ProtocolID>\n</Protocols>\n");
+    auto expectReport = [](const QString& path, const char* outcome) {
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^\\[CDataStore::LoadEntityList\\] ERROR - %1 is not valid "
+                                                               "XML, line 3, column 12: .+ - %2$")
+                                                    .arg(QRegularExpression::escape(path), QLatin1String(outcome))));
+    };
+    auto protocols = [](CFixtureStore& fixture) {
+        CEntityList<CEntityProtocol> list;
+        fixture.Store().GetEntityList(ENTITY_TYPE_PROTOCOL, &list);
+        return Describe(list.values());
+    };
+
+    CFixtureStore loaded({{QStringLiteral("Protocols.xml"), Protocols(Protocol("1", "Zarrow3"))}});
+    loaded.Write(QStringLiteral("Protocols.xml"), broken);
+    expectReport(loaded.Path() + QStringLiteral("/Protocols.xml"), "the catalogue read before is kept");
+    loaded.Store().Initialize();
+    QCOMPARE(protocols(loaded), QStringLiteral("1=Zarrow3"));
+
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("Protocols.xml")));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(broken.toUtf8()) > 0);
+    file.close();
+    CDataStore store(dir.path().constData(), dir.path().constData());
+    expectReport(file.fileName(), "the catalogue stays empty");
+    store.Initialize();
+    CEntityList<CEntityProtocol> list;
+    QVERIFY(store.GetEntityList(ENTITY_TYPE_PROTOCOL, &list));
+    QVERIFY(list.isEmpty());
 }
 
 void CatalogueTest::directoriesAndPaths()

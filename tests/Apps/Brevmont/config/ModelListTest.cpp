@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -151,7 +152,10 @@ void ModelListTest::loadingOnce()
     QTemporaryDir dir;
     ArModelDefineUtilV2 list;
     QVERIFY(!list.Initialize(dir.filePath(QStringLiteral("missing.xml"))));
-    QVERIFY(!list.Initialize(Write(dir, QStringLiteral("bad.xml"), "<L><Cameras></L>")));
+    // A file that is not XML is named with the place of the fault.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\\[ArModelDefineUtilV2::Initialize\\] ERROR - .*/bad\\.xml "
+                                                                         "is not valid XML, line 2, column 4: .+")));
+    QVERIFY(!list.Initialize(Write(dir, QStringLiteral("bad.xml"), "<L><Cameras>\n</L>")));
     QVERIFY(!list.IsArModelType(QString()));
 
     const QString first = Write(dir, QStringLiteral("a.xml"), "<L><Cameras><Camera><Model name=\"A\"/></Camera></Cameras></L>");

@@ -59,6 +59,8 @@ private slots:
     void failedLinkInsertLeavesNoRow();
     void repairRemovesLostItemsOnTheProcessHubOnly();
     void removedRecorderTakesItsChannelsOffTheMaps();
+    void repairWaitsForACompleteLoad_data();
+    void repairWaitsForACompleteLoad();
 
 private:
     QString DatabasePath() const { return m_hub->GetWorkDir() + QStringLiteral("/configDatabase.db3"); }
@@ -269,6 +271,51 @@ void HubMapsTest::removedRecorderTakesItsChannelsOffTheMaps()
     QVERIFY(m_hub->GetMapDevice(QStringLiteral("figure")));
     QVERIFY(m_hub->removeDevicetoMap(TySpDeviceInfo()));
     QCOMPARE(spy.count(), 2);
+}
+
+void HubMapsTest::repairWaitsForACompleteLoad_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::newRow("devices unreadable") << QStringLiteral("tbl_devices");
+    QTest::newRow("maps unreadable") << QStringLiteral("tbl_map");
+}
+
+// A table that cannot be read makes placed items look lost; none of them may go.
+void HubMapsTest::repairWaitsForACompleteLoad()
+{
+    QFETCH(QString, table);
+    const QString strMap = QStringLiteral("map beside ") + table;
+    const QString strGroup = QStringLiteral("group beside ") + table;
+    const QString strItem = QStringLiteral("item beside ") + table;
+    TySpDeviceInfo spCamera = MakeDevice(JV_DEVICE_TYPE_ONVIF_CAMERA, 0);
+    QVERIFY(m_hub->CreateDevice(spCamera, true, false));
+    TySpMap spMap = MakeMap(strMap);
+    QVERIFY(m_hub->CreateMap(QStringLiteral("root"), spMap, true));
+    TySpMapDeviceGroup spGroup = MakeItemGroup(strGroup, strMap);
+    QVERIFY(m_hub->CreateMapDeviceGroup(strMap, spGroup, true));
+    TySpMapDevice spItem = MakeItem(strItem, strMap, spCamera->GetUniqueKey());
+    QVERIFY(m_hub->CreateMapDevice(strGroup, spItem, true));
+    {
+        SqlFile db(DatabasePath());
+        QVERIFY(db.Exec(QStringLiteral("ALTER TABLE %1 RENAME TO away").arg(table)));
+    }
+
+    m_hub->ReloadConfigData();
+    QVERIFY(m_hub->GetMapDevice(strItem));
+    QVERIFY(m_hub->GetMapDeviceGroup(strGroup));
+    {
+        SqlFile db(DatabasePath());
+        QCOMPARE(db.Column(QStringLiteral("SELECT map_dev_guid FROM tbl_map_device_group_to_device "
+                                          "WHERE map_device_group_guid = '%1'").arg(strGroup)),
+                 QStringList{strItem});
+        QCOMPARE(db.Scalar(QStringLiteral("SELECT COUNT(*) FROM tbl_map_device WHERE map_dev_guid = '%1'").arg(strItem))
+                     .toInt(),
+                 1);
+        QVERIFY(db.Exec(QStringLiteral("ALTER TABLE away RENAME TO %1").arg(table)));
+    }
+    m_hub->ReloadConfigData();
+    QVERIFY(m_hub->GetMapDevice(strItem));
+    QVERIFY(m_hub->GetMapDeviceGroup(strGroup));
 }
 
 QTEST_GUILESS_MAIN(HubMapsTest)

@@ -5,6 +5,8 @@
 #include "QDeviceStatusManager.h"
 #include "QGlobalConfig.h"
 #include "QReconnectManager.h"
+#include "CSeedKey.h"
+#include "SeedEncryption.h"
 #include "HubTestSupport.h"
 #include "SqlFile.h"
 
@@ -61,6 +63,7 @@ private slots:
     void processHubIsMadeOnce();
 
     void lookupsFindExactKeys();
+    void rowAndKeyLookupsFollowEveryChange();
     void allDevicesComeInIndexOrderForTheUser();
     void indexTextConversions_data();
     void indexTextConversions();
@@ -79,6 +82,7 @@ private slots:
     void failedDatabaseWritesLeaveTheHubUnchanged();
     void loginChecksThePassword_data();
     void loginChecksThePassword();
+    void loginFailsAgainstAStoredPasswordThatDoesNotDecrypt();
     void loginAndLogoutRunTheChainInOrder();
     void changeConfigWhileLoggedOutReannouncesTheState();
     void readersAreNotBlockedByABusyDatabase();
@@ -119,10 +123,11 @@ void HubRecordsTest::cleanupTestCase()
 void HubRecordsTest::lookupsFindExactKeys()
 {
     MemoryHub memory;
-    TySpDeviceInfo spCamera = memory.Add(JV_DEVICE_TYPE_ONVIF_CAMERA, 4);
+    TySpDeviceInfo spCamera = MakeDevice(JV_DEVICE_TYPE_ONVIF_CAMERA, 4);
     spCamera->SetMACAddress(QStringLiteral("00:AA:bb"));
     spCamera->SetUniqueKey(QStringLiteral("{Key}"));
     QGlobalConfig& hub = memory.hub;
+    QVERIFY(hub.CreateDevice(spCamera, false, false));
 
     QCOMPARE(hub.GetDevice(4), spCamera);
     QCOMPARE(hub.GetDevice(spCamera->GetGuid()), spCamera);
@@ -136,6 +141,40 @@ void HubRecordsTest::lookupsFindExactKeys()
     QCOMPARE(spCamera->GetSequence(), 0u);
     QCOMPARE(spCamera->GetManagerID(), 0);
     QCOMPARE(memory.registry.GetCount(), 1);
+}
+
+void HubRecordsTest::rowAndKeyLookupsFollowEveryChange()
+{
+    MemoryHub memory;
+    QGlobalConfig& hub = memory.hub;
+    auto make = [](qint64 nIndex, const QString& strKey, const QString& strGuid) {
+        TySpDeviceInfo spDevice = MakeDevice(JV_DEVICE_TYPE_ONVIF_CAMERA, nIndex);
+        spDevice->SetUniqueKey(strKey);
+        spDevice->SetGuid(strGuid);
+        return spDevice;
+    };
+    // Of two records of one row the first in GUID order answers, whatever the order they came in.
+    TySpDeviceInfo spSecond = make(7, QStringLiteral("{b}"), QStringLiteral("{2}"));
+    TySpDeviceInfo spFirst = make(7, QStringLiteral("{a}"), QStringLiteral("{1}"));
+    QVERIFY(hub.CreateDevice(QList<TySpDeviceInfo>{spSecond, spFirst}, false, false));
+    QCOMPARE(hub.GetDevice(7), spFirst);
+
+    TySpDeviceInfo spMoved = make(8, QStringLiteral("{a2}"), QStringLiteral("{1}"));
+    QVERIFY(hub.UpdateDevice(spMoved, false));
+    QCOMPARE(hub.GetDevice(7), spSecond);
+    QCOMPARE(hub.GetDevice(8), spMoved);
+    QVERIFY(!hub.GetDeviceByUniqueKey(QStringLiteral("{a}")));
+    QCOMPARE(hub.GetDeviceByUniqueKey(QStringLiteral("{a2}")), spMoved);
+
+    QVERIFY(hub.UpdateDevice(QList<TySpDeviceInfo>{make(9, QStringLiteral("{b2}"), QStringLiteral("{2}"))}, false));
+    QVERIFY(!hub.GetDevice(7));
+    QVERIFY(!hub.GetDeviceByUniqueKey(QStringLiteral("{b}")));
+    QCOMPARE(hub.GetDevice(9)->GetUniqueKey(), QStringLiteral("{b2}"));
+
+    QVERIFY(hub.DeleteDevice(spMoved, false));
+    QVERIFY(!hub.GetDevice(8));
+    QVERIFY(!hub.GetDeviceByUniqueKey(QStringLiteral("{a2}")));
+    QCOMPARE(hub.GetDeviceByUniqueKey(QStringLiteral("{b2}")), hub.GetDevice(9));
 }
 
 void HubRecordsTest::allDevicesComeInIndexOrderForTheUser()
@@ -446,6 +485,7 @@ void HubRecordsTest::channelsAreLinkedWhateverTheRowOrder()
     const TySpDeviceInfo spLoadedRecorder = m_hub->GetDevice(900);
     const TySpDeviceInfo spLoadedChannel = m_hub->GetDevice(static_cast<int>(spChannel->GetDeviceIndex()));
     QVERIFY(spLoadedRecorder && spLoadedChannel);
+    QVERIFY(!m_hub->GetDevice(static_cast<int>(spRecorder->GetDeviceIndex())));
     QVERIFY(spLoadedRecorder->GetGuid() != spRecorder->GetGuid());
     QCOMPARE(spLoadedChannel->GetParentGuid(), spLoadedRecorder->GetGuid());
     QCOMPARE(spLoadedRecorder->GetChildDevices(), QList<TySpDeviceInfo>{spLoadedChannel});
@@ -478,6 +518,8 @@ void HubRecordsTest::deletingARecorderRemovesItsChannelsEverywhere()
     QVERIFY(m_hub->DeleteDevice(spRecorder, true));
     QVERIFY(!m_hub->GetDevice(spChannel->GetGuid()));
     QVERIFY(!m_hub->GetDevice(spRecorder->GetGuid()));
+    QVERIFY(!m_hub->GetDevice(static_cast<int>(spChannel->GetDeviceIndex())));
+    QVERIFY(!m_hub->GetDeviceByUniqueKey(spChannel->GetUniqueKey()));
     QCOMPARE(GetYVOManager()->GetCount(), nSessions - 1);
     QCOMPARE(spGroup->devices, QList<TySpDeviceInfo>{spCamera});
     QCOMPARE(spGroup->device_list, QString::number(spCamera->GetDeviceIndex()));
@@ -538,6 +580,31 @@ void HubRecordsTest::loginChecksThePassword()
     QCOMPARE(m_hub->Set_LoginUser(id, password, false), accepted);
     QCOMPARE(m_hub->IsLogined(), accepted);
     QVERIFY(m_hub->Set_LoginUser(QString(), QString(), false));
+}
+
+void HubRecordsTest::loginFailsAgainstAStoredPasswordThatDoesNotDecrypt()
+{
+    // A single block decrypts to the chosen bytes: a NUL first, then a last byte that
+    // reads as a pad count of 2 over bytes that are no padding.
+    const CSeedKey& key = CSeedKey::Current();
+    const QByteArray block = QByteArray(1, '\0') + QByteArray(13, 'g') + "\x07\x02";
+    QByteArray cipher(32, '\0');
+    QCOMPARE(SEED_CBC_Encrypt(key.Key(), key.Iv(), reinterpret_cast<const unsigned char*>(block.constData()),
+                              block.size(), reinterpret_cast<unsigned char*>(cipher.data())),
+             32);
+    {
+        SqlFile db(DatabasePath());
+        QVERIFY(db.Exec(QStringLiteral("INSERT INTO tbl_users (id, password, user_name, user_group_index, "
+                                       "permission_level, authority) VALUES ('undecryptable', '%1', 'u', 0, 1, 1)")
+                            .arg(QLatin1String(cipher.left(16).toBase64()))));
+    }
+    m_hub->ReloadConfigData();
+    QVERIFY(m_hub->GetUser(QStringLiteral("undecryptable")));
+    for (const QString& password : {QString(), QStringLiteral("")}) {
+        QTest::ignoreMessage(QtWarningMsg, "[QGlobalConfig::Set_LoginUser] ERROR - the login was refused");
+        QVERIFY(!m_hub->Set_LoginUser(QStringLiteral("undecryptable"), password, false));
+    }
+    QVERIFY(m_hub->DeleteUser(QStringLiteral("undecryptable"), true));
 }
 
 void HubRecordsTest::loginAndLogoutRunTheChainInOrder()

@@ -6,13 +6,21 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
 const char kStartArgument[] = "--start-hub";
+const char kDieMidWriteArgument[] = "--die-mid-write";
+const char kNoticePrefix[] = "start-up notice: ";
 
 // The work directory that the hub of a started process uses below dataHome.
 QString WorkDir(const QString& dataHome)
@@ -31,6 +39,38 @@ QString StartHub(const QString& dataHome)
     if (!process.waitForFinished(60000) || process.exitCode() != 0)
         return QStringLiteral("start failed: ") + QString::fromLocal8Bit(process.readAllStandardError());
     return QString::fromLocal8Bit(process.readAllStandardError());
+}
+
+// Runs a process that begins a large write to the database and dies before it ends,
+// leaving the database half written and its journal hot.
+bool DieMidWrite(const QString& database)
+{
+    QProcess process;
+    process.start(QCoreApplication::applicationFilePath(), {QLatin1String(kDieMidWriteArgument), database});
+    return process.waitForFinished(60000) && process.exitCode() == 3
+        && QFileInfo(database + QStringLiteral("-journal")).size() > 0;
+}
+
+int WriteAndDie(const QString& path)
+{
+    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+    database.setDatabaseName(path);
+    if (!database.open())
+        return 1;
+    QSqlQuery query(database);
+    // A small page cache spills the write into the database file before the end.
+    for (const char* statement : {"PRAGMA journal_mode = TRUNCATE", "PRAGMA cache_size = 10", "BEGIN",
+                                  "UPDATE tbl_users SET user_name = 'half written'"}) {
+        if (!query.exec(QLatin1String(statement)))
+            return 1;
+    }
+    for (int row = 0; row < 2000; ++row) {
+        if (!query.exec(QStringLiteral("INSERT INTO tbl_informations (_key, _value) VALUES ('lost %1', '%2')")
+                            .arg(row)
+                            .arg(QString(1000, QLatin1Char('x')))))
+            return 1;
+    }
+    std::_Exit(3);
 }
 
 QDomElement PreferenceSection(const QString& workDir, const QString& section)
@@ -52,6 +92,9 @@ private slots:
     void firstStartCreatesAndSeedsTheWorkDirectory();
     void pendingRestoreIsApplied_data();
     void pendingRestoreIsApplied();
+    void pendingRestoreTakesNoJournalOfTheOldDatabase();
+    void damagedDatabaseIsSetAsideForANewOne_data();
+    void damagedDatabaseIsSetAsideForANewOne();
     void lostAccountIsAddedToTheExistingGroup();
 };
 
@@ -126,6 +169,81 @@ void HubStartupTest::pendingRestoreIsApplied()
     QCOMPARE(db.Scalar(QStringLiteral("SELECT COUNT(*) FROM tbl_users")).toInt(), 1);
 }
 
+void HubStartupTest::pendingRestoreTakesNoJournalOfTheOldDatabase()
+{
+    // The restored database is larger than the old one and holds a mark.
+    QTemporaryDir source;
+    QVERIFY(!StartHub(source.path()).startsWith(QLatin1String("start failed")));
+    const QString sourceDb = WorkDir(source.path()) + QStringLiteral("/configDatabase.db3");
+    {
+        SqlFile db(sourceDb);
+        QVERIFY(db.Exec(QStringLiteral("INSERT INTO tbl_informations (_key, _value) VALUES ('restored', 'yes'); "
+                                       "CREATE TABLE bulk (n INTEGER, text VARCHAR); "
+                                       "WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r WHERE n < 500) "
+                                       "INSERT INTO bulk SELECT n, printf('%.1000c', 'r') FROM r")));
+    }
+
+    QTemporaryDir home;
+    QVERIFY(!StartHub(home.path()).startsWith(QLatin1String("start failed")));
+    const QDir work(WorkDir(home.path()));
+    QVERIFY(DieMidWrite(work.filePath(QStringLiteral("configDatabase.db3"))));
+    QVERIFY(QFile::copy(sourceDb, work.filePath(QStringLiteral("configDatabase.db3.backup"))));
+
+    const QString log = StartHub(home.path());
+    QVERIFY2(!log.contains(QStringLiteral("Failure")) && !log.contains(QLatin1String(kNoticePrefix)), qPrintable(log));
+    SqlFile db(work.filePath(QStringLiteral("configDatabase.db3")));
+    QCOMPARE(db.Scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+    QCOMPARE(db.Scalar(QStringLiteral("SELECT _value FROM tbl_informations WHERE _key = 'restored'")).toString(),
+             QStringLiteral("yes"));
+    QCOMPARE(db.Scalar(QStringLiteral("SELECT COUNT(*) FROM bulk")).toInt(), 500);
+    QCOMPARE(db.Scalar(QStringLiteral("SELECT user_name FROM tbl_users")).toString(), QStringLiteral("qorvy"));
+}
+
+void HubStartupTest::damagedDatabaseIsSetAsideForANewOne_data()
+{
+    QTest::addColumn<qint64>("offset");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("not a database") << qint64(0) << QByteArray("these are notes, not a database\n").repeated(400);
+    QTest::newRow("broken table page") << qint64(4096) << QByteArray(64, char(0xFF));
+}
+
+void HubStartupTest::damagedDatabaseIsSetAsideForANewOne()
+{
+    QFETCH(qint64, offset);
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir home;
+    QVERIFY(!StartHub(home.path()).startsWith(QLatin1String("start failed")));
+    const QDir work(WorkDir(home.path()));
+    const QString path = work.filePath(QStringLiteral("configDatabase.db3"));
+    QByteArray damaged;
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.seek(offset) && file.write(bytes) == bytes.size());
+        QVERIFY(file.seek(0));
+        damaged = file.readAll();
+    }
+
+    const QString log = StartHub(home.path());
+    const QStringList kept = work.entryList({QStringLiteral("configDatabase.db3.damaged-*")}, QDir::Files, QDir::Name);
+    QVERIFY2(!kept.isEmpty(), qPrintable(log));
+    QFile keptFile(work.filePath(kept.first()));
+    QVERIFY(keptFile.open(QIODevice::ReadOnly));
+    QCOMPARE(keptFile.readAll(), damaged);
+
+    // One line names the file and what was kept, and the hub holds it for the operator.
+    const QStringList lines = log.split(QLatin1Char('\n')).filter(QStringLiteral("ERROR"));
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().contains(path) && lines.first().contains(keptFile.fileName()), qPrintable(lines.first()));
+    QVERIFY2(log.contains(QLatin1String(kNoticePrefix) + lines.first().section(QStringLiteral(" - "), 1)),
+             qPrintable(log));
+
+    SqlFile db(path);
+    QCOMPARE(db.Scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+    QCOMPARE(db.Scalar(QStringLiteral("SELECT id FROM tbl_users")).toString(), QStringLiteral("qorvy"));
+    QVERIFY(!StartHub(home.path()).contains(QLatin1String(kNoticePrefix)));
+}
+
 void HubStartupTest::lostAccountIsAddedToTheExistingGroup()
 {
     QTemporaryDir home;
@@ -153,8 +271,12 @@ int main(int argc, char* argv[])
     if (argc > 1 && qstrcmp(argv[1], kStartArgument) == 0) {
         QGlobalConfig hub;
         hub.init();
+        if (!hub.GetStartupNotice().isEmpty())
+            std::fprintf(stderr, "%s%s\n", kNoticePrefix, qUtf8Printable(hub.GetStartupNotice()));
         return 0;
     }
+    if (argc > 2 && qstrcmp(argv[1], kDieMidWriteArgument) == 0)
+        return WriteAndDie(QString::fromLocal8Bit(argv[2]));
     HubStartupTest test;
     return QTest::qExec(&test, argc, argv);
 }

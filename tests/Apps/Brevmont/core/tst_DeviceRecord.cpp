@@ -384,6 +384,17 @@ void tst_DeviceRecord::scheduleCells()
     QCOMPARE(device.GetScheduleEvent(6, 23), static_cast<unsigned char>(0));
     QVERIFY(!device.IsScheduleRecordAudio(6, 23));
     QVERIFY(device.GetScheduleName(6, 23).isEmpty());
+
+    // Record settings are values: a copy taken before, or written after, leaves the device's own.
+    DEVICE_INFO other;
+    const _RECORD_INFO before = other.GetRecordInfo();
+    other.SetScheduleEvent(0, 0, 3);
+    QCOMPARE(before.schedule[0].ucEvent, static_cast<unsigned char>(0));
+    _RECORD_INFO copy = other.GetRecordInfo();
+    copy.schedule[0].ucEvent = 5;
+    QCOMPARE(other.GetScheduleEvent(0, 0), static_cast<unsigned char>(3));
+    other.SetRecordInfo(copy);
+    QCOMPARE(other.GetScheduleEvent(0, 0), static_cast<unsigned char>(5));
 }
 
 void tst_DeviceRecord::specialRecordDays()

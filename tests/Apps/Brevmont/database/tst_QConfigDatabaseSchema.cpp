@@ -90,6 +90,8 @@ private slots:
     void failedStep_keepsLastVersionAndRetries();
     void getInstance_isOneObjectAcrossThreads();
     void systemInfo_isRegisteredWithItsStreamForm();
+    void damage_namesOnlyAFileThatCannotBeRead_data();
+    void damage_namesOnlyAFileThatCannotBeRead();
 
 private:
     // Opens the file through the configuration database and creates its tables.
@@ -315,6 +317,40 @@ void tst_QConfigDatabaseSchema::systemInfo_isRegisteredWithItsStreamForm()
     QString reserved, dbType, version, etcXml;
     in >> reserved >> dbType >> version >> etcXml;
     QCOMPARE(QStringList({reserved, dbType, version, etcXml}), QStringList({QString(), "SQLITE", "5", "<etc/>"}));
+}
+
+void tst_QConfigDatabaseSchema::damage_namesOnlyAFileThatCannotBeRead_data()
+{
+    QTest::addColumn<qint64>("offset");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("locked");
+    QTest::addColumn<bool>("damaged");
+    QTest::newRow("sound") << qint64(0) << QByteArray() << false << false;
+    QTest::newRow("not a database") << qint64(0) << QByteArray("plain text, no database\n").repeated(300) << false << true;
+    QTest::newRow("broken table page") << qint64(4096) << QByteArray(64, char(0xFF)) << false << true;
+    // A file that another program is writing is busy, not damaged.
+    QTest::newRow("locked by a writer") << qint64(0) << QByteArray() << true << false;
+}
+
+void tst_QConfigDatabaseSchema::damage_namesOnlyAFileThatCannotBeRead()
+{
+    QFETCH(qint64, offset);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, locked);
+    QFETCH(bool, damaged);
+    CreateTables();
+    QFile file(Path());
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.seek(offset) && file.write(bytes) == bytes.size());
+    file.close();
+    SqlFile writer(Path());
+    if (locked)
+        QVERIFY(writer.Exec(QStringLiteral("BEGIN EXCLUSIVE")));
+
+    Database::QConfigDatabase database;
+    database.initLedgrin(Path(), QStringLiteral("QSQLITE"), {}, {}, {}, {});
+    const QString damage = database.damage();
+    QVERIFY2(damage.isEmpty() != damaged, qPrintable(damage));
 }
 
 QTEST_GUILESS_MAIN(tst_QConfigDatabaseSchema)

@@ -2,6 +2,7 @@
 #include "SeedEncryption.h"
 
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -46,6 +47,7 @@ private slots:
     void cutsAtNul();
     void tellsFailureFromEmptyPassword_data();
     void tellsFailureFromEmptyPassword();
+    void wrongKeysNeverDecrypt();
     void readsKeyFileFromWorkDirectory();
     void refusesMalformedKeyFile_data();
     void refusesMalformedKeyFile();
@@ -156,11 +158,10 @@ void SeedEncryptionTest::tellsFailureFromEmptyPassword_data()
     QTest::addColumn<QString>("stored");
 
     const CSeedKey key = CSeedKey::Default();
-    // One whole block alone decrypts to the chosen block, so its last byte
-    // is the pad count the reader sees.
-    auto singleBlock = [&key](char last) {
-        QByteArray block(16, 'x');
-        block[15] = last;
+    // One whole block alone decrypts to the chosen block, so its end is the
+    // padding the reader sees.
+    auto singleBlock = [&key](const QByteArray& tail) {
+        QByteArray block = QByteArray(16 - tail.size(), 'x') + tail;
         QByteArray out(32, '\0');
         SEED_CBC_Encrypt(key.Key(), key.Iv(), Bytes(block), block.size(), Bytes(out));
         return QString::fromLatin1(out.left(16).toBase64());
@@ -170,9 +171,13 @@ void SeedEncryptionTest::tellsFailureFromEmptyPassword_data()
     QTest::newRow("nothing decodable") << QStringLiteral("!!!*");
     QTest::newRow("20 bytes") << QString::fromLatin1(QByteArray(20, 'z').toBase64());
     QTest::newRow("truncated") << EncryptStrBySEED(QString(20, QLatin1Char('p'))).left(24);
-    QTest::newRow("pad count 0") << singleBlock(0);
-    QTest::newRow("pad count 17") << singleBlock(17);
-    QTest::newRow("pad count 255") << singleBlock(char(0xFF));
+    QTest::newRow("pad count 0") << singleBlock(QByteArray(1, 0));
+    QTest::newRow("pad count 17") << singleBlock("\x11");
+    QTest::newRow("pad count 255") << singleBlock("\xff");
+    // A NUL first makes what is left an empty password, if the padding passed.
+    QTest::newRow("pad count 2 over another byte") << singleBlock(QByteArray(1, 0) + QByteArray(13, 'g') + "\x07\x02");
+    QTest::newRow("full pad block, one byte off") << singleBlock("\x11" + QByteArray(15, 0x10));
+    QTest::newRow("plain bytes not UTF-8") << singleBlock("\xc3\x28\xff\xfe\x02\x02");
 }
 
 void SeedEncryptionTest::tellsFailureFromEmptyPassword()
@@ -188,6 +193,28 @@ void SeedEncryptionTest::tellsFailureFromEmptyPassword()
     QVERIFY(ok);
     QVERIFY(empty.isEmpty());
     QVERIFY(!empty.isNull());
+}
+
+void SeedEncryptionTest::wrongKeysNeverDecrypt()
+{
+    QStringList stored;
+    for (const char* password : {"", "a", "fifteen bytes!!", "sixteen bytes!!!", "a password of thirty bytes ..."})
+        stored.append(EncryptStrBySEED(QLatin1String(password)));
+    QTemporaryDir dir;
+    QRandomGenerator random(4269);
+    QStringList accepted;
+    for (int round = 0; round < 1000; ++round) {
+        QByteArray keyAndIv(32, '\0');
+        random.fillRange(reinterpret_cast<quint32*>(keyAndIv.data()), keyAndIv.size() / 4);
+        const CSeedKey key = KeyFromFile(dir, keyAndIv.toHex());
+        for (const QString& text : qAsConst(stored)) {
+            bool ok = false;
+            const QString plain = DecryptStrBySEED(text, key, &ok);
+            if (ok || !plain.isNull())
+                accepted.append(QStringLiteral("%1 -> '%2'").arg(QLatin1String(keyAndIv.toHex()), plain));
+        }
+    }
+    QVERIFY2(accepted.isEmpty(), qPrintable(accepted.mid(0, 5).join(QLatin1Char('\n'))));
 }
 
 void SeedEncryptionTest::readsKeyFileFromWorkDirectory()

@@ -1,0 +1,63 @@
+#include "CDeviceRecords.h"
+
+QList<TySpDeviceInfo> CDeviceRecords::values() const
+{
+    QList<TySpDeviceInfo> listRecords;
+    listRecords.reserve(m_byGuid.size());
+    for (const Entry& entry : m_byGuid)
+        listRecords.append(entry.record);
+    return listRecords;
+}
+
+void CDeviceRecords::insert(const QString& strGuid, const TySpDeviceInfo& spDevice)
+{
+    remove(strGuid);
+    const Entry entry{spDevice, spDevice->GetDeviceIndex(), spDevice->GetUniqueKey()};
+    m_byGuid.insert(strGuid, entry);
+    m_byRow[entry.row].insert(strGuid, spDevice);
+    m_byKey[entry.key].insert(strGuid, spDevice);
+}
+
+int CDeviceRecords::remove(const QString& strGuid)
+{
+    const auto it = m_byGuid.find(strGuid);
+    if (it == m_byGuid.end())
+        return 0;
+    Forget(m_byRow, it->row, strGuid);
+    Forget(m_byKey, it->key, strGuid);
+    m_byGuid.erase(it);
+    return 1;
+}
+
+void CDeviceRecords::clear()
+{
+    m_byGuid.clear();
+    m_byRow.clear();
+    m_byKey.clear();
+}
+
+template <class Key> TySpDeviceInfo CDeviceRecords::First(const Index<Key>& index, const Key& key)
+{
+    const auto it = index.constFind(key);
+    return it == index.constEnd() ? TySpDeviceInfo() : it->first();
+}
+
+template <class Key> void CDeviceRecords::Forget(Index<Key>& index, const Key& key, const QString& strGuid)
+{
+    const auto it = index.find(key);
+    if (it == index.end())
+        return;
+    it->remove(strGuid);
+    if (it->isEmpty())
+        index.erase(it);
+}
+
+TySpDeviceInfo CDeviceRecords::ByRow(qint64 nIndex) const
+{
+    return First(m_byRow, nIndex);
+}
+
+TySpDeviceInfo CDeviceRecords::ByUniqueKey(const QString& strKey) const
+{
+    return First(m_byKey, strKey);
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "DeviceInfo.h"
+
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QString>
+
+// The device records of the configuration by GUID, in GUID order, with indexes by
+// row index and by unique key. A record's row index and unique key are read when it
+// is stored: a record whose row or key changes is stored again. Takes no lock.
+class CDeviceRecords
+{
+    struct Entry;
+
+public:
+    using mapped_type = TySpDeviceInfo;
+
+    class const_iterator
+    {
+    public:
+        explicit const_iterator(QMap<QString, Entry>::const_iterator it) : m_it(it) {}
+        const TySpDeviceInfo& operator*() const { return m_it->record; }
+        const_iterator& operator++()
+        {
+            ++m_it;
+            return *this;
+        }
+        bool operator!=(const const_iterator& other) const { return m_it != other.m_it; }
+
+    private:
+        QMap<QString, Entry>::const_iterator m_it;
+    };
+
+    const_iterator begin() const { return const_iterator(m_byGuid.constBegin()); }
+    const_iterator end() const { return const_iterator(m_byGuid.constEnd()); }
+    int size() const { return m_byGuid.size(); }
+    bool contains(const QString& strGuid) const { return m_byGuid.contains(strGuid); }
+    TySpDeviceInfo value(const QString& strGuid) const { return m_byGuid.value(strGuid).record; }
+    QList<TySpDeviceInfo> values() const;
+
+    // Stores the record under the GUID in place of the one there.
+    void insert(const QString& strGuid, const TySpDeviceInfo& spDevice);
+    int remove(const QString& strGuid);
+    void clear();
+
+    // The first record, in GUID order, of that row index or unique key; null when none.
+    TySpDeviceInfo ByRow(qint64 nIndex) const;
+    TySpDeviceInfo ByUniqueKey(const QString& strKey) const;
+
+private:
+    struct Entry {
+        TySpDeviceInfo record;
+        qint64 row = 0;
+        QString key;
+    };
+    // The records of one row index or unique key, by GUID.
+    template <class Key> using Index = QHash<Key, QMap<QString, TySpDeviceInfo>>;
+    template <class Key> static TySpDeviceInfo First(const Index<Key>& index, const Key& key);
+    template <class Key> static void Forget(Index<Key>& index, const Key& key, const QString& strGuid);
+
+    QMap<QString, Entry> m_byGuid;
+    Index<qint64> m_byRow;
+    Index<QString> m_byKey;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "CBryConnection.h"
+#include "CBryRequest.h"
+#include "IBryPacketDispatcher.h"
+#include "PACKET_HEADER.h"
+
+// A session of the binary command protocol: connects, sends its login request,
+// reads the login reply, then runs the receive loop with the session's own
+// packet handlers over everything it reads.
+class CBryCmdManager : public CBryConnection, protected IBryPacketDispatcher
+{
+public:
+    static constexpr uint32_t kLoginAccepted = 0x1001;
+
+    struct Target {
+        QString host;
+        uint16_t port = 0;
+        CBryRequest::Login login;
+    };
+
+    // A target that can be connected: a port and a host.
+    static bool IsUsable(const QString& address, int port) { return port > 0 && port <= 0xFFFF && !address.isEmpty(); }
+
+protected:
+    CBryCmdManager(const char* name, SocketOptions options);
+
+    // Starts connecting to the target; the caller holds the state mutex and has set the state.
+    void BeginConnect(const Target& target);
+    void ClearLoggedIn() { m_loggedIn = false; }
+
+    // The login reply, under the state mutex. False takes the error path.
+    virtual bool OnLoginReply(const PACKET_HEADER& reply, bool accepted) = 0;
+    // A packet after login (see IBryPacketDispatcher).
+    virtual CBryStep DispatchPacket(const uint8_t* packet, size_t available) = 0;
+
+private:
+    void OnSocketConnected() override;
+    bool OnReceived() override;
+    CBryStep Dispatch(const uint8_t* packet, size_t available) final;
+
+    const SocketOptions m_options;
+    Target m_target;
+    bool m_loggedIn = false;
+};

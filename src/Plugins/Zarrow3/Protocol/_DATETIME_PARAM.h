@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDateTime>
+
+#include <cstdint>
+
+// A date-time argument of the command connections' requests, field by field.
+struct _DATETIME_PARAM {
+    uint32_t year = 0;
+    uint32_t month = 0;
+    uint32_t day = 0;
+    uint32_t hour = 0;
+    uint32_t minute = 0;
+    uint32_t second = 0;
+
+    // The fields of the date-time as it reads in its own time spec.
+    static _DATETIME_PARAM From(const QDateTime& time);
+};
+
+// The 32-bit form of a date-time in control requests: year - 2000 (mod 64) in bits
+// 0-5, month 6-9, day 10-14, hour 15-19, minute 20-25, second 26-31; each field is
+// masked to its width.
+uint32_t BRY_PACKED_TIME(const _DATETIME_PARAM& time);

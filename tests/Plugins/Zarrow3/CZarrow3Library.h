@@ -1,0 +1,67 @@
+#pragma once
+
+#include "CLibWrapBase.h"
+#include "YVODefine.h"
+
+#include <QDateTime>
+#include <QString>
+
+class CRecorderCollector;
+
+// libZarrow3 opened by name from the program's folder, as the engine opens it, with
+// its entry and live functions resolved by name.
+class CZarrow3Library
+{
+public:
+    // False when the library or one of the functions below is missing.
+    bool Load();
+    // A live handle whose messages and frames go to the collector.
+    void* CreateLive(CRecorderCollector& collector) const;
+    void Close(void*& handle) const;
+
+    static QString ConnectionXml(const QString& address, int port, const QByteArray& user,
+                                 const QByteArray& password, int oemCode = 0);
+    static QString StreamXml(int dataType, int channel);
+
+    void* (*Create)(unsigned type) = nullptr;
+    void (*CloseHandle)(void** handle) = nullptr;
+    void (*RegisterHandler)(void*, int, void*, void*) = nullptr;
+    int (*Connect)(void*, const QString&) = nullptr;
+    void (*Disconnect)(void*) = nullptr;
+    bool (*IsConnected)(void*) = nullptr;
+    int (*OpenStream)(void*, const QString&) = nullptr;
+    void (*CloseStream)(void*, const QString&) = nullptr;
+    void (*CloseStreamAll)(void*, const QString&) = nullptr;
+    int (*IsStreamOpened)(void*, const QString&) = nullptr;
+    int (*DoPTZAction)(void*, _YVOPTZBASE*) = nullptr;
+    int (*SetPTZAction)(void*, _YVOPTZBASE*) = nullptr;
+    int (*GetChannelStatus)(void*, const QString&, QString*) = nullptr;
+    void (*SetViewLayout)(void*, bool) = nullptr;
+    void (*SetStreamType)(void*, int) = nullptr;
+    int (*SetEventChannel)(void*, unsigned long) = nullptr;
+    int (*IsSupportOrlix)(void*) = nullptr;
+    int (*SetSupportOrlix)(void*, int, const QString&, const QString&, const QString&) = nullptr;
+    bool (*GetOrlixAddress)(void*, QString*) = nullptr;
+    int (*SetMicData)(void*, char*, int) = nullptr;
+    int (*EnableAudioTwoWay)(void*, int) = nullptr;
+    int (*GetCameraConfig)(void*, int, bool*, QString*, bool*) = nullptr;
+    int (*GetEventLogCount)(void*, int, int, const QDateTime&, const QDateTime&, int) = nullptr;
+    bool (*GetEventLog)(void*, int, int, int, const QDateTime&, const QDateTime&, int, QString*) = nullptr;
+    int (*GetSystemLogCount)(void*, int, const QDateTime&, const QDateTime&, int) = nullptr;
+    bool (*GetSystemLog)(void*, int, int, const QDateTime&, const QDateTime&, int, QString*) = nullptr;
+    int (*SetChannel)(void*, int, bool, bool, bool) = nullptr;
+    int (*RemoveChannel)(void*, int) = nullptr;
+    int (*RemoveAllChannel)(void*) = nullptr;
+    bool (*Decode)(void*, _YVOSTREAMDATA*, _YVODECODEDATA*) = nullptr;
+
+private:
+    template <typename Function>
+    bool Bind(Function& function, const char* name)
+    {
+        function = reinterpret_cast<Function>(m_library.GetProc(m_next++, name));
+        return function != nullptr;
+    }
+
+    CLibWrapBase m_library;
+    int m_next = 0;
+};

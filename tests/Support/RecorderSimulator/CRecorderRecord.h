@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QVector>
+
+#include <cstdint>
+
+// What the simulator parsed on one connection, in order.
+struct CRecorderRecord {
+    enum Port { CommandPort, StreamPort, RelayPort };
+
+    int id = 0;
+    Port port = CommandPort;
+    QByteArray login;                 // the 76-byte login request
+    bool loggedIn = false;
+    QVector<QByteArray> packets;      // every packet after the login, whole
+    QByteArray relayRequest;          // a relay lookup: head and unscrambled payload
+    uint32_t selection = 0;           // the last channel selection
+    uint32_t eventMask = 0;           // the last event subscription
+    bool open = true;
+    uint64_t framesSent = 0;
+    uint64_t bytesSent = 0;
+    uint64_t framesDropped = 0;       // paced frames the peer did not take in time
+
+    uint32_t ConnectionClass() const;
+    // The packets of a type (and, for control packets, a code).
+    QVector<QByteArray> Packets(uint32_t type, int code = -1) const;
+};

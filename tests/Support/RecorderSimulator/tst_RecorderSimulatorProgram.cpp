@@ -1,0 +1,73 @@
+#include "CRecorderWire.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// The program as tests/README.md tells to run it by hand: a JSON scenario in, the ports
+// out, a recorder that logs a client in and streams, the frames sent at the end.
+class tst_RecorderSimulatorProgram : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void servesTheScenarioUntilStopped();
+    void refusesAnUnreadableScenario();
+};
+
+void tst_RecorderSimulatorProgram::servesTheScenarioUntilStopped()
+{
+    QTemporaryDir directory;
+    QFile scenario(directory.filePath("scenario.json"));
+    QVERIFY(scenario.open(QIODevice::WriteOnly));
+    scenario.write(R"({"user": "admin", "password": "secret",
+                       "channels": [{"clip": {"codec": "h264", "width": 160, "height": 120, "frames": 10}}]})");
+    scenario.close();
+
+    QProcess program;
+    program.start(QCoreApplication::applicationDirPath() + "/recorder-simulator", {scenario.fileName()});
+    QVERIFY(program.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(program.canReadLine(), 30000);
+    const QJsonObject ports = QJsonDocument::fromJson(program.readLine()).object();
+    QVERIFY(ports.value("command").toInt() > 0);
+    QVERIFY(ports.value("stream").toInt() > 0);
+    QVERIFY(ports.value("relay").toInt() > 0);
+
+    QTcpSocket client;
+    client.connectToHost(QHostAddress::LocalHost, quint16(ports.value("command").toInt()));
+    QVERIFY(client.waitForConnected(5000));
+    QByteArray login = CRecorderWire::Packet(CRecorderWire::Login);
+    CRecorderWire::Put32(login, 12, 1);
+    login.replace(16, 5, "admin");
+    login.replace(24, 6, "secret");
+    CRecorderWire::Put32(login, 40, 100);
+    client.write(login);
+    QByteArray received;
+    QTRY_VERIFY_WITH_TIMEOUT((received += client.readAll()).size() >= 76, 5000);
+    QCOMPARE(CRecorderWire::Get32(received, 12), uint32_t(CRecorderWire::kLoginAccepted));
+    QByteArray select = CRecorderWire::ControlPacket(0);
+    CRecorderWire::Put32(select, 16, 1);
+    client.write(select);
+    QTRY_VERIFY_WITH_TIMEOUT((received += client.readAll()).size() > 76 * 3 + 1000, 5000);
+
+    program.terminate();
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitCode(), 0);
+    const QJsonObject totals = QJsonDocument::fromJson(program.readAllStandardOutput().trimmed()).object();
+    QVERIFY(totals.value("framesSent").toInt() > 0);
+}
+
+void tst_RecorderSimulatorProgram::refusesAnUnreadableScenario()
+{
+    QProcess program;
+    program.start(QCoreApplication::applicationDirPath() + "/recorder-simulator", {"/no/such/scenario.json"});
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitCode(), 2);
+    QVERIFY(program.readAllStandardError().contains("cannot read the scenario"));
+}
+
+QTEST_GUILESS_MAIN(tst_RecorderSimulatorProgram)
+#include "tst_RecorderSimulatorProgram.moc"

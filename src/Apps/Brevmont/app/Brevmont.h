@@ -3,10 +3,12 @@
 #include "CThreadPool.h"
 #include "CWindowModes.h"
 #include "DeviceInfo.h"
+#include "EventPolicyStruct.h"
 #include "EPrimaryClassification.h"
 #include "JvLogoInfo.h"
 #include "SvContainer.h"
 #include "Ui_BrevmontClass.h"
+#include "_NOTIFY_DEVICE_EVENT.h"
 
 #include <QAudioDeviceInfo>
 #include <QList>
@@ -20,6 +22,7 @@
 #include <atomic>
 #include <functional>
 
+class CYVOManager;
 class QPropertyAnimation;
 namespace SELVANTAV2 {
 class DispPanel;
@@ -107,8 +110,25 @@ public:
     // Starts the emergency recording of a camera that is not recording; true when it records.
     // With showError the refusals for the count and the space are reported to the operator.
     bool AddERecord(TySpDeviceInfo spCamera, bool showError);
+    // Sets or clears the recording mark of every live view that shows the camera of the key.
+    void SetEnableERecord(QString streamKey, bool on);
     // Replaces the free-space look-up of the record path; null restores the file system's.
     void SetFreeSpaceProbe(FreeSpaceProbe probe);
+
+    // Whether an event popup of the device may open now: no setup merge runs, the device
+    // is a camera that a quick view shows, its session is connected and a recorder
+    // channel's recorder is configured.
+    bool AcceptEventPopup(const TySpDeviceInfo& spDeviceInfo);
+    // Every display panel of every main panel follows one panel's layout button, or takes
+    // the new microphone or speaker mute state.
+    void EnableLayoutBtn(bool on);
+    void EnableMicBtn(bool muted);
+    void EnableAudioBtn(bool muted);
+    // Every main panel takes the current device names for the captions of its views.
+    void RefreshDeviceCaptions();
+    // Connects the event manager's action signals to this window (start-up), or
+    // disconnects them (shut-down).
+    void ConnectEventManager(bool connect);
 
     // Main panels and the container commands.
     SELVANTAV2::MainPanel* AddMainPanel(SELVANTAV2::DispPanel* panel);
@@ -149,6 +169,16 @@ public slots:
     void DeleteMainPanel(quint16 uid);
     short IsCursorOnDockWidgetsArea(SELVANTAV2::MainPanel* pPanel);
     void slotChangeUserConfig(int nFlag);
+    // The actions of the event policies, from the event manager.
+    void slotPlaySound(QString sSoundFilePath);
+    void slotShowEventPopupWindow(TySpDeviceInfo spDeviceInfo, int nScreenIndex, int nDwellTime);
+    void slotDoPtz(TySpDeviceInfo spDeviceInfo, TySpEventPolicy spEventPolicy);
+    void slotDoManualTrigger(TySpDeviceInfo spDeviceInfo, TySpEventPolicy spEventPolicy);
+    void slotViewEventChannel(int eClassifcation, NOTIFY_DEVICE_EVENT NotifyEvent);
+    // Starts the camera's emergency recording, or extends one that ends within five seconds.
+    void slotEmergencyRecord(TySpDeviceInfo spDeviceInfo);
+    // The one place where an emergency recording is removed and its marks cleared.
+    void slotERecordError(int nError, QString sDeviceID, QString sRecordFileName);
     // Set while the changes of the setup window are merged into the running configuration.
     void SetDoingSetupApply(bool bDoing) { m_bSetupApply = bDoing; }
     bool IsDoingSetupApply() { return m_bSetupApply; }
@@ -165,6 +195,10 @@ private:
     enum class State { Running, ShuttingDown, PanelsGone, Closed };
 
     void Pause();
+    // The display panels of every main panel, walked on a copy of the list.
+    QList<SELVANTAV2::DispPanel*> AllDisplayPanels();
+    // The registry of the device sessions that the configuration hub serves.
+    static CYVOManager* SessionRegistry();
     void ShowStep(const char* text);
     void ShowSplash();
     void QueueLoginDecision();

@@ -213,6 +213,9 @@ void QDeviceStatusManager::Broadcast(unsigned long long now)
 {
     emit signalNeedStatusUpdate(false);
     m_nLastBroadcastTime = now;
+    // The panels refresh their captions on the main window's thread.
+    if (Brevmont* window = Brevmont::GetExisting())
+        QMetaObject::invokeMethod(window, [window] { window->RefreshDeviceCaptions(); }, Qt::QueuedConnection);
 }
 
 void QDeviceStatusManager::CheckReconnectStream(unsigned long long now)

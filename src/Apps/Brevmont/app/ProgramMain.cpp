@@ -56,6 +56,13 @@ int BrevmontMain(int argc, char** argv, const std::function<void(Brevmont*)>& be
     GetSkinLibrary();
 
     Brevmont* window = Brevmont::GetInstance();
+    // Termination by the system and the end of the desktop session shut down without asking;
+    // one that comes during the start-up runs when the start-up is done.
+    CShutdownSignals shutdownSignals;
+    QObject::connect(&shutdownSignals, &CShutdownSignals::signalShutdownRequested, window,
+                     &Brevmont::closeWindowEx, Qt::QueuedConnection);
+    QObject::connect(&application, &QGuiApplication::commitDataRequest, window,
+                     [window](QSessionManager&) { window->closeWindowEx(); });
     window->Start();
     if (!window->GetSkinEntry()) {
         RefuseMissingSkin();
@@ -65,12 +72,6 @@ int BrevmontMain(int argc, char** argv, const std::function<void(Brevmont*)>& be
     window->show();
     Database::QActiveLogDatabase::GetInstance()->addSystemLog(SYSLOG_SYSTEM_START, QString());
 
-    // Termination by the system and the end of the desktop session shut down without asking.
-    CShutdownSignals shutdownSignals;
-    QObject::connect(&shutdownSignals, &CShutdownSignals::signalShutdownRequested, window,
-                     &Brevmont::closeWindowEx, Qt::QueuedConnection);
-    QObject::connect(&application, &QGuiApplication::commitDataRequest, window,
-                     [window](QSessionManager&) { window->closeWindowEx(); });
     if (beforeLoop)
         beforeLoop(window);
     return QApplication::exec();

@@ -125,7 +125,8 @@ void AddStartChecks(CScenarioDriver& driver, Brevmont* window)
         const QRect area = window->screen()->availableGeometry();
         driver.Check(window->geometry() == area, QStringLiteral("window does not fill the screen"));
         const QList<QLineEdit*> fields = login->findChildren<QLineEdit*>();
-        driver.Check(!fields.isEmpty() && QApplication::focusWidget() == fields.first(),
+        // The dialog's focus child (the window manager decides when the window is active).
+        driver.Check(!fields.isEmpty() && login->focusWidget() == fields.first(),
                      QStringLiteral("focus is not in the ID field"));
 
         const QImage picture = window->grab().toImage();

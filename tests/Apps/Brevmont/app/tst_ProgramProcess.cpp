@@ -87,6 +87,7 @@ class tst_ProgramProcess : public QObject
 private slots:
     void secondStartIsRefusedAndTerminationShutsDown();
     void killedInstanceLeavesNoLock();
+    void terminationDuringStartUpRunsAfterIt();
     void missingSkinLibraryIsNamed();
     void resourceLimits();
 };
@@ -133,6 +134,18 @@ void tst_ProgramProcess::killedInstanceLeavesNoLock()
     QCOMPARE(Terminate(*next, errors, SIGINT), 0);
     ExpectOrderedShutDown(errors);
     QCOMPARE(rig.ActivityKinds(0), QList<int>({0, 0, 1}));
+}
+
+void tst_ProgramProcess::terminationDuringStartUpRunsAfterIt()
+{
+    CProgramRig rig;
+    std::unique_ptr<QProcess> program = StartProgram(rig);
+    // The preferences are written by the first start-up step; three paused steps follow.
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(rig.WorkFolder() + QStringLiteral("/Preference.xml")), kStartMs);
+    QString errors;
+    QCOMPARE(Terminate(*program, errors), 0);
+    ExpectOrderedShutDown(errors);
+    QCOMPARE(rig.ActivityKinds(0), QList<int>({0, 1}));
 }
 
 void tst_ProgramProcess::missingSkinLibraryIsNamed()

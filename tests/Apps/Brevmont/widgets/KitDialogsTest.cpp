@@ -194,7 +194,7 @@ void KitDialogsTest::waitDialogTicks()
     for (int tick = 0; tick < 3; ++tick)
         dialog->slotWaitTimeout();
     QCOMPARE(dialog->GetFrameIndex(), 3);
-    QCOMPARE(dialog->IconLabel()->pixmap()->cacheKey(), dialog->GetFrame(3)->cacheKey());
+    QCOMPARE(dialog->IconLabel()->pixmap(Qt::ReturnByValue).cacheKey(), dialog->GetFrame(3)->cacheKey());
     for (int tick = 0; tick < 5; ++tick)
         dialog->slotWaitTimeout();
     QCOMPARE(dialog->GetFrameIndex(), 0);

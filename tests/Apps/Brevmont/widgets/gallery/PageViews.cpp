@@ -1,5 +1,6 @@
 #include "CGalleryPage.h"
 #include "CKitTestEnvironment.h"
+#include "KitTestEvents.h"
 #include "ColorWidget.h"
 #include "DeviceGroupInfo.h"
 #include "DeviceInfo.h"
@@ -86,7 +87,7 @@ public:
         m_toolBox->slotItemContentsVisibleChanged();
         m_search->setText(QStringLiteral("cam"));
         m_scrollBar->setValue(2);
-        SendEnter(m_hoveredEntry);
+        KitTestEvents::SendEnter(m_hoveredEntry);
         QTest::mouseClick(m_selectedEntry, Qt::LeftButton);
         QTest::mouseClick(m_frames->viewport(), Qt::LeftButton, {}, FramePoint(2, QPointF(45, 30)));
         OpenMenus();

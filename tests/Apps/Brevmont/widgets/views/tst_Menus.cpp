@@ -67,6 +67,13 @@ public:
     mutable QList<QRect> pixmaps;
 };
 
+std::unique_ptr<QJvStyleProxyMenuBase> NewMenuStyle(bool context, QStyle* base = nullptr)
+{
+    if (context)
+        return std::make_unique<QJvStyleProxyContextMenu>(base);
+    return std::make_unique<QJvStyleProxyMenu>(base);
+}
+
 QStyleOptionMenuItem MenuItem(QStyleOptionMenuItem::MenuItemType type, const QString& text, bool selected)
 {
     QStyleOptionMenuItem item;
@@ -119,6 +126,8 @@ private slots:
 
 private:
     QJvMenu* OpenMenu(QAction** first, QAction** checked);
+    // Moves the mouse onto the action until the menu makes it the active one.
+    static bool HoverOver(QMenu* menu, QAction* action);
     std::unique_ptr<QJvMenu> m_menu;
 };
 
@@ -176,6 +185,15 @@ QJvMenu* MenusTest::OpenMenu(QAction** first, QAction** checked)
     return QTest::qWaitForWindowExposed(m_menu.get()) ? m_menu.get() : nullptr;
 }
 
+bool MenusTest::HoverOver(QMenu* menu, QAction* action)
+{
+    const QPoint centre = menu->actionGeometry(action).center();
+    // A menu takes the first motion after it opened for where the mouse already was.
+    QTest::mouseMove(menu, centre - QPoint(3, 0));
+    QTest::mouseMove(menu, centre);
+    return QTest::qWaitFor([&] { return menu->activeAction() == action; });
+}
+
 void MenusTest::keysDriveTheMenu()
 {
     QAction* first = nullptr;
@@ -207,12 +225,8 @@ void MenusTest::mouseTriggersAnItem()
     QJvMenu* menu = OpenMenu(&first, &record);
     QVERIFY(menu);
     QSignalSpy triggered(first, &QAction::triggered);
-    const QPoint centre = menu->actionGeometry(first).center();
-    // A menu takes the first motion after it opened for where the mouse already was.
-    QTest::mouseMove(menu, centre - QPoint(3, 0));
-    QTest::mouseMove(menu, centre);
-    QTRY_COMPARE(menu->activeAction(), first);
-    QTest::mouseClick(menu, Qt::LeftButton, {}, centre);
+    QVERIFY(HoverOver(menu, first));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(first).center());
     QCOMPARE(triggered.count(), 1);
     QTRY_VERIFY(!menu->isVisible());
 }
@@ -225,11 +239,8 @@ void MenusTest::toolTipsReachTheMenu()
     QVERIFY(menu);
     menu->setToolTipsVisible(true);
     first->setToolTip(QStringLiteral("Connect the camera"));
+    QVERIFY(HoverOver(menu, first));
     const QPoint centre = menu->actionGeometry(first).center();
-    // A menu takes the first motion after it opened for where the mouse already was.
-    QTest::mouseMove(menu, centre - QPoint(3, 0));
-    QTest::mouseMove(menu, centre);
-    QTRY_COMPARE(menu->activeAction(), first);
     QHelpEvent help(QEvent::ToolTip, centre, menu->mapToGlobal(centre));
     QApplication::sendEvent(menu, &help);
     QTRY_VERIFY(QToolTip::isVisible());
@@ -306,11 +317,7 @@ void MenusTest::checkMarkState()
     QFETCH(bool, on);
 
     auto* recorder = new CRecordingStyle;
-    std::unique_ptr<QJvStyleProxyMenuBase> style;
-    if (context)
-        style = std::make_unique<QJvStyleProxyContextMenu>(recorder);
-    else
-        style = std::make_unique<QJvStyleProxyMenu>(recorder);
+    const std::unique_ptr<QJvStyleProxyMenuBase> style = NewMenuStyle(context, recorder);
     QStyleOptionMenuItem item = MenuItem(QStyleOptionMenuItem::Normal, QStringLiteral("Record"), selected);
     item.checkType = QStyleOptionMenuItem::NonExclusive;
     item.checked = true;
@@ -328,11 +335,7 @@ void MenusTest::subMenuArrows()
     QPixmap hover(6, 10);
     for (const bool context : {false, true}) {
         auto* recorder = new CRecordingStyle;
-        std::unique_ptr<QJvStyleProxyMenuBase> style;
-        if (context)
-            style = std::make_unique<QJvStyleProxyContextMenu>(recorder);
-        else
-            style = std::make_unique<QJvStyleProxyMenu>(recorder);
+        const std::unique_ptr<QJvStyleProxyMenuBase> style = NewMenuStyle(context, recorder);
         style->SetPixArrow(&normal, &hover);
         const QStyleOptionMenuItem item = MenuItem(QStyleOptionMenuItem::SubMenu, QStringLiteral("More"), true);
         QImage image(200, 28, QImage::Format_ARGB32_Premultiplied);
@@ -372,11 +375,7 @@ void MenusTest::itemSizes()
     QFETCH(QSize, size);
 
     for (const bool context : {false, true}) {
-        std::unique_ptr<QJvStyleProxyMenuBase> style;
-        if (context)
-            style = std::make_unique<QJvStyleProxyContextMenu>();
-        else
-            style = std::make_unique<QJvStyleProxyMenu>();
+        const std::unique_ptr<QJvStyleProxyMenuBase> style = NewMenuStyle(context);
         QStyleOptionMenuItem item = MenuItem(QStyleOptionMenuItem::MenuItemType(type), text, false);
         if (icon)
             item.icon = QIcon(QPixmap(8, 8));

@@ -1,6 +1,7 @@
 #include "PirelFactory.h"
 
 #include "KitPalette.h"
+#include "KitSkin.h"
 #include "QGlobalConfig.h"
 
 #include <Basis/Common/CSkinEntry.h>
@@ -11,7 +12,8 @@
 namespace {
 
 using Button = QPirelButton;
-constexpr int kNone = -1;
+using KitSkin::DefineColour;
+using KitSkin::kNone;
 
 // One style of CreatePirelButton. Colour ids are define colours in the order normal,
 // over, pressed, selected, disabled; kNone is "not set".
@@ -38,14 +40,6 @@ constexpr ButtonStyle kStyles[] = {
     {0x11, false, kNone, {kNone, kNone, kNone, kNone, kNone}, {kNone, kNone, kNone, kNone, kNone}, kNone, true},
 };
 constexpr int kStyleCount = int(sizeof(kStyles) / sizeof(kStyles[0]));
-
-QColor DefineColour(GUI_SKIN::CSkinEntry* skin, int id)
-{
-    if (id == kNone)
-        return QColor();
-    const QColor* colour = skin->get_define_color(quint16(id));
-    return colour ? *colour : QColor();
-}
 
 void ApplyLayoutSettings(int type, Button* button)
 {

@@ -37,6 +37,12 @@ public:
     void setBGRectAdjusted(int dx1, int dy1, int dx2, int dy2);
     void setPixmapAlignment(int alignment);
     void SetOpacity(double opacity);
+    // The press and focus flags of the look, for owners that drive a widget's look
+    // themselves; the focus flag shows the selected look. Neither repaints.
+    void setPressedFlag(bool on) { m_look.m_bPressed = on; }
+    bool pressedFlag() const { return m_look.m_bPressed; }
+    void setFocusFlag(bool on) { m_look.m_bFocus = on; }
+    bool focusFlag() const { return m_look.m_bFocus; }
 
     QPixmap* getCurrentPixmap() const;
     QColor getCurrentColor() const;

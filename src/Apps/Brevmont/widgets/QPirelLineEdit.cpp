@@ -1,6 +1,7 @@
 #include "QPirelLineEdit.h"
 
 #include "KitBorder.h"
+#include "KitLineEdit.h"
 #include "KitPalette.h"
 #include "QPirelLineEditStyle.h"
 
@@ -191,34 +192,21 @@ QFont* QPirelLineEdit::GetDrawFont(eLineEditState state) const
 
 void QPirelLineEdit::keyPressEvent(QKeyEvent* event)
 {
-    const bool isReturn = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (isReturn && event->modifiers().testFlag(Qt::ShiftModifier))
-        emit sigShiftReturnPressed();
-    else if (isReturn)
-        emit returnPressed();
-    else if (event->key() == Qt::Key_Escape)
-        emit sigEscPressed();
-    else
+    const bool handled = KitLineEdit::HandleKey(
+        event, true, [this] { emit returnPressed(); }, [this] { emit sigShiftReturnPressed(); },
+        [this] { emit sigEscPressed(); });
+    if (!handled)
         QLineEdit::keyPressEvent(event);
 }
 
 void QPirelLineEdit::PassToParent(QMouseEvent* event)
 {
-    QWidget* parent = parentWidget();
-    if (!parent)
-        return;
-    QMouseEvent copy(event->type(), event->localPos() + QPointF(pos()), event->windowPos(), event->screenPos(),
-                     event->button(), event->buttons(), event->modifiers(), event->source());
-    QApplication::sendEvent(parent, &copy);
+    KitLineEdit::SendToParent(this, event);
 }
 
 void QPirelLineEdit::PassToParent(QFocusEvent* event)
 {
-    QWidget* parent = parentWidget();
-    if (!parent)
-        return;
-    QFocusEvent copy(event->type(), event->reason());
-    QApplication::sendEvent(parent, &copy);
+    KitLineEdit::SendToParent(this, event);
 }
 
 void QPirelLineEdit::mousePressEvent(QMouseEvent* event)

@@ -61,7 +61,8 @@ void tst_ProgramRun::sessionFromSplashToExit()
     const ScenarioResult result = RunScenario(rig, QStringLiteral("session"));
     ExpectClean(result);
     // Once the program has returned, only the main thread and Qt's own helpers (its D-Bus
-    // connection, its idle global pool) are left: every thread the program started has ended.
+    // connection, its X event reader, its idle global pool) are left: every thread the program
+    // started has ended.
     QStringList threads;
     for (const QString& line : result.output.split(QLatin1Char('\n'))) {
         if (line.startsWith(QLatin1String("THREAD ")))
@@ -72,7 +73,7 @@ void tst_ProgramRun::sessionFromSplashToExit()
     QCOMPARE(threads.count(programName), 1);
     for (const QString& thread : threads) {
         QVERIFY2(thread == programName || thread == QLatin1String("QDBusConnection")
-                     || thread == QLatin1String("Thread (pooled)"),
+                     || thread == QLatin1String("QXcbEventQueue") || thread == QLatin1String("Thread (pooled)"),
                  qPrintable(thread));
     }
     // Start, refused login, login, exit; the user side: refused login, login.

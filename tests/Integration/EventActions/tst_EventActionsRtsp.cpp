@@ -4,6 +4,8 @@
 // written as MP4, and a camera that goes silent and comes back.
 #include "Brevmont.h"
 #include "CActionLog.h"
+#include "CAppRig.h"
+#include "CBuiltInLogin.h"
 #include "CERecordManager.h"
 #include "CEngineFixture.h"
 #include "CLogCapture.h"
@@ -22,14 +24,12 @@
 #include "QDeviceEventManager.h"
 #include "QEventAudioOutput.h"
 #include "QGlobalConfig.h"
-#include "QProgramLogin.h"
 #include "RtspTestServer.h"
 #include "TabWidget.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QElapsedTimer>
-#include <QLineEdit>
 #include <QProcess>
 #include <QScreen>
 #include <QtTest>
@@ -62,14 +62,6 @@ qint64 ScaledClock()
 const TestEvent kMotion{QStringLiteral("tns1:RuleEngine/CellMotionDetector/Motion"), QStringLiteral("IsMotion"),
                         QStringLiteral("true")};
 const TestEvent kMotionOver{kMotion.topic, kMotion.itemName, QStringLiteral("false")};
-
-bool IsConnectedEverywhere(const TySpDeviceInfo& device, bool connected)
-{
-    QSharedPointer<_DEVSTATUS> status;
-    return QDeviceEventManager::GetInstance()->GetDeviceStatus(device->GetGuid(), status)
-           && status->IsConnected() == connected
-           && device->GetDeviceStatus() == (connected ? TREE_CAMERA_CONNECTED : TREE_CAMERA_DISCONNECTED);
-}
 
 } // namespace
 
@@ -151,17 +143,7 @@ void tst_EventActionsRtsp::cleanupTestCase()
 void tst_EventActionsRtsp::LogIn()
 {
     // The login dialog opens from the event loop; the built-in account logs in.
-    QTimer login;
-    connect(&login, &QTimer::timeout, [] {
-        auto* dialog = qobject_cast<UI::QProgramLogin*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        const QList<QLineEdit*> fields = dialog->findChildren<QLineEdit*>();
-        fields.at(0)->setText(QStringLiteral("qorvy"));
-        fields.at(1)->setText(QStringLiteral("qorvy"));
-        QTest::keyClick(fields.at(1), Qt::Key_Return);
-    });
-    login.start(20);
+    CBuiltInLogin login;
     m_window->Start();
     QVERIFY(m_window->GetSkinEntry());
     m_window->show();
@@ -183,7 +165,7 @@ void tst_EventActionsRtsp::AddCamera()
     // The login connects the user's devices; this one came after it.
     Brevmont::ConnectDeviceAll();
     QTRY_VERIFY_WITH_TIMEOUT(m_device.subscriptionCount() >= 1, kTimeoutMs);
-    QTRY_VERIFY_WITH_TIMEOUT(IsConnectedEverywhere(m_camera, true), kTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(CAppRig::IsConnectedEverywhere(m_camera, true), kTimeoutMs);
 }
 
 void tst_EventActionsRtsp::AddPolicy(const QString& key, eEventOutType out, const QMap<QString, QString>& values)
@@ -301,9 +283,9 @@ void tst_EventActionsRtsp::outOfScheduleNothingActs()
 void tst_EventActionsRtsp::silentCameraComesBack()
 {
     m_device.setBehaviour(Behaviour::Silent);
-    QTRY_VERIFY_WITH_TIMEOUT(IsConnectedEverywhere(m_camera, false), 2 * kTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(CAppRig::IsConnectedEverywhere(m_camera, false), 2 * kTimeoutMs);
     m_device.setBehaviour(Behaviour::Normal);
-    QTRY_VERIFY_WITH_TIMEOUT(IsConnectedEverywhere(m_camera, true), 3 * kTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(CAppRig::IsConnectedEverywhere(m_camera, true), 3 * kTimeoutMs);
 }
 
 void tst_EventActionsRtsp::exitIsPromptWhileEventsFlowAndASoundPlays()

@@ -4,7 +4,7 @@
 #include "Brevmont.h"
 #include "CConnectionWarningGuard.h"
 #include "CDialogTestHub.h"
-#include "CKitTestEnvironment.h"
+#include "DialogScreenshot.h"
 #include "CProgramRig.h"
 #include "DialogButtons.h"
 #include "DispPanel.h"
@@ -212,7 +212,7 @@ void tst_AddFavoriteDialog::newFavoriteStoresTheArrangementAsTheOnlyDefault()
         auto* box = shown->findChild<QPirelCheckBox*>();
         QTest::mouseClick(box->GetButton(), Qt::LeftButton);
         QVERIFY(box->IsSelected());
-        QVERIFY(CKitTestEnvironment::SaveScreenshot(shown->grab().toImage(), QStringLiteral("live_add_favorite.png")));
+        QVERIFY(DialogScreenshot::Save(shown, QStringLiteral("live_add_favorite.png")));
         mainRect = m_window->geometry();
         popupRect = m_popup->geometry();
         DialogButtons::Click(shown, QStringLiteral("OK"));

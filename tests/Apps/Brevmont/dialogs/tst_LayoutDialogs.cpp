@@ -3,7 +3,7 @@
 // real window activation, and the name checks of saving.
 #include "CConnectionWarningGuard.h"
 #include "CDialogTestHub.h"
-#include "CKitTestEnvironment.h"
+#include "DialogScreenshot.h"
 #include "DialogButtons.h"
 #include "KitRealPointer.h"
 #include "ModalDriver.h"
@@ -152,7 +152,7 @@ void tst_LayoutDialogs::pickerListsCustomLayoutsInIdOrder()
     QCOMPARE(model->data(Row(0), Qt::ToolTipRole).toString(), QStringLiteral("Nine"));
     QCOMPARE(model->data(Row(1), Qt::ToolTipRole).toString(), QStringLiteral("Twelve"));
     QCOMPARE(model->data(Row(1), Qt::UserRole + 2).toULongLong(), quint64(4));
-    QVERIFY(CKitTestEnvironment::SaveScreenshot(m_picker->grab().toImage(), QStringLiteral("live_layout_picker.png")));
+    QVERIFY(DialogScreenshot::Save(m_picker.get(), QStringLiteral("live_layout_picker.png")));
 
     // The current layout shows as the current row; Modify and Delete wait for a press.
     CLayoutItem twelve;
@@ -359,7 +359,7 @@ void tst_LayoutDialogs::saveLayoutKeysAndCancelKeepTheName()
         QCOMPARE(field->text(), QStringLiteral("Before"));
         field->setText(QStringLiteral("After"));
         field->setFocus();
-        QVERIFY(CKitTestEnvironment::SaveScreenshot(shown->grab().toImage(), QStringLiteral("live_save_layout.png")));
+        QVERIFY(DialogScreenshot::Save(shown, QStringLiteral("live_save_layout.png")));
         for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
             QTest::keyClick(field, key);
         stillOpen = shown->isVisible();

@@ -3,7 +3,7 @@
 // the check-box delegate of its lists.
 #include "CConnectionWarningGuard.h"
 #include "CDialogTestHub.h"
-#include "CKitTestEnvironment.h"
+#include "DialogScreenshot.h"
 #include "DialogButtons.h"
 #include "ModalDriver.h"
 #include "QColorComboBox.h"
@@ -173,7 +173,7 @@ void tst_PtzDialogs::numberDialogs()
         items = combo->count();
         if (choice == QLatin1String("untouched")) {
             const QString file = QStringLiteral("live_%1.png").arg(QString(kind).replace(QLatin1Char(' '), QLatin1Char('_')));
-            QVERIFY(CKitTestEnvironment::SaveScreenshot(shown->grab().toImage(), file));
+            QVERIFY(DialogScreenshot::Save(shown, file));
         }
         if (choice == QLatin1String("last"))
             combo->setCurrentIndex(combo->count() - 1);
@@ -243,13 +243,13 @@ void tst_PtzDialogs::manageSwitchesPages()
     QVERIFY(left(tools.at(1)) + 38 <= left(steps));
     QVERIFY(left(tools.at(2)) >= left(steps));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    QVERIFY(CKitTestEnvironment::SaveScreenshot(dialog.grab().toImage(), QStringLiteral("live_ptz_manage_tour.png")));
+    QVERIFY(DialogScreenshot::Save(&dialog, QStringLiteral("live_ptz_manage_tour.png")));
 
     QTest::ignoreMessage(QtDebugMsg, "CurIndex = 0");
     selector->setCurrentIndex(0);
     QTRY_COMPARE(dialog.size(), QSize(358, 429));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    QVERIFY(CKitTestEnvironment::SaveScreenshot(dialog.grab().toImage(), QStringLiteral("live_ptz_manage_preset.png")));
+    QVERIFY(DialogScreenshot::Save(&dialog, QStringLiteral("live_ptz_manage_preset.png")));
     QVERIFY(tables.at(0)->isVisible() && !tours->isVisible() && !steps->isVisible());
     QVERIFY(!tools.at(0)->isVisible() && !tools.at(1)->isVisible());
     QVERIFY(tools.at(2)->isVisible() && tools.at(3)->isVisible());

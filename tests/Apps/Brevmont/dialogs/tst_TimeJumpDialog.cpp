@@ -3,7 +3,7 @@
 // Cancel and the close button keep the opening value. Run under UTC and Europe/Berlin.
 #include "CConnectionWarningGuard.h"
 #include "CDialogTestHub.h"
-#include "CKitTestEnvironment.h"
+#include "DialogScreenshot.h"
 #include "DialogButtons.h"
 #include "ModalDriver.h"
 #include "PsButton.h"
@@ -100,7 +100,7 @@ void tst_TimeJumpDialog::applyUntouchedHandsBackTheShownWallClock()
     const int result = Run(dialog, [&](UI::QTimeJumpDialog* shown) {
         shownDate = shown->GetPicker()->dateField()->date();
         shownTime = shown->GetPicker()->timeField()->time();
-        QVERIFY(CKitTestEnvironment::SaveScreenshot(shown->grab().toImage(), QStringLiteral("live_time_jump.png")));
+        QVERIFY(DialogScreenshot::Save(shown, QStringLiteral("live_time_jump.png")));
         Apply(shown);
     });
     QCOMPARE(result, 1);

@@ -5,7 +5,7 @@
 
 #include "CConnectionWarningGuard.h"
 #include "CDialogTestHub.h"
-#include "CKitTestEnvironment.h"
+#include "DialogScreenshot.h"
 #include "KitRealPointer.h"
 #include "QGlobalConfig.h"
 #include "QMicSpeakerDialog.h"
@@ -131,7 +131,7 @@ void tst_VolumePopup::knobStandsForTheValue()
     QCOMPARE(m_popup->size(), QSize(40, 200));
     QCOMPARE(Tops("nor"), QList<int>{top});
     if (value == 50)
-        QVERIFY(CKitTestEnvironment::SaveScreenshot(m_popup->grab().toImage(), QStringLiteral("live_volume_popup.png")));
+        QVERIFY(DialogScreenshot::Save(m_popup.get(), QStringLiteral("live_volume_popup.png")));
 }
 
 void tst_VolumePopup::dragReportsClampedValues_data()

@@ -81,8 +81,10 @@ CStepFigures CEngineStep::Run(int streams)
     CBenchClock::Pump(m_options.seconds * 1000);
     const Totals after = TotalsOf(cameras);
     time.Finish();
-    figures.Take(time, CBenchClock::CpuSeconds() - cpu, after.received - before.received,
-                 after.dropped - before.dropped);
+    const long long dropped = after.dropped - before.dropped;
+    // What the queues grew by waits to be shown.
+    figures.Take(time, CBenchClock::CpuSeconds() - cpu,
+                 after.received - before.received - dropped - (after.queued - before.queued), dropped);
     figures.SetQueue(after.deepestQueue, after.queued);
     const qint64 resident = CSystemFigures::ResidentBytes(QCoreApplication::applicationPid());
     figures.SetMemory(double(resident - m_baselineBytes) / streams);

@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 
 #include <cstdio>
+#include <optional>
 #include <memory>
 #include <vector>
 
@@ -66,8 +67,15 @@ CFfmpegStep::CFfmpegStep(RtspTestServer& server, const CBenchOptions& options) :
 {
 }
 
-CStepFigures CFfmpegStep::Run(int streams)
+std::optional<CStepFigures> CFfmpegStep::Run(int streams)
 {
+    const double needed = m_bytesPerProcess * streams;
+    const double available = double(CSystemFigures::AvailableBytes());
+    if (needed > available / 2) {
+        std::printf("ffmpeg: %d processes would take about %.1f GiB of %.1f GiB available: left out\n", streams,
+                    needed / (1 << 30), available / (1 << 30));
+        return std::nullopt;
+    }
     CStepFigures figures(QStringLiteral("ffmpeg"), streams);
     std::printf("ffmpeg: %d processes ...\n", streams);
     std::fflush(stdout);
@@ -90,12 +98,13 @@ CStepFigures CFfmpegStep::Run(int streams)
     CBenchClock::Pump(m_options.seconds * 1000);
     const Totals after = TotalsOf(players);
     time.Finish();
-    // ffmpeg drops nothing on purpose: what it did not decode is what it fell behind.
+    // ffmpeg drops nothing on purpose: the server waits for it when it falls behind.
     figures.Take(time, after.cpu - before.cpu, after.frames - before.frames, 0);
     double memory = 0;
     for (const auto& player : players)
         memory += double(CSystemFigures::ProportionalBytes(player->process.processId()));
-    figures.SetMemory(memory / streams);
+    m_bytesPerProcess = memory / streams;
+    figures.SetMemory(m_bytesPerProcess);
     for (const auto& player : players)
         player->process.terminate();
     for (const auto& player : players)

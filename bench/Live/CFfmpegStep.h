@@ -2,6 +2,8 @@
 
 #include "CStepFigures.h"
 
+#include <optional>
+
 class CBenchOptions;
 class RtspTestServer;
 
@@ -12,9 +14,12 @@ class CFfmpegStep
 public:
     CFfmpegStep(RtspTestServer& server, const CBenchOptions& options);
 
-    CStepFigures Run(int streams);
+    // Nothing when the processes would take more than half the memory available.
+    std::optional<CStepFigures> Run(int streams);
 
 private:
     RtspTestServer& m_server;
     const CBenchOptions& m_options;
+    // Each process's frame threads hold pictures of their own: a guess until measured.
+    double m_bytesPerProcess = 256.0 * (1 << 20);
 };

@@ -1,9 +1,11 @@
 #include "CStepFigures.h"
 
+#include "CBenchClip.h"
 #include "CMeasuredTime.h"
 #include "CSystemFigures.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 CStepFigures::CStepFigures(const QString& side, int streams)
@@ -11,13 +13,14 @@ CStepFigures::CStepFigures(const QString& side, int streams)
 {
 }
 
-void CStepFigures::Take(const CMeasuredTime& time, double cpuSeconds, long long received, long long droppedOwn)
+void CStepFigures::Take(const CMeasuredTime& time, double cpuSeconds, long long shown, long long droppedOwn)
 {
     const double streamSeconds = time.Seconds() * m_streams;
     m_cpuPerStream = streamSeconds > 0 ? cpuSeconds / streamSeconds : 0;
     m_serverCpuPerStream = streamSeconds > 0 ? time.ServerCpuSeconds() / streamSeconds : 0;
-    m_sent = time.FramesSent();
-    m_dropped = droppedOwn + std::max(0LL, m_sent - received - kEdgeFrames * m_streams);
+    m_sent = std::llround(streamSeconds * CBenchClip::kFramesPerSecond);
+    m_serverPace = m_sent > 0 ? double(time.FramesSent()) / double(m_sent) : 0;
+    m_dropped = std::max(droppedOwn, m_sent - shown - kEdgeFrames * m_streams);
 }
 
 void CStepFigures::SetQueue(int deepest, int total)
@@ -33,7 +36,7 @@ bool CStepFigures::Held() const
 QString CStepFigures::Header()
 {
     return Line({"streams", "side", "CPU/stream", "dropped of sent", "first picture median/slowest", "queue max/sum",
-                 "RSS/stream", "server CPU/stream", "load 1/5 min"});
+                 "RSS/stream", "server pace", "server CPU/stream", "load 1/5 min"});
 }
 
 QString CStepFigures::Row() const
@@ -45,13 +48,14 @@ QString CStepFigures::Row() const
     return Line({QString::number(m_streams), m_side, QStringLiteral("%1 %").arg(100 * m_cpuPerStream, 0, 'f', 1),
                  QStringLiteral("%1 of %2").arg(m_dropped).arg(m_sent), first, m_queue,
                  QStringLiteral("%1 MiB").arg(m_bytesPerStream / (1 << 20), 0, 'f', 1),
+                 QStringLiteral("%1 %").arg(100 * m_serverPace, 0, 'f', 0),
                  QStringLiteral("%1 %").arg(100 * m_serverCpuPerStream, 0, 'f', 1), m_load});
 }
 
 QString CStepFigures::Line(const QStringList& cells)
 {
     // Column widths; a negative one aligns left.
-    static const int widths[] = {7, -8, 12, 18, 31, 15, 12, 19, 15};
+    static const int widths[] = {7, -8, 12, 18, 31, 15, 12, 13, 19, 15};
     QString line;
     for (int column = 0; column < cells.size() && column < int(std::size(widths)); ++column) {
         if (widths[column] < 0)

@@ -13,15 +13,17 @@ class CStepFigures
 public:
     // A stream whose first picture takes longer than this ends a ramp.
     static constexpr double kFirstPictureLimitMs = 5000;
-    // Frames the receiver is short of the frames sent, per stream, that count as in flight
-    // at the edges of the measured time rather than dropped.
+    // Frames per stream that the receiver may be short of the cameras' rate, in flight at
+    // the edges of the measured time rather than dropped.
     static constexpr long long kEdgeFrames = 3;
 
     CStepFigures(const QString& side, int streams);
 
-    // Takes the measured time's figures: CPU seconds of the receiving side, its frames
-    // received whole, and those it dropped itself.
-    void Take(const CMeasuredTime& time, double cpuSeconds, long long received, long long droppedOwn);
+    // Takes the measured time's figures: the CPU seconds of the receiving side, the frames it
+    // showed in that time and those it dropped itself. The frames sent are those of cameras
+    // at 25 frames/s; what was neither shown nor is in flight was dropped, or is late, which
+    // a live view cannot tell apart.
+    void Take(const CMeasuredTime& time, double cpuSeconds, long long shown, long long droppedOwn);
     void SetFirstPictures(const std::vector<double>& times) { m_firstPictureMs = times; }
     void SetQueue(int deepest, int total);
     void SetMemory(double bytesPerStream) { m_bytesPerStream = bytesPerStream; }
@@ -43,6 +45,8 @@ private:
     double m_serverCpuPerStream = 0;
     long long m_sent = 0;
     long long m_dropped = 0;
+    // The share of the cameras' frames the server sent.
+    double m_serverPace = 0;
     std::vector<double> m_firstPictureMs;
     QString m_queue = QStringLiteral("-");
     double m_bytesPerStream = 0;

@@ -26,6 +26,11 @@ qint64 CSystemFigures::ProportionalBytes(qint64 pid)
     return KilobyteField(QStringLiteral("/proc/%1/smaps_rollup").arg(pid), "Pss:");
 }
 
+qint64 CSystemFigures::AvailableBytes()
+{
+    return KilobyteField(QStringLiteral("/proc/meminfo"), "MemAvailable:");
+}
+
 QString CSystemFigures::LoadAverage()
 {
     QFile file(QStringLiteral("/proc/loadavg"));

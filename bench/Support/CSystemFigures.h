@@ -12,6 +12,8 @@ public:
     static qint64 ResidentBytes(qint64 pid);
     // The process's resident memory with shared pages split among their users, in bytes.
     static qint64 ProportionalBytes(qint64 pid);
+    // The memory the machine could give to new work without swapping, in bytes.
+    static qint64 AvailableBytes();
     // The load averages over 1 and 5 minutes, "27.3/29.1".
     static QString LoadAverage();
 

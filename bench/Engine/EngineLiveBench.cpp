@@ -4,6 +4,7 @@
 // own decode (and scale to the view size) of the same clip on one thread. Takes the
 // options of the live benchmark but --ramp.
 #include "Brevmont.h"
+#include "CBenchApplication.h"
 #include "CBenchClip.h"
 #include "CBenchClock.h"
 #include "CBenchOptions.h"
@@ -14,7 +15,6 @@
 #include "CYVOManage.h"
 #include "LivePanel.h"
 
-#include <QApplication>
 #include <QDateTime>
 #include <QTemporaryDir>
 
@@ -102,9 +102,7 @@ double FfmpegSeconds(const QVector<QByteArray>& units, const QSize& view)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qSetMessagePattern(QStringLiteral("%{if-warning}%{message}%{endif}"));
-    QApplication application(argc, argv);
+    CBenchApplication application(argc, argv);
     CBenchOptions options;
     if (!options.Parse(application.arguments(), "Mock plug-in cameras through the engine beside FFmpeg.", false))
         return 1;

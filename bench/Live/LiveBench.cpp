@@ -13,6 +13,7 @@
 // engine as to ffmpeg.
 // Needs BREVMONT_SOURCE_DIR (the test server script and the shipped catalogue).
 #include "Brevmont.h"
+#include "CBenchApplication.h"
 #include "CBenchClip.h"
 #include "CBenchClock.h"
 #include "CBenchOptions.h"
@@ -22,7 +23,6 @@
 #include "CSystemFigures.h"
 #include "RtspTestServer.h"
 
-#include <QApplication>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QThread>
@@ -50,9 +50,7 @@ void PrintRow(const CStepFigures& figures, QStringList& table)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qSetMessagePattern(QStringLiteral("%{if-warning}%{message}%{endif}"));
-    QApplication application(argc, argv);
+    CBenchApplication application(argc, argv);
     CBenchOptions options;
     if (!options.Parse(application.arguments(),
                        "Live cameras through libZarrow4, the engine and the display beside ffmpeg.", true))

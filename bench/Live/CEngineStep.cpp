@@ -21,6 +21,8 @@
 namespace {
 
 constexpr int kFirstPictureTimeoutMs = 30000;
+// Frames queued beyond one second behind would be shown too late for a live view.
+constexpr int kLateQueuedFrames = 25;
 
 using Cameras = std::vector<QSharedPointer<CCountedLiveStream>>;
 
@@ -29,6 +31,7 @@ struct Totals {
     long long dropped = 0;
     int deepestQueue = 0;
     int queued = 0;
+    int late = 0;
 };
 
 Totals TotalsOf(const Cameras& cameras)
@@ -40,6 +43,7 @@ Totals TotalsOf(const Cameras& cameras)
         totals.dropped += camera->GetDroppedFrames();
         totals.deepestQueue = std::max(totals.deepestQueue, queued);
         totals.queued += queued;
+        totals.late += std::max(0, queued - kLateQueuedFrames);
     }
     return totals;
 }
@@ -81,10 +85,8 @@ CStepFigures CEngineStep::Run(int streams)
     CBenchClock::Pump(m_options.seconds * 1000);
     const Totals after = TotalsOf(cameras);
     time.Finish();
-    const long long dropped = after.dropped - before.dropped;
-    // What the queues grew by waits to be shown.
-    figures.Take(time, CBenchClock::CpuSeconds() - cpu,
-                 after.received - before.received - dropped - (after.queued - before.queued), dropped);
+    figures.Take(time, CBenchClock::CpuSeconds() - cpu, after.received - before.received,
+                 after.dropped - before.dropped + after.late);
     figures.SetQueue(after.deepestQueue, after.queued);
     const qint64 resident = CSystemFigures::ResidentBytes(QCoreApplication::applicationPid());
     figures.SetMemory(double(resident - m_baselineBytes) / streams);

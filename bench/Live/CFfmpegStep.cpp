@@ -98,7 +98,7 @@ std::optional<CStepFigures> CFfmpegStep::Run(int streams)
     CBenchClock::Pump(m_options.seconds * 1000);
     const Totals after = TotalsOf(players);
     time.Finish();
-    // ffmpeg drops nothing on purpose: the server waits for it when it falls behind.
+    // ffmpeg drops nothing itself: the server waits for it when it falls behind.
     figures.Take(time, after.cpu - before.cpu, after.frames - before.frames, 0);
     double memory = 0;
     for (const auto& player : players)

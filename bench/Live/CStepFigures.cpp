@@ -13,14 +13,14 @@ CStepFigures::CStepFigures(const QString& side, int streams)
 {
 }
 
-void CStepFigures::Take(const CMeasuredTime& time, double cpuSeconds, long long shown, long long droppedOwn)
+void CStepFigures::Take(const CMeasuredTime& time, double cpuSeconds, long long received, long long droppedOwn)
 {
     const double streamSeconds = time.Seconds() * m_streams;
     m_cpuPerStream = streamSeconds > 0 ? cpuSeconds / streamSeconds : 0;
     m_serverCpuPerStream = streamSeconds > 0 ? time.ServerCpuSeconds() / streamSeconds : 0;
     m_sent = std::llround(streamSeconds * CBenchClip::kFramesPerSecond);
     m_serverPace = m_sent > 0 ? double(time.FramesSent()) / double(m_sent) : 0;
-    m_dropped = std::max(droppedOwn, m_sent - shown - kEdgeFrames * m_streams);
+    m_dropped = droppedOwn + std::max(0LL, m_sent - received - kEdgeFrames * m_streams);
 }
 
 void CStepFigures::SetQueue(int deepest, int total)

@@ -13,17 +13,16 @@ class CStepFigures
 public:
     // A stream whose first picture takes longer than this ends a ramp.
     static constexpr double kFirstPictureLimitMs = 5000;
-    // Frames per stream that the receiver may be short of the cameras' rate, in flight at
+    // Frames per stream that the receiver may be short of the cameras' rate: in flight at
     // the edges of the measured time rather than dropped.
     static constexpr long long kEdgeFrames = 3;
 
     CStepFigures(const QString& side, int streams);
 
     // Takes the measured time's figures: the CPU seconds of the receiving side, the frames it
-    // showed in that time and those it dropped itself. The frames sent are those of cameras
-    // at 25 frames/s; what was neither shown nor is in flight was dropped, or is late, which
-    // a live view cannot tell apart.
-    void Take(const CMeasuredTime& time, double cpuSeconds, long long shown, long long droppedOwn);
+    // received whole and those it dropped (or holds too late to show) itself. The frames sent
+    // are those of cameras at 25 frames/s; what never arrived counts as dropped too.
+    void Take(const CMeasuredTime& time, double cpuSeconds, long long received, long long droppedOwn);
     void SetFirstPictures(const std::vector<double>& times) { m_firstPictureMs = times; }
     void SetQueue(int deepest, int total);
     void SetMemory(double bytesPerStream) { m_bytesPerStream = bytesPerStream; }

@@ -2,15 +2,15 @@
 // interleaved TCP, played through libZarrow4, the engine and the display library into
 // views spread over as many live panels as needed; then, on the same server, one
 // "ffmpeg -rtsp_transport tcp -i URL -f null -" per stream. Prints a row per side: CPU per
-// stream; frames dropped of those the cameras sent at 25 frames/s (a frame neither shown
-// nor in flight at the end counts as dropped: live, late is lost); first picture median
-// and slowest; decode queue at the end; resident memory per stream (the engine: growth of
-// this process; ffmpeg: proportional set of its processes); the share of the cameras'
-// frames the server did send (it waits for a receiver that reads too slowly) and its CPU
-// per stream; the load average. With --ramp, steps of 16 more cameras follow until the
-// engine drops frames or a first picture takes longer than 5 s. The plug-in opens each
-// camera's second stream as well, so the server serves twice as many sessions to the
-// engine as to ffmpeg.
+// stream; frames dropped of those the cameras sent at 25 frames/s (the receiver's own
+// drops, frames that never arrived, and frames more than 1 s behind in the engine's decode
+// queue at the end: live, that late is lost); first picture median and slowest; decode
+// queue at the end; resident memory per stream (the engine: growth of this process;
+// ffmpeg: proportional set of its processes); the share of the cameras' frames the server
+// did send (it waits for a receiver that reads too slowly) and its CPU per stream; the
+// load average. With --ramp, steps of 16 more cameras follow until the engine drops
+// frames or a first picture takes longer than 5 s. The plug-in opens each camera's second
+// stream as well, so the server serves twice as many sessions to the engine as to ffmpeg.
 // Needs BREVMONT_SOURCE_DIR (the test server script and the shipped catalogue).
 #include "Brevmont.h"
 #include "CBenchApplication.h"

@@ -13,6 +13,7 @@
 #include "RtspTestServer.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -65,6 +66,8 @@ CStepFigures CEngineStep::Run(int streams)
     CLiveCameraRig rig;
     Cameras cameras;
     CFirstPictures pictures(streams);
+    QElapsedTimer opening;
+    opening.start();
     for (int index = 0; index < streams; ++index) {
         const TySpDeviceInfo camera = rig.AddCamera(m_server.Port());
         CYVOManage* session = rig.SessionOf(camera);
@@ -75,6 +78,7 @@ CStepFigures CEngineStep::Run(int streams)
         rig.Show(camera, m_onvifPort, m_server.Port(), QString(), QString(), wall.PanelOf(index), wall.ViewOf(index),
                  cameras.back());
     }
+    const qint64 openedMs = opening.elapsed();
     pictures.Wait([&wall](int index) { return CLiveCameraRig::HasPicture(*wall.PanelOf(index), wall.ViewOf(index)); },
                   kFirstPictureTimeoutMs);
     figures.SetFirstPictures(pictures.Times());
@@ -90,7 +94,8 @@ CStepFigures CEngineStep::Run(int streams)
     figures.SetQueue(after.deepestQueue, after.queued);
     const qint64 resident = CSystemFigures::ResidentBytes(QCoreApplication::applicationPid());
     figures.SetMemory(double(resident - m_baselineBytes) / streams);
-    std::printf("engine: measured, closing the sessions ...\n");
+    // The GUI thread opens one camera after another and shows nothing meanwhile.
+    std::printf("engine: cameras opened in %lld ms, measured, closing the sessions ...\n", openedMs);
     std::fflush(stdout);
     return figures;
 }

@@ -31,6 +31,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         while ((outcome = reader.TakeResponse(&response)) == CRtspReader::Complete) {
             if (response.body.size() > CRtspReader::kMaxBodyBytes)
                 std::abort();
+            // The fields a client acts on stay within their ranges.
+            const CRtspReply::Transport transport = response.reply.GetTransport();
+            if (transport.rtpChannel > 255 || transport.rtcpChannel > 255 || response.reply.GetSessionTimeout() < 0
+                || response.reply.GetSession().contains('\n') || response.reply.GetCSeq() < -1)
+                std::abort();
         }
         // The client drops the connection after a malformed answer.
         if (outcome == CRtspReader::Malformed)

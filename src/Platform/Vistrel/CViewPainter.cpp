@@ -1,4 +1,5 @@
 #include "CViewPainter.h"
+#include "CPictureGeometry.h"
 
 #include <QDateTime>
 #include <QFontInfo>
@@ -15,20 +16,6 @@ constexpr int kTimePadding = 2;
 constexpr int kSmallestTimePixels = 8;
 const QColor kBacking(0, 0, 0, 170);
 const QColor kOutline(0, 0, 0);
-
-// The largest rectangle of the picture's proportions centred in the area.
-QRectF Fitted(const QSizeF& picture, const QRectF& area)
-{
-    if (picture.isEmpty())
-        return area;
-    const QSizeF size = picture.scaled(area.size(), Qt::KeepAspectRatio);
-    return QRectF(area.center() - QPointF(size.width() / 2, size.height() / 2), size);
-}
-
-bool IsQuarterTurn(float angle)
-{
-    return std::fmod(std::fabs(angle), 180.0f) == 90.0f;
-}
 
 QColor EventColor(int state)
 {
@@ -66,19 +53,13 @@ void CViewPainter::PaintPicture(const View& view)
     if (view.picture.isNull()) {
         const QImage background = m_images.GetPicture(CSkinImages::Background);
         if (!background.isNull())
-            m_painter.drawImage(Fitted(background.size(), view.rect), background);
+            m_painter.drawImage(CPictureGeometry::Fitted(background.size(), view.rect), background);
         return;
     }
-    const float angle = view.state ? view.state->fRotationAngle : 0.0f;
-    const bool keepAspect = view.state && view.state->bAspectRatio;
-    QSizeF area = view.rect.size();
-    if (IsQuarterTurn(angle))
-        area.transpose();
-    const QRectF local(QPointF(-area.width() / 2, -area.height() / 2), area);
     m_painter.save();
-    m_painter.translate(QRectF(view.rect).center());
-    m_painter.rotate(angle);
-    m_painter.drawImage(keepAspect ? Fitted(view.picture.size(), local) : local, view.picture);
+    m_painter.setTransform(
+        CPictureGeometry::PictureToView(view.rect, view.picture.size(), view.state ? *view.state : CViewState()), true);
+    m_painter.drawImage(QPointF(0, 0), view.picture);
     m_painter.restore();
 }
 

@@ -1,5 +1,9 @@
 #include "CVistrel.h"
 
+#include "CControlPainter.h"
+#include "COverlayPainter.h"
+#include "CPictureGeometry.h"
+#include "CSurfaceInput.h"
 #include "CViewPainter.h"
 #include "CWaveAudioSink.h"
 
@@ -7,10 +11,16 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QThread>
 
 #include <algorithm>
 #include <cmath>
 
+using Vistrel::CControlPainter;
+using Vistrel::COverlayPainter;
+using Vistrel::CSurfaceSettings;
+using Vistrel::CViewControls;
+using Vistrel::CViewInteraction;
 using Vistrel::CViewPainter;
 using Vistrel::CViewState;
 
@@ -62,7 +72,7 @@ CVistrel::~CVistrel()
     Destroy();
 }
 
-bool CVistrel::Create(int views, const QRect& geometry, bool, QWidget*)
+bool CVistrel::Create(int views, const QRect& geometry, bool live, QWidget*)
 {
     if (views < 1 || views > kMaxViews) {
         qWarning("[CVistrel::Create] ERROR - %d views asked, 1 to %d possible", views, kMaxViews);
@@ -73,6 +83,7 @@ bool CVistrel::Create(int views, const QRect& geometry, bool, QWidget*)
         m_pager.SetViewTotal(views);
         m_surfaceSize = geometry.size();
     }
+    m_live = live;
     if (!m_surface && qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         m_surface = new CVistrelSurface(*this);
         m_repaintTimer.start();
@@ -298,8 +309,23 @@ bool CVistrel::RenderPicture(const _MEDIA_INFO_T& info)
     const auto format = _DISP_VIDEO_OUTPUT(info.pFormat ? *info.pFormat : uint32_t(DISP_VIDEO_I420));
     if (!m_pictures[size_t(info.nChannel)].Store(info.picture, format, info.nFrameTime))
         return false;
+    KeepAnalytics(info);
     ScheduleRepaint();
     return true;
+}
+
+void CVistrel::KeepAnalytics(const _MEDIA_INFO_T& info)
+{
+    std::shared_ptr<const stVA_EVENT_META> meta;
+    if (info.pMetaData)
+        meta = std::make_shared<const stVA_EVENT_META>(*static_cast<const stVA_EVENT_META*>(info.pMetaData));
+    const QSize frame = info.nPictureWidth && info.nPictureHeight
+        ? QSize(int(info.nPictureWidth), int(info.nPictureHeight))
+        : QSize(int(info.picture.nWidth & ~1u), int(info.picture.nHeight & ~1u));
+    std::lock_guard<std::mutex> lock(m_stateLock);
+    CViewState& state = m_views[size_t(info.nChannel)];
+    state.vaMeta = std::move(meta);
+    state.vaFrameSize = frame;
 }
 
 bool CVistrel::PlayAudio(const _MEDIA_INFO_T& info)
@@ -356,37 +382,53 @@ bool CVistrel::GetImage(int view, QImage& image, QString& name) const
 {
     if (!IsView(view) || !m_pictures[size_t(view)].Get(image))
         return false;
-    name = FileNameOf(m_views[size_t(view)].strCaption);
+    name = FileNameOf(GetState(view, &CViewState::strCaption));
     return true;
 }
 
 // ---------------------------------------------------------------------------
 // Per view
 
-CViewState* CVistrel::State(int view)
+bool CVistrel::UpdateState(int view, const std::function<void(CViewState&)>& change)
 {
-    return IsView(view) ? &m_views[size_t(view)] : nullptr;
+    if (!IsView(view))
+        return false;
+    {
+        std::lock_guard<std::mutex> lock(m_stateLock);
+        change(m_views[size_t(view)]);
+    }
+    ScheduleRepaint();
+    return true;
 }
 
-const CViewState* CVistrel::State(int view) const
+bool CVistrel::ReadState(int view, CViewState& state) const
 {
-    return IsView(view) ? &m_views[size_t(view)] : nullptr;
+    if (!IsView(view))
+        return false;
+    std::lock_guard<std::mutex> lock(m_stateLock);
+    state = m_views[size_t(view)];
+    return true;
 }
 
 template <typename Value>
 void CVistrel::SetState(int view, Value CViewState::*field, const Value& value)
 {
-    if (CViewState* state = State(view)) {
-        state->*field = value;
-        ScheduleRepaint();
-    }
+    UpdateState(view, [&](CViewState& state) { state.*field = value; });
 }
 
 template <typename Value>
 Value CVistrel::GetState(int view, Value CViewState::*field) const
 {
-    const CViewState* state = State(view);
-    return state ? state->*field : Value();
+    if (!IsView(view))
+        return Value();
+    std::lock_guard<std::mutex> lock(m_stateLock);
+    return m_views[size_t(view)].*field;
+}
+
+CSurfaceSettings CVistrel::Settings() const
+{
+    std::lock_guard<std::mutex> lock(m_stateLock);
+    return m_settings;
 }
 
 void CVistrel::EnableControl(int view, bool on)
@@ -396,8 +438,7 @@ void CVistrel::EnableControl(int view, bool on)
 
 void CVistrel::ShowLiveControlBtn(int view, int button, bool show)
 {
-    if (CViewState* state = State(view))
-        state->mapLiveButtons.insert(button, show);
+    UpdateState(view, [&](CViewState& state) { state.mapLiveButtons.insert(button, show); });
 }
 
 void CVistrel::SetCaption(int view, const QString& caption)
@@ -477,12 +518,19 @@ void CVistrel::SetEnablePTZ(int view, bool on)
 
 void CVistrel::SetEnableInstPlay(int view, bool on)
 {
-    SetState(view, &CViewState::bInstantPlay, on);
+    UpdateState(view, [&](CViewState& state) {
+        state.bInstantPlay = on;
+        state.bPlaying = on;
+    });
 }
 
 void CVistrel::SetEnableDigitalZoom(int view, bool on)
 {
-    SetState(view, &CViewState::bDigitalZoom, on);
+    UpdateState(view, [&](CViewState& state) {
+        state.bDigitalZoom = on;
+        state.fZoom = Vistrel::CPictureGeometry::kMinZoom;
+        state.zoomCentre = QPointF(0.5, 0.5);
+    });
 }
 
 bool CVistrel::IsEnableDigitalZoom(int view) const
@@ -492,8 +540,10 @@ bool CVistrel::IsEnableDigitalZoom(int view) const
 
 void CVistrel::SetEnableAspectRatio(int view, bool on, DISP_ASPECT_RATIO ratio)
 {
-    SetState(view, &CViewState::bAspectRatio, on);
-    SetState(view, &CViewState::eAspectRatio, ratio);
+    UpdateState(view, [&](CViewState& state) {
+        state.bAspectRatio = on;
+        state.eAspectRatio = ratio;
+    });
 }
 
 bool CVistrel::IsEnableAspectRatio(int view) const
@@ -503,8 +553,10 @@ bool CVistrel::IsEnableAspectRatio(int view) const
 
 void CVistrel::SetEnableRotation(int view, bool on, float angle)
 {
-    SetState(view, &CViewState::bRotation, on);
-    SetState(view, &CViewState::fRotationAngle, std::isfinite(angle) ? angle : 0.0f);
+    UpdateState(view, [&](CViewState& state) {
+        state.bRotation = on;
+        state.fRotationAngle = std::isfinite(angle) ? angle : 0.0f;
+    });
 }
 
 float CVistrel::GetRotationAngle(int view) const
@@ -547,10 +599,10 @@ void CVistrel::SetStartTimeBarTime(int view, const QDateTime& time)
 
 bool CVistrel::GetStartTimeBarTime(int view, QDateTime& time) const
 {
-    const CViewState* state = State(view);
-    if (!state || !state->timeBarStart.isValid())
+    const QDateTime start = GetState(view, &CViewState::timeBarStart);
+    if (!start.isValid())
         return false;
-    time = state->timeBarStart;
+    time = start;
     return true;
 }
 
@@ -566,28 +618,37 @@ QDateTime CVistrel::GetCurTimeBar(int view) const
 
 void CVistrel::SetForwardSpeed(int view, int speed)
 {
-    SetState(view, &CViewState::nForwardSpeed, speed);
+    UpdateState(view, [&](CViewState& state) {
+        state.nForwardSpeed = speed;
+        state.bBackward = false;
+        state.bPlaying = true;
+    });
 }
 
 void CVistrel::SetBackwardSpeed(int view, int speed)
 {
-    SetState(view, &CViewState::nBackwardSpeed, speed);
+    UpdateState(view, [&](CViewState& state) {
+        state.nBackwardSpeed = speed;
+        state.bBackward = true;
+        state.bPlaying = true;
+    });
 }
 
 bool CVistrel::IsVisibleTimeBar(int view) const
 {
-    return GetState(view, &CViewState::bInstantPlay);
+    return GetState(view, &CViewState::bInstantPlay) && IsShowChannel(view);
 }
 
-// The time bar takes no mouse input yet, so it is never being pressed.
-bool CVistrel::IsBgClick(int) const
+bool CVistrel::IsBgClick(int view) const
 {
-    return false;
+    const CVistrelSurface* surface = m_surface.data();
+    return surface && surface->Input().IsBackgroundHeld(view);
 }
 
-bool CVistrel::IsTimeBarClick(int) const
+bool CVistrel::IsTimeBarClick(int view) const
 {
-    return false;
+    const CVistrelSurface* surface = m_surface.data();
+    return surface && surface->Input().IsTimeBarHeld(view);
 }
 
 void CVistrel::SetRecInfo(int view, const QMap<qint64, bool>& minutes)
@@ -598,26 +659,35 @@ void CVistrel::SetRecInfo(int view, const QMap<qint64, bool>& minutes)
 // ---------------------------------------------------------------------------
 // Whole surface
 
+void CVistrel::ChangeSettings(const std::function<void(CSurfaceSettings&)>& change)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_stateLock);
+        change(m_settings);
+    }
+    ScheduleRepaint();
+}
+
 void CVistrel::SetMicVolume(int volume)
 {
-    m_settings.nMicVolume = volume;
+    ChangeSettings([&](CSurfaceSettings& settings) { settings.nMicVolume = volume; });
 }
 
 void CVistrel::SetAudioVolume(int volume)
 {
-    m_settings.nAudioVolume = std::clamp(volume, 0, 100);
+    ChangeSettings([&](CSurfaceSettings& settings) { settings.nAudioVolume = std::clamp(volume, 0, 100); });
     std::lock_guard<std::mutex> lock(m_audioMutex);
     ApplyAudioSettings();
 }
 
 void CVistrel::SetMicMute(bool mute)
 {
-    m_settings.bMicMute = mute;
+    ChangeSettings([&](CSurfaceSettings& settings) { settings.bMicMute = mute; });
 }
 
 void CVistrel::SetAudioMute(bool mute)
 {
-    m_settings.bAudioMute = mute;
+    ChangeSettings([&](CSurfaceSettings& settings) { settings.bAudioMute = mute; });
     std::lock_guard<std::mutex> lock(m_audioMutex);
     ApplyAudioSettings();
 }
@@ -626,43 +696,47 @@ void CVistrel::ApplyAudioSettings()
 {
     if (!m_audioSink)
         return;
-    m_audioSink->SetVolume(m_settings.nAudioVolume);
-    m_audioSink->SetMute(m_settings.bAudioMute);
+    const CSurfaceSettings settings = Settings();
+    m_audioSink->SetVolume(settings.nAudioVolume);
+    m_audioSink->SetMute(settings.bAudioMute);
 }
 
 void CVistrel::SetLock(bool lock)
 {
-    m_settings.bLocked = lock;
+    ChangeSettings([&](CSurfaceSettings& settings) { settings.bLocked = lock; });
+    // A gesture held when the lock comes ends here; a PTZ hold gets its release.
+    if (lock && m_surface && QThread::currentThread() == m_surface->thread())
+        m_surface->Input().Cancel();
+}
+
+bool CVistrel::IsLocked() const
+{
+    return Settings().bLocked;
 }
 
 void CVistrel::SetDateTimeFormat(const QString& format)
 {
-    m_settings.strDateTimeFormat = format;
-    ScheduleRepaint();
+    ChangeSettings([&](CSurfaceSettings& settings) { settings.strDateTimeFormat = format; });
 }
 
 void CVistrel::ShowRecordStatus(bool show)
 {
-    m_settings.bShowRecordStatus = show;
-    ScheduleRepaint();
+    ChangeSettings([&](CSurfaceSettings& settings) { settings.bShowRecordStatus = show; });
 }
 
 void CVistrel::ShowChannelName(bool show)
 {
-    m_settings.bShowChannelName = show;
-    ScheduleRepaint();
+    ChangeSettings([&](CSurfaceSettings& settings) { settings.bShowChannelName = show; });
 }
 
 void CVistrel::ShowDateTime(bool show)
 {
-    m_settings.bShowDateTime = show;
-    ScheduleRepaint();
+    ChangeSettings([&](CSurfaceSettings& settings) { settings.bShowDateTime = show; });
 }
 
 void CVistrel::SetDisconnectMsg(const QString& message)
 {
-    m_settings.strDisconnectMessage = message;
-    ScheduleRepaint();
+    ChangeSettings([&](CSurfaceSettings& settings) { settings.strDisconnectMessage = message; });
 }
 
 void CVistrel::SetTooltip(DisplayButtonType button, const QString& text)
@@ -682,6 +756,7 @@ void CVistrel::SetBgImage(QImage& image)
 void CVistrel::SetButtonImage(DisplayButtonType button, VistrelBtnState state, QImage& image)
 {
     m_images.SetButtonImage(button, state, image);
+    ScheduleRepaint();
 }
 
 void CVistrel::SetRotInfoBgImage(QImage& image)
@@ -741,6 +816,16 @@ QFont CVistrel::GetSkinFont() const
     return m_images.Font();
 }
 
+QRect CVistrel::GetButtonRect(int view, DisplayButtonType button) const
+{
+    return ControlsOf(view, InteractionOf(view)).RectOf(button);
+}
+
+QRect CVistrel::GetTimeBarRect(int view) const
+{
+    return ControlsOf(view, InteractionOf(view)).TimeBar();
+}
+
 // ---------------------------------------------------------------------------
 // Window side
 
@@ -766,18 +851,58 @@ CVistrelSurface::ContextMenu CVistrel::ContextMenuOf(int view) const
 {
     if (IsEnableCustomLayout())
         return CVistrelSurface::CustomLayoutMenu;
-    const CViewState* state = State(view);
-    if (!state)
+    CViewState state;
+    if (!ReadState(view, state))
         return CVistrelSurface::NormalMenu;
-    if (state->bInstantPlay)
-        return CVistrelSurface::InstantPlayMenu;
-    if (state->bPtz)
-        return CVistrelSurface::PtzMenu;
-    if (state->bDigitalZoom)
-        return CVistrelSurface::DigitalZoomMenu;
-    if (state->bRotation)
-        return CVistrelSurface::RotationMenu;
+    switch (state.ActiveMode()) {
+    case CViewState::InstantPlay: return CVistrelSurface::InstantPlayMenu;
+    case CViewState::Ptz: return CVistrelSurface::PtzMenu;
+    case CViewState::DigitalZoom: return CVistrelSurface::DigitalZoomMenu;
+    case CViewState::Rotation: return CVistrelSurface::RotationMenu;
+    case CViewState::Normal: break;
+    }
     return CVistrelSurface::NormalMenu;
+}
+
+CViewInteraction CVistrel::InteractionOf(int view) const
+{
+    return m_surface ? m_surface->Input().InteractionOf(view) : CViewInteraction();
+}
+
+CViewControls CVistrel::ControlsOf(int view, const CViewInteraction& interaction) const
+{
+    QRect rect;
+    bool selected = false, editing = false;
+    {
+        std::shared_lock<std::shared_mutex> locker(m_layoutLock);
+        rect = m_pager.ViewRect(view, m_surfaceSize);
+        selected = view == m_pager.Selected();
+        editing = m_pager.IsEditing();
+    }
+    CViewState state;
+    ReadState(view, state);
+    return PlaceControls(view, rect, state, selected, Settings(), editing, interaction);
+}
+
+CViewControls CVistrel::PlaceControls(int view, const QRect& rect, const CViewState& state, bool selected,
+                                      const CSurfaceSettings& settings, bool editing,
+                                      const CViewInteraction& interaction) const
+{
+    CViewControls::Input input;
+    input.rect = rect;
+    input.state = &state;
+    input.images = &m_images;
+    input.live = m_live;
+    input.audioOn = IsEnableAudio(view);
+    input.showRecordStatus = settings.bShowRecordStatus;
+    input.locked = settings.bLocked;
+    input.editing = editing;
+    input.selected = selected;
+    input.hovered = interaction.hovered;
+    input.rowOffset = interaction.rowOffset;
+    input.rotating = interaction.rotating;
+    input.handleAngle = interaction.handleAngle;
+    return CViewControls::Place(input);
 }
 
 void CVistrel::SetSurfaceSize(const QSize& size)
@@ -789,23 +914,49 @@ void CVistrel::SetSurfaceSize(const QSize& size)
 void CVistrel::Paint(QPainter& painter, const QSize& size)
 {
     QList<QPair<int, CViewPainter::View>> views;
+    bool editing = false;
     {
         std::shared_lock<std::shared_mutex> locker(m_layoutLock);
+        editing = m_pager.IsEditing();
         const QList<int> marked = m_pager.EditSelection();
         for (int view : m_pager.ShownViews()) {
             CViewPainter::View item;
             item.rect = m_pager.ViewRect(view, size);
-            item.state = &m_views[size_t(view)];
             item.selected = view == m_pager.Selected();
             item.marked = marked.contains(view);
             if (!item.rect.isEmpty())
                 views.append(qMakePair(view, item));
         }
     }
+    // Whole copies, so that setters on other threads never show half done.
+    std::vector<CViewState> states(size_t(views.size()));
+    CSurfaceSettings settings;
+    {
+        std::lock_guard<std::mutex> lock(m_stateLock);
+        for (int index = 0; index < views.size(); ++index)
+            states[size_t(index)] = m_views[size_t(views[index].first)];
+        settings = m_settings;
+    }
     painter.fillRect(QRect(QPoint(0, 0), size), Qt::black);
-    CViewPainter viewPainter(painter, m_images, m_settings);
-    for (auto& [view, item] : views) {
+    CViewPainter viewPainter(painter, m_images, settings);
+    COverlayPainter overlayPainter(painter);
+    CControlPainter controlPainter(painter, m_images);
+    for (int index = 0; index < views.size(); ++index) {
+        auto& [view, item] = views[index];
+        const CViewState& state = states[size_t(index)];
+        item.state = &state;
         m_pictures[size_t(view)].Get(item.picture, &item.frameTime);
         viewPainter.PaintView(item);
+        overlayPainter.Paint(item.rect, item.picture.size(), state);
+        const CViewInteraction interaction = InteractionOf(view);
+        painter.save();
+        painter.setClipRect(item.rect);
+        controlPainter.Paint(PlaceControls(view, item.rect, state, item.selected, settings, editing, interaction), state,
+                             interaction);
+        painter.restore();
     }
+    QPoint at;
+    QString tooltip;
+    if (m_surface && m_surface->Input().Tooltip(at, tooltip))
+        controlPainter.PaintTooltip(at, tooltip, QRect(QPoint(0, 0), size));
 }

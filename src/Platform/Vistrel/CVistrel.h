@@ -2,6 +2,8 @@
 
 #include "CSkinImages.h"
 #include "CSurfaceSettings.h"
+#include "CViewControls.h"
+#include "CViewInteraction.h"
 #include "CViewPager.h"
 #include "CViewPicture.h"
 #include "CViewState.h"
@@ -21,6 +23,7 @@
 
 #include <array>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <shared_mutex>
@@ -28,14 +31,17 @@
 class CDecoderInterface;
 class CWaveAudioSink;
 class QFont;
+class QOpenGLContext;
 class QPainter;
 class QWidget;
 class QWindow;
 
 // One display panel's video surface: views 0 to 63 laid out in pages by a layout,
-// their state, their last pictures and the window that draws them. IsShowChannel,
-// GetRect and MediaRender may be called from any thread; everything else runs on
-// the GUI thread. All state works without a window.
+// their state, their last pictures and the window that draws them with each view's
+// buttons and markers. IsShowChannel, GetRect and MediaRender may be called from any
+// thread, and so may the per-view and time-bar setters and getters: the window
+// paints from whole copies of the view states. Everything else runs on the GUI
+// thread. All state works without a window.
 class VISTREL_CLASS CVistrel : public QObject
 {
     Q_OBJECT
@@ -51,13 +57,16 @@ public:
     ~CVistrel() override;
 
     // Surface. Create sets the number of views and the size; the window is made
-    // when the process runs a GUI. The widget is where the caller embeds the
-    // window; the flag asks for hardware drawing, which this surface does not use.
-    bool Create(int views, const QRect& geometry, bool hardware, QWidget* parent);
+    // when the process runs a GUI. live: a live surface (true) or a playback one
+    // (false), which decides the views' buttons. The widget is where the caller
+    // embeds the window.
+    bool Create(int views, const QRect& geometry, bool live, QWidget* parent);
     void Destroy();
     bool IsCreated() const { return m_created; }
     CVistrelSurface* GetSurface() const;
     double GetDevicePixelRatio() const;
+    // The surface draws without OpenGL: always null.
+    QOpenGLContext* GetContext() const { return nullptr; }
 
     // Layouts and pages.
     bool SetViewLayout(int layout);
@@ -131,7 +140,9 @@ public:
     QDateTime GetCurTimeBar(int view) const;
     void SetForwardSpeed(int view, int speed);
     void SetBackwardSpeed(int view, int speed);
+    // The view is in instant playback on the page shown.
     bool IsVisibleTimeBar(int view) const;
+    // A mouse button is held on the view outside its time bar, or on its time bar.
     bool IsBgClick(int view) const;
     bool IsTimeBarClick(int view) const;
     void SetRecInfo(int view, const QMap<qint64, bool>& minutes);
@@ -164,6 +175,10 @@ public:
     QImage GetSkinButtonImage(DisplayButtonType button, VistrelBtnState state) const;
     QImage GetSkinPicture(Vistrel::CSkinImages::Picture picture) const;
     QFont GetSkinFont() const;
+    // Where the window shows an element of a view and takes clicks on it, as the
+    // mouse left it; empty when the element is not shown. GUI thread.
+    QRect GetButtonRect(int view, DisplayButtonType button) const;
+    QRect GetTimeBarRect(int view) const;
 
 signals:
     // The operator selected a view on the surface.
@@ -171,17 +186,24 @@ signals:
 
 private:
     friend class CVistrelSurface;
+    friend class Vistrel::CSurfaceInput;
 
     static bool IsView(int view) { return view >= 0 && view < kMaxViews; }
-    // The view's state, or null for a number outside 0..63.
-    Vistrel::CViewState* State(int view);
-    const Vistrel::CViewState* State(int view) const;
+    // Changes a view's state under the state lock and asks for a repaint; false
+    // for a number outside 0..63.
+    bool UpdateState(int view, const std::function<void(Vistrel::CViewState&)>& change);
+    // A copy of the view's state; false for a number outside 0..63.
+    bool ReadState(int view, Vistrel::CViewState& state) const;
     template <typename Value>
     void SetState(int view, Value Vistrel::CViewState::*field, const Value& value);
     template <typename Value>
     Value GetState(int view, Value Vistrel::CViewState::*field) const;
+    Vistrel::CSurfaceSettings Settings() const;
+    void ChangeSettings(const std::function<void(Vistrel::CSurfaceSettings&)>& change);
 
     bool RenderPicture(const _MEDIA_INFO_T& info);
+    // Keeps a copy of the frame's analytics for the view's overlays.
+    void KeepAnalytics(const _MEDIA_INFO_T& info);
     bool PlayAudio(const _MEDIA_INFO_T& info);
     // Marks the window for drawing; a timer on the GUI thread draws at most every kRepaintMs.
     void ScheduleRepaint();
@@ -191,10 +213,16 @@ private:
     void ReportLayout();
 
     // Window side.
-    bool IsLocked() const { return m_settings.bLocked; }
+    bool IsLocked() const;
     int ViewAt(const QPoint& point) const;
     void ClickView(int view, bool extend);
     CVistrelSurface::ContextMenu ContextMenuOf(int view) const;
+    // The view's controls as the window shows them with that mouse state.
+    Vistrel::CViewControls ControlsOf(int view, const Vistrel::CViewInteraction& interaction) const;
+    Vistrel::CViewControls PlaceControls(int view, const QRect& rect, const Vistrel::CViewState& state, bool selected,
+                                         const Vistrel::CSurfaceSettings& settings, bool editing,
+                                         const Vistrel::CViewInteraction& interaction) const;
+    Vistrel::CViewInteraction InteractionOf(int view) const;
     void Paint(QPainter& painter, const QSize& size);
     void SetSurfaceSize(const QSize& size);
 
@@ -202,6 +230,7 @@ private:
     Vistrel::CViewPager m_pager;
     QSize m_surfaceSize;
 
+    mutable std::mutex m_stateLock; // guards the view states and the settings
     std::array<Vistrel::CViewState, kMaxViews> m_views;
     std::array<Vistrel::CViewPicture, kMaxViews> m_pictures;
     std::array<std::atomic<bool>, kMaxViews> m_audioOn{};
@@ -217,4 +246,5 @@ private:
     std::atomic<bool> m_repaintPending{false};
     QTimer m_repaintTimer;
     bool m_created = false;
+    bool m_live = true;
 };

@@ -1,5 +1,7 @@
 #include "CVistrelSurface.h"
 
+#include "CDropEventCopy.h"
+#include "CSurfaceInput.h"
 #include "CVistrel.h"
 
 #include <QDropEvent>
@@ -7,14 +9,19 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-CVistrelSurface::CVistrelSurface(CVistrel& owner) : m_owner(owner)
+CVistrelSurface::CVistrelSurface(CVistrel& owner)
+    : m_owner(owner), m_input(std::make_unique<Vistrel::CSurfaceInput>(owner, *this))
 {
 }
+
+CVistrelSurface::~CVistrelSurface() = default;
 
 bool CVistrelSurface::event(QEvent* event)
 {
     if (HandleDrag(event))
         return true;
+    if (event->type() == QEvent::Leave)
+        m_input->Leave();
     return QRasterWindow::event(event);
 }
 
@@ -23,17 +30,15 @@ bool CVistrelSurface::HandleDrag(QEvent* event)
     switch (event->type()) {
     case QEvent::DragEnter:
     case QEvent::DragMove:
-        static_cast<QDragMoveEvent*>(event)->acceptProposedAction();
-        return true;
     case QEvent::Drop: {
         auto* drop = static_cast<QDropEvent*>(event);
-        drop->acceptProposedAction();
-        if (m_owner.IsLocked())
+        if (m_owner.IsLocked()) {
+            drop->ignore();
             return true;
-        const int view = m_owner.ViewAt(drop->pos());
-        emit signalDropEvent(new QDropEvent(drop->posF(), drop->possibleActions(), drop->mimeData(),
-                                            drop->mouseButtons(), drop->keyboardModifiers()),
-                             this, view);
+        }
+        drop->acceptProposedAction();
+        if (event->type() == QEvent::Drop)
+            emit signalDropEvent(new Vistrel::CDropEventCopy(*drop), drop->source(), m_owner.ViewAt(drop->pos()));
         return true;
     }
     default:
@@ -55,35 +60,22 @@ void CVistrelSurface::resizeEvent(QResizeEvent* event)
 
 void CVistrelSurface::mousePressEvent(QMouseEvent* event)
 {
-    if (m_owner.IsLocked())
-        return;
-    m_pressedView = m_owner.ViewAt(event->pos());
-    m_owner.ClickView(m_pressedView, event->modifiers() & Qt::ShiftModifier);
-    if (event->button() == Qt::RightButton)
-        EmitContextMenu(m_owner.ContextMenuOf(m_pressedView), event);
+    m_input->Press(event);
 }
 
-void CVistrelSurface::EmitContextMenu(ContextMenu menu, QMouseEvent* event)
+void CVistrelSurface::mouseMoveEvent(QMouseEvent* event)
 {
-    switch (menu) {
-    case CustomLayoutMenu: emit signalCustomLayoutContextMenu(event); break;
-    case InstantPlayMenu: emit signalInstPlayContextMenu(event); break;
-    case PtzMenu: emit signalPtzContextMenu(event); break;
-    case DigitalZoomMenu: emit signalDigitalZoomContextMenu(event); break;
-    case RotationMenu: emit signalRotContextMenu(event); break;
-    case NormalMenu: emit signalContextMenu(event); break;
-    }
+    m_input->Move(event);
 }
 
 void CVistrelSurface::mouseReleaseEvent(QMouseEvent* event)
 {
-    const int from = m_pressedView;
-    m_pressedView = -1;
-    if (m_owner.IsLocked() || event->button() != Qt::LeftButton || m_owner.IsEnableCustomLayout())
-        return;
-    const int to = m_owner.ViewAt(event->pos());
-    if (from >= 0 && to >= 0 && from != to)
-        emit signalExchangeChannel(from, to);
+    m_input->Release(event);
+}
+
+void CVistrelSurface::wheelEvent(QWheelEvent* event)
+{
+    m_input->Wheel(event);
 }
 
 void CVistrelSurface::keyPressEvent(QKeyEvent* event)

@@ -118,7 +118,8 @@ void TestDiscoveryFront::deletingTheFrontMidSearchLeavesNoThread()
     clock.start();
     front.reset();
     QVERIFY2(clock.elapsed() < 8000, qPrintable(QString::number(clock.elapsed())));
-    QVERIFY(!AnyLibraryThread());
+    // A joined thread may still be leaving the kernel's task list for a moment.
+    QTRY_VERIFY_WITH_TIMEOUT(!AnyLibraryThread(), 1000);
     QCOMPARE(m_recorder.count(), 0);
 }
 

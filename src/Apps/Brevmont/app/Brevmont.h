@@ -1,36 +1,178 @@
 #pragma once
 
 #include "CThreadPool.h"
+#include "CWindowModes.h"
+#include "EPrimaryClassification.h"
+#include "JvLogoInfo.h"
+#include "SvContainer.h"
+#include "Ui_BrevmontClass.h"
 
-#include <QObject>
+#include <QAudioDeviceInfo>
+#include <QList>
+#include <QMainWindow>
+#include <QMutex>
+#include <QPoint>
+#include <QPointer>
+#include <QRect>
 #include <QString>
 
-// The program's main window.
-class Brevmont : public QObject
+#include <atomic>
+
+class QPropertyAnimation;
+namespace SELVANTAV2 {
+class DispPanel;
+class MainPanel;
+class TitlebarEx;
+} // namespace SELVANTAV2
+namespace UI {
+class QSplashDialog;
+}
+
+// The program's one main window and the container every panel, dialog and widget is
+// given: it starts the program behind a splash, holds the main panels (the embedded one
+// and the popups), runs the window modes and the container commands, and shuts the
+// program down in order.
+class Brevmont : public QMainWindow, public SvContainer
 {
     Q_OBJECT
 
 public:
     // Workers of the pool that decodes the live streams.
     static constexpr int m_nThreadCount = 16;
+    // The pause before each start-up step, in milliseconds, while the splash shows.
+    static constexpr int kDefaultStartPause = 1500;
 
-    Brevmont();
-    ~Brevmont();
+    // Builds the window, its form and the decode pool; loads nothing.
+    explicit Brevmont(QWidget* parent = nullptr);
+    ~Brevmont() override;
     Brevmont(const Brevmont&) = delete;
     Brevmont& operator=(const Brevmont&) = delete;
 
-    // The main window; null before it is built and after it is gone.
+    // The main window, built on the first call (on the GUI thread).
     static Brevmont* GetInstance();
+    // The main window when one exists, else null; never builds one (any thread).
+    static Brevmont* GetExisting();
+    // Destroys the window that GetInstance built.
+    static void DeleteInstance();
+    // Shortens the start-up pauses (tests); a negative value restores the default.
+    static void SetStartPause(int milliseconds);
+    static int StartPause();
+
     // The live streams' decode pool.
     CThreadPool* GetThreadPool() { return &m_threadPool; }
 
+    void registerMetaType();
+    // The whole start-up behind the splash; returns at once without a skin.
+    void Start();
+    // The four start-up steps; true when the widgets were made.
+    bool Initialize();
+    // A branded build (a brand code, or the company "NOBRAND") puts its own copyright
+    // line and text colour on the splash.
+    static void ApplySplashBranding(UI::QSplashDialog* splash, const _JVLOGO_INFO_T& logo);
+    bool loadSkinLibrary();
+    bool ChangeOemInfos();
+    void setFramelessHelper();
+    bool createWidgets();
+    void animate(double start, double end);
     // Connects the session of every recorder and camera that the logged-in user may use.
     static void ConnectDeviceAll();
 
+    // The exit question; 2 for Yes, anything else keeps the program running.
+    int ShowQuestionExit();
+    bool unloadSkinLibrary();
+    // True once the shut-down has begun.
+    bool IsShuttingDown() const { return m_eState != State::Running; }
+
+    bool IsFirstLogin() const { return m_bFirstLogin; }
+    void SetFirstLogin(bool first) { m_bFirstLogin = first; }
+
+    // Main panels and the container commands.
+    SELVANTAV2::MainPanel* AddMainPanel(SELVANTAV2::DispPanel* panel);
+    void AddAllMainPanel(QList<SELVANTAV2::DispPanel*>* panels);
+    short getExistPanelCount(EPrimaryClassification kind);
+    // A copy of the list. Threads other than the GUI thread hand any work on these
+    // panels to the GUI thread: a panel may be deleted there at any time.
+    QList<SELVANTAV2::MainPanel*> GetMainPanel();
+    SELVANTAV2::MainPanel* GetMainPanel(int index);
+    short COMMAND(unsigned int type, unsigned int kind, long long argument) override;
+    short CommTabMsg(unsigned int kind, long long argument);
+    short CommTitleMsg(unsigned int kind, long long argument);
+    short CommMainFrameMsg(unsigned int kind, long long argument);
+    short CommDispPanelMsg(unsigned int kind, long long argument);
+
+    // Window modes.
+    void setFullScreen(bool on);
+    int GetWindowMode() const { return m_windowModes.Mode(); }
+    int GetRestoreMode() const { return m_windowModes.RestoreMode(); }
+    QRect GetNormalGeometry() const { return m_windowModes.NormalGeometry(); }
+    QRect GetMaximizedGeometry() const { return m_windowModes.MaximizedGeometry(); }
+    SELVANTAV2::TitlebarEx* GetTitleBar() const { return m_pTitleBar; }
+
 signals:
-    // An emergency recording ended or failed: the code, the camera's GUID and a text.
-    void signalERecordError(int code, QString key, QString text);
+    void signalScreenLockChange(bool bLock);
+    void signalMoveWindow();
+    void signalERecordError(int nError, QString sDeviceID, QString sMsg);
+
+public slots:
+    // Asks, and shuts the program down only on Yes.
+    void closeWindow();
+    // The ordered shut-down; runs once.
+    void closeWindowEx();
+    void setWindowMode(int flag);
+    void setMaxMode(bool isReset);
+    void slotScreenLockChange(bool bLock);
+    // Takes the popup out of the list and renumbers at once; deletes it later.
+    void DeleteMainPanel(quint16 uid);
+    short IsCursorOnDockWidgetsArea(SELVANTAV2::MainPanel* pPanel);
+    void slotChangeUserConfig(int nFlag);
+
+protected slots:
+    void moveWindow(QPoint pt);
+
+protected:
+    void changeEvent(QEvent* event) override;
+    // A close from the window manager asks like the close button.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    enum class State { Running, ShuttingDown, PanelsGone, Closed };
+
+    void Pause();
+    void ShowStep(const char* text);
+    void ShowSplash();
+    void QueueLoginDecision();
+    void ShutDownServices();
+    void ReleaseMainPanels();
+    // Ends open modal loops (dialogs, menus) so the shut-down runs from the main loop.
+    bool LeaveModalLoops();
+    SELVANTAV2::MainPanel* CreatePopupPanel(SELVANTAV2::DispPanel* panel);
+    void WireMainPanel(SELVANTAV2::MainPanel* panel);
+    // The first main panel that is not the panel's own and has the cursor over its tab
+    // bar (or its title bar when the whole-window flag applies); null when none.
+    SELVANTAV2::MainPanel* FindDropTarget(SELVANTAV2::DispPanel* panel, bool wholeWindowRule);
+    void AttachToTarget(SELVANTAV2::MainPanel* target, SELVANTAV2::DispPanel* panel);
+    void RenumberMainPanels();
+
+    Ui_BrevmontClass ui;
+    QMutex m_mtPanels{QMutex::Recursive};
+    QList<SELVANTAV2::MainPanel*> m_listMainPanels;
+    // Popups out of the list whose deletion the event loop has not run yet.
+    QList<QPointer<SELVANTAV2::MainPanel>> m_listRetiredPanels;
+    SELVANTAV2::TitlebarEx* m_pTitleBar = nullptr;
+    QPropertyAnimation* m_pFadeAnimation = nullptr;
+    QAudioDeviceInfo m_audioOutput;
+    bool m_bSetupApply = false;
+    UI::QSplashDialog* m_pSplash = nullptr;
+    quint16 m_nMainPanelId = 0;
+    bool m_bFirstLogin = true;
     CThreadPool m_threadPool;
+    CWindowModes m_windowModes;
+    bool m_bStarted = false;
+    bool m_bStarting = false;
+    bool m_bCloseRequested = false;
+    State m_eState = State::Running;
+
+    static std::atomic<Brevmont*> pBrevmont;
+    static QMutex initBrevmontMutex;
+    static std::atomic<int> s_nStartPause;
 };

@@ -67,6 +67,13 @@ GUI_SKIN::CSkinEntry* GetSkinLibrary()
     return skin;
 }
 
+void ReleaseSkinLibrary()
+{
+    QMutexLocker locker(&g_skinMutex);
+    if (GUI_SKIN::CSkinEntry* skin = g_skin.exchange(nullptr, std::memory_order_acq_rel))
+        skin->unloadGui();
+}
+
 bool TimeLag(const __timeb64* earlier, const __timeb64* later, int ms)
 {
     if (!earlier || !later)

@@ -14,6 +14,10 @@ class CSkinEntry;
 // tries again with the same skin object.
 GUI_SKIN::CSkinEntry* GetSkinLibrary();
 
+// Unloads the kept skin (every pointer it served becomes invalid) and forgets it, so
+// that GetSkinLibrary never hands out the released object; nothing without one.
+void ReleaseSkinLibrary();
+
 // True when at least ms milliseconds lie between earlier and later.
 bool TimeLag(const __timeb64* earlier, const __timeb64* later, int ms);
 

@@ -117,7 +117,7 @@ void CYVOLiveStream::DetachJobs()
 
 CThreadPool* CYVOLiveStream::DecodePool()
 {
-    Brevmont* window = Brevmont::GetInstance();
+    Brevmont* window = Brevmont::GetExisting();
     return window ? window->GetThreadPool() : nullptr;
 }
 

@@ -265,7 +265,7 @@ void CYVORecordStream::RenameRecordFile()
 
 void CYVORecordStream::Report(int code, const QString& key, const QString& text)
 {
-    Brevmont* window = Brevmont::GetInstance();
+    Brevmont* window = Brevmont::GetExisting();
     if (!window) {
         qDebug("[CYVORecordStream::Report] ERROR - no main window for code %d of %s", code, qUtf8Printable(key));
         return;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "EPrimaryClassification.h"
+
+#include <QString>
 #include <QWidget>
 
 #include <atomic>
@@ -7,6 +10,8 @@
 class CVistrel;
 
 namespace SELVANTAV2 {
+
+class MainPanel;
 
 // A tab panel that shows video: it owns the display surface of its views.
 class DispPanel : public QWidget
@@ -23,6 +28,15 @@ public:
     // The panel's display surface, created with the panel.
     CVistrel* GetVistrel() const { return m_pVistrel; }
 
+    // The kind, fixed when the tab widget creates the panel.
+    virtual EPrimaryClassification getClassification() const { return m_eClassification; }
+    void setClassification(EPrimaryClassification kind) { m_eClassification = kind; }
+    QString getTitle() const { return m_strTitle; }
+    void setTitle(const QString& title) { m_strTitle = title; }
+    // The main panel that shows the panel; null until one takes it.
+    MainPanel* GetMainPanel() const { return m_pMainPanel; }
+    void SetMainPanel(MainPanel* panel) { m_pMainPanel = panel; }
+
     // Called when any panel goes away, before its display surface does.
     static void SetReleaseHandler(ReleaseHandler handler);
 
@@ -34,6 +48,9 @@ protected:
 private:
     static std::atomic<ReleaseHandler> s_releaseHandler;
     CVistrel* m_pVistrel;
+    EPrimaryClassification m_eClassification = PRIMARY_LIVE_1;
+    QString m_strTitle;
+    MainPanel* m_pMainPanel = nullptr;
 };
 
 } // namespace SELVANTAV2

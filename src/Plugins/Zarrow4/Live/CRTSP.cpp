@@ -1,18 +1,15 @@
 #include "CRTSP.h"
 
-#include "Base64.h"
 #include "CRTP.h"
+#include "CRtspTunnel.h"
 #include "CRtspUrl.h"
 
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QRandomGenerator>
 #include <QTcpSocket>
 #include <QThread>
 #include <QTimer>
 #include <QtDebug>
-
-#include <cstdlib>
 
 namespace {
 
@@ -26,15 +23,6 @@ enum StartRefusal { CredentialsRefused = -7, VideoRefused = -8 };
 QByteArray Text(const char* text)
 {
     return text ? QByteArray(text) : QByteArray();
-}
-
-// A fresh value for the x-sessioncookie header of the two tunnel connections.
-QByteArray TunnelCookie()
-{
-    static std::atomic<unsigned> counter{0};
-    const QByteArray seed = QByteArray::number(QDateTime::currentMSecsSinceEpoch()) + ':'
-        + QByteArray::number(++counter) + ':' + QByteArray::number(QRandomGenerator::global()->generate64());
-    return QCryptographicHash::hash(seed, QCryptographicHash::Md5).toHex().left(17);
 }
 
 bool IsSupportedCodec(int codec)
@@ -57,7 +45,7 @@ bool IsSupportedCodec(int codec)
 
 } // namespace
 
-CRTSP::CRTSP(int kind, QObject* parent) : QObject(parent), m_kind(kind)
+CRTSP::CRTSP(int kind, QObject* parent) : QObject(parent), m_kind(kind), m_request(kUserAgent)
 {
     m_lastReceive = time(nullptr);
     m_playStart = m_playEnd = QDateTime::currentMSecsSinceEpoch();
@@ -360,13 +348,10 @@ int CRTSP::SetupMedia()
 
 int CRTSP::OpenTunnel()
 {
-    const QByteArray cookie = TunnelCookie();
+    const QByteArray cookie = CRtspTunnel::NewCookie();
     const QByteArray path = CRtspUrl::TunnelPath(m_current.url);
     const QByteArray authorization = m_auth.Line("GET", path);
-    const QByteArray get = "GET " + path + " HTTP/1.0\r\n" + authorization + "User-Agent: " + kUserAgent
-        + "\r\nx-sessioncookie: " + cookie
-        + "\r\nAccept: application/x-rtsp-tunnelled\r\nPragma: no-cache\r\nCache-Control: no-cache\r\n\r\n";
-    if (!Send(get))
+    if (!Send(CRtspTunnel::GetRequest(path, authorization, kUserAgent, cookie)))
         return -1;
     const int answer = ReceiveResponse(nullptr);
     // A challenge to a GET without credentials is learnt for the next attempt.
@@ -376,10 +361,7 @@ int CRTSP::OpenTunnel()
         return -1;
 
     m_postSocket = std::make_unique<QTcpSocket>();
-    const QByteArray post = "POST " + path + " HTTP/1.0\r\n" + m_auth.Line("POST", path) + "User-Agent: "
-        + kUserAgent + "\r\nx-sessioncookie: " + cookie
-        + "\r\nContent-Type: application/x-rtsp-tunnelled\r\nPragma: no-cache\r\nCache-Control: no-cache\r\n"
-          "Content-Length: 32767\r\nExpires: Sun, 9 Jan 1972 00:00:00 GMT\r\n\r\n";
+    const QByteArray post = CRtspTunnel::PostRequest(path, m_auth.Line("POST", path), kUserAgent, cookie);
     if (!ConnectSocket(m_postSocket.get(), m_current.httpPort) || !Send(post)) {
         ReleasePostSocket();
         return -2;
@@ -445,11 +427,10 @@ void CRTSP::ScheduleRetry()
 void CRTSP::Reset()
 {
     QMutexLocker locker(&m_requestMutex);
-    m_cseq = 1;
+    m_request.Reset();
     m_tunnel = false;
     m_streaming = false;
     m_sendBuffer.clear();
-    m_sessionLine.clear();
     m_contentBase.clear();
     m_reader.Clear();
     m_body.clear();
@@ -571,10 +552,10 @@ CReplayRequest::Head CRTSP::ReplayHead(const char* method, qint64 start)
     CReplayRequest::Head head;
     head.url = m_current.streamUrl;
     head.path = CReplayRequest::Path(start);
-    head.cseq = m_cseq++;
-    head.session = m_sessionLine;
+    head.cseq = m_request.TakeCSeq();
+    head.session = m_request.GetSessionLine();
     head.authorization = m_auth.Line(method, head.url + '/' + head.path);
-    head.userAgent = kUserAgent;
+    head.userAgent = m_request.GetUserAgent();
     return head;
 }
 
@@ -637,8 +618,7 @@ int CRTSP::SendStep(const QDateTime&, int direction)
 
 QByteArray CRTSP::BuildRequest(const char* method, const QByteArray& uri, const QByteArray& headers)
 {
-    return QByteArray(method) + ' ' + uri + " RTSP/1.0\r\nCSeq: " + QByteArray::number(m_cseq++) + "\r\n" + headers
-        + m_sessionLine + m_auth.Line(method, uri) + "User-Agent: " + kUserAgent + "\r\n\r\n";
+    return m_request.Build(method, uri, headers, &m_auth);
 }
 
 int CRTSP::Transaction(const char* method, const QByteArray& uri, const QByteArray& headers, CSDP::_media_t* media)
@@ -675,14 +655,7 @@ bool CRTSP::Send(const QByteArray& request)
 // In the tunnel each request travels Base64-encoded by itself.
 QByteArray CRTSP::Encoded(const QByteArray& request) const
 {
-    if (!m_tunnel)
-        return request;
-    char* encoded = base64_encode(reinterpret_cast<const unsigned char*>(request.constData()), request.size());
-    if (!encoded)
-        return QByteArray();
-    const QByteArray bytes(encoded);
-    free(encoded);
-    return bytes;
+    return m_tunnel ? CRtspTunnel::Encode(request) : request;
 }
 
 int CRTSP::ReceiveResponse(CSDP::_media_t* media)
@@ -710,52 +683,33 @@ int CRTSP::ProcessResponse(CSDP::_media_t* media)
     case CRtspReader::Malformed: return Refused;
     case CRtspReader::Complete: break;
     }
+    const CRtspReply& reply = response.reply;
     m_body = response.body;
-    int authResult = Refused;
-    for (const QByteArray& line : response.headerLines)
-        ReadHeaderLine(line.trimmed(), response.status, media, &authResult);
-    if (response.status == 200)
+    const QByteArray contentBase = reply.GetContentBase();
+    if (!contentBase.isEmpty())
+        m_contentBase = contentBase;
+    m_request.SetSession(reply.GetSession());
+    if (media && reply.HasTransport())
+        ApplyTransport(reply.GetTransport(), media);
+    if (reply.GetStatus() == 200)
         return Done;
-    return response.status == 401 ? authResult : Refused;
+    bool challenged = false;
+    if (reply.GetStatus() == 401) {
+        for (const QByteArray& challenge : reply.GetChallenges())
+            challenged |= m_auth.OnChallenge(challenge);
+    }
+    return challenged ? AuthRequired : Refused;
 }
 
-void CRTSP::ReadHeaderLine(const QByteArray& line, int status, CSDP::_media_t* media, int* authResult)
+void CRTSP::ApplyTransport(const CRtspReply::Transport& transport, CSDP::_media_t* media)
 {
-    const int colon = line.indexOf(':');
-    if (colon <= 0)
-        return;
-    const QByteArray name = line.left(colon).trimmed().toLower();
-    const QByteArray value = line.mid(colon + 1).trimmed();
-    if (name == "www-authenticate" && status == 401) {
-        if (m_auth.OnChallenge(value) && *authResult != AuthRequired)
-            *authResult = AuthRequired;
-    } else if (name == "content-base") {
-        m_contentBase = value;
-    } else if (name == "session") {
-        const QByteArray id = value.split(';').first().trimmed();
-        if (!id.isEmpty())
-            m_sessionLine = "Session: " + id + "\r\n";
-    } else if (name == "transport" && media) {
-        ReadTransport(value, media);
+    media->ssrc = transport.hasSsrc ? transport.ssrc : 0;
+    if (transport.rtpChannel >= 0) {
+        media->rtpChannel = transport.rtpChannel;
+        media->rtcpChannel = transport.rtcpChannel >= 0 ? transport.rtcpChannel : transport.rtpChannel + 1;
     }
-}
-
-void CRTSP::ReadTransport(const QByteArray& value, CSDP::_media_t* media)
-{
-    media->ssrc = 0;
-    for (const QByteArray& parameter : value.split(';')) {
-        const QByteArray item = parameter.trimmed();
-        const QByteArray itemValue = item.mid(item.indexOf('=') + 1);
-        if (item.startsWith("ssrc=")) {
-            media->ssrc = itemValue.toUInt(nullptr, 16);
-        } else if (item.startsWith("interleaved=")) {
-            const QList<QByteArray> channels = itemValue.split('-');
-            media->rtpChannel = channels.first().toInt();
-            media->rtcpChannel = channels.size() > 1 ? channels[1].toInt() : media->rtpChannel + 1;
-        } else if (item.startsWith("server_port=")) {
-            media->serverPort = quint16(itemValue.split('-').first().toUInt());
-        }
-    }
+    if (transport.serverRtpPort)
+        media->serverPort = transport.serverRtpPort;
 }
 
 // Interleaved frames and the answers to requests sent while streaming.

@@ -3,6 +3,7 @@
 #include "CReplayRequest.h"
 #include "CRtspAuth.h"
 #include "CRtspReader.h"
+#include "CRtspRequest.h"
 #include "CSDP.h"
 #include "CStreamRecord.h"
 #include "IRTPOwner.h"
@@ -159,8 +160,7 @@ private:
     void NotifyMsg(int type);
     int ReceiveResponse(CSDP::_media_t* media);
     int ProcessResponse(CSDP::_media_t* media);
-    void ReadHeaderLine(const QByteArray& line, int status, CSDP::_media_t* media, int* authResult);
-    void ReadTransport(const QByteArray& value, CSDP::_media_t* media);
+    static void ApplyTransport(const CRtspReply::Transport& transport, CSDP::_media_t* media);
     void ProcessData();
 
     std::unique_ptr<QTcpSocket> m_socket;
@@ -197,10 +197,9 @@ private:
     QMutex m_requestMutex;
     QByteArray m_sendBuffer;
     bool m_streaming = false;
-    unsigned m_cseq = 1;
     bool m_tunnel = false;
     CRtspAuth m_auth;
-    QByteArray m_sessionLine;
+    CRtspRequest m_request;
 
     // Client's thread only (m_current is read by requests while streaming).
     Target m_current;

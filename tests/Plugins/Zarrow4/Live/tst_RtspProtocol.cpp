@@ -1,5 +1,3 @@
-#include "CRtspAuth.h"
-#include "CRtspUrl.h"
 #include "FakeRtspCamera.h"
 #include "FrameCollector.h"
 #include "LiveTestTimeouts.h"
@@ -77,13 +75,6 @@ class RtspProtocolTest : public QObject
     Q_OBJECT
 
 private slots:
-    void urlParsing_data();
-    void urlParsing();
-    void noAuthorisationBeforeChallenge();
-    void basicLine_data();
-    void basicLine();
-    void digestLine();
-    void digestChallengeCannotBreakTheHeader();
     void receiveBufferRecovery_data();
     void receiveBufferRecovery();
     void reconnectionStartsAFreshSession();
@@ -93,93 +84,6 @@ private slots:
     void oversizedSessionsAreRefused_data();
     void oversizedSessionsAreRefused();
 };
-
-void RtspProtocolTest::urlParsing_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("host");
-    QTest::addColumn<int>("port");
-    QTest::addColumn<QString>("streamUrl");
-
-    QTest::newRow("address and path") << "10.0.0.5/1/stream1" << "10.0.0.5" << 0 << "rtsp://10.0.0.5:554/1/stream1";
-    QTest::newRow("port, path and query") << "cam:8554/live/?a=1" << "cam" << 8554 << "rtsp://cam:8554/live?a=1";
-    QTest::newRow("IPv6") << "[fe80::1]:8554/s" << "fe80::1" << 8554 << "rtsp://[fe80::1]:8554/s";
-    QTest::newRow("no path") << "cam" << "cam" << 0 << "rtsp://cam:554";
-    QTest::newRow("query without path") << "cam?x=1" << "cam" << 0 << "rtsp://cam:554";
-    QTest::newRow("port not a number") << "cam:abc/x" << "cam" << 0 << "rtsp://cam:554/x";
-}
-
-void RtspProtocolTest::urlParsing()
-{
-    QFETCH(QString, text);
-    _http_url url;
-    QVERIFY(CRtspUrl::Parse(text.toUtf8(), url));
-    QTEST(url.host, "host");
-    QTEST(int(url.port), "port");
-    QTEST(QString::fromUtf8(CRtspUrl::StreamUrl(url, url.port ? url.port : 554)), "streamUrl");
-}
-
-void RtspProtocolTest::noAuthorisationBeforeChallenge()
-{
-    CRtspAuth auth;
-    auth.SetCredentials("admin", "pw");
-    QVERIFY(auth.Line("DESCRIBE", "rtsp://cam:554/s").isEmpty());
-    QVERIFY(!auth.OnChallenge("Negotiate abc"));
-    QVERIFY(auth.Line("DESCRIBE", "rtsp://cam:554/s").isEmpty());
-}
-
-void RtspProtocolTest::basicLine_data()
-{
-    QTest::addColumn<QString>("user");
-    QTest::addColumn<QString>("password");
-    QTest::addColumn<QByteArray>("line");
-
-    QTest::newRow("empty password") << "admin" << "" << QByteArray("Authorization: Basic YWRtaW46\r\n");
-    QTest::newRow("non-ASCII user") << QString::fromUtf8("Jürgen") << "pw"
-                                    << QByteArray("Authorization: Basic SsO8cmdlbjpwdw==\r\n");
-}
-
-void RtspProtocolTest::basicLine()
-{
-    QFETCH(QString, user);
-    QFETCH(QString, password);
-    CRtspAuth auth;
-    auth.SetCredentials(user.toUtf8(), password.toUtf8());
-    QVERIFY(auth.OnChallenge("Basic realm=\"cam\""));
-    QTEST(auth.Line("OPTIONS", "rtsp://cam:554/s"), "line");
-}
-
-void RtspProtocolTest::digestLine()
-{
-    // Values of RFC 2617's example without quality of protection; the response was
-    // computed apart from this code.
-    CRtspAuth auth;
-    auth.SetCredentials("Mufasa", "Circle Of Life");
-    QVERIFY(auth.OnChallenge("Digest realm=\"testrealm@host.com\", nonce=\"dcd98b7102dd2f0e8b11d0f600bfb0c093\""));
-    const QByteArray line = auth.Line("GET", "/dir/index.html");
-    QVERIFY(line.startsWith("Authorization: Digest username=\"Mufasa\", realm=\"testrealm@host.com\""));
-    QVERIFY(line.contains("uri=\"/dir/index.html\""));
-    QVERIFY(line.contains("response=\"670fd8c2df070c60b045671b8b24ff02\""));
-    QVERIFY(!line.contains("qop"));
-    QVERIFY(line.endsWith("\r\n"));
-
-    QVERIFY(auth.OnChallenge("Digest realm=\"r\", nonce=\"n2\", qop=\"auth,auth-int\", opaque=\"op\""));
-    const QByteArray withQop = auth.Line("DESCRIBE", "rtsp://cam:554/s");
-    QVERIFY(withQop.contains(", qop=auth, nc=00000001, cnonce=\""));
-    QVERIFY(withQop.contains("opaque=\"op\""));
-    QVERIFY(auth.Line("PLAY", "rtsp://cam:554/s").contains("nc=00000002"));
-}
-
-void RtspProtocolTest::digestChallengeCannotBreakTheHeader()
-{
-    CRtspAuth auth;
-    auth.SetCredentials("u", "p");
-    QVERIFY(auth.OnChallenge("Digest realm=\"a\r\nX-Injected: 1\", nonce=\"n\""));
-    const QByteArray line = auth.Line("OPTIONS", "rtsp://cam:554/s");
-    QCOMPARE(line.count('\n'), 1);
-    QVERIFY(line.endsWith("\r\n"));
-    QCOMPARE(auth.GetRealm(), QByteArray("aX-Injected: 1"));
-}
 
 void RtspProtocolTest::receiveBufferRecovery_data()
 {

@@ -1,0 +1,78 @@
+#include "ProgramMain.h"
+
+#include "Brevmont.h"
+#include "CLibWrapBase.h"
+#include "CShutdownSignals.h"
+#include "QActiveLogDatabase.h"
+#include "QSelvantaApplication.h"
+#include "ResourceLimit.h"
+#include "ScreenGeometry.h"
+#include "Utility.h"
+
+#include <Basis/Common/LibraryNames.h>
+
+#include <QMessageBox>
+#include <QSessionManager>
+#include <QStyleFactory>
+
+#include <sys/resource.h>
+
+namespace {
+
+constexpr unsigned long long kOpenFiles = 2048;
+constexpr unsigned long long kStackBytes = 0x1000000;
+
+void RefuseSecondInstance()
+{
+    QMessageBox::warning(nullptr, QObject::tr("warning"), QObject::tr("Application already running"),
+                         QMessageBox::Ok, QMessageBox::NoButton);
+}
+
+// Without its skin the program has no window it could show: say which library is missing.
+void RefuseMissingSkin()
+{
+    const QString text = QStringLiteral("The skin library %1 could not be loaded, so the program cannot start.")
+                             .arg(CLibWrapBase::LibraryFilePath(QLatin1String(LibraryNames::Skin)));
+    qCritical("[BrevmontMain] ERROR - %s", qUtf8Printable(text));
+    QMessageBox::critical(nullptr, QStringLiteral("brevmont"), text, QMessageBox::Ok, QMessageBox::NoButton);
+}
+
+} // namespace
+
+int BrevmontMain(int argc, char** argv, const std::function<void(Brevmont*)>& beforeLoop)
+{
+    qSetMessagePattern(QStringLiteral("%{threadid} : %{message}"));
+    QCoreApplication::setOrganizationName(QStringLiteral("ArDOVA SYSTEMS INC"));
+    QCoreApplication::setApplicationName(QStringLiteral("DIZu2"));
+    SetResourceLimit(RLIMIT_NOFILE, kOpenFiles);
+    SetResourceLimit(RLIMIT_STACK, kStackBytes);
+
+    QSelvantaApplication application(argc, argv);
+    if (!application.AcquireInstance()) {
+        RefuseSecondInstance();
+        return 1;
+    }
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    GetSkinLibrary();
+
+    Brevmont* window = Brevmont::GetInstance();
+    // Termination by the system and the end of the desktop session shut down without asking;
+    // one that comes during the start-up runs when the start-up is done.
+    CShutdownSignals shutdownSignals;
+    QObject::connect(&shutdownSignals, &CShutdownSignals::signalShutdownRequested, window,
+                     &Brevmont::closeWindowEx, Qt::QueuedConnection);
+    QObject::connect(&application, &QGuiApplication::commitDataRequest, window,
+                     [window](QSessionManager&) { window->closeWindowEx(); });
+    window->Start();
+    if (!window->GetSkinEntry()) {
+        RefuseMissingSkin();
+        return 1;
+    }
+    window->move(CentredOnArea(PrimaryAvailableGeometry(), window->geometry()));
+    window->show();
+    Database::QActiveLogDatabase::GetInstance()->addSystemLog(SYSLOG_SYSTEM_START, QString());
+
+    if (beforeLoop)
+        beforeLoop(window);
+    return QApplication::exec();
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "QSkinDialog.h"
+
+#include <QPoint>
+#include <QString>
+
+class QFrame;
+class QGridLayout;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QPirelButton;
+class QSpacerItem;
+class QVBoxLayout;
+namespace GUI_SKIN {
+class CSkinEntry;
+}
+
+namespace UI {
+
+class PixmapWidget;
+
+// The frameless, skin-painted dialog most dialogs are built on: a 43-pixel title band
+// that drags the dialog, a content grid, a separator line and a 50-pixel button band.
+// Enter and Return never close it; Escape is reported as a signal. Derived dialogs make
+// their widgets in the three make operations, which they call from their constructors.
+class QBaseDialog : public QSkinDialog
+{
+    Q_OBJECT
+
+public:
+    explicit QBaseDialog(QWidget* parent = nullptr);
+
+    void setId(const QString& id);
+    void setPassword(const QString& password);
+    void setErrorMessage(const QString& message);
+    void setTitleText(const QString& title);
+    virtual void setAllBtnEnable(bool enable);
+    virtual void makeTitleWidget() {}
+    virtual void makeContentWidget() {}
+    virtual void makeBottomWidget() {}
+
+signals:
+    void signalTryLogin(const QString& id, const QString& password);
+    void signalKeyPressEsc();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    // The ID field, when the dialog has one, takes the focus.
+    void showEvent(QShowEvent* event) override;
+
+    void init();
+    void createLayout();
+    void createLine();
+    // The standard parts of the derived dialogs.
+    QLabel* MakeTitleLabel(const QString& text);
+    QPirelButton* MakeCloseButton();
+    QLabel* MakeFieldLabel(const QString& text, QWidget* parent);
+    QLineEdit* MakeTextField(QWidget* parent);
+    QLabel* MakeErrorLabel(QWidget* parent);
+    QPirelButton* MakeBottomButton(const QString& text);
+    // Rows 0 to 4 of the login-style grids: ID, gap, password, gap, error line.
+    void BuildLoginFields(QGridLayout* grid, QWidget* parent, int fieldWidth);
+    // Return in a field clicks OK; the buttons reach the three slots of the dialog.
+    void WireStandardButtons();
+    // Emits signalTryLogin when both fields are filled, else shows the refusal.
+    void TryLogin();
+
+    QLineEdit* m_pIdEdit = nullptr;
+    QLineEdit* m_pPasswordEdit = nullptr;
+    QPirelButton* m_pCloseButton = nullptr;
+    QPirelButton* m_pOkButton = nullptr;
+    QPirelButton* m_pCancelButton = nullptr;
+    QLabel* m_pTitleLabel = nullptr;
+    QLabel* m_pErrorLabel = nullptr;
+    PixmapWidget* m_pTitleWidget = nullptr;
+    QWidget* m_pContentWidget = nullptr;
+    QWidget* m_pBottomWidget = nullptr;
+    QFrame* m_pLine = nullptr;
+    QSpacerItem* m_pBottomSpacer = nullptr;
+    QVBoxLayout* m_pMainLayout = nullptr;
+    QHBoxLayout* m_pTitleLayout = nullptr;
+    QGridLayout* m_pContentLayout = nullptr;
+    QHBoxLayout* m_pBottomLayout = nullptr;
+    bool m_bDragging = false;
+    QPoint m_ptPress;
+    GUI_SKIN::CSkinEntry* m_pSkin = nullptr;
+};
+
+} // namespace UI

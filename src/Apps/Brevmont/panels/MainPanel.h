@@ -1,0 +1,141 @@
+#pragma once
+
+#include "DeviceInfo.h"
+#include "EPrimaryClassification.h"
+#include "MainFrame_callback.h"
+#include "PixmapWidget.h"
+#include "TabWidget.h"
+
+#include <QList>
+#include <QPoint>
+#include <QString>
+
+#include <memory>
+
+class CWindowModes;
+class QFrame;
+class QKeyEvent;
+class QPropertyAnimation;
+class QSplitter;
+class QVBoxLayout;
+class SvContainer;
+namespace GUI_SKIN {
+class CSkinEntry;
+}
+namespace UI {
+class QJvSidePanel;
+class QProgramLockLogin;
+class QProgramLogin;
+} // namespace UI
+
+namespace SELVANTAV2 {
+
+class DispPanel;
+class TitlebarEx;
+
+// The content of an application window: a tab widget of display panels beside the side
+// panel. The embedded main panel (id 0) sits in the main window under its title bar;
+// popup main panels are frameless top-level windows with a title bar of their own.
+// The panel also carries the login and program-lock entries.
+class MainPanel : public UI::PixmapWidget, public MainFrame_callback
+{
+    Q_OBJECT
+
+public:
+    MainPanel(quint16 id, QWidget* parent, SvContainer* container, bool popup);
+    ~MainPanel() override;
+
+    // Builds the panel; a popup takes panel as its first tab, the embedded panel opens
+    // its first live view. False without container, skin or side panel.
+    bool Initialize(DispPanel* panel);
+
+    quint16 GetId() const { return m_nId; }
+    void SetId(quint16 id) { m_nId = id; }
+    bool IsPopup() const { return m_bPopup; }
+    TabWidget* GetTabWidget() const { return m_pTabWidget; }
+    TitlebarEx* GetTitleBar() const { return m_pTitleBar; }
+    bool IsSideShown() const { return m_bSideShown; }
+    int GetWindowMode() const;
+    UI::QProgramLogin* GetLoginDialog() const { return m_pLoginDialog; }
+    UI::QProgramLockLogin* GetLockDialog() const { return m_pLockDialog; }
+
+    short getExistPanelCount(EPrimaryClassification kind);
+    // False while the cursor is over this panel's drop area (its tab bar, or for a popup
+    // without a visible tab bar its title bar).
+    bool isCursorOnTabWithEmptyArea();
+    bool isCursorOnTabWithEmptyArea(bool useTitleBar);
+    void setHiddenTabBar(bool hidden);
+    void setTitleName(QString title);
+    void setFullScreen(bool on);
+    void showScreenLockDialog();
+
+    void callFullScreen(bool on) override;
+    UI::QJvSidePanel* getSidePanelWidget() override;
+
+signals:
+    void signalTerminatePannel(quint16 id);
+    void signalScreenLockChange(bool bLock);
+    void signalScreenUnLock();
+    void signalDeviceRename(TySpDeviceInfo spDevice);
+
+public slots:
+    void setWindowMode(int mode);
+    void moveWindow(QPoint delta);
+    void closeWindow();
+    void slotDockEvent(bool bEnable);
+    void slotFirstTabName(QString title);
+    void slotTabAttachRequested(int index, SELVANTAV2::DispPanel* panel);
+    void slotTabAttachAllRequested(DispList list);
+    void slotToggleSideVisible();
+    void slotParentMove();
+    void adjustScreenLockDialog();
+    void slotAboutDlg();
+    void slotSetupDlg();
+    void slotPreference();
+    void slotDeviceRename(TySpDeviceInfo spDevice);
+    // Login and program lock.
+    void slotProgramLogin();
+    void slotAutoLogin();
+    void slotProcessTryLogin(const QString& id, const QString& password);
+    void slotNewScreenLock();
+    void slotProcessTryLockLogin(const QString& id, const QString& password);
+    void slotScreenLockChange(bool bLock);
+    void slotScreenUnLock();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void BuildTitleBar();
+    bool BuildTabWidget(DispPanel* panel);
+    void BuildLayout();
+    void PlacePopup();
+    // The global rectangle of the drop area.
+    QRect DropArea(bool useTitleBar) const;
+    // Tells the panel's parent window that its tabs left; the caller returns at once.
+    void TerminateWhenEmpty();
+    void RefuseLogin(const QString& id);
+    // Disables the panel (a popup keeps its title bar) and locks its display surfaces, or
+    // the reverse.
+    void ApplyLock(bool lock);
+
+    TitlebarEx* m_pTitleBar = nullptr;
+    SvContainer* m_pContainer;
+    GUI_SKIN::CSkinEntry* m_pSkin = nullptr;
+    QWidget* m_pMainWidget = nullptr;
+    QWidget* m_pDisplayWidget = nullptr;
+    QWidget* m_pSideWidget = nullptr;
+    bool m_bSideShown = true;
+    QVBoxLayout* m_pMainLayout = nullptr;
+    UI::QJvSidePanel* m_pSidePanel = nullptr;
+    UI::QProgramLogin* m_pLoginDialog = nullptr;
+    UI::QProgramLockLogin* m_pLockDialog = nullptr;
+    QSplitter* m_pSplitter = nullptr;
+    bool m_bPopup;
+    quint16 m_nId;
+    std::unique_ptr<CWindowModes> m_windowModes;
+    double m_dOpacity = 1.0;
+    TabWidget* m_pTabWidget = nullptr;
+};
+
+} // namespace SELVANTAV2

@@ -1,0 +1,192 @@
+// Login, logout and the program lock of the main panel.
+#include "MainPanel.h"
+
+#include "Brevmont.h"
+#include "CVistrel.h"
+#include "ConnectChecked.h"
+#include "DispPanel.h"
+#include "QActiveLogDatabase.h"
+#include "QGlobalConfig.h"
+#include "QProgramLockLogin.h"
+#include "QProgramLogin.h"
+#include "TitlebarEx.h"
+
+#include <QPointer>
+#include <QPropertyAnimation>
+
+namespace SELVANTAV2 {
+
+namespace {
+
+constexpr int kLoginFadeMs = 2500;
+
+Database::QActiveLogDatabase* ActivityLog()
+{
+    return Database::QActiveLogDatabase::GetInstance();
+}
+
+void LockDisplays(TabWidget* tabs, bool lock)
+{
+    for (int i = 0; tabs && i < tabs->count(); ++i) {
+        if (DispPanel* panel = tabs->Display(i); panel && panel->GetVistrel())
+            panel->GetVistrel()->SetLock(lock);
+    }
+}
+
+} // namespace
+
+void MainPanel::slotProgramLogin()
+{
+    QGlobalConfig* config = QGlobalConfig::GetInstance();
+    if (config->IsLogined()) {
+        const QString id = config->Get_LoginUser();
+        config->Set_LoginUser(QString(), QString(), true);
+        ActivityLog()->addSystemLog(SYSLOG_SYSTEM_LOGOUT, id);
+        ActivityLog()->addUserLog(USERLOG_USER_LOGOUT, id, QString(), QString());
+    }
+    if (m_pLoginDialog) {
+        // Already open: its own modal loop is running further up.
+        m_pLoginDialog->raise();
+        return;
+    }
+    QPointer<UI::QProgramLogin> dialog = new UI::QProgramLogin(this);
+    m_pLoginDialog = dialog;
+    dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+    ConnectChecked(dialog, SIGNAL(signalTryLogin(QString, QString)), this,
+                   SLOT(slotProcessTryLogin(QString, QString)), Qt::DirectConnection);
+    dialog->setFocus(Qt::OtherFocusReason);
+    auto* fade = new QPropertyAnimation(dialog, "windowOpacity");
+    fade->setDuration(kLoginFadeMs);
+    fade->setStartValue(0.01);
+    fade->setEndValue(1.0);
+    fade->start();
+    dialog->exec();
+    delete fade;
+    delete dialog.data();
+    m_pLoginDialog = nullptr;
+}
+
+void MainPanel::slotAutoLogin()
+{
+    const _PREFERENCE_DATA& preference = QGlobalConfig::GetInstance()->m_stPreference;
+    slotProcessTryLogin(preference.auto_login_value1, preference.auto_login_value2);
+    // A stored pair that is refused would leave nobody able to log in.
+    if (!QGlobalConfig::GetInstance()->IsLogined())
+        slotProgramLogin();
+}
+
+void MainPanel::RefuseLogin(const QString& id)
+{
+    if (m_pLoginDialog) {
+        m_pLoginDialog->setErrorMessage(tr("Invalid User ID or Password"));
+        m_pLoginDialog->raise();
+    }
+    ActivityLog()->addSystemLog(SYSLOG_SYSTEM_LOGIN_FAILED, id);
+    ActivityLog()->addUserLog(USERLOG_USER_LOGIN_FAILED, id, QString(), QString());
+}
+
+void MainPanel::slotProcessTryLogin(const QString& id, const QString& password)
+{
+    QGlobalConfig* config = QGlobalConfig::GetInstance();
+    // The hub checks the pair against the stored user.
+    if (!config->Set_LoginUser(id, password, true)) {
+        RefuseLogin(id);
+        return;
+    }
+    if (config->m_stPreference.auto_login) {
+        config->m_stPreference.auto_login_value1 = id;
+        config->m_stPreference.auto_login_value2 = password;
+        config->SetPreferenceData(config->m_stPreference);
+    }
+    if (m_pLoginDialog) {
+        // Ends its modal loop; slotProgramLogin deletes it.
+        m_pLoginDialog->close();
+        m_pLoginDialog = nullptr;
+    }
+    if (Brevmont* window = Brevmont::GetExisting(); window && window->IsFirstLogin())
+        window->SetFirstLogin(false);
+    ActivityLog()->addSystemLog(SYSLOG_SYSTEM_LOGIN, id);
+    ActivityLog()->addUserLog(USERLOG_USER_LOGIN, id, QString(), QString());
+}
+
+void MainPanel::slotNewScreenLock()
+{
+    if (m_pLockDialog) {
+        m_pLockDialog->raise();
+        return;
+    }
+    QGlobalConfig* config = QGlobalConfig::GetInstance();
+    QPointer<UI::QProgramLockLogin> dialog = new UI::QProgramLockLogin(nullptr);
+    m_pLockDialog = dialog;
+    dialog->setWindowFlags(dialog->windowFlags() | Qt::WindowStaysOnTopHint);
+    dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+    dialog->setTitleText(config->IsProgramLocked() ? tr("Program UnLock") : tr("Program Lock"));
+    ConnectChecked(dialog, SIGNAL(signalTryLogin(QString, QString)), this,
+                   SLOT(slotProcessTryLockLogin(QString, QString)), Qt::QueuedConnection);
+    dialog->setFocus(Qt::OtherFocusReason);
+    dialog->exec();
+    delete dialog.data();
+    m_pLockDialog = nullptr;
+}
+
+void MainPanel::slotProcessTryLockLogin(const QString& id, const QString& password)
+{
+    QGlobalConfig* config = QGlobalConfig::GetInstance();
+    const TySpUserInfo current = config->GetUser(config->Get_LoginUser());
+    const TySpUserInfo user = config->GetUser(id);
+    // Only the logged-in user, with their own password, locks or unlocks.
+    const bool accepted = current && user == current && !user->password.isNull() && user->password == password;
+    if (!accepted) {
+        if (m_pLockDialog) {
+            m_pLockDialog->setErrorMessage(tr("Invalid User ID or Password"));
+            m_pLockDialog->raise();
+        }
+        ActivityLog()->addSystemLog(SYSLOG_SYSTEM_LOCK_FAILED, id);
+        return;
+    }
+    const bool wasLocked = config->IsProgramLocked();
+    config->SetProgramLock(!wasLocked);
+    emit signalScreenLockChange(!wasLocked);
+    if (m_pLockDialog) {
+        m_pLockDialog->close();
+        m_pLockDialog = nullptr;
+    }
+    ActivityLog()->addSystemLog(wasLocked ? SYSLOG_SYSTEM_UNLOCK : SYSLOG_SYSTEM_LOCK, id);
+}
+
+void MainPanel::slotScreenLockChange(bool bLock)
+{
+    if (m_pTitleBar)
+        m_pTitleBar->setScreenLock(bLock);
+    if (bLock)
+        showScreenLockDialog();
+    else
+        slotScreenUnLock();
+}
+
+void MainPanel::ApplyLock(bool lock)
+{
+    if (m_nId != 0) {
+        if (m_pMainWidget)
+            m_pMainWidget->setEnabled(!lock);
+        if (m_pTitleBar && m_pTitleBar->isCloned()) {
+            m_pTitleBar->setEnabled(true);
+            m_pTitleBar->setScreenLock(lock);
+        }
+    } else {
+        setEnabled(!lock);
+    }
+    LockDisplays(m_pTabWidget, lock);
+}
+
+void MainPanel::showScreenLockDialog()
+{
+    ApplyLock(true);
+}
+
+void MainPanel::slotScreenUnLock()
+{
+    ApplyLock(false);
+}
+
+} // namespace SELVANTAV2

@@ -1,0 +1,6 @@
+#include "TabBar.h"
+
+TabBar::TabBar(QWidget* parent, SvContainer*)
+    : QTabBar(parent)
+{
+}

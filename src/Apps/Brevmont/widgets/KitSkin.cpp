@@ -1,0 +1,32 @@
+#include "KitSkin.h"
+
+#include "QJvScrollBar.h"
+
+#include <Basis/Common/CSkinEntry.h>
+
+namespace KitSkin {
+
+QColor DefineColour(GUI_SKIN::CSkinEntry* skin, int id)
+{
+    if (id == kNone || !skin)
+        return QColor();
+    const QColor* colour = skin->get_define_color(quint16(id));
+    return colour ? *colour : QColor();
+}
+
+void DressListScrollBar(GUI_SKIN::CSkinEntry* skin, UI::QJvScrollBar* bar)
+{
+    enum : quint32 { kAddLine = 30, kSubLine = 31, kGroove = 34, kSlider = 35 };
+    if (const GUI_SKIN::BUTTONIMG* groove = skin->get_button_image(kGroove))
+        bar->setPixmapBG(groove->img_normal, groove->img_normal, groove->img_normal);
+    if (const GUI_SKIN::BUTTONIMG* add = skin->get_button_image(kAddLine))
+        bar->setPixmapAddLine(add->img_normal, add->img_hover, add->img_pressed);
+    if (const GUI_SKIN::BUTTONIMG* sub = skin->get_button_image(kSubLine))
+        bar->setPixmapSubLine(sub->img_normal, sub->img_hover, sub->img_pressed);
+    if (const GUI_SKIN::BUTTONIMG* slider = skin->get_button_image(kSlider))
+        bar->setPixmapSlider(slider->img_normal, slider->img_hover, slider->img_pressed);
+    const int margin = skin->get_coordinate_size(26);
+    bar->setSliderAdjustMargin(QMargins(margin, 0, -margin, 0));
+}
+
+} // namespace KitSkin

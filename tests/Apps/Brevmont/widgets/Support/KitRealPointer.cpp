@@ -1,0 +1,90 @@
+#include "KitRealPointer.h"
+
+#include <QTest>
+#include <QWidget>
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+
+namespace KitRealPointer {
+
+namespace {
+
+// Time for the program to see what the server did.
+constexpr int kSettleMsec = 40;
+
+Display* Connection()
+{
+    static Display* display = XOpenDisplay(nullptr);
+    return display;
+}
+
+unsigned int ButtonNumber(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::RightButton:
+        return 3;
+    case Qt::MiddleButton:
+        return 2;
+    default:
+        return 1;
+    }
+}
+
+void Settle()
+{
+    XSync(Connection(), False);
+    QTest::qWait(kSettleMsec);
+}
+
+void Button(Qt::MouseButton button, bool down)
+{
+    XTestFakeButtonEvent(Connection(), ButtonNumber(button), down ? True : False, CurrentTime);
+    Settle();
+}
+
+} // namespace
+
+bool Available()
+{
+    int event = 0;
+    int error = 0;
+    int major = 0;
+    int minor = 0;
+    return Connection() && XTestQueryExtension(Connection(), &event, &error, &major, &minor);
+}
+
+void MoveTo(const QPoint& global)
+{
+    XTestFakeMotionEvent(Connection(), -1, global.x(), global.y(), CurrentTime);
+    Settle();
+}
+
+void Click(const QPoint& global, Qt::MouseButton button)
+{
+    MoveTo(global);
+    Button(button, true);
+    Button(button, false);
+}
+
+void DoubleClick(const QPoint& global)
+{
+    MoveTo(global);
+    for (int i = 0; i < 2; ++i) {
+        XTestFakeButtonEvent(Connection(), 1, True, CurrentTime);
+        XTestFakeButtonEvent(Connection(), 1, False, CurrentTime);
+    }
+    Settle();
+}
+
+void Click(const QWidget* widget, const QPoint& local, Qt::MouseButton button)
+{
+    Click(widget->mapToGlobal(local), button);
+}
+
+void DoubleClick(const QWidget* widget, const QPoint& local)
+{
+    DoubleClick(widget->mapToGlobal(local));
+}
+
+} // namespace KitRealPointer

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QPoint>
+#include <Qt>
+
+class QWidget;
+
+// The X server's own pointer, driven through the XTest extension: the events reach the
+// program as a user's would, through the server's pointer grabs of pop-up windows.
+namespace KitRealPointer {
+
+// Whether an X display with the XTest extension is there.
+bool Available();
+void MoveTo(const QPoint& global);
+// Moves to the point, presses and releases; the program handles the events before
+// the call returns.
+void Click(const QPoint& global, Qt::MouseButton button = Qt::LeftButton);
+void DoubleClick(const QPoint& global);
+// The same at a point of a widget.
+void Click(const QWidget* widget, const QPoint& local, Qt::MouseButton button = Qt::LeftButton);
+void DoubleClick(const QWidget* widget, const QPoint& local);
+
+} // namespace KitRealPointer

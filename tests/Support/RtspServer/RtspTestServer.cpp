@@ -29,7 +29,10 @@ RtspTestServer::~RtspTestServer()
 bool RtspTestServer::Start(const QString& clip, Auth auth, const QString& user, const QString& password, quint16 port)
 {
     // Port 0 lets the server bind a free port itself, so parallel runs cannot race for one.
-    return Launch({QString::number(port), clip, user, password, AuthName(auth)});
+    QStringList arguments = {QString::number(port), clip, user, password, AuthName(auth)};
+    if (m_aggregate)
+        arguments << QStringLiteral("aggregate");
+    return Launch(arguments);
 }
 
 bool RtspTestServer::StartCounting(const QString& clip)

@@ -4,7 +4,8 @@
 #include <QString>
 
 // GStreamer's RTSP server on 127.0.0.1, run by the script beside this file: one clip at
-// /stream1 and /stream2, RTP over TCP and UDP, RTSP over HTTP on the same port.
+// /stream1, /stream2 and /1/stream1 to /4/stream1, RTP over TCP and UDP, RTSP over HTTP on
+// the same port.
 class RtspTestServer
 {
 public:
@@ -18,6 +19,8 @@ public:
     // Starts without authentication on a free port, counting the video frames it sends on /stream1.
     bool StartCounting(const QString& clip);
     void Stop();
+    // H.264 parameter sets and small units in STAP-A packets, from the next start.
+    void SetAggregate(bool on) { m_aggregate = on; }
     quint16 Port() const { return m_port; }
     qint64 ProcessId() const { return m_process.processId(); }
     // The video frames sent on /stream1 over all its sessions so far; -1 when the server does
@@ -34,4 +37,5 @@ private:
 
     QProcess m_process;
     quint16 m_port = 0;
+    bool m_aggregate = false;
 };

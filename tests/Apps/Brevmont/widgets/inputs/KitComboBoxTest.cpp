@@ -30,7 +30,6 @@ struct ComboWindow
         combo->setDropdownPm(skin->get_button_image(42)->img_normal, skin->get_button_image(43)->img_normal);
         combo->setSize(200, 28);
         combo->move(20, 16);
-        window.show();
     }
 
     // Records by a layout of comma-separated names: "*name" stands for all items, "-" is
@@ -94,6 +93,7 @@ private slots:
     void programmaticSelection();
     void removedRowsAndFreedRecords();
     void insertedAndUpdatedRowsReact();
+    void undressedFacePaints();
 };
 
 void KitComboBoxTest::initTestCase()
@@ -236,7 +236,7 @@ void KitComboBoxTest::usableTextWidth()
     QFETCH(int, row);
     QFETCH(int, face);
     ComboWindow box(QPoint(100, 100));
-    QVERIFY(QTest::qWaitForWindowExposed(&box.window));
+    QVERIFY(KitRealPointer::ShowActive(&box.window));
     QPixmap mark(16, 16);
     QPirelDroplistItemData record{DropListItemStyle(style)};
     record.checkImage = &mark;
@@ -275,7 +275,7 @@ void KitComboBoxTest::listGeometry()
     QFETCH(int, height);
     QFETCH(bool, above);
     ComboWindow box(window);
-    QVERIFY(QTest::qWaitForWindowExposed(&box.window));
+    QVERIFY(KitRealPointer::ShowActive(&box.window));
     box.combo->setDropListDirection(QPirelCombobox::DROPDOWNDIRECTION(direction));
     box.Fill(layout, DLIS_Text);
     QVERIFY(OpenByClick(box));
@@ -297,7 +297,7 @@ void KitComboBoxTest::listGeometry()
 void KitComboBoxTest::singleChoiceClick()
 {
     ComboWindow box(QPoint(100, 100));
-    QVERIFY(QTest::qWaitForWindowExposed(&box.window));
+    QVERIFY(KitRealPointer::ShowActive(&box.window));
     box.Fill(QStringLiteral("North,South,East"), DLIS_Text);
     QSignalSpy changes(box.combo, &QPirelCombobox::itemChange);
     QVERIFY(OpenByClick(box));
@@ -318,13 +318,20 @@ void KitComboBoxTest::multipleChoice_data()
     QTest::addColumn<QList<int>>("clicks");
     QTest::addColumn<QString>("summary");
     QTest::addColumn<QString>("checked");
-    QTest::newRow("two checked") << QStringLiteral("A,B,C") << QList<int>{1, 2} << QStringLiteral("B, C") << QStringLiteral("011");
-    QTest::newRow("none left") << QStringLiteral("A,B") << QList<int>{0, 0} << QStringLiteral("None") << QStringLiteral("00");
-    QTest::newRow("select-all") << QStringLiteral("*All,A,B") << QList<int>{0} << QStringLiteral("All") << QStringLiteral("111");
-    QTest::newRow("one off after select-all") << QStringLiteral("*All,A,B") << QList<int>{0, 1} << QStringLiteral("B") << QStringLiteral("001");
-    QTest::newRow("all one by one") << QStringLiteral("A,B,C") << QList<int>{0, 1, 2} << QStringLiteral("C") << QStringLiteral("111");
-    QTest::newRow("separator not counted") << QStringLiteral("*All,-,A,B") << QList<int>{2, 3} << QStringLiteral("A, B") << QStringLiteral("0011");
-    QTest::newRow("select-all over a separator") << QStringLiteral("*All,-,A,B") << QList<int>{0} << QStringLiteral("All") << QStringLiteral("1111");
+    QTest::newRow("two checked") << QStringLiteral("A,B,C") << QList<int>{1, 2} << QStringLiteral("B, C")
+                                 << QStringLiteral("011");
+    QTest::newRow("none left") << QStringLiteral("A,B") << QList<int>{0, 0} << QStringLiteral("None")
+                               << QStringLiteral("00");
+    QTest::newRow("select-all") << QStringLiteral("*All,A,B") << QList<int>{0} << QStringLiteral("All")
+                                << QStringLiteral("111");
+    QTest::newRow("one off after select-all") << QStringLiteral("*All,A,B") << QList<int>{0, 1} << QStringLiteral("B")
+                                              << QStringLiteral("001");
+    QTest::newRow("all one by one") << QStringLiteral("A,B,C") << QList<int>{0, 1, 2} << QStringLiteral("C")
+                                    << QStringLiteral("111");
+    QTest::newRow("separator not counted") << QStringLiteral("*All,-,A,B") << QList<int>{2, 3}
+                                           << QStringLiteral("A, B") << QStringLiteral("0011");
+    QTest::newRow("select-all over a separator") << QStringLiteral("*All,-,A,B") << QList<int>{0}
+                                                 << QStringLiteral("All") << QStringLiteral("1111");
 }
 
 void KitComboBoxTest::multipleChoice()
@@ -334,7 +341,7 @@ void KitComboBoxTest::multipleChoice()
     QFETCH(QString, summary);
     QFETCH(QString, checked);
     ComboWindow box(QPoint(100, 100));
-    QVERIFY(QTest::qWaitForWindowExposed(&box.window));
+    QVERIFY(KitRealPointer::ShowActive(&box.window));
     box.Fill(layout, DLIS_CheckText);
     QSignalSpy changes(box.combo, &QPirelCombobox::itemChange);
     QVERIFY(OpenByClick(box));
@@ -351,13 +358,14 @@ void KitComboBoxTest::multipleChoice()
 void KitComboBoxTest::pressOutsideOrOnFaceCloses()
 {
     ComboWindow box(QPoint(100, 100));
-    QVERIFY(QTest::qWaitForWindowExposed(&box.window));
+    QVERIFY(KitRealPointer::ShowActive(&box.window));
     box.Fill(QStringLiteral("a,b,c"), DLIS_Text);
     QVERIFY(OpenByClick(box));
     KitRealPointer::Click(&box.window, QPoint(380, 50));
     QTRY_VERIFY(!box.List()->isVisible());
     QCOMPARE(box.combo->face()->state(), ePCS_Normal);
 
+    QVERIFY(KitRealPointer::ActivateAfterPopup(&box.window));
     QVERIFY(OpenByClick(box));
     KitRealPointer::Click(box.combo->face(), box.combo->face()->rect().center());
     QTRY_VERIFY(!box.List()->isVisible());
@@ -393,7 +401,7 @@ void KitComboBoxTest::programmaticSelection()
 void KitComboBoxTest::removedRowsAndFreedRecords()
 {
     ComboWindow box(QPoint(100, 100));
-    QVERIFY(QTest::qWaitForWindowExposed(&box.window));
+    QVERIFY(KitRealPointer::ShowActive(&box.window));
     box.Fill(QStringLiteral("Lobby,Gate"), DLIS_Text);
     box.combo->selectIndex(1);
     const QPointer<QPirelDroplistItem> row = box.Row(1);
@@ -412,7 +420,7 @@ void KitComboBoxTest::removedRowsAndFreedRecords()
 void KitComboBoxTest::insertedAndUpdatedRowsReact()
 {
     ComboWindow box(QPoint(100, 100));
-    QVERIFY(QTest::qWaitForWindowExposed(&box.window));
+    QVERIFY(KitRealPointer::ShowActive(&box.window));
     box.Fill(QStringLiteral("a,b"), DLIS_Text);
     QPirelDroplistItemData inserted(DLIS_Text);
     inserted.text = QStringLiteral("first");
@@ -435,6 +443,24 @@ void KitComboBoxTest::insertedAndUpdatedRowsReact()
     QCOMPARE(changes.count(), 2);
     QCOMPARE(box.combo->currentData(), &updated);
     box.combo->removeitemAll();
+}
+
+// A face without arrows or record, and one with a record but no arrows, paint their
+// background and border without touching what is not there.
+void KitComboBoxTest::undressedFacePaints()
+{
+    PaletteData palette;
+    palette.setColor(Qt::darkBlue, Qt::yellow, Qt::white);
+    QPirelCombobox combo(palette, palette, nullptr);
+    combo.setSize(120, 24);
+    const QImage empty = combo.grab().toImage();
+    QCOMPARE(empty.pixel(60, 12), QColor(Qt::darkBlue).rgb());
+    QCOMPARE(empty.pixel(0, 12), QColor(Qt::yellow).rgb());
+    QPirelDroplistItemData record(DLIS_Stroke);
+    combo.insertitem(&record);
+    combo.selectItem(&record);
+    QVERIFY(!combo.grab().isNull());
+    combo.removeitemAll();
 }
 
 QTEST_MAIN(KitComboBoxTest)

@@ -18,6 +18,8 @@
 namespace {
 
 constexpr int kFirstPictureTimeoutMs = 30000;
+// Memory left to the rest of the machine while the processes run.
+constexpr double kReservedBytes = 5.0 * (1 << 30);
 
 // One ffmpeg process and what it printed.
 struct Player {
@@ -71,7 +73,7 @@ std::optional<CStepFigures> CFfmpegStep::Run(int streams)
 {
     const double needed = m_bytesPerProcess * streams;
     const double available = double(CSystemFigures::AvailableBytes());
-    if (needed > available / 2) {
+    if (needed > available - kReservedBytes) {
         std::printf("ffmpeg: %d processes would take about %.1f GiB of %.1f GiB available: left out\n", streams,
                     needed / (1 << 30), available / (1 << 30));
         return std::nullopt;

@@ -14,7 +14,7 @@ class CFfmpegStep
 public:
     CFfmpegStep(RtspTestServer& server, const CBenchOptions& options);
 
-    // Nothing when the processes would take more than half the memory available.
+    // Nothing when the processes would leave less than 5 GiB of the memory available.
     std::optional<CStepFigures> Run(int streams);
 
 private:

@@ -229,6 +229,11 @@ void JvGroupTreeView::DropForeign(QDropEvent* event, QStandardItem* target)
         if (const TySpDeviceInfo record = device ? QJvStandardItem::DeviceOf(item) : TySpDeviceInfo())
             devices << record;
     }
+    if (devices.isEmpty()) {
+        // A drag of another program, or one without devices, adds nothing.
+        event->ignore();
+        return;
+    }
     AddMembers(target, group, devices);
     FinishDrop(event, Qt::CopyAction);
 }

@@ -51,6 +51,9 @@ void RegisterRecordMetaTypes()
     qRegisterMetaType<YVO_FWUPGRADE_REASON_TYPE>("YVO_FWUPGRADE_REASON_TYPE");
     qRegisterMetaType<TREE_CAMERA_STATUS>("TREE_CAMERA_STATUS");
     qRegisterMetaType<TySpDeviceGroupInfo>("TySpDeviceGroupInfo");
+    // The lists that the side-panel trees send to the display panels.
+    qRegisterMetaType<QList<TySpDeviceInfo>>("QList<TySpDeviceInfo>");
+    qRegisterMetaType<QList<TySpDeviceGroupInfo>>("QList<TySpDeviceGroupInfo>");
     qRegisterMetaType<LPDEVICE_GROUP_INFO>("LPDEVICE_GROUP_INFO");
     qRegisterMetaTypeStreamOperators<LPDEVICE_GROUP_INFO>("LPDEVICE_GROUP_INFO");
     qRegisterMetaType<TySpUserInfo>("TySpUserInfo");

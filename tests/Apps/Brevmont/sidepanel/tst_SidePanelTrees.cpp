@@ -268,7 +268,8 @@ private:
     void BuildSite();
     // The edit button of the search box, pressed when its state differs.
     void SetEditMode(bool on);
-    // Every device as connected, so that its rows may be used and dragged.
+    // Every device as connected, so that its rows may be used and dragged; the status
+    // manager pauses until the test ends.
     void AllOnline();
     // A second start of the program on the same files: the trees it shows, one line each.
     QStringList Restarted();
@@ -326,6 +327,8 @@ void tst_SidePanelTrees::SetEditMode(bool on)
 
 void tst_SidePanelTrees::AllOnline()
 {
+    // The status manager's own checks would take the rows down again.
+    QDeviceStatusManager::GetInstance()->Pause();
     for (const TySpDeviceInfo& device : m_rig.Hub()->GetAllDevice(true))
         CSidePanelRig::SetOnline(device, true);
     QTest::qWait(50);
@@ -553,6 +556,7 @@ void tst_SidePanelTrees::disabledRowsSendNothing()
     const TySpDeviceInfo live = m_rig.AddCamera(QStringLiteral("Live"), 2);
     const TySpDeviceInfo recorder = m_rig.AddRecorder(QStringLiteral("Recorder"), 3, {1});
     Reload();
+    QDeviceStatusManager::GetInstance()->Pause();
     CSidePanelRig::SetOnline(live, true);
     CSidePanelRig::SetOnline(recorder, true);
     QTRY_VERIFY(RowOf(Devices(), QStringLiteral("Live")).flags() & Qt::ItemIsEnabled);
@@ -691,6 +695,7 @@ void tst_SidePanelTrees::webPageOpensOnlyAHost()
     const TySpDeviceInfo camera = m_rig.AddCamera(QStringLiteral("Web"), 1, JV_DEVICE_TYPE_ONVIF_CAMERA, address);
     camera->SetSetupPort(8081);
     Reload();
+    AllOnline();
     CUrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "open");
     Devices()->setCurrentIndex(RowOf(Devices(), QStringLiteral("Web")));
@@ -800,8 +805,9 @@ void tst_SidePanelTrees::reorderNeedsEditModeAndLevelZero()
     QFETCH(bool, edit);
     QFETCH(int, level);
     BuildSite();
-    QVERIFY(m_rig.AddUser(QStringLiteral("operator"), level));
-    QVERIFY(m_rig.LogIn(QStringLiteral("operator"), QStringLiteral("pw")));
+    const QString user = QStringLiteral("level%1").arg(level);
+    QVERIFY(m_rig.AddUser(user, level));
+    QVERIFY(m_rig.LogIn(user, QStringLiteral("pw")));
     OpenSections();
     AllOnline();
     SetEditMode(edit);
@@ -828,7 +834,8 @@ void tst_SidePanelTrees::devicesDroppedOnGroups()
     const TySpDeviceInfo b = m_rig.AddCamera(QStringLiteral("B"), 3);
     const TySpDeviceInfo small = m_rig.AddRecorder(QStringLiteral("Small"), 4, {1, 2});
     const TySpDeviceInfo c = m_rig.AddCamera(QStringLiteral("C"), 5);
-    QVERIFY(m_rig.AddGroup(QStringLiteral("Lot"), 1, {}, {big}));
+    TySpDeviceGroupInfo group = m_rig.AddGroup(QStringLiteral("Lot"), 1, {}, {big});
+    QVERIFY(group);
     Reload();
     OpenSections();
     AllOnline();
@@ -874,6 +881,12 @@ void tst_SidePanelTrees::devicesDroppedOnGroups()
     QCOMPARE(members(), listed.join(QLatin1Char(',')));
     QCOMPARE(Groups()->model()->rowCount(lot()), 5);
     QCOMPARE(messages.texts.size(), 1);
+
+    // The channels of an added recorder are linked to the group, and unlinked with it.
+    const TySpDeviceInfo channel0 = small->GetChildDevices().first();
+    QCOMPARE(channel0->GetAllGroup().size(), 1);
+    QVERIFY(m_rig.Hub()->DeleteDeviceGroup(group, true));
+    QVERIFY(channel0->GetAllGroup().isEmpty());
 }
 
 void tst_SidePanelTrees::groupsMovedIntoGroups()
@@ -1033,7 +1046,8 @@ void tst_SidePanelTrees::foreignDragsLandNothing_data()
     QTest::newRow("other program onto a group") << "other" << "Back" << "groups" << "Yard" << true;
     QTest::newRow("other program below the devices") << "other" << "Back" << "devices" << "" << true;
     QTest::newRow("other program onto a device") << "other" << "Back" << "devices" << "Front" << false;
-    QTest::newRow("other program below the favorites") << "other" << "Back" << "favorites" << "" << true;
+    // The favorites take moves only: the copy of another program is refused on entering.
+    QTest::newRow("other program below the favorites") << "other" << "Back" << "favorites" << "" << false;
     QTest::newRow("favorite onto a device") << "favorites" << "Day" << "devices" << "Front" << false;
     QTest::newRow("favorite onto a group") << "favorites" << "Day" << "groups" << "Yard" << true;
     QTest::newRow("group onto a device") << "groups" << "Yard" << "devices" << "Front" << false;

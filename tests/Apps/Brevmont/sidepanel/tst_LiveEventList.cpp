@@ -13,6 +13,7 @@
 #include "MainPanel.h"
 #include "QDeviceEventManager.h"
 #include "QGlobalConfig.h"
+#include "SvContainer.h"
 #include "TabWidget.h"
 #include "Timeb64.h"
 #include "YvoEventType.h"
@@ -25,19 +26,27 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
 
+QMutex g_clockLock;
+std::vector<UI::CEventBatchClock*> g_clocks;
+
 // A period that ends only when the test wakes the clock.
 class CTestClock : public UI::CEventBatchClock
 {
+public:
+    ~CTestClock() override
+    {
+        QMutexLocker locker(&g_clockLock);
+        g_clocks.erase(std::remove(g_clocks.begin(), g_clocks.end(), this), g_clocks.end());
+    }
+
 protected:
     std::optional<std::chrono::milliseconds> PeriodLength() const override { return std::nullopt; }
 };
-
-QMutex g_clockLock;
-std::vector<UI::CEventBatchClock*> g_clocks;
 
 // Ends the current period of every event list.
 void EndPeriod()
@@ -60,6 +69,8 @@ private slots:
     void processedEventsArriveInBatches();
     void fullListDropsTheOldestRows();
     void logoutEmptiesTheList();
+    // Last: the Event tab goes.
+    void closedTabLeavesNoListBehind();
 
 private:
     UI::JvEventTableItemModel* Model() const { return m_pList->GetModel(); }
@@ -67,6 +78,7 @@ private:
     void Feed(int count, qint64 first);
 
     CProgramRig m_user;
+    SELVANTAV2::EventPanel* m_pEvents = nullptr;
     CSidePanelRig m_rig;
     TySpDeviceInfo m_camera;
     UI::JvEventListView* m_pList = nullptr;
@@ -92,6 +104,7 @@ void tst_LiveEventList::initTestCase()
         events = qobject_cast<SELVANTAV2::EventPanel*>(tabs->addDisplay(PRIMARY_EVENT));
     QVERIFY(events);
     tabs->setCurrentWidget(events);
+    m_pEvents = events;
     m_pList = events->GetLiveList();
     QVERIFY(m_pList && Model());
     QCOMPARE(m_rig.Hub()->GetSvContainer()->GetEventListModel(), Model());
@@ -191,6 +204,24 @@ void tst_LiveEventList::logoutEmptiesTheList()
     EndPeriod();
     QTest::qWait(200);
     QCOMPARE(Model()->rowCount(), 0);
+}
+
+void tst_LiveEventList::closedTabLeavesNoListBehind()
+{
+    Feed(5, 3000);
+    delete m_pEvents;
+    m_pList = nullptr;
+    SvContainer* container = m_rig.Hub()->GetSvContainer();
+    {
+        QReadLocker locker(container->GetEventModelLock());
+        QCOMPARE(container->GetEventListModel(), nullptr);
+    }
+    // Events processed afterwards find no list.
+    QDeviceEventManager* manager = QDeviceEventManager::GetInstance();
+    QByteArray motion(256, '\1');
+    manager->AddEvent(YVO_EVENT_MOTION, m_camera->GetGuid(), __timeb64{4000, 0, 0, 0}, motion.data());
+    QTRY_VERIFY(manager->GetQueuedEvents().isEmpty());
+    QTest::qWait(300);
 }
 
 QTEST_MAIN(tst_LiveEventList)

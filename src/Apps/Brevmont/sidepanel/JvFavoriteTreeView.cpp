@@ -1,6 +1,9 @@
 #include "JvFavoriteTreeView.h"
 
+#include "ConnectChecked.h"
 #include "JvFavoriteTreeItemModel.h"
+#include "QAddFavoriteDialog.h"
+#include "QColorMessageBox.h"
 #include "QFavoriteManager.h"
 #include "QGlobalConfig.h"
 #include "QJvMenu.h"
@@ -31,6 +34,8 @@ void JvFavoriteTreeView::initAction()
     m_pRunAction = NewAction(tr("Execution"), SLOT(slotActRun()));
     m_pDefaultAction = NewAction(tr("Default Execution Setting"), SLOT(slotActSetRunAsDefault()));
     m_pDefaultAction->setCheckable(true);
+    m_pRenameAction = NewAction(tr("Rename"), SLOT(slotActRename()));
+    m_pSaveAction = NewAction(tr("Save"), SLOT(slotActModify()));
     m_pDeleteAction = NewAction(tr("Delete"), SLOT(slotActDelete()));
 }
 
@@ -70,6 +75,8 @@ bool JvFavoriteTreeView::FillMenu(QJvMenu* menu, QStandardItem* item)
     menu->addAction(m_pRunAction);
     menu->addSeparator();
     menu->addAction(m_pDefaultAction);
+    menu->addAction(m_pRenameAction);
+    menu->addAction(m_pSaveAction);
     menu->addAction(m_pDeleteAction);
     return true;
 }
@@ -98,6 +105,59 @@ void JvFavoriteTreeView::slotActSetRunAsDefault()
     mark(chosen, !wasDefault);
     if (!hub->UpdateFavoriteDB())
         qWarning("[JvFavoriteTreeView::slotActSetRunAsDefault] the favorites could not be stored");
+}
+
+std::unique_ptr<QAddFavoriteDialog> JvFavoriteTreeView::NewDialog(const QString& title,
+                                                                  const TySpFavoriteInfo& favorite, bool renameOnly)
+{
+    auto dialog = std::make_unique<QAddFavoriteDialog>();
+    // Owned here, not deleted by its own close.
+    dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+    dialog->setWindowFlags(dialog->windowFlags() | Qt::WindowStaysOnTopHint);
+    if (!title.isEmpty())
+        dialog->setTitleText(title);
+    if (favorite)
+        dialog->setModifyFavorite(favorite, renameOnly);
+    return dialog;
+}
+
+void JvFavoriteTreeView::slotActRename()
+{
+    QStandardItem* item = CurrentItem();
+    const TySpFavoriteInfo favorite = QJvStandardItem::FavoriteOf(item);
+    if (!favorite)
+        return;
+    NewDialog(tr("Rename Favorite"), favorite, true)->exec();
+    item->setText(favorite->favorite_name);
+}
+
+void JvFavoriteTreeView::slotActModify()
+{
+    QStandardItem* item = CurrentItem();
+    const TySpFavoriteInfo favorite = QJvStandardItem::FavoriteOf(item);
+    if (!favorite)
+        return;
+    // A save that failed was reported by the dialog.
+    const bool saved = NewDialog(tr("Modify Favorite"), favorite, false)->processModify();
+    item->setText(favorite->favorite_name);
+    if (!saved)
+        return;
+    QColorMessageBox box(QColorMessageBox::Information, QString(),
+                         QStringLiteral("%1 - '%2'").arg(tr("Your favorite saving is completed."), item->text()),
+                         QColorMessageBox::DoneOnly, this, m_pContainer);
+    box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);
+    box.exec();
+}
+
+void JvFavoriteTreeView::slotHeaderButtonClicked(const QString& text)
+{
+    if (text != QLatin1String("Add"))
+        return;
+    const std::unique_ptr<QAddFavoriteDialog> dialog = NewDialog(QString(), {}, false);
+    ConnectChecked(dialog.get(), SIGNAL(signalCreateFavorite(const QString&)), this,
+                   SLOT(slotCreateFavorite(const QString&)));
+    dialog->setFocus();
+    dialog->exec();
 }
 
 void JvFavoriteTreeView::slotActDelete()

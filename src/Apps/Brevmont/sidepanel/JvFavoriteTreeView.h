@@ -3,9 +3,13 @@
 #include "FavoriteStruct.h"
 #include "JvSideTreeView.h"
 
+#include <memory>
+
 class QAction;
 
 namespace UI {
+
+class QAddFavoriteDialog;
 
 // The list of the Favorite section: the favorites the logged-in user may use, in their
 // stored order. A favorite is run by double-click or "Execution", marked as the start-up
@@ -30,9 +34,13 @@ signals:
 public slots:
     void slotActRun();
     void slotActSetRunAsDefault();
+    void slotActRename();
+    void slotActModify();
     void slotActDelete();
     void slotCreateFavorite(const QString& sGuid);
     void slotReorderItems() override;
+    // "Add" opens the add dialog; its new favorite is listed last.
+    void slotHeaderButtonClicked(const QString& text) override;
 
 protected:
     bool FillMenu(QJvMenu* menu, QStandardItem* item) override;
@@ -42,9 +50,14 @@ protected:
 
 private:
     void initAction();
+    // The add dialog, without parent and kept on top, with the title and on the favorite when given.
+    static std::unique_ptr<QAddFavoriteDialog> NewDialog(const QString& title, const TySpFavoriteInfo& favorite,
+                                                         bool renameOnly);
 
     QAction* m_pRunAction = nullptr;
     QAction* m_pDefaultAction = nullptr;
+    QAction* m_pRenameAction = nullptr;
+    QAction* m_pSaveAction = nullptr;
     QAction* m_pDeleteAction = nullptr;
 };
 

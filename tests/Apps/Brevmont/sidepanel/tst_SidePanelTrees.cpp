@@ -29,6 +29,7 @@
 #include "SnapshotFetch.h"
 #include "QColorMessageBox.h"
 #include "QDeviceStatusManager.h"
+#include "QAddFavoriteDialog.h"
 #include "QRenameDialog.h"
 
 #include <Basis/Common/DragKey.h>
@@ -255,6 +256,7 @@ private slots:
     void groupsMovedIntoGroups();
     void hiddenMembersAndParentsSurviveAReorder();
     void favoritesRunMarkDeleteAndReorder();
+    void favoritesRenamedSavedAndAdded();
     void foreignDragsLandNothing_data();
     void foreignDragsLandNothing();
 
@@ -999,7 +1001,7 @@ void tst_SidePanelTrees::favoritesRunMarkDeleteAndReorder()
     QTest::mouseDClick(Favorites()->viewport(), Qt::LeftButton, Qt::NoModifier,
                        CTreeDrag::Middle(Favorites(), row(QStringLiteral("Night"))));
     QCOMPARE(MenuAt(Favorites(), CTreeDrag::Middle(Favorites(), row(QStringLiteral("Day")))),
-             QStringList({"'Day' Execution", "-", "Default Execution Setting", "Delete"}));
+             QStringList({"'Day' Execution", "-", "Default Execution Setting", "Rename", "Save", "Delete"}));
     Favorites()->setCurrentIndex(row(QStringLiteral("Day")));
     Favorites()->slotActRun();
     QCOMPARE(applied.count(), 2);
@@ -1032,6 +1034,49 @@ void tst_SidePanelTrees::favoritesRunMarkDeleteAndReorder()
     const QStringList restarted = Restarted();
     QCOMPARE(restarted.value(2), QStringLiteral("favorites: Night, Day"));
     QCOMPARE(restarted.value(3), QStringLiteral("default: Night"));
+}
+
+void tst_SidePanelTrees::favoritesRenamedSavedAndAdded()
+{
+    const TySpFavoriteInfo day = m_rig.AddFavorite(QStringLiteral("Day"), 1);
+    QVERIFY(day);
+    Reload();
+    OpenSections();
+    const auto stored = [this](const QString& column) {
+        return m_rig.Column(QStringLiteral("SELECT %1 FROM tbl_favorites ORDER BY favorite_index").arg(column));
+    };
+    const auto typeName = [](const QString& name) {
+        OnNextModal<UI::QAddFavoriteDialog>([name](UI::QAddFavoriteDialog* dialog) {
+            QLineEdit* field = dialog->findChild<QLineEdit*>();
+            field->selectAll();
+            QTest::keyClicks(field, name);
+            QTest::keyClick(field, Qt::Key_Return);
+        });
+    };
+
+    // Rename through the dialog: the row and the stored favorite take the name.
+    Favorites()->setCurrentIndex(RowOf(Favorites(), QStringLiteral("Day")));
+    typeName(QStringLiteral("Morning"));
+    Favorites()->slotActRename();
+    QCOMPARE(ShownRows(Favorites()), QStringLiteral("Morning"));
+    QCOMPARE(stored(QStringLiteral("favorite_name")), QVariantList{QStringLiteral("Morning")});
+
+    // Save captures the windows into it again, then says so.
+    const QVariantList before = stored(QStringLiteral("favorite_xml"));
+    QString message;
+    CloseMessage(&message);
+    Favorites()->slotActModify();
+    QCOMPARE(message, QStringLiteral("Your favorite saving is completed. - 'Morning'"));
+    QVERIFY(stored(QStringLiteral("favorite_xml")) != before);
+    QCOMPARE(stored(QStringLiteral("favorite_name")), QVariantList{QStringLiteral("Morning")});
+
+    // The section's "Add" button: a new favorite, listed last at once.
+    typeName(QStringLiteral("Evening"));
+    UI::QJvToolBoxHeader* header = m_rig.SidePanel()->getFavoriteToolBoxItem()->findChild<UI::QJvToolBoxHeader*>();
+    QTest::mouseClick(header->getPirelBtnWidget(QStringLiteral("Add")), Qt::LeftButton);
+    QTRY_COMPARE(ShownRows(Favorites()), QStringLiteral("Morning, Evening"));
+    QTRY_COMPARE(CountOf(Favorites()), QStringLiteral("2"));
+    QCOMPARE(stored(QStringLiteral("favorite_name")), QVariantList({"Morning", "Evening"}));
 }
 
 void tst_SidePanelTrees::foreignDragsLandNothing_data()

@@ -1,17 +1,20 @@
 #include "TabWidget.h"
 
 #include "DispPanel.h"
+#include "EventPanel.h"
 #include "LivePanel.h"
 #include "PanelKinds.h"
+#include "QGlobalConfig.h"
 #include "QColorMessageBox.h"
 #include "SvContainer.h"
 #include "TabBar.h"
 
 #include <algorithm>
 
-TabWidget::TabWidget(QWidget* parent, SvContainer* container, MainFrame_callback*, quint16 isMainPanel)
+TabWidget::TabWidget(QWidget* parent, SvContainer* container, MainFrame_callback* callback, quint16 isMainPanel)
     : QTabWidget(parent)
     , m_pContainer(container)
+    , m_pCallback(callback)
     , m_nIsMainPanel(isMainPanel)
     , m_pTabBar(new TabBar(this, container))
 {
@@ -68,6 +71,13 @@ QString TabWidget::TitleFor(EPrimaryClassification& kind)
     }
     if (kind >= PRIMARY_LIVE_1 && kind <= PRIMARY_LIVE_4)
         return tr("Live %1").arg(kind + 1);
+    if (kind == PRIMARY_EVENT) {
+        if (count != 0) {
+            ShowLimitMessage(QT_TR_NOOP("No More Event Display can be added"));
+            return QString();
+        }
+        return tr("Event");
+    }
     // The other kinds come with their panel classes.
     return QString();
 }
@@ -77,7 +87,11 @@ SELVANTAV2::DispPanel* TabWidget::CreatePanel(EPrimaryClassification kind, QStri
     const QString title = TitleFor(kind);
     if (title.isEmpty())
         return nullptr;
-    SELVANTAV2::DispPanel* panel = new SELVANTAV2::LivePanel(this);
+    SELVANTAV2::DispPanel* panel = nullptr;
+    if (kind == PRIMARY_EVENT)
+        panel = new SELVANTAV2::EventPanel(QGlobalConfig::GetInstance(), this, m_pContainer, m_pCallback, count());
+    else
+        panel = new SELVANTAV2::LivePanel(this);
     panel->setTitle(title);
     panel->setClassification(kind);
     return panel;

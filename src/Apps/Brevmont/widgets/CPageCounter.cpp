@@ -46,7 +46,8 @@ void CPageCounter::Next()
 void CPageCounter::BeginTyping(QLineEdit* field)
 {
     field->setReadOnly(false);
-    field->selectAll();
+    // After the line edit's own double-click handling, which selects only a word.
+    QMetaObject::invokeMethod(field, &QLineEdit::selectAll, Qt::QueuedConnection);
 }
 
 void CPageCounter::FinishTyping(QLineEdit* field)

@@ -154,6 +154,11 @@ QRect QFlatStyle::subElementRect(SubElement element, const QStyleOption* option,
         if (qstyleoption_cast<const QStyleOptionButton*>(option))
             return FocusRect(option, widget);
         break;
+    case SE_CheckBoxClickRect:
+        // Where this style draws the box and its label, not where the base style would.
+        if (qstyleoption_cast<const QStyleOptionButton*>(option))
+            return IndicatorRect(option, widget) | FocusRect(option, widget);
+        break;
     default:
         break;
     }

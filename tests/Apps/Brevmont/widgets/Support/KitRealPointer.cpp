@@ -54,6 +54,22 @@ bool Available()
     return Connection() && XTestQueryExtension(Connection(), &event, &error, &major, &minor);
 }
 
+bool ShowActive(QWidget* window)
+{
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window))
+        return false;
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
+
+bool ActivateAfterPopup(QWidget* window)
+{
+    // Longer than the platform waits for the focus to come back.
+    QTest::qWait(600);
+    return ShowActive(window);
+}
+
 void MoveTo(const QPoint& global)
 {
     XTestFakeMotionEvent(Connection(), -1, global.x(), global.y(), CurrentTime);

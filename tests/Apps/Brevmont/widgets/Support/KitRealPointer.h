@@ -11,6 +11,13 @@ namespace KitRealPointer {
 
 // Whether an X display with the XTest extension is there.
 bool Available();
+// Shows a top-level window and waits until it is exposed and active, so that no late
+// activation closes a pop-up opened over it.
+bool ShowActive(QWidget* window);
+// Without a window manager the X focus goes nowhere when a pop-up closes, and the
+// program gives up being active a moment later, closing every pop-up then open. A test
+// that opens another pop-up lets that pass and activates its window again first.
+bool ActivateAfterPopup(QWidget* window);
 void MoveTo(const QPoint& global);
 // Moves to the point, presses and releases; the program handles the events before
 // the call returns.

@@ -30,7 +30,6 @@ struct ComboWindow
         combo->setDropdownPm(skin->get_button_image(42)->img_normal, skin->get_button_image(43)->img_normal);
         combo->setSize(200, 28);
         combo->move(20, 16);
-        window.show();
     }
 
     // Records by a layout of comma-separated names: "*name" stands for all items, "-" is
@@ -236,7 +235,7 @@ void KitComboBoxTest::usableTextWidth()
     QFETCH(int, row);
     QFETCH(int, face);
     ComboWindow box(QPoint(100, 100));
-    QVERIFY(QTest::qWaitForWindowExposed(&box.window));
+    QVERIFY(KitRealPointer::ShowActive(&box.window));
     QPixmap mark(16, 16);
     QPirelDroplistItemData record{DropListItemStyle(style)};
     record.checkImage = &mark;
@@ -275,7 +274,7 @@ void KitComboBoxTest::listGeometry()
     QFETCH(int, height);
     QFETCH(bool, above);
     ComboWindow box(window);
-    QVERIFY(QTest::qWaitForWindowExposed(&box.window));
+    QVERIFY(KitRealPointer::ShowActive(&box.window));
     box.combo->setDropListDirection(QPirelCombobox::DROPDOWNDIRECTION(direction));
     box.Fill(layout, DLIS_Text);
     QVERIFY(OpenByClick(box));
@@ -297,7 +296,7 @@ void KitComboBoxTest::listGeometry()
 void KitComboBoxTest::singleChoiceClick()
 {
     ComboWindow box(QPoint(100, 100));
-    QVERIFY(QTest::qWaitForWindowExposed(&box.window));
+    QVERIFY(KitRealPointer::ShowActive(&box.window));
     box.Fill(QStringLiteral("North,South,East"), DLIS_Text);
     QSignalSpy changes(box.combo, &QPirelCombobox::itemChange);
     QVERIFY(OpenByClick(box));
@@ -334,7 +333,7 @@ void KitComboBoxTest::multipleChoice()
     QFETCH(QString, summary);
     QFETCH(QString, checked);
     ComboWindow box(QPoint(100, 100));
-    QVERIFY(QTest::qWaitForWindowExposed(&box.window));
+    QVERIFY(KitRealPointer::ShowActive(&box.window));
     box.Fill(layout, DLIS_CheckText);
     QSignalSpy changes(box.combo, &QPirelCombobox::itemChange);
     QVERIFY(OpenByClick(box));
@@ -351,13 +350,14 @@ void KitComboBoxTest::multipleChoice()
 void KitComboBoxTest::pressOutsideOrOnFaceCloses()
 {
     ComboWindow box(QPoint(100, 100));
-    QVERIFY(QTest::qWaitForWindowExposed(&box.window));
+    QVERIFY(KitRealPointer::ShowActive(&box.window));
     box.Fill(QStringLiteral("a,b,c"), DLIS_Text);
     QVERIFY(OpenByClick(box));
     KitRealPointer::Click(&box.window, QPoint(380, 50));
     QTRY_VERIFY(!box.List()->isVisible());
     QCOMPARE(box.combo->face()->state(), ePCS_Normal);
 
+    QVERIFY(KitRealPointer::ActivateAfterPopup(&box.window));
     QVERIFY(OpenByClick(box));
     KitRealPointer::Click(box.combo->face(), box.combo->face()->rect().center());
     QTRY_VERIFY(!box.List()->isVisible());
@@ -393,7 +393,7 @@ void KitComboBoxTest::programmaticSelection()
 void KitComboBoxTest::removedRowsAndFreedRecords()
 {
     ComboWindow box(QPoint(100, 100));
-    QVERIFY(QTest::qWaitForWindowExposed(&box.window));
+    QVERIFY(KitRealPointer::ShowActive(&box.window));
     box.Fill(QStringLiteral("Lobby,Gate"), DLIS_Text);
     box.combo->selectIndex(1);
     const QPointer<QPirelDroplistItem> row = box.Row(1);
@@ -412,7 +412,7 @@ void KitComboBoxTest::removedRowsAndFreedRecords()
 void KitComboBoxTest::insertedAndUpdatedRowsReact()
 {
     ComboWindow box(QPoint(100, 100));
-    QVERIFY(QTest::qWaitForWindowExposed(&box.window));
+    QVERIFY(KitRealPointer::ShowActive(&box.window));
     box.Fill(QStringLiteral("a,b"), DLIS_Text);
     QPirelDroplistItemData inserted(DLIS_Text);
     inserted.text = QStringLiteral("first");

@@ -196,19 +196,18 @@ void tst_LivePicture::onvifEventsReachTheEngine()
     for (int setting : {0, 1, 2})
         camera->GetOnEventInfo(setting)->SetEnable(true);
     QDeviceEventManager* events = QDeviceEventManager::GetInstance();
-    events->TakeEvents();
+    events->ClearEventAll();
     QVERIFY(m_rig->Show(camera, m_device->port(), server.Port(), kUser, kPassword, m_panel.get(), 0));
     QTRY_COMPARE_WITH_TIMEOUT(m_device->subscriptionCount(), 1, kConnectTimeoutMs);
 
     m_device->pushEvent({topic, item, QStringLiteral("true")});
-    QList<_DEVICE_EVENT_ITEM> queued;
-    QTRY_VERIFY_WITH_TIMEOUT(!(queued += events->TakeEvents()).isEmpty(), kConnectTimeoutMs);
+    // Nobody is logged in: the event stays queued.
+    QList<QSharedPointer<KUV::_META_INFO_T>> queued;
+    QTRY_VERIFY_WITH_TIMEOUT(!(queued = events->GetQueuedEvents()).isEmpty(), kConnectTimeoutMs);
     QCOMPARE(queued.size(), 1);
-    QCOMPARE(int(queued.front().nType), code);
-    QCOMPARE(queued.front().strGuid, camera->GetGuid());
-    _EVENT_INFO_ITEM info;
-    QVERIFY(events->GetEventInfo(camera->GetGuid(), code, info));
-    QCOMPARE(info.nState, 3000);
+    QCOMPARE(int(queued.front()->nEventCode), code);
+    QCOMPARE(queued.front()->strDeviceGuid, camera->GetGuid());
+    QCOMPARE(events->GetEventInfo(camera->GetGuid(), YVO_EVENT_TYPE(code)).value, 3000);
 }
 
 QTEST_MAIN(tst_LivePicture)

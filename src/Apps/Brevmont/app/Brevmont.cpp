@@ -249,6 +249,7 @@ bool Brevmont::Initialize()
     resize(GetSkinEntry()->get_coordinate_size(0), GetSkinEntry()->get_coordinate_size(1));
     animate(0.01, 1.0);
     setWindowMode(2);
+    ConnectEventManager(true);
     SetFileDownloader(CreateSnapshotDownloader());
     Database::QActiveLogDatabase::GetInstance()->SetDeletePeriod(config->m_stPreference.log_storage_period);
     return true;
@@ -304,6 +305,8 @@ bool Brevmont::createWidgets()
     ConnectChecked(panel, SIGNAL(signalScreenLockChange(bool)), this, SLOT(slotScreenLockChange(bool)), queued);
     ConnectChecked(QGlobalConfig::GetInstance(), SIGNAL(signalChangeUserConfig(int)), this,
                    SLOT(slotChangeUserConfig(int)));
+    ConnectChecked(this, SIGNAL(signalERecordError(int, QString, QString)), this,
+                   SLOT(slotERecordError(int, QString, QString)), queued);
 
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);

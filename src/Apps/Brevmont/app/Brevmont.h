@@ -2,10 +2,13 @@
 
 #include "CThreadPool.h"
 #include "CWindowModes.h"
+#include "DeviceInfo.h"
+#include "EventPolicyStruct.h"
 #include "EPrimaryClassification.h"
 #include "JvLogoInfo.h"
 #include "SvContainer.h"
 #include "Ui_BrevmontClass.h"
+#include "_NOTIFY_DEVICE_EVENT.h"
 
 #include <QAudioDeviceInfo>
 #include <QList>
@@ -17,7 +20,9 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 
+class CYVOManager;
 class QPropertyAnimation;
 namespace SELVANTAV2 {
 class DispPanel;
@@ -39,6 +44,21 @@ class Brevmont : public QMainWindow, public SvContainer
 public:
     // Workers of the pool that decodes the live streams.
     static constexpr int m_nThreadCount = 16;
+    // Free bytes the record path needs beyond this to start an emergency recording.
+    static constexpr qint64 kMinRecordSpace = 104857600;
+    // The stream flags of an emergency record stream.
+    static constexpr unsigned long long kRecordStreamFlags = 7;
+    // Error codes of the emergency recordings.
+    enum ERecordError : int {
+        ERECORD_FILE_FAILED = 1,
+        ERECORD_NO_SPACE = 2,
+        ERECORD_DISCONNECTED = 3,
+        ERECORD_MAX_COUNT = 4,
+        ERECORD_TIMEOUT = 5,
+        ERECORD_STOPPED = 6,
+    };
+    // The free bytes of a folder.
+    using FreeSpaceProbe = std::function<qint64(const QString& path)>;
     // The pause before each start-up step, in milliseconds, while the splash shows.
     static constexpr int kDefaultStartPause = 1500;
 
@@ -83,8 +103,32 @@ public:
     // True once the shut-down has begun.
     bool IsShuttingDown() const { return m_eState != State::Running; }
 
+    // Until the first successful login of the process.
     bool IsFirstLogin() const { return m_bFirstLogin; }
     void SetFirstLogin(bool first) { m_bFirstLogin = first; }
+
+    // Starts the emergency recording of a camera that is not recording; true when it records.
+    // With showError the refusals for the count and the space are reported to the operator.
+    bool AddERecord(TySpDeviceInfo spCamera, bool showError);
+    // Sets or clears the recording mark of every live view that shows the camera of the key.
+    void SetEnableERecord(QString streamKey, bool on);
+    // Replaces the free-space look-up of the record path; null restores the file system's.
+    void SetFreeSpaceProbe(FreeSpaceProbe probe);
+
+    // Whether an event popup of the device may open now: no setup merge runs, the device
+    // is a camera that a quick view shows, its session is connected and a recorder
+    // channel's recorder is configured.
+    bool AcceptEventPopup(const TySpDeviceInfo& spDeviceInfo);
+    // Every display panel of every main panel follows one panel's layout button, or takes
+    // the new microphone or speaker mute state.
+    void EnableLayoutBtn(bool on);
+    void EnableMicBtn(bool muted);
+    void EnableAudioBtn(bool muted);
+    // Every main panel takes the current device names for the captions of its views.
+    void RefreshDeviceCaptions();
+    // Connects the event manager's action signals to this window (start-up), or
+    // disconnects them (shut-down).
+    void ConnectEventManager(bool connect);
 
     // Main panels and the container commands.
     SELVANTAV2::MainPanel* AddMainPanel(SELVANTAV2::DispPanel* panel);
@@ -125,6 +169,19 @@ public slots:
     void DeleteMainPanel(quint16 uid);
     short IsCursorOnDockWidgetsArea(SELVANTAV2::MainPanel* pPanel);
     void slotChangeUserConfig(int nFlag);
+    // The actions of the event policies, from the event manager.
+    void slotPlaySound(QString sSoundFilePath);
+    void slotShowEventPopupWindow(TySpDeviceInfo spDeviceInfo, int nScreenIndex, int nDwellTime);
+    void slotDoPtz(TySpDeviceInfo spDeviceInfo, TySpEventPolicy spEventPolicy);
+    void slotDoManualTrigger(TySpDeviceInfo spDeviceInfo, TySpEventPolicy spEventPolicy);
+    void slotViewEventChannel(int eClassifcation, NOTIFY_DEVICE_EVENT NotifyEvent);
+    // Starts the camera's emergency recording, or extends one that ends within five seconds.
+    void slotEmergencyRecord(TySpDeviceInfo spDeviceInfo);
+    // The one place where an emergency recording is removed and its marks cleared.
+    void slotERecordError(int nError, QString sDeviceID, QString sRecordFileName);
+    // Set while the changes of the setup window are merged into the running configuration.
+    void SetDoingSetupApply(bool bDoing) { m_bSetupApply = bDoing; }
+    bool IsDoingSetupApply() { return m_bSetupApply; }
 
 protected slots:
     void moveWindow(QPoint pt);
@@ -138,6 +195,10 @@ private:
     enum class State { Running, ShuttingDown, PanelsGone, Closed };
 
     void Pause();
+    // The display panels of every main panel, walked on a copy of the list.
+    QList<SELVANTAV2::DispPanel*> AllDisplayPanels();
+    // The registry of the device sessions that the configuration hub serves.
+    static CYVOManager* SessionRegistry();
     void ShowStep(const char* text);
     void ShowSplash();
     void QueueLoginDecision();
@@ -161,12 +222,13 @@ private:
     SELVANTAV2::TitlebarEx* m_pTitleBar = nullptr;
     QPropertyAnimation* m_pFadeAnimation = nullptr;
     QAudioDeviceInfo m_audioOutput;
-    bool m_bSetupApply = false;
+    std::atomic<bool> m_bSetupApply{false};
     UI::QSplashDialog* m_pSplash = nullptr;
     quint16 m_nMainPanelId = 0;
     bool m_bFirstLogin = true;
     CThreadPool m_threadPool;
     CWindowModes m_windowModes;
+    FreeSpaceProbe m_freeSpace;
     bool m_bStarted = false;
     bool m_bStarting = false;
     bool m_bCloseRequested = false;

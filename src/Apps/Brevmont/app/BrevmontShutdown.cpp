@@ -7,6 +7,8 @@
 #include "MainPanel.h"
 #include "QActiveLogDatabase.h"
 #include "QColorMessageBox.h"
+#include "QDeviceEventManager.h"
+#include "QDeviceStatusManager.h"
 #include "QGlobalConfig.h"
 #include "QReconnectManager.h"
 #include "SnapshotDownloader.h"
@@ -77,6 +79,9 @@ void Brevmont::closeWindowEx()
 void Brevmont::ShutDownServices()
 {
     m_eState = State::ShuttingDown;
+    ConnectEventManager(false);
+    QDeviceStatusManager::GetInstance()->setFinishThread(true);
+    QDeviceEventManager::GetInstance()->setFinishThread(true);
     YVOCOMMON::singleton<CExportExecuter>::getInstance().Stop();
     DestroySnapshotDownloader(GetFileDownloader());
     SetFileDownloader(nullptr);

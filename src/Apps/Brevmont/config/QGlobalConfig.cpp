@@ -43,6 +43,12 @@ QGlobalConfig* QGlobalConfig::GetInstance()
     return pGlobalConfig;
 }
 
+void QGlobalConfig::SetInstance(QGlobalConfig* pHub)
+{
+    QMutexLocker lock(&initGloblaConfigMutex);
+    pGlobalConfig = pHub;
+}
+
 QGlobalConfig::QGlobalConfig(QObject* parent)
     : CDataStore(nullptr, nullptr)
 {

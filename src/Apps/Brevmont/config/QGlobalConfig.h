@@ -50,6 +50,9 @@ public:
     enum ChangeBits : quint16 { ChangeDevices = 1, ChangeUsers = 2, ChangeEvents = 4, ChangeMaps = 8 };
 
     static QGlobalConfig* GetInstance();
+    // Makes the given hub the one GetInstance returns (null: a new one on the next call);
+    // for tests whose hub is a subclass. The caller keeps ownership.
+    static void SetInstance(QGlobalConfig* pHub);
 
     explicit QGlobalConfig(QObject* parent = nullptr);
     ~QGlobalConfig() override;

@@ -4,6 +4,7 @@
 #include "CEntityDeviceModel.h"
 #include "CPBManage.h"
 #include "CSearchResultText.h"
+#include "CServiceClock.h"
 #include "CYVOClipStream.h"
 #include "CYVOSearchOverlappedInfoParam.h"
 #include "CYVOSearchStream.h"
@@ -447,7 +448,7 @@ void CYVOManage::OnDisconnected()
         const QSharedPointer<CYVOManage> self = registry->GetSharedPtr(m_nManagerID);
         if (self)
             QReconnectManager::GetInstance()->AddDevice(
-                std::make_pair(self, QDateTime::currentDateTime().addSecs(kReconnectDelaySeconds)));
+                std::make_pair(self, CServiceClock::Now().addSecs(kReconnectDelaySeconds)));
     }
     Database::QActiveLogDatabase::GetInstance()->addDeviceLog(DEVLOG_DEVICE_DISCONNECT, device->GetDeviceName(true),
                                                               m_strLoginUser, QString());
@@ -567,7 +568,7 @@ void CYVOManage::SetEventStatus(int type, int channel, int state, int value, uns
     QDeviceEventManager* events = QDeviceEventManager::GetInstance();
     switch (type) {
     case 2: case 16: case 18: case 19: case 20: case 22: case 33: case 38: case 39: {
-        qint64 none[2] = {0, 0};
+        unsigned char none[QDeviceEventManager::kMotionDataBytes] = {};
         events->AddEvent(static_cast<unsigned int>(type), device->GetGuid(), stamp, none);
         break;
     }
@@ -589,7 +590,8 @@ void CYVOManage::SetEventStatus(int type, int channel, int state, int value, uns
     default:
         break;
     }
-    events->UpdateEventInfo(device->GetGuid(), type, &stamp, state, 0);
+    if (type != YVO_EVENT_NONE)
+        events->UpdateEventInfo(device->GetGuid(), YVO_EVENT_TYPE(type), &stamp, state, 0);
 }
 
 // Live streams.

@@ -50,6 +50,8 @@ public:
     void Disconnect() override;
     bool Reconnect() override;
     bool IsConnected() override;
+    // Whether the session was asked to connect and not asked to disconnect since.
+    bool IsConnectRequested() const { return m_bConnectRequested; }
     void DisconnectStreamAll() override;
     bool DoPTZ(const char* xml) override;
     bool DoManualTrigger(int output, int channel) override;

@@ -8,6 +8,7 @@
 #include <atomic>
 
 class CVistrel;
+struct _NOTIFY_DEVICE_EVENT;
 
 namespace SELVANTAV2 {
 
@@ -27,6 +28,17 @@ public:
 
     // The panel's display surface, created with the panel.
     CVistrel* GetVistrel() const { return m_pVistrel; }
+
+    // What the main window asks of every display panel; these do nothing here: the live
+    // and playback panels act on them.
+    virtual void EnableLayoutBtn(bool) {}
+    // The new microphone and speaker mute states (true: muted).
+    virtual void EnableMicBtn(bool) {}
+    virtual void EnableAudioBtn(bool) {}
+    // Shows the event's device in the panel's event-view slot.
+    virtual void ViewEventChannel(_NOTIFY_DEVICE_EVENT*) {}
+    // Sets or clears the recording mark of the views that show the camera of the key.
+    virtual void SetEnableERecord(QString&, bool) {}
 
     // The kind, fixed when the tab widget creates the panel.
     virtual EPrimaryClassification getClassification() const { return m_eClassification; }

@@ -627,11 +627,15 @@ void HubRecordsTest::loginAndLogoutRunTheChainInOrder()
                                      "CExportExecuter::Start", "QDeviceEventManager::AddDeviceStatus",
                                      "QDeviceEventManager::AddDeviceStatus", "QDeviceEventManager::AddDeviceStatus",
                                      "Brevmont::ConnectDeviceAll", "CYVOManage::Connect", "CYVOManage::Connect"}));
-    QVERIFY(!QDeviceStatusManager::GetInstance()->IsPaused());
-    QCOMPARE(QDeviceEventManager::GetInstance()->GetDeviceStatusCount(), 3);
+    QVERIFY(!QDeviceStatusManager::GetInstance()->IsPause());
     QCOMPARE(GetYVOManager()->GetCount(), 2);
     const TySpDeviceInfo spLoadedRecorder = m_hub->GetDevice(static_cast<int>(spRecorder->GetDeviceIndex()));
     const TySpDeviceInfo spLoadedChannel = spLoadedRecorder->GetChildDevices().constFirst();
+    const TySpDeviceInfo spLoadedCamera = m_hub->GetDevice(static_cast<int>(spCamera->GetDeviceIndex()));
+    const QList<TySpDeviceInfo> listLoaded{spLoadedRecorder, spLoadedChannel, spLoadedCamera};
+    QSharedPointer<_DEVSTATUS> spStatus;
+    for (const TySpDeviceInfo& spDevice : listLoaded)
+        QVERIFY(QDeviceEventManager::GetInstance()->GetDeviceStatus(spDevice->GetGuid(), spStatus));
     QCOMPARE(spLoadedChannel->GetManagerID(), spLoadedRecorder->GetManagerID());
 
     // A second login keeps every device on its session.
@@ -651,8 +655,9 @@ void HubRecordsTest::loginAndLogoutRunTheChainInOrder()
                                       "CYVOManage::Disconnect", "CYVOManage::Disconnect",
                                       "CYVOManage::Disconnect", "CYVOManage::Disconnect",
                                       "QReconnectManager::Enable(true)"}));
-    QVERIFY(QDeviceStatusManager::GetInstance()->IsPaused());
-    QCOMPARE(QDeviceEventManager::GetInstance()->GetDeviceStatusCount(), 0);
+    QVERIFY(QDeviceStatusManager::GetInstance()->IsPause());
+    for (const TySpDeviceInfo& spDevice : listLoaded)
+        QVERIFY(!QDeviceEventManager::GetInstance()->GetDeviceStatus(spDevice->GetGuid(), spStatus));
     QCOMPARE(GetYVOManager()->GetCount(), 0);
     QCOMPARE(spLoadedRecorder->GetManagerID(), -1);
     QCOMPARE(spLoadedChannel->GetManagerID(), -1);

@@ -110,7 +110,7 @@ void CEngineFixture::ReleaseSessions(CYVOManager& registry)
 {
     registry.DeleteAll();
     QDeviceEventManager::GetInstance()->RemoveDeviceStatusAll();
-    QDeviceEventManager::GetInstance()->TakeEvents();
+    QDeviceEventManager::GetInstance()->ClearEventAll();
 }
 
 TySpDeviceInfo CEngineFixture::AddCamera(const QString& mainUri)

@@ -162,7 +162,7 @@ void tst_EngineSession::connectedAndLostMessages()
     QVERIFY(!status->IsConnected());
     QCOMPARE(int(recorder->GetDeviceStatus()), 0);
     QCOMPARE(int(recorder->GetChildDevices().at(0)->GetDeviceStatus()), 0);
-    const QDateTime due = QReconnectManager::GetInstance()->GetDueTime(session);
+    const QDateTime due = QReconnectManager::GetInstance()->GetDueTime(unsigned(session->GetID()));
     QVERIFY(due.isValid());
     QVERIFY(qAbs(before.secsTo(due) - 10) <= 1);
     QReconnectManager::GetInstance()->ClearDevices();
@@ -188,7 +188,7 @@ void tst_EngineSession::disconnectKeepsReconnectQueueEmpty()
     QVERIFY(session->Connect("10.0.0.9", 554, 80, "admin", "pw"));
     session->Disconnect();
     m_fixture->NotifyMessage(session, YVO_MSG_DISCONNECTED);
-    QVERIFY(!QReconnectManager::GetInstance()->GetDueTime(session).isValid());
+    QVERIFY(!QReconnectManager::GetInstance()->GetDueTime(unsigned(session->GetID())).isValid());
     QCOMPARE(QReconnectManager::GetInstance()->GetDeviceCount(), 0);
 }
 
@@ -252,7 +252,7 @@ void tst_EngineSession::deviceEventRouting()
     target->GetOnEventInfo(setting)->SetEnable(true);
     CYVOManage* session = m_fixture->SessionOf(device);
     QDeviceEventManager* events = QDeviceEventManager::GetInstance();
-    events->TakeEvents();
+    events->ClearEventAll();
 
     _YVOEVENTDATA event;
     event.nEventType = uint32_t(type);
@@ -262,20 +262,21 @@ void tst_EngineSession::deviceEventRouting()
     event.nEventTime = 1700000000;
     m_fixture->NotifyMessage(session, YVO_MSG_EVENT, reinterpret_cast<uintptr_t>(&event));
 
-    const QList<_DEVICE_EVENT_ITEM> queued = events->TakeEvents();
+    // Nobody is logged in: the events stay queued.
+    const QList<QSharedPointer<KUV::_META_INFO_T>> queued = events->GetQueuedEvents();
+    events->ClearEventAll();
     if (queuedType < 0) {
         QVERIFY(queued.isEmpty());
     } else {
         QCOMPARE(queued.size(), 1);
-        QCOMPARE(int(queued.front().nType), queuedType);
-        QCOMPARE(queued.front().strGuid, target->GetGuid());
-        QCOMPARE(queued.front().time.time, qint64(1700000000));
-        QCOMPARE(queued.front().nValue, queuedValue);
+        QCOMPARE(int(queued.front()->nEventCode), queuedType);
+        QCOMPARE(queued.front()->strDeviceGuid, target->GetGuid());
+        QCOMPARE(queued.front()->time.time, qint64(1700000000));
+        QCOMPARE(qint64(queued.front()->FirstWord()), queuedValue);
     }
-    _EVENT_INFO_ITEM info;
-    QCOMPARE(events->GetEventInfo(target->GetGuid(), type, info), infoStored);
-    if (infoStored)
-        QCOMPARE(info.nState, 1);
+    const QDeviceEventManager::_EVENT_INFO info = events->GetEventInfo(target->GetGuid(), YVO_EVENT_TYPE(type));
+    QCOMPARE(info.value, infoStored ? 1 : 0);
+    QCOMPARE(info.time.time, infoStored ? qint64(1700000000) : qint64(0));
 }
 
 void tst_EngineSession::messagesOfOtherObjectsAreIgnored()

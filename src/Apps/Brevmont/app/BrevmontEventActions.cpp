@@ -1,0 +1,172 @@
+// The main window's end of the event-policy actions and the broadcasts to every display panel.
+#include "Brevmont.h"
+
+#include "Basis/Common/EventActionKeys.h"
+#include "CPTZToKUVApi.h"
+#include "CYVOManage.h"
+#include "CYVOManager.h"
+#include "ConnectChecked.h"
+#include "DispPanel.h"
+#include "MainPanel.h"
+#include "QDeviceEventManager.h"
+#include "QEventAudioOutput.h"
+#include "QGlobalConfig.h"
+#include "TabWidget.h"
+
+#include <QDebug>
+
+namespace {
+
+// The PTZ command that moves to a preset, and the speeds sent with it.
+constexpr int kPtzGotoPreset = 14;
+constexpr int kPtzSpeed = 8;
+
+// The policy's number under the key; false, logged, when it has none.
+bool ActionNumber(const TySpEventPolicy& spPolicy, const char* key, int& value, const char* slot)
+{
+    if (spPolicy && QDeviceEventManager::ReadEventOutNumber(*spPolicy, key, value))
+        return true;
+    qWarning("[Brevmont::%s] ERROR - the policy %s has no number under %s", slot,
+             spPolicy ? qUtf8Printable(spPolicy->unique_key) : "(none)", key);
+    return false;
+}
+
+} // namespace
+
+void Brevmont::ConnectEventManager(bool connect)
+{
+    struct Route {
+        const char* signal;
+        const char* slot;
+    };
+    static const Route kRoutes[] = {
+        {SIGNAL(signalPlaySound(QString)), SLOT(slotPlaySound(QString))},
+        {SIGNAL(signalShowEventPopupWindow(TySpDeviceInfo, int, int)),
+         SLOT(slotShowEventPopupWindow(TySpDeviceInfo, int, int))},
+        {SIGNAL(signalDoPTZ(TySpDeviceInfo, TySpEventPolicy)), SLOT(slotDoPtz(TySpDeviceInfo, TySpEventPolicy))},
+        {SIGNAL(signalDoManualTrigger(TySpDeviceInfo, TySpEventPolicy)),
+         SLOT(slotDoManualTrigger(TySpDeviceInfo, TySpEventPolicy))},
+        {SIGNAL(signalViewEventChannel(int, NOTIFY_DEVICE_EVENT)), SLOT(slotViewEventChannel(int, NOTIFY_DEVICE_EVENT))},
+        {SIGNAL(signalEmergencyRecord(TySpDeviceInfo)), SLOT(slotEmergencyRecord(TySpDeviceInfo))},
+    };
+    QDeviceEventManager* events = QDeviceEventManager::GetInstance();
+    for (const Route& route : kRoutes) {
+        // Queued, the sound too: the event thread never waits for this one.
+        if (connect)
+            ConnectChecked(events, route.signal, this, route.slot, Qt::QueuedConnection);
+        else
+            QObject::disconnect(events, route.signal, this, route.slot);
+    }
+}
+
+void Brevmont::slotPlaySound(QString sSoundFilePath)
+{
+    if (IsShuttingDown())
+        return;
+    (new QEventAudioOutput(m_audioOutput, sSoundFilePath))->playAndDestory();
+}
+
+bool Brevmont::AcceptEventPopup(const TySpDeviceInfo& spDeviceInfo)
+{
+    if (IsShuttingDown() || IsDoingSetupApply() || !spDeviceInfo
+        || !IsQuickViewSupportDevice(spDeviceInfo->GetDeviceType()))
+        return false;
+    CYVOManager* registry = SessionRegistry();
+    CYVOManage* session = registry ? registry->Get(spDeviceInfo->GetManagerID()) : nullptr;
+    if (!session || !session->IsConnected())
+        return false;
+    return !IsNVRCamera(spDeviceInfo->GetDeviceType())
+           || QGlobalConfig::GetInstance()->GetDevice(spDeviceInfo->GetParentGuid());
+}
+
+void Brevmont::slotShowEventPopupWindow(TySpDeviceInfo spDeviceInfo, int nScreenIndex, int nDwellTime)
+{
+    if (!AcceptEventPopup(spDeviceInfo))
+        return;
+    qDebug("[Brevmont::slotShowEventPopupWindow] INFO - popup of %s on screen %d for %d s",
+           qUtf8Printable(spDeviceInfo->GetDeviceName(true)), nScreenIndex, nDwellTime);
+}
+
+void Brevmont::slotDoPtz(TySpDeviceInfo spDeviceInfo, TySpEventPolicy spEventPolicy)
+{
+    int preset = 0;
+    if (IsShuttingDown() || !spDeviceInfo || !ActionNumber(spEventPolicy, EventActionKey::PtzPreset, preset, "slotDoPtz"))
+        return;
+    CYVOManager* registry = SessionRegistry();
+    CYVOManage* session = registry ? registry->Get(spDeviceInfo->GetManagerID()) : nullptr;
+    if (!session)
+        return;
+    std::string request;
+    KUV::CPTZToKUVApi builder;
+    if (builder.GetPtzActionReq(spDeviceInfo->GetGuid(), kPtzGotoPreset, preset + 1, request,
+                                spDeviceInfo->GetOptMPTZ(), kPtzSpeed, kPtzSpeed,
+                                unsigned(spDeviceInfo->GetDeviceChannel())))
+        session->DoPTZ(request.c_str());
+}
+
+void Brevmont::slotDoManualTrigger(TySpDeviceInfo spDeviceInfo, TySpEventPolicy spEventPolicy)
+{
+    int relay = 0;
+    if (IsShuttingDown() || !spDeviceInfo
+        || !ActionNumber(spEventPolicy, EventActionKey::Trigger, relay, "slotDoManualTrigger"))
+        return;
+    CYVOManager* registry = SessionRegistry();
+    if (CYVOManage* session = registry ? registry->Get(spDeviceInfo->GetManagerID()) : nullptr)
+        session->DoManualTrigger(relay + 1, spDeviceInfo->GetDeviceChannel());
+}
+
+void Brevmont::slotViewEventChannel(int eClassifcation, NOTIFY_DEVICE_EVENT NotifyEvent)
+{
+    if (IsShuttingDown())
+        return;
+    const auto kind = EPrimaryClassification(eClassifcation);
+    for (SELVANTAV2::MainPanel* mainPanel : GetMainPanel()) {
+        TabWidget* tabs = mainPanel->GetTabWidget();
+        if (!tabs || mainPanel->getExistPanelCount(kind) <= 0)
+            continue;
+        SELVANTAV2::DispPanel* panel = tabs->Display(tabs->GetTabIndex(kind));
+        if (!panel)
+            return;
+        _NOTIFY_DEVICE_EVENT event = NotifyEvent;
+        panel->ViewEventChannel(&event);
+    }
+}
+
+QList<SELVANTAV2::DispPanel*> Brevmont::AllDisplayPanels()
+{
+    QList<SELVANTAV2::DispPanel*> panels;
+    for (SELVANTAV2::MainPanel* mainPanel : GetMainPanel()) {
+        TabWidget* tabs = mainPanel->GetTabWidget();
+        for (int index = 0; tabs && index < tabs->count(); ++index) {
+            if (SELVANTAV2::DispPanel* panel = tabs->Display(index))
+                panels.append(panel);
+        }
+    }
+    return panels;
+}
+
+void Brevmont::EnableLayoutBtn(bool on)
+{
+    for (SELVANTAV2::DispPanel* panel : AllDisplayPanels())
+        panel->EnableLayoutBtn(on);
+}
+
+void Brevmont::EnableMicBtn(bool muted)
+{
+    for (SELVANTAV2::DispPanel* panel : AllDisplayPanels())
+        panel->EnableMicBtn(muted);
+}
+
+void Brevmont::EnableAudioBtn(bool muted)
+{
+    for (SELVANTAV2::DispPanel* panel : AllDisplayPanels())
+        panel->EnableAudioBtn(muted);
+}
+
+void Brevmont::RefreshDeviceCaptions()
+{
+    if (IsShuttingDown())
+        return;
+    for (SELVANTAV2::MainPanel* mainPanel : GetMainPanel())
+        emit mainPanel->signalDeviceRename(TySpDeviceInfo());
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QAudioFormat>
+#include <QByteArray>
+
+// Converts little-endian PCM samples between rates, channel counts and sample formats with
+// libswresample: unsigned 8-bit, signed 16-, 24- and 32-bit integers, 32-bit float.
+class CPcmConverter
+{
+public:
+    // Converted sounds beyond this size are refused.
+    static constexpr qint64 kMaxOutputBytes = 64 * 1024 * 1024;
+
+    // False, with a log line, when either format is not one of the above or the conversion fails.
+    static bool Convert(const QByteArray& input, const QAudioFormat& from, const QAudioFormat& to, QByteArray& output);
+};

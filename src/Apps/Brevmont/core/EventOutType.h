@@ -1,0 +1,11 @@
+#pragma once
+
+// What an event policy does.
+enum eEventOutType : int {
+    EVENT_OUT_PTZ = 0,
+    EVENT_OUT_POPUP = 1,
+    EVENT_OUT_EVENT_SPOT = 2,
+    EVENT_OUT_TRIGGER = 3,
+    EVENT_OUT_SOUND = 4,
+    EVENT_OUT_EMERGENCY_RECORD = 5,
+};

@@ -1,0 +1,444 @@
+// Event sounds: the WAVE reader, the sample conversion, and sounds heard at the monitor of a
+// PulseAudio null sink.
+#include "CPcmConverter.h"
+#include "CPulseNullSink.h"
+#include "CWaveFileInfo.h"
+#include "QEventAudioOutput.h"
+#include "Basis/Common/CSkinEntry.h"
+#include "Utility.h"
+
+#include <QAudioDeviceInfo>
+#include <QDataStream>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtMath>
+#include <QtTest>
+
+namespace {
+
+constexpr double kToneHz = 1000.0;
+
+struct Chunk {
+    QByteArray id;
+    QByteArray body;
+};
+
+QByteArray ChunkBytes(const Chunk& chunk)
+{
+    QByteArray bytes = chunk.id;
+    const quint32 size = quint32(chunk.body.size());
+    bytes.append(reinterpret_cast<const char*>(&size), 4);
+    bytes += chunk.body;
+    if (chunk.body.size() % 2)
+        bytes += '\0';
+    return bytes;
+}
+
+QByteArray FormatBody(quint16 format, quint16 channels, quint32 rate, quint16 bits)
+{
+    QByteArray body;
+    QDataStream s(&body, QIODevice::WriteOnly);
+    s.setByteOrder(QDataStream::LittleEndian);
+    const quint16 align = quint16(channels * bits / 8);
+    s << format << channels << rate << quint32(rate * align) << align << bits;
+    return body;
+}
+
+QByteArray Riff(const QList<Chunk>& chunks)
+{
+    QByteArray body = "WAVE";
+    for (const Chunk& chunk : chunks)
+        body += ChunkBytes(chunk);
+    QByteArray file = "RIFF";
+    const quint32 size = quint32(body.size());
+    file.append(reinterpret_cast<const char*>(&size), 4);
+    return file + body;
+}
+
+// A sine of the tone at the amplitude (fraction of full scale), in every channel.
+QByteArray Tone(int bits, int channels, int rate, double seconds, double amplitude)
+{
+    const int frames = int(rate * seconds);
+    QByteArray samples;
+    samples.reserve(frames * channels * bits / 8);
+    for (int i = 0; i < frames; ++i) {
+        const double value = amplitude * qSin(2 * M_PI * kToneHz * i / rate);
+        for (int c = 0; c < channels; ++c) {
+            if (bits == 8) {
+                samples += char(quint8(qRound(128 + value * 127)));
+            } else {
+                const qint32 full = qint32(qRound64(value * double((qint64(1) << (bits - 1)) - 1)));
+                char bytes[4];
+                qToLittleEndian<qint32>(full, bytes);
+                samples.append(bytes, bits / 8);
+            }
+        }
+    }
+    return samples;
+}
+
+QByteArray ToneFile(int bits, int channels, int rate, double seconds, double amplitude, const QList<Chunk>& before = {})
+{
+    QList<Chunk> chunks{{"fmt ", FormatBody(1, quint16(channels), quint32(rate), quint16(bits))}};
+    chunks += before;
+    chunks.append({"data", Tone(bits, channels, rate, seconds, amplitude)});
+    return Riff(chunks);
+}
+
+QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
+{
+    QFile file(dir.filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return QString();
+    return file.fileName();
+}
+
+// The channel's samples of signed 16-bit interleaved audio, as fractions of full scale.
+QVector<double> Channel(const QByteArray& pcm, int channels, int channel)
+{
+    QVector<double> values;
+    const int frames = pcm.size() / (2 * channels);
+    values.reserve(frames);
+    for (int i = 0; i < frames; ++i)
+        values.append(qFromLittleEndian<qint16>(pcm.constData() + 2 * (i * channels + channel)) / 32768.0);
+    return values;
+}
+
+struct Heard {
+    int first = -1;       // first sample above the threshold
+    int last = -1;        // last such sample
+    double peak = 0;      // largest magnitude anywhere
+    double frequency = 0; // of the middle half of the sound
+    double rms = 0;       // of the middle half
+};
+
+Heard Analyse(const QVector<double>& samples, int rate, double threshold)
+{
+    Heard heard;
+    for (int i = 0; i < samples.size(); ++i) {
+        heard.peak = qMax(heard.peak, qAbs(samples.at(i)));
+        if (qAbs(samples.at(i)) > threshold) {
+            if (heard.first < 0)
+                heard.first = i;
+            heard.last = i;
+        }
+    }
+    if (heard.first < 0)
+        return heard;
+    const int length = heard.last - heard.first;
+    const int begin = heard.first + length / 4;
+    const int end = heard.last - length / 4;
+    int crossings = 0;
+    double energy = 0;
+    for (int i = begin + 1; i < end; ++i) {
+        if ((samples.at(i - 1) < 0) != (samples.at(i) < 0))
+            ++crossings;
+        energy += samples.at(i) * samples.at(i);
+    }
+    heard.frequency = crossings / 2.0 / (double(end - begin) / rate);
+    heard.rms = qSqrt(energy / qMax(1, end - begin - 1));
+    return heard;
+}
+
+} // namespace
+
+class tst_EventSound : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void headerIsReadFromTheChunks_data();
+    void headerIsReadFromTheChunks();
+    void plainFilePathIsReadThroughTheCLibrary();
+    void samplesAreConverted_data();
+    void samplesAreConverted();
+    void toneIsHeardAtItsRateWithoutHeaderBytes_data();
+    void toneIsHeardAtItsRateWithoutHeaderBytes();
+    void builtInSoundPlaysFromTheSkin();
+    void soundsOverlap();
+    void unplayableFilesMakeNoSound_data();
+    void unplayableFilesMakeNoSound();
+    // Last: it stops the sink.
+    void outputThatFailsIsReleased();
+
+private:
+    // Plays the file and records the sink meanwhile, at the rate and channels given; empty
+    // when the sound could not be recorded or its object stayed.
+    QByteArray PlayAndRecord(const QString& path, int rate, int channels);
+
+    QTemporaryDir m_dir;
+    CPulseNullSink m_sink;
+};
+
+void tst_EventSound::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QString error;
+    QVERIFY2(m_sink.Start(&error), qPrintable(error));
+    QVERIFY2(!QAudioDeviceInfo::defaultOutputDevice().isNull(), "no output device at the test sink");
+}
+
+void tst_EventSound::cleanupTestCase()
+{
+    m_sink.Stop();
+}
+
+void tst_EventSound::headerIsReadFromTheChunks_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<int>("bits");
+    QTest::addColumn<qint64>("offset");
+    QTest::addColumn<qint64>("size");
+
+    const QByteArray fmt16 = FormatBody(1, 2, 22050, 16);
+    const QByteArray samples(400, '\x11');
+    QTest::newRow("canonical") << Riff({{"fmt ", fmt16}, {"data", samples}}) << true << 2 << 16 << qint64(44)
+                               << qint64(400);
+    QTest::newRow("odd chunk before the samples")
+        << Riff({{"fmt ", fmt16}, {"LIST", QByteArray(33, 'x')}, {"data", samples}}) << true << 2 << 16
+        << qint64(44 + 8 + 34) << qint64(400);
+    QByteArray extensible = FormatBody(0xFFFE, 1, 8000, 8);
+    extensible += QByteArray::fromHex("1600" "0800" "04000000" "0100000000001000800000aa00389b71");
+    QTest::newRow("extensible PCM") << Riff({{"fmt ", extensible}, {"data", samples}}) << true << 1 << 8
+                                    << qint64(12 + 8 + 40 + 8) << qint64(400);
+    QByteArray cut = Riff({{"fmt ", fmt16}, {"data", samples}});
+    cut.chop(101);
+    QTest::newRow("samples cut short keep whole frames") << cut << true << 2 << 16 << qint64(44) << qint64(296);
+    QTest::newRow("float") << Riff({{"fmt ", FormatBody(3, 1, 8000, 32)}, {"data", samples}}) << false << 0 << 0
+                           << qint64(0) << qint64(0);
+    QTest::newRow("A-law") << Riff({{"fmt ", FormatBody(6, 1, 8000, 8)}, {"data", samples}}) << false << 0 << 0
+                           << qint64(0) << qint64(0);
+    QTest::newRow("samples before the format") << Riff({{"data", samples}, {"fmt ", fmt16}}) << false << 0 << 0
+                                               << qint64(0) << qint64(0);
+    QTest::newRow("no samples") << Riff({{"fmt ", fmt16}}) << false << 0 << 0 << qint64(0) << qint64(0);
+    QTest::newRow("empty samples") << Riff({{"fmt ", fmt16}, {"data", QByteArray()}}) << false << 0 << 0 << qint64(0)
+                                   << qint64(0);
+    QTest::newRow("no channels") << Riff({{"fmt ", FormatBody(1, 0, 8000, 16)}, {"data", samples}}) << false << 0
+                                 << 0 << qint64(0) << qint64(0);
+    QByteArray badAlign = fmt16;
+    badAlign[12] = 3;
+    QTest::newRow("frame size that does not fit") << Riff({{"fmt ", badAlign}, {"data", samples}}) << false << 0
+                                                  << 0 << qint64(0) << qint64(0);
+    QTest::newRow("12-bit samples") << Riff({{"fmt ", FormatBody(1, 1, 8000, 12)}, {"data", samples}}) << false
+                                    << 0 << 0 << qint64(0) << qint64(0);
+    QTest::newRow("format cut short") << Riff({{"fmt ", fmt16}}).left(30) << false << 0 << 0 << qint64(0)
+                                      << qint64(0);
+    QTest::newRow("not RIFF") << QByteArray("RIFX").append(samples) << false << 0 << 0 << qint64(0) << qint64(0);
+    QTest::newRow("chunk larger than the file")
+        << Riff({{"fmt ", fmt16}}).append("JUNK\xff\xff\xff\x7f", 8) << false << 0 << 0 << qint64(0) << qint64(0);
+}
+
+void tst_EventSound::headerIsReadFromTheChunks()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, accepted);
+    const QString path = WriteFile(m_dir, QStringLiteral("header.wav"), file);
+    QVERIFY(!path.isEmpty());
+    CWaveFileInfo reader;
+    if (!accepted)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[CWaveFileInfo::GetWaveFileInfo\\] ERROR - "));
+    const CWaveFileInfo::Header* header = reader.GetWaveFileInfo(path);
+    QCOMPARE(header != nullptr, accepted);
+    if (!header)
+        return;
+    QTEST(int(header->channels), "channels");
+    QTEST(int(header->bitsPerSample), "bits");
+    QTEST(header->dataOffset, "offset");
+    QTEST(header->dataSize, "size");
+}
+
+void tst_EventSound::plainFilePathIsReadThroughTheCLibrary()
+{
+    const QString path = WriteFile(m_dir, QStringLiteral("plain.wav"), ToneFile(16, 1, 8000, 0.1, 0.5));
+    CWaveFileInfo reader(path.toStdString());
+    const CWaveFileInfo::Header* header = reader.GetWaveFileInfo(std::string());
+    QVERIFY(header);
+    QCOMPARE(header->sampleRate, quint32(8000));
+    QCOMPARE(header->dataSize, qint64(1600));
+    QVERIFY(!reader.GetWaveFileInfo(std::string("/nonexistent/file.wav")));
+}
+
+void tst_EventSound::samplesAreConverted_data()
+{
+    QTest::addColumn<int>("fromBits");
+    QTest::addColumn<int>("fromType");
+    QTest::addColumn<int>("fromChannels");
+    QTest::addColumn<int>("fromRate");
+    QTest::addColumn<int>("toChannels");
+    QTest::addColumn<int>("toRate");
+    QTest::newRow("24-bit stereo 48 kHz to 16-bit mono 44.1 kHz")
+        << 24 << int(QAudioFormat::SignedInt) << 2 << 48000 << 1 << 44100;
+    QTest::newRow("8-bit mono 8 kHz to 16-bit stereo 48 kHz")
+        << 8 << int(QAudioFormat::UnSignedInt) << 1 << 8000 << 2 << 48000;
+    QTest::newRow("32-bit mono 16 kHz to 16-bit mono 16 kHz")
+        << 32 << int(QAudioFormat::SignedInt) << 1 << 16000 << 1 << 16000;
+}
+
+void tst_EventSound::samplesAreConverted()
+{
+    QFETCH(int, fromBits);
+    QFETCH(int, fromType);
+    QFETCH(int, fromChannels);
+    QFETCH(int, fromRate);
+    QFETCH(int, toChannels);
+    QFETCH(int, toRate);
+    QAudioFormat from;
+    from.setCodec("audio/pcm");
+    from.setByteOrder(QAudioFormat::LittleEndian);
+    from.setSampleSize(fromBits);
+    from.setSampleType(QAudioFormat::SampleType(fromType));
+    from.setChannelCount(fromChannels);
+    from.setSampleRate(fromRate);
+    QAudioFormat to = from;
+    to.setSampleSize(16);
+    to.setSampleType(QAudioFormat::SignedInt);
+    to.setChannelCount(toChannels);
+    to.setSampleRate(toRate);
+
+    QByteArray output;
+    QVERIFY(CPcmConverter::Convert(Tone(fromBits, fromChannels, fromRate, 0.5, 0.5), from, to, output));
+    QVERIFY(qAbs(output.size() / (2 * toChannels) - toRate / 2) < toRate / 50);
+    for (int channel = 0; channel < toChannels; ++channel) {
+        const Heard heard = Analyse(Channel(output, toChannels, channel), toRate, 0.05);
+        QVERIFY2(qAbs(heard.frequency - kToneHz) < 15, qPrintable(QString::number(heard.frequency)));
+        // A down-mix of equal channels keeps the level within the resampler's mixing gain.
+        QVERIFY2(heard.peak > 0.3 && heard.peak < 0.75, qPrintable(QString::number(heard.peak)));
+    }
+}
+
+QByteArray tst_EventSound::PlayAndRecord(const QString& path, int rate, int channels)
+{
+    if (!m_sink.StartRecording(rate, channels))
+        return QByteArray();
+    QPointer<QEventAudioOutput> output = new QEventAudioOutput(QAudioDeviceInfo::defaultOutputDevice(), path);
+    output->playAndDestory();
+    // The object goes once the sound has been played.
+    QElapsedTimer timer;
+    timer.start();
+    while (!output.isNull() && timer.elapsed() < 10000)
+        QTest::qWait(20);
+    QTest::qWait(300);
+    const QByteArray heard = m_sink.StopRecording();
+    return output.isNull() ? heard : QByteArray();
+}
+
+void tst_EventSound::toneIsHeardAtItsRateWithoutHeaderBytes_data()
+{
+    QTest::addColumn<int>("bits");
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<int>("rate");
+    QTest::newRow("16-bit mono 22050 Hz") << 16 << 1 << 22050;
+    QTest::newRow("8-bit stereo 11025 Hz") << 8 << 2 << 11025;
+    QTest::newRow("24-bit mono 48000 Hz") << 24 << 1 << 48000;
+}
+
+void tst_EventSound::toneIsHeardAtItsRateWithoutHeaderBytes()
+{
+    QFETCH(int, bits);
+    QFETCH(int, channels);
+    QFETCH(int, rate);
+    constexpr double kAmplitude = 0.3;
+    constexpr double kSeconds = 0.6;
+    // A loud chunk between the format and the samples: played, it would stand out.
+    const QByteArray loud(400, '\x7f');
+    const QString path = WriteFile(m_dir, QStringLiteral("tone.wav"),
+                                   ToneFile(bits, channels, rate, kSeconds, kAmplitude, {{"LIST", loud}}));
+    const QByteArray heard = PlayAndRecord(path, rate, channels);
+    QVERIFY(!heard.isEmpty());
+    const double expected = kAmplitude * QEventAudioOutput::kVolume;
+    for (int channel = 0; channel < channels; ++channel) {
+        const Heard sound = Analyse(Channel(heard, channels, channel), rate, expected / 4);
+        QVERIFY2(sound.first >= 0, "nothing heard");
+        // At the file's own rate the tone keeps its pitch and length.
+        QVERIFY2(qAbs(sound.frequency - kToneHz) < 20, qPrintable(QString::number(sound.frequency)));
+        const double length = double(sound.last - sound.first) / rate;
+        QVERIFY2(qAbs(length - kSeconds) < 0.05, qPrintable(QString::number(length)));
+        // At 20 % volume; nothing louder than the tone, so no header or chunk bytes.
+        QVERIFY2(qAbs(sound.rms * M_SQRT2 - expected) < expected * 0.1, qPrintable(QString::number(sound.rms)));
+        QVERIFY2(sound.peak < expected * 1.15, qPrintable(QString::number(sound.peak)));
+    }
+}
+
+void tst_EventSound::builtInSoundPlaysFromTheSkin()
+{
+    GUI_SKIN::CSkinEntry* skin = GetSkinLibrary();
+    QVERIFY(skin);
+    const QString path = skin->get_wav_path(0);
+    QVERIFY(path.startsWith("qrc:"));
+    CWaveFileInfo reader;
+    const CWaveFileInfo::Header* header = reader.GetWaveFileInfo(path.mid(3));
+    QVERIFY(header);
+    const int rate = int(header->sampleRate);
+    const QByteArray heard = PlayAndRecord(path, rate, header->channels);
+    const Heard sound = Analyse(Channel(heard, header->channels, 0), rate, 0.01);
+    QVERIFY2(sound.first >= 0, "nothing heard");
+    const double seconds = double(header->dataSize) / header->blockAlign / rate;
+    QVERIFY(qAbs(double(sound.last - sound.first) / rate - seconds) < 0.15);
+}
+
+void tst_EventSound::soundsOverlap()
+{
+    const QString path = WriteFile(m_dir, QStringLiteral("overlap.wav"), ToneFile(16, 1, 22050, 0.8, 0.3));
+    QPointer<QEventAudioOutput> first = new QEventAudioOutput(QAudioDeviceInfo::defaultOutputDevice(), path);
+    QPointer<QEventAudioOutput> second = new QEventAudioOutput(QAudioDeviceInfo::defaultOutputDevice(), path);
+    first->playAndDestory();
+    QTest::qWait(200);
+    second->playAndDestory();
+    QTest::qWait(200);
+    // Both play at once, each on its own output.
+    QVERIFY(!first.isNull() && !second.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(first.isNull() && second.isNull(), 10000);
+}
+
+void tst_EventSound::unplayableFilesMakeNoSound_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("logged");
+    QTest::newRow("empty path") << QString() << QByteArray() << false;
+    QTest::newRow("missing file") << QStringLiteral("missing.wav") << QByteArray() << false;
+    QTest::newRow("empty file") << QStringLiteral("empty.wav") << QByteArray("") << true;
+    QTest::newRow("not PCM") << QStringLiteral("float.wav")
+                             << Riff({{"fmt ", FormatBody(3, 1, 8000, 32)}, {"data", QByteArray(800, '\x40')}})
+                             << true;
+}
+
+void tst_EventSound::unplayableFilesMakeNoSound()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, logged);
+    QString path;
+    if (!name.isEmpty())
+        path = bytes.isNull() ? m_dir.filePath(name) : WriteFile(m_dir, name, bytes);
+    if (logged)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[CWaveFileInfo::GetWaveFileInfo\\] ERROR - "));
+    QVERIFY(m_sink.StartRecording(8000, 1));
+    QPointer<QEventAudioOutput> output = new QEventAudioOutput(QAudioDeviceInfo::defaultOutputDevice(), path);
+    QVERIFY(!output->HasOutput());
+    output->playAndDestory();
+    QTRY_VERIFY(output.isNull());
+    QTest::qWait(200);
+    const Heard sound = Analyse(Channel(m_sink.StopRecording(), 1, 0), 8000, 0.001);
+    QCOMPARE(sound.first, -1);
+}
+
+void tst_EventSound::outputThatFailsIsReleased()
+{
+    const QString path = WriteFile(m_dir, QStringLiteral("long.wav"), ToneFile(16, 1, 8000, 30, 0.3));
+    QPointer<QEventAudioOutput> output = new QEventAudioOutput(QAudioDeviceInfo::defaultOutputDevice(), path);
+    output->playAndDestory();
+    QTest::qWait(300);
+    QVERIFY(!output.isNull());
+    m_sink.Stop();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[QEventAudioOutput::slotStateChanged\\] ERROR - "));
+    QTRY_VERIFY_WITH_TIMEOUT(output.isNull(), 10000);
+}
+
+QTEST_MAIN(tst_EventSound)
+#include "tst_EventSound.moc"

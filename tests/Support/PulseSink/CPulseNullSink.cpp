@@ -1,0 +1,93 @@
+#include "CPulseNullSink.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QThread>
+
+namespace {
+
+constexpr char kSink[] = "brevmont_test_sink";
+constexpr int kStartTimeoutMs = 10000;
+
+void StopProcess(QProcess& process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.terminate();
+    if (!process.waitForFinished(5000)) {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+}
+
+} // namespace
+
+CPulseNullSink::~CPulseNullSink()
+{
+    Stop();
+}
+
+bool CPulseNullSink::Start(QString* error)
+{
+    if (!m_dir.isValid()) {
+        *error = QStringLiteral("no temporary folder");
+        return false;
+    }
+    const QString socket = m_dir.filePath(QStringLiteral("native"));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), m_dir.path());
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.path());
+    environment.insert(QStringLiteral("PULSE_RUNTIME_PATH"), m_dir.filePath(QStringLiteral("pulse")));
+    m_daemon.setProcessEnvironment(environment);
+    m_daemon.setProcessChannelMode(QProcess::MergedChannels);
+    m_daemon.start(QStringLiteral("pulseaudio"),
+                   {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
+                    QStringLiteral("--disable-shm=yes"), QStringLiteral("--use-pid-file=no"),
+                    QStringLiteral("--log-target=stderr"),
+                    QStringLiteral("--load=module-null-sink sink_name=%1 rate=48000 channels=2").arg(kSink),
+                    QStringLiteral("--load=module-native-protocol-unix auth-anonymous=1 socket=%1").arg(socket)});
+    QElapsedTimer timer;
+    timer.start();
+    while (!QFileInfo::exists(socket)) {
+        if (m_daemon.state() == QProcess::NotRunning || timer.elapsed() > kStartTimeoutMs) {
+            *error = QStringLiteral("pulseaudio did not start: ") + QString::fromLocal8Bit(m_daemon.readAll());
+            Stop();
+            return false;
+        }
+        QThread::msleep(20);
+    }
+    m_strServer = QStringLiteral("unix:") + socket;
+    qputenv("PULSE_SERVER", m_strServer.toLocal8Bit());
+    qputenv("PULSE_SINK", kSink);
+    return true;
+}
+
+void CPulseNullSink::Stop()
+{
+    StopProcess(m_recorder);
+    StopProcess(m_daemon);
+}
+
+bool CPulseNullSink::StartRecording(int sampleRate, int channels)
+{
+    StopProcess(m_recorder);
+    m_recorder.start(QStringLiteral("parec"),
+                     {QStringLiteral("--server=%1").arg(m_strServer),
+                      QStringLiteral("--device=%1.monitor").arg(kSink), QStringLiteral("--raw"),
+                      QStringLiteral("--format=s16le"), QStringLiteral("--rate=%1").arg(sampleRate),
+                      QStringLiteral("--channels=%1").arg(channels), QStringLiteral("--latency-msec=10")});
+    if (!m_recorder.waitForStarted(5000))
+        return false;
+    // The monitor stream needs a moment before it delivers.
+    QThread::msleep(300);
+    return m_recorder.state() == QProcess::Running;
+}
+
+QByteArray CPulseNullSink::StopRecording()
+{
+    m_recorder.waitForReadyRead(100);
+    QByteArray samples = m_recorder.readAllStandardOutput();
+    StopProcess(m_recorder);
+    samples += m_recorder.readAllStandardOutput();
+    return samples;
+}

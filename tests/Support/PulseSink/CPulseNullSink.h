@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+// A PulseAudio daemon started for a test with one null sink as its default output, in a
+// runtime folder of its own, stopped by its own process id. Start points the PulseAudio
+// clients of this process at it, so it must run before the first audio call.
+class CPulseNullSink
+{
+public:
+    CPulseNullSink() = default;
+    ~CPulseNullSink();
+    CPulseNullSink(const CPulseNullSink&) = delete;
+    CPulseNullSink& operator=(const CPulseNullSink&) = delete;
+
+    // False, with the reason, when the daemon did not come up.
+    bool Start(QString* error);
+    void Stop();
+    bool IsRunning() const { return m_daemon.state() == QProcess::Running; }
+
+    // Records what the sink plays as signed 16-bit little-endian samples.
+    bool StartRecording(int sampleRate, int channels);
+    QByteArray StopRecording();
+
+private:
+    QTemporaryDir m_dir;
+    QProcess m_daemon;
+    QProcess m_recorder;
+    QString m_strServer;
+};

@@ -62,12 +62,14 @@ protected:
     QLineEdit* MakeTextField(QWidget* parent);
     QLabel* MakeErrorLabel(QWidget* parent);
     QPirelButton* MakeBottomButton(const QString& text);
-    // Rows 0 to 4 of the login-style grids: ID, gap, password, gap, error line.
-    void BuildLoginFields(QGridLayout* grid, QWidget* parent, int fieldWidth);
+    // Rows 0 to 4 of the login-style grids: ID, gap, password, gap, error line; the
+    // labels' texts come translated in the derived dialog's own context.
+    void BuildLoginFields(QGridLayout* grid, QWidget* parent, int fieldWidth, const QString& idText,
+                          const QString& passwordText);
     // Return in a field clicks OK; the buttons reach the three slots of the dialog.
     void WireStandardButtons();
-    // Emits signalTryLogin when both fields are filled, else shows the refusal.
-    void TryLogin();
+    // Emits signalTryLogin when both fields are filled, else shows refusal.
+    void TryLogin(const QString& refusal);
 
     QLineEdit* m_pIdEdit = nullptr;
     QLineEdit* m_pPasswordEdit = nullptr;

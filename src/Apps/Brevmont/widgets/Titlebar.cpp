@@ -201,9 +201,10 @@ void Titlebar::setTitleFont(QFont font)
 
 void Titlebar::setWindowButton(int mode)
 {
+    // Kept without window buttons too: a double click asks by it.
+    m_nWindowButtonMode = quint8(mode);
     if (m_nFlags & eTF_NoWindowButtons)
         return;
-    m_nWindowButtonMode = quint8(mode);
     if (!m_pBtnMax || !m_pBtnRestore)
         return;
     if (mode == 0) {

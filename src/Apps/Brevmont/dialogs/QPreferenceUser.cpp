@@ -1,5 +1,6 @@
 #include "QPreferenceUser.h"
 
+#include "CRangeValidator.h"
 #include "PreferenceChoices.h"
 #include "PreferenceLook.h"
 #include "QColorCheckBox.h"
@@ -10,7 +11,6 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QIntValidator>
 #include <QVBoxLayout>
 
 namespace UI {
@@ -175,7 +175,7 @@ void QPreferenceUser::createAutomaticRestore()
         ->addWidget(PreferenceLook::MakeCaption(tr("Automatic Restore"), m_pRestoreGroup));
     m_pRestoreBox = PreferenceLook::MakeCheckBox(m_pRestoreGroup);
     m_pRestoreEdit = PreferenceLook::MakeEdit(m_pRestoreGroup, QSize(225, 34));
-    m_pRestoreEdit->setValidator(new QIntValidator(1, 60, m_pRestoreEdit));
+    m_pRestoreEdit->setValidator(new CRangeValidator(1, 60, m_pRestoreEdit));
     m_pMinLabel = PreferenceLook::MakeItemLabel(tr("Min"), m_pRestoreGroup);
     m_pMinLabel->setFixedHeight(40);
     QHBoxLayout* row = PreferenceLook::AddRow(column, 32, 0, 32, 0);

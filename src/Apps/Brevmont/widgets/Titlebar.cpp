@@ -73,7 +73,6 @@ bool Titlebar::MakeWindowButtons()
         m_pSignalMapper->setMapping(mapping.first, mapping.second);
     }
     connect(m_pSignalMapper, &QSignalMapper::mappedInt, this, &Titlebar::clicked);
-    connect(this, SIGNAL(clicked(int)), m_pWindow, SLOT(setWindowMode(int)));
     return true;
 }
 
@@ -90,6 +89,9 @@ bool Titlebar::InitDlgItem()
         return false;
     m_pBtnClose->SetNewMouseEvent(true);
     connect(m_pBtnClose, SIGNAL(clicked()), m_pWindow, SLOT(closeWindow()), Qt::QueuedConnection);
+    // Mode requests (the window buttons and a double click) reach the window with or
+    // without window buttons.
+    connect(this, SIGNAL(clicked(int)), m_pWindow, SLOT(setWindowMode(int)));
 
     if (!(m_nFlags & eTF_NoWindowButtons) && !MakeWindowButtons())
         return false;

@@ -3,6 +3,7 @@
 // OK, Cancel, an unwritable file, the pages' mappings, the preview and the restore minutes.
 #include "Brevmont.h"
 #include "CFolderChooser.h"
+#include "CLoggedInProgram.h"
 #include "CProgramRig.h"
 #include "CServiceClock.h"
 #include "MainPanel.h"
@@ -24,7 +25,6 @@
 #include "QPreferenceLog.h"
 #include "QPreferenceSystem.h"
 #include "QPreferenceUser.h"
-#include "QProgramLogin.h"
 #include "PsButton.h"
 
 #include <QApplication>
@@ -152,6 +152,7 @@ private:
     QMap<QString, QString> ReloadedRecord();
 
     CProgramRig m_rig;
+    CLoggedInProgram m_program;
     Brevmont* m_window = nullptr;
     _PREFERENCE_DATA m_baseline;
     QString m_strNextFolder;
@@ -159,25 +160,8 @@ private:
 
 void tst_Preferences::initTestCase()
 {
-    m_rig.ApplyToThisProcess();
-    QCoreApplication::setOrganizationName(QStringLiteral("ArDOVA SYSTEMS INC"));
-    QCoreApplication::setApplicationName(QStringLiteral("DIZu2"));
-    Brevmont::SetStartPause(0);
-    m_window = Brevmont::GetInstance();
-    QTimer login;
-    connect(&login, &QTimer::timeout, [] {
-        auto* dialog = qobject_cast<UI::QProgramLogin*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        const QList<QLineEdit*> fields = dialog->findChildren<QLineEdit*>();
-        fields.at(0)->setText(QStringLiteral("qorvy"));
-        fields.at(1)->setText(QStringLiteral("qorvy"));
-        QTest::keyClick(fields.at(1), Qt::Key_Return);
-    });
-    login.start(20);
-    m_window->Start();
-    m_window->show();
-    QTRY_VERIFY_WITH_TIMEOUT(QGlobalConfig::GetInstance()->IsLogined(), 20000);
+    QVERIFY(m_program.Start(m_rig));
+    m_window = m_program.Window();
     m_baseline = QGlobalConfig::GetInstance()->GetPreferenceData();
     CFolderChooser::Set([this](QWidget*, const QString&) { return m_strNextFolder; });
 }
@@ -195,8 +179,7 @@ void tst_Preferences::init()
 void tst_Preferences::cleanupTestCase()
 {
     CFolderChooser::Set(nullptr);
-    m_window->closeWindowEx();
-    Brevmont::DeleteInstance();
+    m_program.Stop();
 }
 
 std::unique_ptr<UI::QPreferenceDialog> tst_Preferences::Open()

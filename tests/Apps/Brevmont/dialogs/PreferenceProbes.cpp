@@ -1,11 +1,13 @@
 #include "PreferenceProbes.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
 #include <QGlyphRun>
 #include <QLabel>
+#include <QTest>
 #include <QTextLayout>
 
 namespace PreferenceProbes {
@@ -113,6 +115,29 @@ QStringList VisibleTexts(QWidget* widget)
     QStringList texts;
     ForEachVisibleText(widget, [&texts](const QString& text, const QFont&) { texts.append(text); });
     return texts;
+}
+
+bool Pick(QComboBox* combo, int index)
+{
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Home);
+    for (int i = 0; i < index; ++i)
+        QTest::keyClick(combo, Qt::Key_Down);
+    return combo->currentIndex() == index;
+}
+
+void Click(QWidget* widget)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+}
+
+QAbstractButton* ButtonWithText(QWidget* parent, const QString& text)
+{
+    for (QAbstractButton* button : parent->findChildren<QAbstractButton*>()) {
+        if (button->text() == text && button->isVisible())
+            return button;
+    }
+    return nullptr;
 }
 
 } // namespace PreferenceProbes

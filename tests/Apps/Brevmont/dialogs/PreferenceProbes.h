@@ -6,6 +6,8 @@
 #include <QMap>
 #include <QString>
 
+class QAbstractButton;
+class QComboBox;
 class QWidget;
 
 // Looks at the preferences and the windows of the dialog tests.
@@ -23,5 +25,12 @@ bool AllGlyphsPresent(const QString& text, const QFont& font);
 QStringList TextsWithMissingGlyphs(QWidget* widget);
 // The texts of the visible labels and buttons of widget.
 QStringList VisibleTexts(QWidget* widget);
+
+// Picks the entry at index of a combo with the keyboard; false when it did not become current.
+bool Pick(QComboBox* combo, int index);
+// A left click in the middle of the widget.
+void Click(QWidget* widget);
+// The visible button of parent with that text; null when none.
+QAbstractButton* ButtonWithText(QWidget* parent, const QString& text);
 
 } // namespace PreferenceProbes

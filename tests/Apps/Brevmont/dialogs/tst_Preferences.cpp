@@ -75,21 +75,6 @@ void Store(const _PREFERENCE_DATA& data)
     QVERIFY(QGlobalConfig::GetInstance()->SetPreferenceData(data));
 }
 
-// Picks the entry at index of a kit combo with the keyboard.
-void Pick(UI::QColorComboBox* combo, int index)
-{
-    combo->setFocus();
-    QTest::keyClick(combo, Qt::Key_Home);
-    for (int i = 0; i < index; ++i)
-        QTest::keyClick(combo, Qt::Key_Down);
-    QCOMPARE(combo->currentIndex(), index);
-}
-
-void Click(QWidget* widget)
-{
-    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
-}
-
 // Replaces the edit's text by typing and leaves the edit.
 void Type(QLineEdit* edit, const QString& text, QWidget* next)
 {
@@ -101,15 +86,6 @@ void Type(QLineEdit* edit, const QString& text, QWidget* next)
     next->setFocus();
     if (edit->hasFocus())
         qWarning("the edit kept the focus");
-}
-
-QAbstractButton* ButtonWithText(QWidget* parent, const QString& text)
-{
-    for (QAbstractButton* button : parent->findChildren<QAbstractButton*>()) {
-        if (button->text() == text && button->isVisible())
-            return button;
-    }
-    return nullptr;
 }
 
 int PreferenceRows(const CProgramRig& rig)
@@ -261,39 +237,39 @@ void tst_Preferences::okStoresEveryPage()
 
     std::unique_ptr<UI::QPreferenceDialog> dialog = Open();
     UI::QPreferenceSystem* system = dialog->systemPage();
-    Pick(system->dateCombo(), 1);
-    Pick(system->timeCombo(), 0);
-    Pick(system->languageCombo(), 2);
+    QVERIFY(Pick(system->dateCombo(), 1));
+    QVERIFY(Pick(system->timeCombo(), 0));
+    QVERIFY(Pick(system->languageCombo(), 2));
     m_strNextFolder = folders.filePath("snapshots");
     Click(system->snapshotButton());
     Type(system->videoEdit(), folders.filePath("typed videos"), system->dateCombo());
 
     Click(dialog->menuLabel(1));
-    Pick(dialog->devicePage()->statusCombo(), 3);
-    Pick(dialog->devicePage()->liveCombo(), 2);
+    QVERIFY(Pick(dialog->devicePage()->statusCombo(), 3));
+    QVERIFY(Pick(dialog->devicePage()->liveCombo(), 2));
 
     Click(dialog->menuLabel(2));
     Click(dialog->displayPage()->cameraNameBox());
-    Pick(dialog->displayPage()->dwellCombo(), 2);
+    QVERIFY(Pick(dialog->displayPage()->dwellCombo(), 2));
 
     Click(dialog->menuLabel(3));
     UI::QPreferenceUser* user = dialog->userPage();
     Click(user->autoLoginBox());
     Click(user->lockBox());
-    Pick(user->lockTypeCombo(), 1);
-    Pick(user->lockTimeCombo(), 2);
+    QVERIFY(Pick(user->lockTypeCombo(), 1));
+    QVERIFY(Pick(user->lockTimeCombo(), 2));
     Click(user->restoreBox());
     Type(user->restoreEdit(), QStringLiteral("7"), user->lockTimeCombo());
 
     Click(dialog->menuLabel(4));
-    Pick(dialog->logPage()->periodCombo(), 3);
-    Pick(dialog->logPage()->countCombo(), 2);
+    QVERIFY(Pick(dialog->logPage()->periodCombo(), 3));
+    QVERIFY(Pick(dialog->logPage()->countCombo(), 2));
 
     Click(dialog->menuLabel(5));
     m_strNextFolder = folders.filePath("records");
     Click(dialog->emergencyRecordPage()->browseButton());
-    Pick(dialog->emergencyRecordPage()->streamCombo(), 0);
-    Pick(dialog->emergencyRecordPage()->periodCombo(), 3);
+    QVERIFY(Pick(dialog->emergencyRecordPage()->streamCombo(), 0));
+    QVERIFY(Pick(dialog->emergencyRecordPage()->periodCombo(), 3));
 
     Click(ButtonWithText(dialog.get(), QStringLiteral("OK")));
     QVERIFY(!dialog->isVisible());
@@ -379,8 +355,8 @@ void tst_Preferences::cancelAndCloseChangeNothing()
             QCOMPARE(dialog->emergencyRecordPage()->pathEdit()->text(),
                      QStandardPaths::writableLocation(QStandardPaths::MoviesLocation));
         }
-        Pick(system->dateCombo(), 2);
-        Pick(dialog->devicePage()->statusCombo(), 5);
+        QVERIFY(Pick(system->dateCombo(), 2));
+        QVERIFY(Pick(dialog->devicePage()->statusCombo(), 5));
         QAbstractButton* target = button.isEmpty() ? dialog->findChildren<QPirelButton*>().value(0)
                                                    : ButtonWithText(dialog, button);
         Click(target);
@@ -418,7 +394,7 @@ void tst_Preferences::unwritableFileChangesNothing()
 
     std::unique_ptr<UI::QPreferenceDialog> dialog = Open();
     Click(dialog->menuLabel(2));
-    Pick(dialog->displayPage()->dwellCombo(), 1);
+    QVERIFY(Pick(dialog->displayPage()->dwellCombo(), 1));
     QString message;
     QTimer::singleShot(200, [&message] {
         auto* box = qobject_cast<QColorMessageBox*>(QApplication::activeModalWidget());
@@ -599,7 +575,7 @@ void tst_Preferences::previewFollowsTheClock()
     std::unique_ptr<UI::QPreferenceDialog> dialog = Open();
     UI::QPreferenceSystem* page = dialog->systemPage();
     QCOMPARE(page->previewLabel()->text(), QStringLiteral("16-12-2026 PM 07:05"));
-    Pick(page->timeCombo(), 1);
+    QVERIFY(Pick(page->timeCombo(), 1));
     QCOMPARE(page->previewLabel()->text(), QStringLiteral("16-12-2026 PM 07:05"));
     QTRY_COMPARE_WITH_TIMEOUT(page->previewLabel()->text(), QStringLiteral("16-12-2026 19:05"), 1500);
     CServiceClock::Set(nullptr);

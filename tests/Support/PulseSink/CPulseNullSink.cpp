@@ -39,9 +39,10 @@ bool CPulseNullSink::Start(QString* error)
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.path());
     environment.insert(QStringLiteral("PULSE_RUNTIME_PATH"), m_dir.filePath(QStringLiteral("pulse")));
     m_daemon.setProcessEnvironment(environment);
+    // Idle for ten seconds, as when the test process died, the daemon ends by itself.
     m_daemon.setProcessChannelMode(QProcess::MergedChannels);
     m_daemon.start(QStringLiteral("pulseaudio"),
-                   {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
+                   {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=10"),
                     QStringLiteral("--disable-shm=yes"), QStringLiteral("--use-pid-file=no"),
                     QStringLiteral("--log-target=stderr"),
                     QStringLiteral("--load=module-null-sink sink_name=%1 rate=48000 channels=2").arg(kSink),

@@ -46,6 +46,8 @@ public:
     static constexpr int m_nThreadCount = 16;
     // Free bytes the record path needs beyond this to start an emergency recording.
     static constexpr qint64 kMinRecordSpace = 104857600;
+    // Event sounds playing at once; a flood of events plays no more.
+    static constexpr int kMaxEventSounds = 8;
     // The stream flags of an emergency record stream.
     static constexpr unsigned long long kRecordStreamFlags = 7;
     // Error codes of the emergency recordings.
@@ -204,6 +206,8 @@ private:
     void QueueLoginDecision();
     void ShutDownServices();
     void ReleaseMainPanels();
+    // Stops the event sounds still playing.
+    void ReleaseSounds();
     // Ends open modal loops (dialogs, menus) so the shut-down runs from the main loop.
     bool LeaveModalLoops();
     SELVANTAV2::MainPanel* CreatePopupPanel(SELVANTAV2::DispPanel* panel);

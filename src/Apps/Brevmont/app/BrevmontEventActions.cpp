@@ -63,7 +63,14 @@ void Brevmont::slotPlaySound(QString sSoundFilePath)
 {
     if (IsShuttingDown())
         return;
-    (new QEventAudioOutput(m_audioOutput, sSoundFilePath))->playAndDestory();
+    const int playing = findChildren<QEventAudioOutput*>(QString(), Qt::FindDirectChildrenOnly).size();
+    if (playing >= kMaxEventSounds) {
+        qWarning("[Brevmont::slotPlaySound] ERROR - %d sounds play already, %s is not played", playing,
+                 qUtf8Printable(sSoundFilePath));
+        return;
+    }
+    // A child of the window: sounds still playing end with the shut-down.
+    (new QEventAudioOutput(m_audioOutput, sSoundFilePath, this))->playAndDestory();
 }
 
 bool Brevmont::AcceptEventPopup(const TySpDeviceInfo& spDeviceInfo)

@@ -9,6 +9,7 @@
 #include "QColorMessageBox.h"
 #include "QDeviceEventManager.h"
 #include "QDeviceStatusManager.h"
+#include "QEventAudioOutput.h"
 #include "QGlobalConfig.h"
 #include "QReconnectManager.h"
 #include "SnapshotDownloader.h"
@@ -82,6 +83,7 @@ void Brevmont::ShutDownServices()
     ConnectEventManager(false);
     QDeviceStatusManager::GetInstance()->setFinishThread(true);
     QDeviceEventManager::GetInstance()->setFinishThread(true);
+    ReleaseSounds();
     YVOCOMMON::singleton<CExportExecuter>::getInstance().Stop();
     DestroySnapshotDownloader(GetFileDownloader());
     SetFileDownloader(nullptr);
@@ -107,6 +109,16 @@ void Brevmont::ShutDownServices()
     log->m_bStop = true;
     log->wait();
     m_eState = State::Closed;
+}
+
+void Brevmont::ReleaseSounds()
+{
+    // Stopping an output may run deferred deletions of other sounds: each is looked at anew.
+    QList<QPointer<QEventAudioOutput>> sounds;
+    for (QEventAudioOutput* sound : findChildren<QEventAudioOutput*>(QString(), Qt::FindDirectChildrenOnly))
+        sounds.append(sound);
+    for (const QPointer<QEventAudioOutput>& sound : qAsConst(sounds))
+        delete sound.data();
 }
 
 void Brevmont::ReleaseMainPanels()

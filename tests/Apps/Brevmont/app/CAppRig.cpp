@@ -59,3 +59,11 @@ TySpEventPolicy CAppRig::AddPolicy(const QString& key, eEventInType in, const QL
     spPolicy->eventout_value_map = values;
     return hub.CreateEventPolicy(spPolicy, false) ? spPolicy : TySpEventPolicy();
 }
+
+bool CAppRig::IsConnectedEverywhere(const TySpDeviceInfo& device, bool connected)
+{
+    QSharedPointer<_DEVSTATUS> status;
+    return QDeviceEventManager::GetInstance()->GetDeviceStatus(device->GetGuid(), status)
+           && status->IsConnected() == connected
+           && device->GetDeviceStatus() == (connected ? TREE_CAMERA_CONNECTED : TREE_CAMERA_DISCONNECTED);
+}

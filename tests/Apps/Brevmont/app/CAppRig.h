@@ -21,6 +21,8 @@ public:
     CAppRig& operator=(const CAppRig&) = delete;
 
     bool IsReady() const { return m_ready; }
+    // Whether the device's tree status and its status record both show the state.
+    static bool IsConnectedEverywhere(const TySpDeviceInfo& device, bool connected);
     bool LogIn(const QString& user = QStringLiteral("admin"));
     void LogOut();
 

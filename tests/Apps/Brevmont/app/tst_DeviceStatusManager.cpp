@@ -23,14 +23,6 @@ namespace {
 constexpr double kSpeed = 20;
 constexpr char kSideConnection[] = "side";
 
-bool IsConnectedEverywhere(const TySpDeviceInfo& device, bool connected)
-{
-    QSharedPointer<_DEVSTATUS> status;
-    return QDeviceEventManager::GetInstance()->GetDeviceStatus(device->GetGuid(), status)
-           && status->IsConnected() == connected
-           && device->GetDeviceStatus() == (connected ? TREE_CAMERA_CONNECTED : TREE_CAMERA_DISCONNECTED);
-}
-
 } // namespace
 
 class tst_DeviceStatusManager : public QObject
@@ -146,14 +138,14 @@ void tst_DeviceStatusManager::connectionStatesFollowTheSessions()
     const QList<TySpDeviceInfo> all{recorder, recorder->GetChildDevices().at(0), recorder->GetChildDevices().at(1), camera};
 
     m_rig->engine.mock.SetResult("YVOLIVE_IsConnected", 1);
-    QTRY_VERIFY(std::all_of(all.begin(), all.end(), [](const TySpDeviceInfo& d) { return IsConnectedEverywhere(d, true); }));
+    QTRY_VERIFY(std::all_of(all.begin(), all.end(), [](const TySpDeviceInfo& d) { return CAppRig::IsConnectedEverywhere(d, true); }));
     QTRY_VERIFY(updates > 0);
     // Connected sessions refresh their channels.
     QStringList refreshed;
     QTRY_VERIFY(!(refreshed += m_rig->engine.mock.TakeCallsOf("YVOLIVE_GetChannelStatus")).isEmpty());
 
     m_rig->engine.mock.SetResult("YVOLIVE_IsConnected", 0);
-    QTRY_VERIFY(std::all_of(all.begin(), all.end(), [](const TySpDeviceInfo& d) { return IsConnectedEverywhere(d, false); }));
+    QTRY_VERIFY(std::all_of(all.begin(), all.end(), [](const TySpDeviceInfo& d) { return CAppRig::IsConnectedEverywhere(d, false); }));
     // The status list is asked to refresh at the preference's period: 10 s, half a second here.
     const int seen = broadcasts;
     QTest::qWait(1200);
@@ -217,7 +209,7 @@ void tst_DeviceStatusManager::lostSessionIsRetriedUntilUp()
     m_rig->engine.mock.SetResult("YVOLIVE_Connect", 1);
     m_rig->engine.mock.SetResult("YVOLIVE_IsConnected", 1);
     QTRY_COMPARE_WITH_TIMEOUT(QReconnectManager::GetInstance()->GetDeviceCount(), 0, 10000);
-    QTRY_VERIFY(IsConnectedEverywhere(camera, true));
+    QTRY_VERIFY(CAppRig::IsConnectedEverywhere(camera, true));
 }
 
 void tst_DeviceStatusManager::setupMergeAndLogoutHoldTheChecksBack()

@@ -5,6 +5,7 @@
 #include "Brevmont.h"
 #include "CAppRig.h"
 #include "CERecordManager.h"
+#include "CClipFixture.h"
 #include "CLogCapture.h"
 #include "CMarkPanel.h"
 #include "Basis/Common/CSkinEntry.h"
@@ -12,6 +13,9 @@
 #include "QActiveLogDatabase.h"
 #include "QColorMessageBox.h"
 #include "QDeviceEventManager.h"
+#include "CTestFrame.h"
+#include "CYVORecManage.h"
+#include "CYVORecordStream.h"
 #include "TabWidget.h"
 #include "Utility.h"
 
@@ -28,6 +32,9 @@
 namespace {
 
 using Values = QMap<QString, QString>;
+
+// The steady clock the record streams read here.
+std::atomic<qint64> g_steady{1000000};
 
 QString Hex32(qint32 value)
 {
@@ -89,6 +96,8 @@ private slots:
     void recordingLimits();
     void errorPathPerCode_data();
     void errorPathPerCode();
+    void eventExtendsInTheLastSecondsOnly_data();
+    void eventExtendsInTheLastSecondsOnly();
 
 private:
     void AddPanels();
@@ -96,6 +105,7 @@ private:
     QStringList DeviceLog();
 
     QTemporaryDir m_home;
+    CClipFixture m_clip;
     GUI_SKIN::CSkinEntry* m_skin = nullptr;
     std::unique_ptr<CAppRig> m_rig;
     Brevmont* m_window = nullptr;
@@ -112,6 +122,8 @@ void tst_EventActions::initTestCase()
     qputenv("XDG_DATA_HOME", m_home.path().toLocal8Bit());
     m_skin = GetSkinLibrary();
     QVERIFY(m_skin);
+    QVERIFY(m_clip.Make(m_home.path(), "h264", "alaw", 2));
+    CYVORecordStream::SetClock([] { return g_steady.load(); });
 }
 
 void tst_EventActions::init()
@@ -290,6 +302,16 @@ void tst_EventActions::eventSpotsAndBroadcastsReachThePanels()
     for (const CMarkPanel* panel : {m_spot, m_popupSpot, m_other})
         QCOMPARE(panel->calls, (QStringList{"MIC 1", "AUDIO 0", "LAYOUT 1"}));
 
+    // Every main panel refreshes its captions from the device names.
+    QList<std::shared_ptr<QSignalSpy>> renames;
+    for (SELVANTAV2::MainPanel* panel : m_window->GetMainPanel())
+        renames << std::make_shared<QSignalSpy>(panel, &SELVANTAV2::MainPanel::signalDeviceRename);
+    m_window->RefreshDeviceCaptions();
+    for (const std::shared_ptr<QSignalSpy>& spy : renames) {
+        QCOMPARE(spy->count(), 1);
+        QVERIFY(!spy->first().first().value<TySpDeviceInfo>());
+    }
+
     // Recording marks go to the live panels only.
     m_other->calls.clear();
     m_window->SetEnableERecord(QStringLiteral("key"), true);
@@ -395,6 +417,43 @@ void tst_EventActions::errorPathPerCode()
                                               QStringLiteral("MARK %1 0").arg(camera->GetGuid())}));
     QCOMPARE(watcher.boxes, box.isEmpty() ? QStringList() : QStringList{box});
     QCOMPARE(DeviceLog(), logged.isEmpty() ? QStringList() : QStringList{logged});
+}
+
+void tst_EventActions::eventExtendsInTheLastSecondsOnly_data()
+{
+    QTest::addColumn<qint64>("remainMs"); // -1: no picture yet
+    QTest::addColumn<int>("period");      // minutes after the event
+    QTest::newRow("3 s left") << qint64(3000) << 2;
+    QTest::newRow("5 s left") << qint64(5000) << 2;
+    QTest::newRow("5.001 s left") << qint64(5001) << 1;
+    QTest::newRow("10 s left") << qint64(10000) << 1;
+    QTest::newRow("not started") << qint64(-1) << 1;
+}
+
+void tst_EventActions::eventExtendsInTheLastSecondsOnly()
+{
+    QFETCH(qint64, remainMs);
+    QFETCH(int, period);
+    m_rig->hub.m_stPreference.record_period = 1;
+    const TySpDeviceInfo camera = m_rig->engine.AddCamera();
+    m_window->slotEmergencyRecord(camera);
+    const QSharedPointer<CYVORecManage> session = GetERecordManager()->Find(camera->GetManagerID());
+    QVERIFY(session);
+    if (remainMs >= 0) {
+        // The first pictures start the period.
+        for (const CClipFixture::Frame& frame : m_clip.Frames(QDateTime::currentMSecsSinceEpoch()).mid(0, 10)) {
+            CTestFrame picture(m_clip, frame);
+            m_rig->engine.mock.NotifyStream(session->GetLiveAdapter().GetHandle(), picture.Get());
+        }
+        QTRY_VERIFY(session->GetRecordRemainTime() != -1);
+        g_steady += session->GetRecordRemainTime() - remainMs;
+        QCOMPARE(session->GetRecordRemainTime(), remainMs);
+    }
+    CLogCapture log;
+    m_window->slotEmergencyRecord(camera);
+    QCOMPARE(session->GetRecordPeriod(), period);
+    QCOMPARE(log.Matching("Event Out::Emergency Record - Append 1Min").size(), period - 1);
+    QCOMPARE(log.Matching("Event Out::Emergency Record - Already Recoding..").size(), 1);
 }
 
 QTEST_MAIN(tst_EventActions)

@@ -2,89 +2,22 @@
 // PulseAudio null sink.
 #include "CPcmConverter.h"
 #include "CPulseNullSink.h"
+#include "CTestTone.h"
 #include "CWaveFileInfo.h"
 #include "QEventAudioOutput.h"
 #include "Basis/Common/CSkinEntry.h"
 #include "Utility.h"
 
 #include <QAudioDeviceInfo>
-#include <QDataStream>
 #include <QPointer>
 #include <QTemporaryDir>
-#include <QtEndian>
 #include <QtMath>
 #include <QtTest>
 
 namespace {
 
-constexpr double kToneHz = 1000.0;
-
-struct Chunk {
-    QByteArray id;
-    QByteArray body;
-};
-
-QByteArray ChunkBytes(const Chunk& chunk)
-{
-    QByteArray bytes = chunk.id;
-    const quint32 size = quint32(chunk.body.size());
-    bytes.append(reinterpret_cast<const char*>(&size), 4);
-    bytes += chunk.body;
-    if (chunk.body.size() % 2)
-        bytes += '\0';
-    return bytes;
-}
-
-QByteArray FormatBody(quint16 format, quint16 channels, quint32 rate, quint16 bits)
-{
-    QByteArray body;
-    QDataStream s(&body, QIODevice::WriteOnly);
-    s.setByteOrder(QDataStream::LittleEndian);
-    const quint16 align = quint16(channels * bits / 8);
-    s << format << channels << rate << quint32(rate * align) << align << bits;
-    return body;
-}
-
-QByteArray Riff(const QList<Chunk>& chunks)
-{
-    QByteArray body = "WAVE";
-    for (const Chunk& chunk : chunks)
-        body += ChunkBytes(chunk);
-    QByteArray file = "RIFF";
-    const quint32 size = quint32(body.size());
-    file.append(reinterpret_cast<const char*>(&size), 4);
-    return file + body;
-}
-
-// A sine of the tone at the amplitude (fraction of full scale), in every channel.
-QByteArray Tone(int bits, int channels, int rate, double seconds, double amplitude)
-{
-    const int frames = int(rate * seconds);
-    QByteArray samples;
-    samples.reserve(frames * channels * bits / 8);
-    for (int i = 0; i < frames; ++i) {
-        const double value = amplitude * qSin(2 * M_PI * kToneHz * i / rate);
-        for (int c = 0; c < channels; ++c) {
-            if (bits == 8) {
-                samples += char(quint8(qRound(128 + value * 127)));
-            } else {
-                const qint32 full = qint32(qRound64(value * double((qint64(1) << (bits - 1)) - 1)));
-                char bytes[4];
-                qToLittleEndian<qint32>(full, bytes);
-                samples.append(bytes, bits / 8);
-            }
-        }
-    }
-    return samples;
-}
-
-QByteArray ToneFile(int bits, int channels, int rate, double seconds, double amplitude, const QList<Chunk>& before = {})
-{
-    QList<Chunk> chunks{{"fmt ", FormatBody(1, quint16(channels), quint32(rate), quint16(bits))}};
-    chunks += before;
-    chunks.append({"data", Tone(bits, channels, rate, seconds, amplitude)});
-    return Riff(chunks);
-}
+using Chunk = CTestTone::Chunk;
+using Heard = CTestTone::Heard;
 
 QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
 {
@@ -94,51 +27,9 @@ QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArra
     return file.fileName();
 }
 
-// The channel's samples of signed 16-bit interleaved audio, as fractions of full scale.
-QVector<double> Channel(const QByteArray& pcm, int channels, int channel)
+Heard Listen(const QByteArray& pcm, int channels, int channel, int rate, double threshold)
 {
-    QVector<double> values;
-    const int frames = pcm.size() / (2 * channels);
-    values.reserve(frames);
-    for (int i = 0; i < frames; ++i)
-        values.append(qFromLittleEndian<qint16>(pcm.constData() + 2 * (i * channels + channel)) / 32768.0);
-    return values;
-}
-
-struct Heard {
-    int first = -1;       // first sample above the threshold
-    int last = -1;        // last such sample
-    double peak = 0;      // largest magnitude anywhere
-    double frequency = 0; // of the middle half of the sound
-    double rms = 0;       // of the middle half
-};
-
-Heard Analyse(const QVector<double>& samples, int rate, double threshold)
-{
-    Heard heard;
-    for (int i = 0; i < samples.size(); ++i) {
-        heard.peak = qMax(heard.peak, qAbs(samples.at(i)));
-        if (qAbs(samples.at(i)) > threshold) {
-            if (heard.first < 0)
-                heard.first = i;
-            heard.last = i;
-        }
-    }
-    if (heard.first < 0)
-        return heard;
-    const int length = heard.last - heard.first;
-    const int begin = heard.first + length / 4;
-    const int end = heard.last - length / 4;
-    int crossings = 0;
-    double energy = 0;
-    for (int i = begin + 1; i < end; ++i) {
-        if ((samples.at(i - 1) < 0) != (samples.at(i) < 0))
-            ++crossings;
-        energy += samples.at(i) * samples.at(i);
-    }
-    heard.frequency = crossings / 2.0 / (double(end - begin) / rate);
-    heard.rms = qSqrt(energy / qMax(1, end - begin - 1));
-    return heard;
+    return CTestTone::Analyse(CTestTone::Channel(pcm, channels, channel), rate, threshold);
 }
 
 } // namespace
@@ -195,42 +86,42 @@ void tst_EventSound::headerIsReadFromTheChunks_data()
     QTest::addColumn<qint64>("offset");
     QTest::addColumn<qint64>("size");
 
-    const QByteArray fmt16 = FormatBody(1, 2, 22050, 16);
+    const QByteArray fmt16 = CTestTone::FormatBody(1, 2, 22050, 16);
     const QByteArray samples(400, '\x11');
-    QTest::newRow("canonical") << Riff({{"fmt ", fmt16}, {"data", samples}}) << true << 2 << 16 << qint64(44)
+    QTest::newRow("canonical") << CTestTone::Riff({{"fmt ", fmt16}, {"data", samples}}) << true << 2 << 16 << qint64(44)
                                << qint64(400);
     QTest::newRow("odd chunk before the samples")
-        << Riff({{"fmt ", fmt16}, {"LIST", QByteArray(33, 'x')}, {"data", samples}}) << true << 2 << 16
+        << CTestTone::Riff({{"fmt ", fmt16}, {"LIST", QByteArray(33, 'x')}, {"data", samples}}) << true << 2 << 16
         << qint64(44 + 8 + 34) << qint64(400);
-    QByteArray extensible = FormatBody(0xFFFE, 1, 8000, 8);
+    QByteArray extensible = CTestTone::FormatBody(0xFFFE, 1, 8000, 8);
     extensible += QByteArray::fromHex("1600" "0800" "04000000" "0100000000001000800000aa00389b71");
-    QTest::newRow("extensible PCM") << Riff({{"fmt ", extensible}, {"data", samples}}) << true << 1 << 8
+    QTest::newRow("extensible PCM") << CTestTone::Riff({{"fmt ", extensible}, {"data", samples}}) << true << 1 << 8
                                     << qint64(12 + 8 + 40 + 8) << qint64(400);
-    QByteArray cut = Riff({{"fmt ", fmt16}, {"data", samples}});
+    QByteArray cut = CTestTone::Riff({{"fmt ", fmt16}, {"data", samples}});
     cut.chop(101);
     QTest::newRow("samples cut short keep whole frames") << cut << true << 2 << 16 << qint64(44) << qint64(296);
-    QTest::newRow("float") << Riff({{"fmt ", FormatBody(3, 1, 8000, 32)}, {"data", samples}}) << false << 0 << 0
+    QTest::newRow("float") << CTestTone::Riff({{"fmt ", CTestTone::FormatBody(3, 1, 8000, 32)}, {"data", samples}}) << false << 0 << 0
                            << qint64(0) << qint64(0);
-    QTest::newRow("A-law") << Riff({{"fmt ", FormatBody(6, 1, 8000, 8)}, {"data", samples}}) << false << 0 << 0
+    QTest::newRow("A-law") << CTestTone::Riff({{"fmt ", CTestTone::FormatBody(6, 1, 8000, 8)}, {"data", samples}}) << false << 0 << 0
                            << qint64(0) << qint64(0);
-    QTest::newRow("samples before the format") << Riff({{"data", samples}, {"fmt ", fmt16}}) << false << 0 << 0
+    QTest::newRow("samples before the format") << CTestTone::Riff({{"data", samples}, {"fmt ", fmt16}}) << false << 0 << 0
                                                << qint64(0) << qint64(0);
-    QTest::newRow("no samples") << Riff({{"fmt ", fmt16}}) << false << 0 << 0 << qint64(0) << qint64(0);
-    QTest::newRow("empty samples") << Riff({{"fmt ", fmt16}, {"data", QByteArray()}}) << false << 0 << 0 << qint64(0)
+    QTest::newRow("no samples") << CTestTone::Riff({{"fmt ", fmt16}}) << false << 0 << 0 << qint64(0) << qint64(0);
+    QTest::newRow("empty samples") << CTestTone::Riff({{"fmt ", fmt16}, {"data", QByteArray()}}) << false << 0 << 0 << qint64(0)
                                    << qint64(0);
-    QTest::newRow("no channels") << Riff({{"fmt ", FormatBody(1, 0, 8000, 16)}, {"data", samples}}) << false << 0
+    QTest::newRow("no channels") << CTestTone::Riff({{"fmt ", CTestTone::FormatBody(1, 0, 8000, 16)}, {"data", samples}}) << false << 0
                                  << 0 << qint64(0) << qint64(0);
     QByteArray badAlign = fmt16;
     badAlign[12] = 3;
-    QTest::newRow("frame size that does not fit") << Riff({{"fmt ", badAlign}, {"data", samples}}) << false << 0
+    QTest::newRow("frame size that does not fit") << CTestTone::Riff({{"fmt ", badAlign}, {"data", samples}}) << false << 0
                                                   << 0 << qint64(0) << qint64(0);
-    QTest::newRow("12-bit samples") << Riff({{"fmt ", FormatBody(1, 1, 8000, 12)}, {"data", samples}}) << false
+    QTest::newRow("12-bit samples") << CTestTone::Riff({{"fmt ", CTestTone::FormatBody(1, 1, 8000, 12)}, {"data", samples}}) << false
                                     << 0 << 0 << qint64(0) << qint64(0);
-    QTest::newRow("format cut short") << Riff({{"fmt ", fmt16}}).left(30) << false << 0 << 0 << qint64(0)
+    QTest::newRow("format cut short") << CTestTone::Riff({{"fmt ", fmt16}}).left(30) << false << 0 << 0 << qint64(0)
                                       << qint64(0);
     QTest::newRow("not RIFF") << QByteArray("RIFX").append(samples) << false << 0 << 0 << qint64(0) << qint64(0);
     QTest::newRow("chunk larger than the file")
-        << Riff({{"fmt ", fmt16}}).append("JUNK\xff\xff\xff\x7f", 8) << false << 0 << 0 << qint64(0) << qint64(0);
+        << CTestTone::Riff({{"fmt ", fmt16}}).append("JUNK\xff\xff\xff\x7f", 8) << false << 0 << 0 << qint64(0) << qint64(0);
 }
 
 void tst_EventSound::headerIsReadFromTheChunks()
@@ -254,7 +145,7 @@ void tst_EventSound::headerIsReadFromTheChunks()
 
 void tst_EventSound::plainFilePathIsReadThroughTheCLibrary()
 {
-    const QString path = WriteFile(m_dir, QStringLiteral("plain.wav"), ToneFile(16, 1, 8000, 0.1, 0.5));
+    const QString path = WriteFile(m_dir, QStringLiteral("plain.wav"), CTestTone::File(16, 1, 8000, 0.1, 0.5));
     CWaveFileInfo reader(path.toStdString());
     const CWaveFileInfo::Header* header = reader.GetWaveFileInfo(std::string());
     QVERIFY(header);
@@ -301,11 +192,11 @@ void tst_EventSound::samplesAreConverted()
     to.setSampleRate(toRate);
 
     QByteArray output;
-    QVERIFY(CPcmConverter::Convert(Tone(fromBits, fromChannels, fromRate, 0.5, 0.5), from, to, output));
+    QVERIFY(CPcmConverter::Convert(CTestTone::Samples(fromBits, fromChannels, fromRate, 0.5, 0.5), from, to, output));
     QVERIFY(qAbs(output.size() / (2 * toChannels) - toRate / 2) < toRate / 50);
     for (int channel = 0; channel < toChannels; ++channel) {
-        const Heard heard = Analyse(Channel(output, toChannels, channel), toRate, 0.05);
-        QVERIFY2(qAbs(heard.frequency - kToneHz) < 15, qPrintable(QString::number(heard.frequency)));
+        const Heard heard = Listen(output, toChannels, channel, toRate, 0.05);
+        QVERIFY2(qAbs(heard.frequency - CTestTone::kFrequency) < 15, qPrintable(QString::number(heard.frequency)));
         // A down-mix of equal channels keeps the level within the resampler's mixing gain.
         QVERIFY2(heard.peak > 0.3 && heard.peak < 0.75, qPrintable(QString::number(heard.peak)));
     }
@@ -347,15 +238,15 @@ void tst_EventSound::toneIsHeardAtItsRateWithoutHeaderBytes()
     // A loud chunk between the format and the samples: played, it would stand out.
     const QByteArray loud(400, '\x7f');
     const QString path = WriteFile(m_dir, QStringLiteral("tone.wav"),
-                                   ToneFile(bits, channels, rate, kSeconds, kAmplitude, {{"LIST", loud}}));
+                                   CTestTone::File(bits, channels, rate, kSeconds, kAmplitude, {{"LIST", loud}}));
     const QByteArray heard = PlayAndRecord(path, rate, channels);
     QVERIFY(!heard.isEmpty());
     const double expected = kAmplitude * QEventAudioOutput::kVolume;
     for (int channel = 0; channel < channels; ++channel) {
-        const Heard sound = Analyse(Channel(heard, channels, channel), rate, expected / 4);
+        const Heard sound = Listen(heard, channels, channel, rate, expected / 4);
         QVERIFY2(sound.first >= 0, "nothing heard");
         // At the file's own rate the tone keeps its pitch and length.
-        QVERIFY2(qAbs(sound.frequency - kToneHz) < 20, qPrintable(QString::number(sound.frequency)));
+        QVERIFY2(qAbs(sound.frequency - CTestTone::kFrequency) < 20, qPrintable(QString::number(sound.frequency)));
         const double length = double(sound.last - sound.first) / rate;
         QVERIFY2(qAbs(length - kSeconds) < 0.05, qPrintable(QString::number(length)));
         // At 20 % volume; nothing louder than the tone, so no header or chunk bytes.
@@ -375,7 +266,7 @@ void tst_EventSound::builtInSoundPlaysFromTheSkin()
     QVERIFY(header);
     const int rate = int(header->sampleRate);
     const QByteArray heard = PlayAndRecord(path, rate, header->channels);
-    const Heard sound = Analyse(Channel(heard, header->channels, 0), rate, 0.01);
+    const Heard sound = Listen(heard, header->channels, 0, rate, 0.01);
     QVERIFY2(sound.first >= 0, "nothing heard");
     const double seconds = double(header->dataSize) / header->blockAlign / rate;
     QVERIFY(qAbs(double(sound.last - sound.first) / rate - seconds) < 0.15);
@@ -383,7 +274,7 @@ void tst_EventSound::builtInSoundPlaysFromTheSkin()
 
 void tst_EventSound::soundsOverlap()
 {
-    const QString path = WriteFile(m_dir, QStringLiteral("overlap.wav"), ToneFile(16, 1, 22050, 0.8, 0.3));
+    const QString path = WriteFile(m_dir, QStringLiteral("overlap.wav"), CTestTone::File(16, 1, 22050, 0.8, 0.3));
     QPointer<QEventAudioOutput> first = new QEventAudioOutput(QAudioDeviceInfo::defaultOutputDevice(), path);
     QPointer<QEventAudioOutput> second = new QEventAudioOutput(QAudioDeviceInfo::defaultOutputDevice(), path);
     first->playAndDestory();
@@ -404,7 +295,7 @@ void tst_EventSound::unplayableFilesMakeNoSound_data()
     QTest::newRow("missing file") << QStringLiteral("missing.wav") << QByteArray() << false;
     QTest::newRow("empty file") << QStringLiteral("empty.wav") << QByteArray("") << true;
     QTest::newRow("not PCM") << QStringLiteral("float.wav")
-                             << Riff({{"fmt ", FormatBody(3, 1, 8000, 32)}, {"data", QByteArray(800, '\x40')}})
+                             << CTestTone::Riff({{"fmt ", CTestTone::FormatBody(3, 1, 8000, 32)}, {"data", QByteArray(800, '\x40')}})
                              << true;
 }
 
@@ -424,13 +315,13 @@ void tst_EventSound::unplayableFilesMakeNoSound()
     output->playAndDestory();
     QTRY_VERIFY(output.isNull());
     QTest::qWait(200);
-    const Heard sound = Analyse(Channel(m_sink.StopRecording(), 1, 0), 8000, 0.001);
+    const Heard sound = Listen(m_sink.StopRecording(), 1, 0, 8000, 0.001);
     QCOMPARE(sound.first, -1);
 }
 
 void tst_EventSound::outputThatFailsIsReleased()
 {
-    const QString path = WriteFile(m_dir, QStringLiteral("long.wav"), ToneFile(16, 1, 8000, 30, 0.3));
+    const QString path = WriteFile(m_dir, QStringLiteral("long.wav"), CTestTone::File(16, 1, 8000, 30, 0.3));
     QPointer<QEventAudioOutput> output = new QEventAudioOutput(QAudioDeviceInfo::defaultOutputDevice(), path);
     output->playAndDestory();
     QTest::qWait(300);

@@ -2,12 +2,12 @@
 // window and its popups, tabs handed over to popups or to another window's tab bar,
 // renumbering after a popup closes, window modes and moving the window by its title bar.
 #include "Brevmont.h"
+#include "CBuiltInLogin.h"
 #include "CProgramRig.h"
 #include "DispPanel.h"
 #include "MainPanel.h"
 #include "QGlobalConfig.h"
 #include "QPirelButton.h"
-#include "QProgramLogin.h"
 #include "TabBar.h"
 #include "TabWidget.h"
 #include "TitlebarEx.h"
@@ -15,11 +15,9 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDir>
-#include <QLineEdit>
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
-#include <QTimer>
 
 #include <cstdint>
 
@@ -86,17 +84,7 @@ void tst_MainPanels::initTestCase()
     Brevmont::SetStartPause(0);
     m_window = Brevmont::GetInstance();
     // The login dialog opens from the event loop; the built-in account logs in.
-    QTimer login;
-    connect(&login, &QTimer::timeout, [] {
-        auto* dialog = qobject_cast<UI::QProgramLogin*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        const QList<QLineEdit*> fields = dialog->findChildren<QLineEdit*>();
-        fields.at(0)->setText(QStringLiteral("qorvy"));
-        fields.at(1)->setText(QStringLiteral("qorvy"));
-        QTest::keyClick(fields.at(1), Qt::Key_Return);
-    });
-    login.start(20);
+    CBuiltInLogin login;
     m_window->Start();
     QVERIFY(m_window->GetSkinEntry());
     m_window->show();

@@ -1,0 +1,313 @@
+// Device events through the whole program: the started main window, a camera served by
+// GStreamer's RTSP server and the ONVIF test device through libZarrow4, event policies of
+// the logged-in user, the sound heard at a PulseAudio null sink, the emergency recording
+// written as MP4, and a camera that goes silent and comes back.
+#include "Brevmont.h"
+#include "CActionLog.h"
+#include "CAppRig.h"
+#include "CBuiltInLogin.h"
+#include "CERecordManager.h"
+#include "CEngineFixture.h"
+#include "CLogCapture.h"
+#include "CMarkPanel.h"
+#include "CProgramRig.h"
+#include "CServiceClock.h"
+#include "CPulseNullSink.h"
+#include "CTestTone.h"
+#include "CYVOManage.h"
+#include "CYVOManager.h"
+#include "CYVORecManage.h"
+#include "CYVORecordStream.h"
+#include "EventOutType.h"
+#include "MainPanel.h"
+#include "OnvifTestDevice.h"
+#include "QDeviceEventManager.h"
+#include "QEventAudioOutput.h"
+#include "QGlobalConfig.h"
+#include "RtspTestServer.h"
+#include "TabWidget.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QScreen>
+#include <QtTest>
+
+#include <chrono>
+#include <memory>
+
+using namespace OnvifFixture;
+
+namespace {
+
+const char kUser[] = "viewer";
+const char kPassword[] = "Ev3nt-secret";
+constexpr int kGenericCameraModel = 6;
+constexpr int kTimeoutMs = 30000;
+constexpr int kToneRate = 22050;
+constexpr double kToneAmplitude = 0.3;
+constexpr double kToneSeconds = 0.8;
+// The record streams' clock runs ten times faster: a minute lasts six seconds.
+constexpr qint64 kClockScale = 10;
+
+qint64 ScaledClock()
+{
+    using namespace std::chrono;
+    static const qint64 origin = duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+    const qint64 now = duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+    return origin + (now - origin) * kClockScale;
+}
+
+const TestEvent kMotion{QStringLiteral("tns1:RuleEngine/CellMotionDetector/Motion"), QStringLiteral("IsMotion"),
+                        QStringLiteral("true")};
+const TestEvent kMotionOver{kMotion.topic, kMotion.itemName, QStringLiteral("false")};
+
+} // namespace
+
+class tst_EventActionsRtsp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void outOfScheduleNothingActs();
+    void motionActsByThePolicies();
+    void silentCameraComesBack();
+    // Last: it shuts the program down.
+    void exitIsPromptWhileEventsFlowAndASoundPlays();
+
+private:
+    void LogIn();
+    void AddCamera();
+    void AddPolicy(const QString& key, eEventOutType out, const QMap<QString, QString>& values);
+    QString WriteTone(const QString& name, double seconds);
+
+    CProgramRig m_rig;
+    CPulseNullSink m_sink;
+    OnvifTestDevice m_device;
+    RtspTestServer m_server;
+    Brevmont* m_window = nullptr;
+    QGlobalConfig* m_hub = nullptr;
+    TySpDeviceInfo m_camera;
+    QList<TySpEventPolicy> m_policies;
+    CMarkPanel* m_embeddedSpot = nullptr;
+    CMarkPanel* m_popupSpot = nullptr;
+};
+
+void tst_EventActionsRtsp::initTestCase()
+{
+    QVERIFY(m_rig.IsValid());
+    m_rig.ApplyToThisProcess();
+    QCoreApplication::setOrganizationName(QStringLiteral("ArDOVA SYSTEMS INC"));
+    QCoreApplication::setApplicationName(QStringLiteral("DIZu2"));
+    // Before the main window takes the default output device.
+    QString error;
+    QVERIFY2(m_sink.Start(&error), qPrintable(error));
+    QVERIFY(!RtspTestServer::Clip("h264").isEmpty());
+    m_device.setCredentials(kUser, kPassword);
+    QVERIFY(m_device.start());
+    QVERIFY(m_server.Start(RtspTestServer::Clip("h264"), RtspTestServer::Digest, kUser, kPassword));
+    CYVORecordStream::SetClock(&ScaledClock);
+
+    Brevmont::SetStartPause(0);
+    m_window = Brevmont::GetInstance();
+    LogIn();
+    m_hub = QGlobalConfig::GetInstance();
+    m_hub->m_stPreference.record_path = m_rig.Root() + QStringLiteral("/records");
+    QVERIFY(QDir().mkpath(m_hub->m_stPreference.record_path));
+    m_hub->m_stPreference.record_period = 1;
+    AddCamera();
+
+    // A second live panel of the same kind in the embedded main panel and in a popup.
+    m_embeddedSpot = new CMarkPanel(PRIMARY_LIVE_2);
+    QVERIFY(m_window->GetMainPanel(0)->GetTabWidget()->AttachDisplay(m_embeddedSpot));
+    QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight() - QPoint(2, 2));
+    m_popupSpot = new CMarkPanel(PRIMARY_LIVE_2);
+    QVERIFY(m_window->AddMainPanel(m_popupSpot));
+    QCOMPARE(m_window->GetMainPanel().size(), 2);
+
+    AddPolicy("p1 popup", EVENT_OUT_POPUP, {{"MONITOR", "0"}, {"DWELL_TIME", "4"}});
+    AddPolicy("p2 spot", EVENT_OUT_EVENT_SPOT, {{"WINDOW", "1"}, {"DWELL_TIME", "4"}});
+    AddPolicy("p3 sound", EVENT_OUT_SOUND, {{"SOUND_PATH", WriteTone("tone.wav", kToneSeconds)}});
+    AddPolicy("p4 record", EVENT_OUT_EMERGENCY_RECORD, {});
+}
+
+void tst_EventActionsRtsp::cleanupTestCase()
+{
+    CYVORecordStream::SetClock(nullptr);
+    m_sink.Stop();
+}
+
+void tst_EventActionsRtsp::LogIn()
+{
+    // The login dialog opens from the event loop; the built-in account logs in.
+    CBuiltInLogin login;
+    m_window->Start();
+    QVERIFY(m_window->GetSkinEntry());
+    m_window->show();
+    QTRY_VERIFY_WITH_TIMEOUT(QGlobalConfig::GetInstance()->IsLogined(), 20000);
+}
+
+void tst_EventActionsRtsp::AddCamera()
+{
+    const QString server = QStringLiteral("rtsp://127.0.0.1:%1").arg(m_server.Port());
+    m_camera = CEngineFixture::CameraRecord(kGenericCameraModel, QStringLiteral("event camera"), server + "/stream1",
+                                            server + "/stream2");
+    m_camera->SetAddress(QStringLiteral("127.0.0.1:%1").arg(m_device.port()));
+    m_camera->SetStreamPort(554);
+    m_camera->SetWebServerPort(m_server.Port());
+    m_camera->SetLoginID(kUser);
+    m_camera->SetLoginPassword(kPassword);
+    m_camera->GetOnEventInfo(0)->SetEnable(true);
+    QVERIFY(m_hub->CreateDevice(m_camera, true, true));
+    // The login connects the user's devices; this one came after it.
+    Brevmont::ConnectDeviceAll();
+    QTRY_VERIFY_WITH_TIMEOUT(m_device.subscriptionCount() >= 1, kTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(CAppRig::IsConnectedEverywhere(m_camera, true), kTimeoutMs);
+}
+
+void tst_EventActionsRtsp::AddPolicy(const QString& key, eEventOutType out, const QMap<QString, QString>& values)
+{
+    TySpEventPolicy policy(new tagEventPolicyStruct());
+    policy->unique_key = key;
+    // Policies apply in the order of their keys.
+    policy->event_policy_guid = key;
+    policy->eventin_type = EVENT_IN_MOTION;
+    policy->eventin_devices = {m_camera};
+    policy->eventout_type = out;
+    policy->eventout_devices = {m_camera};
+    policy->eventout_value_map = values;
+    QVERIFY(m_hub->CreateEventPolicy(policy, true));
+    m_policies << policy;
+}
+
+QString tst_EventActionsRtsp::WriteTone(const QString& name, double seconds)
+{
+    QFile file(m_rig.Root() + QLatin1Char('/') + name);
+    const QByteArray bytes = CTestTone::File(16, 1, kToneRate, seconds, kToneAmplitude,
+                                             {{"LIST", QByteArray(64, '\x7f')}});
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() ? file.fileName() : QString();
+}
+
+void tst_EventActionsRtsp::motionActsByThePolicies()
+{
+    const QString guid = m_camera->GetGuid();
+    CActionLog actions(QDeviceEventManager::GetInstance());
+    CLogCapture log;
+    // Motion ends and starts again: a new event, once the plug-in's hold of the last one is over.
+    m_device.pushEvent(kMotionOver);
+    QTest::qWait(4000);
+    QVERIFY(m_sink.StartRecording(kToneRate, 1));
+    m_device.pushEvent(kMotion);
+
+    QTRY_COMPARE_WITH_TIMEOUT(actions.entries.size(), 4, kTimeoutMs);
+    QCOMPARE(actions.entries, (QStringList{"POPUP event camera 0 5", "SPOT 1 event camera 5 0 -1",
+                                           "SOUND " + m_policies.at(2)->eventout_value_map.value("SOUND_PATH"),
+                                           "ERECORD event camera"}));
+    // Within the dwell the camera's views show motion.
+    __timeb64 now = CServiceClock::NowTimeb64();
+    QCOMPARE(QDeviceEventManager::GetInstance()->GetValidEvent(guid, &now), 2);
+    // The popup request passed the main window's checks.
+    QTRY_COMPARE(log.Matching("[Brevmont::slotShowEventPopupWindow] INFO - popup of event camera on screen 0 for 5 s")
+                     .size(),
+                 1);
+    // One event-spot request reached the live panel of its kind in both main panels.
+    const QStringList view{QStringLiteral("VIEW %1 5").arg(guid)};
+    QTRY_COMPARE(m_embeddedSpot->calls.filter("VIEW"), view);
+    QTRY_COMPARE(m_popupSpot->calls.filter("VIEW"), view);
+
+    // The sound at the sink: at the file's rate, at 20 %, without a byte of its chunks.
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->findChildren<QEventAudioOutput*>().isEmpty(), kTimeoutMs);
+    QTest::qWait(300);
+    const CTestTone::Heard heard = CTestTone::Analyse(CTestTone::Channel(m_sink.StopRecording(), 1, 0), kToneRate,
+                                                      kToneAmplitude * QEventAudioOutput::kVolume / 4);
+    QVERIFY2(heard.first >= 0, "nothing heard");
+    QVERIFY2(qAbs(heard.frequency - CTestTone::kFrequency) < 20, qPrintable(QString::number(heard.frequency)));
+    // A loaded machine may stretch it with gaps, never shorten it.
+    const double length = double(heard.last - heard.first) / kToneRate;
+    QVERIFY2(length > kToneSeconds - 0.05 && length < kToneSeconds + 0.5, qPrintable(QString::number(length)));
+    QVERIFY2(heard.peak < kToneAmplitude * QEventAudioOutput::kVolume * 1.15, qPrintable(QString::number(heard.peak)));
+
+    // The emergency recording runs; an event in its last five seconds adds a minute.
+    QTRY_VERIFY_WITH_TIMEOUT(GetERecordManager()->IsEnableERecord(guid), kTimeoutMs);
+    const QSharedPointer<CYVORecManage> session = GetERecordManager()->Find(m_camera->GetManagerID());
+    QVERIFY(session);
+    QTRY_VERIFY_WITH_TIMEOUT(session->GetRecordRemainTime() != -1, kTimeoutMs);
+    // Real milliseconds since the recording's first frame.
+    QElapsedTimer running;
+    running.start();
+    const qint64 before = (60000 - session->GetRecordRemainTime()) / kClockScale;
+    QTRY_VERIFY_WITH_TIMEOUT(session->GetRecordRemainTime() <= 4000, kTimeoutMs);
+    unsigned char none[QDeviceEventManager::kMotionDataBytes] = {};
+    QDeviceEventManager::GetInstance()->AddEvent(2, guid, CServiceClock::NowTimeb64(), none);
+    QTRY_COMPARE(log.Matching("Event Out::Emergency Record - Append 1Min").size(), 1);
+    QCOMPARE(session->GetRecordPeriod(), 2);
+    // It ends by itself after two minutes of its clock.
+    QTRY_VERIFY_WITH_TIMEOUT(!GetERecordManager()->IsEnableERecord(guid), kTimeoutMs);
+    const qint64 ran = before + running.elapsed();
+    QVERIFY2(qAbs(ran - 2 * 60000 / kClockScale) < 1000, qPrintable(QString::number(ran)));
+    const QDir folder(m_hub->m_stPreference.record_path + QStringLiteral("/EmergencyRecording"));
+    const QStringList files = folder.entryList({QStringLiteral("*.mp4")});
+    QCOMPARE(files.size(), 1);
+    QProcess probe;
+    probe.start(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+                                           QStringLiteral("stream=codec_name"), QStringLiteral("-of"),
+                                           QStringLiteral("csv=p=0"), folder.filePath(files.first())});
+    QVERIFY(probe.waitForFinished(20000));
+    QCOMPARE(probe.exitCode(), 0);
+    QVERIFY(QString::fromUtf8(probe.readAllStandardOutput()).split('\n').contains(QStringLiteral("h264")));
+}
+
+void tst_EventActionsRtsp::outOfScheduleNothingActs()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    for (const TySpEventPolicy& policy : qAsConst(m_policies)) {
+        // This hour and the next are closed, should the hour turn meanwhile.
+        for (int offset : {0, 3600}) {
+            const QDateTime at = now.addSecs(offset);
+            policy->event_schedule.schedule_map[at.date().dayOfWeek()][at.time().hour()] = false;
+        }
+    }
+    CActionLog actions(QDeviceEventManager::GetInstance());
+    CLogCapture log;
+    m_device.pushEvent(kMotion);
+    QTRY_COMPARE_WITH_TIMEOUT(log.Matching("Event Occur!! but not schedules~~").size(), m_policies.size(), kTimeoutMs);
+    QTest::qWait(300);
+    QVERIFY(actions.entries.isEmpty());
+    for (const TySpEventPolicy& policy : qAsConst(m_policies))
+        policy->event_schedule = tagEventPolicyScheduleStruct();
+}
+
+void tst_EventActionsRtsp::silentCameraComesBack()
+{
+    m_device.setBehaviour(Behaviour::Silent);
+    QTRY_VERIFY_WITH_TIMEOUT(CAppRig::IsConnectedEverywhere(m_camera, false), 2 * kTimeoutMs);
+    m_device.setBehaviour(Behaviour::Normal);
+    QTRY_VERIFY_WITH_TIMEOUT(CAppRig::IsConnectedEverywhere(m_camera, true), 3 * kTimeoutMs);
+}
+
+void tst_EventActionsRtsp::exitIsPromptWhileEventsFlowAndASoundPlays()
+{
+    const QString longTone = WriteTone("long.wav", 20);
+    m_window->slotPlaySound(longTone);
+    unsigned char none[QDeviceEventManager::kMotionDataBytes] = {};
+    for (int i = 0; i < 500; ++i)
+        QDeviceEventManager::GetInstance()->AddEvent(2, m_camera->GetGuid(), CServiceClock::NowTimeb64(), none);
+    // A flood of events plays a bounded number of sounds.
+    QTest::qWait(300);
+    QVERIFY(m_window->findChildren<QEventAudioOutput*>().size() <= Brevmont::kMaxEventSounds);
+    QElapsedTimer timer;
+    timer.start();
+    m_window->closeWindowEx();
+    QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+    // The sounds went with the services.
+    QVERIFY(m_window->findChildren<QEventAudioOutput*>().isEmpty());
+    QVERIFY(!m_window->isVisible());
+    Brevmont::DeleteInstance();
+    m_window = nullptr;
+}
+
+QTEST_MAIN(tst_EventActionsRtsp)
+#include "tst_EventActionsRtsp.moc"

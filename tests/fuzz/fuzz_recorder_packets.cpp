@@ -1,6 +1,9 @@
 #include "CBryEventCmdManager.h"
 #include "CBryLiveCmdManager.h"
 #include "CBryOrlixCmdManager.h"
+#include "CBryRecordBuffers.h"
+#include "CBrySearchCmdManager.h"
+#include "IBrySearchOwner.h"
 #include "IBryEventOwner.h"
 #include "IBryLiveOwner.h"
 #include "RECEIVE_BUF.h"
@@ -37,16 +40,76 @@ public:
     unsigned long long checksum = 0;
 };
 
+// Reads every byte a search connection hands on: frames, record information (the
+// pending entry's whole reply for the maps) and the search stores.
+class SearchOwner : public IBrySearchOwner
+{
+public:
+    void OnPlaybackStream(const RECEIVE_BUF& frame) override
+    {
+        const uint32_t length = frame.header.U32(12);
+        for (uint32_t i = 0; i < length; ++i)
+            checksum += frame.pData[i];
+    }
+    void OnRecStatus(const void* data, uint32_t code) override
+    {
+        const auto* bytes = static_cast<const uint8_t*>(data);
+        size_t size = 0;
+        switch (code) {
+        case 89: size = 92; break;
+        case 90: size = 368644; break;
+        case 91: size = 190468; break;
+        case 92: size = 23812; break;
+        default:
+            records.Store(code, bytes);
+            checksum += records.Days()[1] + records.Hours(63)[23] + records.Minutes(0, 0)[59]
+                        + records.OverlapIds().size();
+            return;
+        }
+        if (code != 89)
+            bytes = static_cast<const _BRY_DVR_REC_S2_REQ_SEQ_INFO*>(data)->pData;
+        for (size_t i = 0; i < size; ++i)
+            checksum += bytes[i];
+    }
+    void OnSearchMessage(_YVONOTIFYMSG& message) override { checksum += message.nType; }
+    bool TakePauseReport() override { return true; }
+    void SetSyncPlayback(bool on) override { checksum += on ? 1 : 0; }
+
+    CBryRecordBuffers records;
+    unsigned long long checksum = 0;
+};
+
+// The requests whose replies a fuzzed search connection may match: the recording range
+// (request id 1), the 1-minute, 30-minute and 1-day maps (ids 2 to 4), and the three
+// searches in their count step.
+void AskSearches(CBrySearchCmdManager& search)
+{
+    const _DATETIME_PARAM time = _DATETIME_PARAM::From(QDateTime(QDate(2017, 10, 29), QTime(1, 0), Qt::UTC));
+    search.reqRecStartEndInfo();
+    search.reqRec1MinInfo(time, 24);
+    search.reqRec30MinInfo(time, 24);
+    search.reqRec1DayInfo(time, 3);
+    search.GetRecStatusDayHourInfo(time, 0, ~0u);
+    search.GetRecStatusHourInfo(time, ~0u);
+    search.GetRecStatusMinInfo(time, ~0u);
+    search.GetOverlapResult(time);
+    search.GetEventCount(1, 4, time, time, ~0u);
+    search.GetVAEventCount(1, {0, 1}, time, time, ~0u);
+    search.GetPosEventCount(1, time, time, ~0u, QStringLiteral("Keyword=CASH,0,0"), 10);
+    search.SetMaskChannel(~0u);
+}
+
 // A login reply that lets the fuzzed bytes reach the packets after the login.
 const uint8_t kAccepted[76] = {1, 2, 3, 4, 5, 6, 7, 8, 1, 0, 0, 0, 0x01, 0x10};
 
 using Feed = std::function<void(const uint8_t*, size_t)>;
 
-// One receive path per entry: the connections' receive loops with their dispatchers,
-// and the relay reply. Later recorder sessions add theirs here.
-Feed MakeFeed(uint8_t choice, Owner& owner, std::vector<std::shared_ptr<CBryConnection>>& keep)
+// One receive path per entry: the connections' receive loops with their dispatchers
+// (live, event, search), and the relay reply.
+Feed MakeFeed(uint8_t choice, Owner& owner, SearchOwner& searchOwner,
+              std::vector<std::shared_ptr<CBryConnection>>& keep)
 {
-    switch (choice % 3) {
+    switch (choice % 4) {
     case 0: {
         auto live = std::make_shared<CBryLiveCmdManager>("stream1", 100);
         live->SetOwner(&owner);
@@ -59,6 +122,12 @@ Feed MakeFeed(uint8_t choice, Owner& owner, std::vector<std::shared_ptr<CBryConn
         event->SetEventChannel(1);
         keep.push_back(event);
         return [event](const uint8_t* bytes, size_t size) { event->Feed(bytes, size); };
+    }
+    case 3: {
+        auto search = std::make_shared<CBrySearchCmdManager>();
+        search->SetOwner(&searchOwner);
+        keep.push_back(search);
+        return [search](const uint8_t* bytes, size_t size) { search->Feed(bytes, size); };
     }
     default: {
         auto relay = std::make_shared<CBryOrlixCmdManager>();
@@ -80,10 +149,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size < 1)
         return 0;
     Owner owner;
+    SearchOwner searchOwner;
     std::vector<std::shared_ptr<CBryConnection>> keep;
-    const Feed feed = MakeFeed(data[0] & 0x7F, owner, keep);
-    if (data[0] & 0x80)
+    const Feed feed = MakeFeed(data[0] & 0x7F, owner, searchOwner, keep);
+    if (data[0] & 0x80) {
         feed(kAccepted, sizeof(kAccepted));
+        for (const auto& connection : keep) {
+            if (auto search = std::dynamic_pointer_cast<CBrySearchCmdManager>(connection))
+                AskSearches(*search);
+        }
+    }
     size_t pos = 1;
     while (pos < size) {
         const size_t length = std::min<size_t>(data[pos] + 1u, size - pos - 1);
@@ -95,6 +170,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             live->SetOwner(nullptr);
         if (auto event = std::dynamic_pointer_cast<CBryEventCmdManager>(connection))
             event->SetOwner(nullptr);
+        if (auto search = std::dynamic_pointer_cast<CBrySearchCmdManager>(connection)) {
+            search->SetOwner(nullptr);
+            for (const CBrySearchStore::Kind kind : {CBrySearchStore::kEvents, CBrySearchStore::kVA, CBrySearchStore::kPos}) {
+                const CBrySearchStore store = search->Store(kind);
+                for (uint32_t i = 0; i < store.Count(); ++i)
+                    owner.checksum += store.Record(i)[store.RecordSize() - 1];
+            }
+        }
     }
     _stOrlixPacket reply;
     size_t used = 0;
@@ -103,5 +186,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         reply.GetErrorCodeString(text);
         owner.checksum += uint64_t(reply.Address().size() + text.size());
     }
-    return owner.checksum == 0xFFFFFFFFFFFFFFFFull ? 1 : 0;
+    return owner.checksum + searchOwner.checksum == 0xFFFFFFFFFFFFFFFFull ? 1 : 0;
 }

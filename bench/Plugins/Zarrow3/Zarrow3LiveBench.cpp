@@ -3,10 +3,12 @@
 // the first stream connection. For 16, 32 and 64 channels it prints the frames per second
 // that reach the stream callback beside the simulators' send rate, the frames lost and
 // this process's CPU per channel. Then, unpaced, the MB/s of payload through the
-// exports beside a plain socket reader that logs in and reads the same stream.
+// exports beside a plain socket reader that logs in and reads the same stream: live on
+// the stream connection, and playback of recordings through the search handle.
 #include "CBenchClock.h"
 #include "CRecorderClip.h"
 #include "CRecorderWire.h"
+#include "CSearchRequests.h"
 #include "CZarrow3Library.h"
 
 #include <QCoreApplication>
@@ -37,6 +39,7 @@ constexpr int kWarmUpMs = 3000;
 constexpr int kMeasureMs = 10000;
 constexpr int kUnpacedChannels = 16;
 constexpr int kUnpacedMs = 5000;
+const QDateTime kRecordingStart(QDate(2017, 10, 28), QTime(8, 0), Qt::UTC);
 
 struct Counters {
     std::atomic<long long> frames{0};
@@ -65,16 +68,27 @@ struct Counters {
 class Recorder
 {
 public:
+    // Each channel recorded for four hours from kRecordingStart.
     bool Start(const QString& directory, const QString& clip, int channels, bool paced)
     {
         QJsonArray list;
-        for (int i = 0; i < channels; ++i)
+        QJsonArray recordings;
+        for (int i = 0; i < channels; ++i) {
             list.append(QJsonObject{{"clip", clip}, {"paced", paced}});
+            recordings.append(QJsonObject{{"channel", i},
+                                          {"start", kRecordingStart.toString(Qt::ISODate)},
+                                          {"end", kRecordingStart.addSecs(4 * 3600).toString(Qt::ISODate)}});
+        }
         const QString path = QStringLiteral("%1/scenario-%2-%3.json").arg(directory).arg(channels).arg(paced);
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly))
             return false;
-        file.write(QJsonDocument(QJsonObject{{"user", "admin"}, {"password", "secret"}, {"channels", list}}).toJson());
+        file.write(QJsonDocument(QJsonObject{{"user", "admin"},
+                                             {"password", "secret"},
+                                             {"capabilities", "S2_INTERFACE=Y SELVANTA_PLAY_PAUSE=Y"},
+                                             {"channels", list},
+                                             {"recordings", recordings}})
+                       .toJson());
         file.close();
         m_process.start(QCoreApplication::applicationDirPath() + "/recorder-simulator", {path});
         if (!m_process.waitForStarted() || !m_process.waitForReadyRead(60000))
@@ -185,8 +199,8 @@ void Paced(const CZarrow3Library& library, const QString& directory, const QStri
     std::fflush(stdout);
 }
 
-// Logs in on the first stream, selects the channels and reads for a while: bytes per second.
-double PlainReader(int port, int channels, int ms)
+// Logs in with the class, sends the request and reads for a while: bytes per second.
+double PlainReader(int port, uint32_t connectionClass, const QByteArray& request, int ms)
 {
     const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
@@ -201,11 +215,9 @@ double PlainReader(int port, int channels, int ms)
     CRecorderWire::Put32(login, 12, 1);
     login.replace(16, 5, "admin");
     login.replace(24, 6, "secret");
-    CRecorderWire::Put32(login, 40, 100);
-    QByteArray select = CRecorderWire::ControlPacket(0);
-    CRecorderWire::Put32(select, 16, uint32_t((1ull << channels) - 1));
+    CRecorderWire::Put32(login, 40, connectionClass);
     ::send(socket, login.constData(), size_t(login.size()), 0);
-    ::send(socket, select.constData(), size_t(select.size()), 0);
+    ::send(socket, request.constData(), size_t(request.size()), 0);
     std::vector<char> buffer(256 * 1024);
     long long bytes = 0;
     QElapsedTimer clock;
@@ -239,11 +251,64 @@ void Unpaced(const CZarrow3Library& library, const QString& directory, const QSt
     const double cpu = CBenchClock::CpuSeconds() - cpuBefore;
     for (auto& live : lives)
         library.Close(live->handle);
-    const double plainRate = PlainReader(recorders.front()->Port(), kUnpacedChannels, kUnpacedMs);
+    QByteArray select = CRecorderWire::ControlPacket(0);
+    CRecorderWire::Put32(select, 16, uint32_t((1ull << kUnpacedChannels) - 1));
+    const double plainRate = PlainReader(recorders.front()->Port(), 100, select, kUnpacedMs);
     recorders.front()->Stop();
     std::printf("unpaced, %d channels on one connection: %7.1f MB/s of payload through the exports "
                 "(%4.0f %% of one core), plain socket reader %7.1f MB/s\n",
                 kUnpacedChannels, exportsRate / 1e6, 100.0 * cpu / seconds, plainRate / 1e6);
+}
+
+struct Search {
+    void* handle = nullptr;
+    Counters counters;
+};
+
+// Plays the recordings of the channels from the start through the search handle, as
+// fast as the connection takes them, beside a plain reader asking for the same playback.
+void PlaybackUnpaced(const CZarrow3Library& library, const QString& directory, const QString& clip)
+{
+    Recorder recorder;
+    if (!recorder.Start(directory, clip, kUnpacedChannels, false))
+        return;
+    Search search;
+    search.handle = library.Create(YVO_INTERFACE_SEARCH);
+    library.search.RegisterHandler(search.handle, YVO_HANDLER_STREAM, reinterpret_cast<void*>(&Counters::OnFrame),
+                                   &search.counters);
+    library.search.Connect(search.handle,
+                           CZarrow3Library::SearchConnectionXml("127.0.0.1", recorder.Port(), "admin", "secret"));
+    QElapsedTimer wait;
+    wait.start();
+    while (!library.search.IsConnected(search.handle) && wait.elapsed() < 10000)
+        CBenchClock::Pump(20);
+    for (int channel = 0; channel < kUnpacedChannels; ++channel)
+        library.search.OpenStream(search.handle, CZarrow3Library::StreamXml(1, channel));
+    CSearchRequests::Playback forward;
+    forward.time = kRecordingStart;
+    library.search.DoPlayback(search.handle, CSearchRequests::PlaybackXml(forward));
+    CBenchClock::Pump(1000);
+    const long long bytesBefore = search.counters.bytes;
+    const long long framesBefore = search.counters.frames;
+    const double cpuBefore = CBenchClock::CpuSeconds();
+    QElapsedTimer clock;
+    clock.start();
+    CBenchClock::Pump(kUnpacedMs);
+    const double seconds = double(clock.elapsed()) / 1000;
+    const double rate = double(search.counters.bytes - bytesBefore) / seconds;
+    const double frames = double(search.counters.frames - framesBefore) / seconds;
+    const double cpu = CBenchClock::CpuSeconds() - cpuBefore;
+    library.Close(search.handle);
+
+    QByteArray play = CRecorderWire::ControlPacket(14);
+    CRecorderWire::Put32(play, 20, uint32_t((1ull << kUnpacedChannels) - 1));
+    const char start[6] = {17, 10, 28, 8, 0, 0};
+    play.replace(24, 6, QByteArray(start, 6));
+    const double plainRate = PlainReader(recorder.Port(), 127, play, kUnpacedMs);
+    recorder.Stop();
+    std::printf("playback, unpaced, %d channels through the search handle: %7.1f MB/s of payload, %7.1f frames/s "
+                "(%4.0f %% of one core), plain socket reader %7.1f MB/s\n",
+                kUnpacedChannels, rate / 1e6, frames, 100.0 * cpu / seconds, plainRate / 1e6);
 }
 
 } // namespace
@@ -272,5 +337,6 @@ int main(int argc, char* argv[])
     for (const int channels : {16, 32, 64})
         Paced(library, directory.path(), clip, channels);
     Unpaced(library, directory.path(), clip);
+    PlaybackUnpaced(library, directory.path(), clip);
     return 0;
 }

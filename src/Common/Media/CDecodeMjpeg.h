@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CRtpJpegTables.h"
+
 // Rebuilds the JPEG header (JFIF) of an RTP/JPEG frame (RFC 2435) from the RTP/JPEG
 // header of the frame's first packet, so that the frame can be handed on as a whole
 // JPEG picture. One helper per stream; the state carries over between frames.
@@ -44,7 +46,6 @@ private:
     int m_nTableCount = 0;
     int m_nTableOffset = 0;
     bool m_bBuilt = false;
-    bool m_bHaveTables = false;
     unsigned char m_aHeader[kHeaderSizeWithRestart];
-    unsigned char m_aTableCache[128] = {};
+    CRtpJpegTables m_tables;
 };

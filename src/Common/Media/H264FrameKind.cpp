@@ -116,6 +116,15 @@ QList<QByteArray> H264AnnexBUnits(const QByteArray& data, int from)
     return units;
 }
 
+bool H264HoldsIdr(const QByteArray& frame)
+{
+    for (int pos = frame.indexOf(StartCode()); pos >= 0; pos = frame.indexOf(StartCode(), pos + 4)) {
+        if (H264NalType(frame, pos + 4) == 5)
+            return true;
+    }
+    return false;
+}
+
 int H264ParameterSetId(const QByteArray& unit)
 {
     // Behind profile, flags and level in an SPS; at once in a PPS.

@@ -34,6 +34,8 @@ struct H264FrameKind
 bool IsRtpSequenceGap(int last, int sequence);
 
 H264FrameKind ClassifyH264Frame(const QByteArray& frame);
+// True when one of the frame's NAL units is an IDR slice, whatever units lead it.
+bool H264HoldsIdr(const QByteArray& frame);
 
 // The type of the NAL unit whose header byte is at the offset; -1 past the end.
 int H264NalType(const QByteArray& frame, int at);

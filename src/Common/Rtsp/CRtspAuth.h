@@ -3,14 +3,18 @@
 #include <QByteArray>
 
 // The Authorization header of RTSP and tunnel requests: nothing until the server
-// challenges, then HTTP Basic or HTTP Digest (RFC 2617, with qop=auth when the server
-// offers it). The scheme and the challenge outlive reconnections.
+// challenges (or Basic from the start when asked), then HTTP Basic or HTTP Digest
+// (RFC 2617, with qop=auth when the server offers it). The scheme and the challenge
+// outlive reconnections.
 class CRtspAuth
 {
 public:
     enum Scheme { SchemeNone, SchemeBasic, SchemeDigest };
 
     void SetCredentials(const QByteArray& user, const QByteArray& password);
+    // Basic from the first request, before any challenge.
+    void UseBasic() { m_scheme = SchemeBasic; }
+    Scheme GetScheme() const { return m_scheme; }
     // Reads the value of a WWW-Authenticate header; false for a scheme it does not speak.
     bool OnChallenge(const QByteArray& value);
     // The complete header line with its CR LF, or empty before any challenge or without credentials.

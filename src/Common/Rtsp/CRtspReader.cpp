@@ -15,6 +15,7 @@ CRtspReader::Outcome CRtspReader::TakeResponse(Response* response)
     case CReplyHead::Incomplete: return Incomplete;
     case CReplyHead::Complete: break;
     }
+    response->head = m_bytes.mid(start, response->reply.GetHeadLength());
     response->body = m_bytes.mid(start + response->reply.GetHeadLength(), response->reply.GetContentLength());
     m_bytes.remove(0, start + response->reply.GetReplyLength());
     return Complete;

@@ -21,6 +21,8 @@ public:
     struct Response
     {
         CRtspReply reply;
+        // The head as received, up to and including its empty line.
+        QByteArray head;
         QByteArray body;
     };
 

@@ -16,6 +16,8 @@ public:
     void Reset();
     // The CSeq of the next request, which no longer belongs to anyone else.
     unsigned TakeCSeq() { return m_cseq++; }
+    // The CSeq the next request will carry.
+    unsigned NextCSeq() const { return m_cseq; }
     // Takes the session id of a reply; an empty id leaves the session as it is.
     void SetSession(const QByteArray& id);
     // "Session: <id>" with its CR LF, or empty.

@@ -49,6 +49,11 @@ void CBaseDev::Init()
 {
     m_nDevState = 0;
     m_lastRequest = std::chrono::steady_clock::now();
+    ResetMedia();
+}
+
+void CBaseDev::ResetMedia()
+{
     m_nVideoCodec = 0;
     m_nAudioCodec = 0;
     m_audio = CORVIX_CAP_AUDIO{};
@@ -155,14 +160,16 @@ bool CBaseDev::SendKA()
     return true;
 }
 
-_CORVIX_CMD_DATA* CBaseDev::WaitCommand()
+_CORVIX_CMD_DATA* CBaseDev::WaitCommand(std::chrono::steady_clock::time_point wakeAt)
 {
     while (!NeedToExit()) {
         SendKA();
         if (auto* cmd = static_cast<_CORVIX_CMD_DATA*>(m_queue.Pop(false)))
             return cmd;
+        if (std::chrono::steady_clock::now() >= wakeAt)
+            return nullptr;
         std::unique_lock<std::mutex> lock(m_wakeMutex);
-        m_wake.wait_until(lock, NextKeepAlive(), [this] { return m_woken; });
+        m_wake.wait_until(lock, std::min(NextKeepAlive(), wakeAt), [this] { return m_woken; });
         m_woken = false;
     }
     return nullptr;
@@ -192,7 +199,7 @@ void CBaseDev::MakeCommand(_CORVIX_CMD_DATA* out, const QString& id, int code, u
 
 void CBaseDev::OnCommand(_CORVIX_CMD_DATA* cmd, CORVIX_ERR result)
 {
-    if (!m_param.command || !cmd)
+    if (!m_param.command || !cmd || m_silent)
         return;
     cmd->nResult = result;
     m_param.command(cmd, m_param.user);
@@ -214,6 +221,27 @@ int CBaseDev::Notify(CORVIX_NOTIFY_DATA* data)
     return 0;
 }
 
+CORVIX_DEV_INFO CBaseDev::GetDeviceInfo() const
+{
+    std::lock_guard<std::mutex> lock(m_infoMutex);
+    return m_param.info;
+}
+
+void CBaseDev::SetDeviceInfo(const CORVIX_DEV_INFO& info)
+{
+    std::lock_guard<std::mutex> lock(m_infoMutex);
+    // The id is the device's key: the module reads it at any time, so it is never rewritten.
+    constexpr size_t kAfterId = sizeof(info.szDevId);
+    std::memcpy(reinterpret_cast<char*>(&m_param.info) + kAfterId, reinterpret_cast<const char*>(&info) + kAfterId,
+                sizeof(info) - kAfterId);
+}
+
+void CBaseDev::Capture(CORVIX_CAP_DATA* record) const
+{
+    if (m_param.capture && record && !m_silent)
+        m_param.capture(record, m_param.user);
+}
+
 void CBaseDev::ShutdownSockets()
 {
     std::lock_guard<std::mutex> lock(m_socketMutex);
@@ -222,24 +250,33 @@ void CBaseDev::ShutdownSockets()
         CSockUtil::Shutdown(sock);
 }
 
+bool CBaseDev::HoldSocket(unsigned int sock)
+{
+    std::lock_guard<std::mutex> lock(m_socketMutex);
+    if (m_closingSockets) {
+        CSockUtil::Close(sock);
+        return false;
+    }
+    m_sockets.push_back(sock);
+    return true;
+}
+
 unsigned int CBaseDev::OpenTcp(const char* host, unsigned short port, unsigned long timeout)
 {
     const unsigned int sock = CSockUtil::Socket();
-    if (sock == 0)
+    if (sock == 0 || !HoldSocket(sock))
         return 0;
-    {
-        std::lock_guard<std::mutex> lock(m_socketMutex);
-        if (m_closingSockets) {
-            CSockUtil::Close(sock);
-            return 0;
-        }
-        m_sockets.push_back(sock);
-    }
     if (CSockUtil().Connect(sock, host, port, timeout) != 0) {
         CloseSocket(sock);
         return 0;
     }
     return sock;
+}
+
+unsigned int CBaseDev::BindUdp(unsigned short port)
+{
+    const unsigned int sock = CSockUtil().BindUDP(port);
+    return sock != 0 && HoldSocket(sock) ? sock : 0;
 }
 
 void CBaseDev::CloseSocket(unsigned int sock)

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <memory>
@@ -41,6 +42,8 @@ public:
     virtual bool Close();
 
     void Init();
+    // Video and audio codecs to none, the audio format to its start (one channel).
+    void ResetMedia();
     bool SendCmdToQ(int code, unsigned long a1, unsigned long a2, unsigned long a3);
     // Zero-fills the record and sets the id (Latin-1, at most 63 bytes), the code and three arguments.
     static void MakeCommand(_CORVIX_CMD_DATA* out, const QString& id, int code, unsigned long a1, unsigned long a2,
@@ -60,9 +63,22 @@ public:
     // The 64-byte id field of the device record.
     const char* GetId() const { return m_param.info.szDevId; }
     const DEV_CREATE_PARAM& GetParam() const { return m_param; }
+    // The device record as it stands; a change hands over a whole record (the id stays).
+    CORVIX_DEV_INFO GetDeviceInfo() const;
+    void SetDeviceInfo(const CORVIX_DEV_INFO& info);
+
+    // What the stream objects read of their device: set before a stream starts, left alone
+    // while it runs.
+    bool IsNetworkOrder() const { return m_bNetworkOrder != 0; }
+    int GetAudioCodec() const { return m_nAudioCodec; }
+    const CORVIX_CAP_AUDIO& GetAudioFormat() const { return m_audio; }
+    // Hands a frame record to the capture callback; nothing without one.
+    void Capture(CORVIX_CAP_DATA* record) const;
 
     // Ends every socket the device holds (blocked calls return) and refuses new ones.
-    void ShutdownSockets();
+    virtual void ShutdownSockets();
+    // From here on the device reports nothing and delivers no frame: its caller has let it go.
+    void Silence() { m_silent = true; }
     // True once the device's workers have ended; devices with streams add theirs.
     virtual bool WorkersEnded() const { return !m_worker->IsRunning(); }
     // The calling thread is the device's worker.
@@ -73,8 +89,9 @@ protected:
     virtual bool DoJob() = 0;
 
     // The next command on the worker: sleeps until one is queued, a keep-alive is due or
-    // the worker is asked to end (null). Calls SendKA on every wake.
-    _CORVIX_CMD_DATA* WaitCommand();
+    // the worker is asked to end or wakeAt has come (null). Calls SendKA on every wake.
+    _CORVIX_CMD_DATA* WaitCommand(std::chrono::steady_clock::time_point wakeAt =
+                                      std::chrono::steady_clock::time_point::max());
     // Releases a command record taken from the queue, with what it owns.
     static void ReleaseCommand(_CORVIX_CMD_DATA* cmd);
     bool NeedToExit() const { return m_worker->NeedToExit(); }
@@ -85,6 +102,8 @@ protected:
     void NoteRequest() { m_lastRequest = std::chrono::steady_clock::now(); }
     // A TCP connection the device holds until CloseSocket; 0 on failure or while closing.
     unsigned int OpenTcp(const char* host, unsigned short port, unsigned long timeout);
+    // A UDP socket bound to the local port, held like the TCP connections; 0 on failure.
+    unsigned int BindUdp(unsigned short port);
     void CloseSocket(unsigned int sock);
 
     int m_nDevState = 0; // 0 closed, 1 open, 2 reconnecting
@@ -98,12 +117,15 @@ private:
     class CWorker;
 
     bool Queue(int code, const uint64_t (&args)[5]);
+    // Registers a new socket; false (socket closed) while the device is closing.
+    bool HoldSocket(unsigned int sock);
     void Wake();
     std::chrono::steady_clock::time_point NextKeepAlive() const;
 
     CLockQueue m_queue;
     std::unique_ptr<CThread> m_worker; // a CWorker
     DEV_CREATE_PARAM m_param;
+    mutable std::mutex m_infoMutex; // the device record in m_param
     std::chrono::steady_clock::time_point m_lastRequest;
     int m_sessionTimeout = 0;
 
@@ -114,6 +136,7 @@ private:
     std::mutex m_socketMutex;
     std::vector<unsigned int> m_sockets;
     bool m_closingSockets = false;
+    std::atomic<bool> m_silent{false};
 };
 
 } // namespace Corvix

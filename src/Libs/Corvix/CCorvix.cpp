@@ -1,5 +1,8 @@
 #include "CCorvix.h"
 
+#include "CArdovaNVRTCP.h"
+#include "CArdovaTCP.h"
+#include "CArdovaUDP.h"
 #include "CBaseDev.h"
 #include "CDeviceReaper.h"
 
@@ -18,8 +21,22 @@ namespace {
 constexpr int kKeyBytes = 8;
 constexpr int kReleaseLookMs = 10;
 
-std::atomic<CCorvix::Creator> g_cameraCreator{nullptr};
-std::atomic<CCorvix::Creator> g_recorderCreator{nullptr};
+// Cameras over UDP or through an HTTP tunnel; recorders through an HTTP tunnel.
+CBaseDev* CreateCamera(const DEV_CREATE_PARAM* param)
+{
+    if (param->info.nTransport == CORVIX_TRANSPORT_UDP)
+        return new CArdovaUDP(param);
+    return new CArdovaTCP(param);
+}
+
+CBaseDev* CreateRecorder(const DEV_CREATE_PARAM* param)
+{
+    return new CArdovaNVRTCP(param);
+}
+
+// Filled before any code runs, so that a test build may put its own devices in their place.
+std::atomic<CCorvix::Creator> g_cameraCreator{CreateCamera};
+std::atomic<CCorvix::Creator> g_recorderCreator{CreateRecorder};
 
 int IndexOf(const char* id)
 {
@@ -245,10 +262,13 @@ void CCorvix::Release(const std::vector<CBaseDev*>& devices)
     for (CBaseDev* device : devices) {
         while (!device->IsOnWorker() && !device->WorkersEnded() && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(kReleaseLookMs));
-        if (device->WorkersEnded())
+        if (device->WorkersEnded()) {
             delete device;
-        else
+        } else {
+            // The module's caller may go once this returns: nothing reaches its callbacks later.
+            device->Silence();
             CDeviceReaper::Adopt(device);
+        }
     }
 }
 

@@ -48,8 +48,8 @@ public:
     bool Query(CORVIX_QRY_DATA*) { return true; }
 
     static int GetIndex(const char* key, int size);
-    // The device objects of an IP camera and of a recorder; null until a device class
-    // fills the creators.
+    // The device objects of an IP camera (over UDP or through an HTTP tunnel) and of a
+    // recorder; SetDeviceCreators puts other classes in their place.
     CBaseDev* CreateArdovaIPDev(const DEV_CREATE_PARAM* param);
     CBaseDev* CreateArdovaNVR(const DEV_CREATE_PARAM* param);
     static void SetDeviceCreators(Creator camera, Creator recorder);

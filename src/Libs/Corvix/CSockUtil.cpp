@@ -81,6 +81,9 @@ int ReceiveOnce(int descriptor, Clock::time_point deadline, unsigned char* buf, 
             return int(received);
         if (!TryAgain())
             return -1;
+        // Ready without bytes (a socket that was shut down): the time-out still holds.
+        if (Clock::now() >= deadline)
+            return 0;
     }
 }
 
@@ -94,6 +97,8 @@ int SendOnce(int descriptor, Clock::time_point deadline, const unsigned char* bu
             return int(sent);
         if (!TryAgain())
             return -1;
+        if (Clock::now() >= deadline)
+            return 0;
     }
 }
 
@@ -292,6 +297,23 @@ unsigned int CSockUtil::BindUDP(unsigned short port)
 bool CSockUtil::SetBlockingMode(unsigned int, bool)
 {
     return false;
+}
+
+int CSockUtil::WaitReadable(unsigned int sock, unsigned long timeout)
+{
+    const int descriptor = Descriptor(sock);
+    if (descriptor < 0)
+        return -1;
+    return WaitFor(descriptor, POLLIN, Deadline(timeout)) ? 1 : 0;
+}
+
+bool CSockUtil::PeerClosed(unsigned int sock)
+{
+    const int descriptor = Descriptor(sock);
+    if (descriptor < 0)
+        return true;
+    pollfd entry{descriptor, POLLRDHUP, 0};
+    return poll(&entry, 1, 0) > 0 && (entry.revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)) != 0;
 }
 
 unsigned int CSockUtil::Socket()

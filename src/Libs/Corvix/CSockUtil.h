@@ -42,6 +42,13 @@ public:
     // Has no effect; false.
     bool SetBlockingMode(unsigned int sock, bool blocking);
 
+    // 1 when the socket has bytes, an end or an error to tell, 0 when nothing came in time,
+    // -1 for socket 0.
+    static int WaitReadable(unsigned int sock, unsigned long timeout);
+    // True when the peer has closed the connection or it failed; looks without waiting and
+    // without taking bytes.
+    static bool PeerClosed(unsigned int sock);
+
     // A new TCP socket, not connected yet; 0 on failure.
     static unsigned int Socket();
     // Ends both directions: calls blocked on the socket return.

@@ -1,7 +1,9 @@
-// The exported live functions of the recorder plug-in and its handle factory.
+// The exported live functions of the recorder plug-in and its handle factory; the
+// search functions are in Zarrow3SearchExports.cpp.
 #include "CYVODecoder.h"
 #include "CYVOEncoder.h"
 #include "CYVOLive.h"
+#include "CYVOSearch.h"
 #include "YVOExport.h"
 
 #include <QDateTime>
@@ -10,6 +12,7 @@ CYVOBase* YVOCreateAreaObject(unsigned int type)
 {
     switch (type) {
     case YVO_INTERFACE_LIVE: return new CYVOLive;
+    case YVO_INTERFACE_SEARCH: return new CYVOSearch;
     case YVO_INTERFACE_DECODER: return new CYVODecoder;
     case YVO_INTERFACE_ENCODER: return new CYVOEncoder;
     default: return nullptr;

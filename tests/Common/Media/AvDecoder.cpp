@@ -51,6 +51,16 @@ void AvDecoder::Flush()
     Receive();
 }
 
+void AvDecoder::KeepLuma()
+{
+    QByteArray luma;
+    luma.reserve(m_frame->width * m_frame->height);
+    for (int row = 0; row < m_frame->height; ++row)
+        luma.append(reinterpret_cast<const char*>(m_frame->data[0] + row * m_frame->linesize[0]), m_frame->width);
+    lumas.append(luma);
+    keyPictures.append(m_frame->key_frame != 0);
+}
+
 void AvDecoder::Receive()
 {
     for (;;) {
@@ -67,6 +77,8 @@ void AvDecoder::Receive()
             ++pictures;
             width = m_frame->width;
             height = m_frame->height;
+            if (keepLuma)
+                KeepLuma();
         } else {
             sampleRate = m_frame->sample_rate;
             channels = m_frame->ch_layout.nb_channels;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QVector>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -27,9 +28,15 @@ public:
     int sampleRate = 0;
     int channels = 0;
     long long samples = 0;
+    // With keepLuma, the luma plane of every picture (width times height bytes) and whether
+    // the decoder took it for a key frame.
+    bool keepLuma = false;
+    QVector<QByteArray> lumas;
+    QVector<bool> keyPictures;
 
 private:
     void Receive();
+    void KeepLuma();
 
     AVCodecContext* m_context = nullptr;
     AVFrame* m_frame = nullptr;

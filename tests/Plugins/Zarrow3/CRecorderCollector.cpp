@@ -1,5 +1,7 @@
 #include "CRecorderCollector.h"
 
+#include "_YVORECRANGE.h"
+
 QVector<CRecorderCollector::Frame> CRecorderCollector::Frames() const
 {
     QMutexLocker locker(&m_mutex);
@@ -61,6 +63,9 @@ void CRecorderCollector::OnFrame(unsigned long long, _YVOSTREAMDATA* frame, void
     }
     copy.time = frame->tmFrame.time;
     copy.milliseconds = frame->tmFrame.millitm;
+    copy.receiveTime = frame->tmReceive.time;
+    copy.receiveMilliseconds = frame->tmReceive.millitm;
+    copy.syncPlay = frame->nSyncPlay;
     auto* collector = static_cast<CRecorderCollector*>(context);
     QMutexLocker locker(&collector->m_mutex);
     collector->m_frames.append(copy);
@@ -76,7 +81,8 @@ void CRecorderCollector::OnMessage(unsigned long long, _YVONOTIFYMSG* message, v
     copy.masks[0] = message->nChannelMask1;
     copy.masks[1] = message->nChannelMask2;
     copy.masks[2] = message->nChannelMask3;
-    if (message->nType == YVO_MSG_STREAM_CLOSED && message->nParam) {
+    copy.param = message->nParam;
+    if ((message->nType == YVO_MSG_STREAM_CLOSED || message->nType == YVO_MSG_STREAM_OPENED) && message->nParam) {
         const auto* stream = reinterpret_cast<const _YVOMSGSTREAMPARAM*>(message->nParam);
         copy.channel = stream->nChannel;
         copy.streamType = stream->nStreamType;
@@ -89,6 +95,21 @@ void CRecorderCollector::OnMessage(unsigned long long, _YVONOTIFYMSG* message, v
         copy.eventIndex = event->nEventIndex;
         copy.eventTime = event->nEventTime;
     }
+    if (message->nType == YVO_MSG_RECORD_RANGE && message->nParam) {
+        const auto* range = reinterpret_cast<const _YVORECRANGE*>(message->nParam);
+        copy.rangeCurrent = range->dtCurrent;
+        copy.rangeFirst = range->dtFirst;
+        copy.rangeLast = range->dtLast;
+    }
+    if (message->nType == YVO_MSG_RECORD_1MIN && message->nParam)
+        copy.minuteMap = std::make_shared<COMMONDEFINE::REC_RANGE_1MIN_INFO_EX>(
+            *reinterpret_cast<const COMMONDEFINE::REC_RANGE_1MIN_INFO_EX*>(message->nParam));
+    if (message->nType == YVO_MSG_RECORD_30MIN && message->nParam)
+        copy.halfHourMap = std::make_shared<COMMONDEFINE::REC_RANGE_30MIN_INFO_EX>(
+            *reinterpret_cast<const COMMONDEFINE::REC_RANGE_30MIN_INFO_EX*>(message->nParam));
+    if (message->nType == YVO_MSG_RECORD_1DAY && message->nParam)
+        copy.dayMap = std::make_shared<COMMONDEFINE::REC_RANGE_1DAY_INFO_EX>(
+            *reinterpret_cast<const COMMONDEFINE::REC_RANGE_1DAY_INFO_EX*>(message->nParam));
     auto* collector = static_cast<CRecorderCollector*>(context);
     QMutexLocker locker(&collector->m_mutex);
     collector->m_messages.append(copy);

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "REC_RANGE_INFO_EX.h"
 #include "YVODefine.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QMutex>
 #include <QVector>
 
-// Copies of what a live handle hands to its message and stream callbacks.
+#include <memory>
+
+// Copies of what a live or search handle hands to its message and stream callbacks.
 class CRecorderCollector
 {
 public:
@@ -25,6 +29,9 @@ public:
         uint32_t sampleRate = 0;
         int64_t time = 0;
         uint16_t milliseconds = 0;
+        int64_t receiveTime = 0;
+        uint16_t receiveMilliseconds = 0;
+        uint32_t syncPlay = 0;
     };
     struct Message {
         uint32_t type = 0;
@@ -37,6 +44,13 @@ public:
         int32_t eventValue = 0;
         int32_t eventIndex = 0;
         uint64_t eventTime = 0;
+        uint64_t param = 0;            // the number of a message without payload (55)
+        QDateTime rangeCurrent;        // message 56
+        QDateTime rangeFirst;
+        QDateTime rangeLast;
+        std::shared_ptr<COMMONDEFINE::REC_RANGE_1MIN_INFO_EX> minuteMap;     // message 57
+        std::shared_ptr<COMMONDEFINE::REC_RANGE_30MIN_INFO_EX> halfHourMap;  // message 58
+        std::shared_ptr<COMMONDEFINE::REC_RANGE_1DAY_INFO_EX> dayMap;        // message 59
     };
 
     QVector<Frame> Frames() const;

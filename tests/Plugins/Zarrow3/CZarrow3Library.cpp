@@ -21,7 +21,25 @@ bool CZarrow3Library::Load()
            && Bind(GetEventLogCount, "YVOLIVE_GetEventLogCount") && Bind(GetEventLog, "YVOLIVE_GetEventLog")
            && Bind(GetSystemLogCount, "YVOLIVE_GetSystemLogCount") && Bind(GetSystemLog, "YVOLIVE_GetSystemLog")
            && Bind(SetChannel, "YVOLIVE_SetChannel") && Bind(RemoveChannel, "YVOLIVE_RemoveChannel")
-           && Bind(RemoveAllChannel, "YVOLIVE_RemoveAllChannel") && Bind(Decode, "YVODECODER_Decode");
+           && Bind(RemoveAllChannel, "YVOLIVE_RemoveAllChannel") && Bind(Decode, "YVODECODER_Decode")
+           && Bind(search.RegisterHandler, "YVOSEARCH_RegisterHandler") && Bind(search.Connect, "YVOSEARCH_Connect")
+           && Bind(search.Disconnect, "YVOSEARCH_Disconnect") && Bind(search.IsConnected, "YVOSEARCH_IsConnected")
+           && Bind(search.OpenStream, "YVOSEARCH_OpenStream") && Bind(search.CloseStream, "YVOSEARCH_CloseStream")
+           && Bind(search.CloseStreamAll, "YVOSEARCH_CloseStreamAll")
+           && Bind(search.IsStreamOpened, "YVOSEARCH_IsStreamOpened")
+           && Bind(search.GetRecordStatus, "YVOSEARCH_GetRecordStatus")
+           && Bind(search.GetOverlappedInfo, "YVOSEARCH_GetOverlappedInfo")
+           && Bind(search.SelectOverlappedSection, "YVOSEARCH_SelectOverlappedSection")
+           && Bind(search.DoPlayback, "YVOSEARCH_DoPlayback")
+           && Bind(search.QueryEventCount, "YVOSEARCH_QueryEventCount")
+           && Bind(search.GetEventCount, "YVOSEARCH_GetEventCount") && Bind(search.GetEvents, "YVOSEARCH_GetEvents")
+           && Bind(search.GetVAEventCount, "YVOSEARCH_GetVAEventCount")
+           && Bind(search.GetVAEvents, "YVOSEARCH_GetVAEvents")
+           && Bind(search.GetPosEventCount, "YVOSEARCH_GetPosEventCount")
+           && Bind(search.GetPosEvents, "YVOSEARCH_GetPosEvents")
+           && Bind(search.GetThumbnail, "YVOSEARCH_GetThumbnail")
+           && Bind(search.SetViewLayout, "YVOSEARCH_SetViewLayout")
+           && Bind(search.SetStreamType, "YVOSEARCH_SetStreamType");
 }
 
 void* CZarrow3Library::CreateLive(CRecorderCollector& collector) const
@@ -29,6 +47,16 @@ void* CZarrow3Library::CreateLive(CRecorderCollector& collector) const
     void* handle = Create(YVO_INTERFACE_LIVE);
     RegisterHandler(handle, YVO_HANDLER_MESSAGE, reinterpret_cast<void*>(&CRecorderCollector::OnMessage), &collector);
     RegisterHandler(handle, YVO_HANDLER_STREAM, reinterpret_cast<void*>(&CRecorderCollector::OnFrame), &collector);
+    return handle;
+}
+
+void* CZarrow3Library::CreateSearch(CRecorderCollector& collector) const
+{
+    void* handle = Create(YVO_INTERFACE_SEARCH);
+    search.RegisterHandler(handle, YVO_HANDLER_MESSAGE, reinterpret_cast<void*>(&CRecorderCollector::OnMessage),
+                           &collector);
+    search.RegisterHandler(handle, YVO_HANDLER_STREAM, reinterpret_cast<void*>(&CRecorderCollector::OnFrame),
+                           &collector);
     return handle;
 }
 
@@ -46,6 +74,16 @@ QString CZarrow3Library::ConnectionXml(const QString& address, int port, const Q
         .arg(port)
         .arg(QString::fromUtf8(user).toHtmlEscaped(), QString::fromUtf8(password).toHtmlEscaped())
         .arg(oemCode);
+}
+
+QString CZarrow3Library::SearchConnectionXml(const QString& address, int port, const QByteArray& user,
+                                             const QByteArray& password)
+{
+    return QStringLiteral("<ConnectionInfo><Address>%1</Address><StreamPort>%2</StreamPort>"
+                          "<User>%3</User><Password>%4</Password></ConnectionInfo>")
+        .arg(address)
+        .arg(port)
+        .arg(QString::fromUtf8(user).toHtmlEscaped(), QString::fromUtf8(password).toHtmlEscaped());
 }
 
 QString CZarrow3Library::StreamXml(int dataType, int channel)

@@ -17,11 +17,16 @@ public:
     bool Load();
     // A live handle whose messages and frames go to the collector.
     void* CreateLive(CRecorderCollector& collector) const;
+    // A search handle whose messages and frames go to the collector.
+    void* CreateSearch(CRecorderCollector& collector) const;
     void Close(void*& handle) const;
 
     static QString ConnectionXml(const QString& address, int port, const QByteArray& user,
                                  const QByteArray& password, int oemCode = 0);
     static QString StreamXml(int dataType, int channel);
+    // The search area's connection document: the recorder's port as the stream port.
+    static QString SearchConnectionXml(const QString& address, int port, const QByteArray& user,
+                                       const QByteArray& password);
 
     void* (*Create)(unsigned type) = nullptr;
     void (*CloseHandle)(void** handle) = nullptr;
@@ -53,6 +58,31 @@ public:
     int (*RemoveChannel)(void*, int) = nullptr;
     int (*RemoveAllChannel)(void*) = nullptr;
     bool (*Decode)(void*, _YVOSTREAMDATA*, _YVODECODEDATA*) = nullptr;
+
+    struct Search {
+        void (*RegisterHandler)(void*, int, void*, void*) = nullptr;
+        int (*Connect)(void*, const QString&) = nullptr;
+        void (*Disconnect)(void*) = nullptr;
+        bool (*IsConnected)(void*) = nullptr;
+        int (*OpenStream)(void*, const QString&) = nullptr;
+        void (*CloseStream)(void*, const QString&) = nullptr;
+        void (*CloseStreamAll)(void*, const QString&) = nullptr;
+        int (*IsStreamOpened)(void*, const QString&) = nullptr;
+        int (*GetRecordStatus)(void*, const QString&, QString*) = nullptr;
+        int (*GetOverlappedInfo)(void*, const QString&, QString*) = nullptr;
+        int (*SelectOverlappedSection)(void*, const QString&) = nullptr;
+        int (*DoPlayback)(void*, const QString&) = nullptr;
+        int (*QueryEventCount)(void*, const QString&) = nullptr;
+        bool (*GetEventCount)(void*, const QString&, int*) = nullptr;
+        bool (*GetEvents)(void*, const QString&, QString*) = nullptr;
+        bool (*GetVAEventCount)(void*, const QString&, int*) = nullptr;
+        bool (*GetVAEvents)(void*, const QString&, QString*) = nullptr;
+        bool (*GetPosEventCount)(void*, const QString&, int*) = nullptr;
+        bool (*GetPosEvents)(void*, const QString&, QString*) = nullptr;
+        bool (*GetThumbnail)(void*, int, const QDateTime*, unsigned long long, int) = nullptr;
+        void (*SetViewLayout)(void*, int) = nullptr;
+        void (*SetStreamType)(void*, int) = nullptr;
+    } search;
 
 private:
     template <typename Function>

@@ -19,9 +19,19 @@ const QStringList kLive{
     "YVOLIVE_SetViewLayout",     "YVOLIVE_ToggleManualRecording", "YVOLIVE_ToggleRelay",
     "YVOLIVE_UnregisterAllHandlers", "YVOLIVE_UnregisterHandler"};
 
+const QStringList kSearch{
+    "YVOSEARCH_CalcExportDataSize", "YVOSEARCH_CloseStream",      "YVOSEARCH_CloseStreamAll",
+    "YVOSEARCH_Connect",            "YVOSEARCH_Disconnect",       "YVOSEARCH_DoPlayback",
+    "YVOSEARCH_GetEventCount",      "YVOSEARCH_GetEvents",        "YVOSEARCH_GetOverlappedInfo",
+    "YVOSEARCH_GetPosEventCount",   "YVOSEARCH_GetPosEvents",     "YVOSEARCH_GetRecordStatus",
+    "YVOSEARCH_GetThumbnail",       "YVOSEARCH_GetVAEventCount",  "YVOSEARCH_GetVAEvents",
+    "YVOSEARCH_IsConnected",        "YVOSEARCH_IsStreamOpened",   "YVOSEARCH_OpenStream",
+    "YVOSEARCH_QueryEventCount",    "YVOSEARCH_QueryEvents",      "YVOSEARCH_RegisterHandler",
+    "YVOSEARCH_SelectOverlappedSection", "YVOSEARCH_SetStreamType", "YVOSEARCH_SetViewLayout",
+    "YVOSEARCH_UnregisterAllHandlers", "YVOSEARCH_UnregisterHandler"};
+
 // The handler registration of the areas still to come.
-const QStringList kOtherHandlers{"YVOSEARCH_RegisterHandler", "YVOSEARCH_UnregisterHandler",
-                                 "YVOSEARCH_UnregisterAllHandlers", "YVOEXPORT_RegisterHandler",
+const QStringList kOtherHandlers{"YVOEXPORT_RegisterHandler",
                                  "YVOEXPORT_UnregisterHandler", "YVOEXPORT_UnregisterAllHandlers",
                                  "YVOSETUP_RegisterHandler", "YVOSETUP_UnregisterHandler",
                                  "YVOSETUP_UnregisterAllHandlers"};
@@ -66,7 +76,7 @@ void tst_Zarrow3Exports::onlyTheExportTables()
             names << QString::fromLatin1(fields.at(2));
         }
     }
-    QStringList expected = kEntry + kLive + kOtherHandlers + kDecoder + kEncoder;
+    QStringList expected = kEntry + kLive + kSearch + kOtherHandlers + kDecoder + kEncoder;
     expected.sort();
     names.sort();
     QCOMPARE(names, expected);

@@ -64,7 +64,23 @@ CRecorderScenario::RelayFault RelayFaultOf(const QString& name)
     return R::None;
 }
 
+QVector<CRecorderScenario::LogEntry> LogEntriesOf(const QJsonArray& entries)
+{
+    QVector<CRecorderScenario::LogEntry> log;
+    for (const QJsonValue& value : entries) {
+        const QJsonObject entry = value.toObject();
+        log.append({entry.value("channel").toInt(), uint32_t(entry.value("number").toInt()),
+                    QDateTime::fromString(entry.value("time").toString(), Qt::ISODate).toUTC()});
+    }
+    return log;
+}
+
 } // namespace
+
+CRecorderClock CRecorderScenario::Clock() const
+{
+    return CRecorderClock(QTimeZone(zone));
+}
 
 bool CRecorderScenario::FromJson(const QJsonObject& json, const QString& clipDir, QString& error)
 {
@@ -130,6 +146,16 @@ bool CRecorderScenario::FromJson(const QJsonObject& json, const QString& clipDir
     }
     if (error.isEmpty())
         catalogue.FromJson(json.value("recordings").toArray(), error);
+    zone = json.value("zone").toString(QString::fromLatin1(zone)).toUtf8();
+    if (!QTimeZone(zone).isValid() && error.isEmpty())
+        error = QStringLiteral("unknown time zone %1").arg(QString::fromUtf8(zone));
+    events = LogEntriesOf(json.value("events").toArray());
+    vaEvents = LogEntriesOf(json.value("vaEvents").toArray());
+    for (const QJsonValue& value : json.value("pos").toArray()) {
+        const QJsonObject entry = value.toObject();
+        pos.append({entry.value("channel").toInt(), entry.value("text").toString().toUtf8(),
+                    QDateTime::fromString(entry.value("time").toString(), Qt::ISODate).toUTC()});
+    }
     const QJsonObject m = json.value("misbehaviour").toObject();
     misbehaviour.splitWrites = m.value("splitWrites").toBool();
     misbehaviour.garbageBytes = m.value("garbageBytes").toInt();

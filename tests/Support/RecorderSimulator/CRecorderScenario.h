@@ -2,6 +2,7 @@
 
 #include "CRecorderCatalogue.h"
 #include "CRecorderClip.h"
+#include "CRecorderClock.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -40,6 +41,19 @@ struct CRecorderScenario {
     struct LogRow {
         QDateTime time;                          // the recorder's wall clock
         QByteArray text;
+    };
+
+    // An entry of the event log (event numbers 2..6) or of the VA log (VA numbers 0..7).
+    struct LogEntry {
+        int channel = 0;
+        uint32_t number = 0;
+        QDateTime time;                          // UTC
+    };
+
+    struct PosEntry {
+        int channel = 0;
+        QByteArray text;
+        QDateTime time;                          // UTC
     };
 
     struct RelayEntry {
@@ -83,7 +97,13 @@ struct CRecorderScenario {
     uint8_t scrambleStart = 0xA7;
     QVector<RelayEntry> relay;
     CRecorderCatalogue catalogue;
+    QByteArray zone = "UTC";                     // the time zone of the recorder's wall clock (IANA id)
+    QVector<LogEntry> events;
+    QVector<LogEntry> vaEvents;
+    QVector<PosEntry> pos;
     Misbehaviour misbehaviour;
+
+    CRecorderClock Clock() const;
 
     // Reads a JSON scenario; clips are files, or made with ffmpeg into clipDir.
     bool FromJson(const QJsonObject& json, const QString& clipDir, QString& error);

@@ -53,6 +53,7 @@ CRecorderSession::CRecorderSession(asio::ip::tcp::socket socket, IRecorderHost& 
 {
     asio::error_code ignored;
     m_socket.set_option(asio::ip::tcp::no_delay(true), ignored);
+    m_search = std::make_unique<CRecorderSearchService>(*this);
 }
 
 void CRecorderSession::Start()
@@ -70,6 +71,7 @@ void CRecorderSession::Close(bool reset)
     else
         m_socket.shutdown(asio::socket_base::shutdown_both, ignored);
     m_socket.close(ignored);
+    m_search->Stop();
     for (auto& entry : m_streams) {
         if (entry.second.timer)
             entry.second.timer->cancel();
@@ -95,7 +97,10 @@ void CRecorderSession::Read()
 
 size_t CRecorderSession::PacketSize(const QByteArray& bytes) const
 {
-    if (CRecorderWire::Get32(bytes, 8) != CRecorderWire::Audio)
+    const uint32_t type = CRecorderWire::Get32(bytes, 8);
+    if (type == CRecorderWire::Control)
+        return CRecorderWire::ControlSize(CRecorderWire::Get32(bytes, 12));
+    if (type != CRecorderWire::Audio)
         return CRecorderWire::kHeader;
     const uint32_t length = CRecorderWire::Get32(bytes, 12);
     return length <= (1u << 20) ? CRecorderWire::kHeader + length : CRecorderWire::kHeader;
@@ -172,6 +177,8 @@ void CRecorderSession::HandleControl(const QByteArray& packet)
         handler(*this, packet);
         return;
     }
+    if (m_search->Handle(code, packet))
+        return;
     switch (code) {
     case 0:
         Select(CRecorderWire::Get32(packet, 16));
@@ -342,6 +349,15 @@ void CRecorderSession::Send(const QByteArray& packet, const QByteArray& payload)
     Out out;
     out.head = packet;
     out.payload = payload;
+    Enqueue(out);
+}
+
+void CRecorderSession::SendFrame(const QByteArray& head, const QByteArray& payload)
+{
+    Out out;
+    out.head = head;
+    out.payload = payload;
+    out.frame = true;
     Enqueue(out);
 }
 
@@ -531,6 +547,7 @@ void CRecorderSession::Finished(const Out& out)
 // Unpaced streams: the next frame as soon as the peer has taken the last one.
 void CRecorderSession::Refill()
 {
+    m_search->Refill();
     if (m_queuedFrames > 0)
         return;
     auto next = m_streams.upper_bound(m_lastUnpaced);

@@ -2,6 +2,7 @@
 
 #include "CRecorderRecord.h"
 #include "CRecorderScenario.h"
+#include "CRecorderSearchService.h"
 
 #include <QByteArray>
 
@@ -48,6 +49,10 @@ public:
     uint32_t ConnectionClass() const { return m_class; }
     int Id() const { return m_id; }
     void Send(const QByteArray& packet, const QByteArray& payload = QByteArray());
+    // A frame: counted among the frames queued to the peer until written.
+    void SendFrame(const QByteArray& head, const QByteArray& payload);
+    int QueuedFrames() const { return m_queuedFrames; }
+    asio::any_io_executor Executor() { return m_socket.get_executor(); }
 
 private:
     struct Out {
@@ -111,4 +116,5 @@ private:
     uint32_t m_eventMask = 0;
     std::map<int, Stream> m_streams;
     int m_lastUnpaced = -1;
+    std::unique_ptr<CRecorderSearchService> m_search;
 };

@@ -46,6 +46,15 @@ int CRecorderWire::FindMagic(const QByteArray& bytes, int from)
     return bytes.indexOf(QByteArray::fromRawData(kMagic, sizeof(kMagic)), from);
 }
 
+int CRecorderWire::ControlSize(uint32_t code)
+{
+    switch (code) {
+    case 101: return 176;
+    case 73: return 360;
+    default: return kHeader;
+    }
+}
+
 QByteArray CRecorderWire::Packet(uint32_t type, int size)
 {
     QByteArray packet(size, '\0');
@@ -79,6 +88,16 @@ QByteArray CRecorderWire::VideoHeader(uint32_t length, uint32_t kind, uint32_t c
     Put8(header, 72, uint8_t(time.time().minute()));
     Put8(header, 73, uint8_t(time.time().second()));
     Put8(header, 75, codecTag);
+    return header;
+}
+
+QByteArray CRecorderWire::PlaybackHeader(uint32_t type, uint32_t length, uint32_t kind, uint32_t channel,
+                                         uint32_t width, uint32_t height, uint8_t codecTag, const QDateTime& wall,
+                                         const QDateTime& instant)
+{
+    QByteArray header = VideoHeader(length, kind, channel, width, height, codecTag, wall);
+    Put32(header, 8, type);
+    Put32(header, 60, uint32_t(instant.toSecsSinceEpoch()));
     return header;
 }
 

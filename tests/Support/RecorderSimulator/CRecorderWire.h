@@ -14,7 +14,7 @@ public:
     static constexpr int kHeader = 76;
     static constexpr int kLoginAccepted = 0x1001;
 
-    enum Type : uint32_t { Login = 1, Video = 2, Audio = 3, Ptz = 4, Control = 5, Audio2 = 18 };
+    enum Type : uint32_t { Login = 1, Video = 2, Audio = 3, Ptz = 4, Control = 5, Audio2 = 18, Picture = 19 };
 
     static uint32_t Get32(const QByteArray& bytes, int offset);
     static void Put32(QByteArray& bytes, int offset, uint32_t value);
@@ -22,6 +22,9 @@ public:
     // Offset of the first magic at or after from in bytes, -1 when none starts there.
     static int FindMagic(const QByteArray& bytes, int from);
 
+    // The whole size of a control request of the code: the VA search (101) and the POS
+    // search (73) carry a body after the header.
+    static int ControlSize(uint32_t code);
     // A zero-filled packet of size bytes with the magic and the type.
     static QByteArray Packet(uint32_t type, int size = kHeader);
     // A control packet of size bytes with the code at 12.
@@ -29,6 +32,10 @@ public:
     // A video frame header: kind 0 for a key frame, codec tag 0x40 H.264 / 0x41 H.265.
     static QByteArray VideoHeader(uint32_t length, uint32_t kind, uint32_t channel, uint32_t width, uint32_t height,
                                   uint8_t codecTag, const QDateTime& utc);
+    // A recorded frame header (video, or picture type 19): the recorder's wall-clock date
+    // and time in the date fields and the instant as seconds since 1970 UTC at 60.
+    static QByteArray PlaybackHeader(uint32_t type, uint32_t length, uint32_t kind, uint32_t channel, uint32_t width,
+                                     uint32_t height, uint8_t codecTag, const QDateTime& wall, const QDateTime& instant);
     // An audio frame header; length includes the 4-byte prefix.
     static QByteArray AudioHeader(uint32_t type, uint32_t length, uint32_t channel, const QDateTime& utc);
     // An event report with the three channel masks and the recorder's local time.

@@ -1,6 +1,8 @@
-// recorder-simulator SCENARIO.json [--command-port N] [--stream-port N] [--relay-port N]
-// Serves the scenario on 127.0.0.1 until SIGINT or SIGTERM. Prints the ports as one
-// JSON line at start and the frames it sent as one JSON line at the end.
+// recorder-simulator [SCENARIO.json] [--command-port N] [--stream-port N] [--relay-port N]
+// Serves the scenario (without one, the default recorder) on 127.0.0.1 until SIGINT or
+// SIGTERM. Prints the ports as one JSON line at start and the frames it sent as one
+// JSON line at the end.
+#include "CRecorderDefaultScenario.h"
 #include "CRecorderSimulator.h"
 
 #include <QCoreApplication>
@@ -31,21 +33,25 @@ int main(int argc, char* argv[])
 
     QCoreApplication application(argc, argv);
     const QStringList arguments = application.arguments();
-    if (arguments.size() < 2) {
-        std::fprintf(stderr, "usage: recorder-simulator SCENARIO.json [--command-port N] [--stream-port N] "
-                             "[--relay-port N]\n");
-        return 2;
-    }
-    QFile file(arguments.at(1));
-    QJsonParseError parseError;
-    const QJsonDocument document =
-        file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll(), &parseError) : QJsonDocument();
+    const bool fromFile = arguments.size() > 1 && !arguments.at(1).startsWith(QLatin1String("--"));
     QTemporaryDir clipDir;
     CRecorderScenario scenario;
     QString error;
-    if (!document.isObject() || !scenario.FromJson(document.object(), clipDir.path(), error)) {
+    bool read = false;
+    if (fromFile) {
+        QFile file(arguments.at(1));
+        QJsonParseError parseError;
+        const QJsonDocument document =
+            file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll(), &parseError) : QJsonDocument();
+        read = document.isObject() && scenario.FromJson(document.object(), clipDir.path(), error);
+    } else {
+        read = CRecorderDefaultScenario::Make(clipDir.path(), scenario, error);
+    }
+    if (!read) {
         std::fprintf(stderr, "recorder-simulator: %s\n",
                      qUtf8Printable(error.isEmpty() ? QStringLiteral("cannot read the scenario") : error));
+        std::fprintf(stderr, "usage: recorder-simulator [SCENARIO.json] [--command-port N] [--stream-port N] "
+                             "[--relay-port N]\n");
         return 2;
     }
     CRecorderSimulator simulator(scenario);

@@ -7,8 +7,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-// The program as tests/README.md tells to run it by hand: a JSON scenario in, the ports
-// out, a recorder that logs a client in and streams, the frames sent at the end.
+// The program as tests/README.md tells to run it by hand: a JSON scenario (or the default
+// recorder) in, the ports out, a recorder that logs a client in and streams or plays back,
+// the frames sent at the end.
 class tst_RecorderSimulatorProgram : public QObject
 {
     Q_OBJECT
@@ -16,6 +17,7 @@ class tst_RecorderSimulatorProgram : public QObject
 private slots:
     void servesTheScenarioUntilStopped();
     void refusesAnUnreadableScenario();
+    void servesTheDefaultRecorderWithoutAScenario();
 };
 
 void tst_RecorderSimulatorProgram::servesTheScenarioUntilStopped()
@@ -67,6 +69,41 @@ void tst_RecorderSimulatorProgram::refusesAnUnreadableScenario()
     QVERIFY(program.waitForFinished(10000));
     QCOMPARE(program.exitCode(), 2);
     QVERIFY(program.readAllStandardError().contains("cannot read the scenario"));
+}
+
+void tst_RecorderSimulatorProgram::servesTheDefaultRecorderWithoutAScenario()
+{
+    QProcess program;
+    program.start(QCoreApplication::applicationDirPath() + "/recorder-simulator", QStringList());
+    QVERIFY(program.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(program.canReadLine(), 60000);
+    const QJsonObject ports = QJsonDocument::fromJson(program.readLine()).object();
+    QTcpSocket client;
+    client.connectToHost(QHostAddress::LocalHost, quint16(ports.value("command").toInt()));
+    QVERIFY(client.waitForConnected(5000));
+    QByteArray login = CRecorderWire::Packet(CRecorderWire::Login);
+    CRecorderWire::Put32(login, 12, 1);
+    login.replace(16, 5, "admin");
+    login.replace(24, 6, "secret");
+    CRecorderWire::Put32(login, 40, 127);
+    client.write(login);
+    // Playback of channel 0 from 2017-10-28 10:00:00 by the recorder's Berlin wall clock.
+    QByteArray play = CRecorderWire::ControlPacket(14);
+    CRecorderWire::Put32(play, 20, 1);
+    play.replace(24, 6, QByteArray::fromHex("110a1c0a0000"));
+    client.write(play);
+    QByteArray received;
+    QTRY_VERIFY_WITH_TIMEOUT((received += client.readAll()).size() >= 2 * 76, 10000);
+    QCOMPARE(CRecorderWire::Get32(received, 12), uint32_t(CRecorderWire::kLoginAccepted));
+    const QByteArray frame = received.mid(76, 76);
+    QCOMPARE(CRecorderWire::Get32(frame, 8), uint32_t(CRecorderWire::Video));
+    QCOMPARE(CRecorderWire::Get32(frame, 16), 0u);
+    QCOMPARE(frame.mid(56, 4), QByteArray::fromHex("110a1c0a"));
+    QCOMPARE(CRecorderWire::Get32(frame, 60),
+             uint32_t(QDateTime(QDate(2017, 10, 28), QTime(8, 0), Qt::UTC).toSecsSinceEpoch()));
+    program.terminate();
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_RecorderSimulatorProgram)

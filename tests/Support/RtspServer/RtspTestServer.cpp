@@ -30,7 +30,10 @@ bool RtspTestServer::Start(const QString& clip, Auth auth, const QString& user, 
     const QString script = qEnvironmentVariable("BREVMONT_SOURCE_DIR") + "/tests/Support/RtspServer/rtsp-test-server";
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // Port 0 lets the server bind a free port itself, so parallel runs cannot race for one.
-    m_process.start("/usr/bin/python3", {script, QString::number(port), clip, user, password, AuthName(auth)});
+    QStringList arguments = {script, QString::number(port), clip, user, password, AuthName(auth)};
+    if (m_aggregate)
+        arguments << QStringLiteral("aggregate");
+    m_process.start("/usr/bin/python3", arguments);
     if (!m_process.waitForStarted(5000))
         return false;
     while (m_process.state() == QProcess::Running && !m_process.canReadLine())

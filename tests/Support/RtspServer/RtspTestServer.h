@@ -4,7 +4,8 @@
 #include <QString>
 
 // GStreamer's RTSP server on 127.0.0.1, run by the script beside this file: one clip at
-// /stream1 and /stream2, RTP over TCP and UDP, RTSP over HTTP on the same port.
+// /stream1, /stream2 and /1/stream1 to /4/stream1, RTP over TCP and UDP, RTSP over HTTP on
+// the same port.
 class RtspTestServer
 {
 public:
@@ -16,6 +17,8 @@ public:
     bool Start(const QString& clip, Auth auth = None, const QString& user = QString(),
                const QString& password = QString(), quint16 port = 0);
     void Stop();
+    // H.264 parameter sets and small units in STAP-A packets, from the next start.
+    void SetAggregate(bool on) { m_aggregate = on; }
     quint16 Port() const { return m_port; }
 
     // A Matroska clip of the test pattern made by ffmpeg ("h264", "mjpeg" or "m4v"), made
@@ -26,4 +29,5 @@ public:
 private:
     QProcess m_process;
     quint16 m_port = 0;
+    bool m_aggregate = false;
 };

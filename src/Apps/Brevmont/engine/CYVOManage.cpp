@@ -1631,7 +1631,8 @@ void CYVOManage::OnYVOSearchStreamCore(unsigned long long source, _YVOSTREAMDATA
     const AVCodecID codec = video ? ThumbnailCodec(video->nCodec) : AV_CODEC_ID_NONE;
     if (codec == AV_CODEC_ID_NONE || !frame->pData || frame->nLength <= 0)
         return;
-    m_pSearchCallback->OnYVOThumbnailDataCallback(this, static_cast<unsigned long long>(frame->tmFrame.time),
+    // A picture carries its time in the first time field.
+    m_pSearchCallback->OnYVOThumbnailDataCallback(this, static_cast<unsigned long long>(frame->tmReceive.time),
                                                   frame->pData, frame->nLength, int(codec));
 }
 

@@ -133,6 +133,12 @@ void CYVOSearchStream::AddDecoderJob(int)
         m_pSession->ForwardPlay();
 }
 
+std::vector<CYVOSearchStream::QueuedFrame> CYVOSearchStream::GetQueuedFrames()
+{
+    QMutexLocker locker(&m_mutex);
+    return std::vector<QueuedFrame>(m_frames.begin(), m_frames.end());
+}
+
 int CYVOSearchStream::GetQueueSize()
 {
     QMutexLocker locker(&m_mutex);
@@ -173,8 +179,8 @@ void CYVOSearchStream::OnStreamCore(unsigned long long, const _YVOSTREAMDATA& fr
             return;
         if (int(m_frames.size()) >= kMaxQueuedFrames)
             m_frames.pop_front();
-        m_frames.push_back(
-            Frame{int(frame.nChannel), QByteArray(reinterpret_cast<const char*>(frame.pData), length)});
+        m_frames.push_back(QueuedFrame{int(frame.nChannel), QByteArray(reinterpret_cast<const char*>(frame.pData), length),
+                                       frame.tmReceive.time * 1000 + frame.tmReceive.millitm});
         if (int(m_frames.size()) < kMaxQueuedFrames || m_bPausedBySelf)
             return;
         m_bPausedBySelf = true;

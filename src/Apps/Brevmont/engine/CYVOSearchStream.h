@@ -43,7 +43,18 @@ public:
     // Display channels in entry order.
     std::vector<int> GetDisplayChannels();
 
+    // One queued playback frame: its channel, payload and time (milliseconds of the
+    // first time field, the recorder's wall clock).
+    struct QueuedFrame
+    {
+        int channel;
+        QByteArray payload;
+        qint64 timeMs;
+    };
+
     void ClearBuffer();
+    // The queued frames, oldest first.
+    std::vector<QueuedFrame> GetQueuedFrames();
     // Hands the queued frames on to the bound display channels; a playback the
     // stream paused goes on.
     void AddDecoderJob(int worker);
@@ -67,12 +78,6 @@ private:
         int filterMask = 0;
         QString filterOption;
     };
-    struct Frame
-    {
-        int channel;
-        QByteArray payload;
-    };
-
     Decoder* FindEntry(int displayChannel);
 
     CPBManage* const m_pManager;
@@ -84,5 +89,5 @@ private:
     bool m_bInitialized = false;
     bool m_bPausedBySelf = false;
     std::vector<Decoder> m_decoders;
-    std::deque<Frame> m_frames;
+    std::deque<QueuedFrame> m_frames;
 };

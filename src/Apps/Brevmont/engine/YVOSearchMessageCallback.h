@@ -1,14 +1,10 @@
 #pragma once
 
+#include "REC_RANGE_INFO_EX.h"
+
 #include <QDateTime>
 
 class CYVOManage;
-
-namespace COMMONDEFINE {
-struct REC_RANGE_1MIN_INFO_EX;
-struct REC_RANGE_30MIN_INFO_EX;
-struct REC_RANGE_1DAY_INFO_EX;
-}
 
 // What the owner of a playback session hears from it.
 class YVOSearchMessageCallback

@@ -485,12 +485,14 @@ void QFlatStyle::DrawCheckIndicator(const QStyleOption* option, QPainter* painte
 {
     const QRect& rect = option->rect;
     const QPixmap* first = m_checks[Unchecked];
-    if (rect.width() < 2 || rect.height() < 2 || !Usable(first) || !qstyleoption_cast<const QStyleOptionButton*>(option))
+    const bool button = qstyleoption_cast<const QStyleOptionButton*>(option);
+    if (rect.width() < 2 || rect.height() < 2 || !Usable(first) || !button)
         return;
     const bool hover = option->state & State_MouseOver;
     const bool partial = option->state & State_NoChange;
     const bool checked = (option->state & State_On) || partial;
-    const QPixmap* picture = m_checks[checked ? (hover ? CheckedHover : Checked) : (hover ? UncheckedHover : Unchecked)];
+    const CheckSlot slot = checked ? (hover ? CheckedHover : Checked) : (hover ? UncheckedHover : Unchecked);
+    const QPixmap* picture = m_checks[slot];
     if (!Usable(picture))
         return;
     const QSize size = LogicalSize(*first);

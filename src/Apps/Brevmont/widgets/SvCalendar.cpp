@@ -44,14 +44,22 @@ void FlattenRootFrame(QTextDocument* document)
     document->rootFrame()->setFrameFormat(root);
 }
 
-// Writes text into a table cell, centred, on a line of a fixed height.
-void FillCell(QTextTable* table, int row, int column, int lineHeight, const QString& text,
+// The text layout scales fixed line heights by the screen's resolution over 96 dots per
+// inch; the value that gives the height in pixels on the view's screen.
+qreal LineHeightFor(const QTextBrowser* view, int pixels)
+{
+    const int dpi = view->viewport()->logicalDpiY();
+    return dpi > 0 ? pixels * 96.0 / dpi : pixels;
+}
+
+// Writes text into a table cell, centred, on a line of a fixed height in pixels.
+void FillCell(const QTextBrowser* view, QTextTable* table, int row, int column, int lineHeight, const QString& text,
               const QTextCharFormat& format)
 {
     QTextCursor cursor = table->cellAt(row, column).firstCursorPosition();
     QTextBlockFormat block;
     block.setAlignment(Qt::AlignHCenter);
-    block.setLineHeight(lineHeight, QTextBlockFormat::FixedHeight);
+    block.setLineHeight(LineHeightFor(view, lineHeight), QTextBlockFormat::FixedHeight);
     cursor.setBlockFormat(block);
     cursor.insertText(text, format);
 }
@@ -183,7 +191,7 @@ void SvCalendar::initWeekTable()
     FlattenRootFrame(m_pWeekTable->document());
     const QTextCharFormat text = DayFormat(Qt::white);
     for (int day = 1; day <= kColumns; ++day)
-        FillCell(table, 0, day - 1, 27, QLocale().dayName(day, QLocale::ShortFormat).toUpper(), text);
+        FillCell(m_pWeekTable, table, 0, day - 1, 27, QLocale().dayName(day, QLocale::ShortFormat).toUpper(), text);
     cursor.endEditBlock();
 }
 
@@ -211,7 +219,7 @@ void SvCalendar::insertCalanderText()
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
             m_cellDates[row][column] = day;
-            FillCell(table, row, column, 30, QStringLiteral("%1").arg(day.day()),
+            FillCell(m_pDayGrid, table, row, column, 30, QStringLiteral("%1").arg(day.day()),
                      day.month() == m_currentDate.month() ? shown : neighbour);
             day = day.addDays(1);
         }

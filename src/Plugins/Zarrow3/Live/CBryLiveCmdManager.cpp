@@ -1,11 +1,11 @@
 #include "CBryLiveCmdManager.h"
 
+#include "CBryFrameRecord.h"
 #include "RECEIVE_BUF.h"
 #include "YVODefine.h"
 #include "_BRY_DVR_CONTROL_CMD.h"
 
 #include <QDebug>
-#include <QUrl>
 
 #include <algorithm>
 
@@ -22,7 +22,6 @@ constexpr size_t kExtrasMarkOffset = 64;
 constexpr size_t kExtrasMaskOffset = 48;
 constexpr size_t kExtrasFlagsOffset = 68;
 constexpr size_t kExtrasFlag5Offset = 72;
-constexpr size_t kAudioPrefixSize = 4;
 
 enum PtzCode : uint32_t {
     kPtzNone = 0,
@@ -42,13 +41,6 @@ enum PtzCode : uint32_t {
     kPtzTourStop = 153,
     kPtzTourPause = 154,
 };
-
-// The host of an address that parses as a URL with a host, else the address itself.
-QString HostOf(const QString& address)
-{
-    const QUrl url(address);
-    return url.isValid() && !url.host().isEmpty() ? url.host() : address;
-}
 
 // A text payload read up to its first zero byte within its length.
 QString TextOf(const uint8_t* packet, uint32_t length)
@@ -380,7 +372,7 @@ CBryStep CBryLiveCmdManager::ReceiveFrame(const uint8_t* packet, size_t availabl
     }
     const CBryStep step = CBryStep::Packet(Bry::kHeaderSize + length, available);
     const bool video = type == Bry::kTypeVideo;
-    if (step.kind != CBryStep::Consumed || (!video && length < kAudioPrefixSize))
+    if (step.kind != CBryStep::Consumed || (!video && length < CBryFrameRecord::kAudioPrefixSize))
         return step;
     RECEIVE_BUF frame;
     frame.Fill(packet, video);

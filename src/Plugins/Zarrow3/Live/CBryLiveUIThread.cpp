@@ -1,6 +1,7 @@
 #include "CBryLiveUIThread.h"
 
 #include "CBryEventCmdManager.h"
+#include "CBryFrameRecord.h"
 #include "CBryOrlixCmdManager.h"
 #include "CBryWaitGuard.h"
 #include "COrlixSetting.h"
@@ -9,10 +10,6 @@
 
 namespace {
 
-uint32_t BitOf(int channel)
-{
-    return 1u << (unsigned(channel) % 32);
-}
 
 // "host" or "host:port" of the relay server; the port defaults to the relay port.
 void SplitServer(const QString& server, QString& host, uint16_t& port)
@@ -133,7 +130,7 @@ void CBryLiveUIThread::SetChannel(int channel, bool add, bool secondStream, bool
     if (channel < 0)
         return;
     std::lock_guard<std::mutex> lock(m_channelMutex);
-    const uint32_t bit = BitOf(channel);
+    const uint32_t bit = CBryFrameRecord::ChannelBit(channel);
     const uint32_t before[2] = {m_channelMasks[0], m_channelMasks[1]};
     uint32_t after[2] = {before[0], before[1]};
     const int target = secondStream ? 1 : 0;
@@ -160,7 +157,7 @@ void CBryLiveUIThread::RemoveChannel(int channel)
     if (channel < 0)
         return;
     std::lock_guard<std::mutex> lock(m_channelMutex);
-    const uint32_t bit = BitOf(channel);
+    const uint32_t bit = CBryFrameRecord::ChannelBit(channel);
     m_channelMasks[0] &= ~bit;
     m_channelMasks[1] &= ~bit;
     qDebug("[CBryLiveUIThread::RemoveChannel] INFO - RemoveChannel::Stream1Channel = %u, Stream2Channel = %u",

@@ -1,6 +1,7 @@
 #include "CYVOLive.h"
 
 #include "CBryEventCmdManager.h"
+#include "CBryFrameRecord.h"
 #include "CBryLiveUIThread.h"
 #include "CBryOrlixCmdManager.h"
 #include "CXmlSerializer.h"
@@ -18,27 +19,6 @@ namespace {
 constexpr int kVideoBit = 1;
 constexpr int kAllDataTypes = -1;
 constexpr uint32_t kStreamClosedType = 0xFFFFFFFF;
-constexpr qint64 kJulianDayOf1970 = 2440588;
-
-// Video frame header fields.
-constexpr size_t kVideoKindOffset = 16;
-constexpr size_t kVideoChannelOffset = 32;
-constexpr size_t kVideoWidthOffset = 36;
-constexpr size_t kVideoHeightOffset = 40;
-constexpr size_t kVideoFlagsOffset = 44;
-constexpr size_t kVideoDateOffset = 56;    // year - 2000, month, day, hour
-constexpr size_t kVideoMicrosecondsOffset = 64;
-constexpr size_t kVideoMinuteOffset = 72;  // minute, second
-constexpr size_t kVideoCodecOffset = 75;
-constexpr uint8_t kCodecTagH264 = 0x40;
-constexpr uint8_t kCodecTagH265 = 0x41;
-
-// Audio frame header fields.
-constexpr size_t kAudioChannelOffset = 16;
-constexpr size_t kAudioSecondsOffset = 20;
-constexpr size_t kAudioMicrosecondsOffset = 24;
-constexpr size_t kAudioPrefixSize = 4;
-constexpr uint32_t kAudioRate = 8000;
 
 // Event report fields.
 constexpr size_t kEventDateOffset = 36;
@@ -51,23 +31,10 @@ struct EventKind {
 };
 constexpr EventKind kEventTable[] = {{20, 2, -1, true}, {24, 6, 0, false}, {28, 3, -1, false}};
 
-uint32_t BitOf(int channel)
-{
-    return 1u << (unsigned(channel) % 32);
-}
 
 QDateTime ReferenceTime()
 {
     return QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::LocalTime);
-}
-
-// Seconds since 1970 of a date and time read as UTC; 0 when they are no valid date and time.
-int64_t UtcSeconds(int year, int month, int day, int hour, int minute, int second)
-{
-    const QDate date(year, month, day);
-    if (!date.isValid() || !QTime::isValid(hour, minute, second))
-        return 0;
-    return (date.toJulianDay() - kJulianDayOf1970) * 86400 + hour * 3600 + minute * 60 + second;
 }
 
 _YVOTIMEB Now()
@@ -77,11 +44,6 @@ _YVOTIMEB Now()
     now.time = milliseconds / 1000;
     now.millitm = uint16_t(milliseconds % 1000);
     return now;
-}
-
-uint16_t Milliseconds(uint32_t microseconds)
-{
-    return uint16_t(std::min<uint32_t>(microseconds / 1000, 999));
 }
 
 } // namespace
@@ -151,7 +113,7 @@ int CYVOLive::OpenStream(const QString& stream)
         return 1;
     QMutexLocker locker(&m_streamMaskMutex);
     const uint32_t current = m_worker->GetMaskChannel();
-    const uint32_t mask = current | BitOf(param.nChannel);
+    const uint32_t mask = current | CBryFrameRecord::ChannelBit(param.nChannel);
     qDebug("[CYVOLive::OpenStream] INFO - GetMaskChannel = %x / Channel = %d / Mask = %x", current, param.nChannel,
            mask);
     m_worker->SetMaskChannel(mask);
@@ -167,7 +129,7 @@ void CYVOLive::CloseStream(const QString& stream)
     uint32_t mask = 0;
     {
         QMutexLocker locker(&m_streamMaskMutex);
-        mask = m_worker->GetMaskChannel() & ~BitOf(param.nChannel);
+        mask = m_worker->GetMaskChannel() & ~CBryFrameRecord::ChannelBit(param.nChannel);
         m_worker->SetMaskChannel(mask);
         m_worker->StartLiveStream(mask);
     }
@@ -189,7 +151,7 @@ void CYVOLive::CloseStreamAll(const QString& stream)
         m_worker->SetMaskChannel(0);
     }
     for (int channel = 0; channel < kChannels; ++channel) {
-        if (old & BitOf(channel))
+        if (old & CBryFrameRecord::ChannelBit(channel))
             NotifyStreamClosed(channel);
     }
 }
@@ -200,18 +162,12 @@ bool CYVOLive::IsStreamOpened(const QString& stream)
     CYVOLiveStreamParam param;
     if (!CXmlSerializer::FromXml(stream, &param) || !(param.nStreamDataType & kVideoBit) || param.nChannel < 0)
         return false;
-    return (m_worker->GetMaskChannel() & BitOf(param.nChannel)) != 0;
+    return (m_worker->GetMaskChannel() & CBryFrameRecord::ChannelBit(param.nChannel)) != 0;
 }
 
 void CYVOLive::NotifyStreamClosed(int channel)
 {
-    _YVOMSGSTREAMPARAM payload;
-    payload.nChannel = uint32_t(channel);
-    payload.nStreamType = kStreamClosedType;
-    _YVONOTIFYMSG message;
-    message.nType = YVO_MSG_STREAM_CLOSED;
-    message.nParam = reinterpret_cast<uint64_t>(&payload);
-    NotifyMessage(Source(), &message);
+    CBryFrameRecord::ReportStream(*this, Source(), YVO_MSG_STREAM_CLOSED, channel, kStreamClosedType);
 }
 
 void CYVOLive::SetViewLayout(bool secondStream)
@@ -267,52 +223,39 @@ void CYVOLive::DeliverVideo(const RECEIVE_BUF& frame)
 {
     const PACKET_HEADER& header = frame.header;
     _YVODATAVIDEO video;
-    const uint8_t tag = header.U8(kVideoCodecOffset);
-    video.nCodec = tag == kCodecTagH264 ? uint32_t(YVO_VIDEO_H264) : tag == kCodecTagH265 ? uint32_t(YVO_VIDEO_H265) : 0;
-    video.nWidth = header.U32(kVideoWidthOffset);
-    video.nHeight = header.U32(kVideoHeightOffset);
-    const uint32_t kind = header.U32(kVideoKindOffset);
-    video.nFrameType = kind == 0 ? 1 : kind == 1 ? 2 : 0;
-    const uint32_t flags = header.U32(kVideoFlagsOffset);
-    video.bProperty1 = 1;
-    video.nProperty1 = (flags & 0x2) ? uint8_t(flags >> 8) : 0;
-    video.bProperty2 = !(flags & 0x2) && (flags & 0x4) ? 1 : 0;
+    CBryFrameRecord::VideoInfo(header, true, video);
 
     _YVOSTREAMDATA data;
     data.nOrigin = YVO_STREAM_LIVE;
     data.nMediaType = YVO_MEDIA_VIDEO;
-    data.nChannel = header.U32(kVideoChannelOffset);
+    data.nChannel = header.U32(CBryFrameRecord::kVideoChannelOffset);
     data.pData = const_cast<uint8_t*>(frame.pData);
     data.nLength = int32_t(header.U32(Bry::kOffsetCode));
     data.pInfo = &video;
     data.tmReceive = Now();
-    data.tmFrame.time = UtcSeconds(2000 + int8_t(header.U8(kVideoDateOffset)), header.U8(kVideoDateOffset + 1),
-                                   header.U8(kVideoDateOffset + 2), header.U8(kVideoDateOffset + 3),
-                                   header.U8(kVideoMinuteOffset), header.U8(kVideoMinuteOffset + 1));
-    data.tmFrame.millitm = Milliseconds(header.U32(kVideoMicrosecondsOffset));
+    const QDateTime time = CBryFrameRecord::WallClock(header.bytes);
+    data.tmFrame.time = time.isValid() ? time.toSecsSinceEpoch() : 0;
+    data.tmFrame.millitm = CBryFrameRecord::Milliseconds(header.U32(CBryFrameRecord::kVideoMicrosecondsOffset));
     NotifyStream(Source(), &data);
 }
 
 void CYVOLive::DeliverAudio(const RECEIVE_BUF& frame)
 {
     const PACKET_HEADER& header = frame.header;
-    const bool secondKind = header.Type() == Bry::kTypeAudio2;
     _YVODATAAUDIO audio;
-    audio.nCodec = secondKind ? uint32_t(YVO_AUDIO_G711U) : 0;
-    audio.nParam = secondKind ? kAudioRate : 0;
-    audio.nSampleRate = kAudioRate;
-    audio.nClockRate = kAudioRate;
+    CBryFrameRecord::AudioInfo(header, audio);
+    audio.nParam = header.Type() == Bry::kTypeAudio2 ? CBryFrameRecord::kAudioRate : 0;
 
     _YVOSTREAMDATA data;
     data.nOrigin = YVO_STREAM_LIVE;
     data.nMediaType = YVO_MEDIA_AUDIO;
-    data.nChannel = header.U32(kAudioChannelOffset);
-    data.pData = const_cast<uint8_t*>(frame.pData) + kAudioPrefixSize;
-    data.nLength = int32_t(header.U32(Bry::kOffsetCode) - kAudioPrefixSize);
+    data.nChannel = header.U32(CBryFrameRecord::kAudioChannelOffset);
+    data.pData = const_cast<uint8_t*>(frame.pData) + CBryFrameRecord::kAudioPrefixSize;
+    data.nLength = int32_t(header.U32(Bry::kOffsetCode) - CBryFrameRecord::kAudioPrefixSize);
     data.pInfo = &audio;
     data.tmReceive = Now();
-    data.tmFrame.time = header.U32(kAudioSecondsOffset);
-    data.tmFrame.millitm = Milliseconds(header.U32(kAudioMicrosecondsOffset));
+    data.tmFrame.time = header.U32(CBryFrameRecord::kAudioSecondsOffset);
+    data.tmFrame.millitm = CBryFrameRecord::Milliseconds(header.U32(CBryFrameRecord::kAudioMicrosecondsOffset));
     NotifyStream(Source(), &data);
 }
 
@@ -348,7 +291,7 @@ void CYVOLive::OnEventReport(const uint8_t* report)
     for (int channel = 0; channel < kChannels; ++channel) {
         for (int kind = 0; kind < kEventKinds; ++kind) {
             uint32_t& flag = m_eventFlags[size_t(kind)][size_t(channel)];
-            if (!(Bry::U32(report, kEventTable[kind].maskOffset) & BitOf(channel))) {
+            if (!(Bry::U32(report, kEventTable[kind].maskOffset) & CBryFrameRecord::ChannelBit(channel))) {
                 flag = 0;
                 continue;
             }

@@ -2,10 +2,18 @@
 
 #include "CBryReceiveLoop.h"
 
+#include <QUrl>
+
 CBryCmdManager::CBryCmdManager(const char* name, SocketOptions options)
     : CBryConnection(name)
     , m_options(options)
 {
+}
+
+QString CBryCmdManager::HostOf(const QString& address)
+{
+    const QUrl url(address);
+    return url.isValid() && !url.host().isEmpty() ? url.host() : address;
 }
 
 void CBryCmdManager::BeginConnect(const Target& target)

@@ -19,6 +19,8 @@ public:
         CBryRequest::Login login;
     };
 
+    // The host of an address that parses as a URL with a host, else the address itself.
+    static QString HostOf(const QString& address);
     // A target that can be connected: a port and a host.
     static bool IsUsable(const QString& address, int port) { return port > 0 && port <= 0xFFFF && !address.isEmpty(); }
 

@@ -6,6 +6,7 @@ void CBryWait::Arm()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_woken = false;
+    m_failed = false;
 }
 
 void CBryWait::Wake()
@@ -13,6 +14,16 @@ void CBryWait::Wake()
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_woken = true;
+    }
+    m_condition.notify_all();
+}
+
+void CBryWait::Fail()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_woken = true;
+        m_failed = true;
     }
     m_condition.notify_all();
 }
@@ -25,17 +36,17 @@ bool CBryWait::PollingMsg(Duration limit)
         std::unique_lock<std::mutex> lock(m_mutex);
         const auto now = std::chrono::steady_clock::now();
         if (m_woken)
-            return true;
+            return !m_failed;
         if (now >= deadline)
             return false;
         m_condition.wait_for(lock, std::min<std::chrono::steady_clock::duration>(kEventSlice, deadline - now));
         if (m_woken)
-            return true;
+            return !m_failed;
     }
 }
 
 bool CBryWait::blockWait(Duration limit)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
-    return m_condition.wait_for(lock, limit, [this] { return m_woken; });
+    return m_condition.wait_for(lock, limit, [this] { return m_woken; }) && !m_failed;
 }

@@ -14,9 +14,11 @@ public:
 
     void Arm();
     void Wake();
+    // Ends a wait (and the next one until Arm) with false: the answer will not come.
+    void Fail();
 
-    // Keeps processing the calling thread's Qt events until woken (true) or the
-    // limit passes (false).
+    // Keeps processing the calling thread's Qt events until woken (true), failed or
+    // the limit passes (false).
     bool PollingMsg(Duration limit);
     // Blocks the calling thread, without events, until woken (true) or the limit passes.
     bool blockWait(Duration limit);
@@ -28,4 +30,5 @@ private:
     mutable std::mutex m_mutex;
     std::condition_variable m_condition;
     bool m_woken = false;
+    bool m_failed = false;
 };

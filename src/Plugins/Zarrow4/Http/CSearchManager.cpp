@@ -5,6 +5,7 @@
 #include "CRTSPManager.h"
 #include "CSearchManagerThread.h"
 #include "CSearchReply.h"
+#include "REC_RANGE_INFO_EX.h"
 #include "_YVORECRANGE.h"
 
 #include <QDeadlineTimer>
@@ -552,10 +553,29 @@ void CSearchManager::Notify(unsigned int type, unsigned long long param, int val
         m_owner->NotifyMessage(m_source, YVO_MESSAGE_TYPE(type), param, value);
 }
 
-// The parameter points at the values, the value is their number.
-void CSearchManager::NotifyValues(unsigned int type, const QVector<quint32>& values)
+// The shared map record of the message with the camera as its one channel; the value is the number of values.
+void CSearchManager::NotifyMap(unsigned int type, const QVector<quint32>& values, const QDateTime& start, int count)
 {
-    Notify(type, values.isEmpty() ? 0 : reinterpret_cast<quintptr>(values.constData()), values.size());
+    const std::vector<int> kinds(values.begin(), values.end());
+    const quint64 seconds = quint64(std::max<qint64>(AsUtc(start).toSecsSinceEpoch(), 0));
+    auto send = [&](auto& record) {
+        record.nStart = seconds;
+        record.nCount = quint64(std::max(count, 0));
+        Notify(type, reinterpret_cast<quintptr>(&record), values.size());
+    };
+    if (type == YVO_MSG_RECORD_1MIN) {
+        COMMONDEFINE::REC_RANGE_1MIN_INFO_EX record;
+        record.vecChannels.push_back({kinds, std::vector<int>(kinds.size(), 0)});
+        send(record);
+    } else if (type == YVO_MSG_RECORD_30MIN) {
+        COMMONDEFINE::REC_RANGE_30MIN_INFO_EX record;
+        record.vecChannels.push_back({kinds});
+        send(record);
+    } else {
+        COMMONDEFINE::REC_RANGE_1DAY_INFO_EX record;
+        record.vecChannels.push_back({kinds});
+        send(record);
+    }
 }
 
 QByteArray CSearchManager::GetRequest(const QString& query) const
@@ -688,7 +708,7 @@ int CSearchManager::Get1DayList(const QDateTime& start, int days)
             values.append(FlagValue(calendar.dayFlags[day - 1]));
         walk = QDate(walk.year(), walk.month(), 1).addMonths(1);
     }
-    NotifyValues(YVO_MSG_RECORD_1DAY, values);
+    NotifyMap(YVO_MSG_RECORD_1DAY, values, start, days);
     return 0;
 }
 
@@ -736,9 +756,9 @@ int CSearchManager::SendMinuteMap(const QDateTime& start, int hours, bool halfHo
     if (result != 0)
         return result;
     if (halfHours)
-        NotifyValues(YVO_MSG_RECORD_30MIN, HalfHours(minutes, start.time().minute(), hours * 2));
+        NotifyMap(YVO_MSG_RECORD_30MIN, HalfHours(minutes, start.time().minute(), hours * 2), start, hours);
     else
-        NotifyValues(YVO_MSG_RECORD_1MIN, minutes);
+        NotifyMap(YVO_MSG_RECORD_1MIN, minutes, start, hours);
     return 0;
 }
 

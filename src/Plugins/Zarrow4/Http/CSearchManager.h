@@ -116,7 +116,7 @@ private:
     bool WaitFor(const Item& item);
     void Pause(int ms, bool untilQueued);
     void Notify(unsigned int type, unsigned long long param, int value);
-    void NotifyValues(unsigned int type, const QVector<quint32>& values);
+    void NotifyMap(unsigned int type, const QVector<quint32>& values, const QDateTime& start, int count);
 
     // Worker side.
     void run();

@@ -2,6 +2,7 @@
 #include "CSearchManager.h"
 #include "CSearchReply.h"
 #include "LoopbackHttpServer.h"
+#include "REC_RANGE_INFO_EX.h"
 #include "_YVORECRANGE.h"
 
 #include <QElapsedTimer>
@@ -91,6 +92,7 @@ struct Recorder {
     mutable QMutex mutex;
     QList<unsigned> types;
     QList<QPair<unsigned, Values>> maps;
+    QList<QPair<quint64, quint64>> mapStarts;
     QList<QList<QDateTime>> ranges;
     QList<Frame> frames;
     bool foreignSource = false;
@@ -102,15 +104,28 @@ struct Recorder {
         return this->*member;
     }
 
+    // One channel's values of a map message, with the record's start and count.
+    void Map(unsigned type, const std::vector<int>& values, quint64 start, quint64 count)
+    {
+        maps << qMakePair(type, Values(values.begin(), values.end()));
+        mapStarts << qMakePair(start, count);
+    }
+
     static void OnMessage(unsigned long long source, _YVONOTIFYMSG* message, void* context)
     {
         auto* self = static_cast<Recorder*>(context);
         QMutexLocker lock(&self->mutex);
         self->foreignSource |= source != kSource;
         self->types << message->nType;
-        if (message->nType >= YVO_MSG_RECORD_1MIN && message->nType <= YVO_MSG_RECORD_1DAY) {
-            const auto* values = reinterpret_cast<const quint32*>(message->nParam);
-            self->maps << qMakePair(message->nType, Values(values, values + message->nValue));
+        if (message->nType == YVO_MSG_RECORD_1MIN) {
+            const auto* record = reinterpret_cast<const COMMONDEFINE::REC_RANGE_1MIN_INFO_EX*>(message->nParam);
+            self->Map(message->nType, record->vecChannels.at(0).vecRecType, record->nStart, record->nCount);
+        } else if (message->nType == YVO_MSG_RECORD_30MIN) {
+            const auto* record = reinterpret_cast<const COMMONDEFINE::REC_RANGE_30MIN_INFO_EX*>(message->nParam);
+            self->Map(message->nType, record->vecChannels.at(0).vecRecType, record->nStart, record->nCount);
+        } else if (message->nType == YVO_MSG_RECORD_1DAY) {
+            const auto* record = reinterpret_cast<const COMMONDEFINE::REC_RANGE_1DAY_INFO_EX*>(message->nParam);
+            self->Map(message->nType, record->vecChannels.at(0).vecRecType, record->nStart, record->nCount);
         } else if (message->nType == YVO_MSG_RECORD_RANGE) {
             const auto* range = reinterpret_cast<const _YVORECRANGE*>(message->nParam);
             self->ranges << QList<QDateTime>{range->dtCurrent, range->dtFirst, range->dtLast};
@@ -310,6 +325,8 @@ private slots:
         QCOMPARE(maps.size(), 1);
         QCOMPARE(maps[0].first, unsigned(YVO_MSG_RECORD_1DAY));
         QCOMPARE(maps[0].second, expected);
+        const auto starts = session.recorder.Get(&Recorder::mapStarts);
+        QCOMPARE(starts.value(0), qMakePair(quint64(start.toSecsSinceEpoch()), quint64(days)));
     }
 
     void minuteMaps_data()
@@ -348,6 +365,8 @@ private slots:
         QCOMPARE(maps.size(), 1);
         QCOMPARE(maps[0].first, unsigned(command == 1 ? YVO_MSG_RECORD_1MIN : YVO_MSG_RECORD_30MIN));
         QCOMPARE(maps[0].second, expected);
+        const auto starts = session.recorder.Get(&Recorder::mapStarts);
+        QCOMPARE(starts.value(0), qMakePair(quint64(start.toSecsSinceEpoch()), quint64(hours)));
     }
 
     void eventList()

@@ -375,7 +375,8 @@ void tst_PlaybackSession::playbackFramesAndThumbnails()
     frame.pData = reinterpret_cast<uint8_t*>(payload.data());
     frame.nLength = payload.size();
     frame.pInfo = &video;
-    frame.tmFrame.time = 1700000000;
+    frame.tmReceive.time = 1700000000;
+    frame.tmFrame.time = 5;
 
     frame.nMediaType = YVO_MEDIA_VIDEO;
     fixture->mock.NotifyStream(search, &frame);

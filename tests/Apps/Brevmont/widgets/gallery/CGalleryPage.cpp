@@ -3,6 +3,7 @@
 #include "KitTestEvents.h"
 
 #include <QColor>
+#include <QPainter>
 #include <QWidget>
 
 QList<CGalleryPage::Factory>& CGalleryPage::Registry()
@@ -21,6 +22,19 @@ QString PixelAt(const QImage& grab, const QPoint& point)
     if (!grab.rect().contains(point))
         return QStringLiteral("outside");
     return ColourName(grab.pixel(point));
+}
+
+int DifferingPixels(const QImage& grab, const QPoint& at, const QPixmap& picture, const QColor& fill)
+{
+    QImage expected(picture.size(), QImage::Format_RGB32);
+    expected.fill(fill);
+    QPainter(&expected).drawPixmap(0, 0, picture);
+    int differing = 0;
+    for (int y = 0; y < expected.height(); ++y) {
+        for (int x = 0; x < expected.width(); ++x)
+            differing += grab.pixel(at + QPoint(x, y)) != expected.pixel(x, y) ? 1 : 0;
+    }
+    return differing;
 }
 
 void ArrangeStates(QWidget* hover, QWidget* pressed, QWidget* disabled, QWidget* selected)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
+#include <QPixmap>
 #include <QList>
 #include <QPoint>
 #include <QString>
@@ -53,6 +55,20 @@ void RepaintAll(QWidget* canvas);
 // The colour of the grab at point, for comparisons that print the place.
 QString PixelAt(const QImage& grab, const QPoint& point);
 QString ColourName(QRgb colour);
+
+// How many pixels of the grab at `at` differ from the picture drawn over the fill.
+int DifferingPixels(const QImage& grab, const QPoint& at, const QPixmap& picture, const QColor& fill);
+
+// Fails the calling probe unless the grab shows the picture over the fill at `at`.
+#define GALLERY_EXPECT_PICTURE(grab, at, picture, fill, what)                                                  \
+    do {                                                                                                       \
+        const int galleryDiffering = DifferingPixels(grab, at, picture, fill);                                 \
+        QVERIFY2(galleryDiffering == 0, qPrintable(QStringLiteral("%1 at (%2, %3): %4 pixels differ")         \
+                                                       .arg(what)                                              \
+                                                       .arg((at).x())                                          \
+                                                       .arg((at).y())                                          \
+                                                       .arg(galleryDiffering)));                               \
+    } while (false)
 
 // Fails the calling probe unless the grab shows the colour at point; what names the place.
 #define GALLERY_EXPECT_PIXEL(grab, point, colour, what)                                                        \

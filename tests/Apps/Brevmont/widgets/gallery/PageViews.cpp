@@ -9,6 +9,7 @@
 #include "NavBarGroup.h"
 #include "NavBarItem.h"
 #include "PsButton.h"
+#include "QFlatStyle.h"
 #include "QJvContextMenu.h"
 #include "QJvLabel.h"
 #include "QJvMenu.h"
@@ -104,6 +105,7 @@ public:
     {
         ProbeToolBox();
         ProbeHeader(grab);
+        ProbeItemLines(grab);
         ProbeEditor(grab);
         ProbeScrollBar(grab);
         ProbeNavBar(grab);
@@ -282,6 +284,8 @@ private:
     {
         m_table = new QJvTableView(m_canvas);
         m_table->setGeometry(330, 10, 480, 330);
+        // Rows with thin lines instead of a panel.
+        QFlatStyle::InstallOn(m_table);
         m_header = new QJvTableViewHeader(Qt::Horizontal, m_table);
         m_header->setBackGroundColor(kHeaderBackground);
         m_header->setTextColor(*m_skin->get_skin_text_color(0));
@@ -442,6 +446,24 @@ private:
                 QVERIFY2(line == (section > 0), qPrintable(QStringLiteral("section %1 at %2,%3: %4")
                                                                .arg(section).arg(at.x()).arg(at.y()).arg(PixelAt(grab, at))));
             }
+        }
+    }
+
+    // Each row's bottom line and a line atop the row at the top of the view, in the flat
+    // style's colour; nothing between them in column 0.
+    void ProbeItemLines(const QImage& grab)
+    {
+        const QColor line(28, 45, 63);
+        const QWidget* viewport = m_table->viewport();
+        const int first = m_table->rowAt(0);
+        QCOMPARE(m_table->rowViewportPosition(first), 0);
+        GALLERY_EXPECT_PIXEL(grab, OnCanvas(viewport, QPoint(5, 0)), line, QStringLiteral("line atop the first row"));
+        for (int row = first; row < first + 5; ++row) {
+            const int bottom = m_table->rowViewportPosition(row) + m_table->rowHeight(row) - 1;
+            const QString what = QStringLiteral("row %1").arg(row);
+            GALLERY_EXPECT_PIXEL(grab, OnCanvas(viewport, QPoint(5, bottom)), line, what + QStringLiteral(" bottom"));
+            GALLERY_EXPECT_PIXEL(grab, OnCanvas(viewport, QPoint(5, bottom - 3)), m_background.darker(120),
+                                 what + QStringLiteral(" inside"));
         }
     }
 

@@ -93,6 +93,7 @@ private slots:
     void programmaticSelection();
     void removedRowsAndFreedRecords();
     void insertedAndUpdatedRowsReact();
+    void undressedFacePaints();
 };
 
 void KitComboBoxTest::initTestCase()
@@ -317,13 +318,20 @@ void KitComboBoxTest::multipleChoice_data()
     QTest::addColumn<QList<int>>("clicks");
     QTest::addColumn<QString>("summary");
     QTest::addColumn<QString>("checked");
-    QTest::newRow("two checked") << QStringLiteral("A,B,C") << QList<int>{1, 2} << QStringLiteral("B, C") << QStringLiteral("011");
-    QTest::newRow("none left") << QStringLiteral("A,B") << QList<int>{0, 0} << QStringLiteral("None") << QStringLiteral("00");
-    QTest::newRow("select-all") << QStringLiteral("*All,A,B") << QList<int>{0} << QStringLiteral("All") << QStringLiteral("111");
-    QTest::newRow("one off after select-all") << QStringLiteral("*All,A,B") << QList<int>{0, 1} << QStringLiteral("B") << QStringLiteral("001");
-    QTest::newRow("all one by one") << QStringLiteral("A,B,C") << QList<int>{0, 1, 2} << QStringLiteral("C") << QStringLiteral("111");
-    QTest::newRow("separator not counted") << QStringLiteral("*All,-,A,B") << QList<int>{2, 3} << QStringLiteral("A, B") << QStringLiteral("0011");
-    QTest::newRow("select-all over a separator") << QStringLiteral("*All,-,A,B") << QList<int>{0} << QStringLiteral("All") << QStringLiteral("1111");
+    QTest::newRow("two checked") << QStringLiteral("A,B,C") << QList<int>{1, 2} << QStringLiteral("B, C")
+                                 << QStringLiteral("011");
+    QTest::newRow("none left") << QStringLiteral("A,B") << QList<int>{0, 0} << QStringLiteral("None")
+                               << QStringLiteral("00");
+    QTest::newRow("select-all") << QStringLiteral("*All,A,B") << QList<int>{0} << QStringLiteral("All")
+                                << QStringLiteral("111");
+    QTest::newRow("one off after select-all") << QStringLiteral("*All,A,B") << QList<int>{0, 1} << QStringLiteral("B")
+                                              << QStringLiteral("001");
+    QTest::newRow("all one by one") << QStringLiteral("A,B,C") << QList<int>{0, 1, 2} << QStringLiteral("C")
+                                    << QStringLiteral("111");
+    QTest::newRow("separator not counted") << QStringLiteral("*All,-,A,B") << QList<int>{2, 3}
+                                           << QStringLiteral("A, B") << QStringLiteral("0011");
+    QTest::newRow("select-all over a separator") << QStringLiteral("*All,-,A,B") << QList<int>{0}
+                                                 << QStringLiteral("All") << QStringLiteral("1111");
 }
 
 void KitComboBoxTest::multipleChoice()
@@ -435,6 +443,24 @@ void KitComboBoxTest::insertedAndUpdatedRowsReact()
     QCOMPARE(changes.count(), 2);
     QCOMPARE(box.combo->currentData(), &updated);
     box.combo->removeitemAll();
+}
+
+// A face without arrows or record, and one with a record but no arrows, paint their
+// background and border without touching what is not there.
+void KitComboBoxTest::undressedFacePaints()
+{
+    PaletteData palette;
+    palette.setColor(Qt::darkBlue, Qt::yellow, Qt::white);
+    QPirelCombobox combo(palette, palette, nullptr);
+    combo.setSize(120, 24);
+    const QImage empty = combo.grab().toImage();
+    QCOMPARE(empty.pixel(60, 12), QColor(Qt::darkBlue).rgb());
+    QCOMPARE(empty.pixel(0, 12), QColor(Qt::yellow).rgb());
+    QPirelDroplistItemData record(DLIS_Stroke);
+    combo.insertitem(&record);
+    combo.selectItem(&record);
+    QVERIFY(!combo.grab().isNull());
+    combo.removeitemAll();
 }
 
 QTEST_MAIN(KitComboBoxTest)

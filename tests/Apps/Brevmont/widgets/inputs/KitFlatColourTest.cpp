@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStyleOption>
@@ -214,6 +215,13 @@ void KitFlatColourTest::styleBelongsToItsWidget()
 
 void KitFlatColourTest::colourComboPresses()
 {
+    // A 16-pixel add-more picture for the time of the test.
+    GUI_SKIN::PIXIMG* record = CKitTestEnvironment::Skin()->get_pixmap_image(31);
+    QPixmap* skinPicture = record->pixmap;
+    QPixmap more(16, 16);
+    more.fill(Qt::magenta);
+    record->pixmap = &more;
+    const auto restore = qScopeGuard([record, skinPicture] { record->pixmap = skinPicture; });
     auto* box = new UI::QColorComboBox(m_window.get(), CKitTestEnvironment::Container());
     box->SetSize(QSize(200, 28));
     box->move(20, 20);
@@ -222,12 +230,17 @@ void KitFlatColourTest::colourComboPresses()
     QVERIFY(KitRealPointer::ShowActive(m_window.get()));
     QTRY_VERIFY(box->isVisible());
     box->repaint();
+    const QImage shown = box->grab().toImage();
+    QCOMPARE(shown.pixel(157, 14), QColor(Qt::magenta).rgb());
+    QCOMPARE(shown.pixel(172, 14), QColor(Qt::magenta).rgb());
+    QVERIFY(shown.pixel(156, 14) != QColor(Qt::magenta).rgb());
+    QVERIFY(shown.pixel(173, 14) != QColor(Qt::magenta).rgb());
     QSignalSpy clicked(box, &UI::QColorComboBox::signalComboClicked);
-    QSignalSpy more(box, &UI::QColorComboBox::signalClickedAddMoreBtn);
+    QSignalSpy adds(box, &UI::QColorComboBox::signalClickedAddMoreBtn);
 
     KitRealPointer::Click(box, QPoint(160, 14));
-    QTRY_COMPARE(more.count(), 1);
-    QCOMPARE(more.at(0).at(0).value<UI::QColorComboBox*>(), box);
+    QTRY_COMPARE(adds.count(), 1);
+    QCOMPARE(adds.at(0).at(0).value<UI::QColorComboBox*>(), box);
     QVERIFY(!box->view()->isVisible());
     KitRealPointer::Click(box, QPoint(100, 14), Qt::RightButton);
     QTRY_COMPARE(clicked.count(), 2);
@@ -235,7 +248,7 @@ void KitFlatColourTest::colourComboPresses()
     KitRealPointer::Click(box, QPoint(100, 14));
     QTRY_VERIFY(box->view()->isVisible());
     QCOMPARE(clicked.count(), 3);
-    QCOMPARE(more.count(), 1);
+    QCOMPARE(adds.count(), 1);
     box->hidePopup();
 }
 
@@ -311,14 +324,20 @@ void KitFlatColourTest::editKeys_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<QString>("signal");
-    QTest::newRow("colour Return") << QStringLiteral("colour") << int(Qt::Key_Return) << 0 << QStringLiteral("returnPressed");
-    QTest::newRow("colour keypad Enter") << QStringLiteral("colour") << int(Qt::Key_Enter) << 0 << QStringLiteral("returnPressed");
+    QTest::newRow("colour Return") << QStringLiteral("colour") << int(Qt::Key_Return) << 0
+                                   << QStringLiteral("returnPressed");
+    QTest::newRow("colour keypad Enter") << QStringLiteral("colour") << int(Qt::Key_Enter) << 0
+                                         << QStringLiteral("returnPressed");
     QTest::newRow("colour Shift+Return") << QStringLiteral("colour") << int(Qt::Key_Return) << int(Qt::ShiftModifier)
                                          << QStringLiteral("shiftReturnPressed");
-    QTest::newRow("colour Escape") << QStringLiteral("colour") << int(Qt::Key_Escape) << 0 << QStringLiteral("escPressed");
-    QTest::newRow("search Return") << QStringLiteral("search") << int(Qt::Key_Return) << 0 << QStringLiteral("returnPressed");
-    QTest::newRow("search keypad Enter") << QStringLiteral("search") << int(Qt::Key_Enter) << 0 << QStringLiteral("lineEdit");
-    QTest::newRow("search Escape") << QStringLiteral("search") << int(Qt::Key_Escape) << 0 << QStringLiteral("escPressed");
+    QTest::newRow("colour Escape") << QStringLiteral("colour") << int(Qt::Key_Escape) << 0
+                                   << QStringLiteral("escPressed");
+    QTest::newRow("search Return") << QStringLiteral("search") << int(Qt::Key_Return) << 0
+                                   << QStringLiteral("returnPressed");
+    QTest::newRow("search keypad Enter") << QStringLiteral("search") << int(Qt::Key_Enter) << 0
+                                         << QStringLiteral("lineEdit");
+    QTest::newRow("search Escape") << QStringLiteral("search") << int(Qt::Key_Escape) << 0
+                                   << QStringLiteral("escPressed");
 }
 
 void KitFlatColourTest::editKeys()

@@ -91,6 +91,7 @@ private slots:
     void calendarGrid();
     void calendarClicks();
     void calendarClosesOnPressOutside();
+    void withoutSkinPictures();
 
 private:
     std::unique_ptr<PageOwner> m_window;
@@ -292,9 +293,11 @@ void KitPagersTest::calendarGrid_data()
     QTest::addColumn<QDate>("firstCell");
     QTest::addColumn<int>("dateFormat");
     QTest::addColumn<QString>("title");
-    QTest::newRow("starts on a Sunday") << QDate(2024, 9, 15) << QDate(2024, 8, 26) << 0 << QStringLiteral("2024 September");
+    QTest::newRow("starts on a Sunday") << QDate(2024, 9, 15) << QDate(2024, 8, 26) << 0
+                                        << QStringLiteral("2024 September");
     QTest::newRow("starts on a Monday") << QDate(2024, 4, 2) << QDate(2024, 4, 1) << 1 << QStringLiteral("April 2024");
-    QTest::newRow("February of 28 days") << QDate(2021, 2, 10) << QDate(2021, 2, 1) << 2 << QStringLiteral("February 2021");
+    QTest::newRow("February of 28 days") << QDate(2021, 2, 10) << QDate(2021, 2, 1) << 2
+                                         << QStringLiteral("February 2021");
     QTest::newRow("year's turn") << QDate(2025, 1, 31) << QDate(2024, 12, 30) << 0 << QStringLiteral("2025 January");
 }
 
@@ -385,6 +388,20 @@ void KitPagersTest::calendarClosesOnPressOutside()
     QTRY_VERIFY(!picker->calendar()->isVisible());
     QTest::qWait(200);
     QVERIFY(!picker->calendar()->isVisible());
+}
+
+// Without the skin's fonts and pictures the widgets keep Qt's defaults and still work.
+void KitPagersTest::withoutSkinPictures()
+{
+    auto* picker = new QJOVDateTimePickWidget(nullptr, false, m_window.get(), QColor(17, 33, 48));
+    QVERIFY(KitRealPointer::ShowActive(m_window.get()));
+    picker->setDateTime(Utc(QDate(2024, 2, 29), QTime(23, 59, 59)));
+    QCOMPARE(picker->dateField()->text(), QStringLiteral("2024/02/29"));
+    picker->showCalendar();
+    QVERIFY(QTest::qWaitForWindowExposed(picker->calendar()));
+    QCOMPARE(picker->calendar()->cellDate(0, 0), QDate(2024, 1, 29));
+    picker->calendar()->repaint();
+    picker->calendar()->hide();
 }
 
 QTEST_MAIN(KitPagersTest)

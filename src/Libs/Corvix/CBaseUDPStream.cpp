@@ -1,0 +1,46 @@
+#include "CBaseUDPStream.h"
+
+#include "CSockUtil.h"
+
+namespace Corvix {
+
+namespace {
+
+constexpr unsigned long kReadStepMs = 200;
+constexpr int kLargestDatagram = 65536;
+constexpr int kFixedHeader = 12;
+
+} // namespace
+
+CBaseUDPStream::CBaseUDPStream(int timeFormat) : CBaseRTPStream(timeFormat), m_datagram(kLargestDatagram) {}
+
+void CBaseUDPStream::SetSockets(unsigned int rtpSocket, unsigned int rtspSocket, int videoPayloadType,
+                                int audioPayloadType)
+{
+    m_rtpSocket = rtpSocket;
+    m_rtspSocket = rtspSocket;
+    m_nVideoPayloadType = videoPayloadType;
+    m_nAudioPayloadType = audioPayloadType;
+}
+
+bool CBaseUDPStream::DoJob()
+{
+    if (CSockUtil::PeerClosed(m_rtspSocket))
+        return false;
+    const int ready = CSockUtil::WaitReadable(m_rtpSocket, kReadStepMs);
+    if (ready < 0)
+        return false;
+    if (ready > 0 && !NeedToExit()) {
+        const int received = CSockUtil().Recv(m_rtpSocket, 0, m_datagram.data(), int(m_datagram.size()), 0);
+        if (received >= kFixedHeader) {
+            const int payloadType = m_datagram[1] & 0x7F;
+            if (payloadType == m_nVideoPayloadType)
+                OnVideoPacket(m_datagram.data(), received);
+            else if (payloadType == m_nAudioPayloadType)
+                OnAudioPacket(m_datagram.data(), received);
+        }
+    }
+    return !IsSilent();
+}
+
+} // namespace Corvix

@@ -12,7 +12,6 @@ void MainPanel::slotAboutDlg()
 {
     QGlobalConfig* hub = QGlobalConfig::GetInstance();
     AboutDlg dialog(nullptr, Qt::WindowFlags(), m_pContainer, QString());
-    dialog.setAttribute(Qt::WA_DeleteOnClose, false);
     dialog.m_strVersion = QStringLiteral("2.0.0.32");
     dialog.m_strPlatform = QStringLiteral("x64");
     dialog.m_strBuildDate = QStringLiteral("2017.07.28");

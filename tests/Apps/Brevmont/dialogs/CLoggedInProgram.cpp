@@ -1,14 +1,12 @@
 #include "CLoggedInProgram.h"
 
 #include "Brevmont.h"
+#include "CBuiltInLogin.h"
 #include "CProgramRig.h"
 #include "QGlobalConfig.h"
-#include "QProgramLogin.h"
 
-#include <QApplication>
-#include <QLineEdit>
+#include <QCoreApplication>
 #include <QTest>
-#include <QTimer>
 
 bool CLoggedInProgram::Start(const CProgramRig& rig)
 {
@@ -17,18 +15,7 @@ bool CLoggedInProgram::Start(const CProgramRig& rig)
     QCoreApplication::setApplicationName(QStringLiteral("DIZu2"));
     Brevmont::SetStartPause(0);
     m_pWindow = Brevmont::GetInstance();
-    // The login dialog opens from the event loop; the built-in account logs in.
-    QTimer login;
-    QObject::connect(&login, &QTimer::timeout, [] {
-        auto* dialog = qobject_cast<UI::QProgramLogin*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        const QList<QLineEdit*> fields = dialog->findChildren<QLineEdit*>();
-        fields.at(0)->setText(QStringLiteral("qorvy"));
-        fields.at(1)->setText(QStringLiteral("qorvy"));
-        QTest::keyClick(fields.at(1), Qt::Key_Return);
-    });
-    login.start(20);
+    CBuiltInLogin login;
     m_pWindow->Start();
     m_pWindow->show();
     return QTest::qWaitFor([] { return QGlobalConfig::GetInstance()->IsLogined(); }, 20000);

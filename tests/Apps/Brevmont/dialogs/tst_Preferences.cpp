@@ -549,7 +549,7 @@ void tst_Preferences::osdItemsFollowTheEnableBox()
         for (UI::QColorCheckBox* box : {page->recordStatusBox(), page->cameraNameBox(), page->dateTimeBox()})
             QCOMPARE(box->isEnabled(), on);
         for (QLabel* label : page->itemLabels())
-            QCOMPARE(label->palette().color(QPalette::WindowText).alpha() == 255 || !on, true);
+            QCOMPARE(label->palette().color(QPalette::WindowText), QColor(89, 106, 119, on ? 255 : 77));
     };
     expectEnabled(false);
     QVERIFY(page->recordStatusBox()->isChecked() && !page->cameraNameBox()->isChecked());

@@ -131,6 +131,7 @@ private:
     CLoggedInProgram m_program;
     Brevmont* m_window = nullptr;
     _PREFERENCE_DATA m_baseline;
+    QFile::Permissions m_firstStartMode;
     QString m_strNextFolder;
 };
 
@@ -138,6 +139,7 @@ void tst_Preferences::initTestCase()
 {
     QVERIFY(m_program.Start(m_rig));
     m_window = m_program.Window();
+    m_firstStartMode = QFile::permissions(PreferencePath());
     m_baseline = QGlobalConfig::GetInstance()->GetPreferenceData();
     CFolderChooser::Set([this](QWidget*, const QString&) { return m_strNextFolder; });
 }
@@ -165,8 +167,10 @@ std::unique_ptr<UI::QPreferenceDialog> tst_Preferences::Open()
     dialog->setWindowFlags(dialog->windowFlags() | Qt::WindowStaysOnTopHint);
     dialog->setAttribute(Qt::WA_DeleteOnClose, false);
     dialog->show();
-    if (!QTest::qWaitForWindowExposed(dialog.get()))
-        qWarning("dialog not exposed");
+    // Active, as the modal run makes it: the kit draws an inactive window's combos greyed.
+    dialog->activateWindow();
+    if (!QTest::qWaitForWindowActive(dialog.get()))
+        qWarning("dialog not active");
     return dialog;
 }
 
@@ -203,6 +207,7 @@ QMap<QString, QString> tst_Preferences::ReloadedRecord()
 
 void tst_Preferences::firstStartWritesOwnerOnlyFile()
 {
+    QCOMPARE(m_firstStartMode, OwnerOnly());
     // init() stored it again: the writer keeps the mode whoever calls it.
     QCOMPARE(QFile::permissions(PreferencePath()), OwnerOnly());
     QCOMPARE(ParseFile(PreferencePath()).value("status_check"), QStringLiteral("30"));

@@ -55,6 +55,10 @@ void AboutDlg::initialize()
     setColors();
     m_pTitleBar = new TitlebarEx(this, m_pContainer, kTitleBarFlags);
     connect(m_pTitleBar, &UI::Titlebar::movePosition, this, &AboutDlg::moveWindow);
+    // A bar without window buttons keeps no mode and always asks to maximise: asked again
+    // while maximised, the window returns to normal size.
+    connect(m_pTitleBar, &UI::Titlebar::clicked, this,
+            [this](int request) { setWindowMode(request == 2 && m_windowModes.Mode() == 2 ? 0 : request); });
     m_pTitleBar->setWindowButton(m_windowModes.Mode());
     m_pTitleBar->setTitleName(tr("About"));
     m_pTitleBar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

@@ -73,6 +73,7 @@ bool Titlebar::MakeWindowButtons()
         m_pSignalMapper->setMapping(mapping.first, mapping.second);
     }
     connect(m_pSignalMapper, &QSignalMapper::mappedInt, this, &Titlebar::clicked);
+    connect(this, SIGNAL(clicked(int)), m_pWindow, SLOT(setWindowMode(int)));
     return true;
 }
 
@@ -89,9 +90,6 @@ bool Titlebar::InitDlgItem()
         return false;
     m_pBtnClose->SetNewMouseEvent(true);
     connect(m_pBtnClose, SIGNAL(clicked()), m_pWindow, SLOT(closeWindow()), Qt::QueuedConnection);
-    // Mode requests (the window buttons and a double click) reach the window with or
-    // without window buttons.
-    connect(this, SIGNAL(clicked(int)), m_pWindow, SLOT(setWindowMode(int)));
 
     if (!(m_nFlags & eTF_NoWindowButtons) && !MakeWindowButtons())
         return false;
@@ -203,10 +201,9 @@ void Titlebar::setTitleFont(QFont font)
 
 void Titlebar::setWindowButton(int mode)
 {
-    // Kept without window buttons too: a double click asks by it.
-    m_nWindowButtonMode = quint8(mode);
     if (m_nFlags & eTF_NoWindowButtons)
         return;
+    m_nWindowButtonMode = quint8(mode);
     if (!m_pBtnMax || !m_pBtnRestore)
         return;
     if (mode == 0) {

@@ -113,6 +113,7 @@ private slots:
     void unwritableFileChangesNothing();
     void mappings_data();
     void mappings();
+    void emptySnapshotPathKeepsTheVideoPath();
     void automaticLoginPair_data();
     void automaticLoginPair();
     void osdItemsFollowTheEnableBox();
@@ -507,6 +508,18 @@ void tst_Preferences::mappings()
     });
     QCOMPARE(seen, shown);
     QCOMPARE(Describe(after).value(field), QString::number(kept));
+}
+
+void tst_Preferences::emptySnapshotPathKeepsTheVideoPath()
+{
+    _PREFERENCE_DATA data = m_baseline;
+    data.snapshot_path.clear();
+    data.video_path = QStringLiteral("/srv/video");
+    const _PREFERENCE_DATA after = AfterOk(data, [](UI::QPreferenceDialog* dialog) {
+        QCOMPARE(dialog->systemPage()->videoEdit()->text(), QStringLiteral("/srv/video"));
+    });
+    QCOMPARE(after.snapshot_path, QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+    QCOMPARE(after.video_path, QStringLiteral("/srv/video"));
 }
 
 void tst_Preferences::automaticLoginPair_data()

@@ -25,10 +25,7 @@ constexpr quint16 kTextFont = 37;
 QEventPopupWindowDialog::QEventPopupWindowDialog(QWidget* parent)
     : QBaseDialog(parent)
 {
-    makeTitleWidget();
-    makeContentWidget();
-    makeBottomWidget();
-    WireStandardButtons();
+    MakeAndWire();
 }
 
 QEventPopupWindowDialog::~QEventPopupWindowDialog()
@@ -38,10 +35,7 @@ QEventPopupWindowDialog::~QEventPopupWindowDialog()
 
 void QEventPopupWindowDialog::makeTitleWidget()
 {
-    if (!m_pTitleLabel)
-        m_pTitleLabel = MakeTitleLabel(QString());
-    if (!m_pCloseButton)
-        m_pCloseButton = MakeCloseButton();
+    MakeTitleParts(QString());
 }
 
 void QEventPopupWindowDialog::makeContentWidget()

@@ -51,19 +51,13 @@ QPreferenceDialog::QPreferenceDialog(QWidget* parent)
 
 void QPreferenceDialog::init()
 {
-    makeTitleWidget();
-    makeContentWidget();
-    makeBottomWidget();
-    WireStandardButtons();
+    MakeAndWire();
     slotMapper(PageSystem);
 }
 
 void QPreferenceDialog::makeTitleWidget()
 {
-    if (!m_pTitleLabel)
-        m_pTitleLabel = MakeTitleLabel(tr("Preference"));
-    if (!m_pCloseButton)
-        m_pCloseButton = MakeCloseButton();
+    MakeTitleParts(tr("Preference"));
 }
 
 void QPreferenceDialog::makeContentWidget()

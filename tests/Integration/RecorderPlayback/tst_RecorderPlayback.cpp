@@ -339,26 +339,14 @@ void tst_RecorderPlayback::Start(const QVector<CRecorderScenario::Channel>& chan
     m_config = std::make_unique<CTestGlobalConfig>(qEnvironmentVariable("BREVMONT_SOURCE_DIR") + "/resources");
     m_config->SetYVOManager(m_registry.get());
     m_registry->SetGlobalConfig(m_config.get());
-    m_recorder = TySpDeviceInfo(new DEVICE_INFO);
-    m_recorder->SetDeviceType(JV_DEVICE_TYPE_ARDOVA_NVR);
+    m_recorder = CEngineFixture::RecorderRecord(kGenericRecorderModel, count);
     m_recorder->SetDeviceName(QStringLiteral("recorder"));
     m_recorder->SetAddress(QStringLiteral("127.0.0.1"));
     m_recorder->SetStreamPort(m_simulator->GetPorts().command);
     m_recorder->SetLoginID(QStringLiteral("admin"));
     m_recorder->SetLoginPassword(QStringLiteral("secret"));
-    m_recorder->SetYVOModelID(kGenericRecorderModel);
-    m_recorder->SetDeviceMaxChannel(count);
-    m_recorder->SetGuid(QGlobalConfig::CreateGUID());
-    m_cameras.clear();
-    for (int channel = 0; channel < count; ++channel) {
-        TySpDeviceInfo child(new DEVICE_INFO);
-        child->SetDeviceType(JV_DEVICE_TYPE_ARDOVA_NVR_CAM);
-        child->SetGuid(QGlobalConfig::CreateGUID());
-        child->SetParentGuid(m_recorder->GetGuid());
-        child->SetDeviceChannel(channel);
-        m_recorder->GetChildDevices().append(child);
-        m_cameras << child;
-    }
+    m_recorder->SetDeviceMaxChannel(unsigned(count));
+    m_cameras = m_recorder->GetChildDevices();
     m_config->CreateDevice(m_recorder, false, false);
     for (TySpDeviceInfo& child : m_cameras)
         m_config->CreateDevice(child, false, false);

@@ -81,6 +81,7 @@ bool CBryExportCmdManager::Connect(const QString& address, int port, const QByte
     }
     m_timeOffset = 0;
     m_end = End::None;
+    m_capabilities.Arm();
     SetLink(kConnecting);
     BeginConnect(m_target);
     return true;
@@ -93,10 +94,11 @@ void CBryExportCmdManager::Disconnect()
         CloseSocket();
         SetLink(kDisconnected);
         ClearLoggedIn();
-        m_sizeReport = m_wakeReport = false;
+        m_sizeReport = m_wakeReport = m_capabilitiesReport = false;
         m_end = End::None;
     }
     m_wake.Fail();
+    m_capabilities.Fail();
     qDebug("Export DisConnect OK.");
 }
 
@@ -125,7 +127,7 @@ void CBryExportCmdManager::OnError(const char* where, const asio::error_code& er
            m_receive.Size());
     SetLink(kDisconnected);
     ClearLoggedIn();
-    m_sizeReport = m_wakeReport = false;
+    m_sizeReport = m_wakeReport = m_capabilitiesReport = false;
     m_end = endOfFile ? End::EndOfFile : End::Failure;
 }
 
@@ -137,6 +139,7 @@ void CBryExportCmdManager::AfterError()
         std::swap(end, m_end);
     }
     m_wake.Fail();
+    m_capabilities.Fail();
     if (end != End::None)
         m_owner.With([end](IBryExportOwner& owner) { owner.OnExportEnd(end == End::EndOfFile); });
 }
@@ -145,11 +148,15 @@ void CBryExportCmdManager::AfterReceived()
 {
     bool size = false;
     bool wake = false;
+    bool capabilities = false;
     {
         std::lock_guard<std::mutex> lock(m_stateMutex);
         std::swap(size, m_sizeReport);
         std::swap(wake, m_wakeReport);
+        std::swap(capabilities, m_capabilitiesReport);
     }
+    if (capabilities)
+        m_capabilities.Wake();
     if (size) {
         _YVONOTIFYMSG message;
         message.nType = YVO_MSG_EXPORT_SIZE;
@@ -274,8 +281,10 @@ CBryStep CBryExportCmdManager::ReceiveControl(const uint8_t* packet, size_t avai
 CBryStep CBryExportCmdManager::ReceiveInfo(const uint8_t* packet, size_t available)
 {
     const uint32_t length = Bry::U32(packet, Bry::kOffsetParam2);
-    if (Bry::U32(packet, Bry::kOffsetParam1) == 0 || length == 0)
+    if (Bry::U32(packet, Bry::kOffsetParam1) == 0 || length == 0) {
+        m_capabilitiesReport = true;
         return CBryStep::Done(Bry::kHeaderSize);
+    }
     if (length > Bry::kMaxTextLength) {
         qDebug("[CBryExportCmdManager::ReceiveInfo] ERROR - capability text of %u bytes refused", length);
         return CBryStep::Error();
@@ -289,6 +298,7 @@ CBryStep CBryExportCmdManager::ReceiveInfo(const uint8_t* packet, size_t availab
         std::lock_guard<std::mutex> lock(m_sessionMutex);
         m_dstEnd = dstEnd;
     }
-    m_wakeReport = true;
+    // Not the wake flag: a request issued after the login waits for its own reply.
+    m_capabilitiesReport = true;
     return step;
 }

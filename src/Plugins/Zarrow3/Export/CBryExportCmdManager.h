@@ -50,6 +50,10 @@ public:
     // when the connection failed.
     bool PollingMsg(CBryWait::Duration limit) { return m_wake.PollingMsg(limit); }
 
+    // Waits, processing the caller's Qt events, for the capability reply of this login
+    // (the end of daylight saving time the range requests need); false at the limit.
+    bool WaitCapabilities(CBryWait::Duration limit) { return m_capabilities.PollingMsg(limit); }
+
     void SetMaskChannel(uint32_t mask) { m_mask = mask; }
     uint32_t GetMaskChannel() const { return m_mask.load(); }
     void SetSecondOccurrence(bool on) { m_secondOccurrence = on; }
@@ -78,6 +82,7 @@ private:
     CBryOwnerGate<IBryExportOwner> m_owner;
     Target m_target;
     CBryWait m_wake;
+    CBryWait m_capabilities;
     std::atomic<uint32_t> m_mask{0};
     std::atomic<bool> m_secondOccurrence{false};
     // The value message 73 points at; stays valid while the connection lives.
@@ -95,5 +100,6 @@ private:
     // Reports of the last receive step or failure, made after it without the state mutex.
     bool m_sizeReport = false;
     bool m_wakeReport = false;
+    bool m_capabilitiesReport = false;
     End m_end = End::None;
 };

@@ -45,7 +45,12 @@ bool CBryExportUIThread::Connect(const QString& address, int port, const QByteAr
     m_connection->ArmWait();
     if (!m_connection->Connect(address, port, user, password))
         return false;
-    return m_connection->PollingMsg(m_limits.loginWait) && m_connection->IsLinked();
+    if (!m_connection->PollingMsg(m_limits.loginWait) || !m_connection->IsLinked())
+        return false;
+    // The range requests need the end of daylight saving time of the capability text.
+    if (!m_connection->WaitCapabilities(m_limits.loginWait))
+        qDebug("[CBryExportUIThread::Connect] INFO - no capability reply; ranges go without daylight-saving marks");
+    return m_connection->IsLinked();
 }
 
 bool CBryExportUIThread::Disconnect()

@@ -24,7 +24,8 @@ public:
 
     const std::shared_ptr<CBryExportCmdManager>& Connection() const { return m_connection; }
 
-    // Logged in within the limit (true at once when already connecting or connected).
+    // Logged in within the limit (true at once when already connected); the capability
+    // reply of the login is waited for, at most as long again.
     bool Connect(const QString& address, int port, const QByteArray& user, const QByteArray& password,
                  uint32_t oemCode, bool stream1);
     bool Disconnect();

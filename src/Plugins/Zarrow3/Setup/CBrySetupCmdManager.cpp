@@ -89,7 +89,7 @@ void CBrySetupCmdManager::OnError(const char* where, const asio::error_code& err
     ++m_timerArm;
     m_timer.cancel();
     if (m_stage != Stage::Idle)
-        End(YVO_FWUPGRADE_DISCONNECTED, -1);
+        End(YVO_FWUPGRADE_DISCONNECT, -1);
 }
 
 void CBrySetupCmdManager::AfterError()
@@ -222,18 +222,18 @@ void CBrySetupCmdManager::OnUpgradeReply(uint32_t code, const PACKET_HEADER& rep
                           || (code == Cmd::kAckComplete && m_stage == Stage::Completing);
     if (!expected) {
         qDebug("[CBrySetupCmdManager::OnUpgradeReply] ERROR - reply %u does not fit the upgrade", code);
-        End(YVO_FWUPGRADE_NOT_SUPPORTED, 0);
+        End(YVO_FWUPGRADE_NOT_SUPPORT, 0);
         return;
     }
     switch (code) {
     case Cmd::kAckInfo:
         Queue(Cmd::FileName(QFileInfo(m_file.fileName()).fileName().toUtf8()), Stage::NameSent, m_limits.replyLimit);
-        Report(YVO_FWUPGRADE_OK, 5);
+        Report(YVO_FWUPGRADE_NO_FAILURE, 5);
         break;
     case Cmd::kFileName: OnFileNameReply(reply.U32(Cmd::kOffsetResult)); break;
     case Cmd::kAckSize: OnSizeReply(int32_t(reply.U32(Cmd::kOffsetSize))); break;
     case Cmd::kAckData: OnChunkReply(reply.U32(Cmd::kOffsetResult)); break;
-    default: End(YVO_FWUPGRADE_OK, 100); break;
+    default: End(YVO_FWUPGRADE_NO_FAILURE, 100); break;
     }
 }
 
@@ -246,7 +246,7 @@ void CBrySetupCmdManager::OnFileNameReply(uint32_t result)
     }
     m_chunkSize = result == Cmd::kAcceptLargeChunks ? kLargeChunk : kSmallChunk;
     Queue(Cmd::Size(uint32_t(m_fileSize)), Stage::SizeSent, m_limits.replyLimit);
-    Report(YVO_FWUPGRADE_OK, 10);
+    Report(YVO_FWUPGRADE_NO_FAILURE, 10);
 }
 
 void CBrySetupCmdManager::OnSizeReply(int32_t acknowledged)
@@ -254,11 +254,11 @@ void CBrySetupCmdManager::OnSizeReply(int32_t acknowledged)
     if (uint32_t(acknowledged) != uint32_t(m_fileSize)) {
         qDebug("[CBrySetupCmdManager::OnSizeReply] ERROR - the recorder took %u of %lld bytes", uint32_t(acknowledged),
                static_cast<long long>(m_fileSize));
-        End(YVO_FWUPGRADE_NO_SPACE, -1);
+        End(YVO_FWUPGRADE_NOT_ENOUGH_SPACE, -1);
         return;
     }
     if (SendChunk())
-        Report(YVO_FWUPGRADE_OK, 20);
+        Report(YVO_FWUPGRADE_NO_FAILURE, 20);
 }
 
 void CBrySetupCmdManager::OnChunkReply(uint32_t result)
@@ -268,11 +268,11 @@ void CBrySetupCmdManager::OnChunkReply(uint32_t result)
     if (m_sent == m_fileSize) {
         CloseFile();
         Queue(BRY_DVR_UPGRADE_CMD::Complete(), Stage::Completing, m_limits.completionLimit);
-        Report(YVO_FWUPGRADE_OK, 90);
+        Report(YVO_FWUPGRADE_NO_FAILURE, 90);
         return;
     }
     if (SendChunk())
-        Report(YVO_FWUPGRADE_OK, ChunkProgress(m_sent, m_fileSize));
+        Report(YVO_FWUPGRADE_NO_FAILURE, ChunkProgress(m_sent, m_fileSize));
 }
 
 bool CBrySetupCmdManager::SendChunk()
@@ -283,7 +283,7 @@ bool CBrySetupCmdManager::SendChunk()
     if (count <= 0) {
         qDebug("[CBrySetupCmdManager::SendChunk] ERROR - the firmware file could not be read at byte %lld: %s",
                static_cast<long long>(m_sent), qUtf8Printable(m_file.errorString()));
-        End(YVO_FWUPGRADE_NOT_SUPPORTED, 0);
+        End(YVO_FWUPGRADE_NOT_SUPPORT, 0);
         return false;
     }
     m_sent += count;

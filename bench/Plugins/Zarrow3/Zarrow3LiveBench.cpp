@@ -266,6 +266,31 @@ struct Search {
     Counters counters;
 };
 
+// Per second of an unpaced run after a second's start: payload bytes, frames and the
+// share of one core.
+struct Measured {
+    double bytes = 0;
+    double frames = 0;
+    double cpu = 0;
+};
+
+Measured Measure(const Counters& counters)
+{
+    CBenchClock::Pump(1000);
+    const long long bytesBefore = counters.bytes;
+    const long long framesBefore = counters.frames;
+    const double cpuBefore = CBenchClock::CpuSeconds();
+    QElapsedTimer clock;
+    clock.start();
+    CBenchClock::Pump(kUnpacedMs);
+    const double seconds = double(clock.elapsed()) / 1000;
+    Measured measured;
+    measured.bytes = double(counters.bytes - bytesBefore) / seconds;
+    measured.frames = double(counters.frames - framesBefore) / seconds;
+    measured.cpu = (CBenchClock::CpuSeconds() - cpuBefore) / seconds;
+    return measured;
+}
+
 // Plays the recordings of the channels from the start through the search handle, as
 // fast as the connection takes them, beside a plain reader asking for the same playback.
 void PlaybackUnpaced(const CZarrow3Library& library, const QString& directory, const QString& clip)
@@ -288,17 +313,7 @@ void PlaybackUnpaced(const CZarrow3Library& library, const QString& directory, c
     CSearchRequests::Playback forward;
     forward.time = kRecordingStart;
     library.search.DoPlayback(search.handle, CSearchRequests::PlaybackXml(forward));
-    CBenchClock::Pump(1000);
-    const long long bytesBefore = search.counters.bytes;
-    const long long framesBefore = search.counters.frames;
-    const double cpuBefore = CBenchClock::CpuSeconds();
-    QElapsedTimer clock;
-    clock.start();
-    CBenchClock::Pump(kUnpacedMs);
-    const double seconds = double(clock.elapsed()) / 1000;
-    const double rate = double(search.counters.bytes - bytesBefore) / seconds;
-    const double frames = double(search.counters.frames - framesBefore) / seconds;
-    const double cpu = CBenchClock::CpuSeconds() - cpuBefore;
+    const Measured measured = Measure(search.counters);
     library.Close(search.handle);
 
     QByteArray play = CRecorderWire::ControlPacket(14);
@@ -309,7 +324,7 @@ void PlaybackUnpaced(const CZarrow3Library& library, const QString& directory, c
     recorder.Stop();
     std::printf("playback, unpaced, %d channels through the search handle: %7.1f MB/s of payload, %7.1f frames/s "
                 "(%4.0f %% of one core), plain socket reader %7.1f MB/s\n",
-                kUnpacedChannels, rate / 1e6, frames, 100.0 * cpu / seconds, plainRate / 1e6);
+                kUnpacedChannels, measured.bytes / 1e6, measured.frames, 100.0 * measured.cpu, plainRate / 1e6);
 }
 
 // Exports four hours of the channels through the export handle, as fast as the connection
@@ -329,17 +344,7 @@ void ExportUnpaced(const CZarrow3Library& library, const QString& directory, con
         library.exporter.OpenStream(exporter.handle, CZarrow3Library::StreamXml(1, channel));
     const QDateTime end = kRecordingStart.addSecs(4 * 3600);
     library.exporter.Start(exporter.handle, CZarrow3Library::ExportInfoXml(kRecordingStart, end));
-    CBenchClock::Pump(1000);
-    const long long bytesBefore = exporter.counters.bytes;
-    const long long framesBefore = exporter.counters.frames;
-    const double cpuBefore = CBenchClock::CpuSeconds();
-    QElapsedTimer clock;
-    clock.start();
-    CBenchClock::Pump(kUnpacedMs);
-    const double seconds = double(clock.elapsed()) / 1000;
-    const double rate = double(exporter.counters.bytes - bytesBefore) / seconds;
-    const double frames = double(exporter.counters.frames - framesBefore) / seconds;
-    const double cpu = CBenchClock::CpuSeconds() - cpuBefore;
+    const Measured measured = Measure(exporter.counters);
     library.Close(exporter.handle);
 
     QByteArray start = CRecorderWire::ControlPacket(63);
@@ -353,7 +358,7 @@ void ExportUnpaced(const CZarrow3Library& library, const QString& directory, con
     recorder.Stop();
     std::printf("export, unpaced, %d channels through the export handle: %7.1f MB/s of payload, %7.1f frames/s "
                 "(%4.0f %% of one core), plain socket reader %7.1f MB/s\n",
-                kUnpacedChannels, rate / 1e6, frames, 100.0 * cpu / seconds, plainRate / 1e6);
+                kUnpacedChannels, measured.bytes / 1e6, measured.frames, 100.0 * measured.cpu, plainRate / 1e6);
 }
 
 } // namespace

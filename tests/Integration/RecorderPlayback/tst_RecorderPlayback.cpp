@@ -1,4 +1,4 @@
-#include "CEngineFixture.h"
+#include "CRecorderEngineSetup.h"
 #include "CPBManage.h"
 #include "CRecorderDefaultScenario.h"
 #include "CRecorderPlayback.h"
@@ -22,7 +22,6 @@
 namespace {
 
 constexpr int kWaitMs = 20000;
-constexpr int kGenericRecorderModel = 7;   // the shipped catalogue's recorder, protocol 2
 constexpr int kChannels = CRecorderDefaultScenario::kChannels;
 
 const QDate kSecondDay = CRecorderDefaultScenario::FirstDay().addDays(1);
@@ -110,8 +109,7 @@ private:
 
     QVector<CRecorderScenario::Channel> m_channels;
     std::unique_ptr<CRecorderSimulator> m_simulator;
-    std::unique_ptr<CYVOManager> m_registry;
-    std::unique_ptr<CTestGlobalConfig> m_config;
+    std::unique_ptr<CRecorderEngineSetup> m_setup;
     std::unique_ptr<CYVOManage> m_session;
     CYVOSearchStream* m_stream = nullptr;
     TySpDeviceInfo m_recorder;
@@ -135,35 +133,10 @@ void tst_RecorderPlayback::init()
     m_owner = m_ownerObject.get();
     m_simulator = std::make_unique<CRecorderSimulator>(CRecorderDefaultScenario::Build(m_channels));
     QVERIFY(m_simulator->Start());
-    m_registry = std::make_unique<CYVOManager>();
-    m_config = std::make_unique<CTestGlobalConfig>(qEnvironmentVariable("BREVMONT_SOURCE_DIR") + "/resources");
-    m_config->SetYVOManager(m_registry.get());
-    m_registry->SetGlobalConfig(m_config.get());
-    m_recorder = TySpDeviceInfo(new DEVICE_INFO);
-    m_recorder->SetDeviceType(JV_DEVICE_TYPE_ARDOVA_NVR);
-    m_recorder->SetDeviceName(QStringLiteral("recorder"));
-    m_recorder->SetAddress(QStringLiteral("127.0.0.1"));
-    m_recorder->SetStreamPort(m_simulator->GetPorts().command);
-    m_recorder->SetLoginID(QStringLiteral("admin"));
-    m_recorder->SetLoginPassword(QStringLiteral("secret"));
-    m_recorder->SetYVOModelID(kGenericRecorderModel);
-    m_recorder->SetDeviceMaxChannel(kChannels);
-    m_recorder->SetGuid(QGlobalConfig::CreateGUID());
-    m_cameras.clear();
-    for (int channel = 0; channel < kChannels; ++channel) {
-        TySpDeviceInfo child(new DEVICE_INFO);
-        child->SetDeviceType(JV_DEVICE_TYPE_ARDOVA_NVR_CAM);
-        child->SetGuid(QGlobalConfig::CreateGUID());
-        child->SetParentGuid(m_recorder->GetGuid());
-        child->SetDeviceChannel(channel);
-        m_recorder->GetChildDevices().append(child);
-        m_cameras << child;
-    }
-    m_config->CreateDevice(m_recorder, false, false);
-    for (TySpDeviceInfo& child : m_cameras)
-        m_config->CreateDevice(child, false, false);
-    m_session = std::make_unique<CYVOManage>(1, JV_DEVICE_TYPE_ARDOVA_NVR, m_recorder->GetGuid(), kGenericRecorderModel,
-                                             m_config.get(), false);
+    m_setup = std::make_unique<CRecorderEngineSetup>(m_simulator->GetPorts().command, kChannels);
+    m_recorder = m_setup->recorder;
+    m_cameras = m_setup->cameras;
+    m_session = m_setup->Session(1);
     const QDateTime start = Wall(kSecondDay, QTime(10, 0));
     m_manager->SetCurrentTime(start);
     m_manager->SetPBState(CPBManage::PB_STOPPED);
@@ -189,8 +162,7 @@ void tst_RecorderPlayback::cleanup()
     if (m_session)
         m_session->DisconnectPlaybackStream();
     m_session.reset();
-    m_registry.reset();
-    m_config.reset();
+    m_setup.reset();
     m_simulator.reset();
     m_managerObject.reset();
     m_ownerObject.reset();

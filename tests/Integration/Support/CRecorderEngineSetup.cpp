@@ -19,15 +19,7 @@ CRecorderEngineSetup::CRecorderEngineSetup(int port, int channels)
     recorder->SetYVOModelID(kGenericRecorderModel);
     recorder->SetDeviceMaxChannel(channels);
     recorder->SetGuid(QGlobalConfig::CreateGUID());
-    for (int channel = 0; channel < channels; ++channel) {
-        TySpDeviceInfo child(new DEVICE_INFO);
-        child->SetDeviceType(JV_DEVICE_TYPE_ARDOVA_NVR_CAM);
-        child->SetGuid(QGlobalConfig::CreateGUID());
-        child->SetParentGuid(recorder->GetGuid());
-        child->SetDeviceChannel(channel);
-        recorder->GetChildDevices().append(child);
-        cameras << child;
-    }
+    cameras = CEngineFixture::AddCameras(recorder, channels);
     config->CreateDevice(recorder, false, false);
     for (TySpDeviceInfo& child : cameras)
         config->CreateDevice(child, false, false);

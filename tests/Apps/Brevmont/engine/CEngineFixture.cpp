@@ -121,13 +121,8 @@ TySpDeviceInfo CEngineFixture::AddCamera(const QString& mainUri)
     return camera;
 }
 
-TySpDeviceInfo CEngineFixture::AddRecorder(int channels)
+QList<TySpDeviceInfo> CEngineFixture::AddCameras(const TySpDeviceInfo& recorder, int channels)
 {
-    TySpDeviceInfo recorder(new DEVICE_INFO);
-    recorder->SetDeviceType(JV_DEVICE_TYPE_ARDOVA_NVR);
-    recorder->SetDeviceName(QStringLiteral("recorder %1").arg(++m_nDevices));
-    recorder->SetYVOModelID(kRecorderModel);
-    recorder->SetGuid(QGlobalConfig::CreateGUID());
     QList<TySpDeviceInfo> children;
     for (int channel = 0; channel < channels; ++channel) {
         TySpDeviceInfo child(new DEVICE_INFO);
@@ -138,6 +133,17 @@ TySpDeviceInfo CEngineFixture::AddRecorder(int channels)
         recorder->GetChildDevices().append(child);
         children << child;
     }
+    return children;
+}
+
+TySpDeviceInfo CEngineFixture::AddRecorder(int channels)
+{
+    TySpDeviceInfo recorder(new DEVICE_INFO);
+    recorder->SetDeviceType(JV_DEVICE_TYPE_ARDOVA_NVR);
+    recorder->SetDeviceName(QStringLiteral("recorder %1").arg(++m_nDevices));
+    recorder->SetYVOModelID(kRecorderModel);
+    recorder->SetGuid(QGlobalConfig::CreateGUID());
+    QList<TySpDeviceInfo> children = AddCameras(recorder, channels);
     config->CreateDevice(recorder, false, true);
     for (TySpDeviceInfo& child : children) {
         child->SetManagerID(recorder->GetManagerID());

@@ -261,7 +261,8 @@ void Unpaced(const CZarrow3Library& library, const QString& directory, const QSt
                 kUnpacedChannels, exportsRate / 1e6, 100.0 * cpu / seconds, plainRate / 1e6);
 }
 
-struct Search {
+// A search or export handle and what reached its stream callback.
+struct Recorded {
     void* handle = nullptr;
     Counters counters;
 };
@@ -298,7 +299,7 @@ void PlaybackUnpaced(const CZarrow3Library& library, const QString& directory, c
     Recorder recorder;
     if (!recorder.Start(directory, clip, kUnpacedChannels, false))
         return;
-    Search search;
+    Recorded search;
     search.handle = library.Create(YVO_INTERFACE_SEARCH);
     library.search.RegisterHandler(search.handle, YVO_HANDLER_STREAM, reinterpret_cast<void*>(&Counters::OnFrame),
                                    &search.counters);
@@ -334,7 +335,7 @@ void ExportUnpaced(const CZarrow3Library& library, const QString& directory, con
     Recorder recorder;
     if (!recorder.Start(directory, clip, kUnpacedChannels, false))
         return;
-    Search exporter;
+    Recorded exporter;
     exporter.handle = library.Create(YVO_INTERFACE_EXPORT);
     library.exporter.RegisterHandler(exporter.handle, YVO_HANDLER_STREAM, reinterpret_cast<void*>(&Counters::OnFrame),
                                      &exporter.counters);

@@ -31,6 +31,8 @@ uint32_t AudioCodecOf(uint32_t pluginCodec)
     }
 }
 
+} // namespace
+
 void FillCalendar(CAP_CALENDAR& calendar, int64_t seconds)
 {
     const QDateTime time = QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC);
@@ -45,8 +47,6 @@ void FillCalendar(CAP_CALENDAR& calendar, int64_t seconds)
     calendar.wSecond = static_cast<uint16_t>(clock.second());
     calendar.wMilliseconds = 0;
 }
-
-} // namespace
 
 bool FillCapData(CORVIX_CAP_DATA& record, const _YVOSTREAMDATA& frame)
 {

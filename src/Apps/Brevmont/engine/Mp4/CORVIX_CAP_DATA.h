@@ -88,6 +88,9 @@ static_assert(offsetof(CORVIX_CAP_DATA, nWidth) == 148, "record layout");
 static_assert(offsetof(CORVIX_CAP_DATA, bFlush) == 158, "record layout");
 static_assert(sizeof(CORVIX_CAP_DATA) == 168, "record layout");
 
+// The UTC calendar fields of a time in seconds since 1970-01-01 UTC (millisecond 0).
+void FillCalendar(CAP_CALENDAR& calendar, int64_t seconds);
+
 // Builds the record of a video or audio stream frame: zeroed, then channel, UTC calendar
 // time, seconds and milliseconds, codec, payload (not copied) and the media fields.
 // False for other media types (the record is then zeroed only).

@@ -97,6 +97,7 @@ void CExportExecuter::Shutdown()
         return;
     {
         QMutexLocker lock(&m_mtLoop);
+        m_cvLoop.wakeAll();
         while (m_bLoopRunning)
             m_cvLoop.wait(&m_mtLoop);
     }
@@ -469,13 +470,14 @@ bool CExportExecuter::StartExport(const _EXPORTTASK& task, CYVOManage*& session)
     }
     session = new CYVOManage(int(task.ullTaskID), device->GetDeviceType(), task.strDeviceID, device->GetYVOModelID(),
                              config, false);
-    session->RegisterHandler(&CExportExecuter::OnYVOManageMessage, reinterpret_cast<quint64>(this));
     session->SetExportStreamType(task.bMainStream);
     if (!session->ConnectExportSession()) {
         qDebug("[CExportExecuter::ExecuteNextTask] ERROR - the export session of task %llu did not connect",
                task.ullTaskID);
         return false;
     }
+    // Registered once connected: a refused connection reports nothing the task needs.
+    session->RegisterHandler(&CExportExecuter::OnYVOManageMessage, reinterpret_cast<quint64>(this));
     if (task.ullSize == 0) {
         std::list<int> channels = task.listChannels;
         const quint64 size = session->GetExportSize(&channels, task.dtStart, task.dtEnd, -1, false, 3);

@@ -1,10 +1,14 @@
 // Clip exports through the executer, the session and the clip sink, from the mock plug-in's
 // export frames; the container is checked by an independent reader.
+#include "CClipFixture.h"
 #include "CEngineFixture.h"
+#include "CMp4Probe.h"
+#include "CTestFrame.h"
 #include "CExportExecuter.h"
 #include "CYVOManage.h"
 #include "YVODefine.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -14,7 +18,9 @@
 #include <QThread>
 #include <QtTest>
 
+#include <csignal>
 #include <memory>
+#include <sys/resource.h>
 
 namespace {
 
@@ -80,8 +86,15 @@ private slots:
     void fourChannelsReadBack();
     void failuresLeaveNothing_data();
     void failuresLeaveNothing();
+    void mp4FilesPerChannel();
+    void fullDiskFails_data();
+    void fullDiskFails();
     void executerTables();
     void progressAndRecord();
+
+public:
+    // A child process: one export under a file-size limit; prints its result.
+    static int RunFullDiskChild(int format, const QString& folder);
 
 private:
     _EXPORTTASK Task(int format, const QString& path, int channels);
@@ -319,6 +332,120 @@ void tst_ClipExport::failuresLeaveNothing()
     }
 }
 
+// Two recorder channels as MP4 files: one "[n].mp4" per channel with every frame of the clip.
+void tst_ClipExport::mp4FilesPerChannel()
+{
+    CClipFixture clip;
+    QVERIFY(clip.Make(dir.path(), "h264", "alaw", 2));
+    const QString path = dir.filePath("cam_[CH].mp4");
+    const _EXPORTTASK task = Task(4, path, 2);
+    executer->Start();
+    QVERIFY(executer->AddTask(task));
+    CYVOManage* session = WaitForSession(task.ullTaskID);
+    QVERIFY(session);
+    const unsigned long long handle = session->GetExportAdapter().GetHandle();
+    for (const CClipFixture::Frame& frame : clip.Frames(kStart.toMSecsSinceEpoch())) {
+        for (int channel : {1, 0}) {
+            CTestFrame record(clip, frame, channel);
+            fixture->mock.NotifyStream(handle, record.Get());
+        }
+    }
+    fixture->mock.NotifyMessage(handle, YVO_MSG_EXPORT_STOPPED, 1, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(executer->GetTaskStatus(task.ullTaskID), EXPORT_TASK_STATUS_DONE, 10000);
+    QCOMPARE(executer->GetTaskResult(task.ullTaskID), EXPORT_TASK_RESULT_SUCCEEDED);
+    for (const QString name : {"cam_[1].mp4", "cam_[2].mp4"}) {
+        const QString file = dir.filePath(name);
+        QVERIFY2(QFile::exists(file) && !QFile::exists(file + ".part"), qPrintable(file));
+        CMp4Probe probe;
+        QVERIFY(probe.Load(file));
+        QCOMPARE(probe.TrackOf("video").codec, QString("h264"));
+        QCOMPARE(probe.TrackOf("video").readFrames, int(clip.videoUnits.size()));
+        QVERIFY(CMp4Probe::DecodesCleanly(file));
+    }
+}
+
+void tst_ClipExport::fullDiskFails_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::newRow("clip") << 1;
+    QTest::newRow("mp4") << 4;
+}
+
+// A full disk (a child under a file-size limit, SIGXFSZ ignored) fails the export and leaves
+// nothing under the final name.
+void tst_ClipExport::fullDiskFails()
+{
+    QFETCH(int, format);
+    const QString folder = dir.filePath(QStringLiteral("full%1").arg(format));
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("BREVMONT_CLIP_CHILD", QString::number(format));
+    environment.insert("BREVMONT_CLIP_DIR", folder);
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), QStringList());
+    QVERIFY(child.waitForFinished(120000));
+    const QString output = QString::fromUtf8(child.readAllStandardOutput());
+    QVERIFY2(child.exitCode() == 0, qPrintable(output + child.readAllStandardError().right(3000)));
+    QVERIFY2(output.contains("result 2"), qPrintable(output));
+    const QStringList left = QDir(folder).entryList({"full*"}, QDir::Files);
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(", ")));
+}
+
+int tst_ClipExport::RunFullDiskChild(int format, const QString& folder)
+{
+    CClipFixture clip;
+    if (!QDir().mkpath(folder) || !clip.Make(folder, "h264", "alaw", 4))
+        return 2;
+    CEngineFixture fixture;
+    const TySpDeviceInfo recorder = fixture.AddRecorder(1);
+    recorder->SetAddress("127.0.0.1");
+    QFile player(QDir(fixture.config->GetDirectory(APP_DIRECTORY_MODULE)).filePath("Fennick.exe"));
+    if (!player.open(QIODevice::WriteOnly) || player.write(QByteArray(4096, 'p')) != 4096)
+        return 3;
+    player.close();
+    CExportExecuter executer;
+    executer.SetGlobalConfig(fixture.config.get());
+    _EXPORTTASK task;
+    task.ullTaskID = 1;
+    task.strDeviceID = recorder->GetGuid();
+    task.nDeviceType = JV_DEVICE_TYPE_ARDOVA_NVR;
+    task.listStreamIDs << recorder->GetChildDevices()[0]->GetGuid();
+    task.listChannels.push_back(0);
+    task.nFormat = format;
+    task.dtStart = kStart;
+    task.dtEnd = kStart.addSecs(400);
+    task.strFilePath = QDir(folder).filePath(format == 1 ? "full.exe" : "full_[CH].mp4");
+    task.ullProgressTotal = 100;
+    executer.Start();
+    executer.AddTask(task);
+    QElapsedTimer waited;
+    waited.start();
+    while (!executer.FindTaskBy(1).pSession && waited.elapsed() < 10000)
+        QThread::msleep(20);
+    CYVOManage* session = executer.FindTaskBy(1).pSession;
+    if (!session)
+        return 4;
+    const rlim_t limit = 256 * 1024;
+    const rlimit size{limit, limit};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &size);
+    const unsigned long long handle = session->GetExportAdapter().GetHandle();
+    for (int loop = 0; loop < 20; ++loop) {
+        for (const CClipFixture::Frame& frame : clip.Frames(kStart.toMSecsSinceEpoch() + loop * 4000)) {
+            CTestFrame record(clip, frame, 0);
+            fixture.mock.NotifyStream(handle, record.Get());
+        }
+    }
+    fixture.mock.NotifyMessage(handle, YVO_MSG_EXPORT_STOPPED, 1, 0);
+    waited.restart();
+    while (executer.GetTaskStatus(1) != EXPORT_TASK_STATUS_DONE && waited.elapsed() < 20000)
+        QThread::msleep(20);
+    printf("result %d\n", int(executer.GetTaskResult(1)));
+    fflush(stdout);
+    executer.Stop();
+    return 0;
+}
+
 // Messages in order and on their threads, the 101st task, device type 1, unknown devices,
 // Stop then Start.
 void tst_ClipExport::executerTables()
@@ -420,5 +547,14 @@ void tst_ClipExport::progressAndRecord()
     QCOMPARE(executer->GetTaskResult(task.ullTaskID), EXPORT_TASK_RESULT_STOPPED);
 }
 
-QTEST_MAIN(tst_ClipExport)
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    const QString format = qEnvironmentVariable("BREVMONT_CLIP_CHILD");
+    if (!format.isEmpty())
+        return tst_ClipExport::RunFullDiskChild(format.toInt(), qEnvironmentVariable("BREVMONT_CLIP_DIR"));
+    tst_ClipExport test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_ClipExport.moc"

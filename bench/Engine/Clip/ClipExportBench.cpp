@@ -119,6 +119,7 @@ int main(int argc, char* argv[])
 
     CEngineFixture fixture;
     const TySpDeviceInfo recorder = fixture.AddRecorder(kChannels);
+    recorder->SetAddress("127.0.0.1");
     QFile player(QDir(fixture.config->GetDirectory(APP_DIRECTORY_MODULE)).filePath("Fennick.exe"));
     if (!fixture.IsReady() || !player.open(QIODevice::WriteOnly) || player.write(QByteArray(1 << 20, 'p')) <= 0)
         return 1;

@@ -485,7 +485,11 @@ void tst_ClipExport::executerTables()
     executer->GetTasks(tasks);
     QCOMPARE(int(tasks.size()), 100);
     executer->ClearTasks();
-    heard.Take();
+    QList<QPair<unsigned, quint64>> cleared = heard.Take();
+    // 1 for each task, 3 before it for the one still ready, then 2.
+    QCOMPARE(cleared.size(), 102);
+    QCOMPARE(cleared.count(qMakePair(3u, extra.ullTaskID)), 1);
+    QCOMPARE(cleared.last(), qMakePair(2u, quint64(0)));
     for (int i = 0; i < 100; ++i)
         QVERIFY(executer->AddTask(Task(1, dir.filePath("r.exe"), 1)));
     QVERIFY(!executer->AddTask(Task(1, dir.filePath("r.exe"), 1)));
@@ -498,9 +502,11 @@ void tst_ClipExport::executerTables()
     QCOMPARE(executer->GetReadyTaskCount(), 0);
     QCOMPARE(executer->GetRunningTaskCount(), 0);
     executer->GetTasks(tasks);
-    QVERIFY(std::all_of(tasks.begin(), tasks.end(), [](const _EXPORTTASK& task) {
-        return task.nResult == EXPORT_TASK_RESULT_STOPPED || task.nResult == EXPORT_TASK_RESULT_FAILED;
-    }));
+    const QList<QPair<unsigned, quint64>> stopped = heard.Take();
+    for (const _EXPORTTASK& task : tasks) {
+        QCOMPARE(task.nResult, EXPORT_TASK_RESULT_STOPPED);
+        QVERIFY(stopped.contains(qMakePair(3u, task.ullTaskID)));
+    }
     executer->Start();
     QTest::qWait(700);
     QCOMPARE(executer->GetRunningTaskCount(), 0);

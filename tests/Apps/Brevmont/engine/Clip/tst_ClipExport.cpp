@@ -2,6 +2,7 @@
 // export frames; the container is checked by an independent reader.
 #include "CClipFixture.h"
 #include "CEngineFixture.h"
+#include "CLogCapture.h"
 #include "CMp4Probe.h"
 #include "CTestFrame.h"
 #include "CExportExecuter.h"
@@ -86,6 +87,8 @@ private slots:
     void fourChannelsReadBack();
     void failuresLeaveNothing_data();
     void failuresLeaveNothing();
+    void badFramesAmongGood_data();
+    void badFramesAmongGood();
     void mp4FilesPerChannel();
     void fullDiskFails_data();
     void fullDiskFails();
@@ -99,7 +102,7 @@ public:
 private:
     _EXPORTTASK Task(int format, const QString& path, int channels);
     CYVOManage* WaitForSession(quint64 id);
-    void Deliver(CYVOManage* session, const CFrame& frame);
+    void Deliver(CYVOManage* session, const CFrame& frame, uint32_t codec = YVO_VIDEO_H264, int length = -1);
     QJsonObject FixtureOf(const QList<CFrame>& frames, const QString& password);
 
     std::unique_ptr<CEngineFixture> fixture;
@@ -164,10 +167,10 @@ CYVOManage* tst_ClipExport::WaitForSession(quint64 id)
     return executer->FindTaskBy(id).pSession;
 }
 
-void tst_ClipExport::Deliver(CYVOManage* session, const CFrame& frame)
+void tst_ClipExport::Deliver(CYVOManage* session, const CFrame& frame, uint32_t codec, int length)
 {
     _YVODATAVIDEO video;
-    video.nCodec = YVO_VIDEO_H264;
+    video.nCodec = codec;
     video.nWidth = uint32_t(frame.width);
     video.nHeight = uint32_t(frame.height);
     video.nFrameType = frame.key ? 1 : 2;
@@ -180,7 +183,7 @@ void tst_ClipExport::Deliver(CYVOManage* session, const CFrame& frame)
     data.nChannel = uint32_t(frame.channel);
     QByteArray payload = frame.payload;
     data.pData = payload.isNull() ? nullptr : reinterpret_cast<uint8_t*>(payload.data());
-    data.nLength = payload.size();
+    data.nLength = length < 0 ? payload.size() : length;
     data.pInfo = frame.media == 1 ? static_cast<_YVOSTRUCTUREBASE*>(&video) : &audio;
     data.tmFrame.time = frame.seconds;
     data.tmFrame.millitm = uint16_t(frame.millis);
@@ -330,6 +333,46 @@ void tst_ClipExport::failuresLeaveNothing()
         QVERIFY2(!QFile::exists(file), qPrintable(file));
         QVERIFY2(!QFile::exists(file + ".part"), qPrintable(file));
     }
+}
+
+void tst_ClipExport::badFramesAmongGood_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::newRow("clip") << 1;
+    QTest::newRow("mp4") << 4;
+}
+
+// Empty and oversized frames are dropped with one log line each, a frame of an unknown codec
+// and one going back in time harm nothing: the export of the good frames succeeds.
+void tst_ClipExport::badFramesAmongGood()
+{
+    QFETCH(int, format);
+    CClipFixture clip;
+    QVERIFY(clip.Make(dir.path(), "h264", "", 1));
+    const QString path = dir.filePath(format == 1 ? "bad.exe" : "bad_[CH].mp4");
+    const _EXPORTTASK task = Task(format, path, 1);
+    executer->Start();
+    QVERIFY(executer->AddTask(task));
+    CYVOManage* session = WaitForSession(task.ullTaskID);
+    QVERIFY(session);
+    CLogCapture log;
+    const qint64 t0 = kStart.toSecsSinceEpoch();
+    const QByteArray key = clip.videoUnits[0];
+    const QByteArray next = clip.videoUnits[1];
+    Deliver(session, CFrame{0, 1, true, t0, 0, key, 320, 240});
+    Deliver(session, CFrame{0, 1, false, t0, 40, QByteArray(), 320, 240});
+    Deliver(session, CFrame{0, 1, false, t0, 80, next, 320, 240}, YVO_VIDEO_H264, 17 * 1024 * 1024);
+    Deliver(session, CFrame{0, 1, false, t0, 120, next, 320, 240}, 9);
+    Deliver(session, CFrame{0, 1, false, t0 - 3, 0, next, 320, 240});
+    Deliver(session, CFrame{0, 1, false, t0 + 1, 0, next, 320, 240});
+    fixture->mock.NotifyMessage(session->GetExportAdapter().GetHandle(), YVO_MSG_EXPORT_STOPPED, 1, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(executer->GetTaskStatus(task.ullTaskID), EXPORT_TASK_STATUS_DONE, 10000);
+    QCOMPARE(executer->GetTaskResult(task.ullTaskID), EXPORT_TASK_RESULT_SUCCEEDED);
+    QCOMPARE(log.Matching("an empty frame of channel 0 dropped").size(), 1);
+    QCOMPARE(log.Matching("an oversized frame of channel 0 dropped").size(), 1);
+    QVERIFY(QFile::exists(format == 1 ? path : dir.filePath("bad_[1].mp4")));
+    if (format == 4)
+        QVERIFY(CMp4Probe::DecodesCleanly(dir.filePath("bad_[1].mp4")));
 }
 
 // Two recorder channels as MP4 files: one "[n].mp4" per channel with every frame of the clip.

@@ -188,13 +188,18 @@ bool CExportExecuter::AddTask(_EXPORTTASK task)
             }
             dropped = finished->first;
         }
-        if (dropped)
-            RemoveTask(dropped);
-        const auto existing = m_mapTasks.find(task.ullTaskID);
+    }
+    // Sessions are released outside the task lock: their workers may be waiting for it.
+    if (dropped)
+        RemoveTask(dropped);
+    CYVOManage* replaced = nullptr;
+    {
+        QMutexLocker locker(&m_mtTasks);
         // A task put back under its id (a retry) replaces the old record, which has ended.
+        const auto existing = m_mapTasks.find(task.ullTaskID);
         if (existing != m_mapTasks.end()) {
             SetTaskStatus(task.ullTaskID, EXPORT_TASK_STATUS_DONE);
-            ReleaseSession(existing->second.pSession);
+            replaced = existing->second.pSession;
         }
         const EXPORT_TASK_STATUS status = task.nStatus;
         task.nStatus = EXPORT_TASK_STATUS_DONE;
@@ -202,6 +207,7 @@ bool CExportExecuter::AddTask(_EXPORTTASK task)
         m_mapTasks[task.ullTaskID] = task;
         SetTaskStatus(task.ullTaskID, status);
     }
+    ReleaseSession(replaced);
     NotifyOwnMessage(MSG_ADDED, task.ullTaskID);
     return true;
 }
@@ -444,14 +450,17 @@ void CExportExecuter::ExecuteNextTask()
             EndTask(task.ullTaskID, EXPORT_TASK_RESULT_FAILED);
             continue;
         }
-        QMutexLocker locker(&m_mtTasks);
-        const auto found = m_mapTasks.find(task.ullTaskID);
-        if (found == m_mapTasks.end() || found->second.nStatus != EXPORT_TASK_STATUS_RUNNING) {
-            // Stopped or removed while it started.
-            ReleaseSession(session);
-            continue;
+        bool kept = false;
+        {
+            QMutexLocker locker(&m_mtTasks);
+            const auto found = m_mapTasks.find(task.ullTaskID);
+            kept = found != m_mapTasks.end() && found->second.nStatus == EXPORT_TASK_STATUS_RUNNING;
+            if (kept)
+                SetTaskManager(task.ullTaskID, session);
         }
-        SetTaskManager(task.ullTaskID, session);
+        // A task stopped or removed while it started loses its session.
+        if (!kept)
+            ReleaseSession(session);
     }
 }
 

@@ -4,7 +4,8 @@
 usage: read_clip.py CLIP FIXTURE.json
 The fixture names the player file, the channel names, the password and every frame
 (channel index, media, key flag, UTC seconds and milliseconds, payload in hex and its
-stream description). Prints one line per fault and exits 1 on any; prints a summary line.
+stream description). With "tieRule": false the frames were delivered in time order and
+only each channel's sequence and the time order are compared (ties may go either way). Prints one line per fault and exits 1 on any; prints a summary line.
 """
 import datetime
 import hashlib
@@ -213,10 +214,18 @@ def main():
         date, time = date_time(f["sec"], f["ms"])
         expected.append({"ch": f["ch"], "media": f["media"], "key": f["key"], "date": date, "time": time,
                          "payload": f["payload"], "desc": f["desc"]})
-    # Time order across channels; on a full tie the higher channel index first.
-    expected.sort(key=lambda f: (f["date"], f["time"], -f["ch"]))
     check(len(frames) == len(expected), "%d frames, %d expected" % (len(frames), len(expected)))
-    for i, (got, want) in enumerate(zip(frames, expected)):
+    if fixture.get("tieRule", True):
+        # Time order across channels; on a full tie the higher channel index first.
+        expected.sort(key=lambda f: (f["date"], f["time"], -f["ch"]))
+        pairs = list(zip(frames, expected))
+    else:
+        # Frames delivered in time order: non-decreasing times, each channel's frames as sent.
+        times = [(f["date"], f["time"]) for f in frames]
+        check(times == sorted(times), "frames not in time order")
+        pairs = [(got, want) for ch in range(n)
+                 for got, want in zip([f for f in frames if f["ch"] == ch], [f for f in expected if f["ch"] == ch])]
+    for i, (got, want) in enumerate(pairs):
         if not check(got == want, "frame %d: %s != %s" % (i, got, want)):
             break
     if frames:

@@ -57,8 +57,8 @@ double Export(CEngineFixture& fixture, const TySpDeviceInfo& recorder, int forma
         video.nFrameType = keys[i] ? 1 : 2;
         frame.pData = reinterpret_cast<uint8_t*>(const_cast<char*>(units[i].constData()));
         frame.nLength = units[i].size();
-        frame.tmFrame.time = time / 1000;
-        frame.tmFrame.millitm = uint16_t(time % 1000);
+        frame.tmReceive.time = time / 1000;
+        frame.tmReceive.millitm = uint16_t(time % 1000);
         for (int channel = 0; channel < kChannels; ++channel) {
             frame.nChannel = uint32_t(channel);
             sink->OnReceive(&frame);

@@ -220,7 +220,8 @@ void CYVOClipStream::OnReceive(_YVOSTREAMDATA* frame)
     if (m_bStop || !m_bWriterActive)
         return;
     Engine::CORVIX_CAP_DATA record;
-    if (!Engine::FillCapData(record, *frame) || !IsSound(*frame))
+    // Export frames are recorded frames: their time is the first stamp.
+    if (!Engine::FillCapData(record, *frame, frame->tmReceive) || !IsSound(*frame))
         return;
     if (m_nFormat == FORMAT_MP4)
         m_mp4.AddQueue(&record);

@@ -50,15 +50,20 @@ void FillCalendar(CAP_CALENDAR& calendar, int64_t seconds)
 
 bool FillCapData(CORVIX_CAP_DATA& record, const _YVOSTREAMDATA& frame)
 {
+    return FillCapData(record, frame, frame.tmFrame);
+}
+
+bool FillCapData(CORVIX_CAP_DATA& record, const _YVOSTREAMDATA& frame, const _YVOTIMEB& stamp)
+{
     std::memset(&record, 0, sizeof(record));
     const _YVODATAVIDEO* video = frame.Video();
     const _YVODATAAUDIO* audio = frame.Audio();
     if (!video && !audio)
         return false;
     record.nChannel = static_cast<int32_t>(frame.nChannel);
-    FillCalendar(record.stTime, frame.tmFrame.time);
-    record.nSeconds = frame.tmFrame.time;
-    record.nMilliseconds = frame.tmFrame.millitm;
+    FillCalendar(record.stTime, stamp.time);
+    record.nSeconds = stamp.time;
+    record.nMilliseconds = stamp.millitm;
     record.pData = frame.pData;
     record.nLength = frame.nLength;
     if (video) {

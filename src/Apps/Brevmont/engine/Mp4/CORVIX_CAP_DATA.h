@@ -4,6 +4,7 @@
 #include <cstdint>
 
 struct _YVOSTREAMDATA;
+struct _YVOTIMEB;
 
 // The engine's own frame record on its way from a stream sink to a file writer.
 // It lives in this namespace so that it never meets the device communication
@@ -95,5 +96,8 @@ void FillCalendar(CAP_CALENDAR& calendar, int64_t seconds);
 // time, seconds and milliseconds, codec, payload (not copied) and the media fields.
 // False for other media types (the record is then zeroed only).
 bool FillCapData(CORVIX_CAP_DATA& record, const _YVOSTREAMDATA& frame);
+// The same with the frame time taken from the given stamp of the frame (a recorded frame
+// carries its recording time in its first stamp, the receive stamp).
+bool FillCapData(CORVIX_CAP_DATA& record, const _YVOSTREAMDATA& frame, const _YVOTIMEB& stamp);
 
 } // namespace Engine

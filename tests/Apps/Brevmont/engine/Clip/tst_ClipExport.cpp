@@ -185,8 +185,8 @@ void tst_ClipExport::Deliver(CYVOManage* session, const CFrame& frame, uint32_t 
     data.pData = payload.isNull() ? nullptr : reinterpret_cast<uint8_t*>(payload.data());
     data.nLength = length < 0 ? payload.size() : length;
     data.pInfo = frame.media == 1 ? static_cast<_YVOSTRUCTUREBASE*>(&video) : &audio;
-    data.tmFrame.time = frame.seconds;
-    data.tmFrame.millitm = uint16_t(frame.millis);
+    data.tmReceive.time = frame.seconds;
+    data.tmReceive.millitm = uint16_t(frame.millis);
     fixture->mock.NotifyStream(session->GetExportAdapter().GetHandle(), &data);
     data.pData = nullptr;
 }

@@ -212,7 +212,7 @@ void tst_ExportSession::clipMessagesAndFile()
     frame.pData = reinterpret_cast<uint8_t*>(payload.data());
     frame.nLength = payload.size();
     frame.pInfo = &video;
-    frame.tmFrame.time = kStart.toSecsSinceEpoch() + 50;
+    frame.tmReceive.time = kStart.toSecsSinceEpoch() + 50;
     fixture->mock.NotifyStream(handle, &frame);
     fixture->mock.NotifyStream(session->GetLiveAdapter().GetHandle(), &frame);
     frame.pData = nullptr;

@@ -182,6 +182,9 @@ void tst_ClipExportRecorder::twoChannels()
             CMp4Probe probe;
             QVERIFY(probe.Load(file));
             QCOMPARE(probe.TrackOf("video").readFrames, expected);
+            // The range's length, less the frames before the first key frame and one frame time.
+            const double last = probe.PacketsOf("video").last().ptsTime;
+            QVERIFY2(last > from.secsTo(to) - 2 && last < from.secsTo(to), qPrintable(QString::number(last)));
             QVERIFY(CMp4Probe::DecodesCleanly(file));
         }
         return;
@@ -191,14 +194,14 @@ void tst_ClipExportRecorder::twoChannels()
     QJsonArray names, list;
     for (int channel : exported)
         names << m_cameras.at(channel)->GetDeviceName(true);
-    const qint64 limit = frames.first().time + from.secsTo(to);
+    const qint64 limit = frames.first().receiveTime + from.secsTo(to);
     for (const CRecorderCollector::Frame& frame : frames) {
         const int index = exported.indexOf(int(frame.channel));
-        if (index < 0 || frame.time > limit)
+        if (index < 0 || frame.receiveTime > limit)
             continue;
         const bool video = frame.media == YVO_MEDIA_VIDEO;
         QJsonObject entry{{"ch", index}, {"media", int(frame.media)}, {"key", video && frame.frameType == 1 ? 1 : 0},
-                          {"sec", qint64(frame.time)}, {"ms", int(frame.milliseconds)},
+                          {"sec", qint64(frame.receiveTime)}, {"ms", int(frame.receiveMilliseconds)},
                           {"payload", QString::fromLatin1(frame.payload.toHex())}};
         entry["desc"] = QJsonArray{frame.codec == YVO_VIDEO_H265 ? 9 : 5, int(frame.width), int(frame.height)};
         QVERIFY(video);

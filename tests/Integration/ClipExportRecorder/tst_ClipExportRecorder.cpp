@@ -16,6 +16,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -27,6 +28,7 @@ constexpr int kWaitMs = 30000;
 constexpr int kGenericRecorderModel = 7;   // the shipped catalogue's recorder, protocol 2
 constexpr int kChannels = CRecorderDefaultScenario::kChannels;
 constexpr unsigned kExportFinished = 3;
+constexpr unsigned kExportDisconnected = 4;
 constexpr unsigned kExportFailed = 5;
 
 const QDate kDstEnd = CRecorderDefaultScenario::DstEndDay();
@@ -135,15 +137,30 @@ void tst_ClipExportRecorder::cleanup()
 void tst_ClipExportRecorder::twoChannels_data()
 {
     QTest::addColumn<int>("format");
-    QTest::newRow("clip container") << 1;
-    QTest::newRow("mp4") << 4;
+    QTest::addColumn<bool>("dropped");
+    QTest::newRow("clip container") << 1 << false;
+    QTest::newRow("mp4") << 4 << false;
+    QTest::newRow("clip container, connection dropped") << 1 << true;
+    QTest::newRow("mp4, connection dropped") << 4 << true;
 }
 
 void tst_ClipExportRecorder::twoChannels()
 {
     QFETCH(int, format);
+    QFETCH(bool, dropped);
+    if (dropped) {
+        // The recorder resets the connection in the middle of the range.
+        CRecorderScenario scenario = CRecorderDefaultScenario::Build(m_channels);
+        scenario.exportJob.reset = true;
+        m_simulator = std::make_unique<CRecorderSimulator>(scenario);
+        QVERIFY(m_simulator->Start());
+        m_recorder->SetStreamPort(m_simulator->GetPorts().command);
+        m_recorder->SetSearchPort(m_simulator->GetPorts().command);
+    }
     CHeard heard;
     m_session->RegisterHandler(&CHeard::Handler, reinterpret_cast<quint64>(&heard));
+    // The session goes before what its handler writes to.
+    const auto release = qScopeGuard([this] { m_session.reset(); });
     m_session->SetExportStreamType(false);
     QVERIFY(m_session->ConnectExportSession());
     CRecorderCollector plugin;
@@ -155,11 +172,21 @@ void tst_ClipExportRecorder::twoChannels()
     const QList<int> exported{0, 2};
     for (int channel : exported)
         m_session->OpenExportStream(m_cameras.at(channel)->GetGuid(), from, 1);
-    const QString path = m_dir.filePath(format == 1 ? "clip.exe" : "clip_[CH].mp4");
+    const QDir folder(m_dir.filePath(QString::number(qHash(QString(QTest::currentDataTag())))));
+    QVERIFY(folder.mkpath("."));
+    const QString path = folder.filePath(format == 1 ? "clip.exe" : "clip_[CH].mp4");
     m_session->SetExportFormat(format);
     m_session->SetExportFilePath(path);
     m_session->SetExportPassword(format == 1 ? QStringLiteral("ab") : QString());
     QVERIFY(m_session->Export(0, from, to, false));
+    if (dropped) {
+        QTRY_VERIFY_WITH_TIMEOUT(heard.Has(kExportDisconnected), kWaitMs);
+        QTest::qWait(300);
+        QVERIFY(!heard.Has(kExportFinished));
+        const QStringList left = folder.entryList(QDir::Files);
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(", ")));
+        return;
+    }
     QTRY_VERIFY_WITH_TIMEOUT(heard.Has(kExportFinished) || heard.Has(kExportFailed), kWaitMs);
     QVERIFY(heard.Has(kExportFinished));
     QVERIFY(!heard.Has(kExportFailed));
@@ -168,7 +195,7 @@ void tst_ClipExportRecorder::twoChannels()
     QVERIFY(frames.size() > 500);
     if (format == 4) {
         for (int channel : exported) {
-            const QString file = m_dir.filePath(QStringLiteral("clip_[%1].mp4").arg(channel + 1));
+            const QString file = folder.filePath(QStringLiteral("clip_[%1].mp4").arg(channel + 1));
             QVERIFY2(QFile::exists(file), qPrintable(file));
             // Every video frame of the channel from its first key frame on.
             int expected = 0;

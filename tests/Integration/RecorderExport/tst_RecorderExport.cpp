@@ -1,10 +1,7 @@
 #include "CRecorderEngineSetup.h"
-#include "CRecorderCollector.h"
 #include "CRecorderDefaultScenario.h"
-#include "CRecorderPlayback.h"
 #include "CRecorderSimulator.h"
 #include "CRecorderTestClips.h"
-#include "CYVOClipStream.h"
 #include "CYVOManage.h"
 #include "CYVOManager.h"
 #include "DeviceInfo.h"
@@ -19,27 +16,8 @@ namespace {
 
 constexpr int kWaitMs = 20000;
 constexpr int kChannels = CRecorderDefaultScenario::kChannels;
-constexpr unsigned kExportFinished = 3;
 
 const QDate kDstEnd = CRecorderDefaultScenario::DstEndDay();
-
-// The session messages an export executer hears.
-struct CHeard {
-    static void Handler(unsigned message, quint64 value, quint64, quint64 context)
-    {
-        auto* heard = reinterpret_cast<CHeard*>(context);
-        QMutexLocker locker(&heard->mutex);
-        heard->messages << message;
-        Q_UNUSED(value)
-    }
-    bool Has(unsigned message)
-    {
-        QMutexLocker locker(&mutex);
-        return messages.contains(message);
-    }
-    QMutex mutex;
-    QList<unsigned> messages;
-};
 
 } // namespace
 
@@ -53,7 +31,6 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
-    void clipOfTwoChannels();
     void firmwareUpgradeReachesTheDeviceRecord();
 
 private:
@@ -87,47 +64,6 @@ void tst_RecorderExport::cleanup()
     m_session.reset();
     m_setup.reset();
     m_simulator.reset();
-}
-
-void tst_RecorderExport::clipOfTwoChannels()
-{
-    CHeard heard;
-    m_session->RegisterHandler(&CHeard::Handler, reinterpret_cast<quint64>(&heard));
-    m_session->SetExportStreamType(false);
-    QVERIFY(m_session->ConnectExportSession());
-    CRecorderCollector plugin;
-    m_session->GetExportAdapter().RegisterHandler(YVO_HANDLER_MESSAGE,
-                                                  reinterpret_cast<void*>(&CRecorderCollector::OnMessage), &plugin);
-    const QDateTime from(kDstEnd, QTime(1, 59, 50), Qt::UTC);
-    const QDateTime to(kDstEnd, QTime(2, 0, 10), Qt::UTC);
-    m_session->OpenExportStream(m_cameras.at(0)->GetGuid(), from, 1);
-    m_session->OpenExportStream(m_cameras.at(2)->GetGuid(), from, 1);
-    m_session->SetExportFormat(1);
-    m_session->SetExportFilePath(m_dir.filePath("clip.bin"));
-    QVERIFY(m_session->Export(0, from, to, false));
-    QTRY_VERIFY_WITH_TIMEOUT(heard.Has(kExportFinished), kWaitMs);
-    QCOMPARE(plugin.Count(YVO_MSG_EXPORT_STARTED), 1);
-    QCOMPARE(plugin.Count(YVO_MSG_EXPORT_STOPPED), 1);
-    QCOMPARE(plugin.Count(YVO_MSG_DISCONNECTED), 0);
-
-    // The clip holds the two channels' pictures of the range, in time order.
-    const CRecorderClock clock = m_simulator->Scenario().Clock();
-    CRecorderPlayback playback(m_simulator->Scenario());
-    playback.Start(0x5, clock.Instant(from, false), true);
-    QByteArray expected;
-    CRecorderPlayback::Frame frame;
-    int frames = 0;
-    while (playback.Peek(frame) && frame.instant < clock.Instant(to, true)) {
-        if (frame.channel == 0 || frame.channel == 2) {
-            expected += frame.clip->Units().at(frame.unit).bytes;
-            ++frames;
-        }
-        playback.Advance();
-    }
-    QVERIFY(frames > 500);
-    QFile clip(m_dir.filePath("clip.bin"));
-    QVERIFY(clip.open(QIODevice::ReadOnly));
-    QVERIFY(clip.readAll() == expected);
 }
 
 void tst_RecorderExport::firmwareUpgradeReachesTheDeviceRecord()

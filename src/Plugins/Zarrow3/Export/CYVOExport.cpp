@@ -220,9 +220,10 @@ void CYVOExport::OnExportMessage(_YVONOTIFYMSG& message)
 
 void CYVOExport::OnExportEnd(bool endOfFile)
 {
-    // The end of file during an export is the end of the range; anything else is a failure.
+    // The end of file during an export is the end of the range (message 71 with 1: the export
+    // reached its end); anything else is a failure.
     if (m_started.exchange(false) && endOfFile) {
-        Notify(YVO_MSG_EXPORT_STOPPED);
+        NotifyMessage(Source(), YVO_MSG_EXPORT_STOPPED, 1, 0);
         return;
     }
     Notify(YVO_MSG_DISCONNECTED);

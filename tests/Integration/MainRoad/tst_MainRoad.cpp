@@ -1,0 +1,376 @@
+// The operator's main road through the whole program: the started main window, a login
+// typed into the login dialog, a camera served by GStreamer's RTSP server with the ONVIF
+// test device as its device service, dragged from the device tree onto view 5 of the 4x4
+// page, then pages, layouts, full screen, the Live tab dragged out into a popup and
+// docked back, a shared stream, the program lock and the logout.
+// Mouse events through the windows, as the window system gives them, with the held button.
+#define QTEST_QPA_MOUSE_HANDLING
+
+#include "Brevmont.h"
+#include "CAppRig.h"
+#include "CBuiltInLogin.h"
+#include "CEngineFixture.h"
+#include "CProgramRig.h"
+#include "CVistrel.h"
+#include "CVistrelSurface.h"
+#include "CYVOManage.h"
+#include "CYVOManager.h"
+#include "LivePanel.h"
+#include "MainPanel.h"
+#include "OnvifTestDevice.h"
+#include "QGlobalConfig.h"
+#include "QJvSidePanel.h"
+#include "QJvTreeItemModel.h"
+#include "QJvTreeView.h"
+#include "QPirelButton.h"
+#include "QPirelPageNavi.h"
+#include "RtspTestServer.h"
+#include "TabBar.h"
+#include "TabWidget.h"
+#include "TitlebarEx.h"
+#include "eTreeDataType.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QtTest>
+
+
+using namespace OnvifFixture;
+
+namespace {
+
+const char kUser[] = "viewer";
+const char kPassword[] = "Ma1n-road";
+constexpr int kGenericCameraModel = 6;
+constexpr int kTimeoutMs = 30000;
+constexpr int kDropView = 5;
+
+QString ScreenshotPath(const QString& name)
+{
+    const QString folder = qEnvironmentVariable("BREVMONT_BINARY_DIR", QDir::currentPath()) + "/screenshots";
+    QDir().mkpath(folder);
+    return folder + QLatin1Char('/') + name;
+}
+
+QImage GrabScreen()
+{
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+}
+
+// The established TCP connections to the port, counted from the client side.
+int ConnectionsTo(quint16 port)
+{
+    QFile table(QStringLiteral("/proc/net/tcp"));
+    if (!table.open(QIODevice::ReadOnly))
+        return -1;
+    int count = 0;
+    const QList<QByteArray> lines = table.readAll().split('\n');
+    for (const QByteArray& line : lines) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() < 4 || fields.at(3) != "01")
+            continue;
+        if (fields.at(2).split(':').value(1).toUInt(nullptr, 16) == port)
+            ++count;
+    }
+    return count;
+}
+
+// The pixels of the test pattern's pure red bar in a rectangle of a picture.
+int RedPixels(const QImage& image, const QRect& rect)
+{
+    int count = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            const QColor colour = image.pixelColor(x, y);
+            if (colour.red() > 180 && colour.green() < 60 && colour.blue() < 60)
+                ++count;
+        }
+    }
+    return count;
+}
+
+} // namespace
+
+class tst_MainRoad : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cameraDraggedFromTheTreePlaysInView5();
+    void pagesMoveTheSurface();
+    void layoutsFlipTheStreamChoice();
+    void fullScreenAndEscape();
+    void twoViewsShareOneSession();
+    void liveTabDraggedOutAndDockedBack();
+    void lockAndUnlockEveryWindow();
+    void logoutEmptiesEveryView();
+
+private:
+    void AddCamera();
+    void AddDeviceTree();
+    SELVANTAV2::LivePanel* Live() const;
+    // The view's rectangle on the screen.
+    QRect ViewOnScreen(SELVANTAV2::LivePanel* panel, int view) const;
+    // Drags the tree's first row onto the view with the mouse.
+    void DragCameraOnto(int view);
+
+    CProgramRig m_rig;
+    OnvifTestDevice m_device;
+    RtspTestServer m_server;
+    Brevmont* m_window = nullptr;
+    QGlobalConfig* m_hub = nullptr;
+    TySpDeviceInfo m_camera;
+    UI::QJvTreeView* m_tree = nullptr;
+    QStandardItemModel* m_model = nullptr;
+};
+
+void tst_MainRoad::initTestCase()
+{
+    QVERIFY(m_rig.IsValid());
+    m_rig.ApplyToThisProcess();
+    QVERIFY(!RtspTestServer::Clip("h264").isEmpty());
+    m_device.setCredentials(kUser, kPassword);
+    QVERIFY(m_device.start());
+    QVERIFY(m_server.Start(RtspTestServer::Clip("h264"), RtspTestServer::Digest, kUser, kPassword));
+
+    Brevmont::SetStartPause(0);
+    m_window = Brevmont::GetInstance();
+    {
+        // The login dialog opens from the event loop; the built-in account is typed in.
+        CBuiltInLogin login;
+        m_window->Start();
+        m_window->show();
+        QTRY_VERIFY_WITH_TIMEOUT(QGlobalConfig::GetInstance()->IsLogined(), 20000);
+    }
+    m_hub = QGlobalConfig::GetInstance();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    AddCamera();
+    AddDeviceTree();
+}
+
+void tst_MainRoad::AddCamera()
+{
+    const QString server = QStringLiteral("rtsp://127.0.0.1:%1").arg(m_server.Port());
+    m_camera = CEngineFixture::CameraRecord(kGenericCameraModel, QStringLiteral("road camera"), server + "/stream1",
+                                            server + "/stream2");
+    m_camera->SetAddress(QStringLiteral("127.0.0.1:%1").arg(m_device.port()));
+    m_camera->SetStreamPort(554);
+    m_camera->SetWebServerPort(m_server.Port());
+    m_camera->SetLoginID(kUser);
+    m_camera->SetLoginPassword(kPassword);
+    QVERIFY(m_hub->CreateDevice(m_camera, true, true));
+    Brevmont::ConnectDeviceAll();
+    QTRY_VERIFY_WITH_TIMEOUT(CAppRig::IsConnectedEverywhere(m_camera, true), kTimeoutMs);
+}
+
+void tst_MainRoad::AddDeviceTree()
+{
+    // The side panel's device tree: a kit tree over the camera's row.
+    UI::QJvSidePanel* side = m_window->GetMainPanel(0)->getSidePanelWidget();
+    m_tree = new UI::QJvTreeView(side);
+    m_tree->setObjectName(QStringLiteral("device tree"));
+    m_model = new UI::QJvTreeItemModel(m_tree);
+    auto* row = new QStandardItem(m_camera->GetDeviceName(true));
+    row->setData(UI::TREE_DEVICE, UI::TREE_KIND_ROLE);
+    row->setData(QVariant::fromValue<LPDEVICE_INFO>(m_camera.data()), UI::TREE_RECORD_ROLE);
+    m_model->appendRow(row);
+    m_tree->setModel(m_model);
+    auto* layout = new QVBoxLayout(side);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_tree);
+    m_tree->show();
+    QTest::qWait(200);
+}
+
+SELVANTAV2::LivePanel* tst_MainRoad::Live() const
+{
+    for (SELVANTAV2::MainPanel* main : m_window->GetMainPanel()) {
+        TabWidget* tabs = main->GetTabWidget();
+        if (const int index = tabs->GetTabIndex(PRIMARY_LIVE_1); index >= 0)
+            return qobject_cast<SELVANTAV2::LivePanel*>(tabs->Display(index));
+    }
+    return nullptr;
+}
+
+QRect tst_MainRoad::ViewOnScreen(SELVANTAV2::LivePanel* panel, int view) const
+{
+    QRect rect;
+    if (!panel->GetVistrel()->GetRect(view, rect))
+        return QRect();
+    const CVistrelSurface* surface = panel->GetVistrel()->GetSurface();
+    return QRect(surface->mapToGlobal(rect.topLeft()), rect.size());
+}
+
+void tst_MainRoad::DragCameraOnto(int view)
+{
+    SELVANTAV2::LivePanel* live = Live();
+    CVistrelSurface* surface = live->GetVistrel()->GetSurface();
+    QRect target;
+    QVERIFY(live->GetVistrel()->GetRect(view, target));
+    const QPoint drop = target.center();
+    QWidget* viewport = m_tree->viewport();
+    const QPoint row = m_tree->visualRect(m_model->index(0, 0)).center();
+    bool released = false;
+    // Runs inside the drag loop that the tree's drag starts.
+    QTimer::singleShot(300, this, [&] {
+        QTest::mouseMove(surface, drop - QPoint(4, 4));
+        QTest::mouseMove(surface, drop);
+        QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, drop);
+        released = true;
+    });
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, row);
+    for (int step = 1; step <= 4; ++step)
+        QTest::mouseMove(viewport, row + QPoint(step * 8, 0));
+    QTRY_VERIFY(released);
+}
+
+void tst_MainRoad::cameraDraggedFromTheTreePlaysInView5()
+{
+    SELVANTAV2::LivePanel* live = Live();
+    QVERIFY(live);
+    QCOMPARE(live->GetVistrel()->GetViewLayout(), 4);
+    DragCameraOnto(kDropView);
+    QTRY_COMPARE_WITH_TIMEOUT(live->GetDeviceID(kDropView), m_camera->GetGuid(), kTimeoutMs);
+    QCOMPARE(live->GetDeviceID(kDropView - 1), QString());
+
+    const QRect view = ViewOnScreen(live, kDropView);
+    const QRect empty = ViewOnScreen(live, kDropView - 1);
+    // The test pattern's red bar in the view, none in the empty one beside it.
+    QTRY_VERIFY_WITH_TIMEOUT(RedPixels(GrabScreen(), view) > view.width() * view.height() / 20, kTimeoutMs);
+    const QImage first = GrabScreen();
+    QCOMPARE(RedPixels(first, empty), 0);
+    QVERIFY(first.save(ScreenshotPath("mainroad_view5_playing.png")));
+    QTest::qWait(1000);
+    const QImage second = GrabScreen();
+    QVERIFY(first.copy(view) != second.copy(view));
+    QVERIFY(second.save(ScreenshotPath("mainroad_view5_one_second_later.png")));
+}
+
+void tst_MainRoad::pagesMoveTheSurface()
+{
+    SELVANTAV2::LivePanel* live = Live();
+    CVistrel* surface = live->GetVistrel();
+    QCOMPARE(surface->GetCurPage(), 1);
+    live->GetPageNavi()->GetNextButton()->click();
+    QCOMPARE(surface->GetCurPage(), 2);
+    QVERIFY(!surface->IsShowChannel(kDropView));
+    live->GetPageNavi()->GetPrevButton()->click();
+    QCOMPARE(surface->GetCurPage(), 1);
+    QVERIFY(surface->IsShowChannel(kDropView));
+}
+
+void tst_MainRoad::layoutsFlipTheStreamChoice()
+{
+    SELVANTAV2::LivePanel* live = Live();
+    TySpDeviceInfo camera = m_camera;
+    live->ChangeLayout(2);
+    QCOMPARE(live->GetVistrel()->GetViewLayout(), 2);
+    QCOMPARE(live->GetVistrel()->GetViewCount(2), 4);
+    // View 5 is on the second page of 2x2.
+    live->GetPageNavi()->SetCurrentPage(1);
+    live->slotUpdateCurrentPage();
+    QVERIFY(live->GetVistrel()->IsShowChannel(kDropView));
+    QVERIFY(!SELVANTAV2::LivePanel::IsSecondStreamDevice(camera));
+    live->ChangeLayout(3);
+    QCOMPARE(live->GetVistrel()->GetViewCount(3), 9);
+    QVERIFY(SELVANTAV2::LivePanel::IsSecondStreamDevice(camera));
+    live->ChangeLayout(4);
+    QCOMPARE(live->GetPageNavi()->CurrentPage(), 0);
+}
+
+void tst_MainRoad::fullScreenAndEscape()
+{
+    SELVANTAV2::LivePanel* live = Live();
+    live->GetBarButton(SELVANTAV2::LivePanel::Fullscreen)->click();
+    QTRY_VERIFY(m_window->isFullScreen());
+    QVERIFY(!live->GetControlBar()->isVisible());
+    QVERIFY(!m_window->GetTitleBar()->isVisible());
+    QVERIFY(GrabScreen().save(ScreenshotPath("mainroad_fullscreen.png")));
+    QTest::keyClick(live, Qt::Key_Escape);
+    QTRY_VERIFY(!m_window->isFullScreen());
+    QVERIFY(live->GetControlBar()->isVisible());
+}
+
+void tst_MainRoad::twoViewsShareOneSession()
+{
+    SELVANTAV2::LivePanel* live = Live();
+    const int before = ConnectionsTo(m_server.Port());
+    QVERIFY(before >= 1);
+    emit live->signalNeedConnectDevices({}, {m_camera}, kDropView + 1);
+    QCOMPARE(live->GetDeviceID(kDropView + 1), m_camera->GetGuid());
+    QTest::qWait(500);
+    QCOMPARE(ConnectionsTo(m_server.Port()), before);
+    live->CloseStream(kDropView + 1);
+    QTest::qWait(300);
+    QCOMPARE(ConnectionsTo(m_server.Port()), before);
+}
+
+void tst_MainRoad::liveTabDraggedOutAndDockedBack()
+{
+    SELVANTAV2::MainPanel* embedded = m_window->GetMainPanel(0);
+    TabWidget* tabs = embedded->GetTabWidget();
+    QVERIFY(tabs->addDisplay(PRIMARY_LIVE_NEXT));
+    QCOMPARE(tabs->count(), 2);
+    TabBar* bar = tabs->GetTabBar();
+    const QPoint start = bar->tabRect(0).center();
+    const QPoint away = bar->mapFromGlobal(QGuiApplication::primaryScreen()->geometry().bottomRight() - QPoint(60, 60));
+    QCursor::setPos(bar->mapToGlobal(away));
+    QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, start);
+    QTest::mouseMove(bar, start + QPoint(30, 0));
+    QVERIFY(bar->IsDragging());
+    QTest::mouseMove(bar, away);
+    QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, away);
+    QTRY_COMPARE(m_window->GetMainPanel().size(), 2);
+    SELVANTAV2::MainPanel* popup = m_window->GetMainPanel(1);
+    QVERIFY(popup->IsPopup());
+    QVERIFY(popup->windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(popup->getSidePanelWidget() != embedded->getSidePanelWidget());
+    SELVANTAV2::LivePanel* live = Live();
+    QCOMPARE(live->GetMainPanel(), popup);
+    QCOMPARE(live->GetDeviceID(kDropView), m_camera->GetGuid());
+    QVERIFY(QTest::qWaitForWindowExposed(popup));
+    QTest::qWait(500);
+    QVERIFY(GrabScreen().save(ScreenshotPath("mainroad_live_tab_popup.png")));
+
+    // Its title bar dragged onto the main tab bar: half transparent, then merged back.
+    SELVANTAV2::TitlebarEx* title = popup->GetTitleBar();
+    const QPoint grip = title->rect().center();
+    const QPoint onBar = title->mapFromGlobal(bar->mapToGlobal(bar->rect().center()));
+    QTest::mousePress(title, Qt::LeftButton, Qt::NoModifier, grip);
+    QCursor::setPos(bar->mapToGlobal(bar->rect().center()));
+    QTest::mouseMove(title, onBar);
+    QVERIFY(title->IsDocking());
+    QVERIFY(qAbs(popup->windowOpacity() - 0.5) < 0.01);
+    QVERIFY(GrabScreen().save(ScreenshotPath("mainroad_popup_docking.png")));
+    QTest::mouseRelease(title, Qt::LeftButton, Qt::NoModifier, onBar);
+    QTRY_COMPARE(m_window->GetMainPanel().size(), 1);
+    QCOMPARE(tabs->count(), 2);
+    QCOMPARE(Live()->GetMainPanel(), embedded);
+    QCOMPARE(Live()->GetDeviceID(kDropView), m_camera->GetGuid());
+}
+
+void tst_MainRoad::lockAndUnlockEveryWindow()
+{
+    SELVANTAV2::MainPanel* embedded = m_window->GetMainPanel(0);
+    embedded->slotScreenLockChange(true);
+    QVERIFY(!embedded->isEnabled());
+    embedded->slotScreenLockChange(false);
+    QVERIFY(embedded->isEnabled());
+}
+
+void tst_MainRoad::logoutEmptiesEveryView()
+{
+    SELVANTAV2::LivePanel* live = Live();
+    QCOMPARE(live->GetDeviceID(kDropView), m_camera->GetGuid());
+    m_hub->Set_LoginUser(QString(), QString(), true);
+    QTRY_COMPARE(live->GetDeviceID(kDropView), QString());
+    QTRY_COMPARE(ConnectionsTo(m_server.Port()), 0);
+}
+
+QTEST_MAIN(tst_MainRoad)
+#include "tst_MainRoad.moc"

@@ -1,7 +1,10 @@
 #include "QFavoriteManager.h"
 
 #include "CXML.h"
+#include "DispPanel.h"
+#include "MainPanel.h"
 #include "SeedEncryption.h"
+#include "TabWidget.h"
 
 #include <QDomDocument>
 
@@ -49,7 +52,9 @@ QString QFavoriteManager::ConvertFavoriteStruct(const tagFavoriteStruct& favorit
     QDomElement root = document.createElement(QStringLiteral("JVFavorite"));
     QDomElement element = document.createElement(QStringLiteral("Favorite"));
     element.setAttribute(QStringLiteral("loginID"), favorite.login_id);
-    element.setAttribute(QStringLiteral("loginPW"), EncryptStrBySEED(favorite.login_password));
+    // No password is written as an empty attribute, not as the cipher text of nothing.
+    element.setAttribute(QStringLiteral("loginPW"),
+                         favorite.login_password.isEmpty() ? QString() : EncryptStrBySEED(favorite.login_password));
     element.setAttribute(QStringLiteral("name"), favorite.favorite_name);
     element.setAttribute(QStringLiteral("default"), FlagText(favorite.default_flag));
     for (const tagFavoritePanel& panel : favorite.panels) {
@@ -154,6 +159,24 @@ QList<tagFavoriteVideo> QFavoriteManager::GetVideoInfo(const QDomNodeList& nodes
         video.device_unique_id = Attribute(node, "deviceUniqueID");
         return video;
     });
+}
+
+tagFavoritePanel QFavoriteManager::MakeFavoriteStruct(SELVANTAV2::MainPanel* panel) const
+{
+    tagFavoritePanel record;
+    if (!panel)
+        return record;
+    record.index = panel->GetId();
+    const SELVANTAV2::DispPanel* current = panel->GetTabWidget() ? panel->GetTabWidget()->currentDisplay() : nullptr;
+    if (current)
+        record.selected_tab = current->getClassification();
+    record.side_panel_shown = panel->IsSideShown();
+    const QWidget* window = panel->parentWidget() ? panel->window() : panel;
+    record.rect = window->geometry();
+    record.full_screen = window->isFullScreen();
+    record.maximized = window->isMaximized();
+    record.minimized = window->isMinimized();
+    return record;
 }
 
 QString QFavoriteManager::ConvertRect(const QRect& rect)

@@ -153,6 +153,14 @@ bool QGlobalConfig::UpdateFavorite(const QString& strGuid)
     const TySpFavoriteInfo spFavorite = GetFavorite(strGuid);
     if (!spFavorite || !Database::QConfigDatabase::GetInstance()->updateTblFavorites(spFavorite))
         return false;
+    {
+        // The start-up favorite follows the stored flag.
+        QWriteLocker lock(&m_lckConfig);
+        if (spFavorite->default_flag)
+            m_strStartupFavorite = strGuid;
+        else if (m_strStartupFavorite == strGuid)
+            m_strStartupFavorite.clear();
+    }
     AddUserLog(USERLOG_FAVORITE_MODIFY, Get_LoginUser(), spFavorite->favorite_name);
     return true;
 }
@@ -164,9 +172,15 @@ bool QGlobalConfig::UpdateFavoriteDB()
         QReadLocker lock(&m_lckConfig);
         listFavorites = m_mapFavorites.values();
     }
-    for (const TySpFavoriteInfo& spFavorite : qAsConst(listFavorites))
-        Database::QConfigDatabase::GetInstance()->updateTblFavorites(spFavorite);
-    return true;
+    bool bAllWritten = true;
+    for (const TySpFavoriteInfo& spFavorite : qAsConst(listFavorites)) {
+        if (!Database::QConfigDatabase::GetInstance()->updateTblFavorites(spFavorite)) {
+            qWarning("[QGlobalConfig::UpdateFavoriteDB] ERROR - favorite %lld could not be written",
+                     spFavorite->favorite_index);
+            bAllWritten = false;
+        }
+    }
+    return bAllWritten;
 }
 
 QString QGlobalConfig::FavoriteListToString(QList<TySpFavoriteInfo> listFavorites)

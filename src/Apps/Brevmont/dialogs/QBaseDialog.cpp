@@ -3,7 +3,9 @@
 #include "ConnectChecked.h"
 #include "DialogKeys.h"
 #include "PirelFactory.h"
+#include "PirelInputFactory.h"
 #include "PixmapWidget.h"
+#include "QColorComboBox.h"
 #include "QGlobalConfig.h"
 #include "QPirelButton.h"
 #include "QPirelLabel.h"
@@ -27,6 +29,8 @@ namespace {
 constexpr int kTitleHeight = 43;
 constexpr int kBottomHeight = 50;
 constexpr int kFieldHeight = 28;
+constexpr quint32 kComboDescription = 9;
+constexpr quint16 kComboFont = 19;
 
 QColor DefineColour(GUI_SKIN::CSkinEntry* skin, quint16 id)
 {
@@ -169,7 +173,7 @@ QPirelButton* QBaseDialog::MakeCloseButton()
     return button;
 }
 
-QLabel* QBaseDialog::MakeFieldLabel(const QString& text, QWidget* parent)
+QPirelLabel* QBaseDialog::MakeFieldLabel(const QString& text, QWidget* parent)
 {
     QPirelLabel* label = MakeLabel(m_pSkin, text, parent, 8, 37);
     label->setFixedHeight(kFieldHeight);
@@ -177,9 +181,9 @@ QLabel* QBaseDialog::MakeFieldLabel(const QString& text, QWidget* parent)
     return label;
 }
 
-QLineEdit* QBaseDialog::MakeTextField(QWidget* parent)
+QPirelLineEdit* QBaseDialog::MakeTextField(QWidget* parent)
 {
-    auto* field = new QPirelLineEdit(parent);
+    QPirelLineEdit* field = CreatePirelLineEdit(ePirelType(4), QString(), parent, {});
     field->setFixedHeight(kFieldHeight);
     return field;
 }
@@ -200,6 +204,49 @@ QPirelButton* QBaseDialog::MakeBottomButton(const QString& text)
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     button->setFixedHeight(34);
     return button;
+}
+
+void QBaseDialog::MakeTitleParts(const QString& title)
+{
+    if (!m_pTitleLabel)
+        m_pTitleLabel = MakeTitleLabel(title);
+    if (!m_pCloseButton)
+        m_pCloseButton = MakeCloseButton();
+}
+
+void QBaseDialog::MakeOkCancelButtons(const QString& okText, const QString& cancelText)
+{
+    if (!m_pOkButton) {
+        m_pOkButton = MakeBottomButton(okText);
+        m_pBottomLayout->addWidget(m_pOkButton);
+        m_pBottomLayout->addSpacing(8);
+    }
+    if (!m_pCancelButton) {
+        m_pCancelButton = MakeBottomButton(cancelText);
+        m_pBottomLayout->addWidget(m_pCancelButton);
+    }
+}
+
+QColorComboBox* QBaseDialog::MakeColourCombo()
+{
+    auto* combo = new QColorComboBox(this, nullptr);
+    const GUI_SKIN::TEXT_BUTTON* description = m_pSkin ? m_pSkin->get_text_button_info(kComboDescription) : nullptr;
+    if (!description)
+        return combo;
+    if ((description->attr & GUI_SKIN::TEXT_BUTTON::ApplyColors) && description->bg_colors
+        && description->text_colors) {
+        using S = GUI_SKIN::ButtonState;
+        const QColor* bg = description->bg_colors->color;
+        const QColor* fg = description->text_colors->color;
+        combo->setBackgroundColors(bg[S::StateNormal], bg[S::StateHover], bg[S::StatePressed], bg[S::StateSelected],
+                                   bg[S::StateDisabled]);
+        combo->setTextColors(fg[S::StateNormal], fg[S::StateHover], fg[S::StatePressed], fg[S::StateSelected],
+                             fg[S::StateDisabled]);
+    }
+    if (const QFont* font = SkinFont(m_pSkin, kComboFont))
+        combo->setFont(*font);
+    combo->SetSize(description->size);
+    return combo;
 }
 
 void QBaseDialog::BuildLoginFields(QGridLayout* grid, QWidget* parent, int fieldWidth)
@@ -244,6 +291,23 @@ void QBaseDialog::WireStandardButtons()
         ConnectChecked(m_pOkButton, SIGNAL(clicked()), this, SLOT(slotClickedBtnOk()));
     if (m_pCancelButton)
         ConnectChecked(m_pCancelButton, SIGNAL(clicked()), this, SLOT(slotClickedBtnCancel()));
+}
+
+void QBaseDialog::MakeAndWire()
+{
+    makeTitleWidget();
+    makeContentWidget();
+    makeBottomWidget();
+    WireStandardButtons();
+}
+
+void QBaseDialog::AddFieldRow(QWidget* label, QWidget* field)
+{
+    const auto inset = [] { return new QSpacerItem(20, 1, QSizePolicy::Fixed, QSizePolicy::Minimum); };
+    m_pContentLayout->addItem(inset(), 0, 0);
+    m_pContentLayout->addWidget(label, 0, 1);
+    m_pContentLayout->addWidget(field, 0, 2);
+    m_pContentLayout->addItem(inset(), 0, 3);
 }
 
 void QBaseDialog::mousePressEvent(QMouseEvent* event)

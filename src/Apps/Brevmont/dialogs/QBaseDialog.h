@@ -11,6 +11,8 @@ class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPirelButton;
+class QPirelLabel;
+class QPirelLineEdit;
 class QSpacerItem;
 class QVBoxLayout;
 namespace GUI_SKIN {
@@ -20,6 +22,7 @@ class CSkinEntry;
 namespace UI {
 
 class PixmapWidget;
+class QColorComboBox;
 
 // The frameless, skin-painted dialog most dialogs are built on: a 43-pixel title band
 // that drags the dialog, a content grid, a separator line and a 50-pixel button band.
@@ -58,14 +61,26 @@ protected:
     // The standard parts of the derived dialogs.
     QLabel* MakeTitleLabel(const QString& text);
     QPirelButton* MakeCloseButton();
-    QLabel* MakeFieldLabel(const QString& text, QWidget* parent);
-    QLineEdit* MakeTextField(QWidget* parent);
+    QPirelLabel* MakeFieldLabel(const QString& text, QWidget* parent);
+    QPirelLineEdit* MakeTextField(QWidget* parent);
     QLabel* MakeErrorLabel(QWidget* parent);
     QPirelButton* MakeBottomButton(const QString& text);
+    // The title label and the close button, each made once.
+    void MakeTitleParts(const QString& title);
+    // The OK and the Cancel button 8 pixels apart after the bottom spacer, each made once.
+    void MakeOkCancelButtons(const QString& okText, const QString& cancelText);
+    // A combo box of the dialog dressed from the skin's combo description: its colours
+    // when it carries them, its size and the list font.
+    QColorComboBox* MakeColourCombo();
     // Rows 0 to 4 of the login-style grids: ID, gap, password, gap, error line.
     void BuildLoginFields(QGridLayout* grid, QWidget* parent, int fieldWidth);
     // Return in a field clicks OK; the buttons reach the three slots of the dialog.
     void WireStandardButtons();
+    // The three make operations in order, then the standard wiring; for the derived
+    // constructors, where the make operations are the derived ones.
+    void MakeAndWire();
+    // Row 0 of the content grid: a 20-pixel inset, the label, the field, a 20-pixel inset.
+    void AddFieldRow(QWidget* label, QWidget* field);
     // Emits signalTryLogin when both fields are filled, else shows the refusal.
     void TryLogin();
 

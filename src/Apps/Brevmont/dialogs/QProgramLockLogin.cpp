@@ -18,18 +18,12 @@ constexpr int kFieldWidth = 208;
 QProgramLockLogin::QProgramLockLogin(QWidget* parent)
     : QBaseDialog(parent)
 {
-    makeTitleWidget();
-    makeContentWidget();
-    makeBottomWidget();
-    WireStandardButtons();
+    MakeAndWire();
 }
 
 void QProgramLockLogin::makeTitleWidget()
 {
-    if (!m_pTitleLabel)
-        m_pTitleLabel = MakeTitleLabel(tr("Program Lock"));
-    if (!m_pCloseButton)
-        m_pCloseButton = MakeCloseButton();
+    MakeTitleParts(tr("Program Lock"));
 }
 
 void QProgramLockLogin::makeContentWidget()
@@ -43,15 +37,7 @@ void QProgramLockLogin::makeContentWidget()
 
 void QProgramLockLogin::makeBottomWidget()
 {
-    if (!m_pOkButton) {
-        m_pOkButton = MakeBottomButton(tr("OK"));
-        m_pBottomLayout->addWidget(m_pOkButton);
-        m_pBottomLayout->addSpacing(8);
-    }
-    if (!m_pCancelButton) {
-        m_pCancelButton = MakeBottomButton(tr("Cancel"));
-        m_pBottomLayout->addWidget(m_pCancelButton);
-    }
+    MakeOkCancelButtons(tr("OK"), tr("Cancel"));
 }
 
 void QProgramLockLogin::slotClickedBtnClose()

@@ -60,6 +60,11 @@ void QSkinDialog::SetOpacity(double opacity)
     update();
 }
 
+double QSkinDialog::GetOpacity() const
+{
+    return m_look.m_dOpacity;
+}
+
 CStateLook::Slot QSkinDialog::CurrentSlot() const
 {
     return m_look.CurrentSlot(this, m_look.m_bFocus);

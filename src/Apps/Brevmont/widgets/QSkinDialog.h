@@ -30,6 +30,7 @@ public:
     void setBorderWidth(int width);
     void setPixmapAlignment(int alignment);
     void SetOpacity(double opacity);
+    double GetOpacity() const;
 
     QPixmap* getCurrentPixmap() const;
     QColor getCurrentColor() const;

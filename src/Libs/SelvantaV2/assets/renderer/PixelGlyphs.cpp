@@ -186,10 +186,10 @@ void PixelGlyphs::customGrid(QPainter& p, const QRect& box)
     const int span = 3 * cell + 2 * gap;
     const int x0 = box.left() + (box.width() - span) / 2, y0 = box.top() + (box.height() - span) / 2;
     p.drawRect(x0, y0, 2 * cell + gap, 2 * cell + gap);
-    for (int i = 0; i < 3; ++i) {
+    // The corner cell stays empty: the layout buttons print their view count there.
+    for (int i = 0; i < 2; ++i) {
         p.drawRect(x0 + 2 * (cell + gap), y0 + i * (cell + gap), cell, cell);
-        if (i < 2)
-            p.drawRect(x0 + i * (cell + gap), y0 + 2 * (cell + gap), cell, cell);
+        p.drawRect(x0 + i * (cell + gap), y0 + 2 * (cell + gap), cell, cell);
     }
 }
 

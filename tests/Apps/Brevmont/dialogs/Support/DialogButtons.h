@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+class QPirelButton;
+class QWidget;
+
+// The buttons of a dialog under test.
+namespace DialogButtons {
+
+// The button showing the text; null without one.
+QPirelButton* ByText(const QWidget* dialog, const QString& text);
+// The title area's close button, the dialog's only 42 x 42 button.
+QPirelButton* Close(const QWidget* dialog);
+// Clicks the button showing the text; false without one.
+bool Click(const QWidget* dialog, const QString& text);
+
+} // namespace DialogButtons

@@ -265,7 +265,9 @@ SELVANTAV2::DispPanel* TabWidget::addDisplay(EPrimaryClassification kind)
         QMutexLocker locker(&m_mutex);
         panel->SetMainPanel(m_pParentWindow);
     }
-    ConnectChecked(panel, SIGNAL(signalChangeLiveClose()), this, SLOT(slotClosedDisplay()));
+    // Only the kinds that close themselves at a login carry the signal.
+    if (panel->metaObject()->indexOfSignal("signalChangeLiveClose()") >= 0)
+        ConnectChecked(panel, SIGNAL(signalChangeLiveClose()), this, SLOT(slotClosedDisplay()));
     const int index = addTab(panel, panel->getTitle());
     SetCloseButton(index, NewCloseButton());
     setCurrentWidget(panel);

@@ -27,9 +27,11 @@
 #include "RtspTestServer.h"
 #include "TabBar.h"
 #include "TabWidget.h"
+#include "QJvMenu.h"
 #include "TitlebarEx.h"
 #include "eTreeDataType.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -48,6 +50,10 @@ const char kPassword[] = "Ma1n-road";
 constexpr int kGenericCameraModel = 6;
 constexpr int kTimeoutMs = 30000;
 constexpr int kDropView = 5;
+constexpr int kIdleTickMs = 20;
+
+// The cursor the idle rule reads.
+QPoint g_cursor(10, 10);
 
 QString ScreenshotPath(const QString& name)
 {
@@ -107,7 +113,7 @@ private slots:
     void fullScreenAndEscape();
     void twoViewsShareOneSession();
     void liveTabDraggedOutAndDockedBack();
-    void lockAndUnlockEveryWindow();
+    void stillCursorLocksAndTheOwnPasswordUnlocks();
     void logoutEmptiesEveryView();
 
 private:
@@ -138,6 +144,8 @@ void tst_MainRoad::initTestCase()
     QVERIFY(m_device.start());
     QVERIFY(m_server.Start(RtspTestServer::Clip("h264"), RtspTestServer::Digest, kUser, kPassword));
 
+    SELVANTAV2::MainPanel::SetCursorSource([] { return g_cursor; });
+    SELVANTAV2::MainPanel::SetIdleTickMs(kIdleTickMs);
     Brevmont::SetStartPause(0);
     m_window = Brevmont::GetInstance();
     {
@@ -354,13 +362,49 @@ void tst_MainRoad::liveTabDraggedOutAndDockedBack()
     QCOMPARE(Live()->GetDeviceID(kDropView), m_camera->GetGuid());
 }
 
-void tst_MainRoad::lockAndUnlockEveryWindow()
+// The system menu's entries, read while it is open.
+QStringList SystemMenu(SELVANTAV2::TitlebarEx* bar)
 {
+    QStringList entries;
+    QTimer::singleShot(100, bar, [bar, &entries] {
+        for (QAction* action : bar->GetSysMenu()->actions())
+            entries << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        bar->GetSysMenu()->close();
+    });
+    bar->slotDisplayMenu();
+    return entries;
+}
+
+void tst_MainRoad::stillCursorLocksAndTheOwnPasswordUnlocks()
+{
+    SELVANTAV2::TitlebarEx* bar = m_window->GetTitleBar();
+    QCOMPARE(SystemMenu(bar), (QStringList{"Logout", "Lock", "-", "Selvanta2 Setup", "Preference", "About", "-", "Exit"}));
     SELVANTAV2::MainPanel* embedded = m_window->GetMainPanel(0);
-    embedded->slotScreenLockChange(true);
-    QVERIFY(!embedded->isEnabled());
-    embedded->slotScreenLockChange(false);
-    QVERIFY(embedded->isEnabled());
+    _PREFERENCE_DATA& preference = m_hub->m_stPreference;
+    preference.auto_lockLogout_enable = true;
+    preference.auto_lockLogout = AUTO_LOCK;
+    preference.auto_lockLogout_time = 1;
+    // A moving cursor keeps the program open.
+    for (int tick = 0; tick < 20; ++tick) {
+        g_cursor += QPoint(1, 0);
+        QTest::qWait(kIdleTickMs);
+    }
+    QVERIFY(!m_hub->IsProgramLocked());
+    // A still one locks every window after the idle minute (12 ticks of 5 s).
+    QTRY_VERIFY(m_hub->IsProgramLocked());
+    preference.auto_lockLogout_enable = false;
+    QTRY_VERIFY(!embedded->isEnabled());
+    QVERIFY(!bar->CloseButton()->isEnabled());
+    QCOMPARE(SystemMenu(bar), QStringList{"UnLock"});
+    QVERIFY(GrabScreen().save(ScreenshotPath("mainroad_locked.png")));
+
+    // Only the logged-in user's own password unlocks.
+    embedded->slotProcessTryLockLogin(QStringLiteral("qorvy"), QStringLiteral("wrong"));
+    QVERIFY(m_hub->IsProgramLocked());
+    embedded->slotProcessTryLockLogin(m_hub->Get_LoginUser(), QStringLiteral("qorvy"));
+    QVERIFY(!m_hub->IsProgramLocked());
+    QTRY_VERIFY(embedded->isEnabled());
+    QTRY_VERIFY(bar->CloseButton()->isEnabled());
 }
 
 void tst_MainRoad::logoutEmptiesEveryView()

@@ -88,6 +88,8 @@ bool MainPanel::Initialize(DispPanel* panel)
     BuildLayout();
     if (m_bPopup)
         PlacePopup();
+    else
+        StartIdleTimer();
     return true;
 }
 

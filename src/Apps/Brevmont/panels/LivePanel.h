@@ -74,6 +74,10 @@ public:
     virtual void CloseStreamAll();
     virtual void GroupConnectStream(int& view, TySpDeviceGroupInfo& group);
     virtual void DeviceConnectStream(int& view, TySpDeviceInfo& device);
+    // Builds and sends one PTZ request through the device's session.
+    virtual void DoPtzAction(TySpDeviceInfo& device, int action, int value);
+    // Speeds and action of a drag offset in the view; with send, sends a changed action.
+    void MakePtzAction(QRectF& rect, int dx, int dy, bool send);
 
     // Whether the view plays back a recording of the device instead of live
     // video; called from decode workers. No view plays back yet.
@@ -201,6 +205,8 @@ private:
     void ReleaseForReplace(int view, const QString& oldGuid);
     void ConnectDeviceOrChannels(int& view, TySpDeviceInfo& device);
     void ConnectTrees(bool connect);
+    // A PTZ button of the view: its device takes the action.
+    void PtzButton(int view, int action);
     static CYVOManage* SessionOf(const TySpDeviceInfo& device);
     // The views per page of the current layout.
     int ViewsPerPage() const;
@@ -213,6 +219,14 @@ private:
     QSignalMapper* m_pButtonMapper = nullptr;
     bool m_bFullScreen = false;
     QTimer m_ptzTimer;
+    TySpDeviceInfo m_ptzDevice;
+    bool m_bPtzTimerFired = false;
+    int m_nPanSpeed = 0;
+    int m_nTiltSpeed = 0;
+    int m_nPtzAction = -1;
+    int m_nSentPanSpeed = 0;
+    int m_nSentTiltSpeed = 0;
+    int m_nSentPtzAction = -1;
     QRecursiveMutex m_instPlayMutex;
     QTimer m_timeBarTimer;
     QTimer m_recInfoTimer;

@@ -38,17 +38,5 @@ void LivePanel::slotSelectLayoutEscPress()
     CreateSelectChView(0);
 }
 
-void LivePanel::slotPtzMouseLButtonDown(int) {}
-void LivePanel::slotPtzMouseMove(QRectF, QPoint, int&, int&) {}
-void LivePanel::slotPtzMouseLButtonUp() {}
-void LivePanel::slotPtzIrisClose(int) {}
-void LivePanel::slotPtzIrisOpen(int) {}
-void LivePanel::slotPtzFocusNear(int) {}
-void LivePanel::slotPtzFocusFar(int) {}
-void LivePanel::slotPtzZoomOut(int) {}
-void LivePanel::slotPtzZoomIn(int) {}
-void LivePanel::slotSmartFocus(int) {}
-void LivePanel::slotAutoFocus(int) {}
-void LivePanel::slotPtzTimer() {}
 
 } // namespace SELVANTAV2

@@ -3,6 +3,7 @@
 #include "Brevmont.h"
 #include "CAppRig.h"
 #include "CVistrel.h"
+#include "CVistrelSurface.h"
 #include "LivePanel.h"
 #include "MainPanel.h"
 #include "QColorMessageBox.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
+#include <QtEndian>
 #include <QtTest>
 
 #include <memory>
@@ -48,6 +50,20 @@ private:
     QTimer m_timer;
 };
 
+QString Hex32(qint32 value)
+{
+    char bytes[4];
+    qToLittleEndian<qint32>(value, bytes);
+    return QString::fromLatin1(QByteArray(bytes, 4).toHex());
+}
+
+// The mock's record of a pan, tilt or lens request on channel 0.
+QString PanTilt(int direction, int zoom, int pan, int tilt)
+{
+    return Hex32(48) + Hex32(0) + Hex32(1) + Hex32(0) + Hex32(direction) + Hex32(zoom) + Hex32(0) + Hex32(0)
+        + Hex32(pan) + Hex32(tilt);
+}
+
 QStringList Titles(TabWidget* tabs)
 {
     QStringList titles;
@@ -74,6 +90,7 @@ private slots:
     void connectRules();
     void sharedStreamClosesWithItsLastView();
     void loginWithoutLiveRightReplacesThePanel();
+    void ptzGesturesReachThePlugin();
 
 private:
     SELVANTAV2::LivePanel* Live() const;
@@ -320,6 +337,49 @@ void tst_LivePanels::loginWithoutLiveRightReplacesThePanel()
     QVERIFY(m_rig->hub.Set_LoginUser(QStringLiteral("guest"), QStringLiteral("pw"), true));
     QTRY_VERIFY(!old);
     QCOMPARE(Titles(Tabs()), QStringList{"Log"});
+}
+
+void tst_LivePanels::ptzGesturesReachThePlugin()
+{
+    SELVANTAV2::LivePanel* live = Live();
+    TySpDeviceInfo camera = m_rig->engine.AddCamera();
+    emit live->signalNeedConnectDevices({}, {camera}, 0);
+    m_rig->engine.mock.SetResult("YVOLIVE_IsConnected", 1);
+    m_rig->engine.mock.TakeCalls();
+    CVistrelSurface* surface = live->GetVistrel()->GetSurface();
+    const QRectF view(0, 0, 640, 480);
+    int pan = -1;
+    int tilt = -1;
+    // Right moves (direction 8 at the plug-in) at speed 1, then 2; speed levels start at 1.
+    emit surface->signalPtzMouseLButtonDown(0);
+    emit surface->signalPtzMouseMove(view, QPoint(30, 0), pan, tilt);
+    QCOMPARE(pan, 1);
+    QCOMPARE(tilt, 0);
+    emit surface->signalPtzMouseMove(view, QPoint(45, 0), pan, tilt);
+    QCOMPARE(pan, 2);
+    emit surface->signalPtzMouseMove(view, QPoint(60, 0), pan, tilt);
+    QCOMPARE(m_rig->engine.mock.TakeCallsOf("YVOLIVE_DoPTZAction"),
+             (QStringList{PanTilt(8, 0, 1, 1), PanTilt(8, 0, 2, 1)}));
+    // One repeat 100 ms after the press, then one stop on release.
+    QTest::qWait(300);
+    emit surface->signalPtzMouseLButtonUp();
+    emit surface->signalPtzMouseLButtonUp();
+    QCOMPARE(m_rig->engine.mock.TakeCallsOf("YVOLIVE_DoPTZAction"),
+             (QStringList{PanTilt(8, 0, 2, 1), PanTilt(1, 0, 2, 1)}));
+    // 100 right and 100 up: up-right (direction 9) at pan 3, tilt 4.
+    emit surface->signalPtzMouseMove(view, QPoint(100, -100), pan, tilt);
+    QCOMPARE(pan, 3);
+    QCOMPARE(tilt, 4);
+    emit surface->signalPtzMouseLButtonUp();
+    m_rig->engine.mock.TakeCalls();
+    // Zoom In sends 9 (zoom 2), its release 22 (zoom 1).
+    emit surface->signalPtzZoomIn(0);
+    emit surface->signalPtzMouseLButtonUp();
+    QCOMPARE(m_rig->engine.mock.TakeCallsOf("YVOLIVE_DoPTZAction"),
+             (QStringList{PanTilt(0, 2, 0, 0), PanTilt(0, 1, 0, 0)}));
+    // An empty view steers nothing.
+    emit surface->signalPtzZoomIn(9);
+    QVERIFY(m_rig->engine.mock.TakeCallsOf("YVOLIVE_DoPTZAction").isEmpty());
 }
 
 QTEST_MAIN(tst_LivePanels)

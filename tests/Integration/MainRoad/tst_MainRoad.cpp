@@ -35,6 +35,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -99,6 +100,23 @@ int RedPixels(const QImage& image, const QRect& rect)
     return count;
 }
 
+// The mean absolute difference of the colour channels of two pictures of one size; 255
+// for pictures of different sizes.
+int MeanDifference(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size() || a.isNull())
+        return 255;
+    qint64 sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QColor p = a.pixelColor(x, y);
+            const QColor q = b.pixelColor(x, y);
+            sum += qAbs(p.red() - q.red()) + qAbs(p.green() - q.green()) + qAbs(p.blue() - q.blue());
+        }
+    }
+    return int(sum / (3LL * a.width() * a.height()));
+}
+
 } // namespace
 
 class tst_MainRoad : public QObject
@@ -108,6 +126,7 @@ class tst_MainRoad : public QObject
 private slots:
     void initTestCase();
     void cameraDraggedFromTheTreePlaysInView5();
+    void snapshotsOfAViewAndOfTheDisplay();
     void pagesMoveTheSurface();
     void layoutsFlipTheStreamChoice();
     void fullScreenAndEscape();
@@ -257,6 +276,54 @@ void tst_MainRoad::cameraDraggedFromTheTreePlaysInView5()
     const QImage second = GrabScreen();
     QVERIFY(first.copy(view) != second.copy(view));
     QVERIFY(second.save(ScreenshotPath("mainroad_view5_one_second_later.png")));
+}
+
+void tst_MainRoad::snapshotsOfAViewAndOfTheDisplay()
+{
+    SELVANTAV2::LivePanel* live = Live();
+    const QString folder = m_rig.Root() + QStringLiteral("/snapshots");
+    QVERIFY(QDir().mkpath(folder));
+    m_hub->m_stPreference.snapshot_path = folder;
+    QStringList proposed;
+    QString answer;
+    SELVANTAV2::LivePanel::SetSaveFileChooser(
+        [&](QWidget*, const QString& caption, const QString& file, const QString& filter) {
+            proposed << caption << file << filter;
+            return answer;
+        });
+    const QRegularExpression dated(QRegularExpression::escape(folder) + QStringLiteral("/\\d{8}_\\d{6}\\.bmp"));
+
+    // The selected view's own picture, full size, proposed under the view's name.
+    live->GetVistrel()->SetSelect(kDropView);
+    answer = folder + QStringLiteral("/view.bmp");
+    live->slotActSnapShot();
+    QCOMPARE(proposed.value(0), QStringLiteral("Save As"));
+    QCOMPARE(proposed.value(1), folder + QStringLiteral("/road camera.bmp"));
+    QCOMPARE(proposed.value(2), QStringLiteral("BMP Files (*.bmp);;JPG Files (*.jpg);;All Files (*)"));
+    const QImage screen = GrabScreen();
+    QImage view(answer);
+    QVERIFY(!view.isNull());
+    QVERIFY(RedPixels(view, view.rect()) > view.width() * view.height() / 10);
+    // The picture as the view shows it, over the whole view; its middle is free of captions.
+    const QRect shownView = ViewOnScreen(live, kDropView);
+    const QImage fitted = view.scaled(shownView.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QRect middle(fitted.width() / 4, fitted.height() / 4, fitted.width() / 2, fitted.height() / 2);
+    const int difference = MeanDifference(fitted.copy(middle), screen.copy(middle.translated(shownView.topLeft())));
+    QVERIFY2(difference < 24, qPrintable(QString::number(difference)));
+
+    // The bar grabs the whole display area: the playing view where it shows.
+    proposed.clear();
+    answer = folder + QStringLiteral("/display.jpg");
+    live->GetBarButton(SELVANTAV2::LivePanel::Snapshot)->click();
+    QVERIFY2(dated.match(proposed.value(1)).hasMatch(), qPrintable(proposed.value(1)));
+    QImage display(answer);
+    QVERIFY(!display.isNull());
+    const QRect shown = ViewOnScreen(live, kDropView);
+    const QPoint corner = live->GetVistrel()->GetSurface()->mapToGlobal(QPoint(0, 0));
+    QVERIFY(display.width() >= shown.right() - corner.x());
+    QVERIFY(RedPixels(display, shown.translated(-corner).adjusted(0, 0, -1, -1)) > 0);
+    QCOMPARE(RedPixels(display, ViewOnScreen(live, 0).translated(-corner)), 0);
+    SELVANTAV2::LivePanel::SetSaveFileChooser(nullptr);
 }
 
 void tst_MainRoad::pagesMoveTheSurface()

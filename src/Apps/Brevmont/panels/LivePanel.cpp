@@ -440,7 +440,7 @@ void LivePanel::slotClickMenuButtons(int index)
     CVistrel* surface = GetVistrel();
     switch (index) {
     case Snapshot:
-        slotActSnapShot();
+        SnapshotDisplay();
         break;
     case EventSpot:
         if (surface) {

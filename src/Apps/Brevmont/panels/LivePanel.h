@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <array>
+#include <functional>
 
 class CYVOManage;
 class QDropEvent;
@@ -93,6 +94,12 @@ public:
     static YVO_LIVE_STREAM_TYPE PreferredStreamType();
     void ChangeAllStreamType(YVO_LIVE_STREAM_TYPE type);
     void bottomButtonShowHide(int index, bool show);
+    // Asks where a snapshot goes: (parent, caption, proposed file, filter) -> chosen file,
+    // empty when cancelled. Tests replace the file dialog.
+    using SaveFileChooser = std::function<QString(QWidget*, const QString&, const QString&, const QString&)>;
+    static void SetSaveFileChooser(SaveFileChooser chooser);
+    // Snapshot of the whole display area.
+    void SnapshotDisplay();
     QPirelButton* GetBarButton(int index) const;
     QPirelPageNavi* GetPageNavi() const { return m_pPageNavi; }
     UI::PixmapWidget* GetControlBar() const { return m_pControlBar; }
@@ -195,6 +202,8 @@ private:
     void ConnectSurface();
     void ApplyLoginButtons(quint64 authority);
     void ShowPage(int page);
+    // Asks for the file and saves the picture; an unwritten file is reported.
+    void SaveSnapshot(const QImage& picture, const QString& filePart);
     // Tells every shown device's session which of its views are visible and the stream
     // choice; with a view count, also the layout.
     void RelayChannels(int viewCount, bool withLayout);

@@ -12,7 +12,6 @@ void LivePanel::slotInstPlayContextMenu(QMouseEvent*) {}
 void LivePanel::slotDigitalZoomContextMenu(QMouseEvent*) {}
 void LivePanel::slotRotContextMenu(QMouseEvent*) {}
 void LivePanel::slotCustomLayoutContextMenu(QMouseEvent*) {}
-void LivePanel::slotActSnapShot() {}
 void LivePanel::slotActPtzManage() {}
 void LivePanel::slotActAudio() {}
 void LivePanel::slotActMicrophone() {}

@@ -1,18 +1,20 @@
-// Feeds 16 cameras of the mock plug-in at 25 frames per second with a 1080p
-// H.264 clip, decoded by the engine on the main window's pool into the 16
-// views (480x270) of a display panel; prints CPU per stream and the frames
-// dropped, and beside them FFmpeg's own decode (and scale to 480x270) of the
-// same clip on one thread.
+// Feeds cameras of the mock plug-in (16 unless --streams says) at 25 frames per second
+// with an H.264 clip, decoded by the engine on the main window's pool into views spread
+// over live panels; prints CPU per stream and the frames dropped, and beside them FFmpeg's
+// own decode (and scale to the view size) of the same clip on one thread. Takes the
+// options of the live benchmark but --ramp.
 #include "Brevmont.h"
+#include "CBenchApplication.h"
+#include "CBenchClip.h"
 #include "CBenchClock.h"
+#include "CBenchOptions.h"
 #include "CEngineFixture.h"
 #include "CTestMediaClip.h"
-#include "CVistrel.h"
+#include "CViewWall.h"
 #include "CYVOLiveStream.h"
 #include "CYVOManage.h"
 #include "LivePanel.h"
 
-#include <QApplication>
 #include <QDateTime>
 #include <QTemporaryDir>
 
@@ -30,9 +32,7 @@ extern "C" {
 
 namespace {
 
-constexpr int kStreams = 16;
-constexpr int kFramesPerSecond = 25;
-constexpr int kSeconds = 20;
+constexpr int kClipSeconds = 10;
 
 bool IsKeyUnit(const QByteArray& unit)
 {
@@ -43,12 +43,12 @@ bool IsKeyUnit(const QByteArray& unit)
     return false;
 }
 
-void Feed(CEngineFixture& fixture, CYVOManage* session, const QByteArray& unit)
+void Feed(CEngineFixture& fixture, CYVOManage* session, const QSize& size, const QByteArray& unit)
 {
     _YVODATAVIDEO video;
     video.nCodec = YVO_VIDEO_H264;
-    video.nWidth = 1920;
-    video.nHeight = 1080;
+    video.nWidth = uint32_t(size.width());
+    video.nHeight = uint32_t(size.height());
     video.nFrameType = IsKeyUnit(unit) ? 1u : 9u;
     _YVOSTREAMDATA frame;
     frame.nOrigin = YVO_STREAM_LIVE;
@@ -61,8 +61,8 @@ void Feed(CEngineFixture& fixture, CYVOManage* session, const QByteArray& unit)
     fixture.mock.NotifyStream(session->GetLiveAdapter().GetHandle(), &frame);
 }
 
-// CPU seconds FFmpeg spends on one thread to decode and scale every unit once.
-double FfmpegSeconds(const QVector<QByteArray>& units)
+// CPU seconds FFmpeg spends on one thread to decode every unit once and scale it to the view.
+double FfmpegSeconds(const QVector<QByteArray>& units, const QSize& view)
 {
     const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_H264);
     AVCodecContext* context = avcodec_alloc_context3(codec);
@@ -72,9 +72,10 @@ double FfmpegSeconds(const QVector<QByteArray>& units)
     AVPacket* packet = av_packet_alloc();
     AVFrame* frame = av_frame_alloc();
     SwsContext* scaler = nullptr;
-    std::vector<uint8_t> target(480 * 270 * 3 / 2);
-    uint8_t* planes[3] = {target.data(), target.data() + 480 * 270, target.data() + 480 * 270 * 5 / 4};
-    int strides[3] = {480, 240, 240};
+    const int pixels = view.width() * view.height();
+    std::vector<uint8_t> target(size_t(pixels * 3 / 2));
+    uint8_t* planes[3] = {target.data(), target.data() + pixels, target.data() + pixels * 5 / 4};
+    int strides[3] = {view.width(), view.width() / 2, view.width() / 2};
     const double start = CBenchClock::CpuSeconds();
     for (const QByteArray& unit : units) {
         QByteArray padded = unit;
@@ -83,8 +84,9 @@ double FfmpegSeconds(const QVector<QByteArray>& units)
         packet->size = unit.size();
         avcodec_send_packet(context, packet);
         while (avcodec_receive_frame(context, frame) == 0) {
-            scaler = sws_getCachedContext(scaler, frame->width, frame->height, AVPixelFormat(frame->format), 480, 270,
-                                          AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
+            scaler = sws_getCachedContext(scaler, frame->width, frame->height, AVPixelFormat(frame->format),
+                                          view.width(), view.height(), AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr,
+                                          nullptr, nullptr);
             sws_scale(scaler, frame->data, frame->linesize, 0, frame->height, planes, strides);
         }
     }
@@ -100,15 +102,13 @@ double FfmpegSeconds(const QVector<QByteArray>& units)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qSetMessagePattern(QStringLiteral("%{if-warning}%{message}%{endif}"));
-    QApplication application(argc, argv);
+    CBenchApplication application(argc, argv);
+    CBenchOptions options;
+    if (!options.Parse(application.arguments(), "Mock plug-in cameras through the engine beside FFmpeg.", false))
+        return 1;
     QTemporaryDir dir;
     const QString path = dir.filePath("clip.h264");
-    if (!CTestMediaClip::Make({"-f", "lavfi", "-i", "testsrc2=size=1920x1080:rate=25", "-frames:v",
-                               QString::number(kFramesPerSecond * 10), "-pix_fmt", "yuv420p", "-c:v", "libx264",
-                               "-preset", "veryfast", "-bf", "0", "-g", "50", "-f", "h264"},
-                              path)) {
+    if (!CBenchClip::Make(path, options, kClipSeconds)) {
         std::fprintf(stderr, "ffmpeg could not make the clip\n");
         return 1;
     }
@@ -116,18 +116,15 @@ int main(int argc, char** argv)
 
     Brevmont window;
     CEngineFixture fixture;
-    SELVANTAV2::LivePanel panel;
-    panel.GetVistrel()->Create(kStreams, QRect(0, 0, 1920, 1080), false, &panel);
-    panel.GetVistrel()->SetViewLayout(4);
-    panel.show();
+    const CViewWall views(options.streams, options.view);
     std::vector<CYVOManage*> sessions;
     std::vector<QSharedPointer<CYVOLiveStream>> streams;
     fixture.mock.SetResult("YVOLIVE_IsStreamOpened", 0);
-    for (int view = 0; view < kStreams; ++view) {
+    for (int index = 0; index < options.streams; ++index) {
         const TySpDeviceInfo camera = fixture.AddCamera();
         CYVOManage* session = fixture.SessionOf(camera);
         session->ConnectRelayStream(camera->GetGuid(), 7);
-        session->SetDisplay(camera->GetGuid(), &panel, view);
+        session->SetDisplay(camera->GetGuid(), views.PanelOf(index), views.ViewOf(index));
         fixture.mock.SetResult("YVOLIVE_IsStreamOpened", 1);
         QSharedPointer<CYVOLiveStream> stream;
         session->ConnectRelayStream(camera->GetGuid(), 7, &stream);
@@ -136,16 +133,16 @@ int main(int argc, char** argv)
         streams.push_back(stream);
     }
 
-    const int frames = kFramesPerSecond * kSeconds;
+    const int frames = CBenchClip::kFramesPerSecond * options.seconds;
     const double cpuStart = CBenchClock::CpuSeconds();
     const auto wallStart = std::chrono::steady_clock::now();
     std::vector<std::thread> feeders;
     for (CYVOManage* session : sessions) {
         feeders.emplace_back([&, session] {
-            const auto period = std::chrono::microseconds(1000000 / kFramesPerSecond);
+            const auto period = std::chrono::microseconds(1000000 / CBenchClip::kFramesPerSecond);
             auto due = std::chrono::steady_clock::now();
             for (int i = 0; i < frames; ++i) {
-                Feed(fixture, session, units[i % units.size()]);
+                Feed(fixture, session, options.size, units[i % units.size()]);
                 due += period;
                 std::this_thread::sleep_until(due);
             }
@@ -164,13 +161,13 @@ int main(int argc, char** argv)
     for (const auto& stream : streams)
         dropped += stream->GetDroppedFrames();
 
-    const double ffmpeg = FfmpegSeconds(units);
-    const double ffmpegPerStream = ffmpeg / units.size() * kFramesPerSecond;
-    std::printf("%d streams of 1920x1080 at %d fps for %.1f s into %d views of 480x270\n", kStreams, kFramesPerSecond,
-                wall, kStreams);
+    const double ffmpeg = FfmpegSeconds(units, options.view);
+    const double ffmpegPerStream = ffmpeg / units.size() * CBenchClip::kFramesPerSecond;
+    std::printf("%d streams of %s for %.1f s into %s\n", options.streams, qPrintable(options.ClipText()), wall,
+                qPrintable(views.Text()));
     std::printf("engine:  %.1f %% of one core per stream (%.2f cores in all), %lld of %d frames dropped\n",
-                100.0 * cpu / wall / kStreams, cpu / wall, dropped, frames * kStreams);
-    std::printf("ffmpeg:  %.1f %% of one core per stream (decode and scale to 480x270 on one thread)\n",
-                100.0 * ffmpegPerStream);
+                100.0 * cpu / wall / options.streams, cpu / wall, dropped, frames * options.streams);
+    std::printf("ffmpeg:  %.1f %% of one core per stream (decode and scale to %dx%d on one thread)\n",
+                100.0 * ffmpegPerStream, options.view.width(), options.view.height());
     return 0;
 }

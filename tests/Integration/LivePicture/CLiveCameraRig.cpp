@@ -42,13 +42,15 @@ CYVOManage* CLiveCameraRig::SessionOf(const TySpDeviceInfo& camera)
 }
 
 bool CLiveCameraRig::Show(const TySpDeviceInfo& camera, quint16 onvifPort, quint16 webPort, const QString& user,
-                          const QString& password, SELVANTAV2::DispPanel* panel, int view)
+                          const QString& password, SELVANTAV2::DispPanel* panel, int view,
+                          QSharedPointer<CYVOLiveStream> stream)
 {
     CYVOManage* session = SessionOf(camera);
     if (!session
         || !session->Connect(QStringLiteral("127.0.0.1:%1").arg(onvifPort), 554, webPort, user, password))
         return false;
-    const bool opened = session->ConnectRelayStream(camera->GetGuid(), kVideoAndEvents);
+    const bool opened =
+        session->ConnectRelayStream(camera->GetGuid(), kVideoAndEvents, nullptr, stream ? &stream : nullptr);
     return session->SetDisplay(camera->GetGuid(), panel, view) && opened;
 }
 

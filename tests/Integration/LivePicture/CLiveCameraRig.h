@@ -4,6 +4,7 @@
 #include "CYVOManager.h"
 #include "DeviceInfo.h"
 
+#include <QSharedPointer>
 #include <QString>
 
 #include <memory>
@@ -32,9 +33,11 @@ public:
                              const QString& credentials = QString());
     CYVOManage* SessionOf(const TySpDeviceInfo& camera);
     // Connects the camera's session (ONVIF device at onvifPort, HTTP tunnel at webPort) and
-    // opens its stream into the view of the panel; false when the plug-in refused.
+    // opens its stream into the view of the panel; false when the plug-in refused. The session
+    // makes the live stream object unless one is given.
     bool Show(const TySpDeviceInfo& camera, quint16 onvifPort, quint16 webPort, const QString& user,
-              const QString& password, SELVANTAV2::DispPanel* panel, int view);
+              const QString& password, SELVANTAV2::DispPanel* panel, int view,
+              QSharedPointer<CYVOLiveStream> stream = {});
     // The camera's live stream once the plug-in reports it opened; null before.
     QSharedPointer<CYVOLiveStream> OpenedStream(const TySpDeviceInfo& camera);
 

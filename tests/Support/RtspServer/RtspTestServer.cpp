@@ -6,6 +6,8 @@
 #include <QMap>
 #include <QTemporaryDir>
 
+#include <signal.h>
+
 namespace {
 
 const char* AuthName(RtspTestServer::Auth auth)
@@ -26,14 +28,36 @@ RtspTestServer::~RtspTestServer()
 
 bool RtspTestServer::Start(const QString& clip, Auth auth, const QString& user, const QString& password, quint16 port)
 {
+    // Port 0 lets the server bind a free port itself, so parallel runs cannot race for one.
+    QStringList arguments = {QString::number(port), clip, user, password, AuthName(auth)};
+    if (m_aggregate)
+        arguments << QStringLiteral("aggregate");
+    return Launch(arguments);
+}
+
+bool RtspTestServer::StartCounting(const QString& clip)
+{
+    return Launch({"0", clip, QString(), QString(), AuthName(None), "count"});
+}
+
+long long RtspTestServer::FramesSent()
+{
+    if (m_process.state() != QProcess::Running || ::kill(pid_t(m_process.processId()), SIGUSR1) != 0)
+        return -1;
+    while (!m_process.canReadLine()) {
+        if (!m_process.waitForReadyRead(5000))
+            return -1;
+    }
+    const QList<QByteArray> words = m_process.readLine().simplified().split(' ');
+    return words.size() == 2 && words[0] == "sent" ? words[1].toLongLong() : -1;
+}
+
+bool RtspTestServer::Launch(const QStringList& arguments)
+{
     Stop();
     const QString script = qEnvironmentVariable("BREVMONT_SOURCE_DIR") + "/tests/Support/RtspServer/rtsp-test-server";
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    // Port 0 lets the server bind a free port itself, so parallel runs cannot race for one.
-    QStringList arguments = {script, QString::number(port), clip, user, password, AuthName(auth)};
-    if (m_aggregate)
-        arguments << QStringLiteral("aggregate");
-    m_process.start("/usr/bin/python3", arguments);
+    m_process.start("/usr/bin/python3", QStringList{script} + arguments);
     if (!m_process.waitForStarted(5000))
         return false;
     while (m_process.state() == QProcess::Running && !m_process.canReadLine())

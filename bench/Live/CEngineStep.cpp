@@ -1,0 +1,101 @@
+#include "CEngineStep.h"
+
+#include "CBenchClock.h"
+#include "CBenchOptions.h"
+#include "CCountedLiveStream.h"
+#include "CFirstPictures.h"
+#include "CLiveCameraRig.h"
+#include "CMeasuredTime.h"
+#include "CSystemFigures.h"
+#include "CViewWall.h"
+#include "CYVOManage.h"
+#include "LivePanel.h"
+#include "RtspTestServer.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int kFirstPictureTimeoutMs = 30000;
+// Frames queued beyond one second behind would be shown too late for a live view.
+constexpr int kLateQueuedFrames = 25;
+
+using Cameras = std::vector<QSharedPointer<CCountedLiveStream>>;
+
+struct Totals {
+    long long received = 0;
+    long long dropped = 0;
+    int deepestQueue = 0;
+    int queued = 0;
+    int late = 0;
+};
+
+Totals TotalsOf(const Cameras& cameras)
+{
+    Totals totals;
+    for (const auto& camera : cameras) {
+        const int queued = camera->GetQueueSize();
+        totals.received += camera->ReceivedFrames();
+        totals.dropped += camera->GetDroppedFrames();
+        totals.deepestQueue = std::max(totals.deepestQueue, queued);
+        totals.queued += queued;
+        totals.late += std::max(0, queued - kLateQueuedFrames);
+    }
+    return totals;
+}
+
+} // namespace
+
+CEngineStep::CEngineStep(RtspTestServer& server, quint16 onvifPort, const CBenchOptions& options,
+                         qint64 baselineBytes)
+    : m_server(server), m_onvifPort(onvifPort), m_options(options), m_baselineBytes(baselineBytes)
+{
+}
+
+CStepFigures CEngineStep::Run(int streams)
+{
+    CStepFigures figures(QStringLiteral("engine"), streams);
+    const CViewWall wall(streams, m_options.view);
+    std::printf("engine: %d cameras into %s ...\n", streams, qPrintable(wall.Text()));
+    std::fflush(stdout);
+    CLiveCameraRig rig;
+    Cameras cameras;
+    CFirstPictures pictures(streams);
+    QElapsedTimer opening;
+    opening.start();
+    for (int index = 0; index < streams; ++index) {
+        const TySpDeviceInfo camera = rig.AddCamera(m_server.Port());
+        CYVOManage* session = rig.SessionOf(camera);
+        cameras.push_back(QSharedPointer<CCountedLiveStream>::create(
+            session, static_cast<unsigned long long>(camera->GetDeviceChannel()), camera->GetGuid(),
+            static_cast<unsigned long long>(session->GetProtocolID())));
+        pictures.Start(index);
+        rig.Show(camera, m_onvifPort, m_server.Port(), QString(), QString(), wall.PanelOf(index), wall.ViewOf(index),
+                 cameras.back());
+    }
+    const qint64 openedMs = opening.elapsed();
+    pictures.Wait([&wall](int index) { return CLiveCameraRig::HasPicture(*wall.PanelOf(index), wall.ViewOf(index)); },
+                  kFirstPictureTimeoutMs);
+    figures.SetFirstPictures(pictures.Times());
+
+    const Totals before = TotalsOf(cameras);
+    const double cpu = CBenchClock::CpuSeconds();
+    CMeasuredTime time(m_server);
+    CBenchClock::Pump(m_options.seconds * 1000);
+    const Totals after = TotalsOf(cameras);
+    time.Finish();
+    figures.Take(time, CBenchClock::CpuSeconds() - cpu, after.received - before.received,
+                 after.dropped - before.dropped + after.late);
+    figures.SetQueue(after.deepestQueue, after.queued);
+    const qint64 resident = CSystemFigures::ResidentBytes(QCoreApplication::applicationPid());
+    figures.SetMemory(double(resident - m_baselineBytes) / streams);
+    // The GUI thread opens one camera after another and shows nothing meanwhile.
+    std::printf("engine: cameras opened in %lld ms, measured, closing the sessions ...\n", openedMs);
+    std::fflush(stdout);
+    return figures;
+}

@@ -1,0 +1,115 @@
+#include "CFfmpegStep.h"
+
+#include "CBenchClock.h"
+#include "CBenchOptions.h"
+#include "CFirstPictures.h"
+#include "CMeasuredTime.h"
+#include "CSystemFigures.h"
+#include "RtspTestServer.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <cstdio>
+#include <optional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kFirstPictureTimeoutMs = 30000;
+// Memory left to the rest of the machine while the processes run.
+constexpr double kReservedBytes = 5.0 * (1 << 30);
+
+// One ffmpeg process and what it printed.
+struct Player {
+    QProcess process;
+    QByteArray log;
+
+    void Read() { log += process.readAllStandardError(); }
+    // ffmpeg opens its output once the first picture is decoded.
+    bool HasPicture()
+    {
+        Read();
+        return log.contains("Output #0");
+    }
+    // The frame count of the last progress line.
+    long long Frames()
+    {
+        Read();
+        static const QRegularExpression pattern(QStringLiteral("frame=\\s*(\\d+)"));
+        long long frames = 0;
+        auto match = pattern.globalMatch(QString::fromLatin1(log.right(4096)));
+        while (match.hasNext())
+            frames = match.next().captured(1).toLongLong();
+        return frames;
+    }
+};
+
+using Players = std::vector<std::unique_ptr<Player>>;
+
+struct Totals {
+    long long frames = 0;
+    double cpu = 0;
+};
+
+Totals TotalsOf(const Players& players)
+{
+    Totals totals;
+    for (const auto& player : players) {
+        totals.frames += player->Frames();
+        totals.cpu += CSystemFigures::CpuSeconds(player->process.processId());
+    }
+    return totals;
+}
+
+} // namespace
+
+CFfmpegStep::CFfmpegStep(RtspTestServer& server, const CBenchOptions& options) : m_server(server), m_options(options)
+{
+}
+
+std::optional<CStepFigures> CFfmpegStep::Run(int streams)
+{
+    const double needed = m_bytesPerProcess * streams;
+    const double available = double(CSystemFigures::AvailableBytes());
+    if (needed > available - kReservedBytes) {
+        std::printf("ffmpeg: %d processes would take about %.1f GiB of %.1f GiB available: left out\n", streams,
+                    needed / (1 << 30), available / (1 << 30));
+        return std::nullopt;
+    }
+    CStepFigures figures(QStringLiteral("ffmpeg"), streams);
+    std::printf("ffmpeg: %d processes ...\n", streams);
+    std::fflush(stdout);
+    const QString url = QStringLiteral("rtsp://127.0.0.1:%1/stream1").arg(m_server.Port());
+    Players players;
+    CFirstPictures pictures(streams);
+    for (int index = 0; index < streams; ++index) {
+        players.push_back(std::make_unique<Player>());
+        pictures.Start(index);
+        players.back()->process.start(QStringLiteral("ffmpeg"), {"-nostdin", "-hide_banner", "-stats_period", "0.1",
+                                                                 "-rtsp_transport", "tcp", "-i", url, "-f", "null",
+                                                                 "-"});
+    }
+    pictures.Wait([&players](int index) { return players[size_t(index)]->HasPicture(); }, kFirstPictureTimeoutMs);
+    figures.SetFirstPictures(pictures.Times());
+
+    const Totals before = TotalsOf(players);
+    CMeasuredTime time(m_server);
+    // The Qt events drain the processes' pipes meanwhile.
+    CBenchClock::Pump(m_options.seconds * 1000);
+    const Totals after = TotalsOf(players);
+    time.Finish();
+    // ffmpeg drops nothing itself: the server waits for it when it falls behind.
+    figures.Take(time, after.cpu - before.cpu, after.frames - before.frames, 0);
+    double memory = 0;
+    for (const auto& player : players)
+        memory += double(CSystemFigures::ProportionalBytes(player->process.processId()));
+    m_bytesPerProcess = memory / streams;
+    figures.SetMemory(m_bytesPerProcess);
+    for (const auto& player : players)
+        player->process.terminate();
+    for (const auto& player : players)
+        player->process.waitForFinished(5000);
+    return figures;
+}

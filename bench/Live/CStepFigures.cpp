@@ -1,0 +1,81 @@
+#include "CStepFigures.h"
+
+#include "CBenchClip.h"
+#include "CMeasuredTime.h"
+#include "CSystemFigures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+CStepFigures::CStepFigures(const QString& side, int streams)
+    : m_side(side), m_streams(streams), m_load(CSystemFigures::LoadAverage())
+{
+}
+
+void CStepFigures::Take(const CMeasuredTime& time, double cpuSeconds, long long received, long long droppedOwn)
+{
+    const double streamSeconds = time.Seconds() * m_streams;
+    m_cpuPerStream = streamSeconds > 0 ? cpuSeconds / streamSeconds : 0;
+    m_serverCpuPerStream = streamSeconds > 0 ? time.ServerCpuSeconds() / streamSeconds : 0;
+    m_sent = std::llround(streamSeconds * CBenchClip::kFramesPerSecond);
+    m_serverPace = m_sent > 0 ? double(time.FramesSent()) / double(m_sent) : 0;
+    m_dropped = droppedOwn + std::max(0LL, m_sent - received - kEdgeFrames * m_streams);
+}
+
+void CStepFigures::SetQueue(int deepest, int total)
+{
+    m_queue = QStringLiteral("%1/%2").arg(deepest).arg(total);
+}
+
+bool CStepFigures::Held() const
+{
+    return m_dropped == 0 && int(m_firstPictureMs.size()) == m_streams && Slowest() <= kFirstPictureLimitMs;
+}
+
+QString CStepFigures::Header()
+{
+    return Line({"streams", "side", "CPU/stream", "dropped of sent", "first picture median/slowest", "queue max/sum",
+                 "RSS/stream", "server pace", "server CPU/stream", "load 1/5 min"});
+}
+
+QString CStepFigures::Row() const
+{
+    const int shown = int(m_firstPictureMs.size());
+    const QString first = shown == m_streams
+                              ? QStringLiteral("%1 / %2 ms").arg(Median(), 0, 'f', 0).arg(Slowest(), 0, 'f', 0)
+                              : QStringLiteral("%1 of %2 never").arg(m_streams - shown).arg(m_streams);
+    return Line({QString::number(m_streams), m_side, QStringLiteral("%1 %").arg(100 * m_cpuPerStream, 0, 'f', 1),
+                 QStringLiteral("%1 of %2").arg(m_dropped).arg(m_sent), first, m_queue,
+                 QStringLiteral("%1 MiB").arg(m_bytesPerStream / (1 << 20), 0, 'f', 1),
+                 QStringLiteral("%1 %").arg(100 * m_serverPace, 0, 'f', 0),
+                 QStringLiteral("%1 %").arg(100 * m_serverCpuPerStream, 0, 'f', 1), m_load});
+}
+
+QString CStepFigures::Line(const QStringList& cells)
+{
+    // Column widths; a negative one aligns left.
+    static const int widths[] = {7, -8, 12, 18, 31, 15, 12, 13, 19, 15};
+    QString line;
+    for (int column = 0; column < cells.size() && column < int(std::size(widths)); ++column) {
+        if (widths[column] < 0)
+            line += QStringLiteral("  ") + cells[column].leftJustified(-widths[column] - 2);
+        else
+            line += cells[column].rightJustified(widths[column]);
+    }
+    return line;
+}
+
+double CStepFigures::Median() const
+{
+    std::vector<double> times = m_firstPictureMs;
+    if (times.empty())
+        return 0;
+    std::nth_element(times.begin(), times.begin() + long(times.size() / 2), times.end());
+    return times[times.size() / 2];
+}
+
+double CStepFigures::Slowest() const
+{
+    return m_firstPictureMs.empty() ? 0 : *std::max_element(m_firstPictureMs.begin(), m_firstPictureMs.end());
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class CMeasuredTime;
+
+// What one side of a step measured, printed as one row of the table.
+class CStepFigures
+{
+public:
+    // A stream whose first picture takes longer than this ends a ramp.
+    static constexpr double kFirstPictureLimitMs = 5000;
+    // Frames per stream that the receiver may be short of the cameras' rate: in flight at
+    // the edges of the measured time rather than dropped.
+    static constexpr long long kEdgeFrames = 3;
+
+    CStepFigures(const QString& side, int streams);
+
+    // Takes the measured time's figures: the CPU seconds of the receiving side, the frames it
+    // received whole and those it dropped (or holds too late to show) itself. The frames sent
+    // are those of cameras at 25 frames/s; what never arrived counts as dropped too.
+    void Take(const CMeasuredTime& time, double cpuSeconds, long long received, long long droppedOwn);
+    void SetFirstPictures(const std::vector<double>& times) { m_firstPictureMs = times; }
+    void SetQueue(int deepest, int total);
+    void SetMemory(double bytesPerStream) { m_bytesPerStream = bytesPerStream; }
+
+    // No frame dropped and every stream showed its first picture within the limit.
+    bool Held() const;
+    static QString Header();
+    QString Row() const;
+
+private:
+    static QString Line(const QStringList& cells);
+    double Median() const;
+    double Slowest() const;
+
+    QString m_side;
+    int m_streams;
+    QString m_load;
+    double m_cpuPerStream = 0;
+    double m_serverCpuPerStream = 0;
+    long long m_sent = 0;
+    long long m_dropped = 0;
+    // The share of the cameras' frames the server sent.
+    double m_serverPace = 0;
+    std::vector<double> m_firstPictureMs;
+    QString m_queue = QStringLiteral("-");
+    double m_bytesPerStream = 0;
+};

@@ -1,0 +1,36 @@
+#include "CBenchClip.h"
+
+#include "CBenchOptions.h"
+#include "CTestMediaClip.h"
+
+#include <QFileInfo>
+
+namespace {
+
+// About 6 Mbit/s for 1080p25, what cameras commonly send.
+constexpr double kCameraBitsPerPixel = 0.12;
+
+} // namespace
+
+bool CBenchClip::Make(const QString& path, const CBenchOptions& options, int seconds)
+{
+    const QString size = QStringLiteral("%1x%2").arg(options.size.width()).arg(options.size.height());
+    QStringList arguments = {"-f", "lavfi", "-i", QStringLiteral("testsrc2=size=%1:rate=%2").arg(size).arg(kFramesPerSecond),
+                             "-t", QString::number(seconds), "-pix_fmt", "yuv420p", "-c:v", "libx264", "-preset",
+                             "veryfast", "-bf", "0", "-g", QString::number(2 * kFramesPerSecond)};
+    if (options.noise) {
+        const QString rate = QString::number(CameraBitRate(options.size));
+        arguments << "-vf" << "noise=alls=16:allf=t" << "-b:v" << rate << "-maxrate" << rate << "-bufsize" << rate;
+    }
+    return CTestMediaClip::Make(arguments, path);
+}
+
+int CBenchClip::CameraBitRate(const QSize& size)
+{
+    return int(kCameraBitsPerPixel * size.width() * size.height() * kFramesPerSecond);
+}
+
+double CBenchClip::BitRate(const QString& path, int seconds)
+{
+    return seconds > 0 ? double(QFileInfo(path).size()) * 8 / seconds : 0;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+// Figures of processes and of the machine, read from /proc.
+class CSystemFigures
+{
+public:
+    // User and system time of the process so far, in seconds.
+    static double CpuSeconds(qint64 pid);
+    // The process's resident memory in bytes.
+    static qint64 ResidentBytes(qint64 pid);
+    // The process's resident memory with shared pages split among their users, in bytes.
+    static qint64 ProportionalBytes(qint64 pid);
+    // The memory the machine could give to new work without swapping, in bytes.
+    static qint64 AvailableBytes();
+    // The load averages over 1 and 5 minutes, "27.3/29.1".
+    static QString LoadAverage();
+
+private:
+    // A "Name:  value kB" line of a /proc file, in bytes.
+    static qint64 KilobyteField(const QString& path, const QByteArray& name);
+};

@@ -5,6 +5,10 @@
 #include "CVistrel.h"
 #include "CVistrelSurface.h"
 #include "LivePanel.h"
+#include "QJvSidePanel.h"
+#include "QJvTreeItemModel.h"
+#include "QJvTreeView.h"
+#include "eTreeDataType.h"
 #include "MainPanel.h"
 #include "QColorMessageBox.h"
 #include "QGlobalConfig.h"
@@ -17,6 +21,8 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QCursor>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
@@ -91,6 +97,8 @@ private slots:
     void sharedStreamClosesWithItsLastView();
     void loginWithoutLiveRightReplacesThePanel();
     void ptzGesturesReachThePlugin();
+    void dropsConnectOnlyLiveRowsOfTheOwnTrees_data();
+    void dropsConnectOnlyLiveRowsOfTheOwnTrees();
 
 private:
     SELVANTAV2::LivePanel* Live() const;
@@ -380,6 +388,53 @@ void tst_LivePanels::ptzGesturesReachThePlugin()
     // An empty view steers nothing.
     emit surface->signalPtzZoomIn(9);
     QVERIFY(m_rig->engine.mock.TakeCallsOf("YVOLIVE_DoPTZAction").isEmpty());
+}
+
+void tst_LivePanels::dropsConnectOnlyLiveRowsOfTheOwnTrees_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<bool>("reloaded");
+    QTest::addColumn<bool>("connects");
+    QTest::newRow("device tree") << "device tree" << false << true;
+    QTest::newRow("another program") << "" << false << false;
+    QTest::newRow("a tree of no side panel") << "other tree" << false << false;
+    QTest::newRow("rows reloaded before the drop") << "device tree" << true << false;
+}
+
+void tst_LivePanels::dropsConnectOnlyLiveRowsOfTheOwnTrees()
+{
+    QFETCH(QString, source);
+    QFETCH(bool, reloaded);
+    QFETCH(bool, connects);
+    TySpDeviceInfo camera = m_rig->engine.AddCamera();
+    UI::QJvSidePanel* side = m_window->GetMainPanel(0)->getSidePanelWidget();
+    UI::QJvTreeView own(side);
+    own.setObjectName(QStringLiteral("device tree"));
+    UI::QJvTreeView other;
+    other.setObjectName(QStringLiteral("other tree"));
+    UI::QJvTreeItemModel model;
+    auto* row = new QStandardItem(camera->GetDeviceName(true));
+    row->setData(UI::TREE_DEVICE, UI::TREE_KIND_ROLE);
+    row->setData(QVariant::fromValue<LPDEVICE_INFO>(camera.data()), UI::TREE_RECORD_ROLE);
+    model.appendRow(row);
+    own.setModel(&model);
+    other.setModel(&model);
+    std::unique_ptr<QMimeData> dragged(model.mimeData({model.index(0, 0)}));
+    if (reloaded) {
+        model.clear();
+        model.appendRow(new QStandardItem(QStringLiteral("rebuilt")));
+    }
+    // The surface hands over a copy of the drop whose data the panel reads later.
+    auto* data = new QMimeData;
+    for (const QString& format : dragged->formats())
+        data->setData(format, dragged->data(format));
+    auto* drop = new QDropEvent(QPointF(5, 5), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QObject* from = source == "device tree" ? static_cast<QObject*>(&own)
+                    : source == "other tree" ? static_cast<QObject*>(&other)
+                                             : nullptr;
+    Live()->slotDropEvent(drop, from, 3);
+    delete data;
+    QCOMPARE(Live()->GetDeviceID(3), connects ? camera->GetGuid() : QString());
 }
 
 QTEST_MAIN(tst_LivePanels)

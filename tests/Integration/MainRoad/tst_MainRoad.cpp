@@ -33,6 +33,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -129,6 +130,7 @@ private slots:
     void pagesMoveTheSurface();
     void layoutsFlipTheStreamChoice();
     void fullScreenAndEscape();
+    void addEventFromTheTabMenu();
     void twoViewsShareOneSession();
     void liveTabDraggedOutAndDockedBack();
     void stillCursorLocksAndTheOwnPasswordUnlocks();
@@ -383,6 +385,31 @@ void tst_MainRoad::fullScreenAndEscape()
     QTest::keyClick(live, Qt::Key_Escape);
     QTRY_VERIFY(!m_window->isFullScreen());
     QVERIFY(live->GetControlBar()->isVisible());
+}
+
+void tst_MainRoad::addEventFromTheTabMenu()
+{
+    TabWidget* tabs = m_window->GetMainPanel(0)->GetTabWidget();
+    TabBar* bar = tabs->GetTabBar();
+    const QPoint onTab = bar->geometry().topLeft() + bar->tabRect(0).center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, onTab, tabs->mapToGlobal(onTab));
+    QCoreApplication::sendEvent(tabs, &event);
+    QAction* addEvent = nullptr;
+    for (QAction* action : tabs->GetContextMenu()->actions()) {
+        if (action->text() == QLatin1String("Add Event"))
+            addEvent = action;
+    }
+    QVERIFY(addEvent);
+    addEvent->trigger();
+    tabs->GetContextMenu()->hide();
+    QCOMPARE(tabs->count(), 2);
+    QCOMPARE(tabs->currentDisplay()->getClassification(), PRIMARY_EVENT);
+    QCOMPARE(tabs->tabText(1), QStringLiteral("Event"));
+    QTest::qWait(200);
+    QVERIFY(GrabScreen().save(ScreenshotPath("mainroad_event_tab.png")));
+    tabs->removeCurrentDisplay();
+    QCOMPARE(tabs->count(), 1);
+    QCOMPARE(tabs->currentDisplay(), static_cast<SELVANTAV2::DispPanel*>(Live()));
 }
 
 void tst_MainRoad::twoViewsShareOneSession()

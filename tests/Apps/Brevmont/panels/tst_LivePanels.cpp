@@ -8,6 +8,8 @@
 #include "QJvSidePanel.h"
 #include "JvDeviceTreeView.h"
 #include "QJvTreeDragReader.h"
+#include "QMicSpeakerDialog.h"
+#include "QPirelButton.h"
 #include "QJvTreeView.h"
 #include "eTreeDataType.h"
 #include "MainPanel.h"
@@ -98,6 +100,7 @@ private slots:
     void sharedStreamClosesWithItsLastView();
     void loginWithoutLiveRightReplacesThePanel();
     void ptzGesturesReachThePlugin();
+    void volumeButtonOpensAndClosesItsPopup();
     void dropsConnectOnlyLiveRowsOfTheOwnTrees_data();
     void dropsConnectOnlyLiveRowsOfTheOwnTrees();
 
@@ -436,6 +439,26 @@ void tst_LivePanels::dropsConnectOnlyLiveRowsOfTheOwnTrees()
     QCOMPARE(Live()->GetDeviceID(3), connects ? camera->GetGuid() : QString());
     if (!reloaded)
         model->removeRow(row->row());
+}
+
+void tst_LivePanels::volumeButtonOpensAndClosesItsPopup()
+{
+    SELVANTAV2::LivePanel* live = Live();
+    for (int kind : {0, 1}) {
+        QPirelButton* button = live->GetBarButton(kind);
+        button->click();
+        QPointer<UI::QMicSpeakerDialog> first = live->GetVolumePopup(kind);
+        QVERIFY(first && first->isVisible());
+        QVERIFY(first->mapToGlobal(QPoint(0, first->height())).y() <= live->mapToGlobal(QPoint(0, live->height())).y());
+        button->click();
+        QVERIFY(!first);
+        QVERIFY(!live->GetVolumePopup(kind));
+        button->click();
+        QVERIFY(live->GetVolumePopup(kind) && live->GetVolumePopup(kind)->isVisible());
+        // Escape in the popup acts as the button: it closes.
+        emit live->GetVolumePopup(kind)->signalKeyPressEsc();
+        QTRY_VERIFY(!live->GetVolumePopup(kind));
+    }
 }
 
 QTEST_MAIN(tst_LivePanels)

@@ -2,16 +2,20 @@
 
 #include "DispPanel.h"
 #include "LivePanel.h"
+#include "LogPanel.h"
 #include "PanelKinds.h"
 #include "QColorMessageBox.h"
+#include "QGlobalConfig.h"
+#include "StatusPanel.h"
 #include "SvContainer.h"
 #include "TabBar.h"
 
 #include <algorithm>
 
-TabWidget::TabWidget(QWidget* parent, SvContainer* container, MainFrame_callback*, quint16 isMainPanel)
+TabWidget::TabWidget(QWidget* parent, SvContainer* container, MainFrame_callback* callback, quint16 isMainPanel)
     : QTabWidget(parent)
     , m_pContainer(container)
+    , m_pCallback(callback)
     , m_nIsMainPanel(isMainPanel)
     , m_pTabBar(new TabBar(this, container))
 {
@@ -68,6 +72,10 @@ QString TabWidget::TitleFor(EPrimaryClassification& kind)
     }
     if (kind >= PRIMARY_LIVE_1 && kind <= PRIMARY_LIVE_4)
         return tr("Live %1").arg(kind + 1);
+    if (kind == PRIMARY_STATUS)
+        return tr("Status");
+    if (kind == PRIMARY_LOG)
+        return tr("Log");
     // The other kinds come with their panel classes.
     return QString();
 }
@@ -77,7 +85,13 @@ SELVANTAV2::DispPanel* TabWidget::CreatePanel(EPrimaryClassification kind, QStri
     const QString title = TitleFor(kind);
     if (title.isEmpty())
         return nullptr;
-    SELVANTAV2::DispPanel* panel = new SELVANTAV2::LivePanel(this);
+    SELVANTAV2::DispPanel* panel = nullptr;
+    if (kind == PRIMARY_STATUS)
+        panel = new SELVANTAV2::StatusPanel(QGlobalConfig::GetInstance(), this, m_pContainer, m_pCallback, count());
+    else if (kind == PRIMARY_LOG)
+        panel = new SELVANTAV2::LogPanel(QGlobalConfig::GetInstance(), this, m_pContainer, m_pCallback, count());
+    else
+        panel = new SELVANTAV2::LivePanel(this);
     panel->setTitle(title);
     panel->setClassification(kind);
     return panel;

@@ -60,6 +60,7 @@ private:
     QMutex m_mutex;
     SELVANTAV2::MainPanel* m_pParentWindow = nullptr;
     SvContainer* m_pContainer;
+    MainFrame_callback* m_pCallback;
     quint16 m_nIsMainPanel;
     TabBar* m_pTabBar;
 };

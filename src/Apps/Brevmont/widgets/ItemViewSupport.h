@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QModelIndex>
+#include <QtGlobal>
 
 #include <functional>
 
@@ -9,7 +10,13 @@ class QHeaderView;
 class QSortFilterProxyModel;
 class QString;
 
+namespace GUI_SKIN {
+class CSkinEntry;
+}
+
 namespace UI {
+
+class QJvScrollBar;
 
 // Whether accepts keeps a child row of parent; stops at the first that it keeps.
 bool AnyChildRowAccepted(const QAbstractItemModel* model, const QModelIndex& parent,
@@ -21,5 +28,10 @@ void SetLiteralFilter(QSortFilterProxyModel* proxy, const QString& text);
 // Gives the first count sections the width widgetWidth in their present proportions
 // (each truncated); nothing when there is no section or they have no width.
 void ResizeSectionsInProportion(QHeaderView* header, int count, int widgetWidth);
+
+// Dresses a scroll bar of a skinned view: the arrows of the skin's button images addLine and
+// subLine, background 34 (its first picture for every state), slider 35, slider margin of
+// coordinate size 26. Nothing for a null bar.
+void SkinScrollBar(QJvScrollBar* bar, GUI_SKIN::CSkinEntry* skin, quint32 addLine, quint32 subLine);
 
 } // namespace UI

@@ -391,7 +391,7 @@ void LogPanel::slotSearchLog()
     if (!m_pResultTable)
         return;
     if (!MayRead()) {
-        m_pResultTable->clearList();
+        ClearRows();
         return;
     }
     const int category = CurrentCategory();
@@ -406,7 +406,7 @@ void LogPanel::slotSearchLog()
     std::list<tagActiveLogStruct> entries;
     const bool read = Database::QActiveLogDatabase::GetInstance()->selectLog(
         start, end, static_cast<Database::QActiveLogDatabase::ActiveLogCategory>(category), limit, entries);
-    m_pResultTable->clearList();
+    ClearRows();
     if (!read && end >= start) {
         ShowMessage(tr("The activity log could not be read."));
         return;
@@ -422,8 +422,15 @@ void LogPanel::slotSearchLog()
         data.nDeviceIndex = -1;
         data.nSeq = entry.seq;
         m_pResultTable->InsertItem(row++, data);
+        m_rowTimes << entry.time;
     }
     qDebug() << "lstLogData.size()" << entries.size();
+}
+
+void LogPanel::ClearRows()
+{
+    m_pResultTable->clearList();
+    m_rowTimes.clear();
 }
 
 void LogPanel::slotStartTimeCheckChange(bool selected)
@@ -444,15 +451,21 @@ void LogPanel::slotFullScreen()
 
 void LogPanel::slotPreferenceChange()
 {
-    if (m_pResultTable)
-        m_pResultTable->setDatetimeAppStringFormat(m_pPreference->date_format, m_pPreference->time_format);
+    if (!m_pResultTable)
+        return;
+    m_pResultTable->setDatetimeAppStringFormat(m_pPreference->date_format, m_pPreference->time_format);
+    // The listed rows take the new format; nothing is searched again.
+    for (int row = 0; row < m_rowTimes.size() && row < m_pResultModel->rowCount(); ++row) {
+        if (QStandardItem* cell = m_pResultModel->item(row, DateTime))
+            cell->setText(m_pResultModel->dateTimeToAppFormatString(m_rowTimes[row]));
+    }
 }
 
 void LogPanel::slotChangeLoginStatus(bool loggedIn)
 {
     if (!loggedIn) {
         if (m_pResultTable)
-            m_pResultTable->clearList();
+            ClearRows();
         return;
     }
     const TySpUserInfo user = m_pConfig->GetUser(m_pConfig->Get_LoginUser());

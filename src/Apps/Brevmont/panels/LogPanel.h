@@ -3,6 +3,7 @@
 #include "DispPanel.h"
 
 #include <QDateTime>
+#include <QList>
 
 class MainFrame_callback;
 class QBoxLayout;
@@ -76,6 +77,7 @@ private:
     int CurrentCategory() const;
     bool MayRead() const;
     void ShowMessage(const QString& text);
+    void ClearRows();
 
     QGlobalConfig* m_pConfig;
     SvContainer* m_pContainer;
@@ -90,6 +92,8 @@ private:
     QSearchTblView* m_pResultTable = nullptr;
     QCommonTblListModel* m_pResultModel = nullptr;
     _PREFERENCE_DATA* m_pPreference = nullptr;
+    // The times of the listed rows, in row order.
+    QList<QDateTime> m_rowTimes;
 };
 
 } // namespace SELVANTAV2

@@ -22,6 +22,7 @@ constexpr quint16 kBackground = 13;
 constexpr quint16 kLine = 1;
 constexpr quint16 kSortIcon = 5;
 constexpr int kMinimumHeight = 30;
+constexpr int kMinimumSection = 10;
 constexpr int kSortMarkGap = 9;
 const QColor kFrame(17, 33, 48);
 const QString kHiddenTitle = QStringLiteral("DevInfo");
@@ -36,7 +37,8 @@ QCommonTreeHeaderView::QCommonTreeHeaderView(QAbstractItemView* parent, SvContai
 {
     setHighlightSections(false);
     setFrameShape(QFrame::NoFrame);
-    setMinimumSectionSize(height());
+    // Narrow enough for the weighted widths of the device list.
+    setMinimumSectionSize(kMinimumSection);
     setAttribute(Qt::WA_MouseTracking);
     setSectionResizeMode(QHeaderView::Interactive);
     setSectionsMovable(false);

@@ -137,8 +137,10 @@ const QStyle* QDeviceTreeItemDelegate::ItemStyle() const
 
 void QDeviceTreeItemDelegate::ToggleExpanded(const QModelIndex& index) const
 {
-    if (m_pView)
-        m_pView->setExpanded(index, !m_pView->isExpanded(index));
+    if (!m_pView)
+        return;
+    const QModelIndex first = index.sibling(index.row(), 0);
+    m_pView->setExpanded(first, !m_pView->isExpanded(first));
 }
 
 bool QDeviceTreeItemDelegate::editorEvent(QEvent* event, QAbstractItemModel*, const QStyleOptionViewItem& option,

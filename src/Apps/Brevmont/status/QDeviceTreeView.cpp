@@ -153,7 +153,17 @@ void QDeviceTreeView::ConnectSignals()
     connect(this, &QTreeView::collapsed, this, &QDeviceTreeView::slotCollapsed);
     connect(QGlobalConfig::GetInstance(), &QGlobalConfig::ChangeLogginStatus, this,
             &QDeviceTreeView::slotChangeLoginStatus);
-    connect(m_pProxy, &QDeviceTreeItemProxyModel::signalExpandIndex, this, &QDeviceTreeView::slotExpandIndex);
+    // The filter asks while the proxy maps its rows: the row is expanded once that is done.
+    connect(m_pProxy, &QDeviceTreeItemProxyModel::signalExpandIndex, this, [this](const QModelIndex& index, bool expand) {
+        const QPersistentModelIndex kept(index);
+        QMetaObject::invokeMethod(
+            this,
+            [this, kept, expand] {
+                if (kept.isValid() && kept.model() == m_pCurrentModel)
+                    slotExpandIndex(kept, expand);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void QDeviceTreeView::setScrollbarImage()

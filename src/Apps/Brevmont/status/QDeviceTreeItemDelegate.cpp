@@ -77,16 +77,16 @@ void QDeviceTreeItemDelegate::paint(QPainter* painter, const QStyleOptionViewIte
     if (ColumnType(index.column()) == 0)
         PaintFirstColumn(painter, option, copy, textRect, alignment, mode);
     else
-        PaintText(painter, copy, textRect, alignment, kTextShift);
+        PaintText(painter, copy, textRect, alignment);
     painter->restore();
 }
 
 void QDeviceTreeItemDelegate::PaintText(QPainter* painter, const QStyleOptionViewItem& copy, QRect textRect,
-                                        int alignment, int leftShift) const
+                                        int alignment) const
 {
     const QString elided =
         QFontMetrics(painter->font()).elidedText(copy.text, copy.textElideMode, textRect.width() - kTextMargin);
-    ShiftLeading(textRect, copy.direction, leftShift);
+    ShiftLeading(textRect, copy.direction, kTextShift);
     ItemStyle()->drawItemText(painter, textRect, alignment, copy.palette, true, elided, QPalette::NoRole);
 }
 

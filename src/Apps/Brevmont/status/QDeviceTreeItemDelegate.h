@@ -33,8 +33,7 @@ private:
     void ToggleExpanded(const QModelIndex& index) const;
     void PaintFirstColumn(QPainter* painter, const QStyleOptionViewItem& option, const QStyleOptionViewItem& copy,
                           QRect textRect, int alignment, QIcon::Mode mode) const;
-    void PaintText(QPainter* painter, const QStyleOptionViewItem& copy, QRect textRect, int alignment,
-                   int leftShift) const;
+    void PaintText(QPainter* painter, const QStyleOptionViewItem& copy, QRect textRect, int alignment) const;
 
     QTreeView* m_pView;
     QMap<unsigned char, unsigned char> m_columnTypes;

@@ -125,6 +125,7 @@ private slots:
     void resolutionNames_data();
     void resolutionNames();
     void csvLinesOfAModelAlone();
+    void allDevicesListNumbersCopies();
     void columnWidthsByWeight();
     void mouseExpandsAndFilterFinds();
     void sortMarkOnlyUnderTheMouse();
@@ -309,6 +310,47 @@ void tst_StatusTab::csvLinesOfAModelAlone()
     QCOMPARE(lines.at(0), titles);
     QCOMPARE(lines.at(1), QStringLiteral("   -,\"a,b\"\"c\",,-,-,-,-,-,-,-,\n"));
     QVERIFY(lines.at(2).startsWith(QStringLiteral("\"a,b\"\"c CH1\",")));
+}
+
+void tst_StatusTab::allDevicesListNumbersCopies()
+{
+    std::unique_ptr<QDeviceTreeView> view = NewView();
+    QVERIFY(!view->AddModel(QLatin1String(QDeviceTreeView::kDefaultModel), true));
+    QList<TySpDeviceInfo> list;
+    QVERIFY(!view->DeviceAllModelList(list));
+    QVERIFY(view->AddModel(QStringLiteral("all"), true));
+    QCOMPARE(view->SelectModelKey(), QStringLiteral("all"));
+    TySpDeviceInfo camera = NewDevice(JV_DEVICE_TYPE_ONVIF_CAMERA, QStringLiteral("cam"), 1);
+    QVERIFY(Store(camera));
+    TySpDeviceInfo recorder = StoreRecorder(QStringLiteral("rec"), 2, 1);
+    view->insertItem(camera, 1);
+    view->insertItem(recorder, 1);
+    for (const TySpDeviceInfo& channel : recorder->GetChildDevices())
+        view->insertItem(recorder, channel);
+    const qint64 storedIndex = recorder->GetDeviceIndex();
+    const QList<TySpDeviceInfo> storedChannels = recorder->GetChildDevices();
+
+    QVERIFY(view->DeviceAllModelList(list));
+    QCOMPARE(list.size(), 4);
+    QList<qint64> indexes;
+    QList<qint64> parents;
+    for (const TySpDeviceInfo& device : list) {
+        indexes << device->GetDeviceIndex();
+        parents << device->GetParentDeviceIndex();
+        QVERIFY(device != camera && device != recorder && !storedChannels.contains(device));
+    }
+    QCOMPARE(indexes, (QList<qint64>{1, 2, 3, 4}));
+    QCOMPARE(parents, (QList<qint64>{0, 0, 2, 2}));
+    QCOMPARE(list.at(1)->GetChildDevices(), (QList<TySpDeviceInfo>{list.at(2), list.at(3)}));
+    QCOMPARE(recorder->GetDeviceIndex(), storedIndex);
+    QCOMPARE(recorder->GetChildDevices(), storedChannels);
+
+    QList<TySpDeviceInfo> selected;
+    QVERIFY(view->SelectModelList(QStringLiteral("all"), selected));
+    QCOMPARE(selected, (QList<TySpDeviceInfo>{camera, recorder, storedChannels.at(0), storedChannels.at(1)}));
+    QVERIFY(view->RemoveModel(QStringLiteral("all")));
+    QCOMPARE(view->SelectModelKey(), QLatin1String(QDeviceTreeView::kDefaultModel));
+    QVERIFY(!view->DeviceAllModelList(list));
 }
 
 void tst_StatusTab::columnWidthsByWeight()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaType>
 #include <QString>
 
 // One stream of a device as its stream list describes it.
@@ -15,3 +16,5 @@ struct _DEVICE_STREAM_INFO
     unsigned char ucStreamID = 0;
     unsigned char ucChannelID = 0;
 };
+
+Q_DECLARE_METATYPE(_DEVICE_STREAM_INFO)

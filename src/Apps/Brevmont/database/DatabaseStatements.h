@@ -209,8 +209,10 @@ inline constexpr const char* kCreateActiveLog[] = {
 inline constexpr char kInsertActiveLog[] =
     "INSERT INTO tlb_log ( dt, category, user, device_idx, device_name, log, etc) VALUES ( :dt, :category, :user, :device_idx, :device_name, :log, :etc )";
 inline constexpr char kDeleteActiveLogBefore[] = "DELETE FROM tlb_log WHERE dt< :date";
+// The newest :limited entries of the range, listed oldest first.
 inline constexpr char kSelectActiveLog[] =
-    "SELECT * FROM tlb_log WHERE dt >= :starttime AND dt <= :endtime AND category = :category LIMIT :limited";
+    "SELECT * FROM (SELECT * FROM tlb_log WHERE dt >= :starttime AND dt <= :endtime AND category = :category "
+    "ORDER BY dt DESC, seq DESC LIMIT :limited) ORDER BY dt ASC, seq ASC";
 
 // One statement of a schema migration step. An ALTER names the table and the column
 // it adds; it is skipped where the column exists already, as in tables that a new

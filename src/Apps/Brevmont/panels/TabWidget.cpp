@@ -6,11 +6,13 @@
 #include "EventPanel.h"
 #include "LivePanel.h"
 #include "MainPanel.h"
+#include "LogPanel.h"
 #include "PanelKinds.h"
 #include "PsButton.h"
 #include "QColorMessageBox.h"
 #include "QGlobalConfig.h"
 #include "QJvMenu.h"
+#include "StatusPanel.h"
 #include "SvContainer.h"
 #include "TabBar.h"
 #include "TitledPanel.h"
@@ -70,10 +72,10 @@ const PanelKindRow kPanelKinds[] = {
      &MakePanel<SELVANTAV2::TitledPanel>},
     {PRIMARY_STATUS, QT_TRANSLATE_NOOP("TabWidget", "Status"), TitleForm::Plain,
      QT_TRANSLATE_NOOP("TabWidget", "No More Status Display can be added"), UserAuthority::Status,
-     &MakePanel<SELVANTAV2::TitledPanel>},
+     &MakePanel<SELVANTAV2::StatusPanel>},
     {PRIMARY_LOG, QT_TRANSLATE_NOOP("TabWidget", "Log"), TitleForm::Plain,
      QT_TRANSLATE_NOOP("TabWidget", "No More Log Display can be added"), UserAuthority::Log,
-     &MakePanel<SELVANTAV2::TitledPanel>},
+     &MakePanel<SELVANTAV2::LogPanel>},
     {PRIMARY_MAP_NEXT, QT_TRANSLATE_NOOP("TabWidget", "Map"), TitleForm::Appended,
      QT_TRANSLATE_NOOP("TabWidget", "No More Map Display can be added"), UserAuthority::Map,
      &MakePanel<SELVANTAV2::TitledPanel>},

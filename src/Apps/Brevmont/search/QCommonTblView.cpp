@@ -1,6 +1,7 @@
 #include "QCommonTblView.h"
 
 #include "DeviceInfo.h"
+#include "ItemViewSupport.h"
 #include "KitPalette.h"
 #include "QCommonTblHeaderView.h"
 #include "QCommonTblListModel.h"
@@ -20,39 +21,6 @@ namespace {
 
 constexpr quint16 kGridLine = 1;
 constexpr quint16 kBackgroundColour = 10;
-constexpr quint16 kSliderInset = 26;
-
-// The three state pictures of a skin button image, or nothing when the skin lacks it.
-struct StatePictures
-{
-    QPixmap* normal = nullptr;
-    QPixmap* hover = nullptr;
-    QPixmap* pressed = nullptr;
-};
-
-StatePictures PicturesOf(GUI_SKIN::CSkinEntry* skin, quint32 id)
-{
-    GUI_SKIN::BUTTONIMG* images = skin->get_button_image(id);
-    if (!images)
-        return {};
-    return {images->img_normal, images->img_hover, images->img_pressed};
-}
-
-void SkinBar(UI::QJvScrollBar* bar, GUI_SKIN::CSkinEntry* skin, quint32 addLine, quint32 subLine)
-{
-    if (!bar)
-        return;
-    const StatePictures add = PicturesOf(skin, addLine);
-    const StatePictures sub = PicturesOf(skin, subLine);
-    const StatePictures background = PicturesOf(skin, 34);
-    const StatePictures slider = PicturesOf(skin, 35);
-    bar->setPixmapAddLine(add.normal, add.hover, add.pressed);
-    bar->setPixmapSubLine(sub.normal, sub.hover, sub.pressed);
-    bar->setPixmapBG(background.normal, background.normal, background.normal);
-    bar->setPixmapSlider(slider.normal, slider.hover, slider.pressed);
-    const int inset = skin->get_coordinate_size(kSliderInset);
-    bar->setSliderAdjustMargin(QMargins(inset, 0, -inset, 0));
-}
 
 } // namespace
 
@@ -129,8 +97,8 @@ void QCommonTblView::setScrollbarImage()
 {
     if (!m_pSkin)
         return;
-    SkinBar(m_pVerticalBar, m_pSkin, 30, 31);
-    SkinBar(m_pHorizontalBar, m_pSkin, 32, 33);
+    UI::SkinScrollBar(m_pVerticalBar, m_pSkin, 30, 31);
+    UI::SkinScrollBar(m_pHorizontalBar, m_pSkin, 32, 33);
 }
 
 int QCommonTblView::getRowCount() const

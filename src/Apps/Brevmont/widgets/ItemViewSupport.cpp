@@ -4,6 +4,10 @@
 
 #include <QAbstractItemView>
 #include <QAbstractProxyModel>
+#include "QJvScrollBar.h"
+
+#include <Basis/Common/CSkinEntry.h>
+
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QStandardItemModel>
@@ -11,6 +15,46 @@
 #include <QSortFilterProxyModel>
 
 namespace UI {
+
+namespace {
+
+constexpr quint32 kBarBackground = 34;
+constexpr quint32 kBarSlider = 35;
+constexpr quint16 kSliderInset = 26;
+
+// The three state pictures of a skin button image, or nothing when the skin lacks it.
+struct StatePictures
+{
+    QPixmap* normal = nullptr;
+    QPixmap* hover = nullptr;
+    QPixmap* pressed = nullptr;
+};
+
+StatePictures PicturesOf(GUI_SKIN::CSkinEntry* skin, quint32 id)
+{
+    GUI_SKIN::BUTTONIMG* images = skin->get_button_image(id);
+    if (!images)
+        return {};
+    return {images->img_normal, images->img_hover, images->img_pressed};
+}
+
+} // namespace
+
+void SkinScrollBar(QJvScrollBar* bar, GUI_SKIN::CSkinEntry* skin, quint32 addLine, quint32 subLine)
+{
+    if (!bar || !skin)
+        return;
+    const StatePictures add = PicturesOf(skin, addLine);
+    const StatePictures sub = PicturesOf(skin, subLine);
+    const StatePictures background = PicturesOf(skin, kBarBackground);
+    const StatePictures slider = PicturesOf(skin, kBarSlider);
+    bar->setPixmapAddLine(add.normal, add.hover, add.pressed);
+    bar->setPixmapSubLine(sub.normal, sub.hover, sub.pressed);
+    bar->setPixmapBG(background.normal, background.normal, background.normal);
+    bar->setPixmapSlider(slider.normal, slider.hover, slider.pressed);
+    const int inset = skin->get_coordinate_size(kSliderInset);
+    bar->setSliderAdjustMargin(QMargins(inset, 0, -inset, 0));
+}
 
 bool AnyChildRowAccepted(const QAbstractItemModel* model, const QModelIndex& parent,
                          const std::function<bool(int row, const QModelIndex& parent)>& accepts)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QModelIndex>
+#include <QtGlobal>
 
 #include <functional>
 
@@ -11,7 +12,13 @@ class QWidget;
 class QSortFilterProxyModel;
 class QString;
 
+namespace GUI_SKIN {
+class CSkinEntry;
+}
+
 namespace UI {
+
+class QJvScrollBar;
 
 // Whether accepts keeps a child row of parent; stops at the first that it keeps.
 bool AnyChildRowAccepted(const QAbstractItemModel* model, const QModelIndex& parent,
@@ -30,5 +37,9 @@ void DarkenLineEditor(QWidget* editor);
 // Makes the standard item behind a view index (through the view's proxies) read-only, so
 // that each edit needs the item made editable anew.
 void EndOneShotEdit(const QAbstractItemView* view, const QModelIndex& index);
+// Dresses a scroll bar of a skinned view: the arrows of the skin's button images addLine and
+// subLine, background 34 (its first picture for every state), slider 35, slider margin of
+// coordinate size 26. Nothing for a null bar.
+void SkinScrollBar(QJvScrollBar* bar, GUI_SKIN::CSkinEntry* skin, quint32 addLine, quint32 subLine);
 
 } // namespace UI

@@ -261,8 +261,10 @@ void tst_QActiveLogDatabase::selectLog_limitsRangesAndCategories()
     const QDateTime end = start.addSecs(120);
     std::list<tagActiveLogStruct> entries;
     QVERIFY(m_log->selectLog(start, end, QActiveLogDatabase::User, 100, entries));
+    // The newest hundred, oldest first.
     QCOMPARE(entries.size(), size_t(100));
-    QCOMPARE(entries.front().user, QStringLiteral("u0"));
+    QCOMPARE(entries.front().user, QStringLiteral("u50"));
+    QCOMPARE(entries.back().user, QStringLiteral("u149"));
     QCOMPARE(entries.front().log, int(USERLOG_FAVORITE_ADD));
     QCOMPARE(entries.front().device_idx, int(USERLOG_FAVORITE_ADD));
     QVERIFY(entries.front().seq < entries.back().seq);

@@ -89,19 +89,30 @@ public:
     CWorkerHold()
     {
         CThreadPool* pool = Brevmont::GetInstance()->GetThreadPool();
-        auto hold = [](void* flag, void*, int) {
-            while (!static_cast<std::atomic<bool>*>(flag)->load())
+        auto hold = [](void* self, void*, int) {
+            auto* holder = static_cast<CWorkerHold*>(self);
+            while (!holder->m_release.load())
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            ++holder->m_ended;
             return true;
         };
-        for (int worker = 0; worker < pool->GetWorkerCount(); ++worker)
-            pool->AddWorkerFuncParam(worker, hold, &m_release, nullptr);
+        m_jobs = pool->GetWorkerCount();
+        for (int worker = 0; worker < m_jobs; ++worker)
+            pool->AddWorkerFuncParam(worker, hold, this, nullptr);
     }
-    ~CWorkerHold() { Release(); }
+    // Waits for every hold to end: a worker that starts its hold late still reads this object.
+    ~CWorkerHold()
+    {
+        Release();
+        for (int waited = 0; m_ended.load() < m_jobs && waited < 10000; ++waited)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     void Release() { m_release = true; }
 
 private:
     std::atomic<bool> m_release{false};
+    std::atomic<int> m_ended{0};
+    int m_jobs = 0;
 };
 
 bool HasPicture(SELVANTAV2::DispPanel& panel, int view, QSize* size = nullptr)

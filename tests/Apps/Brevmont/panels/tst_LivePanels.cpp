@@ -124,7 +124,7 @@ void tst_LivePanels::initTestCase()
 
 void tst_LivePanels::init()
 {
-    m_rig = std::make_unique<CAppRig>();
+    m_rig = std::make_unique<CAppRig>(true);
     QVERIFY(m_rig->IsReady());
     QVERIFY(m_rig->LogIn());
     m_rig->hub.SetSkinLibrary(m_skin);
@@ -173,7 +173,7 @@ void tst_LivePanels::limitsHoldOverAllMainPanels()
         QVERIFY(tabs->addDisplay(kind));
     for (int map = 0; map < 5; ++map)
         QVERIFY(popup->addDisplay(PRIMARY_MAP_NEXT));
-    QVERIFY(closer.texts.isEmpty());
+    QVERIFY2(closer.texts.isEmpty(), qPrintable(closer.texts.join(QLatin1String(" | "))));
     QCOMPARE(Titles(tabs), (QStringList{"Live 1", "Live 3", "Live 4", "Playback1", "Playback2", "Status", "Log",
                                         "Event"}));
     QCOMPARE(Titles(popup), (QStringList{"Live 2", "Map1", "Map2", "Map3", "Map4", "Map5"}));

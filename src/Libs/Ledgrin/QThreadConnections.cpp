@@ -1,6 +1,7 @@
 #include "QThreadConnections.h"
 
 #include <QSqlDatabase>
+#include <QThread>
 
 #include <atomic>
 
@@ -20,9 +21,24 @@ QThreadConnections& QThreadConnections::Local()
 QThreadConnections::QThreadConnections()
     : m_serial(s_nextSerial.fetch_add(1))
 {
+    // Emitted on this thread while its QThread object still lives and its waiters still wait.
+    QThread* thread = QThread::currentThread();
+    m_finished = QObject::connect(
+        thread, &QThread::finished, thread,
+        [this] {
+            QObject::disconnect(m_finished);
+            DropAll();
+        },
+        Qt::DirectConnection);
 }
 
 QThreadConnections::~QThreadConnections()
+{
+    QObject::disconnect(m_finished);
+    DropAll();
+}
+
+void QThreadConnections::DropAll()
 {
     const QList<QString> names = m_generations.keys();
     for (const QString& name : names)

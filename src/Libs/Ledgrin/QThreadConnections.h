@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QMetaObject>
 #include <QString>
 
 namespace Database {
@@ -8,7 +9,9 @@ namespace nsDetail {
 
 // The Qt connections that the calling thread opened through the manager. A Qt
 // connection serves only the thread that made it, so every thread gets its own
-// connection per logical name; they are removed when the thread ends.
+// connection per logical name; they are removed when the thread ends, for a QThread
+// when it finishes: its QThread::wait() returns before its thread_local objects go,
+// and a waiter may then end the process and Qt's connection registry with it.
 class QThreadConnections {
 public:
     // The registry of the calling thread.
@@ -30,9 +33,12 @@ public:
 
 private:
     QThreadConnections();
+    void DropAll();
 
     const int m_serial;
     QHash<QString, quint64> m_generations;
+    // To the calling thread's QThread::finished; cut once it fired or when this goes.
+    QMetaObject::Connection m_finished;
 };
 
 } // namespace nsDetail

@@ -9,6 +9,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include <thread>
@@ -24,6 +25,13 @@ QVariant QueryScalar(const QSharedPointer<QCmnDBInterface>& connection, const QS
     return query.next() ? query.value(0) : QVariant();
 }
 
+// Holds a thread in the destruction of its thread_local objects, which comes after its
+// QThread::wait() has returned, until the test lets it go.
+QSemaphore g_teardownRelease;
+struct TeardownHold {
+    ~TeardownHold() { g_teardownRelease.acquire(); }
+};
+
 } // namespace
 
 class tst_QLedgrin : public QObject {
@@ -37,6 +45,7 @@ private slots:
     void initDBMS_opensNewFileWithPragmas();
     void initDBMS_failsInMissingDirectory();
     void getConnection_givesEachThreadItsOwnConnection();
+    void getConnection_qthreadConnectionIsGoneWhenWaitReturns();
     void closeDBMS();
     void closeDBMS_retiresOtherThreadsConnections();
     void executeSQL_failsAtOnceOnSyntaxError();
@@ -144,6 +153,27 @@ void tst_QLedgrin::getConnection_givesEachThreadItsOwnConnection()
     // The worker's connection went away with its thread; the main thread's stays.
     QVERIFY(!QSqlDatabase::connectionNames().contains(workerName));
     QVERIFY(QSqlDatabase::connectionNames().contains(mainName));
+}
+
+void tst_QLedgrin::getConnection_qthreadConnectionIsGoneWhenWaitReturns()
+{
+    const QString name = QStringLiteral("perQThread");
+    QVERIFY(Open(name));
+    QString workerName;
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        if (const auto connection = m_manager->GetConnection(name, false))
+            workerName = QSqlDatabase(*connection).connectionName();
+        // Made after the thread's connection registry, so destroyed before it.
+        static thread_local TeardownHold hold;
+        (void)hold;
+    }));
+    worker->start();
+    worker->wait();
+    // Whoever waited for the thread may end the process, and Qt's connection registry with it.
+    const bool gone = !QSqlDatabase::connectionNames().contains(workerName);
+    g_teardownRelease.release();
+    QVERIFY(workerName.startsWith(QStringLiteral("conn-perQThread")));
+    QVERIFY(gone);
 }
 
 void tst_QLedgrin::closeDBMS()

@@ -12,6 +12,8 @@
 #include "CYVORecordStream.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <atomic>
@@ -412,10 +414,17 @@ void tst_EmergencyRecording::slowWritingDropsToNextKeyFrame()
     const TySpDeviceInfo camera = m_fixture->AddCamera();
     const QSharedPointer<CYVORecManage> session = Record(camera);
     QVERIFY(session);
-    // Every worker of the record pool held up.
+    // Every worker of the record pool held up, and let go also when a check fails: cleanup
+    // waits for the workers. The workers may still touch the semaphore after they are let go.
     CThreadPool* pool = GetERecordManager()->GetRecordPool();
-    QSemaphore release;
-    for (int worker = 0; worker < pool->GetWorkerCount(); ++worker) {
+    static QSemaphore release;
+    int held = pool->GetWorkerCount();
+    const auto letGo = [&held] {
+        release.release(held);
+        held = 0;
+    };
+    const auto letGoOnFailure = qScopeGuard(letGo);
+    for (int worker = 0; worker < held; ++worker) {
         pool->AddWorkerFuncParam(
             worker, [](void* semaphore, void*, int) { static_cast<QSemaphore*>(semaphore)->acquire(); return true; },
             &release, nullptr);
@@ -428,7 +437,7 @@ void tst_EmergencyRecording::slowWritingDropsToNextKeyFrame()
         Feed(*m_fixture, session.data(), m_clip, m_clip.Frames(start + loop * 4000));
     QVERIFY(feeding.elapsed() < 5000);
     QCOMPARE(log.Matching("frames are dropped up to the next key frame").size(), 1);
-    release.release(pool->GetWorkerCount());
+    letGo();
     QVERIFY(CERecordRig::WaitUntilWritten());
     // Taken again from a key frame once there is room.
     Feed(*m_fixture, session.data(), m_clip, m_clip.Frames(start + 60000));
@@ -453,6 +462,14 @@ void tst_EmergencyRecording::sixteenRecordingsThenFinalize()
     const qint64 start = LocalMs(QDate(2024, 10, 27), QTime(2, 30, 0));
     std::atomic<bool> stop{false};
     std::vector<std::thread> feeders;
+    // Stopped and joined also when a check fails.
+    const auto stopFeeders = [&stop, &feeders] {
+        stop = true;
+        for (std::thread& feeder : feeders)
+            feeder.join();
+        feeders.clear();
+    };
+    const auto stopFeedersOnFailure = qScopeGuard(stopFeeders);
     for (const QSharedPointer<CYVORecManage>& session : sessions) {
         feeders.emplace_back([&, session] {
             for (int loop = 0; !stop; ++loop) {
@@ -476,9 +493,7 @@ void tst_EmergencyRecording::sixteenRecordingsThenFinalize()
     finalize.start();
     GetERecordManager()->Finalize();
     const qint64 elapsed = finalize.elapsed();
-    stop = true;
-    for (std::thread& feeder : feeders)
-        feeder.join();
+    stopFeeders();
     QVERIFY2(elapsed < 10000, qPrintable(QString::number(elapsed)));
     QCOMPARE(GetERecordManager()->GetRecordCount(), 0);
     const QStringList files = Mp4Files(Folder());
@@ -503,10 +518,12 @@ QList<QByteArray> tst_EmergencyRecording::RunChildProcess(const QString& mode, b
     child.start(QCoreApplication::applicationFilePath(), QStringList());
     if (!child.waitForStarted(10000))
         return {};
-    while (child.state() == QProcess::Running && !child.canReadLine())
+    // A child that hangs before its line fails the case instead of holding it up.
+    const QDeadlineTimer deadline(120000);
+    while (child.state() == QProcess::Running && !child.canReadLine() && !deadline.hasExpired())
         child.waitForReadyRead(200);
     const QByteArray line = child.readLine().trimmed();
-    if (kill)
+    if (kill || line.isEmpty())
         child.kill();
     child.waitForFinished(60000);
     const int first = line.indexOf(' ');

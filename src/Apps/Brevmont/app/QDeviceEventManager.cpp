@@ -4,7 +4,9 @@
 #include "CServiceClock.h"
 #include "Basis/Common/EventActionKeys.h"
 #include "EventOutType.h"
+#include "JvEventTableItemModel.h"
 #include "QGlobalConfig.h"
+#include "SvContainer.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -322,8 +324,14 @@ void QDeviceEventManager::postProcess(QSharedPointer<KUV::_META_INFO_T> spEvent)
 void QDeviceEventManager::Notify(const TySpDeviceInfo& spDevice, const _NOTIFY_DEVICE_EVENT& record)
 {
     QGlobalConfig* hub = QGlobalConfig::GetInstance();
-    if (!hub->GetSvContainer())
+    SvContainer* container = hub->GetSvContainer();
+    if (!container)
         return;
+    {
+        QWriteLocker locker(container->GetEventModelLock());
+        if (UI::JvEventTableItemModel* list = container->GetEventListModel())
+            list->slotNewDeviceEvent(record);
+    }
     _JVDEVICE_EVENT_INFO_T info;
     info.time = record.time;
     info.event_code = record.event_code;

@@ -144,8 +144,12 @@ bool QGlobalConfig::DeleteDeviceGroup(TySpDeviceGroupInfo& spGroup, bool writeDb
     if (writeDb
         && !Database::QConfigDatabase::GetInstance()->deleteTblDeviceGroups(static_cast<int>(spGroup->device_group_index)))
         return false;
-    for (const TySpDeviceInfo& spDevice : qAsConst(spGroup->devices))
+    // A recorder's channels carry the links of their recorder's groups too.
+    for (const TySpDeviceInfo& spDevice : qAsConst(spGroup->devices)) {
         spDevice->RemoveGroup(spGroup->device_group_guid);
+        for (const TySpDeviceInfo& spChannel : spDevice->GetChildDevices())
+            spChannel->RemoveGroup(spGroup->device_group_guid);
+    }
     QWriteLocker lock(&m_lckConfig);
     return m_mapDeviceGroups.remove(spGroup->device_group_guid) > 0;
 }

@@ -3,6 +3,7 @@
 #include "Brevmont.h"
 #include "ConnectChecked.h"
 #include "DispPanel.h"
+#include "EventPanel.h"
 #include "LivePanel.h"
 #include "MainPanel.h"
 #include "PanelKinds.h"
@@ -78,7 +79,7 @@ const PanelKindRow kPanelKinds[] = {
      &MakePanel<SELVANTAV2::TitledPanel>},
     {PRIMARY_EVENT, QT_TRANSLATE_NOOP("TabWidget", "Event"), TitleForm::Plain,
      QT_TRANSLATE_NOOP("TabWidget", "No More Event Display can be added"), UserAuthority::Log,
-     &MakePanel<SELVANTAV2::TitledPanel>},
+     &MakePanel<SELVANTAV2::EventPanel>},
 };
 
 // The row whose group is the kind or holds it; null for kinds of no panel.

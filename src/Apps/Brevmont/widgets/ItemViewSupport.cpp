@@ -1,6 +1,12 @@
 #include "ItemViewSupport.h"
 
+#include "KitPalette.h"
+
+#include <QAbstractItemView>
+#include <QAbstractProxyModel>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QStandardItemModel>
 #include <QRegularExpression>
 #include <QSortFilterProxyModel>
 
@@ -35,6 +41,25 @@ void ResizeSectionsInProportion(QHeaderView* header, int count, int widgetWidth)
     const double ratio = double(widgetWidth) / sum;
     for (int i = 0; i < count; ++i)
         header->resizeSection(i, int(header->sectionSize(i) * ratio));
+}
+
+void DarkenLineEditor(QWidget* editor)
+{
+    if (qobject_cast<QLineEdit*>(editor))
+        KitPalette::SetBrush(editor, editor->backgroundRole(), QBrush(Qt::darkGray));
+}
+
+void EndOneShotEdit(const QAbstractItemView* view, const QModelIndex& index)
+{
+    const QAbstractItemModel* model = view ? view->model() : nullptr;
+    QModelIndex source = index;
+    while (const auto* proxy = qobject_cast<const QAbstractProxyModel*>(model)) {
+        source = proxy->mapToSource(source);
+        model = proxy->sourceModel();
+    }
+    const auto* items = qobject_cast<const QStandardItemModel*>(model);
+    if (QStandardItem* item = items ? items->itemFromIndex(source) : nullptr)
+        item->setEditable(false);
 }
 
 } // namespace UI

@@ -29,4 +29,14 @@ void DressListScrollBar(GUI_SKIN::CSkinEntry* skin, UI::QJvScrollBar* bar)
     bar->setSliderAdjustMargin(QMargins(margin, 0, -margin, 0));
 }
 
+void DressHorizontalListScrollBar(GUI_SKIN::CSkinEntry* skin, UI::QJvScrollBar* bar)
+{
+    enum : quint32 { kAddLine = 32, kSubLine = 33 };
+    DressListScrollBar(skin, bar);
+    if (const GUI_SKIN::BUTTONIMG* add = skin->get_button_image(kAddLine))
+        bar->setPixmapAddLine(add->img_normal, add->img_hover, add->img_pressed);
+    if (const GUI_SKIN::BUTTONIMG* sub = skin->get_button_image(kSubLine))
+        bar->setPixmapSubLine(sub->img_normal, sub->img_hover, sub->img_pressed);
+}
+
 } // namespace KitSkin

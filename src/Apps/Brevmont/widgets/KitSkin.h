@@ -22,5 +22,7 @@ QColor DefineColour(GUI_SKIN::CSkinEntry* skin, int id);
 // The skin's pictures of a list scroll bar: groove, arrows and slider, with the
 // slider's margin from the skin's sizes.
 void DressListScrollBar(GUI_SKIN::CSkinEntry* skin, UI::QJvScrollBar* bar);
+// The same for a horizontal bar, with the skin's left and right arrows.
+void DressHorizontalListScrollBar(GUI_SKIN::CSkinEntry* skin, UI::QJvScrollBar* bar);
 
 } // namespace KitSkin

@@ -1,18 +1,20 @@
 #include "QJvTableViewStyledItemDelegate.h"
 
-#include "KitPalette.h"
 #include "QJvTableView.h"
-#include "QJvTableViewItemModel.h"
-#include "QJvTableViewItemProxyModel.h"
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QPainter>
 
 namespace UI {
 
+namespace {
+
+constexpr int kRowHeight = 23;
+
+} // namespace
+
 QJvTableViewStyledItemDelegate::QJvTableViewStyledItemDelegate(QObject* view)
-    : QStyledItemDelegate(view), m_pView(qobject_cast<QJvTableView*>(view))
+    : QJvFixedRowDelegate(view, kRowHeight), m_pView(qobject_cast<QJvTableView*>(view))
 {
 }
 
@@ -45,22 +47,16 @@ void QJvTableViewStyledItemDelegate::paint(QPainter* painter, const QStyleOption
         if (area.height() < sizes.first().height())
             iconRect.setHeight(sizes.first().height());
         textRect.setLeft(iconRect.right() + (index.column() == 1 ? 9 : 1));
-        PaintIcon(painter, opt, index, iconRect);
+        PaintIconAndOverlay(painter, opt, index, iconRect);
     }
     if (!opt.text.isEmpty())
         PaintText(painter, opt, textRect, style);
 }
 
-void QJvTableViewStyledItemDelegate::PaintIcon(QPainter* painter, const QStyleOptionViewItem& opt,
-                                               const QModelIndex& index, const QRect& rect) const
+void QJvTableViewStyledItemDelegate::PaintIconAndOverlay(QPainter* painter, const QStyleOptionViewItem& opt,
+                                                         const QModelIndex& index, const QRect& rect) const
 {
-    QIcon::Mode mode = QIcon::Normal;
-    if (!(opt.state & QStyle::State_Enabled))
-        mode = QIcon::Disabled;
-    else if (opt.state & QStyle::State_Selected)
-        mode = QIcon::Selected;
-    const QIcon::State state = (opt.state & QStyle::State_Open) ? QIcon::On : QIcon::Off;
-    opt.icon.paint(painter, rect, Qt::AlignLeft | Qt::AlignVCenter, mode, state);
+    PaintIcon(painter, opt, rect, Qt::AlignLeft | Qt::AlignVCenter);
 
     const QVariant overlay = index.data(OverlayTextRole);
     if (!overlay.isValid())
@@ -87,44 +83,6 @@ void QJvTableViewStyledItemDelegate::PaintText(QPainter* painter, const QStyleOp
     const Qt::TextElideMode elide = m_pView ? m_pView->textElideMode() : Qt::ElideRight;
     const QString text = metrics.elidedText(opt.text, elide, rect.width());
     style->drawItemText(painter, rect, int(opt.displayAlignment), opt.palette, true, text, QPalette::NoRole);
-}
-
-QPalette::ColorGroup QJvTableViewStyledItemDelegate::ColourGroup(const QStyleOptionViewItem& opt)
-{
-    if (!(opt.state & QStyle::State_Enabled))
-        return QPalette::Disabled;
-    return (opt.state & QStyle::State_Active) ? QPalette::Normal : QPalette::Inactive;
-}
-
-QColor QJvTableViewStyledItemDelegate::TextColour(const QStyleOptionViewItem& opt)
-{
-    const bool selected = opt.state & QStyle::State_Selected;
-    return opt.palette.color(ColourGroup(opt), selected ? QPalette::HighlightedText : QPalette::Text);
-}
-
-QSize QJvTableViewStyledItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
-{
-    return QSize(QStyledItemDelegate::sizeHint(option, index).width(), m_nRowHeight);
-}
-
-QWidget* QJvTableViewStyledItemDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                                                      const QModelIndex& index) const
-{
-    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-    if (qobject_cast<QLineEdit*>(editor))
-        KitPalette::SetBrush(editor, editor->backgroundRole(), QBrush(Qt::darkGray));
-    return editor;
-}
-
-void QJvTableViewStyledItemDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
-{
-    QStyledItemDelegate::setEditorData(editor, index);
-    const auto* proxy = m_pView ? qobject_cast<const QJvTableViewItemProxyModel*>(m_pView->model()) : nullptr;
-    const auto* model = proxy ? qobject_cast<const QJvTableViewItemModel*>(proxy->sourceModel()) : nullptr;
-    if (!model)
-        return;
-    if (QStandardItem* item = model->itemFromIndex(proxy->mapToSource(index)))
-        item->setEditable(false);
 }
 
 } // namespace UI

@@ -17,6 +17,7 @@ enum eTreeDataType : int {
 enum eTreeItemRole : int {
     TREE_KIND_ROLE = 257,
     TREE_RECORD_ROLE = 258,
+    TREE_ANIMATION_ROLE = 259,  // QObject* of a QAnimateImage shown in place of the row
 };
 
 } // namespace UI

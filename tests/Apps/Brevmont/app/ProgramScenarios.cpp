@@ -3,6 +3,7 @@
 #include "Brevmont.h"
 #include "CScenarioDriver.h"
 #include "MainPanel.h"
+#include "QJvSidePanel.h"
 #include "ProgramMain.h"
 #include "QGlobalConfig.h"
 #include "QProgramLockLogin.h"
@@ -136,7 +137,10 @@ void AddStartChecks(CScenarioDriver& driver, Brevmont* window)
         driver.Check(titleHeight > 0 && window->GetTitleBar()->isVisible(), QStringLiteral("no title bar"));
         driver.Check(QColor(picture.pixel(picture.width() / 2, titleHeight)) == DefineColour(16),
                      QStringLiteral("no line under the title bar"));
-        driver.Check(QColor(picture.pixel(20, picture.height() / 2)) == SkinColour(0),
+        // The main panel shows between its side panel and its tabs.
+        const QWidget* side = window->GetMainPanel(0)->getSidePanelWidget();
+        const int besideSide = side->mapTo(window, QPoint(side->width(), 0)).x() + 2;
+        driver.Check(QColor(picture.pixel(besideSide, picture.height() / 2)) == SkinColour(0),
                      QStringLiteral("main panel not in skin colour 0"));
         return true;
     });

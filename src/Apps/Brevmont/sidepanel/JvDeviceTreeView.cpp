@@ -1,0 +1,282 @@
+#include "JvDeviceTreeView.h"
+
+#include "Brevmont.h"
+#include "CYVOManage.h"
+#include "CYVOManager.h"
+#include "JvDeviceTreeItemModel.h"
+#include "MainPanel.h"
+#include "QColorMessageBox.h"
+#include "QGlobalConfig.h"
+#include "QJvMenu.h"
+#include "QJvStandardItem.h"
+#include "QJvTreeItemModel.h"
+#include "QRenameDialog.h"
+#include "SvContainer.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QHelpEvent>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace UI {
+
+namespace {
+
+constexpr int kNameShown = 12;
+
+bool BySequence(const TySpDeviceInfo& a, const TySpDeviceInfo& b)
+{
+    return quint32(a->GetSequence()) < quint32(b->GetSequence());
+}
+
+// Text placed into rich text, quotes included.
+QString Html(const QString& text)
+{
+    return text.toHtmlEscaped().replace(QLatin1Char('\''), QLatin1String("&#39;"));
+}
+
+QList<TySpDeviceInfo> Sorted(QList<TySpDeviceInfo> devices)
+{
+    std::stable_sort(devices.begin(), devices.end(), BySequence);
+    return devices;
+}
+
+} // namespace
+
+JvDeviceTreeView::JvDeviceTreeView(QWidget* parent, SvContainer* container)
+    : JvDeviceSourceTreeView(parent, container)
+{
+    init();
+    initAction();
+    initModelData(SvContainer::DeviceTreeModel, [] { return new JvDeviceTreeItemModel; }, QStringLiteral("Devices"));
+}
+
+void JvDeviceTreeView::initAction()
+{
+    initDeviceActions();
+    if (!m_pWebPageAction)
+        m_pWebPageAction = NewAction(tr("Open device web page"), SLOT(slotActDeviceSetup()));
+    if (!m_pRenameAction)
+        m_pRenameAction = NewAction(tr("Rename"), SLOT(slotActDeviceRename()));
+    if (!m_pQuickViewAction)
+        m_pQuickViewAction = NewAction(tr("QuickView"), SLOT(slotActQuickView()));
+}
+
+void JvDeviceTreeView::loadModelData()
+{
+    if (!m_pModel)
+        return;
+    ClearRows();
+    for (const TySpDeviceInfo& device : Sorted(QGlobalConfig::GetInstance()->GetAllDevice(false))) {
+        if (IsNVRCamera(device->GetDeviceType()))
+            continue;
+        addItem(m_pModel->invisibleRootItem(), device, TREE_DEVICE);
+        m_pModel->IncreaseCount();
+    }
+}
+
+void JvDeviceTreeView::addItem(QStandardItem* parent, TySpDeviceInfo device, eTreeDataType kind)
+{
+    QStandardItem* item = NewDeviceItem(parent, device, kind);
+    // The record's own channel list keeps its order: engine threads read it.
+    if (IsNVRDevice(device->GetDeviceType())) {
+        for (const TySpDeviceInfo& channel : Sorted(device->GetChildDevices()))
+            addItem(item, channel, TREE_CHANNEL);
+    }
+}
+
+bool JvDeviceTreeView::FillMenu(QJvMenu* menu, QStandardItem*)
+{
+    AddDeviceActions(menu);
+    menu->addSeparator();
+    menu->addAction(m_pWebPageAction);
+    menu->addSeparator();
+    menu->addAction(m_pRenameAction);
+    return true;
+}
+
+void JvDeviceTreeView::slotActDeviceSetup()
+{
+    const TySpDeviceInfo device = QJvStandardItem::DeviceOf(CurrentItem());
+    if (!device)
+        return;
+    QString address = device->GetAddress();
+    if (IsNVRDevice(device->GetDeviceType()) && device->GetEnableKelpo()) {
+        CYVOManager* registry = QGlobalConfig::GetInstance()->GetYVOManager();
+        if (CYVOManage* session = registry ? registry->Get(device->GetManagerID()) : nullptr)
+            address = session->GetIpfromKelpo();
+    }
+    QUrl url;
+    url.setScheme(QStringLiteral("http"));
+    url.setHost(address, QUrl::StrictMode);
+    url.setPort(int(device->GetSetupPort()));
+    if (!url.isValid() || url.host().isEmpty()) {
+        qWarning("[JvDeviceTreeView::slotActDeviceSetup] %s is no host; no web page opened",
+                 qUtf8Printable(device->GetDeviceName(true)));
+        return;
+    }
+    QDesktopServices::openUrl(url);
+}
+
+void JvDeviceTreeView::ShowMessage(int icon, const char* text)
+{
+    QColorMessageBox box(QColorMessageBox::Icon(icon), QString(), tr(text), QColorMessageBox::DoneOnly, this,
+                         m_pContainer);
+    box.exec();
+}
+
+bool JvDeviceTreeView::StoreName(const TySpDeviceInfo& device, const QString& name)
+{
+    const QString previous = device->GetDeviceName();
+    device->SetDeviceName(name);
+    TySpDeviceInfo stored = device;
+    if (QGlobalConfig::GetInstance()->UpdateDevice(stored, true))
+        return true;
+    device->SetDeviceName(previous);
+    qWarning("[JvDeviceTreeView::slotActDeviceRename] the new name of %s could not be stored",
+             qUtf8Printable(previous));
+    return false;
+}
+
+void JvDeviceTreeView::slotActDeviceRename()
+{
+    const TySpDeviceInfo device = QJvStandardItem::DeviceOf(CurrentItem());
+    CYVOManager* registry = QGlobalConfig::GetInstance()->GetYVOManager();
+    CYVOManage* session = device && registry ? registry->Get(device->GetManagerID()) : nullptr;
+    if (!session) {
+        ShowMessage(QColorMessageBox::Warning, QT_TR_NOOP("Rename failed."));
+        return;
+    }
+    QString name;
+    {
+        QRenameDialog dialog(nullptr, QString());
+        dialog.setWindowFlags(dialog.windowFlags() | Qt::WindowStaysOnTopHint);
+        dialog.setTitleText(tr("Rename Device"));
+        if (dialog.exec() != 1)
+            return;
+        name = dialog.Name();
+    }
+    const JV_DEVICE_TYPE type = device->GetDeviceType();
+    const bool refused = IsNVRCamera(type) && type != JV_DEVICE_TYPE_VODO_NVR_CAM
+                         && !session->SetChildCameraTitle(device, name);
+    if (refused || (!name.isEmpty() && !StoreName(device, name))) {
+        ShowMessage(QColorMessageBox::Warning, QT_TR_NOOP("Rename failed."));
+        return;
+    }
+    if (!name.isEmpty()) {
+        emit device->signalUpdate();
+        if (Brevmont* window = Brevmont::GetExisting()) {
+            for (SELVANTAV2::MainPanel* panel : window->GetMainPanel())
+                emit panel->signalDeviceRename(device);
+        }
+    }
+    ShowMessage(QColorMessageBox::Information, QT_TR_NOOP("Rename Success."));
+}
+
+void JvDeviceTreeView::slotActQuickView()
+{
+    const TySpDeviceInfo device = QJvStandardItem::DeviceOf(CurrentItem());
+    if (device && IsQuickViewSupportDevice(device->GetDeviceType()))
+        emit signalQuickView(device, true, QDateTime::currentDateTime().addSecs(-3600));
+}
+
+QList<TySpDeviceInfo> JvDeviceTreeView::getMimeDataToDeviceInfo(const QDropEvent* event) const
+{
+    QList<TySpDeviceInfo> devices;
+    for (QStandardItem* item : OwnDraggedItems(event)) {
+        if (const TySpDeviceInfo device = QJvStandardItem::DeviceOf(item))
+            devices << device;
+    }
+    return devices;
+}
+
+void JvDeviceTreeView::dragEnterEvent(QDragEnterEvent* event)
+{
+    event->setDropAction(event->source() == this ? Qt::MoveAction : Qt::CopyAction);
+    JvSideTreeView::dragEnterEvent(event);
+}
+
+bool JvDeviceTreeView::AcceptsOwnDrag(const QDropEvent* event, QStandardItem* target) const
+{
+    const QList<TySpDeviceInfo> dragged = getMimeDataToDeviceInfo(event);
+    const bool anyChannel = std::any_of(dragged.begin(), dragged.end(), [](const TySpDeviceInfo& device) {
+        return IsNVRCamera(device->GetDeviceType());
+    });
+    if (anyChannel)
+        return false;
+    const TySpDeviceInfo targetDevice = QJvStandardItem::DeviceOf(target);
+    if (target && !targetDevice)
+        return false;
+    if (dragged.isEmpty())
+        return true;
+    const bool targetDragged = targetDevice && std::any_of(dragged.begin(), dragged.end(), [&](const TySpDeviceInfo& d) {
+        return d->GetGuid() == targetDevice->GetGuid();
+    });
+    return !(QJvStandardItem::KindOf(target) == TREE_CHANNEL || targetDragged);
+}
+
+bool JvDeviceTreeView::AcceptsForeignDrag(const QDropEvent*, QStandardItem* target) const
+{
+    return !target || QJvStandardItem::KindOf(target) == TREE_DEVICE_GROUP;
+}
+
+void JvDeviceTreeView::slotReorderItems()
+{
+    if (!m_pModel)
+        return;
+    QList<TySpDeviceInfo> ordered;
+    const auto number = [&ordered](const TySpDeviceInfo& device) {
+        device->SetSequence(ordered.size() + 1);
+        ordered << device;
+    };
+    QStandardItem* root = m_pModel->invisibleRootItem();
+    for (int row = 0; row < root->rowCount(); ++row) {
+        QStandardItem* item = root->child(row);
+        const TySpDeviceInfo device = QJvStandardItem::DeviceOf(item);
+        if (!device)
+            continue;
+        number(device);
+        for (int child = 0; child < item->rowCount(); ++child) {
+            if (const TySpDeviceInfo channel = QJvStandardItem::DeviceOf(item->child(child)))
+                number(channel);
+        }
+    }
+    if (!QGlobalConfig::GetInstance()->UpdateDevice(ordered, true))
+        qWarning("[JvDeviceTreeView::slotReorderItems] the order of %d devices could not be stored", ordered.size());
+}
+
+QString JvDeviceTreeView::ToolTipOf(const TySpDeviceInfo& device) const
+{
+    QString name = device->GetDeviceName(true);
+    if (name.size() > kNameShown)
+        name = name.left(kNameShown) + QLatin1String("...");
+    const QString texts = QStringLiteral("<font color=#aabece>%1<br>%2<br>%3</font>")
+                              .arg(Html(name), Html(device->GetAddress()), Html(device->GetMACAddress()));
+    if (device->GetDeviceType() != JV_DEVICE_TYPE_ARDOVA_CAMERA)
+        return texts;
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(folder);
+    const QString file = QStringLiteral("%1/images/snapshot/%2")
+                             .arg(folder, QStringLiteral("%1-%2.jpg").arg(device->GetAddress()).arg(device->GetDeviceChannel()));
+    const QString picture = QFile::exists(file) ? Html(file)
+                                                : QStringLiteral("qrc:/SelvantaV2/images/thumbnail_connecting_image.png");
+    return QStringLiteral("<img src='%1' width=108 height=86><br>").arg(picture) + texts;
+}
+
+bool JvDeviceTreeView::viewportEvent(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return JvSideTreeView::viewportEvent(event);
+    QStandardItem* item = ItemAt(static_cast<QHelpEvent*>(event)->pos());
+    if (QJvStandardItem::KindOf(item) == TREE_DEVICE) {
+        const TySpDeviceInfo device = QJvStandardItem::DeviceOf(item);
+        item->setToolTip(device && item->isEnabled() ? ToolTipOf(device) : QString());
+    }
+    return JvSideTreeView::viewportEvent(event);
+}
+
+} // namespace UI

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "DeviceGroupInfo.h"
+#include "DeviceInfo.h"
+#include "JvDeviceSourceTreeView.h"
+
+#include <QDateTime>
+#include <QList>
+
+class QAction;
+class QMimeData;
+
+namespace UI {
+
+// The tree of the Devices section: the devices the logged-in user may use in their
+// stored order, each recorder's channels below it. Double-click and the menu send a
+// device to the current display panel; the menu also opens the device's web page and
+// renames it; tool tips show name, address and MAC address, for the system's own camera
+// type with its last snapshot. In edit mode a level-0 user reorders the devices by drag
+// and drop, and the order is stored as their sequence numbers.
+class JvDeviceTreeView : public JvDeviceSourceTreeView
+{
+    Q_OBJECT
+
+public:
+    JvDeviceTreeView(QWidget* parent, SvContainer* container);
+
+    int getDeviceCount() const { return Count(); }
+    void loadModelData() override;
+    void addItem(QStandardItem* parent, TySpDeviceInfo device, eTreeDataType kind);
+    // The dragged devices that the configuration still has, in drag order; only of a drag
+    // that this tree started.
+    QList<TySpDeviceInfo> getMimeDataToDeviceInfo(const QDropEvent* event) const;
+
+signals:
+    // A quick view of the device is asked for: live, or played back from start.
+    void signalQuickView(TySpDeviceInfo device, bool live, QDateTime start);
+
+public slots:
+    void slotActDeviceSetup();
+    void slotActDeviceRename();
+    void slotActQuickView();
+    void slotReorderItems() override;
+
+protected:
+    bool FillMenu(QJvMenu* menu, QStandardItem* item) override;
+
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    bool AcceptsOwnDrag(const QDropEvent* event, QStandardItem* target) const override;
+    bool AcceptsForeignDrag(const QDropEvent* event, QStandardItem* target) const override;
+    bool viewportEvent(QEvent* event) override;
+
+private:
+    void initAction();
+    QString ToolTipOf(const TySpDeviceInfo& device) const;
+    void ShowMessage(int icon, const char* text);
+    // Stores the new name; the old one stays when the store is refused.
+    bool StoreName(const TySpDeviceInfo& device, const QString& name);
+
+    QAction* m_pWebPageAction = nullptr;
+    QAction* m_pRenameAction = nullptr;
+    QAction* m_pQuickViewAction = nullptr;
+};
+
+} // namespace UI

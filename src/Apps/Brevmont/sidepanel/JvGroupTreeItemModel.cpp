@@ -1,0 +1,7 @@
+#include "JvGroupTreeItemModel.h"
+
+namespace UI {
+
+JvGroupTreeItemModel::JvGroupTreeItemModel(QObject* parent) : JvDeviceTreeItemModel(parent) {}
+
+} // namespace UI

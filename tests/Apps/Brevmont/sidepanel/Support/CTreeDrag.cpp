@@ -1,0 +1,94 @@
+#include "CTreeDrag.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDrag>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QItemSelectionModel>
+#include <QMimeData>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+void Move(QWidget* viewport, const QPoint& point)
+{
+    QMouseEvent move(QEvent::MouseMove, point, viewport->mapToGlobal(point), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(viewport, &move);
+}
+
+} // namespace
+
+CTreeDrag::Result CTreeDrag::Deliver(QMimeData* data, Qt::DropActions actions, QWidget* viewport, const QPoint& point)
+{
+    Result result;
+    QDragEnterEvent enter(point, actions, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &enter);
+    QDragMoveEvent move(point, actions, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &move);
+    result.accepted = move.isAccepted();
+    QDropEvent drop(point, actions, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &drop);
+    result.dropped = drop.isAccepted();
+    result.action = drop.dropAction();
+    return result;
+}
+
+CTreeDrag::Result CTreeDrag::Run(QAbstractItemView* source, const QList<QModelIndex>& rows, QAbstractItemView* target,
+                                 const QPoint& point)
+{
+    auto result = std::make_shared<Result>();
+    if (rows.isEmpty())
+        return *result;
+    // A drag object of an earlier drag goes first.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    source->clearSelection();
+    QWidget* viewport = source->viewport();
+    const QPoint press = Middle(source, rows.first());
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, press);
+    for (int i = 1; i < rows.size(); ++i)
+        source->selectionModel()->select(rows.at(i), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    // Inside the drag's own event loop: the moves and the drop, then the drag ends.
+    QTimer::singleShot(0, [result, source, target, point] {
+        auto* drag = source->findChild<QDrag*>();
+        if (drag) {
+            *result = Deliver(drag->mimeData(), drag->supportedActions(), target->viewport(), point);
+            result->started = true;
+        }
+        QDrag::cancel();
+    });
+    const int distance = QApplication::startDragDistance() + 4;
+    Move(viewport, press + QPoint(1, 1));
+    Move(viewport, press + QPoint(distance, distance));
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, press);
+    // Without a drag the timer runs here.
+    QTest::qWait(0);
+    return *result;
+}
+
+CTreeDrag::Result CTreeDrag::Foreign(QMimeData* data, QAbstractItemView* target, const QPoint& point)
+{
+    return Deliver(data, Qt::CopyAction | Qt::MoveAction, target->viewport(), point);
+}
+
+QPoint CTreeDrag::Middle(const QAbstractItemView* view, const QModelIndex& row)
+{
+    const QRect rect = view->visualRect(row);
+    return QPoint(rect.left() + qMin(60, rect.width() / 2), rect.center().y());
+}
+
+QPoint CTreeDrag::Bottom(const QAbstractItemView* view, const QModelIndex& row)
+{
+    const QRect rect = view->visualRect(row);
+    return QPoint(rect.left() + qMin(60, rect.width() / 2), rect.bottom());
+}
+
+QPoint CTreeDrag::Top(const QAbstractItemView* view, const QModelIndex& row)
+{
+    const QRect rect = view->visualRect(row);
+    return QPoint(rect.left() + qMin(60, rect.width() / 2), rect.top());
+}

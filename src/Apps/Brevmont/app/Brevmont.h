@@ -158,8 +158,6 @@ public:
     void StartAutoRestore();
     // Sets the stop flag and joins the auto-restore thread.
     void StopAutoRestore();
-    // The key of the restore favorite among the stored informations.
-    static const char kRestoreFavoriteKey[];
 
     // Window modes.
     void setFullScreen(bool on);

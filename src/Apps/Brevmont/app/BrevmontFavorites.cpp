@@ -6,6 +6,8 @@
 #include "QFavoriteManager.h"
 #include "QGlobalConfig.h"
 
+#include <Basis/Common/InformationKeys.h>
+
 #include <QMutex>
 #include <QThread>
 
@@ -33,8 +35,6 @@ struct CaptureRequest
 
 } // namespace
 
-const char Brevmont::kRestoreFavoriteKey[] = "RESTORE_FAVORITE";
-
 void Brevmont::slotApplyFavorite(QString sFavoGuid)
 {
     QGlobalConfig* hub = QGlobalConfig::GetInstance();
@@ -55,7 +55,7 @@ QString Brevmont::CaptureRestoreFavorite()
         return QString();
     QFavoriteManager* manager = hub->GetFavoriteMgr();
     tagFavoriteStruct favorite = manager->MakeWorkspace(*user, this);
-    favorite.favorite_name = QLatin1String(kRestoreFavoriteKey);
+    favorite.favorite_name = QLatin1String(InformationKey::RestoreFavorite);
     favorite.default_flag = true;
     return manager->ConvertFavoriteStruct(favorite);
 }
@@ -64,7 +64,7 @@ void Brevmont::UpsertRestoreFavorite()
 {
     const QString text = CaptureRestoreFavorite();
     if (!text.isEmpty())
-        QGlobalConfig::GetInstance()->UpsertInformations(QLatin1String(kRestoreFavoriteKey), text);
+        QGlobalConfig::GetInstance()->UpsertInformations(QLatin1String(InformationKey::RestoreFavorite), text);
 }
 
 QString Brevmont::RequestRestoreCapture()
@@ -114,7 +114,7 @@ void Brevmont::thAutoRestore()
         const int minutes = std::clamp(hub->m_stPreference.auto_restore_min, kMinPeriodMinutes, kMaxPeriodMinutes);
         const QString text = RequestRestoreCapture();
         if (!text.isEmpty())
-            hub->UpsertInformations(QLatin1String(kRestoreFavoriteKey), text);
+            hub->UpsertInformations(QLatin1String(InformationKey::RestoreFavorite), text);
         WaitUnlessStopped(minutes * kMinuteMs);
     }
 }

@@ -137,6 +137,11 @@ void QFavoriteManager::ApplyFavorite(const tagFavoriteStruct& favorite, Brevmont
         qWarning("[QFavoriteManager::ApplyFavorite] no logged-in user: nothing applied");
         return;
     }
+    if (favorite.panels.isEmpty()) {
+        // A text that did not read leaves no record: the workspace stays.
+        qWarning("[QFavoriteManager::ApplyFavorite] favorite without panels: nothing applied");
+        return;
+    }
     window->hide();
     ClearWorkspace(window);
     const QList<BuiltPanel> built = BuildPanels(favorite, user, window);

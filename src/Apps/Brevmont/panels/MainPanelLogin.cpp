@@ -13,6 +13,8 @@
 #include "QProgramLogin.h"
 #include "TitlebarEx.h"
 
+#include <Basis/Common/InformationKeys.h>
+
 #include <QCursor>
 #include <QPointer>
 #include <QPropertyAnimation>
@@ -140,7 +142,7 @@ void MainPanel::RefuseLogin(const QString& id)
 void MainPanel::slotProcessTryLogin(const QString& id, const QString& password)
 {
     QGlobalConfig* config = QGlobalConfig::GetInstance();
-    const QString saved = config->GetInformations(QLatin1String(Brevmont::kRestoreFavoriteKey));
+    const QString saved = config->GetInformations(QLatin1String(InformationKey::RestoreFavorite));
     const bool autoRestore = config->m_stPreference.auto_restore_enable;
     // The hub checks the pair against the stored user.
     if (!config->Set_LoginUser(id, password, true)) {

@@ -25,6 +25,7 @@ class QSignalMapper;
 class QVBoxLayout;
 namespace UI {
 class PixmapWidget;
+class QMicSpeakerDialog;
 }
 
 namespace SELVANTAV2 {
@@ -103,6 +104,7 @@ public:
     QPirelButton* GetBarButton(int index) const;
     QPirelPageNavi* GetPageNavi() const { return m_pPageNavi; }
     UI::PixmapWidget* GetControlBar() const { return m_pControlBar; }
+    UI::QMicSpeakerDialog* GetVolumePopup(int kind) const { return kind == 0 ? m_pMicPopup : m_pSpeakerPopup; }
 
 signals:
     void clicked(int flag);
@@ -152,6 +154,13 @@ public slots:
     void slotTimeJumpWidget(int view, QDateTime time);
     void slotEventTimer();
     void slotERecordTimer();
+    // The volume popups' levels, mutes and Escape.
+    void slotChangeMicValue(int nValue);
+    void slotMicClickedMute();
+    void slotMicEscPress();
+    void slotChangeSpeakerValue(int nValue);
+    void slotSpeakerClickedMute();
+    void slotSpeakerEscPress();
 
     // PTZ.
     void slotPtzMouseLButtonDown(int view);
@@ -202,6 +211,8 @@ private:
     void ConnectSurface();
     void ApplyLoginButtons(quint64 authority);
     void ShowPage(int page);
+    // Opens the microphone (kind 0) or speaker popup, or closes the one that shows.
+    void ToggleVolumePopup(int kind);
     // Asks for the file and saves the picture; an unwritten file is reported.
     void SaveSnapshot(const QImage& picture, const QString& filePart);
     // Tells every shown device's session which of its views are visible and the stream
@@ -243,6 +254,8 @@ private:
     QTimer m_eventTimer;
     QTimer m_eRecordTimer;
     quint64 m_nLoginAuthority = 0;
+    UI::QMicSpeakerDialog* m_pMicPopup = nullptr;
+    UI::QMicSpeakerDialog* m_pSpeakerPopup = nullptr;
 };
 
 } // namespace SELVANTAV2

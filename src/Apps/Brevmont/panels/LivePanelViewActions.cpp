@@ -19,6 +19,21 @@ void LivePanel::slotEmergencyRecord(int) {}
 void LivePanel::slotExitRotation(int, float) {}
 void LivePanel::slotTimeJumpWidget(int, QDateTime) {}
 void LivePanel::slotEventTimer() {}
+void LivePanel::slotChangeMicValue(int) {}
+void LivePanel::slotMicClickedMute() {}
+void LivePanel::slotChangeSpeakerValue(int) {}
+void LivePanel::slotSpeakerClickedMute() {}
+
+void LivePanel::slotMicEscPress()
+{
+    slotClickMenuButtons(MicVolume);
+}
+
+void LivePanel::slotSpeakerEscPress()
+{
+    slotClickMenuButtons(AudioVolume);
+}
+
 void LivePanel::slotERecordTimer() {}
 void LivePanel::slotInstantPlayback(int) {}
 void LivePanel::slotPlayPause(int, bool) {}

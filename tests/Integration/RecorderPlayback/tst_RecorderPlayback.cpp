@@ -701,15 +701,26 @@ void tst_RecorderPlayback::flowControlPausesAndResumesTheRecorder()
         return;
     const int pausesBefore = Requests(kPauseCodes);
     m_manager->Forward(1);
-    QTRY_COMPARE_WITH_TIMEOUT(Requests(kPauseCodes), pausesBefore + 1, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(Requests(kPauseCodes) > pausesBefore, kWaitMs);
     QVERIFY(m_stream->GetQueueHighWater() >= CYVOPlayback::kFlowPauseFrames);
     const int playsBefore = Requests(kPlayCodes);
-    QTRY_VERIFY_WITH_TIMEOUT(m_stream->GetQueueSize() < CYVOPlayback::kFlowPauseFrames / 2 + 100, 40000);
-    QTRY_COMPARE_WITH_TIMEOUT(Requests(kPlayCodes), playsBefore + 1, kWaitMs);
-    QCOMPARE(Requests(kPauseCodes), pausesBefore + 1);
+    // What the sockets held when the pause went out still arrives (up to the cap); it drains at 1x.
+    const int drainMs = 20000 + 1000 * CYVOPlayback::kHardCapFrames / (kChannels * 25);
+    QTRY_VERIFY_WITH_TIMEOUT(m_stream->GetQueueSize() < CYVOPlayback::kFlowPauseFrames / 2 + 100, drainMs);
+    QTRY_VERIFY_WITH_TIMEOUT(Requests(kPlayCodes) > playsBefore, kWaitMs);
+    // A fast decoder may refill the queue and pause again; pauses and resumes alternate.
+    const int pauses = Requests(kPauseCodes) - pausesBefore;
+    const int plays = Requests(kPlayCodes) - playsBefore;
+    QVERIFY2(pauses >= plays && pauses <= plays + 1, qPrintable(QString("%1 pauses, %2 resumes").arg(pauses).arg(plays)));
     const size_t drawnAtResume = m_drawn.MinCount();
     QTRY_VERIFY_WITH_TIMEOUT(m_drawn.MinCount() >= drawnAtResume + 50, kWaitMs);
-    QVERIFY(m_stream->GetQueueHighWater() < CYVOPlayback::kHardCapFrames);
+    QVERIFY(m_stream->GetQueueHighWater() <= CYVOPlayback::kHardCapFrames);
+    if (m_stream->GetQueueHighWater() == CYVOPlayback::kHardCapFrames) {
+        // The kernel's socket buffers held more than the cap: video past it was dropped, not queued.
+        QVERIFY(m_stream->GetDroppedFrames() > 0);
+        return;
+    }
+    QCOMPARE(m_stream->GetDroppedFrames(), quint64(0));
     for (int view = 0; view < kChannels; ++view)
         QVERIFY2(RunsOnEvenly(m_drawn.Of(view)), qPrintable(QString("view %1").arg(view)));
 }

@@ -127,6 +127,13 @@ TySpDeviceInfo CEngineFixture::RecorderRecord(int model, int channels)
     recorder->SetDeviceType(JV_DEVICE_TYPE_ARDOVA_NVR);
     recorder->SetYVOModelID(model);
     recorder->SetGuid(QGlobalConfig::CreateGUID());
+    AddCameras(recorder, channels);
+    return recorder;
+}
+
+QList<TySpDeviceInfo> CEngineFixture::AddCameras(const TySpDeviceInfo& recorder, int channels)
+{
+    QList<TySpDeviceInfo> children;
     for (int channel = 0; channel < channels; ++channel) {
         TySpDeviceInfo child(new DEVICE_INFO);
         child->SetDeviceType(JV_DEVICE_TYPE_ARDOVA_NVR_CAM);
@@ -134,8 +141,9 @@ TySpDeviceInfo CEngineFixture::RecorderRecord(int model, int channels)
         child->SetParentGuid(recorder->GetGuid());
         child->SetDeviceChannel(channel);
         recorder->GetChildDevices().append(child);
+        children << child;
     }
-    return recorder;
+    return children;
 }
 
 TySpDeviceInfo CEngineFixture::AddRecorder(int channels)

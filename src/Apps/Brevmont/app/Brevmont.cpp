@@ -89,6 +89,7 @@ Brevmont::~Brevmont()
     // Ended without the shut-down (the event loop quit on its own): stop what start-up began.
     if (m_bStarted && m_eState != State::Closed)
         ShutDownServices();
+    StopAutoRestore();
     Brevmont* expected = this;
     pBrevmont.compare_exchange_strong(expected, nullptr);
     m_threadPool.Release();
@@ -252,6 +253,7 @@ bool Brevmont::Initialize()
     ConnectEventManager(true);
     SetFileDownloader(CreateSnapshotDownloader());
     Database::QActiveLogDatabase::GetInstance()->SetDeletePeriod(config->m_stPreference.log_storage_period);
+    StartAutoRestore();
     return true;
 }
 

@@ -21,6 +21,7 @@
 
 #include <atomic>
 #include <functional>
+#include <thread>
 
 class CYVOManager;
 class QPropertyAnimation;
@@ -149,6 +150,15 @@ public:
     short CommMainFrameMsg(unsigned int kind, long long argument);
     short CommDispPanelMsg(unsigned int kind, long long argument);
 
+    // The restore favorite: the current workspace stored for the logged-in user.
+    void UpsertRestoreFavorite();
+    // The body of the auto-restore thread: saves the restore favorite every few minutes
+    // while the option is on and a user is logged in.
+    void thAutoRestore();
+    void StartAutoRestore();
+    // Sets the stop flag and joins the auto-restore thread.
+    void StopAutoRestore();
+
     // Window modes.
     void setFullScreen(bool on);
     int GetWindowMode() const { return m_windowModes.Mode(); }
@@ -169,6 +179,8 @@ public slots:
     void closeWindowEx();
     void setWindowMode(int flag);
     void setMaxMode(bool isReset);
+    // Applies the favorite of the GUID, from a favorite tree.
+    void slotApplyFavorite(QString sFavoGuid);
     void slotScreenLockChange(bool bLock);
     // Takes the popup out of the list and renumbers at once; deletes it later.
     void DeleteMainPanel(quint16 uid);
@@ -220,6 +232,13 @@ private:
     SELVANTAV2::MainPanel* FindDropTarget(SELVANTAV2::DispPanel* panel, bool wholeWindowRule);
     void AttachToTarget(SELVANTAV2::MainPanel* target, SELVANTAV2::DispPanel* panel);
     void RenumberMainPanels();
+    // The restore favorite's text of the workspace; empty without a logged-in user.
+    QString CaptureRestoreFavorite();
+    // The capture, taken by the GUI thread for the auto-restore thread; empty when the
+    // stop flag ended the wait.
+    QString RequestRestoreCapture();
+    // Waits the service milliseconds on the service clock, or until the stop flag is set.
+    void WaitUnlessStopped(qint64 ms);
 
     Ui_BrevmontClass ui;
     QMutex m_mtPanels{QMutex::Recursive};
@@ -240,6 +259,8 @@ private:
     bool m_bStarting = false;
     bool m_bCloseRequested = false;
     State m_eState = State::Running;
+    std::thread m_thAutoRestore;
+    std::atomic<bool> m_bStopAutoRestore{false};
 
     static std::atomic<Brevmont*> pBrevmont;
     static QMutex initBrevmontMutex;

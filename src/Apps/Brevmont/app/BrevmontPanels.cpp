@@ -3,7 +3,9 @@
 
 #include "ConnectChecked.h"
 #include "DispPanel.h"
+#include "JvFavoriteTreeView.h"
 #include "MainPanel.h"
+#include "QJvSidePanel.h"
 #include "TabBar.h"
 #include "TabWidget.h"
 #include "TitlebarEx.h"
@@ -60,6 +62,9 @@ void Brevmont::WireMainPanel(SELVANTAV2::MainPanel* panel)
     ConnectChecked(this, SIGNAL(signalScreenLockChange(bool)), panel, SLOT(slotScreenLockChange(bool)),
                    Qt::QueuedConnection);
     ConnectChecked(panel, SIGNAL(signalTerminatePannel(quint16)), this, SLOT(DeleteMainPanel(quint16)));
+    if (UI::QJvSidePanel* side = panel->getSidePanelWidget(); side && side->getFavoriteTreePtr())
+        ConnectChecked(side->getFavoriteTreePtr(), SIGNAL(signalApplyFavorite(QString)), this,
+                       SLOT(slotApplyFavorite(QString)), Qt::QueuedConnection);
 }
 
 SELVANTAV2::MainPanel* Brevmont::FindDropTarget(SELVANTAV2::DispPanel* panel, bool wholeWindowRule)

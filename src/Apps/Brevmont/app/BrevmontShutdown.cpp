@@ -80,6 +80,8 @@ void Brevmont::closeWindowEx()
 void Brevmont::ShutDownServices()
 {
     m_eState = State::ShuttingDown;
+    StopAutoRestore();
+    UpsertRestoreFavorite();
     ConnectEventManager(false);
     QDeviceStatusManager::GetInstance()->setFinishThread(true);
     QDeviceEventManager::GetInstance()->setFinishThread(true);

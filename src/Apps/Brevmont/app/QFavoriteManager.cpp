@@ -1,10 +1,7 @@
 #include "QFavoriteManager.h"
 
 #include "CXML.h"
-#include "DispPanel.h"
-#include "MainPanel.h"
 #include "SeedEncryption.h"
-#include "TabWidget.h"
 
 #include <QDomDocument>
 
@@ -159,24 +156,6 @@ QList<tagFavoriteVideo> QFavoriteManager::GetVideoInfo(const QDomNodeList& nodes
         video.device_unique_id = Attribute(node, "deviceUniqueID");
         return video;
     });
-}
-
-tagFavoritePanel QFavoriteManager::MakeFavoriteStruct(SELVANTAV2::MainPanel* panel) const
-{
-    tagFavoritePanel record;
-    if (!panel)
-        return record;
-    record.index = panel->GetId();
-    const SELVANTAV2::DispPanel* current = panel->GetTabWidget() ? panel->GetTabWidget()->currentDisplay() : nullptr;
-    if (current)
-        record.selected_tab = current->getClassification();
-    record.side_panel_shown = panel->IsSideShown();
-    const QWidget* window = panel->parentWidget() ? panel->window() : panel;
-    record.rect = window->geometry();
-    record.full_screen = window->isFullScreen();
-    record.maximized = window->isMaximized();
-    record.minimized = window->isMinimized();
-    return record;
 }
 
 QString QFavoriteManager::ConvertRect(const QRect& rect)

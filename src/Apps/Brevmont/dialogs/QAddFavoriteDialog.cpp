@@ -2,7 +2,6 @@
 
 #include "Brevmont.h"
 #include "ConnectChecked.h"
-#include "MainPanel.h"
 #include "PirelInputFactory.h"
 #include "QColorMessageBox.h"
 #include "QFavoriteManager.h"
@@ -20,12 +19,6 @@ namespace UI {
 namespace {
 
 constexpr int kFieldWidth = 208;
-
-QList<SELVANTAV2::MainPanel*> MainPanels()
-{
-    Brevmont* window = Brevmont::GetExisting();
-    return window ? window->GetMainPanel() : QList<SELVANTAV2::MainPanel*>();
-}
 
 } // namespace
 
@@ -113,12 +106,10 @@ TySpFavoriteInfo QAddFavoriteDialog::Capture()
     if (!user)
         return TySpFavoriteInfo();
     QGlobalConfig* hub = QGlobalConfig::GetInstance();
-    TySpFavoriteInfo record(new tagFavoriteStruct());
-    for (SELVANTAV2::MainPanel* panel : MainPanels())
-        record->panels.append(hub->GetFavoriteMgr()->MakeFavoriteStruct(panel));
+    Brevmont* window = Brevmont::GetExisting();
+    TySpFavoriteInfo record(new tagFavoriteStruct(
+        window ? hub->GetFavoriteMgr()->MakeWorkspace(*user, window) : tagFavoriteStruct()));
     record->login_id = user->id;
-    // No password is kept in a favorite.
-    record->login_password.clear();
     record->favorite_name = m_pIdEdit->text();
     record->default_flag = m_pDefaultCheck->IsSelected();
     record->favorite_xml = hub->GetFavoriteMgr()->ConvertFavoriteStruct(*record);

@@ -214,7 +214,8 @@ bool MainPanel::isCursorOnTabWithEmptyArea()
 
 bool MainPanel::isCursorOnTabWithEmptyArea(bool useTitleBar)
 {
-    if (!m_pTabWidget || !m_pTabWidget->GetTabBar())
+    // A hidden window (the main window while a favorite rebuilds it) takes no drop.
+    if (!m_pTabWidget || !m_pTabWidget->GetTabBar() || !isVisible())
         return true;
     return !DropArea(useTitleBar).contains(QCursor::pos());
 }

@@ -6,10 +6,14 @@
 #include "ConnectChecked.h"
 #include "DispPanel.h"
 #include "QActiveLogDatabase.h"
+#include "QColorMessageBox.h"
+#include "QFavoriteManager.h"
 #include "QGlobalConfig.h"
 #include "QProgramLockLogin.h"
 #include "QProgramLogin.h"
 #include "TitlebarEx.h"
+
+#include <Basis/Common/InformationKeys.h>
 
 #include <QCursor>
 #include <QPointer>
@@ -39,6 +43,40 @@ int& IdleTickMs()
 Database::QActiveLogDatabase* ActivityLog()
 {
     return Database::QActiveLogDatabase::GetInstance();
+}
+
+bool AskRestore(MainPanel* panel, SvContainer* container)
+{
+    auto* box = new QColorMessageBox(QColorMessageBox::Question, QString(),
+                                     MainPanel::tr("Are you sure you want to last session restore?"),
+                                     QColorMessageBox::YesNo, panel, container);
+    box->setWindowFlags(box->windowFlags() | Qt::WindowStaysOnTopHint);
+    box->setAttribute(Qt::WA_DeleteOnClose, false);
+    box->exec();
+    const bool yes = box->clickedButtonId == 2;
+    delete box;
+    return yes;
+}
+
+// The first login applies the default favorite when the user may use it; without one, it
+// offers the last session when auto-restore is on and a session was saved.
+void ApplyFirstLoginFavorite(MainPanel* panel, SvContainer* container, const QString& id, const QString& saved,
+                             bool autoRestore, Brevmont* window)
+{
+    QGlobalConfig* config = QGlobalConfig::GetInstance();
+    QFavoriteManager* manager = config->GetFavoriteMgr();
+    const QString startup = config->GetStartupFavorite();
+    if (!startup.isEmpty()) {
+        const TySpFavoriteInfo favorite = config->IsUserFavorite(id, startup) ? config->GetFavorite(startup) : nullptr;
+        if (favorite)
+            manager->ApplyFavorite(*favorite, window);
+        return;
+    }
+    if (saved.isEmpty() || !autoRestore || !AskRestore(panel, container))
+        return;
+    tagFavoriteStruct favorite = manager->ConvertFavoriteXml(saved);
+    favorite.favorite_xml = saved;
+    manager->ApplyFavorite(favorite, window);
 }
 
 void LockDisplays(TabWidget* tabs, bool lock)
@@ -104,6 +142,8 @@ void MainPanel::RefuseLogin(const QString& id)
 void MainPanel::slotProcessTryLogin(const QString& id, const QString& password)
 {
     QGlobalConfig* config = QGlobalConfig::GetInstance();
+    const QString saved = config->GetInformations(QLatin1String(InformationKey::RestoreFavorite));
+    const bool autoRestore = config->m_stPreference.auto_restore_enable;
     // The hub checks the pair against the stored user.
     if (!config->Set_LoginUser(id, password, true)) {
         RefuseLogin(id);
@@ -119,8 +159,10 @@ void MainPanel::slotProcessTryLogin(const QString& id, const QString& password)
         m_pLoginDialog->close();
         m_pLoginDialog = nullptr;
     }
-    if (Brevmont* window = Brevmont::GetExisting(); window && window->IsFirstLogin())
+    if (Brevmont* window = Brevmont::GetExisting(); window && window->IsFirstLogin()) {
         window->SetFirstLogin(false);
+        ApplyFirstLoginFavorite(this, m_pContainer, id, saved, autoRestore, window);
+    }
     ActivityLog()->addSystemLog(SYSLOG_SYSTEM_LOGIN, id);
     ActivityLog()->addUserLog(USERLOG_USER_LOGIN, id, QString(), QString());
 }

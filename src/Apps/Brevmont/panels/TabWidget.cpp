@@ -320,6 +320,12 @@ SELVANTAV2::DispPanel* TabWidget::currentDisplay() const
     return qobject_cast<DispPanel*>(currentWidget());
 }
 
+quint64 TabWidget::RightOf(EPrimaryClassification kind)
+{
+    const PanelKindRow* row = RowOf(kind);
+    return row ? row->right : 0;
+}
+
 int TabWidget::GetTabIndex(EPrimaryClassification kind) const
 {
     for (int i = 0; i < count(); ++i) {

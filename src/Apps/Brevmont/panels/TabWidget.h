@@ -50,6 +50,8 @@ public:
     SELVANTAV2::DispPanel* Display(int index) const;
     SELVANTAV2::DispPanel* currentDisplay() const;
     int GetTabIndex(EPrimaryClassification kind) const;
+    // The right that the Add entry of the kind needs; 0 for kinds of no panel.
+    static quint64 RightOf(EPrimaryClassification kind);
     // The panels of the kind (or its group) here (local) or in every main panel.
     short getExistPanelCount(EPrimaryClassification kind, bool local);
     void AlighDisplayIdx();

@@ -31,7 +31,7 @@ void QJvToolBoxItem::setContentsVisible(bool visible)
 
 bool QJvToolBoxItem::getContentsVisible() const
 {
-    return m_pContents->isVisible();
+    return !m_pContents->isHidden();
 }
 
 QSize QJvToolBoxItem::sizeHint() const

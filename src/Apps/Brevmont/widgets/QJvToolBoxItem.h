@@ -18,7 +18,9 @@ public:
 
     // Shows or hides the contents without a signal; the caller re-shares the box's space.
     void setContentsVisible(bool visible);
+    // Whether the section is open, also while its window is hidden.
     bool getContentsVisible() const;
+    QWidget* getHeader() const { return m_pHeader; }
 
     QSize sizeHint() const override;
 

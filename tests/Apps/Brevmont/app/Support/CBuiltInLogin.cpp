@@ -6,12 +6,16 @@
 #include <QLineEdit>
 #include <QTest>
 
-CBuiltInLogin::CBuiltInLogin()
+#include <utility>
+
+CBuiltInLogin::CBuiltInLogin(std::function<void()> beforeLogin)
 {
-    connect(&m_timer, &QTimer::timeout, [] {
+    connect(&m_timer, &QTimer::timeout, [beforeLogin = std::move(beforeLogin)]() mutable {
         auto* dialog = qobject_cast<UI::QProgramLogin*>(QApplication::activeModalWidget());
         if (!dialog)
             return;
+        if (beforeLogin)
+            std::exchange(beforeLogin, nullptr)();
         const QList<QLineEdit*> fields = dialog->findChildren<QLineEdit*>();
         fields.at(0)->setText(QStringLiteral("qorvy"));
         fields.at(1)->setText(QStringLiteral("qorvy"));

@@ -74,7 +74,7 @@ void tst_PlaybackSearch::recordingRangeReachesThePlaybackOwner()
     CYVOManage session(0, JV_DEVICE_TYPE_ARDOVA_NVR, recorder->GetGuid(), CEngineFixture::kRecorderModel,
                        fixture.config.get(), false);
     CPBManage manager;
-    manager.SetCurrentTime(QDateTime(QDate(2018, 5, 1), QTime(12, 0), Qt::UTC));
+    manager.SetPlaybackTimeCore(QDateTime(QDate(2018, 5, 1), QTime(12, 0), Qt::UTC), false);
     CRangeOwner owner;
     std::list<_PLAYBACKDEVICEINFO> devices{{0, recorder->GetChildDevices().at(0)->GetGuid()}};
     session.PresetPlaybackDevice(&manager, &owner, &devices);

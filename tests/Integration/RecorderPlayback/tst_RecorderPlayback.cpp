@@ -1,22 +1,32 @@
 #include "CEngineFixture.h"
 #include "CPBManage.h"
 #include "CRecorderDefaultScenario.h"
+#include "CRecorderClip.h"
 #include "CRecorderPlayback.h"
 #include "CRecorderRecordInfo.h"
 #include "CRecorderSimulator.h"
 #include "CRecorderTestClips.h"
 #include "CYVOManage.h"
 #include "CYVOManager.h"
+#include "CRecorderWire.h"
+#include "CVistrel.h"
 #include "CYVOSearchStream.h"
 #include "DeviceInfo.h"
+#include "DispPanel.h"
 #include "YVOSearchMessageCallback.h"
 #include "_EventItem.h"
 #include "_PLAYBACKDEVICEINFO.h"
 #include "_TEXTIN_FILTER_ITEM.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QMutex>
+#include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
+#include <map>
 #include <memory>
 
 namespace {
@@ -24,6 +34,10 @@ namespace {
 constexpr int kWaitMs = 20000;
 constexpr int kGenericRecorderModel = 7;   // the shipped catalogue's recorder, protocol 2
 constexpr int kChannels = CRecorderDefaultScenario::kChannels;
+constexpr uint32_t kSearchClass = 127;
+// Pause and play requests of the recorder protocol (plain and sequenced).
+constexpr int kPauseCodes[] = {10, 70};
+constexpr int kPlayCodes[] = {12, 71};
 
 const QDate kSecondDay = CRecorderDefaultScenario::FirstDay().addDays(1);
 
@@ -88,10 +102,145 @@ public:
     COMMONDEFINE::REC_RANGE_1DAY_INFO_EX days;
 };
 
+// The frames the playback stream draws: per view, their times in milliseconds.
+class CDrawnLog
+{
+public:
+    void Add(int view, const QDateTime& time)
+    {
+        QMutexLocker locker(&m_mutex);
+        m_times[view].push_back(time.toMSecsSinceEpoch());
+    }
+    std::vector<qint64> Of(int view)
+    {
+        QMutexLocker locker(&m_mutex);
+        return m_times[view];
+    }
+    size_t Count()
+    {
+        QMutexLocker locker(&m_mutex);
+        size_t count = 0;
+        for (const auto& entry : m_times)
+            count += entry.second.size();
+        return count;
+    }
+    QString Views()
+    {
+        QMutexLocker locker(&m_mutex);
+        QStringList views;
+        for (const auto& entry : m_times)
+            views << QString("%1:%2").arg(entry.first).arg(entry.second.size());
+        return views.join(' ');
+    }
+    // The last time drawn on each view that drew.
+    std::map<int, qint64> Lasts()
+    {
+        QMutexLocker locker(&m_mutex);
+        std::map<int, qint64> lasts;
+        for (const auto& entry : m_times) {
+            if (!entry.second.empty())
+                lasts[entry.first] = entry.second.back();
+        }
+        return lasts;
+    }
+    void SetViews(int views)
+    {
+        QMutexLocker locker(&m_mutex);
+        m_views = size_t(views);
+    }
+    size_t MinCount()
+    {
+        QMutexLocker locker(&m_mutex);
+        size_t least = m_times.size() < m_views ? 0 : SIZE_MAX;
+        for (const auto& entry : m_times)
+            least = std::min(least, entry.second.size());
+        return least;
+    }
+    void Clear()
+    {
+        QMutexLocker locker(&m_mutex);
+        m_times.clear();
+    }
+
+private:
+    QMutex m_mutex;
+    size_t m_views = kChannels;
+    std::map<int, std::vector<qint64>> m_times;
+};
+
+// Channel colours of the test recordings; a white square moves 4 pixels to the right per frame.
+const QColor kColours[kChannels] = {Qt::red, Qt::green, Qt::blue, Qt::yellow};
+constexpr int kClipFrames = 50;
+constexpr int kMarkStep = 4;
+constexpr int kMarkY = 112;
+
+QSharedPointer<CRecorderClip> ColourClip(const QString& path, const QColor& colour)
+{
+    const QStringList arguments{
+        "-hide_banner", "-loglevel", "error", "-nostdin", "-y", "-f", "lavfi", "-i",
+        QStringLiteral("color=c=%1:size=320x240:rate=25").arg(colour.name()), "-f", "lavfi", "-i",
+        "color=c=white:size=16x16:rate=25", "-filter_complex",
+        QStringLiteral("[0][1]overlay=x='mod(n*%1,%2)':y=%3").arg(kMarkStep).arg(kMarkStep * kClipFrames).arg(kMarkY),
+        "-frames:v", QString::number(kClipFrames), "-bf", "0", "-g", "10", "-pix_fmt", "yuv420p", "-c:v", "libx264",
+        "-preset", "veryfast", "-f", "h264", path};
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"), arguments);
+    if (!ffmpeg.waitForFinished(120000) || ffmpeg.exitCode() != 0)
+        return nullptr;
+    auto clip = QSharedPointer<CRecorderClip>::create();
+    return clip->Load(path) ? clip : nullptr;
+}
+
+// The x of the white square in a view's picture (scaled to 320 wide), or -1.
+int MarkOf(const QImage& picture)
+{
+    const QImage scaled = picture.scaled(320, 240).convertToFormat(QImage::Format_RGB32);
+    for (int x = 0; x < scaled.width(); ++x) {
+        const QColor pixel = scaled.pixelColor(x, kMarkY + 8);
+        if (pixel.red() > 200 && pixel.green() > 200 && pixel.blue() > 200)
+            return x;
+    }
+    return -1;
+}
+
+// Where the square is in the frame of a wall time: recordings start on a whole hour.
+int MarkAt(qint64 wallMs)
+{
+    const qint64 frame = (wallMs % 3600000) / 40;
+    return int(frame % kClipFrames) * kMarkStep;
+}
+
+// Waits until no frame has been drawn for the quiet time; false when drawing goes on.
+bool Settles(CDrawnLog& log, int quietMs = 400, int timeoutMs = 20000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    size_t before = log.Count();
+    while (timer.elapsed() < timeoutMs) {
+        QTest::qWait(quietMs);
+        const size_t now = log.Count();
+        if (now == before)
+            return true;
+        before = now;
+    }
+    return false;
+}
+
+// How far a view's drawn frames run without a gap or a repeat at the clip's frame rate.
+bool RunsOnEvenly(const std::vector<qint64>& times)
+{
+    for (size_t i = 1; i < times.size(); ++i) {
+        if (times[i] - times[i - 1] != 40)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 // Playback through the whole engine: the device engine's session opens libZarrow3 by the
-// shipped catalogue's name and plays the recorder simulator's default recorder.
+// shipped catalogue's name and plays the recorder simulator's default recorder into the
+// display library's views.
 class tst_RecorderPlayback : public QObject
 {
     Q_OBJECT
@@ -101,18 +250,34 @@ private slots:
     void init();
     void cleanup();
     void recordMessagesReachTheOwner();
-    void playbackFillsTheQueueInTimeOrder();
-    void pauseAndJump();
+    void channelsPlayInStep();
+    void speedsAboveOneRunFaster();
+    void pauseFreezesAndResumeContinues();
+    void stepsShowNextAndPreviousFrames();
+    void pauseReportDuringABlockingSearch();
+    void jumpShowsThePictureAtTheTime();
+    void backwardPlayMovesTheTimeBack();
+    void playStopsAtTheEndOfTheRecordings();
+    void flowControlPausesAndResumesTheRecorder();
+    void tearDownWhileSixteenChannelsDecode();
     void searchesYieldItems();
 
 private:
+    // Starts the simulator with the channels and connects a paused playback of all of them at the time.
+    void Start(const QVector<CRecorderScenario::Channel>& channels, const QDateTime& time);
     QVector<CRecorderPlayback::Frame> Expected(const QDateTime& wall, int count) const;
+    // The times the recorder sends for a view's channel from the wall time on.
+    std::vector<qint64> ExpectedOf(int view, const QDateTime& wall, int count) const;
+    int Requests(const int (&codes)[2]) const;
+    void Stop();
 
+    QTemporaryDir m_clipDir;
     QVector<CRecorderScenario::Channel> m_channels;
     std::unique_ptr<CRecorderSimulator> m_simulator;
     std::unique_ptr<CYVOManager> m_registry;
     std::unique_ptr<CTestGlobalConfig> m_config;
     std::unique_ptr<CYVOManage> m_session;
+    std::unique_ptr<SELVANTAV2::DispPanel> m_panel;
     CYVOSearchStream* m_stream = nullptr;
     TySpDeviceInfo m_recorder;
     QList<TySpDeviceInfo> m_cameras;
@@ -120,20 +285,55 @@ private:
     std::unique_ptr<COwner> m_ownerObject;
     CPBManage* m_manager = nullptr;
     COwner* m_owner = nullptr;
+    CDrawnLog m_drawn;
 };
 
 void tst_RecorderPlayback::initTestCase()
 {
-    m_channels = CRecorderTestClips::Scenario(kChannels).channels;
+    QVERIFY(m_clipDir.isValid());
+    m_channels.clear();
+    for (int channel = 0; channel < kChannels; ++channel) {
+        CRecorderScenario::Channel recorded;
+        recorded.clip = ColourClip(m_clipDir.filePath(QString("colour%1.h264").arg(channel)), kColours[channel]);
+        QVERIFY(recorded.clip);
+        recorded.subClip = recorded.clip;
+        m_channels << recorded;
+    }
 }
 
 void tst_RecorderPlayback::init()
 {
+    m_drawn.Clear();
+    Start(m_channels, Wall(kSecondDay, QTime(10, 0)));
+}
+
+void tst_RecorderPlayback::Start(const QVector<CRecorderScenario::Channel>& channels, const QDateTime& time)
+{
+    const int count = channels.size();
     m_managerObject = std::make_unique<CPBManage>();
     m_ownerObject = std::make_unique<COwner>();
     m_manager = m_managerObject.get();
     m_owner = m_ownerObject.get();
-    m_simulator = std::make_unique<CRecorderSimulator>(CRecorderDefaultScenario::Build(m_channels));
+    m_panel = std::make_unique<SELVANTAV2::DispPanel>();
+    QVERIFY(m_panel->GetVistrel()->Create(count, QRect(0, 0, 640, 480), false, m_panel.get()));
+    m_panel->GetVistrel()->SetViewLayout(count > 4 ? 4 : 2);
+    m_drawn.SetViews(count);
+    m_panel->resize(640, 480);
+    m_panel->show();
+    m_manager->SetDisplayControl(m_panel.get());
+    m_manager->SetPBCallbackInterface(m_owner);
+    CRecorderScenario scenario = CRecorderDefaultScenario::Build(channels);
+    // The default recorder keeps four channels; the others record the second day from 09:00 to 12:00.
+    scenario.channels = channels;
+    for (int channel = CRecorderDefaultScenario::kChannels; channel < count; ++channel) {
+        CRecorderCatalogue::Recording recording;
+        recording.channel = channel;
+        recording.start = scenario.Clock().Instant(Wall(kSecondDay, QTime(9, 0)), true);
+        recording.end = scenario.Clock().Instant(Wall(kSecondDay, QTime(12, 0)), false);
+        recording.clip = -1;
+        scenario.catalogue.Add(recording);
+    }
+    m_simulator = std::make_unique<CRecorderSimulator>(scenario);
     QVERIFY(m_simulator->Start());
     m_registry = std::make_unique<CYVOManager>();
     m_config = std::make_unique<CTestGlobalConfig>(qEnvironmentVariable("BREVMONT_SOURCE_DIR") + "/resources");
@@ -147,10 +347,10 @@ void tst_RecorderPlayback::init()
     m_recorder->SetLoginID(QStringLiteral("admin"));
     m_recorder->SetLoginPassword(QStringLiteral("secret"));
     m_recorder->SetYVOModelID(kGenericRecorderModel);
-    m_recorder->SetDeviceMaxChannel(kChannels);
+    m_recorder->SetDeviceMaxChannel(count);
     m_recorder->SetGuid(QGlobalConfig::CreateGUID());
     m_cameras.clear();
-    for (int channel = 0; channel < kChannels; ++channel) {
+    for (int channel = 0; channel < count; ++channel) {
         TySpDeviceInfo child(new DEVICE_INFO);
         child->SetDeviceType(JV_DEVICE_TYPE_ARDOVA_NVR_CAM);
         child->SetGuid(QGlobalConfig::CreateGUID());
@@ -164,43 +364,57 @@ void tst_RecorderPlayback::init()
         m_config->CreateDevice(child, false, false);
     m_session = std::make_unique<CYVOManage>(1, JV_DEVICE_TYPE_ARDOVA_NVR, m_recorder->GetGuid(), kGenericRecorderModel,
                                              m_config.get(), false);
-    const QDateTime start = Wall(kSecondDay, QTime(10, 0));
-    m_manager->SetCurrentTime(start);
-    m_manager->SetPBState(CPBManage::PB_STOPPED);
+    m_manager->SetMainSession(m_session.get());
+    m_manager->SetPlaybackTimeCore(time, false);
     // The playback connects first; the views' channels join once it is up, each
     // joining jumps to the playback's time, which previews it.
-    m_stream = m_session->ConnectPlaybackStream(m_manager, m_owner, start, CYVOManage::PLAYBACK_NONE, 7, -1);
+    m_stream = dynamic_cast<CYVOSearchStream*>(
+        m_session->ConnectPlaybackStream(m_manager, m_owner, time, CYVOManage::PLAYBACK_NONE, 7, -1));
     QVERIFY(m_stream);
+    QCOMPARE(m_stream->GetThreadCount(), unsigned(count));
+    m_stream->SetDrawObserver([this](int view, const QDateTime& drawn) { m_drawn.Add(view, drawn); });
     QTRY_VERIFY_WITH_TIMEOUT(m_owner->Has("connect"), kWaitMs);
+    // The search connection's report leaves the manager paused forward.
+    QTRY_COMPARE_WITH_TIMEOUT(m_manager->GetPBState(), 0x10004, kWaitMs);
     std::list<_PLAYBACKDEVICEINFO> devices;
-    for (int view = 0; view < kChannels; ++view)
+    for (int view = 0; view < count; ++view)
         devices.push_back({view, m_cameras.at(view)->GetGuid()});
     m_session->PresetPlaybackDevice(m_manager, m_owner, &devices);
-    QCOMPARE(int(m_stream->GetDisplayChannels().size()), kChannels);
-    // Each joining channel previews the channels joined so far.
-    QTRY_COMPARE_WITH_TIMEOUT(m_stream->GetQueueSize(), kChannels * (kChannels + 1) / 2, kWaitMs);
-    for (const CYVOSearchStream::QueuedFrame& frame : m_stream->GetQueuedFrames())
-        QVERIFY(frame.timeMs <= start.toMSecsSinceEpoch());
-    m_stream->ClearBuffer();
+    for (int view = 0; view < count; ++view)
+        QCOMPARE(m_stream->FindDecoder(view), view);
+    // The previews draw every view at the key frame at or before the time.
+    QTRY_VERIFY2_WITH_TIMEOUT(m_drawn.MinCount() > 0, qPrintable(m_drawn.Views()), kWaitMs);
+    QVERIFY(Settles(m_drawn));
+    for (int view = 0; view < count; ++view)
+        QVERIFY(m_drawn.Of(view).back() <= time.toMSecsSinceEpoch());
+    m_drawn.Clear();
 }
 
-void tst_RecorderPlayback::cleanup()
+void tst_RecorderPlayback::Stop()
 {
+    if (m_stream)
+        m_stream->SetDrawObserver(nullptr);
+    m_managerObject.reset();
     if (m_session)
         m_session->DisconnectPlaybackStream();
+    m_stream = nullptr;
     m_session.reset();
     m_registry.reset();
     m_config.reset();
     m_simulator.reset();
-    m_managerObject.reset();
+    m_panel.reset();
     m_ownerObject.reset();
+}
+
+void tst_RecorderPlayback::cleanup()
+{
+    Stop();
 }
 
 QVector<CRecorderPlayback::Frame> tst_RecorderPlayback::Expected(const QDateTime& wall, int count) const
 {
     CRecorderPlayback playback(m_simulator->Scenario());
-    // The session asks for the automatic stream choice, which is the second stream in a
-    // layout of more than four views.
+    // The session asks for the automatic stream choice.
     playback.Start(0xF, m_simulator->Scenario().Clock().Instant(wall, false), true);
     QVector<CRecorderPlayback::Frame> frames;
     CRecorderPlayback::Frame frame;
@@ -209,6 +423,23 @@ QVector<CRecorderPlayback::Frame> tst_RecorderPlayback::Expected(const QDateTime
         playback.Advance();
     }
     return frames;
+}
+
+std::vector<qint64> tst_RecorderPlayback::ExpectedOf(int view, const QDateTime& wall, int count) const
+{
+    const CRecorderClock clock = m_simulator->Scenario().Clock();
+    std::vector<qint64> times;
+    for (const CRecorderPlayback::Frame& frame : Expected(wall, count * kChannels * 2)) {
+        if (frame.channel == view && int(times.size()) < count)
+            times.push_back(clock.Wall(frame.instant).toMSecsSinceEpoch());
+    }
+    return times;
+}
+
+int tst_RecorderPlayback::Requests(const int (&codes)[2]) const
+{
+    const CRecorderRecord search = m_simulator->Logins(kSearchClass).value(0);
+    return search.Packets(CRecorderWire::Control, codes[0]).size() + search.Packets(CRecorderWire::Control, codes[1]).size();
 }
 
 void tst_RecorderPlayback::recordMessagesReachTheOwner()
@@ -243,57 +474,271 @@ void tst_RecorderPlayback::recordMessagesReachTheOwner()
     QCOMPARE(m_owner->days.vecChannels[3].vecRecType.at(size_t(start.date().day() - 1)), 2);
 }
 
-void tst_RecorderPlayback::playbackFillsTheQueueInTimeOrder()
+// At speed 1 every view draws its channel's frames in order, in step with the others and
+// with the play time.
+void tst_RecorderPlayback::channelsPlayInStep()
 {
-    CYVOSearchStream* stream = m_stream;
     const QDateTime start = Wall(kSecondDay, QTime(10, 0));
-    m_manager->SetCurrentTime(start);
-    m_manager->SetPBState(CPBManage::PB_FORWARD);
-    QVERIFY(m_session->ForwardPlay(1));
-    // The queue fills until the session pauses the playback itself.
-    QTRY_COMPARE_WITH_TIMEOUT(stream->GetQueueSize(), CYVOSearchStream::kMaxQueuedFrames, kWaitMs);
-    QTest::qWait(300);
-    const std::vector<CYVOSearchStream::QueuedFrame> queued = stream->GetQueuedFrames();
-    QCOMPARE(int(queued.size()), CYVOSearchStream::kMaxQueuedFrames);
-    const QVector<CRecorderPlayback::Frame> expected = Expected(start, int(queued.size()));
-    const CRecorderClock clock = m_simulator->Scenario().Clock();
-    QSet<int> channels;
-    for (size_t i = 0; i < queued.size(); ++i) {
-        const CRecorderPlayback::Frame& want = expected.at(int(i));
-        QCOMPARE(queued[i].channel, want.channel);
-        QCOMPARE(queued[i].payload, want.clip->Units().at(want.unit).bytes);
-        QCOMPARE(queued[i].timeMs, clock.Wall(want.instant).toMSecsSinceEpoch());
-        if (i > 0)
-            QVERIFY(queued[i].timeMs >= queued[i - 1].timeMs);
-        channels << queued[i].channel;
+    m_drawn.Clear();
+    m_manager->Forward(1);
+    QCOMPARE(m_manager->GetPBState(), 4);
+    QTRY_VERIFY_WITH_TIMEOUT(m_drawn.MinCount() >= 40, kWaitMs);
+    qint64 earliest = LLONG_MAX;
+    qint64 latest = 0;
+    for (int view = 0; view < kChannels; ++view) {
+        const std::vector<qint64> drawn = m_drawn.Of(view);
+        const std::vector<qint64> expected = ExpectedOf(view, start, int(drawn.size()));
+        QCOMPARE(std::vector<qint64>(drawn.begin(), drawn.begin() + 30), std::vector<qint64>(expected.begin(), expected.begin() + 30));
+        earliest = std::min(earliest, drawn.back());
+        latest = std::max(latest, drawn.back());
     }
-    QCOMPARE(channels.size(), kChannels);
+    // The clock holds every view to the same time.
+    QVERIFY2(latest - earliest <= 200, qPrintable(QString::number(latest - earliest)));
+    const qint64 playTime = m_manager->GetPlayTime().toMSecsSinceEpoch();
+    QVERIFY(playTime <= latest && playTime >= earliest - 1000);
+
+    // Two pictures a second apart: each view about a second on, in its channel's colour.
+    auto grabViews = [this](QVector<QImage>& pictures) {
+        pictures.clear();
+        for (int view = 0; view < kChannels; ++view) {
+            QImage picture;
+            QString name;
+            if (!m_panel->GetVistrel()->GetImage(view, picture, name))
+                return false;
+            pictures << picture;
+        }
+        return true;
+    };
+    QVector<QImage> first;
+    QVector<QImage> second;
+    const QDateTime before = m_manager->GetPlayTime();
+    QVERIFY(grabViews(first));
+    QTest::qWait(1000);
+    const QDateTime after = m_manager->GetPlayTime();
+    QVERIFY(grabViews(second));
+    const qint64 advanced = before.msecsTo(after);
+    QVERIFY2(advanced > 500 && advanced < 1500, qPrintable(QString::number(advanced)));
+    const QString screenshots = qEnvironmentVariable("BREVMONT_BINARY_DIR") + "/screenshots";
+    QVERIFY(QDir().mkpath(screenshots));
+    for (int shot = 0; shot < 2; ++shot) {
+        const QVector<QImage>& pictures = shot ? second : first;
+        QImage grab(640, 480, QImage::Format_RGB32);
+        QPainter painter(&grab);
+        for (int view = 0; view < kChannels; ++view) {
+            const QColor centre = pictures[view].scaled(320, 240).pixelColor(40, 40);
+            QVERIFY2(qAbs(centre.hue() - kColours[view].hue()) < 20, qPrintable(QString("view %1").arg(view)));
+            painter.drawImage(QRect(320 * (view % 2), 240 * (view / 2), 320, 240), pictures[view]);
+        }
+        painter.end();
+        QVERIFY(grab.save(screenshots + QString("/recorder-playback-%1.png").arg(shot + 1)));
+    }
+
+    // Paused, every view shows the frame drawn last: the square stands where that frame has it.
+    m_manager->Pause(true);
+    QVERIFY(Settles(m_drawn));
+    QVERIFY(grabViews(second));
+    for (int view = 0; view < kChannels; ++view) {
+        const int mark = MarkOf(second[view]);
+        const int wanted = MarkAt(m_drawn.Of(view).back());
+        QVERIFY2(qAbs(mark - wanted) <= kMarkStep, qPrintable(QString("view %1: %2 vs %3").arg(view).arg(mark).arg(wanted)));
+    }
 }
 
-void tst_RecorderPlayback::pauseAndJump()
+void tst_RecorderPlayback::speedsAboveOneRunFaster()
 {
-    CYVOSearchStream* stream = m_stream;
-    m_manager->SetCurrentTime(Wall(kSecondDay, QTime(10, 0)));
-    m_manager->SetPBState(CPBManage::PB_FORWARD);
-    QVERIFY(m_session->ForwardPlay(1));
-    QTRY_VERIFY_WITH_TIMEOUT(stream->GetQueueSize() > 20, kWaitMs);
-    // Pause: the recorder's reply clears the queue and nothing more arrives.
-    QVERIFY(m_session->Pause(true));
-    QTRY_COMPARE_WITH_TIMEOUT(stream->GetQueueSize(), 0, kWaitMs);
-    QTest::qWait(500);
-    QCOMPARE(stream->GetQueueSize(), 0);
-    // Jump while playing: play goes on from the key frames at or before the new time.
-    const QDateTime jump = Wall(kSecondDay, QTime(16, 30, 5));
-    QVERIFY(m_session->TimeJump(jump, -1));
-    QTRY_VERIFY_WITH_TIMEOUT(stream->GetQueueSize() > 8, kWaitMs);
-    const std::vector<CYVOSearchStream::QueuedFrame> queued = stream->GetQueuedFrames();
-    const QVector<CRecorderPlayback::Frame> expected = Expected(jump, 8);
-    const CRecorderClock clock = m_simulator->Scenario().Clock();
-    for (int i = 0; i < 8; ++i) {
-        QCOMPARE(queued[size_t(i)].channel, expected.at(i).channel);
-        QCOMPARE(queued[size_t(i)].timeMs, clock.Wall(expected.at(i).instant).toMSecsSinceEpoch());
+    // The play time gained over one wall-clock second at a speed.
+    auto gained = [this](int speed) {
+        m_manager->Forward(speed);
+        QTest::qWait(500);
+        const QDateTime from = m_manager->GetPlayTime();
+        QElapsedTimer timer;
+        timer.start();
+        QTest::qWait(1000);
+        return double(from.msecsTo(m_manager->GetPlayTime())) / double(timer.elapsed());
+    };
+    const double one = gained(1);
+    QVERIFY2(one > 0.5 && one < 1.5, qPrintable(QString::number(one)));
+    for (int speed = 2; speed <= 5; ++speed) {
+        const double rate = gained(speed);
+        QVERIFY2(rate > one * 1.3, qPrintable(QString("speed %1: %2 vs %3").arg(speed).arg(rate).arg(one)));
     }
-    QVERIFY(queued.front().timeMs <= jump.toMSecsSinceEpoch());
+}
+
+void tst_RecorderPlayback::pauseFreezesAndResumeContinues()
+{
+    m_manager->Forward(1);
+    QTRY_VERIFY_WITH_TIMEOUT(m_drawn.MinCount() >= 20, kWaitMs);
+    m_manager->Pause(true);
+    QCOMPARE(m_manager->GetPBState(), 0x10004);
+    // Frames on their way may still land; then nothing moves.
+    QVERIFY(Settles(m_drawn));
+    const size_t settled = m_drawn.Count();
+    const QDateTime paused = m_manager->GetPlayTime();
+    QImage before;
+    QString name;
+    QVERIFY(m_panel->GetVistrel()->GetImage(0, before, name));
+    QTest::qWait(500);
+    QCOMPARE(m_drawn.Count(), settled);
+    QCOMPARE(m_manager->GetPlayTime(), paused);
+    QImage after;
+    QVERIFY(m_panel->GetVistrel()->GetImage(0, after, name));
+    QCOMPARE(after, before);
+
+    const qint64 last = m_drawn.Of(0).back();
+    m_drawn.Clear();
+    m_manager->Resume();
+    QCOMPARE(m_manager->GetPBState(), 4);
+    QTRY_VERIFY_WITH_TIMEOUT(m_drawn.MinCount() >= 10, kWaitMs);
+    // Play goes on from where it stood (from the key frame at or before it).
+    const std::vector<qint64> resumed = m_drawn.Of(0);
+    // The play time the device resumes from runs up to a second behind the last picture.
+    QVERIFY2(resumed.front() >= last - 2000 && resumed.front() <= last + 1000,
+             qPrintable(QString("%1 after %2").arg(resumed.front()).arg(last)));
+    QTRY_VERIFY_WITH_TIMEOUT(m_manager->GetPlayTime() > paused, kWaitMs);
+}
+
+// Steps after a pause: frames the pause cleared leave the next pictures without their
+// references, so a view shows a stepped frame from its next key frame on (one GOP, 10 frames).
+void tst_RecorderPlayback::stepsShowNextAndPreviousFrames()
+{
+    m_manager->Forward(1);
+    QTRY_VERIFY_WITH_TIMEOUT(m_drawn.MinCount() >= 10, kWaitMs);
+    m_manager->Pause(true);
+    QVERIFY(Settles(m_drawn));
+    const std::map<int, qint64> before = m_drawn.Lasts();
+    m_drawn.Clear();
+    for (int step = 0; step < 4 * 12 && m_drawn.Count() == 0; ++step) {
+        m_manager->StepForward();
+        QVERIFY(Settles(m_drawn, 150));
+    }
+    QVERIFY(m_drawn.Count() > 0);
+    const std::map<int, qint64> stepped = m_drawn.Lasts();
+    for (const auto& entry : stepped)
+        QVERIFY2(entry.second > before.at(entry.first) && entry.second <= before.at(entry.first) + 3000,
+                 qPrintable(QString("view %1: %2 after %3").arg(entry.first).arg(entry.second).arg(before.at(entry.first))));
+    // The recorder answers a step back with the frame before on its channel, a dependent
+    // frame out of order: the stream takes it through its queue to the decoder, which may
+    // refuse it for want of its references (then it counts as dropped).
+    m_drawn.Clear();
+    const quint64 handled = m_stream->GetDrawnFrames() + m_stream->GetDroppedFrames();
+    m_manager->StepBackward();
+    QTRY_VERIFY_WITH_TIMEOUT(m_stream->GetDrawnFrames() + m_stream->GetDroppedFrames() > handled, kWaitMs);
+    QVERIFY(Settles(m_drawn));
+    for (const auto& entry : m_drawn.Lasts()) {
+        const qint64 latest = stepped.count(entry.first) ? stepped.at(entry.first) : before.at(entry.first);
+        QVERIFY2(entry.second < latest, qPrintable(QString("view %1: %2 before %3").arg(entry.first).arg(entry.second).arg(latest)));
+    }
+    QCOMPARE(m_manager->GetPBState(), 0x10004);
+}
+
+// The recorder's answer to a pause reaches the session (message 5) while a search call of the
+// GUI thread waits for its own answer behind it: no session lock may be held across that call.
+void tst_RecorderPlayback::pauseReportDuringABlockingSearch()
+{
+    m_manager->Forward(1);
+    QTRY_VERIFY_WITH_TIMEOUT(m_drawn.MinCount() >= 5, kWaitMs);
+    m_manager->Pause(true);
+    std::vector<int> ids;
+    QVERIFY(m_manager->GetOverlapIDs(Wall(kSecondDay, QTime(10, 0)), &ids));
+    QVERIFY(Settles(m_drawn));
+    QCOMPARE(m_stream->GetQueueSize(), 0);
+}
+
+void tst_RecorderPlayback::jumpShowsThePictureAtTheTime()
+{
+    m_manager->Forward(1);
+    QTRY_VERIFY_WITH_TIMEOUT(m_drawn.MinCount() >= 10, kWaitMs);
+    const QDateTime jump = Wall(kSecondDay, QTime(10, 30, 5, 200));
+    m_manager->TimeJump(jump);
+    auto nearJump = [this, &jump](int view) {
+        std::vector<qint64> near;
+        for (qint64 time : m_drawn.Of(view)) {
+            if (std::abs(time - jump.toMSecsSinceEpoch()) < 60000)
+                near.push_back(time);
+        }
+        return near;
+    };
+    for (int view = 0; view < kChannels; ++view) {
+        QTRY_VERIFY_WITH_TIMEOUT(nearJump(view).size() >= 5, kWaitMs);
+        // The first picture is the key frame at or before the second jumped to, within one GOP (0.4 s).
+        const qint64 first = nearJump(view).front();
+        const qint64 second = Wall(kSecondDay, QTime(10, 30, 5)).toMSecsSinceEpoch();
+        QVERIFY2(first <= second && first > second - 400, qPrintable(QString::number(second - first)));
+        QVERIFY(RunsOnEvenly(nearJump(view)));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(m_manager->GetPlayTime() > Wall(kSecondDay, QTime(10, 30, 5)), kWaitMs);
+}
+
+void tst_RecorderPlayback::backwardPlayMovesTheTimeBack()
+{
+    const QDateTime start = m_manager->GetPlayTime();
+    m_manager->Backward(1);
+    QCOMPARE(m_manager->GetPBState(), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(m_manager->GetPlayTime() < start.addSecs(-2), kWaitMs);
+    const std::vector<qint64> drawn = m_drawn.Of(0);
+    QVERIFY(drawn.size() >= 3);
+    QVERIFY(drawn.back() < drawn[drawn.size() - 3]);
+}
+
+void tst_RecorderPlayback::playStopsAtTheEndOfTheRecordings()
+{
+    const CRecorderRecordInfo info(m_simulator->Scenario());
+    const QDateTime last = m_simulator->Scenario().Clock().Wall(info.Last());
+    m_manager->TimeJump(last.addSecs(-3));
+    QVERIFY(Settles(m_drawn));
+    m_drawn.Clear();
+    m_manager->Forward(5);
+    QTRY_VERIFY_WITH_TIMEOUT(m_drawn.Count() > 0, kWaitMs);
+    QVERIFY(Settles(m_drawn, 1000));
+    for (int view = 0; view < kChannels; ++view) {
+        const std::vector<qint64> drawn = m_drawn.Of(view);
+        QVERIFY(!drawn.empty());
+        QVERIFY(drawn.back() < last.toMSecsSinceEpoch());
+    }
+    QVERIFY(m_manager->GetPlayTime() <= last);
+    QVERIFY(m_manager->GetPlayTime() > last.addSecs(-5));
+}
+
+// A recorder sending as fast as it can is paused at 1921 queued frames and resumed at
+// 959; every view's frames run on without a gap or a repeat meanwhile.
+void tst_RecorderPlayback::flowControlPausesAndResumesTheRecorder()
+{
+    Stop();
+    QVector<CRecorderScenario::Channel> unpaced = m_channels;
+    for (CRecorderScenario::Channel& channel : unpaced)
+        channel.paced = false;
+    m_drawn.Clear();
+    Start(unpaced, Wall(kSecondDay, QTime(10, 0)));
+    if (QTest::currentTestFailed())
+        return;
+    const int pausesBefore = Requests(kPauseCodes);
+    m_manager->Forward(1);
+    QTRY_COMPARE_WITH_TIMEOUT(Requests(kPauseCodes), pausesBefore + 1, kWaitMs);
+    QVERIFY(m_stream->GetQueueHighWater() >= CYVOPlayback::kFlowPauseFrames);
+    const int playsBefore = Requests(kPlayCodes);
+    QTRY_VERIFY_WITH_TIMEOUT(m_stream->GetQueueSize() < CYVOPlayback::kFlowPauseFrames / 2 + 100, 40000);
+    QTRY_COMPARE_WITH_TIMEOUT(Requests(kPlayCodes), playsBefore + 1, kWaitMs);
+    QCOMPARE(Requests(kPauseCodes), pausesBefore + 1);
+    const size_t drawnAtResume = m_drawn.MinCount();
+    QTRY_VERIFY_WITH_TIMEOUT(m_drawn.MinCount() >= drawnAtResume + 50, kWaitMs);
+    QVERIFY(m_stream->GetQueueHighWater() < CYVOPlayback::kHardCapFrames);
+    for (int view = 0; view < kChannels; ++view)
+        QVERIFY2(RunsOnEvenly(m_drawn.Of(view)), qPrintable(QString("view %1").arg(view)));
+}
+
+// The manager goes and the session disconnects while sixteen channels decode at speed 5.
+void tst_RecorderPlayback::tearDownWhileSixteenChannelsDecode()
+{
+    Stop();
+    Start(CRecorderTestClips::Scenario(16).channels, Wall(kSecondDay, QTime(10, 0)));
+    if (QTest::currentTestFailed())
+        return;
+    m_manager->Forward(5);
+    QTRY_VERIFY_WITH_TIMEOUT(m_drawn.Count() > 200, kWaitMs);
+    m_stream->SetDrawObserver(nullptr);
+    m_managerObject.reset();
+    m_session->DisconnectPlaybackStream();
+    QVERIFY(!m_session->IsPlaybackInitialized() || m_session->GetYVOQueueSize() == 0);
 }
 
 void tst_RecorderPlayback::searchesYieldItems()

@@ -56,6 +56,9 @@ public:
     void SetVideoFilter(unsigned int code);
     unsigned int GetVideoFilter() const { return m_nVideoFilter; }
 
+    // The device channel whose frames the adapter decodes.
+    void SetDeviceChannel(int channel) { m_nDeviceChannel = channel; }
+    int GetDeviceChannel() const { return m_nDeviceChannel; }
     void AddDisplayChannel(int channel);
     bool HaveAssigned(int channel);
     void RemoveDisplayChannel(int channel);
@@ -74,5 +77,6 @@ private:
     QRecursiveMutex m_mutex;
     std::list<int> m_listDisplayChannels;
     unsigned int m_nVideoFilter = 0;
+    int m_nDeviceChannel = 0;
     CDecoderInterface* m_pDecoderInterface = nullptr;
 };

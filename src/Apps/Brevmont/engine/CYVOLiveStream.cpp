@@ -6,6 +6,7 @@
 #include "CThreadPool.h"
 #include "CVistrel.h"
 #include "CYVOManage.h"
+#include "DecodeOutputSize.h"
 #include "DispPanel.h"
 #include "LivePanel.h"
 #include "QGlobalConfig.h"
@@ -62,11 +63,6 @@ unsigned int ChunkSizeOf(_AV_CODEC_TYPE codec)
     case AVCODEC_TYPE_G726: return 320;
     default: return 640;
     }
-}
-
-uint32_t RoundUpTo4(double value)
-{
-    return (static_cast<uint32_t>(value + 0.999) + 3u) & ~3u;
 }
 
 } // namespace
@@ -299,17 +295,13 @@ QSize CYVOLiveStream::OutputSize(const _YVOSTREAMDATA2& copy, _YVODECODEDATA& pi
     if (!video || video->nWidth == 0 || video->nHeight == 0)
         return QSize();
     const QSize own(static_cast<int>(video->nWidth), static_cast<int>(video->nHeight));
-    // One scale for both sides keeps the aspect ratio; the picture covers every view.
-    const double scale = std::max(double(needWidth) / own.width(), double(needHeight) / own.height());
-    if (scale <= 0 || scale >= 1)
-        return own;
-    const uint32_t width = RoundUpTo4(own.width() * scale);
-    const uint32_t height = RoundUpTo4(own.height() * scale);
-    if (width >= video->nWidth || height >= video->nHeight)
-        return own;
-    picture.picture.nWidth = width;
-    picture.picture.nHeight = height;
-    return QSize(static_cast<int>(width), static_cast<int>(height));
+    // The picture covers every view.
+    const QSize output = DecodeOutputSize(own, QSize(needWidth, needHeight));
+    if (output != own) {
+        picture.picture.nWidth = static_cast<uint32_t>(output.width());
+        picture.picture.nHeight = static_cast<uint32_t>(output.height());
+    }
+    return output;
 }
 
 void CYVOLiveStream::DecodeAndRender(_YVOSTREAMDATA2* copy)

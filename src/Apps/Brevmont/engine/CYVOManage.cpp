@@ -1136,7 +1136,7 @@ QSharedPointer<CYVOSearchStream> CYVOManage::PlaybackStream()
 QDateTime CYVOManage::PlaybackTime()
 {
     CPBManage* manager = GetPBManage();
-    return manager ? manager->GetCurrentTime() : QDateTime();
+    return manager ? manager->GetPlayTime() : QDateTime();
 }
 
 int CYVOManage::PlaybackState()
@@ -1148,7 +1148,7 @@ int CYVOManage::PlaybackState()
 int CYVOManage::PlaybackSpeedStep()
 {
     CPBManage* manager = GetPBManage();
-    return manager ? manager->GetSpeedStep() : 1;
+    return manager ? manager->GetSpeed() : 1;
 }
 
 QString CYVOManage::ConnectAddress(const QSharedPointer<DEVICE_INFO>& device, const QString& address)
@@ -1195,12 +1195,12 @@ void CYVOManage::OpenPlaybackStreams(const QDateTime& time, unsigned streamFlags
             stream->RemoveDecoder(int(entry.first));
     }
     if (together && !m_searchAdapter.OpenStreamEx(dataType, channels, time)) {
-        for (int displayChannel : stream->GetDisplayChannels())
-            stream->RemoveDecoder(displayChannel);
+        for (const auto& entry : m_mapPresetDevices)
+            stream->RemoveDecoder(int(entry.first));
     }
 }
 
-CYVOSearchStream* CYVOManage::ConnectPlaybackStream(CPBManage* manager, YVOSearchMessageCallback* owner,
+CYVOPlayback* CYVOManage::ConnectPlaybackStream(CPBManage* manager, YVOSearchMessageCallback* owner,
                                                     QDateTime time, PLAYBACK_DIRECTION direction,
                                                     unsigned streamFlags, int)
 {
@@ -1257,10 +1257,8 @@ void CYVOManage::DisconnectPlaybackStream()
         return;
     m_searchAdapter.Disconnect();
     locker.unlock();
-    {
-        QMutexLocker streamLocker(&m_mtPlaybackStream);
-        stream->Uninitialize();
-    }
+    // No session lock while the stream joins its workers: they may call the session.
+    stream->Uninitialize();
     NotifyMessage(PB_MSG_DISCONNECTED, 0, 0, true);
 }
 
@@ -1293,7 +1291,7 @@ void CYVOManage::PresetOne(const QSharedPointer<CYVOSearchStream>& stream, CPBMa
         m_mapPresetDevices[channel] = PLAYBACKDEVICEINFOEX{displayChannel, guid};
         QSharedPointer<DEVICE_INFO> shown = device;
         stream->AddDecoder(displayChannel, shown);
-        const QDateTime time = manager ? manager->GetCurrentTime() : PlaybackTime();
+        const QDateTime time = manager ? manager->GetPlayTime() : PlaybackTime();
         if (m_searchAdapter.IsConnected()
             && !m_searchAdapter.OpenStream(PlaybackDataType(7), device->GetDeviceChannel(), time,
                                            QStringLiteral("TCP")))
@@ -1333,7 +1331,7 @@ void CYVOManage::PresetPlaybackDevice(CPBManage* manager, YVOSearchMessageCallba
             PresetOne(stream, manager, item.nDisplayChannel, item.strGuid, device, needsConnect);
     }
     if (needsConnect)
-        ConnectPlaybackStream(manager, owner, manager ? manager->GetCurrentTime() : QDateTime(), PLAYBACK_NONE, 7,
+        ConnectPlaybackStream(manager, owner, manager ? manager->GetPlayTime() : QDateTime(), PLAYBACK_NONE, 7,
                               -1);
 }
 
@@ -1450,7 +1448,6 @@ bool CYVOManage::SetPlaybackSpeed(int speedStep, bool forward)
     bool result = true;
     if (IsPlaying(PlaybackState()))
         result = forward ? ForwardPlay(speedStep) : BackwardPlay(speedStep);
-    QMutexLocker locker(&m_mtPlayback);
     stream->ClearBuffer();
     return result;
 }
@@ -1505,10 +1502,7 @@ bool CYVOManage::TimeJump(int year, int month, int day, int hour, int minute, in
         Pause(true);
     m_searchAdapter.Seek(time, !IsPlaying(PlaybackState()));
     if (IsPlaying(PlaybackState())) {
-        {
-            QMutexLocker locker(&m_mtPlayback);
-            stream->ClearBuffer();
-        }
+        stream->ClearBuffer();
         Resume();
     }
     return true;
@@ -1537,7 +1531,6 @@ bool CYVOManage::GetOverlapIDs(const QDateTime& time, std::vector<int>* ids)
 {
     if (!ids)
         return false;
-    QMutexLocker locker(&m_mtPlayback);
     ids->clear();
     CYVOSearchOverlappedInfoParam info;
     if (!m_searchAdapter.GetOverlappedInfo(time, info, false))
@@ -1574,14 +1567,12 @@ bool CYVOManage::RequestThumbnail(int channel, const QDateTime& time, unsigned l
 
 int CYVOManage::GetYVOQueueSize()
 {
-    QMutexLocker locker(&m_mtPlayback);
     const QSharedPointer<CYVOSearchStream> stream = PlaybackStream();
     return stream ? stream->GetQueueSize() : 0;
 }
 
 void CYVOManage::ClearYVOPlaybackBuffer()
 {
-    QMutexLocker locker(&m_mtPlayback);
     if (const QSharedPointer<CYVOSearchStream> stream = PlaybackStream())
         stream->ClearBuffer();
 }
@@ -1663,12 +1654,11 @@ void CYVOManage::OnYVOSearchMessageCore(unsigned long long source, _YVONOTIFYMSG
         if (message->nValue != 0)
             m_innerSender.NotifyMessage(INNER_DISCONNECT_PLAYBACK, 0, 0, true);
         break;
-    case YVO_MSG_PLAYBACK_PAUSED: {
-        QMutexLocker locker(&m_mtPlayback);
+    case YVO_MSG_PLAYBACK_PAUSED:
+        // Never under the session's playback lock: that lock is held across plug-in calls.
         if (stream)
             stream->ClearBuffer();
         break;
-    }
     case YVO_MSG_PLAYBACK_DATA:
         if (stream && stream->GetQueueSize() > 0)
             stream->AddDecoderJob(0);
@@ -1696,7 +1686,7 @@ void CYVOManage::OnYVOSearchMessageCore(unsigned long long source, _YVONOTIFYMSG
                 manager->Pause(true);
                 manager->Resume();
             } else {
-                QDateTime time = manager->GetCurrentTime();
+                QDateTime time = manager->GetPlayTime();
                 time.setTimeSpec(Qt::UTC);
                 manager->TimeJump(time);
             }

@@ -2,6 +2,7 @@
 
 #include "CMessageSender.h"
 #include "CYVOBase.h"
+#include "PlaybackTypes.h"
 #include "YVODefine.h"
 #include "_EventItem.h"
 #include "_PLAYBACKDEVICEINFO.h"
@@ -22,6 +23,7 @@
 class CPBManage;
 class CYVOChannelStatus;
 class CYVOClipStream;
+class CYVOPlayback;
 class CYVOSearchStream;
 class QWidget;
 class YVOSearchMessageCallback;
@@ -129,9 +131,12 @@ public:
         int nDisplayChannel = 0;
         QString strGuid;
     };
-    enum PLAYBACK_DIRECTION : int { PLAYBACK_NONE = 0, PLAYBACK_FORWARD = 1, PLAYBACK_BACKWARD = 2 };
+    using PLAYBACK_DIRECTION = ::PLAYBACK_DIRECTION;
+    static constexpr PLAYBACK_DIRECTION PLAYBACK_NONE = ::PLAYBACK_NONE;
+    static constexpr PLAYBACK_DIRECTION PLAYBACK_FORWARD = ::PLAYBACK_FORWARD;
+    static constexpr PLAYBACK_DIRECTION PLAYBACK_BACKWARD = ::PLAYBACK_BACKWARD;
 
-    virtual CYVOSearchStream* ConnectPlaybackStream(CPBManage* manager, YVOSearchMessageCallback* owner,
+    virtual CYVOPlayback* ConnectPlaybackStream(CPBManage* manager, YVOSearchMessageCallback* owner,
                                                     QDateTime time, PLAYBACK_DIRECTION direction,
                                                     unsigned streamFlags, int extra);
     virtual void DisconnectPlaybackStream();

@@ -1,93 +1,111 @@
 #pragma once
 
-#include <QByteArray>
-#include <QMutex>
+#include "CMMTimer.h"
+#include "CMMTimerListener.h"
+#include "CPlaybackItem.h"
+#include "CYVOPlayback.h"
+
+#include <QReadWriteLock>
+#include <QRecursiveMutex>
 #include <QSharedPointer>
-#include <QString>
 
-#include <deque>
-#include <vector>
+#include <atomic>
+#include <functional>
+#include <map>
 
-class CPBManage;
-class CYVOManage;
-class DEVICE_INFO;
+class CYVODecoderAdapter;
 struct _YVOSTREAMDATA;
+struct _YVOSTREAMDATA2;
 
-// The playback stream of a search session: the display channels that show
-// devices of the playback and the queue of received playback frames.
-class CYVOSearchStream
+// The playback stream of a search session: queues the recorded frames of every
+// channel, paces them at speed 1 forward with its own 10 ms clock, decodes them on
+// one worker per queue and draws them in the playback panel's views; each drawn
+// video frame moves the manager's play time.
+class CYVOSearchStream : public CYVOPlayback, public CMMTimerListener
 {
 public:
-    // Frames kept at the most: on reaching it the stream pauses the playback until
-    // the queue is drained; beyond it older frames are dropped.
-    static constexpr int kMaxQueuedFrames = 512;
+    // Called for every drawn video frame with its display channel and time.
+    using DrawObserver = std::function<void(int displayChannel, const QDateTime& time)>;
 
-    CYVOSearchStream(CPBManage* manager, CYVOManage* session, long long sessionId, long long protocolId,
-                     unsigned workerCount);
-    ~CYVOSearchStream();
-    CYVOSearchStream(const CYVOSearchStream&) = delete;
-    CYVOSearchStream& operator=(const CYVOSearchStream&) = delete;
+    CYVOSearchStream(CPBManage* manager, CYVOManage* session, long long value, long long protocolId,
+                     unsigned threadCount);
+    ~CYVOSearchStream() override;
 
-    // Starts and stops taking the frames of the session's search area.
-    bool Initialize();
-    void Uninitialize();
-    bool IsInitialized();
+    bool Initialize() override;
+    void Uninitialize() override;
+    void InitThreadPool() override;
+    void ClearBuffer() override;
+    void OnPBManageNotificationHandler(unsigned message, quint64 parameter) override;
+    bool IsCheckTimePlay() override { return IsClockPaced(); }
+    QDateTime GetClockTime() override;
+    int GetAuxValue1() override { return m_nAuxValue1; }
+    int GetAuxValue2() override { return m_nAuxValue2; }
 
-    // The index of the new entry.
-    int AddDecoder(int displayChannel, QSharedPointer<DEVICE_INFO>& device);
-    void UpdateDecoder(int index, int displayChannel);
-    // The index of the entry of the display channel, or -1.
-    int FindDecoder(int displayChannel);
-    void RemoveDecoder(int displayChannel);
-    void SwapDecoderAdapterDispchByDevCh(int displayChannel1, int displayChannel2);
-    // Display channels in entry order.
-    std::vector<int> GetDisplayChannels();
+    // Frames from the plug-in's stream callback.
+    static void OnYVOStream(quint64 handle, _YVOSTREAMDATA* record, void* context);
+    void OnYVOStreamCore(quint64 handle, _YVOSTREAMDATA* record);
+    void AddStreamData(_AV_MEDIA_TYPE media, int frameType, int channel, _YVOSTREAMDATA* record);
+    bool Process(void* record, bool check) override;
+    bool newProcess(void* record, bool check) override;
+    void OnQueueItemRemoved(CPlaybackItem* item) override;
 
-    // One queued playback frame: its channel, payload and time (milliseconds of the
-    // first time field, the recorder's wall clock).
-    struct QueuedFrame
-    {
-        int channel;
-        QByteArray payload;
-        qint64 timeMs;
-    };
+    // Decoders, one per display channel.
+    int AddDecoder(int displayChannel, QSharedPointer<DEVICE_INFO>& device) override;
+    void UpdateDecoder(int id, int displayChannel) override;
+    int FindDecoder(int displayChannel) override;
+    void RemoveDecoder(int displayChannel) override;
+    void ClearDecoders() override;
+    int GetNextDecodeID() override;
+    QSharedPointer<CYVODecoderAdapter> GetDecoderAdapter(int id);
+    QSharedPointer<CYVODecoderAdapter> GetDecoderAdapterByDevCh(int deviceChannel);
+    void SwapDecoderAdapterDispchByDevCh(int deviceChannel, int displayChannel) override;
+    int SetVideoFilter(int displayChannel, unsigned mask, const char* option) override;
+    unsigned GetVideoFilter(int displayChannel) override;
+    void SetFisheyeControl(int displayChannel, _FISHEYE_CONTROL* control) override;
+    void RefreshVideo(int displayChannel) override;
+    void AddQueue(int key) override;
 
-    void ClearBuffer();
-    // The queued frames, oldest first.
-    std::vector<QueuedFrame> GetQueuedFrames();
-    // Hands the queued frames on to the bound display channels; a playback the
-    // stream paused goes on.
-    void AddDecoderJob(int worker);
-    int GetQueueSize();
+    // Clock ticks.
+    void Update(CMMTimer& clock) override;
+    void Update(CMMTimer& clock, int key) override;
+    CMMTimer& GetClock() { return m_clock; }
+    unsigned GetThreadCount() const { return m_nThreadCount; }
 
-    void SetVideoFilter(int displayChannel, int mask, const char* option);
-    int GetVideoFilter(int displayChannel);
-
-    CPBManage* GetPBManage() const { return m_pManager; }
-    unsigned GetWorkerCount() const { return m_nWorkerCount; }
-    long long GetProtocolID() const { return m_nProtocolID; }
-
-    static void OnStream(unsigned long long source, _YVOSTREAMDATA* frame, void* context);
-    void OnStreamCore(unsigned long long source, const _YVOSTREAMDATA& frame);
+    // Figures of the run: video frames drawn and dropped, the most video frames queued.
+    quint64 GetDrawnFrames() const { return m_nDrawn; }
+    quint64 GetDroppedFrames() const { return m_nDropped; }
+    int GetQueueHighWater() const { return m_nHighWater; }
+    void SetDrawObserver(DrawObserver observer);
 
 private:
-    struct Decoder
-    {
-        int displayChannel;
-        QSharedPointer<DEVICE_INFO> device;
-        int filterMask = 0;
-        QString filterOption;
-    };
-    Decoder* FindEntry(int displayChannel);
+    QSharedPointer<CYVODecoderAdapter> CreateDecoder();
+    QSharedPointer<CYVODecoderAdapter> AdapterOfDeviceChannel(int deviceChannel);
+    int SlotOf(int channel) const { return int(unsigned(channel) % m_nThreadCount); }
+    bool IsShown(int displayChannel);
+    void StartClock();
+    void StopClock();
+    void AlignClock(CMMTimer& clock);
+    void PostJobs();
+    bool QueueFrame(int channel, CPlaybackItem& item);
+    void Draw(CYVODecoderAdapter& adapter, _YVOSTREAMDATA2& record, int displayChannel, const QDateTime& time,
+              bool moveTime);
+    void DropOverCap(int slot, const CPlaybackItem& item);
+    static bool RefreshWorker(void* stream, void* displayChannel, int worker);
+    void RedrawLastFrame(int displayChannel);
 
-    CPBManage* const m_pManager;
-    CYVOManage* const m_pSession;
-    const long long m_nSessionID;
+    CMMTimer m_clock;
+    int m_nAuxValue1 = 0;
+    int m_nAuxValue2 = 0;
+    QRecursiveMutex m_mtClock;
     const long long m_nProtocolID;
-    const unsigned m_nWorkerCount;
-    QMutex m_mutex;
-    bool m_bInitialized = false;
-    bool m_bPausedBySelf = false;
-    std::vector<Decoder> m_decoders;
-    std::deque<QueuedFrame> m_frames;
+    const unsigned m_nThreadCount;
+    QReadWriteLock m_mtClockCopy;
+    QDateTime m_dtClockCopy;
+    std::map<int, QSharedPointer<CYVODecoderAdapter>> m_mapDecoders;
+    std::atomic<quint64> m_nDrawn{0};
+    std::atomic<quint64> m_nDropped{0};
+    std::atomic<int> m_nHighWater{0};
+    std::atomic<bool> m_bCapLogged{false};
+    QMutex m_mtObserver;
+    DrawObserver m_drawObserver;
 };

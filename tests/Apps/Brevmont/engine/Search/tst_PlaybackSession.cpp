@@ -60,7 +60,7 @@ public:
     QStringList calls;
 };
 
-const QDateTime kStart(QDate(2024, 3, 31), QTime(1, 30, 0));
+const QDateTime kStart(QDate(2024, 3, 31), QTime(1, 30, 0), Qt::UTC);
 
 } // namespace
 
@@ -125,8 +125,8 @@ void tst_PlaybackSession::init()
     recorder->SetLoginPassword("pw");
     owner.calls.clear();
     manager.SetPBState(CPBManage::PB_STOPPED);
-    manager.SetCurrentTime(kStart);
-    manager.SetSpeedStep(1);
+    manager.SetPlaybackTimeCore(kStart, false);
+    manager.Speed(1);
 }
 
 void tst_PlaybackSession::cleanup()
@@ -378,34 +378,27 @@ void tst_PlaybackSession::playbackFramesAndThumbnails()
     frame.tmReceive.time = 1700000000;
     frame.tmFrame.time = 5;
 
+    // Frames go to the channel's queue and on to its decode worker; no view shows them here.
     frame.nMediaType = YVO_MEDIA_VIDEO;
     fixture->mock.NotifyStream(search, &frame);
     fixture->mock.NotifyStream(search, &frame);
-    QCOMPARE(session->GetYVOQueueSize(), 2);
+    QTRY_COMPARE(session->GetYVOQueueSize(), 0);
     fixture->mock.NotifyMessage(search, 53, 0, 0);
-    QCOMPARE(session->GetYVOQueueSize(), 0);
-    fixture->mock.NotifyStream(search, &frame);
     fixture->mock.NotifyMessage(search, 5, 0, 0);
     QCOMPARE(session->GetYVOQueueSize(), 0);
 
-    // A full queue pauses the playback until it is drained; the playback then goes on as a resume.
+    // A forward play after the stream's own pause goes out as a resume, once.
     fixture->mock.TakeCalls();
-    for (int i = 0; i < CYVOSearchStream::kMaxQueuedFrames + 3; ++i)
-        fixture->mock.NotifyStream(search, &frame);
-    QCOMPARE(session->GetYVOQueueSize(), CYVOSearchStream::kMaxQueuedFrames);
-    fixture->mock.NotifyMessage(search, 53, 0, 0);
+    session->SetResumeFlag(true);
+    QVERIFY(session->ForwardPlay(1));
+    QVERIFY(session->ForwardPlay(1));
     const QStringList commands = fixture->mock.TakeCallsOf("YVOSEARCH_DoPlayback");
     QCOMPARE(commands.size(), 2);
-    CYVOSearchPlaybackParam pause, resume;
-    QVERIFY(CXmlSerializer::FromXml(commands[0], &pause));
-    QVERIFY(CXmlSerializer::FromXml(commands[1], &resume));
-    QCOMPARE(pause.nPlaybackType, 0);
-    QVERIFY(!pause.bUseTime);
+    CYVOSearchPlaybackParam resume, next;
+    QVERIFY(CXmlSerializer::FromXml(commands[0], &resume));
+    QVERIFY(CXmlSerializer::FromXml(commands[1], &next));
     QCOMPARE(resume.nPlaybackType, 1);
     QVERIFY(resume.bIsResume);
-    QVERIFY(session->ForwardPlay(1));
-    CYVOSearchPlaybackParam next;
-    QVERIFY(CXmlSerializer::FromXml(Sent("YVOSEARCH_DoPlayback").value(0), &next));
     QVERIFY(!next.bIsResume);
 
     frame.nMediaType = YVO_MEDIA_THUMBNAIL;

@@ -7,11 +7,7 @@
 #include "LivePanel.h"
 #include "MainPanel.h"
 #include "PanelKinds.h"
-<<<<<<< HEAD
-#include "QGlobalConfig.h"
-=======
 #include "PsButton.h"
->>>>>>> mainpanel
 #include "QColorMessageBox.h"
 #include "QGlobalConfig.h"
 #include "QJvMenu.h"
@@ -33,14 +29,6 @@
 
 #include <algorithm>
 
-<<<<<<< HEAD
-TabWidget::TabWidget(QWidget* parent, SvContainer* container, MainFrame_callback* callback, quint16 isMainPanel)
-    : QTabWidget(parent)
-    , m_pContainer(container)
-    , m_pCallback(callback)
-    , m_nIsMainPanel(isMainPanel)
-    , m_pTabBar(new TabBar(this, container))
-=======
 namespace {
 
 using SELVANTAV2::DispPanel;
@@ -91,7 +79,7 @@ const PanelKindRow kPanelKinds[] = {
      &MakePanel<SELVANTAV2::TitledPanel>},
     {PRIMARY_EVENT, QT_TRANSLATE_NOOP("TabWidget", "Event"), TitleForm::Plain,
      QT_TRANSLATE_NOOP("TabWidget", "No More Event Display can be added"), UserAuthority::Log,
-     &MakePanel<SELVANTAV2::TitledPanel>},
+     &MakePanel<SELVANTAV2::EventPanel>},
 };
 
 // The row whose group is the kind or holds it; null for kinds of no panel.
@@ -113,7 +101,6 @@ QString Translated(const char* text)
 
 TabWidget::TabWidget(QWidget* parent, SvContainer* container, MainFrame_callback* callback, quint16 isMainPanel)
     : QTabWidget(parent), m_pContainer(container), m_pCallback(callback), m_nIsMainPanel(isMainPanel)
->>>>>>> mainpanel
 {
     qRegisterMetaType<DispList>("DispList");
     Initialize();
@@ -226,19 +213,6 @@ QString TabWidget::TitleFor(EPrimaryClassification& kind)
         ShowLimitMessage(row->refusal);
         return QString();
     }
-<<<<<<< HEAD
-    if (kind >= PRIMARY_LIVE_1 && kind <= PRIMARY_LIVE_4)
-        return tr("Live %1").arg(kind + 1);
-    if (kind == PRIMARY_EVENT) {
-        if (count != 0) {
-            ShowLimitMessage(QT_TR_NOOP("No More Event Display can be added"));
-            return QString();
-        }
-        return tr("Event");
-    }
-    // The other kinds come with their panel classes.
-    return QString();
-=======
     const int number = kind - kinds.first() + 1;
     switch (row->form) {
     case TitleForm::Placeholder:
@@ -249,7 +223,6 @@ QString TabWidget::TitleFor(EPrimaryClassification& kind)
         break;
     }
     return Translated(row->title);
->>>>>>> mainpanel
 }
 
 SELVANTAV2::DispPanel* TabWidget::CreatePanel(EPrimaryClassification kind, QString)
@@ -257,15 +230,7 @@ SELVANTAV2::DispPanel* TabWidget::CreatePanel(EPrimaryClassification kind, QStri
     const QString title = TitleFor(kind);
     if (title.isEmpty())
         return nullptr;
-<<<<<<< HEAD
-    SELVANTAV2::DispPanel* panel = nullptr;
-    if (kind == PRIMARY_EVENT)
-        panel = new SELVANTAV2::EventPanel(QGlobalConfig::GetInstance(), this, m_pContainer, m_pCallback, count());
-    else
-        panel = new SELVANTAV2::LivePanel(this);
-=======
     DispPanel* panel = RowOf(kind)->make(this, m_pContainer, m_pCallback, count());
->>>>>>> mainpanel
     panel->setTitle(title);
     panel->installEventFilter(this);
     panel->setClassification(kind);

@@ -118,15 +118,8 @@ void tst_LiveViewRtsp::initTestCase()
     m_hub = QGlobalConfig::GetInstance();
     m_hub->m_stPreference.record_path = m_rig.Root() + QStringLiteral("/records");
     QVERIFY(QDir().mkpath(m_hub->m_stPreference.record_path));
-    const QString server = QStringLiteral("rtsp://127.0.0.1:%1").arg(m_server.Port());
-    m_camera = CEngineFixture::CameraRecord(kGenericCameraModel, QStringLiteral("door camera"), server + "/stream1",
-                                            server + "/stream2");
-    m_camera->SetAddress(QStringLiteral("127.0.0.1:%1").arg(m_device.port()));
-    m_camera->SetStreamPort(554);
-    m_camera->SetWebServerPort(m_server.Port());
-    m_camera->SetLoginID(kUser);
-    m_camera->SetLoginPassword(kPassword);
-    m_camera->GetOnEventInfo(0)->SetEnable(true);
+    m_camera = CEngineFixture::OnvifCameraRecord(kGenericCameraModel, QStringLiteral("door camera"), m_server.Port(),
+                                                 m_device.port(), kUser, kPassword);
     QVERIFY(m_hub->CreateDevice(m_camera, true, true));
     Brevmont::ConnectDeviceAll();
     QTRY_VERIFY_WITH_TIMEOUT(m_device.subscriptionCount() >= 1, kTimeoutMs);

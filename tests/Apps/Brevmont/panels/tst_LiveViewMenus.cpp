@@ -128,6 +128,8 @@ private slots:
 
 private:
     SELVANTAV2::LivePanel* Live(int mainPanel = 0) const;
+    // The first live panel and a second one added beside it.
+    QList<SELVANTAV2::LivePanel*> TwoLivePanels();
     // A camera shown on the view and selected.
     TySpDeviceInfo Show(int view);
     void RightClick(void (SELVANTAV2::LivePanel::*slot)(QMouseEvent*));
@@ -190,6 +192,19 @@ SELVANTAV2::LivePanel* tst_LiveViewMenus::Live(int mainPanel) const
             return live;
     }
     return nullptr;
+}
+
+QList<SELVANTAV2::LivePanel*> tst_LiveViewMenus::TwoLivePanels()
+{
+    TabWidget* tabs = m_window->GetMainPanel(0)->GetTabWidget();
+    QList<SELVANTAV2::LivePanel*> panels;
+    if (!tabs->addDisplay(PRIMARY_LIVE_NEXT))
+        return panels;
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (auto* live = qobject_cast<SELVANTAV2::LivePanel*>(tabs->Display(i)))
+            panels << live;
+    }
+    return panels;
 }
 
 TySpDeviceInfo tst_LiveViewMenus::Show(int view)
@@ -421,13 +436,7 @@ void tst_LiveViewMenus::emergencyRecordingFromTheView()
 
 void tst_LiveViewMenus::stallIsReportedOnce()
 {
-    TabWidget* tabs = m_window->GetMainPanel(0)->GetTabWidget();
-    QVERIFY(tabs->addDisplay(PRIMARY_LIVE_NEXT));
-    QList<SELVANTAV2::LivePanel*> panels;
-    for (int i = 0; i < tabs->count(); ++i) {
-        if (auto* live = qobject_cast<SELVANTAV2::LivePanel*>(tabs->Display(i)))
-            panels << live;
-    }
+    const QList<SELVANTAV2::LivePanel*> panels = TwoLivePanels();
     QCOMPARE(panels.size(), 2);
     TySpDeviceInfo camera = Show(0);
     QVERIFY(m_window->AddERecord(camera, false));
@@ -554,13 +563,7 @@ void tst_LiveViewMenus::playbackStreamTypeFollowsTheLayout()
 
 void tst_LiveViewMenus::muteReachesEveryPanel()
 {
-    TabWidget* tabs = m_window->GetMainPanel(0)->GetTabWidget();
-    QVERIFY(tabs->addDisplay(PRIMARY_LIVE_NEXT));
-    QList<SELVANTAV2::LivePanel*> panels;
-    for (int i = 0; i < tabs->count(); ++i) {
-        if (auto* live = qobject_cast<SELVANTAV2::LivePanel*>(tabs->Display(i)))
-            panels << live;
-    }
+    const QList<SELVANTAV2::LivePanel*> panels = TwoLivePanels();
     QCOMPARE(panels.size(), 2);
     panels.at(0)->slotMicClickedMute();
     for (SELVANTAV2::LivePanel* live : panels)

@@ -97,6 +97,8 @@ public:
     QJvMenu* GetDigitalZoomMenu() const { return m_pDZoomMenu; }
     QJvMenu* GetRotationMenu() const { return m_pRotMenu; }
     int GetRewindMs() const { return m_nRewindMs; }
+    // How many of the time-bar and recording-info timers run.
+    int ActiveInstPlayTimers() const { return int(m_timeBarTimer.isActive()) + int(m_recInfoTimer.isActive()); }
 
     // Instant playback: the view's playback manager (created when missing), its end, and
     // the per-minute recording flags of the view for the surface.

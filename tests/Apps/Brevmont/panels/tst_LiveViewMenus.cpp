@@ -23,6 +23,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -100,6 +101,18 @@ private:
     QTimer m_timer;
 };
 
+// Takes the URLs that would open in the browser.
+class CUrlCatcher : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    void Open(const QUrl& url) { urls << url.toString(); }
+
+public:
+    QStringList urls;
+};
+
 } // namespace
 
 class tst_LiveViewMenus : public QObject
@@ -117,6 +130,8 @@ private slots:
     void microphoneAndPresetsReachThePlugin();
     void rotationIsStoredAndAppliedAgain();
     void aspectRatioIsGreyedWhileRotated();
+    void webPageOpensOnlyForAValidHost_data();
+    void webPageOpensOnlyForAValidHost();
     void emergencyRecordingFromTheView();
     void stallIsReportedOnce();
     void instantPlaybackPlacesTheBarAndPlays();
@@ -409,6 +424,31 @@ void tst_LiveViewMenus::aspectRatioIsGreyedWhileRotated()
     }
 }
 
+void tst_LiveViewMenus::webPageOpensOnlyForAValidHost_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("address") << "192.0.2.7" << "http://192.0.2.7:8080";
+    QTest::newRow("name") << "cam.example" << "http://cam.example:8080";
+    QTest::newRow("path in the address") << "192.0.2.7/admin?x=1" << "";
+    QTest::newRow("user in the address") << "evil@192.0.2.7" << "";
+    QTest::newRow("empty") << "" << "";
+}
+
+void tst_LiveViewMenus::webPageOpensOnlyForAValidHost()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, opened);
+    CUrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "Open");
+    TySpDeviceInfo camera = Show(0);
+    camera->SetAddress(address);
+    camera->SetSetupPort(8080);
+    Live()->slotActOpenWebPage();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    QCOMPARE(catcher.urls, opened.isEmpty() ? QStringList() : QStringList{opened});
+}
+
 void tst_LiveViewMenus::emergencyRecordingFromTheView()
 {
     SELVANTAV2::LivePanel* live = Live();
@@ -516,8 +556,16 @@ void tst_LiveViewMenus::instantPlaybackPlacesTheBarAndPlays()
     live->slotFastBackwardPlay(0);
     QCOMPARE(surface->GetBackwardSpeed(0), 1);
 
-    // Closing the last instant playback ends both timers; the view takes live frames again.
+    // Closing one of two instant playbacks keeps both timers; closing the last ends them,
+    // and the view takes live frames again.
+    live->GetVistrel()->SetSelect(1);
+    live->slotActInstantPlayback();
+    QVERIFY(live->GetPBManage(1));
+    QCOMPARE(live->ActiveInstPlayTimers(), 2);
+    live->slotCloseInstantPlayback(1);
+    QCOMPARE(live->ActiveInstPlayTimers(), 2);
     live->slotCloseInstantPlayback(0);
+    QCOMPARE(live->ActiveInstPlayTimers(), 0);
     QVERIFY(!live->GetPBManage(0));
     QVERIFY(!surface->IsEnableInstPlay(0));
     QVERIFY(!live->CheckInstPlayChannel(0, camera));

@@ -159,7 +159,8 @@ void LivePanel::slotInstantPlayback(int view)
     if (!live || GetPBManage(view))
         return;
     CYVOManager* registry = QGlobalConfig::GetInstance()->GetYVOManager();
-    auto* session = new CYVOManage(live->GetID(), device->GetDeviceType(), device->GetGuid(), live->GetModelID(),
+    // The live session's device: a recorder channel plays back through its recorder.
+    auto* session = new CYVOManage(live->GetID(), live->GetDeviceType(), live->GetDeviceGuid(), live->GetModelID(),
                                    registry->GetGlobalConfig(), false);
     surface->SetEnableInstPlay(view, true);
     const QSharedPointer<CPBManage> manager = CreatePBManage(view);

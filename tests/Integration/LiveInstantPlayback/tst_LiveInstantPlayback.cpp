@@ -170,13 +170,18 @@ void tst_LiveInstantPlayback::playsBackInTheLiveView()
     QDir().mkpath(folder);
     window->screen()->grabWindow(window->winId()).save(folder + "/live-instant-playback-recorder.png");
 
-    // Fast forward steps through the speeds.
+    // Fast forward steps 1 to 5 and round again.
     QList<int> speeds;
     for (int press = 0; press < 6; ++press) {
         live->slotFastForwardPlay(0);
         speeds << surface->GetForwardSpeed(0);
     }
     QCOMPARE(speeds, (QList<int>{1, 2, 3, 4, 5, 1}));
+    // Backward starts again at speed 1, then steps on.
+    live->slotFastBackwardPlay(0);
+    QCOMPARE(surface->GetBackwardSpeed(0), 1);
+    live->slotFastBackwardPlay(0);
+    QCOMPARE(surface->GetBackwardSpeed(0), 2);
     live->slotCloseInstantPlayback(0);
     QCOMPARE(live->ActiveInstPlayTimers(), 0);
     QVERIFY(!live->CheckInstPlayChannel(0, channel));

@@ -31,8 +31,6 @@
 #include <QSqlQuery>
 #include <QTimer>
 #include <QtEndian>
-#include <QScreen>
-#include <QWindow>
 #include <QtTest>
 
 #include <atomic>
@@ -539,23 +537,6 @@ void tst_LiveViewMenus::instantPlaybackPlacesTheBarAndPlays()
     QTRY_VERIFY((live->slotUpdateTimeBar(), surface->GetRecInfo(0).size() == 120));
     QCOMPARE(surface->GetRecInfo(0).value(qint64(info.nStart) + 60 * 7), false);
     QCOMPARE(surface->GetRecInfo(0).value(qint64(info.nStart) + 60 * 12), true);
-    // The time bar with its minute marks, for people to look at.
-    QWindow* window = surface->GetSurface();
-    QTest::qWait(200);
-    const QString screenshots = qEnvironmentVariable("BREVMONT_BINARY_DIR") + QStringLiteral("/screenshots");
-    QDir().mkpath(screenshots);
-    window->screen()->grabWindow(window->winId()).save(screenshots + "/live-instant-playback-minute-marks.png");
-
-    // Fast forward steps 1 to 5 and round again; backward starts again at 1.
-    QList<int> speeds;
-    for (int press = 0; press < 6; ++press) {
-        live->slotFastForwardPlay(0);
-        speeds << surface->GetForwardSpeed(0);
-    }
-    QCOMPARE(speeds, (QList<int>{1, 2, 3, 4, 5, 1}));
-    live->slotFastBackwardPlay(0);
-    QCOMPARE(surface->GetBackwardSpeed(0), 1);
-
     // Closing one of two instant playbacks keeps both timers; closing the last ends them,
     // and the view takes live frames again.
     live->GetVistrel()->SetSelect(1);

@@ -1,14 +1,19 @@
 #include "CBryEventCmdManager.h"
+#include "CBryExportCmdManager.h"
 #include "CBryLiveCmdManager.h"
 #include "CBryOrlixCmdManager.h"
 #include "CBryRecordBuffers.h"
 #include "CBrySearchCmdManager.h"
+#include "CBrySetupCmdManager.h"
 #include "IBrySearchOwner.h"
 #include "IBryEventOwner.h"
 #include "IBryLiveOwner.h"
 #include "RECEIVE_BUF.h"
 #include "YVODefine.h"
 #include "_stOrlixPacket.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <cstdint>
 #include <functional>
@@ -79,6 +84,41 @@ public:
     unsigned long long checksum = 0;
 };
 
+// Reads every byte an export connection hands on, and what it reports.
+class ExportOwner : public IBryExportOwner, public QYVOFWUpgradeStatusCallback
+{
+public:
+    void OnExportStream(const RECEIVE_BUF& frame) override
+    {
+        const uint32_t length = frame.header.U32(12);
+        for (uint32_t i = 0; i < length; ++i)
+            checksum += frame.pData[i];
+    }
+    void OnExportMessage(_YVONOTIFYMSG& message) override
+    {
+        checksum += message.nType + (message.nParam ? uint64_t(*reinterpret_cast<const int64_t*>(message.nParam)) : 0);
+    }
+    void OnExportEnd(bool endOfFile) override { checksum += endOfFile ? 1 : 2; }
+    void OnProgress(int percent) override { checksum += uint64_t(percent); }
+    void OnStatus(YVO_FWUPGRADE_REASON_TYPE reason) override { checksum += uint64_t(reason); }
+
+    unsigned long long checksum = 0;
+};
+
+// A firmware file for the fuzzed setup connection's upload, made once.
+QString FirmwareFile()
+{
+    static QTemporaryDir dir;
+    static const QString path = [] {
+        const QString name = dir.filePath("fw.img");
+        QFile file(name);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(QByteArray(5000, 'F'));
+        return name;
+    }();
+    return path;
+}
+
 // The requests whose replies a fuzzed search connection may match: the recording range
 // (request id 1), the 1-minute, 30-minute and 1-day maps (ids 2 to 4), and the three
 // searches in their count step.
@@ -105,11 +145,24 @@ const uint8_t kAccepted[76] = {1, 2, 3, 4, 5, 6, 7, 8, 1, 0, 0, 0, 0x01, 0x10};
 using Feed = std::function<void(const uint8_t*, size_t)>;
 
 // One receive path per entry: the connections' receive loops with their dispatchers
-// (live, event, search), and the relay reply.
-Feed MakeFeed(uint8_t choice, Owner& owner, SearchOwner& searchOwner,
+// (live, event, search, export, setup with an upload under way), and the relay reply.
+Feed MakeFeed(uint8_t choice, Owner& owner, SearchOwner& searchOwner, ExportOwner& exportOwner,
               std::vector<std::shared_ptr<CBryConnection>>& keep)
 {
-    switch (choice % 4) {
+    switch (choice % 6) {
+    case 4: {
+        auto exporter = std::make_shared<CBryExportCmdManager>();
+        exporter->SetOwner(&exportOwner);
+        exporter->SetMaskChannel(~0u);
+        keep.push_back(exporter);
+        return [exporter](const uint8_t* bytes, size_t size) { exporter->Feed(bytes, size); };
+    }
+    case 5: {
+        auto setup = std::make_shared<CBrySetupCmdManager>();
+        setup->SetCallback(&exportOwner);
+        keep.push_back(setup);
+        return [setup](const uint8_t* bytes, size_t size) { setup->Feed(bytes, size); };
+    }
     case 0: {
         auto live = std::make_shared<CBryLiveCmdManager>("stream1", 100);
         live->SetOwner(&owner);
@@ -150,13 +203,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     Owner owner;
     SearchOwner searchOwner;
+    ExportOwner exportOwner;
     std::vector<std::shared_ptr<CBryConnection>> keep;
-    const Feed feed = MakeFeed(data[0] & 0x7F, owner, searchOwner, keep);
+    const Feed feed = MakeFeed(data[0] & 0x7F, owner, searchOwner, exportOwner, keep);
     if (data[0] & 0x80) {
         feed(kAccepted, sizeof(kAccepted));
         for (const auto& connection : keep) {
             if (auto search = std::dynamic_pointer_cast<CBrySearchCmdManager>(connection))
                 AskSearches(*search);
+            if (auto setup = std::dynamic_pointer_cast<CBrySetupCmdManager>(connection))
+                setup->UpgradeFirmware(FirmwareFile());
         }
     }
     size_t pos = 1;
@@ -170,6 +226,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             live->SetOwner(nullptr);
         if (auto event = std::dynamic_pointer_cast<CBryEventCmdManager>(connection))
             event->SetOwner(nullptr);
+        if (auto exporter = std::dynamic_pointer_cast<CBryExportCmdManager>(connection))
+            exporter->SetOwner(nullptr);
+        if (auto setup = std::dynamic_pointer_cast<CBrySetupCmdManager>(connection))
+            setup->SetCallback(nullptr);
         if (auto search = std::dynamic_pointer_cast<CBrySearchCmdManager>(connection)) {
             search->SetOwner(nullptr);
             for (const CBrySearchStore::Kind kind : {CBrySearchStore::kEvents, CBrySearchStore::kVA, CBrySearchStore::kPos}) {
@@ -186,5 +246,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         reply.GetErrorCodeString(text);
         owner.checksum += uint64_t(reply.Address().size() + text.size());
     }
-    return owner.checksum + searchOwner.checksum == 0xFFFFFFFFFFFFFFFFull ? 1 : 0;
+    return owner.checksum + searchOwner.checksum + exportOwner.checksum == 0xFFFFFFFFFFFFFFFFull ? 1 : 0;
 }

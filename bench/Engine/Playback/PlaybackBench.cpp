@@ -115,27 +115,15 @@ int main(int argc, char** argv)
     CTestGlobalConfig config(qEnvironmentVariable("BREVMONT_SOURCE_DIR", QStringLiteral(BREVMONT_SOURCE_DIR)) + "/resources");
     config.SetYVOManager(&registry);
     registry.SetGlobalConfig(&config);
-    TySpDeviceInfo recorder(new DEVICE_INFO);
-    recorder->SetDeviceType(JV_DEVICE_TYPE_ARDOVA_NVR);
+    TySpDeviceInfo recorder = CEngineFixture::RecorderRecord(kGenericRecorderModel, kChannels);
     recorder->SetAddress(QStringLiteral("127.0.0.1"));
     recorder->SetStreamPort(simulator.GetPorts().command);
     recorder->SetLoginID(QStringLiteral("admin"));
     recorder->SetLoginPassword(QStringLiteral("secret"));
-    recorder->SetYVOModelID(kGenericRecorderModel);
     recorder->SetDeviceMaxChannel(kChannels);
-    recorder->SetGuid(QGlobalConfig::CreateGUID());
-    QList<TySpDeviceInfo> cameras;
-    for (int channel = 0; channel < kChannels; ++channel) {
-        TySpDeviceInfo child(new DEVICE_INFO);
-        child->SetDeviceType(JV_DEVICE_TYPE_ARDOVA_NVR_CAM);
-        child->SetGuid(QGlobalConfig::CreateGUID());
-        child->SetParentGuid(recorder->GetGuid());
-        child->SetDeviceChannel(channel);
-        recorder->GetChildDevices().append(child);
-        cameras << child;
-    }
+    const QList<TySpDeviceInfo> cameras = recorder->GetChildDevices();
     config.CreateDevice(recorder, false, false);
-    for (TySpDeviceInfo& child : cameras)
+    for (TySpDeviceInfo child : cameras)
         config.CreateDevice(child, false, false);
 
     SELVANTAV2::DispPanel panel;

@@ -4,7 +4,8 @@
 // that reach the stream callback beside the simulators' send rate, the frames lost and
 // this process's CPU per channel. Then, unpaced, the MB/s of payload through the
 // exports beside a plain socket reader that logs in and reads the same stream: live on
-// the stream connection, and playback of recordings through the search handle.
+// the stream connection, playback of recordings through the search handle, and the
+// export of a range through the export handle.
 #include "CBenchClock.h"
 #include "CRecorderClip.h"
 #include "CRecorderWire.h"
@@ -260,10 +261,36 @@ void Unpaced(const CZarrow3Library& library, const QString& directory, const QSt
                 kUnpacedChannels, exportsRate / 1e6, 100.0 * cpu / seconds, plainRate / 1e6);
 }
 
-struct Search {
+// A search or export handle and what reached its stream callback.
+struct Recorded {
     void* handle = nullptr;
     Counters counters;
 };
+
+// Per second of an unpaced run after a second's start: payload bytes, frames and the
+// share of one core.
+struct Measured {
+    double bytes = 0;
+    double frames = 0;
+    double cpu = 0;
+};
+
+Measured Measure(const Counters& counters)
+{
+    CBenchClock::Pump(1000);
+    const long long bytesBefore = counters.bytes;
+    const long long framesBefore = counters.frames;
+    const double cpuBefore = CBenchClock::CpuSeconds();
+    QElapsedTimer clock;
+    clock.start();
+    CBenchClock::Pump(kUnpacedMs);
+    const double seconds = double(clock.elapsed()) / 1000;
+    Measured measured;
+    measured.bytes = double(counters.bytes - bytesBefore) / seconds;
+    measured.frames = double(counters.frames - framesBefore) / seconds;
+    measured.cpu = (CBenchClock::CpuSeconds() - cpuBefore) / seconds;
+    return measured;
+}
 
 // Plays the recordings of the channels from the start through the search handle, as
 // fast as the connection takes them, beside a plain reader asking for the same playback.
@@ -272,7 +299,7 @@ void PlaybackUnpaced(const CZarrow3Library& library, const QString& directory, c
     Recorder recorder;
     if (!recorder.Start(directory, clip, kUnpacedChannels, false))
         return;
-    Search search;
+    Recorded search;
     search.handle = library.Create(YVO_INTERFACE_SEARCH);
     library.search.RegisterHandler(search.handle, YVO_HANDLER_STREAM, reinterpret_cast<void*>(&Counters::OnFrame),
                                    &search.counters);
@@ -287,17 +314,7 @@ void PlaybackUnpaced(const CZarrow3Library& library, const QString& directory, c
     CSearchRequests::Playback forward;
     forward.time = kRecordingStart;
     library.search.DoPlayback(search.handle, CSearchRequests::PlaybackXml(forward));
-    CBenchClock::Pump(1000);
-    const long long bytesBefore = search.counters.bytes;
-    const long long framesBefore = search.counters.frames;
-    const double cpuBefore = CBenchClock::CpuSeconds();
-    QElapsedTimer clock;
-    clock.start();
-    CBenchClock::Pump(kUnpacedMs);
-    const double seconds = double(clock.elapsed()) / 1000;
-    const double rate = double(search.counters.bytes - bytesBefore) / seconds;
-    const double frames = double(search.counters.frames - framesBefore) / seconds;
-    const double cpu = CBenchClock::CpuSeconds() - cpuBefore;
+    const Measured measured = Measure(search.counters);
     library.Close(search.handle);
 
     QByteArray play = CRecorderWire::ControlPacket(14);
@@ -308,7 +325,41 @@ void PlaybackUnpaced(const CZarrow3Library& library, const QString& directory, c
     recorder.Stop();
     std::printf("playback, unpaced, %d channels through the search handle: %7.1f MB/s of payload, %7.1f frames/s "
                 "(%4.0f %% of one core), plain socket reader %7.1f MB/s\n",
-                kUnpacedChannels, rate / 1e6, frames, 100.0 * cpu / seconds, plainRate / 1e6);
+                kUnpacedChannels, measured.bytes / 1e6, measured.frames, 100.0 * measured.cpu, plainRate / 1e6);
+}
+
+// Exports four hours of the channels through the export handle, as fast as the connection
+// takes them, beside a plain reader asking for the same export.
+void ExportUnpaced(const CZarrow3Library& library, const QString& directory, const QString& clip)
+{
+    Recorder recorder;
+    if (!recorder.Start(directory, clip, kUnpacedChannels, false))
+        return;
+    Recorded exporter;
+    exporter.handle = library.Create(YVO_INTERFACE_EXPORT);
+    library.exporter.RegisterHandler(exporter.handle, YVO_HANDLER_STREAM, reinterpret_cast<void*>(&Counters::OnFrame),
+                                     &exporter.counters);
+    library.exporter.Connect(exporter.handle,
+                             CZarrow3Library::ExportConnectionXml("127.0.0.1", recorder.Port(), "admin", "secret"));
+    for (int channel = 0; channel < kUnpacedChannels; ++channel)
+        library.exporter.OpenStream(exporter.handle, CZarrow3Library::StreamXml(1, channel));
+    const QDateTime end = kRecordingStart.addSecs(4 * 3600);
+    library.exporter.Start(exporter.handle, CZarrow3Library::ExportInfoXml(kRecordingStart, end));
+    const Measured measured = Measure(exporter.counters);
+    library.Close(exporter.handle);
+
+    QByteArray start = CRecorderWire::ControlPacket(63);
+    CRecorderWire::Put32(start, 16, uint32_t(-1));
+    CRecorderWire::Put32(start, 20, uint32_t((1ull << kUnpacedChannels) - 1));
+    const char from[6] = {17, 10, 28, 8, 0, 0};
+    const char to[6] = {17, 10, 28, 12, 0, 0};
+    start.replace(24, 6, QByteArray(from, 6));
+    start.replace(36, 6, QByteArray(to, 6));
+    const double plainRate = PlainReader(recorder.Port(), 127, start, kUnpacedMs);
+    recorder.Stop();
+    std::printf("export, unpaced, %d channels through the export handle: %7.1f MB/s of payload, %7.1f frames/s "
+                "(%4.0f %% of one core), plain socket reader %7.1f MB/s\n",
+                kUnpacedChannels, measured.bytes / 1e6, measured.frames, 100.0 * measured.cpu, plainRate / 1e6);
 }
 
 } // namespace
@@ -338,5 +389,6 @@ int main(int argc, char* argv[])
         Paced(library, directory.path(), clip, channels);
     Unpaced(library, directory.path(), clip);
     PlaybackUnpaced(library, directory.path(), clip);
+    ExportUnpaced(library, directory.path(), clip);
     return 0;
 }

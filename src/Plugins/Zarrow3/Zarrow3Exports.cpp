@@ -1,9 +1,11 @@
 // The exported live functions of the recorder plug-in and its handle factory; the
-// search functions are in Zarrow3SearchExports.cpp.
+// search, export and setup functions are in Zarrow3{Search,Export,Setup}Exports.cpp.
 #include "CYVODecoder.h"
 #include "CYVOEncoder.h"
+#include "CYVOExport.h"
 #include "CYVOLive.h"
 #include "CYVOSearch.h"
+#include "CYVOSetup.h"
 #include "YVOExport.h"
 
 #include <QDateTime>
@@ -14,6 +16,8 @@ CYVOBase* YVOCreateAreaObject(unsigned int type)
     case YVO_INTERFACE_LIVE: return new CYVOLive;
     case YVO_INTERFACE_SEARCH: return new CYVOSearch;
     case YVO_INTERFACE_DECODER: return new CYVODecoder;
+    case YVO_INTERFACE_EXPORT: return new CYVOExport;
+    case YVO_INTERFACE_SETUP: return new CYVOSetup;
     case YVO_INTERFACE_ENCODER: return new CYVOEncoder;
     default: return nullptr;
     }

@@ -20,8 +20,8 @@
 #include "OnvifTestDevice.h"
 #include "QGlobalConfig.h"
 #include "QJvSidePanel.h"
-#include "QJvTreeItemModel.h"
-#include "QJvTreeView.h"
+#include "JvDeviceTreeView.h"
+#include "QJvToolBoxItem.h"
 #include "QPirelButton.h"
 #include "QPirelPageNavi.h"
 #include "RtspTestServer.h"
@@ -33,12 +33,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTimer>
-#include <QVBoxLayout>
 #include <QtTest>
 
 
@@ -130,6 +130,7 @@ private slots:
     void pagesMoveTheSurface();
     void layoutsFlipTheStreamChoice();
     void fullScreenAndEscape();
+    void addEventFromTheTabMenu();
     void twoViewsShareOneSession();
     void liveTabDraggedOutAndDockedBack();
     void stillCursorLocksAndTheOwnPasswordUnlocks();
@@ -137,7 +138,9 @@ private slots:
 
 private:
     void AddCamera();
-    void AddDeviceTree();
+    void FindDeviceTree();
+    // The camera's row in the device tree's model.
+    QModelIndex CameraRow() const;
     SELVANTAV2::LivePanel* Live() const;
     // The view's rectangle on the screen.
     QRect ViewOnScreen(SELVANTAV2::LivePanel* panel, int view) const;
@@ -150,8 +153,7 @@ private:
     Brevmont* m_window = nullptr;
     QGlobalConfig* m_hub = nullptr;
     TySpDeviceInfo m_camera;
-    UI::QJvTreeView* m_tree = nullptr;
-    QStandardItemModel* m_model = nullptr;
+    QAbstractItemView* m_tree = nullptr;
 };
 
 void tst_MainRoad::initTestCase()
@@ -177,7 +179,7 @@ void tst_MainRoad::initTestCase()
     m_hub = QGlobalConfig::GetInstance();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
     AddCamera();
-    AddDeviceTree();
+    FindDeviceTree();
 }
 
 void tst_MainRoad::AddCamera()
@@ -191,27 +193,40 @@ void tst_MainRoad::AddCamera()
     m_camera->SetLoginID(kUser);
     m_camera->SetLoginPassword(kPassword);
     QVERIFY(m_hub->CreateDevice(m_camera, true, true));
+    // The tree lists it from its next load; the login connected the devices before it came.
+    m_window->GetMainPanel(0)->getSidePanelWidget()->getDeviceTreePtr()->slotChangeConfig(0);
     Brevmont::ConnectDeviceAll();
     QTRY_VERIFY_WITH_TIMEOUT(CAppRig::IsConnectedEverywhere(m_camera, true), kTimeoutMs);
 }
 
-void tst_MainRoad::AddDeviceTree()
+QModelIndex tst_MainRoad::CameraRow() const
 {
-    // The side panel's device tree: a kit tree over the camera's row.
+    const QAbstractItemModel* model = m_tree->model();
+    QList<QModelIndex> pending{QModelIndex()};
+    while (!pending.isEmpty()) {
+        const QModelIndex parent = pending.takeFirst();
+        for (int row = 0; row < model->rowCount(parent); ++row) {
+            const QModelIndex index = model->index(row, 0, parent);
+            if (index.data(UI::TREE_RECORD_ROLE).value<LPDEVICE_INFO>() == m_camera.data())
+                return index;
+            pending << index;
+        }
+    }
+    return QModelIndex();
+}
+
+void tst_MainRoad::FindDeviceTree()
+{
     UI::QJvSidePanel* side = m_window->GetMainPanel(0)->getSidePanelWidget();
-    m_tree = new UI::QJvTreeView(side);
-    m_tree->setObjectName(QStringLiteral("device tree"));
-    m_model = new UI::QJvTreeItemModel(m_tree);
-    auto* row = new QStandardItem(m_camera->GetDeviceName(true));
-    row->setData(UI::TREE_DEVICE, UI::TREE_KIND_ROLE);
-    row->setData(QVariant::fromValue<LPDEVICE_INFO>(m_camera.data()), UI::TREE_RECORD_ROLE);
-    m_model->appendRow(row);
-    m_tree->setModel(m_model);
-    auto* layout = new QVBoxLayout(side);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_tree);
-    m_tree->show();
-    QTest::qWait(200);
+    m_tree = side->getDeviceTreePtr();
+    QVERIFY(m_tree);
+    // The operator opens the Devices section.
+    side->getDeviceToolBoxItem()->setContentsVisible(true);
+    QTRY_VERIFY(m_tree->isVisible() && m_tree->height() > 40);
+    // The tree lists the camera, enabled once its device service answered.
+    QTRY_VERIFY_WITH_TIMEOUT(CameraRow().isValid(), kTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(CameraRow().flags() & Qt::ItemIsEnabled, kTimeoutMs);
+    m_tree->scrollTo(CameraRow());
 }
 
 SELVANTAV2::LivePanel* tst_MainRoad::Live() const
@@ -241,7 +256,8 @@ void tst_MainRoad::DragCameraOnto(int view)
     QVERIFY(live->GetVistrel()->GetRect(view, target));
     const QPoint drop = target.center();
     QWidget* viewport = m_tree->viewport();
-    const QPoint row = m_tree->visualRect(m_model->index(0, 0)).center();
+    const QRect rowRect = m_tree->visualRect(CameraRow());
+    const QPoint row(rowRect.left() + qMin(60, rowRect.width() / 2), rowRect.center().y());
     bool released = false;
     // Runs inside the drag loop that the tree's drag starts.
     QTimer::singleShot(300, this, [&] {
@@ -369,6 +385,31 @@ void tst_MainRoad::fullScreenAndEscape()
     QTest::keyClick(live, Qt::Key_Escape);
     QTRY_VERIFY(!m_window->isFullScreen());
     QVERIFY(live->GetControlBar()->isVisible());
+}
+
+void tst_MainRoad::addEventFromTheTabMenu()
+{
+    TabWidget* tabs = m_window->GetMainPanel(0)->GetTabWidget();
+    TabBar* bar = tabs->GetTabBar();
+    const QPoint onTab = bar->geometry().topLeft() + bar->tabRect(0).center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, onTab, tabs->mapToGlobal(onTab));
+    QCoreApplication::sendEvent(tabs, &event);
+    QAction* addEvent = nullptr;
+    for (QAction* action : tabs->GetContextMenu()->actions()) {
+        if (action->text() == QLatin1String("Add Event"))
+            addEvent = action;
+    }
+    QVERIFY(addEvent);
+    addEvent->trigger();
+    tabs->GetContextMenu()->hide();
+    QCOMPARE(tabs->count(), 2);
+    QCOMPARE(tabs->currentDisplay()->getClassification(), PRIMARY_EVENT);
+    QCOMPARE(tabs->tabText(1), QStringLiteral("Event"));
+    QTest::qWait(200);
+    QVERIFY(GrabScreen().save(ScreenshotPath("mainroad_event_tab.png")));
+    tabs->removeCurrentDisplay();
+    QCOMPARE(tabs->count(), 1);
+    QCOMPARE(tabs->currentDisplay(), static_cast<SELVANTAV2::DispPanel*>(Live()));
 }
 
 void tst_MainRoad::twoViewsShareOneSession()

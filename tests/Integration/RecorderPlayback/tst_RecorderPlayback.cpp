@@ -339,26 +339,14 @@ void tst_RecorderPlayback::Start(const QVector<CRecorderScenario::Channel>& chan
     m_config = std::make_unique<CTestGlobalConfig>(qEnvironmentVariable("BREVMONT_SOURCE_DIR") + "/resources");
     m_config->SetYVOManager(m_registry.get());
     m_registry->SetGlobalConfig(m_config.get());
-    m_recorder = TySpDeviceInfo(new DEVICE_INFO);
-    m_recorder->SetDeviceType(JV_DEVICE_TYPE_ARDOVA_NVR);
+    m_recorder = CEngineFixture::RecorderRecord(kGenericRecorderModel, count);
     m_recorder->SetDeviceName(QStringLiteral("recorder"));
     m_recorder->SetAddress(QStringLiteral("127.0.0.1"));
     m_recorder->SetStreamPort(m_simulator->GetPorts().command);
     m_recorder->SetLoginID(QStringLiteral("admin"));
     m_recorder->SetLoginPassword(QStringLiteral("secret"));
-    m_recorder->SetYVOModelID(kGenericRecorderModel);
-    m_recorder->SetDeviceMaxChannel(count);
-    m_recorder->SetGuid(QGlobalConfig::CreateGUID());
-    m_cameras.clear();
-    for (int channel = 0; channel < count; ++channel) {
-        TySpDeviceInfo child(new DEVICE_INFO);
-        child->SetDeviceType(JV_DEVICE_TYPE_ARDOVA_NVR_CAM);
-        child->SetGuid(QGlobalConfig::CreateGUID());
-        child->SetParentGuid(m_recorder->GetGuid());
-        child->SetDeviceChannel(channel);
-        m_recorder->GetChildDevices().append(child);
-        m_cameras << child;
-    }
+    m_recorder->SetDeviceMaxChannel(unsigned(count));
+    m_cameras = m_recorder->GetChildDevices();
     m_config->CreateDevice(m_recorder, false, false);
     for (TySpDeviceInfo& child : m_cameras)
         m_config->CreateDevice(child, false, false);
@@ -713,15 +701,26 @@ void tst_RecorderPlayback::flowControlPausesAndResumesTheRecorder()
         return;
     const int pausesBefore = Requests(kPauseCodes);
     m_manager->Forward(1);
-    QTRY_COMPARE_WITH_TIMEOUT(Requests(kPauseCodes), pausesBefore + 1, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(Requests(kPauseCodes) > pausesBefore, kWaitMs);
     QVERIFY(m_stream->GetQueueHighWater() >= CYVOPlayback::kFlowPauseFrames);
     const int playsBefore = Requests(kPlayCodes);
-    QTRY_VERIFY_WITH_TIMEOUT(m_stream->GetQueueSize() < CYVOPlayback::kFlowPauseFrames / 2 + 100, 40000);
-    QTRY_COMPARE_WITH_TIMEOUT(Requests(kPlayCodes), playsBefore + 1, kWaitMs);
-    QCOMPARE(Requests(kPauseCodes), pausesBefore + 1);
+    // What the sockets held when the pause went out still arrives (up to the cap); it drains at 1x.
+    const int drainMs = 20000 + 1000 * CYVOPlayback::kHardCapFrames / (kChannels * 25);
+    QTRY_VERIFY_WITH_TIMEOUT(m_stream->GetQueueSize() < CYVOPlayback::kFlowPauseFrames / 2 + 100, drainMs);
+    QTRY_VERIFY_WITH_TIMEOUT(Requests(kPlayCodes) > playsBefore, kWaitMs);
+    // A fast decoder may refill the queue and pause again; pauses and resumes alternate.
+    const int pauses = Requests(kPauseCodes) - pausesBefore;
+    const int plays = Requests(kPlayCodes) - playsBefore;
+    QVERIFY2(pauses >= plays && pauses <= plays + 1, qPrintable(QString("%1 pauses, %2 resumes").arg(pauses).arg(plays)));
     const size_t drawnAtResume = m_drawn.MinCount();
     QTRY_VERIFY_WITH_TIMEOUT(m_drawn.MinCount() >= drawnAtResume + 50, kWaitMs);
-    QVERIFY(m_stream->GetQueueHighWater() < CYVOPlayback::kHardCapFrames);
+    QVERIFY(m_stream->GetQueueHighWater() <= CYVOPlayback::kHardCapFrames);
+    if (m_stream->GetQueueHighWater() == CYVOPlayback::kHardCapFrames) {
+        // The kernel's socket buffers held more than the cap: video past it was dropped, not queued.
+        QVERIFY(m_stream->GetDroppedFrames() > 0);
+        return;
+    }
+    QCOMPARE(m_stream->GetDroppedFrames(), quint64(0));
     for (int view = 0; view < kChannels; ++view)
         QVERIFY2(RunsOnEvenly(m_drawn.Of(view)), qPrintable(QString("view %1").arg(view)));
 }

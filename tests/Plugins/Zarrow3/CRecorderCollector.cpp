@@ -95,6 +95,8 @@ void CRecorderCollector::OnMessage(unsigned long long, _YVONOTIFYMSG* message, v
         copy.eventIndex = event->nEventIndex;
         copy.eventTime = event->nEventTime;
     }
+    if (message->nType == YVO_MSG_EXPORT_SIZE && message->nParam)
+        copy.exportSize = *reinterpret_cast<const int64_t*>(message->nParam);
     if (message->nType == YVO_MSG_RECORD_RANGE && message->nParam) {
         const auto* range = reinterpret_cast<const _YVORECRANGE*>(message->nParam);
         copy.rangeCurrent = range->dtCurrent;

@@ -44,7 +44,8 @@ public:
         int32_t eventValue = 0;
         int32_t eventIndex = 0;
         uint64_t eventTime = 0;
-        uint64_t param = 0;            // the number of a message without payload (55)
+        uint64_t param = 0;            // the number of a message without payload (55, 80, 81)
+        int64_t exportSize = 0;        // message 73
         QDateTime rangeCurrent;        // message 56
         QDateTime rangeFirst;
         QDateTime rangeLast;

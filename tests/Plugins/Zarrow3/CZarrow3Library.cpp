@@ -1,6 +1,10 @@
 #include "CZarrow3Library.h"
 
 #include "CRecorderCollector.h"
+#include "CXmlSerializer.h"
+#include "CYVOExportCalcSizeParam.h"
+#include "CYVOExportConnParam.h"
+#include "CYVOExportInfoParam.h"
 
 bool CZarrow3Library::Load()
 {
@@ -39,7 +43,20 @@ bool CZarrow3Library::Load()
            && Bind(search.GetPosEvents, "YVOSEARCH_GetPosEvents")
            && Bind(search.GetThumbnail, "YVOSEARCH_GetThumbnail")
            && Bind(search.SetViewLayout, "YVOSEARCH_SetViewLayout")
-           && Bind(search.SetStreamType, "YVOSEARCH_SetStreamType");
+           && Bind(search.SetStreamType, "YVOSEARCH_SetStreamType")
+           && Bind(search.CalcExportDataSize, "YVOSEARCH_CalcExportDataSize")
+           && Bind(exporter.RegisterHandler, "YVOEXPORT_RegisterHandler") && Bind(exporter.Connect, "YVOEXPORT_Connect")
+           && Bind(exporter.Disconnect, "YVOEXPORT_Disconnect") && Bind(exporter.IsConnected, "YVOEXPORT_IsConnected")
+           && Bind(exporter.OpenStream, "YVOEXPORT_OpenStream") && Bind(exporter.CloseStream, "YVOEXPORT_CloseStream")
+           && Bind(exporter.CloseStreamAll, "YVOEXPORT_CloseStreamAll")
+           && Bind(exporter.IsStreamOpened, "YVOEXPORT_IsStreamOpened") && Bind(exporter.Start, "YVOEXPORT_Start")
+           && Bind(exporter.Stop, "YVOEXPORT_Stop") && Bind(exporter.IsStarted, "YVOEXPORT_IsStarted")
+           && Bind(exporter.CalcDataSize, "YVOEXPORT_CalcDataSize")
+           && Bind(setup.RegisterHandler, "YVOSETUP_RegisterHandler") && Bind(setup.Connect, "YVOSETUP_Connect")
+           && Bind(setup.Connect2, "YVOSETUP_Connect2") && Bind(setup.Disconnect, "YVOSETUP_Disconnect")
+           && Bind(setup.IsConnected, "YVOSETUP_IsConnected") && Bind(setup.ShowSetup, "YVOSETUP_ShowSetup")
+           && Bind(setup.OpenSetup, "YVOSETUP_OpenSetup") && Bind(setup.UpgradeFirmware, "YVOSETUP_UpgradeFirmware")
+           && Bind(setup.UpgradeFirmware2, "YVOSETUP_UpgradeFirmware2");
 }
 
 void* CZarrow3Library::CreateLive(CRecorderCollector& collector) const
@@ -58,6 +75,60 @@ void* CZarrow3Library::CreateSearch(CRecorderCollector& collector) const
     search.RegisterHandler(handle, YVO_HANDLER_STREAM, reinterpret_cast<void*>(&CRecorderCollector::OnFrame),
                            &collector);
     return handle;
+}
+
+void* CZarrow3Library::CreateExport(CRecorderCollector& collector) const
+{
+    void* handle = Create(YVO_INTERFACE_EXPORT);
+    exporter.RegisterHandler(handle, YVO_HANDLER_MESSAGE, reinterpret_cast<void*>(&CRecorderCollector::OnMessage),
+                             &collector);
+    exporter.RegisterHandler(handle, YVO_HANDLER_STREAM, reinterpret_cast<void*>(&CRecorderCollector::OnFrame),
+                             &collector);
+    return handle;
+}
+
+void* CZarrow3Library::CreateSetup(CRecorderCollector& collector) const
+{
+    void* handle = Create(YVO_INTERFACE_SETUP);
+    setup.RegisterHandler(handle, YVO_HANDLER_MESSAGE, reinterpret_cast<void*>(&CRecorderCollector::OnMessage),
+                          &collector);
+    return handle;
+}
+
+QString CZarrow3Library::ExportConnectionXml(const QString& address, int port, const QByteArray& user,
+                                             const QByteArray& password, bool stream1)
+{
+    CYVOExportConnParam param;
+    param.strAddress = address;
+    param.nPort = port;
+    param.nSearchPort = port;
+    param.strUser = QString::fromUtf8(user);
+    param.strPassword = QString::fromUtf8(password);
+    param.bStream1 = stream1;
+    return CXmlSerializer::ToXml(&param);
+}
+
+QString CZarrow3Library::ExportInfoXml(const QDateTime& start, const QDateTime& end, int overlappedId, int overlapId)
+{
+    CYVOExportInfoParam param;
+    param.dtStartTime = start;
+    param.dtEndTime = end;
+    param.nOverlappedID = overlappedId;
+    param.nOverlapID = overlapId;
+    return CXmlSerializer::ToXml(&param);
+}
+
+QString CZarrow3Library::ExportSizeXml(const QDateTime& start, const QDateTime& end, const QList<int>& channels,
+                                       int overlappedId, int overlapId, bool stream1)
+{
+    CYVOExportCalcSizeParam param;
+    param.dtStartTime = start;
+    param.dtEndTime = end;
+    param.nOverlappedID = overlappedId;
+    param.nOverlapID = overlapId;
+    param.bStream1 = stream1;
+    param.listChannels = std::list<int>(channels.begin(), channels.end());
+    return CXmlSerializer::ToXml(&param);
 }
 
 void CZarrow3Library::Close(void*& handle) const

@@ -19,7 +19,21 @@ public:
     void* CreateLive(CRecorderCollector& collector) const;
     // A search handle whose messages and frames go to the collector.
     void* CreateSearch(CRecorderCollector& collector) const;
+    // An export handle whose messages and frames go to the collector.
+    void* CreateExport(CRecorderCollector& collector) const;
+    // A setup handle whose messages go to the collector.
+    void* CreateSetup(CRecorderCollector& collector) const;
     void Close(void*& handle) const;
+
+    // The export area's connection document (the same keys as the search area's).
+    static QString ExportConnectionXml(const QString& address, int port, const QByteArray& user,
+                                       const QByteArray& password, bool stream1 = false);
+    // An export job ("ExportInfo") or a size calculation ("ExportCalcSize" with channels);
+    // the times are the recorder's wall clock labelled UTC.
+    static QString ExportInfoXml(const QDateTime& start, const QDateTime& end, int overlappedId = 0,
+                                 int overlapId = -1);
+    static QString ExportSizeXml(const QDateTime& start, const QDateTime& end, const QList<int>& channels,
+                                 int overlappedId = 0, int overlapId = -1, bool stream1 = false);
 
     static QString ConnectionXml(const QString& address, int port, const QByteArray& user,
                                  const QByteArray& password, int oemCode = 0);
@@ -82,7 +96,35 @@ public:
         bool (*GetThumbnail)(void*, int, const QDateTime*, unsigned long long, int) = nullptr;
         void (*SetViewLayout)(void*, int) = nullptr;
         void (*SetStreamType)(void*, int) = nullptr;
+        long long (*CalcExportDataSize)(void*, const QString&) = nullptr;
     } search;
+
+    struct Export {
+        void (*RegisterHandler)(void*, int, void*, void*) = nullptr;
+        int (*Connect)(void*, const QString&) = nullptr;
+        void (*Disconnect)(void*) = nullptr;
+        bool (*IsConnected)(void*) = nullptr;
+        int (*OpenStream)(void*, const QString&) = nullptr;
+        void (*CloseStream)(void*, const QString&) = nullptr;
+        void (*CloseStreamAll)(void*, const QString&) = nullptr;
+        int (*IsStreamOpened)(void*, const QString&) = nullptr;
+        int (*Start)(void*, const QString&) = nullptr;
+        void (*Stop)(void*) = nullptr;
+        bool (*IsStarted)(void*) = nullptr;
+        long long (*CalcDataSize)(void*, const QString&) = nullptr;
+    } exporter;
+
+    struct Setup {
+        void (*RegisterHandler)(void*, int, void*, void*) = nullptr;
+        int (*Connect)(void*, const QString&) = nullptr;
+        bool (*Connect2)(void*, const QString&, unsigned int, const QString&, const QString&) = nullptr;
+        void (*Disconnect)(void*) = nullptr;
+        bool (*IsConnected)(void*) = nullptr;
+        bool (*ShowSetup)(void*) = nullptr;
+        int (*OpenSetup)(void*, const QString&) = nullptr;
+        bool (*UpgradeFirmware)(void*) = nullptr;
+        bool (*UpgradeFirmware2)(void*, void*, unsigned int, const QString&) = nullptr;
+    } setup;
 
 private:
     template <typename Function>

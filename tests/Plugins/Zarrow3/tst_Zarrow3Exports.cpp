@@ -30,11 +30,16 @@ const QStringList kSearch{
     "YVOSEARCH_SelectOverlappedSection", "YVOSEARCH_SetStreamType", "YVOSEARCH_SetViewLayout",
     "YVOSEARCH_UnregisterAllHandlers", "YVOSEARCH_UnregisterHandler"};
 
-// The handler registration of the areas still to come.
-const QStringList kOtherHandlers{"YVOEXPORT_RegisterHandler",
-                                 "YVOEXPORT_UnregisterHandler", "YVOEXPORT_UnregisterAllHandlers",
-                                 "YVOSETUP_RegisterHandler", "YVOSETUP_UnregisterHandler",
-                                 "YVOSETUP_UnregisterAllHandlers"};
+const QStringList kExport{
+    "YVOEXPORT_CalcDataSize", "YVOEXPORT_CloseStream",  "YVOEXPORT_CloseStreamAll", "YVOEXPORT_Connect",
+    "YVOEXPORT_Disconnect",   "YVOEXPORT_IsConnected",  "YVOEXPORT_IsStarted",      "YVOEXPORT_IsStreamOpened",
+    "YVOEXPORT_OpenStream",   "YVOEXPORT_RegisterHandler", "YVOEXPORT_Start",       "YVOEXPORT_Stop",
+    "YVOEXPORT_UnregisterAllHandlers", "YVOEXPORT_UnregisterHandler"};
+
+const QStringList kSetup{
+    "YVOSETUP_Connect",         "YVOSETUP_Connect2",        "YVOSETUP_Disconnect",    "YVOSETUP_IsConnected",
+    "YVOSETUP_OpenSetup",       "YVOSETUP_RegisterHandler", "YVOSETUP_ShowSetup",     "YVOSETUP_UnregisterAllHandlers",
+    "YVOSETUP_UnregisterHandler", "YVOSETUP_UpgradeFirmware", "YVOSETUP_UpgradeFirmware2"};
 
 const QStringList kDecoder{
     "YVODECODER_AddCallbackFunction",       "YVODECODER_Decode",
@@ -76,7 +81,7 @@ void tst_Zarrow3Exports::onlyTheExportTables()
             names << QString::fromLatin1(fields.at(2));
         }
     }
-    QStringList expected = kEntry + kLive + kSearch + kOtherHandlers + kDecoder + kEncoder;
+    QStringList expected = kEntry + kLive + kSearch + kExport + kSetup + kDecoder + kEncoder;
     expected.sort();
     names.sort();
     QCOMPARE(names, expected);

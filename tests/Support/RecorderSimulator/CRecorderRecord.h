@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QPair>
 #include <QVector>
 
 #include <cstdint>
@@ -21,6 +22,13 @@ struct CRecorderRecord {
     uint64_t framesSent = 0;
     uint64_t bytesSent = 0;
     uint64_t framesDropped = 0;       // paced frames the peer did not take in time
+    // The firmware upload: the name, the chunks (sequence and length), the file put together,
+    // chunks that came before the previous one was acknowledged, and the completion.
+    QByteArray firmwareName;
+    QVector<QPair<uint32_t, int>> firmwareChunks;
+    QByteArray firmwareFile;
+    int firmwareFaults = 0;
+    bool firmwareComplete = false;
 
     uint32_t ConnectionClass() const;
     // The packets of a type (and, for control packets, a code).

@@ -82,6 +82,30 @@ struct CRecorderScenario {
         RelayFault relay = RelayFault::None;
     };
 
+    // How an export ends once the range is sent, and its size answer.
+    struct Export {
+        bool reset = false;                      // end with a reset instead of FIN
+        qint64 size = -1;                        // the size answer; -1: the catalogue's byte count
+        int pictureEvery = 5;                    // a type-16 packet after every n-th video frame
+    };
+
+    // The firmware upload: answers, faults, and where it stops.
+    struct Firmware {
+        enum class Fault {
+            None,
+            SizeBeforeName,         // a size acknowledgement right after the announcement's
+            DataAckUnasked,         // a chunk acknowledgement in place of the file name reply
+            CompleteBeforeRequest,  // the completion acknowledgement in place of the last chunk's
+            SendsComplete,          // the completion command in place of the announcement's reply
+        };
+        uint32_t nameResult = 1;                 // 1 or 100 accept, anything else refuses
+        int32_t sizeDelta = 0;                   // added to the acknowledged size
+        Fault fault = Fault::None;
+        int stopAfterChunk = 0;                  // after this chunk: silence, or a reset (0: never)
+        bool resetAtStop = false;
+        int ackDelayMs = 0;                      // chunk acknowledgements this long after the chunk
+    };
+
     QByteArray user = "admin";
     QByteArray password = "admin";
     bool loginExtras = false;
@@ -102,6 +126,8 @@ struct CRecorderScenario {
     QVector<LogEntry> vaEvents;
     QVector<PosEntry> pos;
     Misbehaviour misbehaviour;
+    Export exportJob;
+    Firmware firmware;
 
     CRecorderClock Clock() const;
 

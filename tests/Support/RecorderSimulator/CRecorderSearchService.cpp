@@ -149,20 +149,7 @@ void CRecorderSearchService::ReplyRecord(uint32_t code, const QByteArray& reques
 
 void CRecorderSearchService::SendFrame(const CRecorderPlayback::Frame& frame, uint32_t type)
 {
-    const CRecorderClock clock = m_session.Scenario().Clock();
-    const CRecorderClip::Unit& unit = frame.clip->Units().at(frame.unit);
-    const QByteArray head = CRecorderWire::PlaybackHeader(
-        type, uint32_t(unit.bytes.size()), unit.key ? 0 : 1, uint32_t(frame.channel), uint32_t(frame.clip->Width()),
-        uint32_t(frame.clip->Height()), frame.clip->CodecTag(), clock.Wall(frame.instant), frame.instant);
-    m_session.SendFrame(head, unit.bytes);
-    const uint32_t audioType = m_session.Scenario().channels.at(frame.channel).audioType;
-    if (type != CRecorderWire::Video || !audioType || !m_playback.IsForward())
-        return;
-    const int samples = 320;
-    const qint64 first = frame.instant.toMSecsSinceEpoch() * 8;
-    const QByteArray audio = QByteArray::fromHex("00015000") + CRecorderWire::Tone(int(first % 8000), samples);
-    m_session.Send(CRecorderWire::AudioHeader(audioType, uint32_t(audio.size()), uint32_t(frame.channel), frame.instant),
-                   audio);
+    m_session.SendRecorded(frame, type, type == CRecorderWire::Video && m_playback.IsForward());
 }
 
 void CRecorderSearchService::StartPlayback(const QByteArray& request, bool second)

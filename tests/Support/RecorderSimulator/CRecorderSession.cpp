@@ -54,6 +54,8 @@ CRecorderSession::CRecorderSession(asio::ip::tcp::socket socket, IRecorderHost& 
     asio::error_code ignored;
     m_socket.set_option(asio::ip::tcp::no_delay(true), ignored);
     m_search = std::make_unique<CRecorderSearchService>(*this);
+    m_export = std::make_unique<CRecorderExportService>(*this);
+    m_firmware = std::make_unique<CRecorderFirmwareService>(*this);
 }
 
 void CRecorderSession::Start()
@@ -72,6 +74,8 @@ void CRecorderSession::Close(bool reset)
         m_socket.shutdown(asio::socket_base::shutdown_both, ignored);
     m_socket.close(ignored);
     m_search->Stop();
+    m_export->Stop();
+    m_firmware->Stop();
     for (auto& entry : m_streams) {
         if (entry.second.timer)
             entry.second.timer->cancel();
@@ -100,6 +104,8 @@ size_t CRecorderSession::PacketSize(const QByteArray& bytes) const
     const uint32_t type = CRecorderWire::Get32(bytes, 8);
     if (type == CRecorderWire::Control)
         return CRecorderWire::ControlSize(CRecorderWire::Get32(bytes, 12));
+    if (type == CRecorderWire::Firmware)
+        return CRecorderFirmwareService::PacketSize(bytes);
     if (type != CRecorderWire::Audio)
         return CRecorderWire::kHeader;
     const uint32_t length = CRecorderWire::Get32(bytes, 12);
@@ -133,8 +139,12 @@ void CRecorderSession::Process()
             continue;
         }
         m_host.UpdateRecord(m_id, [&packet](CRecorderRecord& record) { record.packets.append(packet); });
+        if (m_silent)
+            continue;
         if (CRecorderWire::Get32(packet, 8) == CRecorderWire::Control)
             HandleControl(packet);
+        else if (CRecorderWire::Get32(packet, 8) == CRecorderWire::Firmware)
+            m_firmware->Handle(packet);
     }
 }
 
@@ -177,7 +187,7 @@ void CRecorderSession::HandleControl(const QByteArray& packet)
         handler(*this, packet);
         return;
     }
-    if (m_search->Handle(code, packet))
+    if (m_export->Handle(code, packet) || m_search->Handle(code, packet))
         return;
     switch (code) {
     case 0:
@@ -358,6 +368,31 @@ void CRecorderSession::SendFrame(const QByteArray& head, const QByteArray& paylo
     out.head = head;
     out.payload = payload;
     out.frame = true;
+    Enqueue(out);
+}
+
+void CRecorderSession::SendRecorded(const CRecorderPlayback::Frame& frame, uint32_t type, bool withAudio)
+{
+    const CRecorderClock clock = Scenario().Clock();
+    const CRecorderClip::Unit& unit = frame.clip->Units().at(frame.unit);
+    const QByteArray head = CRecorderWire::PlaybackHeader(
+        type, uint32_t(unit.bytes.size()), unit.key ? 0 : 1, uint32_t(frame.channel), uint32_t(frame.clip->Width()),
+        uint32_t(frame.clip->Height()), frame.clip->CodecTag(), clock.Wall(frame.instant), frame.instant);
+    SendFrame(head, unit.bytes);
+    const uint32_t audioType = Scenario().channels.at(frame.channel).audioType;
+    if (!withAudio || !audioType)
+        return;
+    const int samples = 320;
+    const qint64 first = frame.instant.toMSecsSinceEpoch() * 8;
+    const QByteArray audio = QByteArray::fromHex("00015000") + CRecorderWire::Tone(int(first % 8000), samples);
+    Send(CRecorderWire::AudioHeader(audioType, uint32_t(audio.size()), uint32_t(frame.channel), frame.instant), audio);
+}
+
+void CRecorderSession::CloseWhenWritten(bool reset)
+{
+    Out out;
+    out.resetAfter = reset;
+    out.closeAfter = !reset;
     Enqueue(out);
 }
 
@@ -548,6 +583,7 @@ void CRecorderSession::Finished(const Out& out)
 void CRecorderSession::Refill()
 {
     m_search->Refill();
+    m_export->Refill();
     if (m_queuedFrames > 0)
         return;
     auto next = m_streams.upper_bound(m_lastUnpaced);

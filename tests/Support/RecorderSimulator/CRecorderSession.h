@@ -2,6 +2,8 @@
 
 #include "CRecorderRecord.h"
 #include "CRecorderScenario.h"
+#include "CRecorderExportService.h"
+#include "CRecorderFirmwareService.h"
 #include "CRecorderSearchService.h"
 
 #include <QByteArray>
@@ -48,10 +50,18 @@ public:
     const CRecorderScenario& Scenario() const { return m_host.Scenario(); }
     uint32_t ConnectionClass() const { return m_class; }
     int Id() const { return m_id; }
+    IRecorderHost& Host() { return m_host; }
     void Send(const QByteArray& packet, const QByteArray& payload = QByteArray());
     // A frame: counted among the frames queued to the peer until written.
     void SendFrame(const QByteArray& head, const QByteArray& payload);
     int QueuedFrames() const { return m_queuedFrames; }
+    // A recorded frame by the recorder's wall clock, with its audio packet beside it when
+    // asked and the channel records audio.
+    void SendRecorded(const CRecorderPlayback::Frame& frame, uint32_t type, bool withAudio);
+    // Ends the connection once everything queued is written: FIN, or a reset.
+    void CloseWhenWritten(bool reset);
+    // Stops answering (the peer waits in vain).
+    void FallSilent() { m_silent = true; }
     asio::any_io_executor Executor() { return m_socket.get_executor(); }
 
 private:
@@ -116,5 +126,8 @@ private:
     uint32_t m_eventMask = 0;
     std::map<int, Stream> m_streams;
     int m_lastUnpaced = -1;
+    bool m_silent = false;
     std::unique_ptr<CRecorderSearchService> m_search;
+    std::unique_ptr<CRecorderExportService> m_export;
+    std::unique_ptr<CRecorderFirmwareService> m_firmware;
 };

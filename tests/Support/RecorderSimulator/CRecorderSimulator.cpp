@@ -47,6 +47,8 @@ bool CRecorderSimulator::Start(Ports ports)
         Accept(*m_acceptors[i], CRecorderRecord::Port(i));
     }
     m_ports = ports;
+    // Runs until Stop, also when no port listens and no connection is open.
+    m_work = std::make_unique<Work>(m_io.get_executor());
     m_thread = std::thread([this] { m_io.run(); });
     return true;
 }
@@ -64,10 +66,21 @@ void CRecorderSimulator::Stop()
             session->Close(false);
         m_sessions.clear();
     });
+    m_work.reset();
     m_io.stop();
     m_thread.join();
     for (auto& acceptor : m_acceptors)
         acceptor.reset();
+}
+
+void CRecorderSimulator::StopListening()
+{
+    RunOnThread([this] {
+        for (auto& acceptor : m_acceptors) {
+            asio::error_code ignored;
+            acceptor->close(ignored);
+        }
+    });
 }
 
 bool CRecorderSimulator::Restart()

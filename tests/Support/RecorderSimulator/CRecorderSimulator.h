@@ -36,6 +36,8 @@ public:
     bool Start() { return Start(Ports{0, 0, 0}); }
     // Closes the ports and every connection.
     void Stop();
+    // Closes the ports; open connections stay.
+    void StopListening();
     // Stops and listens again on the same ports.
     bool Restart();
     Ports GetPorts() const { return m_ports; }
@@ -65,7 +67,10 @@ private:
 
     CRecorderScenario m_scenario;
     Ports m_ports;
+    using Work = asio::executor_work_guard<asio::io_context::executor_type>;
+
     asio::io_context m_io;
+    std::unique_ptr<Work> m_work;
     std::unique_ptr<asio::ip::tcp::acceptor> m_acceptors[3];
     std::thread m_thread;
     std::vector<std::shared_ptr<CRecorderSession>> m_sessions;   // simulator thread only

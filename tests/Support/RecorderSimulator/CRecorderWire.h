@@ -14,7 +14,10 @@ public:
     static constexpr int kHeader = 76;
     static constexpr int kLoginAccepted = 0x1001;
 
-    enum Type : uint32_t { Login = 1, Video = 2, Audio = 3, Ptz = 4, Control = 5, Audio2 = 18, Picture = 19 };
+    enum Type : uint32_t {
+        Login = 1, Video = 2, Audio = 3, Ptz = 4, Control = 5, RecordedExtra = 16, Firmware = 17, Audio2 = 18,
+        Picture = 19
+    };
 
     static uint32_t Get32(const QByteArray& bytes, int offset);
     static void Put32(QByteArray& bytes, int offset, uint32_t value);

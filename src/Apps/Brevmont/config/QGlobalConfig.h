@@ -94,7 +94,13 @@ public:
 
     // Preferences
     void initLoadPreference();
+    // Writes Preference.xml from data, owner-only; false when the file was not written.
     bool SetPreferenceData(_PREFERENCE_DATA data);
+    // A copy of the preference record, taken under the hub's lock.
+    _PREFERENCE_DATA GetPreferenceData();
+    // Makes data the preference record in one step under the hub's lock.
+    void AdoptPreferenceData(const _PREFERENCE_DATA& data);
+    QString GetPreferencePath() const;
     static QString Preference_date_format(SYSTEM_DATE_FORMAT value);
     static QString Preference_time_format(SYSTEM_TIME_FORMAT value);
     static QString Preference_current_language(SYSTEM_CURRENT_LANGUAGE value);

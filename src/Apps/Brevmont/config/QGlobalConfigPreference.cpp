@@ -19,11 +19,6 @@ const int kRecordMaxCount = 16;
 
 const char* const kLocales[] = {"en_EN", "ko_KO", "it_IT", "ja_JA", "ru_RU", "de_DE", "fr_FR"};
 
-QString PreferencePath(const QString& workDir)
-{
-    return QStringLiteral("%1/Preference.xml").arg(workDir);
-}
-
 bool LoadDocument(const QString& path, QDomDocument& document)
 {
     QFile file(path);
@@ -168,7 +163,7 @@ void QGlobalConfig::initLoadPreference()
     SetDefaults(m_stPreference);
     QLocale::setDefault(QLocale(QLatin1String(kLocales[0])));
 
-    const QString path = PreferencePath(m_strWorkDir);
+    const QString path = GetPreferencePath();
     QDomDocument document;
     if (!LoadDocument(path, document)) {
         SetPreferenceData(m_stPreference);
@@ -181,10 +176,29 @@ void QGlobalConfig::initLoadPreference()
     ReadSections(roots.at(0).toElement(), m_stPreference);
 }
 
+QString QGlobalConfig::GetPreferencePath() const
+{
+    return QStringLiteral("%1/Preference.xml").arg(m_strWorkDir);
+}
+
+_PREFERENCE_DATA QGlobalConfig::GetPreferenceData()
+{
+    QReadLocker lock(&m_lckConfig);
+    return m_stPreference;
+}
+
+void QGlobalConfig::AdoptPreferenceData(const _PREFERENCE_DATA& data)
+{
+    QWriteLocker lock(&m_lckConfig);
+    m_stPreference = data;
+}
+
 bool QGlobalConfig::SetPreferenceData(_PREFERENCE_DATA data)
 {
-    QSaveFile file(PreferencePath(m_strWorkDir));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    QSaveFile file(GetPreferencePath());
+    // The file holds the automatic-login pair: readable by its owner only.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
         qWarning("[QGlobalConfig::SetPreferenceData] ERROR - cannot write %s", qUtf8Printable(file.fileName()));
         return false;
     }

@@ -249,7 +249,8 @@ QColorComboBox* QBaseDialog::MakeColourCombo()
     return combo;
 }
 
-void QBaseDialog::BuildLoginFields(QGridLayout* grid, QWidget* parent, int fieldWidth)
+void QBaseDialog::BuildLoginFields(QGridLayout* grid, QWidget* parent, int fieldWidth, const QString& idText,
+                                   const QString& passwordText)
 {
     m_pIdEdit = MakeTextField(parent);
     m_pIdEdit->setMinimumWidth(fieldWidth);
@@ -257,21 +258,21 @@ void QBaseDialog::BuildLoginFields(QGridLayout* grid, QWidget* parent, int field
     m_pPasswordEdit->setEchoMode(QLineEdit::Password);
     m_pPasswordEdit->setMinimumWidth(fieldWidth);
     m_pErrorLabel = MakeErrorLabel(parent);
-    grid->addWidget(MakeFieldLabel(tr("Login ID"), parent), 0, 0);
+    grid->addWidget(MakeFieldLabel(idText, parent), 0, 0);
     grid->addWidget(m_pIdEdit, 0, 1);
     grid->addItem(new QSpacerItem(1, 6, QSizePolicy::Fixed, QSizePolicy::Fixed), 1, 0);
-    grid->addWidget(MakeFieldLabel(tr("Password"), parent), 2, 0);
+    grid->addWidget(MakeFieldLabel(passwordText, parent), 2, 0);
     grid->addWidget(m_pPasswordEdit, 2, 1);
     grid->addItem(new QSpacerItem(1, 4, QSizePolicy::Fixed, QSizePolicy::Fixed), 3, 0);
     grid->addWidget(m_pErrorLabel, 4, 1);
 }
 
-void QBaseDialog::TryLogin()
+void QBaseDialog::TryLogin(const QString& refusal)
 {
     const QString id = m_pIdEdit ? m_pIdEdit->text() : QString();
     const QString password = m_pPasswordEdit ? m_pPasswordEdit->text() : QString();
     if (id.isEmpty() || password.isEmpty()) {
-        setErrorMessage(tr("Please Insert your ID or Password"));
+        setErrorMessage(refusal);
         return;
     }
     setErrorMessage(QString());

@@ -72,8 +72,10 @@ protected:
     // A combo box of the dialog dressed from the skin's combo description: its colours
     // when it carries them, its size and the list font.
     QColorComboBox* MakeColourCombo();
-    // Rows 0 to 4 of the login-style grids: ID, gap, password, gap, error line.
-    void BuildLoginFields(QGridLayout* grid, QWidget* parent, int fieldWidth);
+    // Rows 0 to 4 of the login-style grids: ID, gap, password, gap, error line; the
+    // labels' texts come translated in the derived dialog's own context.
+    void BuildLoginFields(QGridLayout* grid, QWidget* parent, int fieldWidth, const QString& idText,
+                          const QString& passwordText);
     // Return in a field clicks OK; the buttons reach the three slots of the dialog.
     void WireStandardButtons();
     // The three make operations in order, then the standard wiring; for the derived
@@ -81,8 +83,8 @@ protected:
     void MakeAndWire();
     // Row 0 of the content grid: a 20-pixel inset, the label, the field, a 20-pixel inset.
     void AddFieldRow(QWidget* label, QWidget* field);
-    // Emits signalTryLogin when both fields are filled, else shows the refusal.
-    void TryLogin();
+    // Emits signalTryLogin when both fields are filled, else shows refusal.
+    void TryLogin(const QString& refusal);
 
     QLineEdit* m_pIdEdit = nullptr;
     QLineEdit* m_pPasswordEdit = nullptr;

@@ -30,7 +30,7 @@ void QProgramLockLogin::makeContentWidget()
 {
     if (m_pIdEdit)
         return;
-    BuildLoginFields(m_pContentLayout, m_pContentWidget, kFieldWidth);
+    BuildLoginFields(m_pContentLayout, m_pContentWidget, kFieldWidth, tr("Login ID"), tr("Password"));
     m_pContentLayout->setAlignment(m_pErrorLabel, Qt::AlignVCenter);
     m_pErrorLabel->setMinimumWidth(kFieldWidth);
 }
@@ -47,7 +47,7 @@ void QProgramLockLogin::slotClickedBtnClose()
 
 void QProgramLockLogin::slotClickedBtnOk()
 {
-    TryLogin();
+    TryLogin(tr("Please Insert your ID or Password"));
 }
 
 void QProgramLockLogin::slotClickedBtnCancel()

@@ -56,7 +56,7 @@ void QProgramLogin::makeContentWidget()
         m_pFieldsLayout = new QGridLayout(m_pFieldsWidget);
         m_pFieldsLayout->setContentsMargins(0, 42, 0, 0);
         m_pFieldsLayout->setSpacing(5);
-        BuildLoginFields(m_pFieldsLayout, m_pFieldsWidget, kFieldWidth);
+        BuildLoginFields(m_pFieldsLayout, m_pFieldsWidget, kFieldWidth, tr("Login ID"), tr("Password"));
         m_pFieldsLayout->setAlignment(m_pErrorLabel, Qt::AlignLeft | Qt::AlignVCenter);
         m_pContentLayout->addWidget(m_pFieldsWidget, 1, 0);
     }
@@ -83,7 +83,7 @@ void QProgramLogin::slotClickedBtnClose()
 
 void QProgramLogin::slotClickedBtnOk()
 {
-    TryLogin();
+    TryLogin(tr("Please Insert your ID or Password"));
 }
 
 void QProgramLogin::slotClickedBtnCancel()

@@ -1,75 +1,179 @@
 #include "CYVOClipStream.h"
 
+#include "CYVOManage.h"
+#include "IDataStore.h"
+#include "QGlobalConfig.h"
 #include "YVODefine.h"
 
 #include <QDebug>
+#include <QDir>
+#include <QFileInfo>
 #include <QMutexLocker>
 
 #include <algorithm>
+#include <cstring>
 
-CYVOClipStream::CYVOClipStream(CYVOManage& session, unsigned long sessionId, long long modelId,
-                               std::vector<QString>* devices)
+namespace {
+
+const char kPlayerName[] = "Fennick.exe";
+
+// Faults of received frames, each logged once per export.
+enum FrameFault : unsigned { FAULT_EMPTY = 1, FAULT_OVERSIZED = 2 };
+
+} // namespace
+
+CYVOClipStream::CYVOClipStream(CYVOManage& session, unsigned long sessionId, long long, std::vector<QString>* channels)
     : m_session(session)
     , m_nSessionID(sessionId)
-    , m_nModelID(modelId)
+    , m_mp4(session.GetGlobalConfig())
 {
-    if (devices)
-        m_devices = *devices;
+    if (channels)
+        m_vecChannels = *channels;
+    m_clip.SetKeyOnly(false);
 }
 
 CYVOClipStream::~CYVOClipStream()
 {
-    Uninitialize();
+    ClipExportStop(false);
+}
+
+void CYVOClipStream::SetExportChannels(const std::vector<QString>& channels)
+{
+    QMutexLocker locker(&m_mtData);
+    m_vecChannels = channels;
+}
+
+std::vector<QString> CYVOClipStream::GetExportChannels()
+{
+    QMutexLocker locker(&m_mtData);
+    return m_vecChannels;
 }
 
 bool CYVOClipStream::Initialize()
 {
-    QMutexLocker locker(&m_mutex);
-    if (m_bInitialized)
-        return true;
-    m_nLastPercent = -1;
-    if ((m_nFormat & 1) && !m_strFilePath.isEmpty()) {
-        m_file.setFileName(m_strFilePath);
-        if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            qDebug() << "[CYVOClipStream::Initialize] ERROR - cannot open" << m_strFilePath;
-            locker.unlock();
-            Report(CLIP_FAILED, CLIP_FILE_NOT_OPENED);
+    QMutexLocker locker(&m_mtData);
+    StopWriter(false);
+    m_nReportedFaults = 0;
+    {
+        QMutexLocker progress(&m_mtProgress);
+        m_dtLastProgress = m_nFormat == FORMAT_CLIP ? m_dtStart : QDateTime();
+    }
+    const QFileInfo folder(QFileInfo(m_strFilePath).absolutePath());
+    if (m_strFilePath.isEmpty() || !folder.isDir() || !folder.isWritable()) {
+        qDebug() << "[CYVOClipStream::Initialize] ERROR - the export folder is missing or not writable:"
+                 << folder.filePath();
+        return false;
+    }
+    bool started = true;
+    if (m_nFormat == FORMAT_MP4)
+        started = InitializeMp4();
+    else if (m_nFormat == FORMAT_CLIP)
+        started = InitializeClip();
+    m_bWriterActive = started;
+    m_bStop = !started;
+    return started;
+}
+
+bool CYVOClipStream::InitializeMp4()
+{
+    m_mp4.SetStaged(true);
+    std::vector<QString> channels = m_vecChannels;
+    if (m_mp4.Start(m_strFilePath, &channels, true) != 0) {
+        qDebug("[CYVOClipStream::Initialize] ERROR - no known device to export");
+        return false;
+    }
+    return true;
+}
+
+bool CYVOClipStream::InitializeClip()
+{
+    QGlobalConfig* config = m_session.GetGlobalConfig();
+    std::vector<_EXPORTCHANNELINFO> channels;
+    for (const QString& guid : m_vecChannels) {
+        const TySpDeviceInfo device = config ? config->GetDevice(guid) : TySpDeviceInfo();
+        if (device)
+            channels.push_back(_EXPORTCHANNELINFO{uint32_t(device->GetDeviceChannel()), device->GetDeviceName(true)});
+    }
+    if (channels.empty()) {
+        qDebug("[CYVOClipStream::Initialize] ERROR - no known device to export");
+        return false;
+    }
+    m_clip.SetSelectedCh(&channels);
+    m_clip.SetExpStartTime(m_dtStart);
+    m_clip.SetExpEndTime(m_dtEnd);
+    m_clip.SetPassword(m_strPassword);
+    const QString catalogue = config ? config->GetDirectory(APP_DIRECTORY_MODULE) : QString();
+    m_clip.SetPlayerPath(QDir(catalogue).filePath(QLatin1String(kPlayerName)));
+    if (!m_clip.Initailize())
+        return false;
+    if (!m_clip.CreateOpenClipFile(m_strFilePath)) {
+        m_clip.Uninitialize();
+        return false;
+    }
+    return true;
+}
+
+bool CYVOClipStream::ClipExportStop(bool complete)
+{
+    QMutexLocker locker(&m_mtData);
+    return StopWriter(complete);
+}
+
+bool CYVOClipStream::StopWriter(bool complete)
+{
+    m_bStop = true;
+    if (!m_bWriterActive)
+        return false;
+    m_bWriterActive = false;
+    if (m_nFormat == FORMAT_MP4) {
+        if (!complete) {
+            m_mp4.Discard();
             return false;
         }
+        return m_mp4.Stop() == 0 && m_mp4.FilesWritten() > 0;
     }
-    m_bInitialized = true;
-    return true;
+    if (m_nFormat == FORMAT_CLIP) {
+        if (complete) {
+            Engine::CORVIX_CAP_DATA end;
+            std::memset(&end, 0, sizeof(end));
+            end.nMediaType = Engine::CAP_MEDIA_END;
+            end.nSeconds = m_dtEnd.toSecsSinceEpoch();
+            Engine::FillCalendar(end.stTime, end.nSeconds);
+            end.stTime.wDayOfWeek = 0;
+            m_clip.AddQueue(&end);
+        }
+        m_clip.Uninitialize();
+        return m_clip.Succeeded();
+    }
+    return complete;
 }
 
 void CYVOClipStream::Uninitialize()
 {
-    QMutexLocker locker(&m_mutex);
-    m_bInitialized = false;
-    if (m_file.isOpen())
-        m_file.close();
+    ClipExportStop(false);
 }
 
-bool CYVOClipStream::IsInitialized()
+void CYVOClipStream::Disconnect()
 {
-    QMutexLocker locker(&m_mutex);
-    return m_bInitialized;
+    m_session.DisconnectExportSession();
 }
 
-void CYVOClipStream::SetDevices(std::vector<QString>& devices)
+void CYVOClipStream::Report(unsigned message, quint64 value, bool asynchronous)
 {
-    QMutexLocker locker(&m_mutex);
-    m_devices = devices;
+    NotifyMessage(message, reinterpret_cast<quint64>(this), value, asynchronous);
 }
 
-std::vector<QString> CYVOClipStream::GetDevices()
+void CYVOClipStream::FinishExport(bool reachedEnd)
 {
-    QMutexLocker locker(&m_mutex);
-    return m_devices;
-}
-
-void CYVOClipStream::Report(unsigned message, quint64 value)
-{
-    NotifyMessage(message, value, 0, false);
+    const bool placed = ClipExportStop(reachedEnd);
+    if (placed) {
+        Report(CLIP_FINISHED, 0);
+        return;
+    }
+    qDebug() << "[CYVOClipStream::OnNotifyMessage] ERROR - export failed:"
+             << (reachedEnd ? "no complete file was written" : "the export ended before the end of the range")
+             << m_strFilePath;
+    Report(CLIP_FAILED, 0);
 }
 
 void CYVOClipStream::OnNotifyMessage(_YVONOTIFYMSG* message)
@@ -77,58 +181,68 @@ void CYVOClipStream::OnNotifyMessage(_YVONOTIFYMSG* message)
     if (!message)
         return;
     switch (message->nType) {
-    case YVO_MSG_DISCONNECTED: Report(CLIP_DISCONNECTED, 0); break;
-    case YVO_MSG_EXPORT_STOPPED: Finish(); break;
-    case YVO_MSG_EXPORT_PROGRESS: Report(CLIP_PROGRESS, message->nParam); break;
-    case YVO_MSG_EXPORT_SIZE: Report(CLIP_SIZE, message->nParam); break;
+    case YVO_MSG_DISCONNECTED:
+        ClipExportStop(false);
+        Report(CLIP_DISCONNECTED, 0, false);
+        break;
+    case YVO_MSG_EXPORT_STOPPED: FinishExport(message->nParam != 0 || message->nValue != 0); break;
+    case YVO_MSG_EXPORT_PROGRESS: Report(CLIP_PROGRESS, std::min<quint64>(message->nParam, 100)); break;
+    case YVO_MSG_EXPORT_SIZE:
+        // The plug-in keeps its own value; the receiver of message 4 frees this copy.
+        if (const auto* size = reinterpret_cast<const unsigned long long*>(message->nParam))
+            Report(CLIP_SIZE, reinterpret_cast<quint64>(new unsigned long long(*size)));
+        break;
     default: break;
     }
 }
 
-void CYVOClipStream::Finish()
+bool CYVOClipStream::IsSound(const _YVOSTREAMDATA& frame)
 {
-    {
-        QMutexLocker locker(&m_mutex);
-        if (m_file.isOpen())
-            m_file.flush();
-    }
-    Uninitialize();
-    Report(CLIP_FINISHED, 0);
+    unsigned fault = 0;
+    if (!frame.pData || frame.nLength <= 0)
+        fault = FAULT_EMPTY;
+    else if (frame.nLength > kMaxFrameBytes)
+        fault = FAULT_OVERSIZED;
+    if (!fault)
+        return true;
+    if (!(m_nReportedFaults & fault))
+        qDebug("[CYVOClipStream::OnReceive] ERROR - %s frame of channel %u dropped",
+               fault == FAULT_EMPTY ? "an empty" : "an oversized", frame.nChannel);
+    m_nReportedFaults |= fault;
+    return false;
 }
 
 void CYVOClipStream::OnReceive(_YVOSTREAMDATA* frame)
 {
-    if (!frame || frame->nMediaType != YVO_MEDIA_VIDEO || !frame->pData || frame->nLength <= 0)
+    if (!frame)
         return;
-    QMutexLocker locker(&m_mutex);
-    if (!m_bInitialized)
+    QMutexLocker locker(&m_mtData);
+    if (m_bStop || !m_bWriterActive)
         return;
-    if (m_file.isOpen()
-        && m_file.write(reinterpret_cast<const char*>(frame->pData), frame->nLength) != frame->nLength) {
-        qDebug() << "[CYVOClipStream::OnReceive] ERROR - cannot write" << m_strFilePath;
-        m_file.close();
-        locker.unlock();
-        Report(CLIP_FAILED, CLIP_FILE_NOT_WRITTEN);
+    Engine::CORVIX_CAP_DATA record;
+    // Export frames are recorded frames: their time is the first stamp.
+    if (!Engine::FillCapData(record, *frame, frame->tmReceive) || !IsSound(*frame))
         return;
-    }
+    if (m_nFormat == FORMAT_MP4)
+        m_mp4.AddQueue(&record);
+    else if (m_nFormat == FORMAT_CLIP)
+        m_clip.AddQueue(&record);
     locker.unlock();
-    ReportProgress(frame->tmFrame.time);
+    if (record.stTime.wYear >= 1971)
+        UpdateProgress(QDateTime::fromSecsSinceEpoch(record.nSeconds, Qt::UTC));
 }
 
-void CYVOClipStream::ReportProgress(long long frameSeconds)
+void CYVOClipStream::UpdateProgress(const QDateTime& time)
 {
-    int percent = -1;
-    {
-        QMutexLocker locker(&m_mutex);
-        const long long start = m_dtStart.toSecsSinceEpoch();
-        const long long span = m_dtEnd.toSecsSinceEpoch() - start;
-        if (!m_dtStart.isValid() || !m_dtEnd.isValid() || span <= 0)
-            return;
-        const long long done = std::clamp(frameSeconds - start, 0LL, span);
-        const int now = int(done * 100 / span);
-        if (now == m_nLastPercent)
-            return;
-        m_nLastPercent = percent = now;
-    }
+    QMutexLocker locker(&m_mtProgress);
+    if ((m_dtLastProgress.isValid() && time < m_dtLastProgress) || m_dtEnd == m_dtStart)
+        return;
+    const qint64 start = m_dtStart.toSecsSinceEpoch();
+    const qint64 span = m_dtEnd.toSecsSinceEpoch() - start;
+    if (span <= 0)
+        return;
+    const qint64 percent = std::clamp<qint64>((time.toSecsSinceEpoch() - start) * 100 / span, 0, 100);
+    m_dtLastProgress = time;
+    locker.unlock();
     Report(CLIP_PROGRESS, quint64(percent));
 }

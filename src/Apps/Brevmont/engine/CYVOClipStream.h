@@ -1,9 +1,10 @@
 #pragma once
 
 #include "CMessageSender.h"
+#include "CNVRExport.h"
+#include "Mp4Export.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QMutex>
 #include <QString>
 
@@ -13,58 +14,72 @@ class CYVOManage;
 struct _YVONOTIFYMSG;
 struct _YVOSTREAMDATA;
 
-// The clip sink of an export: writes the exported video frames of the chosen
-// devices to the export file and reports to its handlers (kind 1, the value in
-// the first parameter): 0 export session lost, 1 finished, 2 progress in
-// percent, 3 a failure code, 4 the address of the export size.
+// The receiver of one session's export: turns the plug-in's export frames into frame
+// records for the writer of the export format (1 clip container, 4 MP4 files per channel)
+// and reports to its handlers as (message, this sink, value): 0 export session lost
+// (at once), 1 export finished with its files in place, 2 progress in percent,
+// 3 export failed, 4 the address of the export size (1 to 4 on the sender's worker).
 class CYVOClipStream : public CMessageSender
 {
 public:
     enum ClipMessage { CLIP_DISCONNECTED = 0, CLIP_FINISHED = 1, CLIP_PROGRESS = 2, CLIP_FAILED = 3, CLIP_SIZE = 4 };
-    // Codes of message 3.
-    enum ClipFailure { CLIP_FILE_NOT_OPENED = 1, CLIP_FILE_NOT_WRITTEN = 2 };
+    enum Format { FORMAT_CLIP = 1, FORMAT_MP4 = 4 };
+    // Frames longer than this are taken for broken and dropped.
+    static constexpr int kMaxFrameBytes = 16 * 1024 * 1024;
 
-    CYVOClipStream(CYVOManage& session, unsigned long sessionId, long long modelId, std::vector<QString>* devices);
+    CYVOClipStream(CYVOManage& session, unsigned long sessionId, long long value, std::vector<QString>* channels);
     ~CYVOClipStream() override;
 
-    // Opens the export file when the format asks the sink to write it (bit 0).
+    // The GUIDs of the channel devices to export, in export order.
+    void SetExportChannels(const std::vector<QString>& channels);
+    std::vector<QString> GetExportChannels();
+    // Prepares the writer of the format; false (with a log line) when it cannot start.
     bool Initialize();
-    // Stops writing and closes the file.
+    // Cancels: stops the writer and removes what it wrote.
     void Uninitialize();
-    bool IsInitialized();
+    // Stops the active writer: a complete stop finishes the files and puts them in place,
+    // otherwise they are removed. True when finished files are in place.
+    bool ClipExportStop(bool complete = false);
+    void Disconnect();
 
     void OnNotifyMessage(_YVONOTIFYMSG* message);
     void OnReceive(_YVOSTREAMDATA* frame);
+    void UpdateProgress(const QDateTime& time);
 
-    void SetDevices(std::vector<QString>& devices);
-    std::vector<QString> GetDevices();
     void SetFormat(int format) { m_nFormat = format; }
     void SetStartTime(const QDateTime& time) { m_dtStart = time; }
     void SetEndTime(const QDateTime& time) { m_dtEnd = time; }
     void SetPassword(const QString& password) { m_strPassword = password; }
     void SetFilePath(const QString& path) { m_strFilePath = path; }
-    void SetIncludeViewer(bool include) { m_bIncludeViewer = include; }
+    void SetExportFlag(bool flag) { m_bExportFlag = flag; }
     CYVOManage& GetSession() const { return m_session; }
     unsigned long GetSessionID() const { return m_nSessionID; }
-    long long GetModelID() const { return m_nModelID; }
 
 private:
-    void Report(unsigned message, quint64 value);
-    void ReportProgress(long long frameSeconds);
-    void Finish();
+    // Stops the active writer; the caller holds the data lock.
+    bool StopWriter(bool complete);
+    bool InitializeClip();
+    bool InitializeMp4();
+    void Report(unsigned message, quint64 value, bool asynchronous = true);
+    // True when the frame may be handed on; logs the first frame of each fault.
+    bool IsSound(const _YVOSTREAMDATA& frame);
+    void FinishExport(bool reachedEnd);
 
     CYVOManage& m_session;
     const unsigned long m_nSessionID;
-    const long long m_nModelID;
-    QMutex m_mutex;
-    std::vector<QString> m_devices;
-    QFile m_file;
-    bool m_bInitialized = false;
-    int m_nFormat = 0;
+    std::vector<QString> m_vecChannels;
+    bool m_bStop = true;
+    bool m_bWriterActive = false;
+    QMutex m_mtData;
     QDateTime m_dtStart;
     QDateTime m_dtEnd;
+    QDateTime m_dtLastProgress;
     QString m_strPassword;
+    bool m_bExportFlag = false;
     QString m_strFilePath;
-    bool m_bIncludeViewer = false;
-    int m_nLastPercent = -1;
+    int m_nFormat = FORMAT_CLIP;
+    QMutex m_mtProgress;
+    unsigned m_nReportedFaults = 0;
+    CNVRExport m_clip;
+    Mp4Export m_mp4;
 };

@@ -156,6 +156,8 @@ CYVOManage::CYVOManage(int managerId, JV_DEVICE_TYPE type, const QString& guid, 
 
 CYVOManage::~CYVOManage()
 {
+    // An export still running ends here, before the sink and the plug-in go.
+    DisconnectExportSession();
     for (int type : {YVO_HANDLER_MESSAGE, YVO_HANDLER_STREAM}) {
         m_liveAdapter.UnregisterAllHandlers(type);
         m_searchAdapter.UnregisterAllHandlers(type);
@@ -2060,13 +2062,13 @@ bool CYVOManage::Export(int overlappedId, const QDateTime& start, const QDateTim
         clip->SetEndTime(end);
         clip->SetPassword(m_strExportPassword);
         clip->SetFilePath(m_strExportFilePath);
-        clip->SetIncludeViewer(includeViewer);
+        clip->SetExportFlag(includeViewer);
         std::vector<QString> devices;
         for (const ClipDeviceInfo& entry : m_vecClipDevices) {
             if (m_pConfig && m_pConfig->GetDevice(entry.strGuid))
                 devices.push_back(entry.strGuid);
         }
-        clip->SetDevices(devices);
+        clip->SetExportChannels(devices);
         if (!clip->Initialize())
             return false;
         m_exportAdapter.SetOverlapID(-1);
@@ -2143,28 +2145,29 @@ void CYVOManage::OnYVOExportStreamCore(unsigned long long source, _YVOSTREAMDATA
         clip->OnReceive(frame);
 }
 
-void CYVOManage::OnExportStreamNotification(unsigned message, quint64 value, quint64, quint64 context)
+void CYVOManage::OnExportStreamNotification(unsigned message, quint64, quint64 value, quint64 context)
 {
     if (!context)
         return;
     CYVOManage* session = reinterpret_cast<CYVOManage*>(context);
+    const quint64 sender = reinterpret_cast<quint64>(session);
     switch (message) {
     case CYVOClipStream::CLIP_DISCONNECTED:
-        session->NotifyMessage(EXPORT_MSG_DISCONNECTED, 0, 0, false);
+        session->NotifyMessage(EXPORT_MSG_DISCONNECTED, sender, 0, false);
         session->LogDeviceActivity(DEVLOG_DEVICE_EXPORT_FAILED, QString());
         break;
     case CYVOClipStream::CLIP_FINISHED:
-        session->NotifyMessage(EXPORT_MSG_FINISHED, 1, 1, false);
+        session->NotifyMessage(EXPORT_MSG_FINISHED, sender, 1, false);
         session->LogDeviceActivity(DEVLOG_DEVICE_EXPORT_SUCCESS, QString());
         // The finished export session is torn down by the session itself.
         session->m_innerSender.NotifyMessage(INNER_DISCONNECT_EXPORT, 0, 0, true);
         break;
-    case CYVOClipStream::CLIP_PROGRESS: session->NotifyMessage(EXPORT_MSG_PROGRESS, value, value, false); break;
+    case CYVOClipStream::CLIP_PROGRESS: session->NotifyMessage(EXPORT_MSG_PROGRESS, sender, value, false); break;
     case CYVOClipStream::CLIP_FAILED:
-        session->NotifyMessage(EXPORT_MSG_FAILED, value, value, false);
+        session->NotifyMessage(EXPORT_MSG_FAILED, sender, value, false);
         session->LogDeviceActivity(DEVLOG_DEVICE_EXPORT_FAILED, QString());
         break;
-    case CYVOClipStream::CLIP_SIZE: session->NotifyMessage(EXPORT_MSG_SIZE, value, value, false); break;
+    case CYVOClipStream::CLIP_SIZE: session->NotifyMessage(EXPORT_MSG_SIZE, sender, value, false); break;
     default: break;
     }
 }

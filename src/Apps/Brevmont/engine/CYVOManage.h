@@ -237,6 +237,12 @@ public:
     void SetExportFilePath(const QString& path) { m_strExportFilePath = path; }
     void SetExportPassword(const QString& password) { m_strExportPassword = password; }
     void SetExportFormat(int format) { m_nExportFormat = format; }
+    // Two options of the export request, kept for the export (-1 for the number by default).
+    void SetExportOptions(bool flag, int number)
+    {
+        m_bExportOption = flag;
+        m_nExportOption = number;
+    }
     std::vector<ClipDeviceInfo> GetClipDevices();
     CYVOExportAdapter& GetExportAdapter() { return m_exportAdapter; }
 
@@ -244,7 +250,7 @@ public:
     void OnYVOExportStreamCore(unsigned long long source, _YVOSTREAMDATA* frame);
     static void OnYVOExportMessage(unsigned long long source, _YVONOTIFYMSG* message, void* context);
     static void OnYVOExportStream(unsigned long long source, _YVOSTREAMDATA* frame, void* context);
-    static void OnExportStreamNotification(unsigned message, quint64 value, quint64 param, quint64 context);
+    static void OnExportStreamNotification(unsigned message, quint64 sender, quint64 value, quint64 context);
     static void OnExportInnerNotification(unsigned message, quint64 param, quint64 context);
 
     // ---- Setup and firmware upgrade --------------------------------------------
@@ -311,6 +317,8 @@ private:
     QString m_strExportPassword;
     int m_nExportFormat = 0;
     bool m_bExportStream1 = false;
+    bool m_bExportOption = false;
+    int m_nExportOption = -1;
     // ---- end of playback, searches and setup ------------------------------------
 
 private:

@@ -9,6 +9,7 @@
 #include "PirelFactory.h"
 #include "PixmapWidget.h"
 #include "QGlobalConfig.h"
+#include "QMicSpeakerDialog.h"
 #include "QPirelButton.h"
 #include "QPirelPageNavi.h"
 #include "SvContainer.h"
@@ -189,6 +190,8 @@ LivePanel::~LivePanel()
     if (GetContainer())
         CloseStreamAll();
     DestroyVistrel();
+    delete m_pMicPopup;
+    delete m_pSpeakerPopup;
 }
 
 bool LivePanel::Initialize()
@@ -461,10 +464,48 @@ void LivePanel::slotClickMenuButtons(int index)
     case DisconnectAll:
         CloseStreamAll();
         break;
+    case MicVolume:
+    case AudioVolume:
+        ToggleVolumePopup(index);
+        break;
     default:
-        // The volume popups come with the audio dialogs.
         break;
     }
+}
+
+void LivePanel::ToggleVolumePopup(int kind)
+{
+    UI::QMicSpeakerDialog*& popup = kind == 0 ? m_pMicPopup : m_pSpeakerPopup;
+    if (popup) {
+        const bool shown = popup->isVisible();
+        delete popup;
+        popup = nullptr;
+        if (shown)
+            return;
+    }
+    int level;
+    bool muted;
+    {
+        QMutexLocker locker(&m_mtMicSpeaker);
+        level = kind == 0 ? m_nMic : m_nSpeaker;
+        muted = kind == 0 ? m_bMicMute : m_bSpeakerMute;
+    }
+    popup = new UI::QMicSpeakerDialog(nullptr, kind, 1, 100, level, muted);
+    if (kind == 0) {
+        ConnectChecked(popup, SIGNAL(signalChangeMicValue(int)), this, SLOT(slotChangeMicValue(int)));
+        ConnectChecked(popup, SIGNAL(signalMicClickedMute()), this, SLOT(slotMicClickedMute()), Qt::QueuedConnection);
+        ConnectChecked(popup, SIGNAL(signalKeyPressEsc()), this, SLOT(slotMicEscPress()), Qt::QueuedConnection);
+    } else {
+        ConnectChecked(popup, SIGNAL(signalChangeSpeakerValue(int)), this, SLOT(slotChangeSpeakerValue(int)));
+        ConnectChecked(popup, SIGNAL(signalSpeakerClickedMute()), this, SLOT(slotSpeakerClickedMute()),
+                       Qt::QueuedConnection);
+        ConnectChecked(popup, SIGNAL(signalKeyPressEsc()), this, SLOT(slotSpeakerEscPress()), Qt::QueuedConnection);
+    }
+    // Left edge 5 (speaker 50) pixels into the monitor, bottom edge 6 pixels above its bottom.
+    const QPoint bottomLeft = m_pMonitor->mapToGlobal(QPoint(kind == 0 ? 5 : 50, m_pMonitor->height() - 6));
+    popup->move(bottomLeft.x(), bottomLeft.y() - popup->height());
+    popup->show();
+    popup->setFocus(Qt::OtherFocusReason);
 }
 
 void LivePanel::keyPressEvent(QKeyEvent* event)

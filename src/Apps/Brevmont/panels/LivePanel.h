@@ -30,6 +30,7 @@ class QSignalMapper;
 class QVBoxLayout;
 namespace UI {
 class PixmapWidget;
+class QMicSpeakerDialog;
 }
 
 namespace SELVANTAV2 {
@@ -146,6 +147,7 @@ public:
     QPirelButton* GetBarButton(int index) const;
     QPirelPageNavi* GetPageNavi() const { return m_pPageNavi; }
     UI::PixmapWidget* GetControlBar() const { return m_pControlBar; }
+    UI::QMicSpeakerDialog* GetVolumePopup(int kind) const { return kind == 0 ? m_pMicPopup : m_pSpeakerPopup; }
 
 signals:
     void clicked(int flag);
@@ -235,6 +237,7 @@ public slots:
     virtual void slotInstantPBFisheyeQuadWall(bool check);
     void slotShowVARuleOverlay(bool check);
     void slotShowVAObjectOverlay(bool check);
+    // The volume popups' levels, mutes and Escape.
     void slotChangeMicValue(int nValue);
     void slotMicClickedMute();
     void slotMicEscPress();
@@ -291,6 +294,8 @@ private:
     void ConnectSurface();
     void ApplyLoginButtons(quint64 authority);
     void ShowPage(int page);
+    // Opens the microphone (kind 0) or speaker popup, or closes the one that shows.
+    void ToggleVolumePopup(int kind);
     // Asks for the file and saves the picture; an unwritten file is reported.
     void SaveSnapshot(const QImage& picture, const QString& filePart);
     // Tells every shown device's session which of its views are visible and the stream
@@ -406,6 +411,8 @@ private:
     QTimer m_eventTimer;
     QTimer m_eRecordTimer;
     quint64 m_nLoginAuthority = 0;
+    UI::QMicSpeakerDialog* m_pMicPopup = nullptr;
+    UI::QMicSpeakerDialog* m_pSpeakerPopup = nullptr;
 };
 
 } // namespace SELVANTAV2

@@ -331,11 +331,7 @@ void MainPanel::slotParentMove() {}
 
 void MainPanel::adjustScreenLockDialog() {}
 
-void MainPanel::slotAboutDlg() {}
-
 void MainPanel::slotSetupDlg() {}
-
-void MainPanel::slotPreference() {}
 
 void MainPanel::slotDeviceRename(TySpDeviceInfo) {}
 

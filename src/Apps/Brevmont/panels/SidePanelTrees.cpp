@@ -1,7 +1,8 @@
 #include "SidePanelTrees.h"
 
+#include "JvDeviceTreeView.h"
+#include "JvGroupTreeView.h"
 #include "QJvSidePanel.h"
-#include "QJvTreeView.h"
 
 namespace SidePanelTrees {
 
@@ -10,11 +11,10 @@ QList<const QAbstractItemView*> DeviceAndGroupTrees(const UI::QJvSidePanel* side
     QList<const QAbstractItemView*> trees;
     if (!side)
         return trees;
-    for (const UI::QJvTreeView* tree : side->findChildren<UI::QJvTreeView*>()) {
-        const QString name = tree->objectName();
-        if (name == QLatin1String("device tree") || name == QLatin1String("group tree"))
-            trees << tree;
-    }
+    if (const QAbstractItemView* devices = side->getDeviceTreePtr())
+        trees << devices;
+    if (const QAbstractItemView* groups = side->getGroupTreePtr())
+        trees << groups;
     return trees;
 }
 

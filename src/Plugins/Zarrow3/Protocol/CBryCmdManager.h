@@ -5,6 +5,8 @@
 #include "IBryPacketDispatcher.h"
 #include "PACKET_HEADER.h"
 
+#include <atomic>
+
 // A session of the binary command protocol: connects, sends its login request,
 // reads the login reply, then runs the receive loop with the session's own
 // packet handlers over everything it reads.
@@ -21,6 +23,9 @@ public:
 
     // The host of an address that parses as a URL with a host, else the address itself.
     static QString HostOf(const QString& address);
+    // Logged in; read without the state mutex.
+    bool IsLinked() const { return m_link.load() == kConnected; }
+
     // A target that can be connected: a port and a host.
     static bool IsUsable(const QString& address, int port) { return port > 0 && port <= 0xFFFF && !address.isEmpty(); }
 
@@ -30,6 +35,12 @@ protected:
     // Starts connecting to the target; the caller holds the state mutex and has set the state.
     void BeginConnect(const Target& target);
     void ClearLoggedIn() { m_loggedIn = false; }
+    // Sets the state and its copy that callers read without the state mutex; under the state mutex.
+    void SetLink(State state)
+    {
+        m_state = state;
+        m_link = state;
+    }
 
     // The login reply, under the state mutex. False takes the error path.
     virtual bool OnLoginReply(const PACKET_HEADER& reply, bool accepted) = 0;
@@ -44,4 +55,5 @@ private:
     const SocketOptions m_options;
     Target m_target;
     bool m_loggedIn = false;
+    std::atomic<int> m_link{kNeverConnected};
 };

@@ -78,6 +78,11 @@ void CBryConnection::CloseSocket()
     Retire(CurrentGeneration());
 }
 
+void CBryConnection::FailCurrent(const char* where, const asio::error_code& error)
+{
+    FailGeneration(CurrentGeneration(), where, error);
+}
+
 void CBryConnection::async_request_command(std::vector<uint8_t> request)
 {
     std::lock_guard<std::mutex> lock(m_queueMutex);

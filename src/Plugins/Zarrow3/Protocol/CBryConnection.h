@@ -51,6 +51,9 @@ protected:
     // Cancels and closes the socket; later completions of it have no effect. The
     // caller holds the state mutex.
     void CloseSocket();
+    // Takes the error path for the connection as it is now (a reply that did not
+    // come in time). Call without the state mutex.
+    void FailCurrent(const char* where, const asio::error_code& error);
     // Queues a request; dropped when the socket is not open.
     void async_request_command(std::vector<uint8_t> request);
 

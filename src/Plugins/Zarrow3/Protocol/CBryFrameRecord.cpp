@@ -1,7 +1,10 @@
 #include "CBryFrameRecord.h"
 
 #include "CCameraHandlerManager.h"
+#include "RECEIVE_BUF.h"
 #include "YVODefine.h"
+
+#include <QDebug>
 
 #include <algorithm>
 
@@ -50,6 +53,39 @@ void CBryFrameRecord::AudioInfo(const PACKET_HEADER& header, _YVODATAAUDIO& audi
     audio.nCodec = header.Type() == Bry::kTypeAudio2 ? uint32_t(YVO_AUDIO_G711U) : 0;
     audio.nSampleRate = kAudioRate;
     audio.nClockRate = kAudioRate;
+}
+
+void CBryFrameRecord::RecordedVideo(const RECEIVE_BUF& frame, bool withFlags, const char* caller,
+                                    _YVODATAVIDEO& video, _YVOSTREAMDATA& data)
+{
+    const PACKET_HEADER& header = frame.header;
+    if (!VideoInfo(header, withFlags, video))
+        qDebug("[%s] INFO - Unknown Decoder Type %u", caller, header.U8(kVideoCodecOffset));
+    if (video.nFrameType == 0)
+        qDebug("[%s] INFO - Unknown Frame Type %u", caller, header.U32(kVideoKindOffset));
+    const QDateTime time = WallClock(header.bytes);
+    data.nOrigin = YVO_STREAM_RECORDED;
+    data.nMediaType = YVO_MEDIA_VIDEO;
+    data.nChannel = header.U32(kVideoChannelOffset);
+    data.pData = const_cast<uint8_t*>(frame.pData);
+    data.nLength = int32_t(header.U32(Bry::kOffsetCode));
+    data.pInfo = &video;
+    data.tmReceive.time = time.isValid() ? time.toSecsSinceEpoch() : 0;
+    data.tmReceive.millitm = Milliseconds(header.U32(kVideoMicrosecondsOffset));
+}
+
+void CBryFrameRecord::RecordedAudio(const RECEIVE_BUF& frame, _YVODATAAUDIO& audio, _YVOSTREAMDATA& data)
+{
+    const PACKET_HEADER& header = frame.header;
+    AudioInfo(header, audio);
+    data.nOrigin = YVO_STREAM_RECORDED;
+    data.nMediaType = YVO_MEDIA_AUDIO;
+    data.nChannel = header.U32(kAudioChannelOffset);
+    data.pData = const_cast<uint8_t*>(frame.pData) + kAudioPrefixSize;
+    data.nLength = int32_t(header.U32(Bry::kOffsetCode) - kAudioPrefixSize);
+    data.pInfo = &audio;
+    data.tmReceive.time = header.U32(kAudioSecondsOffset);
+    data.tmReceive.millitm = Milliseconds(header.U32(kAudioMicrosecondsOffset));
 }
 
 void CBryFrameRecord::ReportStream(CCameraHandlerManager& handlers, unsigned long long source, uint32_t type,

@@ -7,8 +7,10 @@
 #include <cstdint>
 
 class CCameraHandlerManager;
+struct RECEIVE_BUF;
 struct _YVODATAAUDIO;
 struct _YVODATAVIDEO;
+struct _YVOSTREAMDATA;
 
 // The fields of the recorders' video (and picture) and audio frame headers, and the
 // parts of the plug-in's frame records made from them, for the live and the search
@@ -44,6 +46,13 @@ public:
     static QDateTime WallClock(const uint8_t* header);
     // G.711 mu-law for the second audio type, no codec for the first; 8 kHz.
     static void AudioInfo(const PACKET_HEADER& header, _YVODATAAUDIO& audio);
+    // A recorded video frame as a stream record over the frame's payload, timed by the
+    // recorder's wall clock; the record's information is video. Logs an unknown codec
+    // tag or frame kind, as the caller.
+    static void RecordedVideo(const RECEIVE_BUF& frame, bool withFlags, const char* caller, _YVODATAVIDEO& video,
+                              _YVOSTREAMDATA& data);
+    // A recorded audio frame (its seconds already on the wall clock) without the payload's prefix.
+    static void RecordedAudio(const RECEIVE_BUF& frame, _YVODATAAUDIO& audio, _YVOSTREAMDATA& data);
     // Message 3 (stream opened) or 4 (closed) with the channel and stream data type.
     static void ReportStream(CCameraHandlerManager& handlers, unsigned long long source, uint32_t type, int channel,
                              uint64_t dataType);

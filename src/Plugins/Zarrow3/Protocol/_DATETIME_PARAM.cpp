@@ -14,6 +14,18 @@ _DATETIME_PARAM _DATETIME_PARAM::From(const QDateTime& time)
     return param;
 }
 
+QDateTime _DATETIME_PARAM::ToWallClock() const
+{
+    return QDateTime(QDate(int(year), int(month), int(day)), QTime(int(hour), int(minute), int(second)), Qt::UTC);
+}
+
+void _DATETIME_PARAM::PutBytes(uint8_t* place) const
+{
+    const uint32_t fields[] = {year - 2000, month, day, hour, minute, second};
+    for (size_t i = 0; i < 6; ++i)
+        place[i] = uint8_t(fields[i]);
+}
+
 uint32_t BRY_PACKED_TIME(const _DATETIME_PARAM& time)
 {
     return ((time.year - 2000) & 0x3F) | (time.month & 0xF) << 6 | (time.day & 0x1F) << 10

@@ -15,6 +15,14 @@ struct _DATETIME_PARAM {
 
     // The fields of the date-time as it reads in its own time spec.
     static _DATETIME_PARAM From(const QDateTime& time);
+    // The wall-clock fields of an instant handed over in a parameter document: the
+    // fields it reads in UTC, never converted to the workstation's zone.
+    static _DATETIME_PARAM WallClockOf(const QDateTime& instant) { return From(instant.toUTC()); }
+
+    // The fields as a date-time labelled UTC; invalid when they are no date and time.
+    QDateTime ToWallClock() const;
+    // Six bytes at the place: year - 2000, month, day, hour, minute, second.
+    void PutBytes(uint8_t* place) const;
 };
 
 // The 32-bit form of a date-time in control requests: year - 2000 (mod 64) in bits

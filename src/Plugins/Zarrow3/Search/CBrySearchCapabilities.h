@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CBryDstEnd.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -15,12 +17,9 @@ struct CBrySearchCapabilities {
     bool s2 = false;
     bool dualRecording = false;
     bool syncPlayback = false;
-    uint8_t dstMonth = 0;
-    uint8_t dstDay = 0;
-    uint8_t dstHour = 0;
+    CBryDstEnd dstEnd;
 
     void Parse(const QString& text);
     // A reply without text withdraws the play-pause form and the searches.
     void ClearTextOffers();
-    bool KnowsDstEnd() const { return dstMonth != 0 && dstDay != 0 && dstHour != 0; }
 };

@@ -98,12 +98,6 @@ void CBrySearchCmdManager::SetOemCode(uint32_t oemCode)
     m_oemCode = oemCode;
 }
 
-void CBrySearchCmdManager::SetLink(State state)
-{
-    m_state = state;
-    m_link = state;
-}
-
 bool CBrySearchCmdManager::IsReady() const
 {
     return IsLinked() && Capabilities().s2;
@@ -113,6 +107,12 @@ CBrySearchCapabilities CBrySearchCmdManager::Capabilities() const
 {
     std::lock_guard<std::mutex> lock(m_sessionMutex);
     return m_capabilities;
+}
+
+CBryCmdManager::Target CBrySearchCmdManager::LastTarget() const
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    return m_target;
 }
 
 CBrySearchStore CBrySearchCmdManager::Store(CBrySearchStore::Kind kind) const
@@ -195,7 +195,7 @@ bool CBrySearchCmdManager::OnLoginReply(const PACKET_HEADER& reply, bool accepte
     {
         std::lock_guard<std::mutex> lock(m_sessionMutex);
         m_requests.ClearAll();
-        m_capabilities.dstMonth = m_capabilities.dstDay = m_capabilities.dstHour = 0;
+        m_capabilities.dstEnd = CBryDstEnd();
     }
     m_firstSection = false;
     async_request_command(CBrySearchRequest::Words(BRY_DVR_CTL_CMD_INFO, {kCapabilityRequest}));

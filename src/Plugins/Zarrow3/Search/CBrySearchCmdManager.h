@@ -40,7 +40,6 @@ public:
     // False, changing nothing, for port 0 or an empty address; true while connecting or connected.
     bool Connect(const QString& address, int port, const QByteArray& user, const QByteArray& password);
     void Disconnect(bool notify);
-    bool IsLinked() const { return m_link.load() == kConnected; }
     // Logged in and the recorder announced the S2 interface (message 1 was due).
     bool IsReady() const;
 
@@ -98,6 +97,8 @@ public:
     void SetForward(bool forward) { m_forward = forward; }
     bool IsForward() const { return m_forward.load(); }
     CBrySearchCapabilities Capabilities() const;
+    // The address, port and login of the last Connect.
+    Target LastTarget() const;
 
 private:
     using Buffer = CBrySearchRequest::Buffer;
@@ -130,14 +131,12 @@ private:
     void LaterMessage(uint32_t type, uint64_t param = 0);
     void RunLater();
     void ResetSession();
-    void SetLink(State state);
     bool Waitable(const char* operation) const;
 
     CBryOwnerGate<IBrySearchOwner> m_owner;
     const CBrySearchLimits m_limits;
     Target m_target;
     uint32_t m_oemCode = 0;
-    std::atomic<int> m_link{kNeverConnected};
     CBryWait m_done;
     CBryWait m_pause;
 

@@ -16,6 +16,8 @@ struct CBrySearchLimits {
     CBryWait::Duration requestLimit{20000};
     // Hour and minute answers within this long of an hour query come from the stored data.
     CBryWait::Duration hourCache{30000};
+    // Each read (and the connect) of an export size session.
+    CBryWait::Duration sizeReadWait{3000};
     // Outstanding 1-minute, 30-minute and 1-day requests kept at the most.
     size_t maxPendingRequests = 64;
 };

@@ -15,13 +15,6 @@ constexpr uint32_t kFirstSectionMark = 99;
 constexpr uint32_t kVATypesField = 64;
 constexpr size_t kPosBodyOffset = Bry::kHeaderSize;
 
-void PutTimeBytes(CBryRequest::Buffer& packet, size_t offset, const _DATETIME_PARAM& time)
-{
-    const uint32_t fields[] = {time.year - 2000, time.month, time.day, time.hour, time.minute, time.second};
-    for (size_t i = 0; i < 6; ++i)
-        packet[offset + i] = uint8_t(fields[i]);
-}
-
 // The item of the filter with every key text removed, as a number (0 when it is none).
 uint32_t Flag(const CStrList& items, int index, const char* key)
 {
@@ -51,7 +44,7 @@ CBrySearchRequest::Buffer CBrySearchRequest::Playback(uint32_t code, uint32_t ov
                                                       const _DATETIME_PARAM& time, bool firstSection)
 {
     Buffer packet = Words(code, {overlapId, mask});
-    PutTimeBytes(packet, kTimeOffset, time);
+    time.PutBytes(packet.data() + kTimeOffset);
     if (firstSection)
         Bry::PutU32(packet.data(), kSectionOffset, kFirstSectionMark);
     return packet;

@@ -16,12 +16,6 @@ enum SpeedCode : uint32_t {
     kS2Rewind = 95,
 };
 
-// The wall-clock fields of a date-time handed over as an instant: labelled UTC, never converted.
-_DATETIME_PARAM WallClock(const QDateTime& time)
-{
-    return _DATETIME_PARAM::From(time.toUTC());
-}
-
 } // namespace
 
 CBrySearchUIThread::CBrySearchUIThread(const CBrySearchLimits& limits)
@@ -223,7 +217,7 @@ bool CBrySearchUIThread::GetEventCount(const std::list<int>& channels, const std
     if (!guard.Acquired())
         return false;
     qDebug() << "[CBrySearchUIThread::GetEventCount] INFO -" << start << end;
-    return m_connection->GetEventCount(ChannelMask(channels), EventMask(types), WallClock(start), WallClock(end),
+    return m_connection->GetEventCount(ChannelMask(channels), EventMask(types), _DATETIME_PARAM::WallClockOf(start), _DATETIME_PARAM::WallClockOf(end),
                                        uint32_t(overlapId))
            && WaitTotal(CBrySearchStore::kEvents, count);
 }
@@ -236,7 +230,7 @@ bool CBrySearchUIThread::GetEvents(const std::list<int>& channels, const std::ve
         return false;
     bool needsWait = false;
     if (!m_connection->GetEventData(ChannelMask(channels), EventMask(types), uint32_t(first), uint32_t(last),
-                                    WallClock(start), WallClock(end), uint32_t(overlapId), needsWait))
+                                    _DATETIME_PARAM::WallClockOf(start), _DATETIME_PARAM::WallClockOf(end), uint32_t(overlapId), needsWait))
         return false;
     return !needsWait || m_connection->PollingMsg(m_limits.searchWait);
 }
@@ -247,7 +241,7 @@ bool CBrySearchUIThread::GetVAEventCount(const std::list<int>& channels, const s
     CBryWaitGuard guard(m_waiting);
     if (!guard.Acquired())
         return false;
-    return m_connection->GetVAEventCount(ChannelMask(channels), VATypes(types), WallClock(start), WallClock(end),
+    return m_connection->GetVAEventCount(ChannelMask(channels), VATypes(types), _DATETIME_PARAM::WallClockOf(start), _DATETIME_PARAM::WallClockOf(end),
                                          uint32_t(overlapId))
            && WaitTotal(CBrySearchStore::kVA, count);
 }
@@ -260,7 +254,7 @@ bool CBrySearchUIThread::GetVAEvents(const std::list<int>& channels, const std::
         return false;
     bool needsWait = false;
     if (!m_connection->GetVAEventData(ChannelMask(channels), VATypes(types), uint32_t(first), uint32_t(last),
-                                      WallClock(start), WallClock(end), uint32_t(overlapId), needsWait))
+                                      _DATETIME_PARAM::WallClockOf(start), _DATETIME_PARAM::WallClockOf(end), uint32_t(overlapId), needsWait))
         return false;
     return !needsWait || m_connection->PollingMsg(m_limits.searchWait);
 }
@@ -272,7 +266,7 @@ bool CBrySearchUIThread::GetPosEventCount(const std::list<int>& channels, const 
     CBryWaitGuard guard(m_waiting);
     if (!guard.Acquired())
         return false;
-    return m_connection->GetPosEventCount(ChannelMask(channels), WallClock(start), WallClock(end),
+    return m_connection->GetPosEventCount(ChannelMask(channels), _DATETIME_PARAM::WallClockOf(start), _DATETIME_PARAM::WallClockOf(end),
                                           uint32_t(overlapId), filter, uint32_t(pageSize))
            && WaitTotal(CBrySearchStore::kPos, count);
 }
@@ -284,7 +278,7 @@ bool CBrySearchUIThread::GetPosEvents(const std::list<int>& channels, int first,
     if (!guard.Acquired())
         return false;
     bool needsWait = false;
-    if (!m_connection->GetPosEventData(ChannelMask(channels), uint32_t(first), WallClock(start), WallClock(end),
+    if (!m_connection->GetPosEventData(ChannelMask(channels), uint32_t(first), _DATETIME_PARAM::WallClockOf(start), _DATETIME_PARAM::WallClockOf(end),
                                        uint32_t(overlapId), filter, uint32_t(pageSize), needsWait))
         return false;
     return !needsWait || m_connection->PollingMsg(m_limits.searchWait);

@@ -1,8 +1,10 @@
 #include "CYVOSearch.h"
 
+#include "CBryExportSizeSession.h"
 #include "CBrySearchCmdManager.h"
 #include "CBrySearchUIThread.h"
 #include "CXmlSerializer.h"
+#include "CYVOExportCalcSizeParam.h"
 #include "CYVOSearchConnParam.h"
 #include "CYVOSearchOverlappedInfoParam.h"
 #include "CYVOSearchRecStatusParam.h"
@@ -196,13 +198,7 @@ void CYVOSearch::StatusHours(const QDateTime& time, CYVOSearchRecStatusParam& pa
 
 QDateTime CYVOSearch::RepeatedHour(int year) const
 {
-    const CBrySearchCapabilities capabilities = m_connection->Capabilities();
-    if (!capabilities.KnowsDstEnd())
-        return QDateTime();
-    const QDate day(year, capabilities.dstMonth, capabilities.dstDay);
-    if (!day.isValid() || capabilities.dstHour > 23)
-        return QDateTime();
-    return QDateTime(day, QTime(capabilities.dstHour, 0), Qt::UTC).addSecs(-3600);
+    return m_connection->Capabilities().dstEnd.RepeatedHour(year);
 }
 
 void CYVOSearch::StatusMinutes(const QDateTime& time, CYVOSearchRecStatusParam& param)
@@ -335,8 +331,21 @@ int CYVOSearch::QueryEvents(QString, QString*)
     return 0;
 }
 
-long long CYVOSearch::CalcExportDataSize(QString)
+long long CYVOSearch::CalcExportDataSize(QString request)
 {
-    // The export size is measured by a session of its own, which this object does not open.
+    CYVOExportCalcSizeParam param;
+    if (!IsConnected() || !CXmlSerializer::FromXml(request, &param))
+        return 0;
+    m_records.ClearOverlap();
+    CBryCmdManager::Target target = m_connection->LastTarget();
+    target.login.connectionClass = param.bStream1 ? CBryRequest::kClassMainStream : CBryRequest::kClassOther;
+    int64_t size = -1;
+    CBryExportSizeSession session(m_limits.sizeReadWait);
+    const CBryExportSizeSession::Result result = session.GetSyncSessionCalcExportDataSize(
+        target, _DATETIME_PARAM::WallClockOf(param.dtStartTime), _DATETIME_PARAM::WallClockOf(param.dtEndTime),
+        CBrySearchUIThread::ChannelMask(param.listChannels), size);
+    m_exportSize = result == CBryExportSizeSession::Size ? size : -1;
+    Notify(YVO_MSG_EXPORT_SIZE, reinterpret_cast<uint64_t>(&m_exportSize));
+    // The size comes as message 73 only.
     return 0;
 }

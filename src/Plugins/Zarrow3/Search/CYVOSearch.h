@@ -119,4 +119,7 @@ private:
     QDateTime m_seekTime;
     qint64 m_hourRequestMs = 0;
     int m_selectedOverlapId = -1;
+
+    // The byte count message 73 points at: of the last size session, -1 when it failed.
+    int64_t m_exportSize = -1;
 };

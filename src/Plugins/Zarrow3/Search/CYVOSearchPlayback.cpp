@@ -266,43 +266,20 @@ void CYVOSearch::OnPlaybackStream(const RECEIVE_BUF& frame)
 
 void CYVOSearch::DeliverVideo(const RECEIVE_BUF& frame, bool picture)
 {
-    const PACKET_HEADER& header = frame.header;
     _YVODATAVIDEO video;
-    if (!CBryFrameRecord::VideoInfo(header, !picture, video))
-        qDebug("[CYVOSearch::DeliverVideo] unknown decoder type %u", header.U8(CBryFrameRecord::kVideoCodecOffset));
-    if (video.nFrameType == 0)
-        qDebug("[CYVOSearch::DeliverVideo] unknown frame type %u", header.U32(CBryFrameRecord::kVideoKindOffset));
-    const QDateTime time = CBryFrameRecord::WallClock(header.bytes);
-    if (!picture && time.isValid())
-        m_lastFrameMs = time.toMSecsSinceEpoch();
-
     _YVOSTREAMDATA data;
-    data.nOrigin = YVO_STREAM_RECORDED;
+    CBryFrameRecord::RecordedVideo(frame, !picture, "CYVOSearch::DeliverVideo", video, data);
+    if (!picture && data.tmReceive.time != 0)
+        m_lastFrameMs = data.tmReceive.time * 1000;
     data.nMediaType = picture ? YVO_MEDIA_THUMBNAIL : YVO_MEDIA_VIDEO;
-    data.nChannel = header.U32(CBryFrameRecord::kVideoChannelOffset);
-    data.pData = const_cast<uint8_t*>(frame.pData);
-    data.nLength = int32_t(header.U32(Bry::kOffsetCode));
-    data.pInfo = &video;
-    data.tmReceive.time = time.isValid() ? time.toSecsSinceEpoch() : 0;
-    data.tmReceive.millitm = CBryFrameRecord::Milliseconds(header.U32(CBryFrameRecord::kVideoMicrosecondsOffset));
     data.nSyncPlay = picture ? 0 : m_syncPlayback.load();
     NotifyStream(Source(), &data);
 }
 
 void CYVOSearch::DeliverAudio(const RECEIVE_BUF& frame)
 {
-    const PACKET_HEADER& header = frame.header;
     _YVODATAAUDIO audio;
-    CBryFrameRecord::AudioInfo(header, audio);
-
     _YVOSTREAMDATA data;
-    data.nOrigin = YVO_STREAM_RECORDED;
-    data.nMediaType = YVO_MEDIA_AUDIO;
-    data.nChannel = header.U32(CBryFrameRecord::kAudioChannelOffset);
-    data.pData = const_cast<uint8_t*>(frame.pData) + CBryFrameRecord::kAudioPrefixSize;
-    data.nLength = int32_t(header.U32(Bry::kOffsetCode) - CBryFrameRecord::kAudioPrefixSize);
-    data.pInfo = &audio;
-    data.tmReceive.time = header.U32(CBryFrameRecord::kAudioSecondsOffset);
-    data.tmReceive.millitm = CBryFrameRecord::Milliseconds(header.U32(CBryFrameRecord::kAudioMicrosecondsOffset));
+    CBryFrameRecord::RecordedAudio(frame, audio, data);
     NotifyStream(Source(), &data);
 }

@@ -135,13 +135,18 @@ TySpDeviceInfo CEngineFixture::AddCamera(const QString& mainUri)
     return camera;
 }
 
-TySpDeviceInfo CEngineFixture::AddRecorder(int channels)
+TySpDeviceInfo CEngineFixture::RecorderRecord(int model, int channels)
 {
     TySpDeviceInfo recorder(new DEVICE_INFO);
     recorder->SetDeviceType(JV_DEVICE_TYPE_ARDOVA_NVR);
-    recorder->SetDeviceName(QStringLiteral("recorder %1").arg(++m_nDevices));
-    recorder->SetYVOModelID(kRecorderModel);
+    recorder->SetYVOModelID(model);
     recorder->SetGuid(QGlobalConfig::CreateGUID());
+    AddCameras(recorder, channels);
+    return recorder;
+}
+
+QList<TySpDeviceInfo> CEngineFixture::AddCameras(const TySpDeviceInfo& recorder, int channels)
+{
     QList<TySpDeviceInfo> children;
     for (int channel = 0; channel < channels; ++channel) {
         TySpDeviceInfo child(new DEVICE_INFO);
@@ -152,8 +157,16 @@ TySpDeviceInfo CEngineFixture::AddRecorder(int channels)
         recorder->GetChildDevices().append(child);
         children << child;
     }
+    return children;
+}
+
+TySpDeviceInfo CEngineFixture::AddRecorder(int channels)
+{
+    TySpDeviceInfo recorder = RecorderRecord(kRecorderModel, channels);
+    recorder->SetDeviceName(QStringLiteral("recorder %1").arg(++m_nDevices));
+    const QList<TySpDeviceInfo> children = recorder->GetChildDevices();
     config->CreateDevice(recorder, false, true);
-    for (TySpDeviceInfo& child : children) {
+    for (TySpDeviceInfo child : children) {
         child->SetManagerID(recorder->GetManagerID());
         config->CreateDevice(child, false, true);
     }

@@ -52,6 +52,10 @@ public:
     TySpDeviceInfo AddCamera(const QString& mainUri = QStringLiteral("rtsp://127.0.0.1:8554/live/main"));
     // A recorder with channel cameras 0..channels-1.
     TySpDeviceInfo AddRecorder(int channels);
+    // A recorder record of the model with its channel records (channel 0 upwards) as children.
+    static TySpDeviceInfo RecorderRecord(int model, int channels);
+    // Camera records of the recorder's channels, added as its children (not stored).
+    static QList<TySpDeviceInfo> AddCameras(const TySpDeviceInfo& recorder, int channels);
     CYVOManage* SessionOf(const TySpDeviceInfo& device);
     void NotifyMessage(CYVOManage* session, unsigned int type, unsigned long long param = 0, int value = 0);
 

@@ -6,7 +6,10 @@
 #include "CVistrelSurface.h"
 #include "LivePanel.h"
 #include "QJvSidePanel.h"
-#include "QJvTreeItemModel.h"
+#include "JvDeviceTreeView.h"
+#include "QJvTreeDragReader.h"
+#include "QMicSpeakerDialog.h"
+#include "QPirelButton.h"
 #include "QJvTreeView.h"
 #include "eTreeDataType.h"
 #include "MainPanel.h"
@@ -97,6 +100,7 @@ private slots:
     void sharedStreamClosesWithItsLastView();
     void loginWithoutLiveRightReplacesThePanel();
     void ptzGesturesReachThePlugin();
+    void volumeButtonOpensAndClosesItsPopup();
     void dropsConnectOnlyLiveRowsOfTheOwnTrees_data();
     void dropsConnectOnlyLiveRowsOfTheOwnTrees();
 
@@ -408,33 +412,53 @@ void tst_LivePanels::dropsConnectOnlyLiveRowsOfTheOwnTrees()
     QFETCH(bool, connects);
     TySpDeviceInfo camera = m_rig->engine.AddCamera();
     UI::QJvSidePanel* side = m_window->GetMainPanel(0)->getSidePanelWidget();
-    UI::QJvTreeView own(side);
-    own.setObjectName(QStringLiteral("device tree"));
-    UI::QJvTreeView other;
-    other.setObjectName(QStringLiteral("other tree"));
-    UI::QJvTreeItemModel model;
+    QAbstractItemView* own = side->getDeviceTreePtr();
+    QVERIFY(own);
+    // The camera's row in the device tree's own model.
+    auto* model = const_cast<QStandardItemModel*>(UI::QJvTreeDragReader::ItemModel(own->model()));
+    QVERIFY(model);
     auto* row = new QStandardItem(camera->GetDeviceName(true));
     row->setData(UI::TREE_DEVICE, UI::TREE_KIND_ROLE);
     row->setData(QVariant::fromValue<LPDEVICE_INFO>(camera.data()), UI::TREE_RECORD_ROLE);
-    model.appendRow(row);
-    own.setModel(&model);
-    other.setModel(&model);
-    std::unique_ptr<QMimeData> dragged(model.mimeData({model.index(0, 0)}));
-    if (reloaded) {
-        model.clear();
-        model.appendRow(new QStandardItem(QStringLiteral("rebuilt")));
-    }
+    model->appendRow(row);
+    UI::QJvTreeView other;
+    other.setModel(model);
+    std::unique_ptr<QMimeData> dragged(model->mimeData({row->index()}));
+    if (reloaded)
+        model->removeRow(row->row());
     // The surface hands over a copy of the drop whose data the panel reads later.
     auto* data = new QMimeData;
     for (const QString& format : dragged->formats())
         data->setData(format, dragged->data(format));
     auto* drop = new QDropEvent(QPointF(5, 5), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
-    QObject* from = source == "device tree" ? static_cast<QObject*>(&own)
+    QObject* from = source == "device tree" ? static_cast<QObject*>(own)
                     : source == "other tree" ? static_cast<QObject*>(&other)
                                              : nullptr;
     Live()->slotDropEvent(drop, from, 3);
     delete data;
     QCOMPARE(Live()->GetDeviceID(3), connects ? camera->GetGuid() : QString());
+    if (!reloaded)
+        model->removeRow(row->row());
+}
+
+void tst_LivePanels::volumeButtonOpensAndClosesItsPopup()
+{
+    SELVANTAV2::LivePanel* live = Live();
+    for (int kind : {0, 1}) {
+        QPirelButton* button = live->GetBarButton(kind);
+        button->click();
+        QPointer<UI::QMicSpeakerDialog> first = live->GetVolumePopup(kind);
+        QVERIFY(first && first->isVisible());
+        QVERIFY(first->mapToGlobal(QPoint(0, first->height())).y() <= live->mapToGlobal(QPoint(0, live->height())).y());
+        button->click();
+        QVERIFY(!first);
+        QVERIFY(!live->GetVolumePopup(kind));
+        button->click();
+        QVERIFY(live->GetVolumePopup(kind) && live->GetVolumePopup(kind)->isVisible());
+        // Escape in the popup acts as the button: it closes.
+        emit live->GetVolumePopup(kind)->signalKeyPressEsc();
+        QTRY_VERIFY(!live->GetVolumePopup(kind));
+    }
 }
 
 QTEST_MAIN(tst_LivePanels)

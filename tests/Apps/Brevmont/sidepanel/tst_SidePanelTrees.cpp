@@ -343,8 +343,12 @@ QStringList tst_SidePanelTrees::Restarted()
     environment.insert(QStringLiteral("SIDE_PANEL_PROBE"), QStringLiteral("1"));
     restart.setProcessEnvironment(environment);
     restart.start(QCoreApplication::applicationFilePath(), QStringList());
-    if (!restart.waitForFinished(120000) || restart.exitCode() != 0)
-        return {QStringLiteral("restart failed: ") + QString::fromUtf8(restart.readAllStandardError().right(2000))};
+    if (!restart.waitForFinished(120000) || restart.exitCode() != 0) {
+        const QString failure = QStringLiteral("restart failed (exit %1): ").arg(restart.exitCode())
+            + QString::fromUtf8(restart.readAllStandardError().right(2000));
+        qWarning().noquote() << failure;
+        return {failure};
+    }
     QStringList lines;
     for (const QString& line : QString::fromUtf8(restart.readAllStandardOutput()).split(QLatin1Char('\n'))) {
         if (line.startsWith(QLatin1String("tree ")))

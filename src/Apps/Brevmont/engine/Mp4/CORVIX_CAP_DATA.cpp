@@ -31,6 +31,8 @@ uint32_t AudioCodecOf(uint32_t pluginCodec)
     }
 }
 
+} // namespace
+
 void FillCalendar(CAP_CALENDAR& calendar, int64_t seconds)
 {
     const QDateTime time = QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC);
@@ -46,9 +48,12 @@ void FillCalendar(CAP_CALENDAR& calendar, int64_t seconds)
     calendar.wMilliseconds = 0;
 }
 
-} // namespace
-
 bool FillCapData(CORVIX_CAP_DATA& record, const _YVOSTREAMDATA& frame)
+{
+    return FillCapData(record, frame, frame.tmFrame);
+}
+
+bool FillCapData(CORVIX_CAP_DATA& record, const _YVOSTREAMDATA& frame, const _YVOTIMEB& stamp)
 {
     std::memset(&record, 0, sizeof(record));
     const _YVODATAVIDEO* video = frame.Video();
@@ -56,9 +61,9 @@ bool FillCapData(CORVIX_CAP_DATA& record, const _YVOSTREAMDATA& frame)
     if (!video && !audio)
         return false;
     record.nChannel = static_cast<int32_t>(frame.nChannel);
-    FillCalendar(record.stTime, frame.tmFrame.time);
-    record.nSeconds = frame.tmFrame.time;
-    record.nMilliseconds = frame.tmFrame.millitm;
+    FillCalendar(record.stTime, stamp.time);
+    record.nSeconds = stamp.time;
+    record.nMilliseconds = stamp.millitm;
     record.pData = frame.pData;
     record.nLength = frame.nLength;
     if (video) {

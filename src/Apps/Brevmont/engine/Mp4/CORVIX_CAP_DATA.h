@@ -4,6 +4,7 @@
 #include <cstdint>
 
 struct _YVOSTREAMDATA;
+struct _YVOTIMEB;
 
 // The engine's own frame record on its way from a stream sink to a file writer.
 // It lives in this namespace so that it never meets the device communication
@@ -88,9 +89,15 @@ static_assert(offsetof(CORVIX_CAP_DATA, nWidth) == 148, "record layout");
 static_assert(offsetof(CORVIX_CAP_DATA, bFlush) == 158, "record layout");
 static_assert(sizeof(CORVIX_CAP_DATA) == 168, "record layout");
 
+// The UTC calendar fields of a time in seconds since 1970-01-01 UTC (millisecond 0).
+void FillCalendar(CAP_CALENDAR& calendar, int64_t seconds);
+
 // Builds the record of a video or audio stream frame: zeroed, then channel, UTC calendar
 // time, seconds and milliseconds, codec, payload (not copied) and the media fields.
 // False for other media types (the record is then zeroed only).
 bool FillCapData(CORVIX_CAP_DATA& record, const _YVOSTREAMDATA& frame);
+// The same with the frame time taken from the given stamp of the frame (a recorded frame
+// carries its recording time in its first stamp, the receive stamp).
+bool FillCapData(CORVIX_CAP_DATA& record, const _YVOSTREAMDATA& frame, const _YVOTIMEB& stamp);
 
 } // namespace Engine

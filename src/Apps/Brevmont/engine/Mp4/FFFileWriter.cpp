@@ -62,7 +62,8 @@ void FFFileWriter::setFilePath(const char* path)
 int FFFileWriter::open(const char* path, FileWriterOpenParam& param)
 {
     QMutexLocker locker(&m_mutexFFmpegInit);
-    const int allocated = avformat_alloc_output_context2(&m_context, nullptr, nullptr, path);
+    const int allocated = avformat_alloc_output_context2(
+        &m_context, nullptr, m_strFormatName.empty() ? nullptr : m_strFormatName.c_str(), path);
     if (allocated < 0 || !m_context) {
         qDebug("[FFFileWriter::open] avformat_alloc_output_context2 failed, err: %d, %s", allocated,
                ErrorText(allocated).constData());

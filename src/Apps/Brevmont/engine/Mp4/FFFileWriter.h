@@ -33,6 +33,8 @@ public:
     void setFilePath(const char* path);
     // Before the first record: whether the file is written in fragments.
     void setFragmented(bool fragmented) { m_bFragmented = fragmented; }
+    // Before the first record: the container format by name, for a path whose extension names none.
+    void setFormatName(const char* name) { m_strFormatName = name ? name : ""; }
     int open(const char* path, FileWriterOpenParam& param) override;
     // Finishes the file; the writer takes no records afterwards.
     int close() override;
@@ -58,6 +60,7 @@ private:
     AVStream* m_audioTrack = nullptr;
     AVPacket* m_packet = nullptr;
     std::string m_strFilePath;
+    std::string m_strFormatName;
     bool m_bFragmented = false;
     bool m_bClosed = false;
     bool m_bHeaderWritten = false;

@@ -4,6 +4,20 @@
 #include "FFFileWriter.h"
 #include "QGlobalConfig.h"
 
+#include <QDebug>
+#include <QFile>
+
+#include <cstdio>
+
+namespace {
+
+QString StagingName(const QString& fileName)
+{
+    return fileName + QStringLiteral(".part");
+}
+
+} // namespace
+
 Mp4Export::Mp4Export(QGlobalConfig* config)
     : m_pConfig(config)
 {
@@ -11,7 +25,11 @@ Mp4Export::Mp4Export(QGlobalConfig* config)
 
 Mp4Export::~Mp4Export()
 {
-    Stop();
+    // Files of a staged export that nobody stopped were not completed.
+    if (m_bStaged)
+        Discard();
+    else
+        Stop();
 }
 
 int Mp4Export::Start(QString path, std::vector<QString>* deviceIds, bool perChannelNames, bool fragmented)
@@ -29,10 +47,12 @@ int Mp4Export::Start(QString path, std::vector<QString>* deviceIds, bool perChan
                                            + QStringLiteral("[%1].mp4").arg(channel + 1)
                                      : path + QStringLiteral(".mp4");
         auto writer = std::make_unique<FFFileWriter>();
-        writer->setFilePath(fileName.toUtf8().constData());
+        writer->setFilePath((m_bStaged ? StagingName(fileName) : fileName).toUtf8().constData());
+        writer->setFormatName("mp4");
         writer->setFragmented(fragmented);
         // A device on a channel that already has a writer takes it over; the other one is closed.
         m_mapWriters[channel] = std::move(writer);
+        m_mapFileNames[channel] = fileName;
     }
     return m_mapWriters.empty() ? -1 : 0;
 }
@@ -45,13 +65,44 @@ int Mp4Export::AddQueue(Engine::CORVIX_CAP_DATA* record)
     return found == m_mapWriters.end() ? -1 : found->second->write(record);
 }
 
-int Mp4Export::Stop()
+bool Mp4Export::CloseWriters()
 {
-    int result = 0;
+    bool finished = true;
     for (auto& entry : m_mapWriters) {
         if (entry.second->close() < 0)
-            result = -1;
+            finished = false;
     }
     m_mapWriters.clear();
-    return result;
+    return finished;
+}
+
+int Mp4Export::Stop()
+{
+    const bool finished = CloseWriters();
+    m_nFilesWritten = 0;
+    if (m_bStaged) {
+        for (const auto& entry : m_mapFileNames) {
+            const QString staging = StagingName(entry.second);
+            if (!QFile::exists(staging))
+                continue;
+            if (finished && std::rename(QFile::encodeName(staging).constData(),
+                                        QFile::encodeName(entry.second).constData()) == 0) {
+                ++m_nFilesWritten;
+            } else {
+                qDebug() << "[Mp4Export::Stop] ERROR - not finished, nothing written to" << entry.second;
+                QFile::remove(staging);
+            }
+        }
+    }
+    m_mapFileNames.clear();
+    return finished ? 0 : -1;
+}
+
+void Mp4Export::Discard()
+{
+    CloseWriters();
+    for (const auto& entry : m_mapFileNames)
+        QFile::remove(StagingName(entry.second));
+    m_mapFileNames.clear();
+    m_nFilesWritten = 0;
 }

@@ -32,8 +32,23 @@ public:
     // Finishes every file; -1 when one of them could not be finished.
     int Stop();
 
+    // Before Start: each file is written as "<file>.part" and put under its name only when
+    // Stop finished it; Discard removes them instead.
+    void SetStaged(bool staged) { m_bStaged = staged; }
+    // Closes every writer and removes the files of a staged export.
+    void Discard();
+    // Files that the last Stop of a staged export put in place.
+    int FilesWritten() const { return m_nFilesWritten; }
+
 private:
+    // Closes every writer; true when each file was finished.
+    bool CloseWriters();
+
     QGlobalConfig* m_pConfig;
     std::map<int, std::unique_ptr<FFFileWriter>> m_mapWriters;
+    // Final file name of each writer's channel.
+    std::map<int, QString> m_mapFileNames;
+    bool m_bStaged = false;
+    int m_nFilesWritten = 0;
     std::vector<QString> m_vecDeviceIds;
 };

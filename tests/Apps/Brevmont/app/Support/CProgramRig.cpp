@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QUuid>
 #include <QVariant>
 
@@ -45,9 +46,9 @@ QString CProgramRig::WorkFolder() const
     return m_dir.filePath(QStringLiteral("data/ArDOVA SYSTEMS INC/DIZu2"));
 }
 
-QList<QPair<int, int>> CProgramRig::ActivityRows() const
+QList<QStringList> CProgramRig::ActivityQuery(const QString& statement) const
 {
-    QList<QPair<int, int>> rows;
+    QList<QStringList> rows;
     const QString path = WorkFolder() + QStringLiteral("/activeLogDatabase.db3");
     if (!QFile::exists(path))
         return rows;
@@ -58,14 +59,36 @@ QList<QPair<int, int>> CProgramRig::ActivityRows() const
         database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=2000"));
         if (database.open()) {
             QSqlQuery query(database);
-            if (query.exec(QStringLiteral("SELECT category, log FROM tlb_log ORDER BY seq"))) {
-                while (query.next())
-                    rows.append({query.value(0).toInt(), query.value(1).toInt()});
+            if (query.exec(statement)) {
+                while (query.next()) {
+                    QStringList row;
+                    for (int column = 0; column < query.record().count(); ++column)
+                        row.append(query.value(column).toString());
+                    rows.append(row);
+                }
             }
         }
     }
     QSqlDatabase::removeDatabase(name);
     return rows;
+}
+
+QList<QPair<int, int>> CProgramRig::ActivityRows() const
+{
+    QList<QPair<int, int>> rows;
+    for (const QStringList& row : ActivityQuery(QStringLiteral("SELECT category, log FROM tlb_log ORDER BY seq")))
+        rows.append({row.at(0).toInt(), row.at(1).toInt()});
+    return rows;
+}
+
+QStringList CProgramRig::ActivityUsers(int category, int kind) const
+{
+    QStringList users;
+    const QString statement =
+        QStringLiteral("SELECT user FROM tlb_log WHERE category = %1 AND log = %2 ORDER BY seq").arg(category).arg(kind);
+    for (const QStringList& row : ActivityQuery(statement))
+        users.append(row.at(0));
+    return users;
 }
 
 QList<int> CProgramRig::ActivityKinds(int category) const

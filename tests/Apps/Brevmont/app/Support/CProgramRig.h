@@ -4,6 +4,7 @@
 #include <QPair>
 #include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 // A user of the program for one test: its own home and XDG folders, the work folder the
@@ -25,7 +26,12 @@ public:
     QList<QPair<int, int>> ActivityRows() const;
     // The kinds of one category, in the order written.
     QList<int> ActivityKinds(int category) const;
+    // The user of every row of that category and kind, in the order written.
+    QStringList ActivityUsers(int category, int kind) const;
 
 private:
+    // Runs the statement on the activity log read-only; each row's columns as texts.
+    QList<QStringList> ActivityQuery(const QString& statement) const;
+
     QTemporaryDir m_dir;
 };

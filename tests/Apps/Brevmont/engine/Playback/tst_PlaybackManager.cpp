@@ -310,17 +310,17 @@ void tst_PlaybackManager::exportFormat()
 void tst_PlaybackManager::noLockHeldAcrossSessionCalls()
 {
     std::atomic<int> blocked{0};
-    session->duringCall = [this, &blocked] {
-        std::unique_ptr<QThread> reader(QThread::create([this] {
+    // A blocked reader is waited for only once the call has returned and released what it held.
+    std::vector<std::unique_ptr<QThread>> readers;
+    session->duringCall = [this, &blocked, &readers] {
+        readers.emplace_back(QThread::create([this] {
             manager->GetPBState();
             manager->GetPlayTime();
             manager->SetPlaybackTimeCore(manager->GetPlayTime().addSecs(1), true);
         }));
-        reader->start();
-        if (!reader->wait(2000)) {
+        readers.back()->start();
+        if (!readers.back()->wait(2000))
             ++blocked;
-            reader->wait();
-        }
     };
     Play(4);
     manager->Pause(true);
@@ -333,6 +333,8 @@ void tst_PlaybackManager::noLockHeldAcrossSessionCalls()
     manager->Connect(PLAYBACK_FORWARD);
     manager->Disconnect();
     session->duringCall = nullptr;
+    for (const auto& reader : readers)
+        reader->wait();
     QCOMPARE(blocked.load(), 0);
     QVERIFY(session->Take().size() >= 9);
 }

@@ -9,6 +9,7 @@
 #include "CYVOManage.h"
 #include "CYVOSearchStreamParam.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -19,7 +20,7 @@ namespace {
 // The session messages an export executer hears.
 struct CHeard
 {
-    static void Handler(unsigned message, quint64 value, quint64, quint64 context)
+    static void Handler(unsigned message, quint64, quint64 value, quint64 context)
     {
         auto* heard = reinterpret_cast<CHeard*>(context);
         QMutexLocker locker(&heard->mutex);
@@ -83,6 +84,8 @@ void tst_ExportSession::init()
                                            CEngineFixture::kRecorderModel, fixture->config.get(), false);
     session->RegisterHandler(&CHeard::Handler, reinterpret_cast<quint64>(&heard));
     heard.Take();
+    QFile player(QDir(fixture->config->GetDirectory(APP_DIRECTORY_MODULE)).filePath("Fennick.exe"));
+    QVERIFY(player.open(QIODevice::WriteOnly) && player.write("player") == 6);
 }
 
 void tst_ExportSession::cleanup()
@@ -195,35 +198,46 @@ void tst_ExportSession::clipMessagesAndFile()
     Connect();
     session->OpenExportStream(recorder->GetChildDevices()[0]->GetGuid(), kStart, 3);
     session->SetExportFormat(1);
-    session->SetExportFilePath(dir.filePath("clip.bin"));
+    session->SetExportFilePath(dir.filePath("clip.exe"));
     QVERIFY(session->Export(-1, kStart, kEnd, false));
     const unsigned long long handle = session->GetExportAdapter().GetHandle();
     const QDateTime started = QDateTime::currentDateTime();
 
     QByteArray payload("frame");
     _YVODATAVIDEO video;
+    video.nCodec = YVO_VIDEO_H264;
+    video.nFrameType = 1;
     _YVOSTREAMDATA frame;
     frame.nMediaType = YVO_MEDIA_VIDEO;
     frame.pData = reinterpret_cast<uint8_t*>(payload.data());
     frame.nLength = payload.size();
     frame.pInfo = &video;
-    frame.tmFrame.time = kStart.toSecsSinceEpoch() + 50;
+    frame.tmReceive.time = kStart.toSecsSinceEpoch() + 50;
     fixture->mock.NotifyStream(handle, &frame);
     fixture->mock.NotifyStream(session->GetLiveAdapter().GetHandle(), &frame);
     frame.pData = nullptr;
     unsigned long long size = 4096;
     fixture->mock.NotifyMessage(handle, 72, 60, 0);
     fixture->mock.NotifyMessage(handle, 73, quintptr(&size), 0);
-    fixture->mock.NotifyMessage(handle, 71, 0, 0);
-    const QList<QPair<unsigned, quint64>> expected{{6u, 50u}, {6u, 60u}, {7u, quint64(quintptr(&size))}, {3u, 1u}};
-    QCOMPARE(heard.Take(), expected);
+    fixture->mock.NotifyMessage(handle, 71, 1, 0);
+    QTRY_VERIFY(heard.messages.size() >= 4);
     QTRY_VERIFY(!session->IsExportInitialized());
-    QCOMPARE(heard.Take().value(0).first, 4u);
+    QList<QPair<unsigned, quint64>> messages = heard.Take();
+    // Then the finished session disconnects itself.
+    QCOMPARE(messages.value(4).first, 4u);
+    messages = messages.mid(0, 4);
+    // The size comes as the sink's own copy, which the receiver frees.
+    std::unique_ptr<unsigned long long> copy(reinterpret_cast<unsigned long long*>(messages[2].second));
+    QCOMPARE(*copy, 4096ull);
+    messages[2].second = 0;
+    const QList<QPair<unsigned, quint64>> expected{{6u, 50u}, {6u, 60u}, {7u, 0u}, {3u, 1u}};
+    QCOMPARE(messages, expected);
     QVERIFY(log.Entries(recorder->GetDeviceName(true), started).contains("5"));
 
-    QFile file(dir.filePath("clip.bin"));
+    QFile file(dir.filePath("clip.exe"));
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), QByteArray("frame"));
+    QVERIFY(file.readAll().startsWith("player"));
+    QVERIFY(!QFile::exists(dir.filePath("clip.exe.part")));
 }
 
 void tst_ExportSession::failedConnectLeavesNoClip()

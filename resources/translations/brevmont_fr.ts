@@ -1,0 +1,687 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>Brevmont</name>
+    <message>
+        <source>Initialization of Data...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initialization of Modules...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initialization of GUI...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initialization of Internal Process...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to create recording file.[%1]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough space to record. You need free space of minimum 100Mbytes.[%1]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abnormally device is disconnected.[%1]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emergency record is supported up to 16 channels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device is exited due to timeout.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit the program?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BrevmontClass</name>
+    <message>
+        <source>Brevmont</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QColorMessageBox</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Annuler</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished">Terminé</translation>
+    </message>
+</context>
+<context>
+    <name>QCommonTblListModel</name>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Annuler</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QEventTypeTblView</name>
+    <message>
+        <source>NAME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QExportTblView</name>
+    <message>
+        <source>NAME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SIZE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PROGRESSION</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VIEW</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Application already running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QPirelCombobox</name>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QPirelSearch</name>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QSearchTblView</name>
+    <message>
+        <source>TIME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DEVICE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EVENT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BILL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PRESET NAME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TOUR NAME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DURATION(S)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DATE TIME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LOG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ABOUT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ADDRESS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EVENT OUT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TARGET</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SELVANTAV2::AboutDlg</name>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+</context>
+<context>
+    <name>SELVANTAV2::MainPanel</name>
+    <message>
+        <source>Invalid User ID or Password</source>
+        <translation>ID utilisateur ou mot de passe incorrect</translation>
+    </message>
+    <message>
+        <source>Program UnLock</source>
+        <translation>Déverrouillage du programme</translation>
+    </message>
+    <message>
+        <source>Program Lock</source>
+        <translation>Verrouillage du programme</translation>
+    </message>
+</context>
+<context>
+    <name>TabWidget</name>
+    <message>
+        <source>No More Live Display can be added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Live %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UI::QEventPopupWindowDialog</name>
+    <message>
+        <source>The event has been detected on the device</source>
+        <translation>Un événement a été détecté sur l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+</context>
+<context>
+    <name>UI::QPreferenceDevice</name>
+    <message>
+        <source>10 sec</source>
+        <translation>10 s</translation>
+    </message>
+    <message>
+        <source>20 sec</source>
+        <translation>20 s</translation>
+    </message>
+    <message>
+        <source>30 sec</source>
+        <translation>30 s</translation>
+    </message>
+    <message>
+        <source>1 min</source>
+        <translation>1 min</translation>
+    </message>
+    <message>
+        <source>2 min</source>
+        <translation>2 min</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 min</translation>
+    </message>
+    <message>
+        <source>Auto stream</source>
+        <translation>Flux automatique</translation>
+    </message>
+    <message>
+        <source>1st stream</source>
+        <translation>1er flux</translation>
+    </message>
+    <message>
+        <source>2st stream</source>
+        <translation>2e flux</translation>
+    </message>
+    <message>
+        <source>Status check</source>
+        <translation>Vérification de l&apos;état</translation>
+    </message>
+    <message>
+        <source>Multi stream setup</source>
+        <translation>Configuration multiflux</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Direct</translation>
+    </message>
+</context>
+<context>
+    <name>UI::QPreferenceDialog</name>
+    <message>
+        <source>System</source>
+        <translation>Système</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Appareil</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>Emergency Record</source>
+        <translation>Enregistrement d&apos;urgence</translation>
+    </message>
+    <message>
+        <source>Preference</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>The preferences could not be saved to %1.</source>
+        <translation>Impossible d&apos;enregistrer les préférences dans %1.</translation>
+    </message>
+</context>
+<context>
+    <name>UI::QPreferenceDisplay</name>
+    <message>
+        <source>3 sec</source>
+        <translation>3 s</translation>
+    </message>
+    <message>
+        <source>5 sec</source>
+        <translation>5 s</translation>
+    </message>
+    <message>
+        <source>10 sec</source>
+        <translation>10 s</translation>
+    </message>
+    <message>
+        <source>OSD display</source>
+        <translation>Affichage à l&apos;écran (OSD)</translation>
+    </message>
+    <message>
+        <source>Record status</source>
+        <translation>État d&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Camera name</source>
+        <translation>Nom de la caméra</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Date et heure</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <source>Event alert</source>
+        <translation>Alerte d&apos;événement</translation>
+    </message>
+    <message>
+        <source>Dwell Time</source>
+        <translation>Durée d&apos;affichage</translation>
+    </message>
+</context>
+<context>
+    <name>UI::QPreferenceEmergencyRecord</name>
+    <message>
+        <source>1st stream</source>
+        <translation>1er flux</translation>
+    </message>
+    <message>
+        <source>2st stream</source>
+        <translation>2e flux</translation>
+    </message>
+    <message>
+        <source>1 minutes</source>
+        <translation>1 minute</translation>
+    </message>
+    <message>
+        <source>3 minutes</source>
+        <translation>3 minutes</translation>
+    </message>
+    <message>
+        <source>5 minutes</source>
+        <translation>5 minutes</translation>
+    </message>
+    <message>
+        <source>10 minutes</source>
+        <translation>10 minutes</translation>
+    </message>
+    <message>
+        <source>Storage Path</source>
+        <translation>Emplacement de stockage</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>Record stream</source>
+        <translation>Flux d&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Stream</source>
+        <translation>Flux</translation>
+    </message>
+    <message>
+        <source>Storage Period</source>
+        <translation>Durée d&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Durée</translation>
+    </message>
+</context>
+<context>
+    <name>UI::QPreferenceLog</name>
+    <message>
+        <source>3 months</source>
+        <translation>3 mois</translation>
+    </message>
+    <message>
+        <source>4 months</source>
+        <translation>4 mois</translation>
+    </message>
+    <message>
+        <source>5 months</source>
+        <translation>5 mois</translation>
+    </message>
+    <message>
+        <source>6 months</source>
+        <translation>6 mois</translation>
+    </message>
+    <message>
+        <source>100</source>
+        <translation>100</translation>
+    </message>
+    <message>
+        <source>200</source>
+        <translation>200</translation>
+    </message>
+    <message>
+        <source>300</source>
+        <translation>300</translation>
+    </message>
+    <message>
+        <source>400</source>
+        <translation>400</translation>
+    </message>
+    <message>
+        <source>500</source>
+        <translation>500</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>Storage Period</source>
+        <translation>Durée de conservation</translation>
+    </message>
+    <message>
+        <source>Output Count</source>
+        <translation>Nombre de lignes</translation>
+    </message>
+</context>
+<context>
+    <name>UI::QPreferenceSystem</name>
+    <message>
+        <source>Date time format</source>
+        <translation>Format de la date et de l&apos;heure</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Modified language will be applied after restarting the program.</source>
+        <translation>La nouvelle langue sera appliquée au redémarrage du programme.</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>Capture</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>Dossier</translation>
+    </message>
+</context>
+<context>
+    <name>UI::QPreferenceUser</name>
+    <message>
+        <source>Lock</source>
+        <translation>Verrouiller</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>Déconnexion</translation>
+    </message>
+    <message>
+        <source>10 min</source>
+        <translation>10 min</translation>
+    </message>
+    <message>
+        <source>20 min</source>
+        <translation>20 min</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 min</translation>
+    </message>
+    <message>
+        <source>40 min</source>
+        <translation>40 min</translation>
+    </message>
+    <message>
+        <source>50 min</source>
+        <translation>50 min</translation>
+    </message>
+    <message>
+        <source>60 min</source>
+        <translation>60 min</translation>
+    </message>
+    <message>
+        <source>Automatic login</source>
+        <translation>Connexion automatique</translation>
+    </message>
+    <message>
+        <source>Program starts automatically login</source>
+        <translation>Connexion automatique au démarrage du programme</translation>
+    </message>
+    <message>
+        <source>Abnormal termination during the last session recovery</source>
+        <translation>Restauration de la session après un arrêt anormal</translation>
+    </message>
+    <message>
+        <source>Logout without user confirmation</source>
+        <translation>Déconnexion sans confirmation de l&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>Automatic Lock &amp; logout</source>
+        <translation>Verrouillage et déconnexion automatiques</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <source>Automatic Restore</source>
+        <translation>Restauration automatique</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>min</translation>
+    </message>
+</context>
+<context>
+    <name>UI::QProgramLockLogin</name>
+    <message>
+        <source>Program Lock</source>
+        <translation>Verrouillage du programme</translation>
+    </message>
+    <message>
+        <source>Login ID</source>
+        <translation>Identifiant</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Please Insert your ID or Password</source>
+        <translation>Saisissez votre identifiant et votre mot de passe</translation>
+    </message>
+</context>
+<context>
+    <name>UI::QProgramLogin</name>
+    <message>
+        <source>Login ID</source>
+        <translation>Identifiant</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>LOG IN</source>
+        <translation>CONNEXION</translation>
+    </message>
+    <message>
+        <source>Please Insert your ID or Password</source>
+        <translation>Saisissez votre identifiant et votre mot de passe</translation>
+    </message>
+</context>
+<context>
+    <name>UI::QSplashDialog</name>
+    <message>
+        <source>Initialization...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UI::Titlebar</name>
+    <message>
+        <source>minimal System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal Size System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>

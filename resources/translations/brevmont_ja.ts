@@ -1,0 +1,687 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja" sourcelanguage="en">
+<context>
+    <name>Brevmont</name>
+    <message>
+        <source>Initialization of Data...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initialization of Modules...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initialization of GUI...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initialization of Internal Process...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to create recording file.[%1]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough space to record. You need free space of minimum 100Mbytes.[%1]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abnormally device is disconnected.[%1]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emergency record is supported up to 16 channels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device is exited due to timeout.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit the program?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BrevmontClass</name>
+    <message>
+        <source>Brevmont</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QColorMessageBox</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">キャンセル</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished">完了</translation>
+    </message>
+</context>
+<context>
+    <name>QCommonTblListModel</name>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">キャンセル</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QEventTypeTblView</name>
+    <message>
+        <source>NAME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QExportTblView</name>
+    <message>
+        <source>NAME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SIZE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PROGRESSION</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VIEW</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Application already running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QPirelCombobox</name>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QPirelSearch</name>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QSearchTblView</name>
+    <message>
+        <source>TIME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DEVICE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EVENT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BILL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PRESET NAME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TOUR NAME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DURATION(S)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DATE TIME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LOG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ABOUT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ADDRESS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EVENT OUT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TARGET</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SELVANTAV2::AboutDlg</name>
+    <message>
+        <source>About</source>
+        <translation>バージョン情報</translation>
+    </message>
+</context>
+<context>
+    <name>SELVANTAV2::MainPanel</name>
+    <message>
+        <source>Invalid User ID or Password</source>
+        <translation>ユーザーIDまたはパスワードが正しくありません</translation>
+    </message>
+    <message>
+        <source>Program UnLock</source>
+        <translation>プログラムのロック解除</translation>
+    </message>
+    <message>
+        <source>Program Lock</source>
+        <translation>プログラムのロック</translation>
+    </message>
+</context>
+<context>
+    <name>TabWidget</name>
+    <message>
+        <source>No More Live Display can be added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Live %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UI::QEventPopupWindowDialog</name>
+    <message>
+        <source>The event has been detected on the device</source>
+        <translation>デバイスでイベントが検出されました</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+</context>
+<context>
+    <name>UI::QPreferenceDevice</name>
+    <message>
+        <source>10 sec</source>
+        <translation>10秒</translation>
+    </message>
+    <message>
+        <source>20 sec</source>
+        <translation>20秒</translation>
+    </message>
+    <message>
+        <source>30 sec</source>
+        <translation>30秒</translation>
+    </message>
+    <message>
+        <source>1 min</source>
+        <translation>1分</translation>
+    </message>
+    <message>
+        <source>2 min</source>
+        <translation>2分</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5分</translation>
+    </message>
+    <message>
+        <source>Auto stream</source>
+        <translation>自動ストリーム</translation>
+    </message>
+    <message>
+        <source>1st stream</source>
+        <translation>第1ストリーム</translation>
+    </message>
+    <message>
+        <source>2st stream</source>
+        <translation>第2ストリーム</translation>
+    </message>
+    <message>
+        <source>Status check</source>
+        <translation>状態確認</translation>
+    </message>
+    <message>
+        <source>Multi stream setup</source>
+        <translation>マルチストリーム設定</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>ライブ</translation>
+    </message>
+</context>
+<context>
+    <name>UI::QPreferenceDialog</name>
+    <message>
+        <source>System</source>
+        <translation>システム</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>デバイス</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>ユーザー</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>ログ</translation>
+    </message>
+    <message>
+        <source>Emergency Record</source>
+        <translation>緊急録画</translation>
+    </message>
+    <message>
+        <source>Preference</source>
+        <translation>環境設定</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>The preferences could not be saved to %1.</source>
+        <translation>環境設定を %1 に保存できませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>UI::QPreferenceDisplay</name>
+    <message>
+        <source>3 sec</source>
+        <translation>3秒</translation>
+    </message>
+    <message>
+        <source>5 sec</source>
+        <translation>5秒</translation>
+    </message>
+    <message>
+        <source>10 sec</source>
+        <translation>10秒</translation>
+    </message>
+    <message>
+        <source>OSD display</source>
+        <translation>OSD表示</translation>
+    </message>
+    <message>
+        <source>Record status</source>
+        <translation>録画状態</translation>
+    </message>
+    <message>
+        <source>Camera name</source>
+        <translation>カメラ名</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>日付と時刻</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>Event alert</source>
+        <translation>イベント通知</translation>
+    </message>
+    <message>
+        <source>Dwell Time</source>
+        <translation>表示時間</translation>
+    </message>
+</context>
+<context>
+    <name>UI::QPreferenceEmergencyRecord</name>
+    <message>
+        <source>1st stream</source>
+        <translation>第1ストリーム</translation>
+    </message>
+    <message>
+        <source>2st stream</source>
+        <translation>第2ストリーム</translation>
+    </message>
+    <message>
+        <source>1 minutes</source>
+        <translation>1分</translation>
+    </message>
+    <message>
+        <source>3 minutes</source>
+        <translation>3分</translation>
+    </message>
+    <message>
+        <source>5 minutes</source>
+        <translation>5分</translation>
+    </message>
+    <message>
+        <source>10 minutes</source>
+        <translation>10分</translation>
+    </message>
+    <message>
+        <source>Storage Path</source>
+        <translation>保存先</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>フォルダー</translation>
+    </message>
+    <message>
+        <source>Record stream</source>
+        <translation>録画ストリーム</translation>
+    </message>
+    <message>
+        <source>Stream</source>
+        <translation>ストリーム</translation>
+    </message>
+    <message>
+        <source>Storage Period</source>
+        <translation>録画時間</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>期間</translation>
+    </message>
+</context>
+<context>
+    <name>UI::QPreferenceLog</name>
+    <message>
+        <source>3 months</source>
+        <translation>3か月</translation>
+    </message>
+    <message>
+        <source>4 months</source>
+        <translation>4か月</translation>
+    </message>
+    <message>
+        <source>5 months</source>
+        <translation>5か月</translation>
+    </message>
+    <message>
+        <source>6 months</source>
+        <translation>6か月</translation>
+    </message>
+    <message>
+        <source>100</source>
+        <translation>100</translation>
+    </message>
+    <message>
+        <source>200</source>
+        <translation>200</translation>
+    </message>
+    <message>
+        <source>300</source>
+        <translation>300</translation>
+    </message>
+    <message>
+        <source>400</source>
+        <translation>400</translation>
+    </message>
+    <message>
+        <source>500</source>
+        <translation>500</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>ログ</translation>
+    </message>
+    <message>
+        <source>Storage Period</source>
+        <translation>保存期間</translation>
+    </message>
+    <message>
+        <source>Output Count</source>
+        <translation>表示件数</translation>
+    </message>
+</context>
+<context>
+    <name>UI::QPreferenceSystem</name>
+    <message>
+        <source>Date time format</source>
+        <translation>日付と時刻の形式</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>Modified language will be applied after restarting the program.</source>
+        <translation>変更した言語はプログラムの再起動後に適用されます。</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>スナップショット</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>ビデオ</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>フォルダー</translation>
+    </message>
+</context>
+<context>
+    <name>UI::QPreferenceUser</name>
+    <message>
+        <source>Lock</source>
+        <translation>ロック</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>ログアウト</translation>
+    </message>
+    <message>
+        <source>10 min</source>
+        <translation>10分</translation>
+    </message>
+    <message>
+        <source>20 min</source>
+        <translation>20分</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30分</translation>
+    </message>
+    <message>
+        <source>40 min</source>
+        <translation>40分</translation>
+    </message>
+    <message>
+        <source>50 min</source>
+        <translation>50分</translation>
+    </message>
+    <message>
+        <source>60 min</source>
+        <translation>60分</translation>
+    </message>
+    <message>
+        <source>Automatic login</source>
+        <translation>自動ログイン</translation>
+    </message>
+    <message>
+        <source>Program starts automatically login</source>
+        <translation>プログラム起動時に自動ログイン</translation>
+    </message>
+    <message>
+        <source>Abnormal termination during the last session recovery</source>
+        <translation>異常終了時に前回のセッションを復元</translation>
+    </message>
+    <message>
+        <source>Logout without user confirmation</source>
+        <translation>ユーザー確認なしでログアウト</translation>
+    </message>
+    <message>
+        <source>Automatic Lock &amp; logout</source>
+        <translation>自動ロックとログアウト</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>Automatic Restore</source>
+        <translation>自動復元</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>分</translation>
+    </message>
+</context>
+<context>
+    <name>UI::QProgramLockLogin</name>
+    <message>
+        <source>Program Lock</source>
+        <translation>プログラムのロック</translation>
+    </message>
+    <message>
+        <source>Login ID</source>
+        <translation>ログインID</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Please Insert your ID or Password</source>
+        <translation>IDまたはパスワードを入力してください</translation>
+    </message>
+</context>
+<context>
+    <name>UI::QProgramLogin</name>
+    <message>
+        <source>Login ID</source>
+        <translation>ログインID</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>LOG IN</source>
+        <translation>ログイン</translation>
+    </message>
+    <message>
+        <source>Please Insert your ID or Password</source>
+        <translation>IDまたはパスワードを入力してください</translation>
+    </message>
+</context>
+<context>
+    <name>UI::QSplashDialog</name>
+    <message>
+        <source>Initialization...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UI::Titlebar</name>
+    <message>
+        <source>minimal System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal Size System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,115 @@
+#include "CRecorderExportService.h"
+
+#include "CRecorderScenario.h"
+#include "CRecorderSession.h"
+#include "CRecorderWire.h"
+
+namespace {
+
+enum Code : uint32_t { kExportSize = 62, kExport = 63 };
+
+constexpr int kExportQueue = 8;
+constexpr uint32_t kMainStreamClass = 100;
+constexpr int kExtraBytes = 16;
+
+QDateTime WallAt(const QByteArray& request, int offset)
+{
+    auto byte = [&request, offset](int index) { return int(uint8_t(request.at(offset + index))); };
+    return QDateTime(QDate(2000 + byte(0), byte(1), byte(2)), QTime(byte(3), byte(4), byte(5)), Qt::UTC);
+}
+
+} // namespace
+
+CRecorderExportService::CRecorderExportService(CRecorderSession& session)
+    : m_session(session)
+    , m_playback(session.Scenario())
+{
+}
+
+CRecorderExportService::Range CRecorderExportService::RangeOf(const CRecorderScenario& scenario,
+                                                              const QByteArray& request)
+{
+    const CRecorderClock clock = scenario.Clock();
+    Range range;
+    range.mask = CRecorderWire::Get32(request, 20);
+    range.from = clock.Instant(WallAt(request, 24), CRecorderWire::Get32(request, 72) == kMark);
+    range.to = clock.Instant(WallAt(request, 36), CRecorderWire::Get32(request, 68) == kMark);
+    return range;
+}
+
+qint64 CRecorderExportService::Bytes(const CRecorderScenario& scenario, const Range& range)
+{
+    CRecorderPlayback playback(scenario);
+    playback.Start(range.mask, range.from, false);
+    qint64 bytes = 0;
+    CRecorderPlayback::Frame frame;
+    while (playback.Peek(frame) && frame.instant < range.to) {
+        if (range.mask & (1u << frame.channel))
+            bytes += frame.clip->Units().at(frame.unit).bytes.size();
+        playback.Advance();
+    }
+    return bytes;
+}
+
+bool CRecorderExportService::Handle(uint32_t code, const QByteArray& request)
+{
+    switch (code) {
+    case kExportSize: ReplySize(request); return true;
+    case kExport: Start(request); return true;
+    default: return false;
+    }
+}
+
+void CRecorderExportService::ReplySize(const QByteArray& request)
+{
+    const CRecorderScenario& scenario = m_session.Scenario();
+    const qint64 size = scenario.exportJob.size >= 0 ? scenario.exportJob.size : Bytes(scenario, RangeOf(scenario, request));
+    QByteArray payload(8, '\0');
+    CRecorderWire::Put32(payload, 0, uint32_t(size >> 30));
+    CRecorderWire::Put32(payload, 4, uint32_t(size & ((1 << 30) - 1)));
+    m_session.Send(CRecorderWire::ControlPacket(kExportSize), payload);
+}
+
+void CRecorderExportService::Start(const QByteArray& request)
+{
+    const CRecorderScenario& scenario = m_session.Scenario();
+    m_range = RangeOf(scenario, request);
+    m_playback.Start(m_range.mask, m_range.from, m_session.ConnectionClass() != kMainStreamClass);
+    m_session.Send(CRecorderWire::ControlPacket(kExport));
+    m_running = true;
+    m_videoFrames = 0;
+    Pump();
+}
+
+void CRecorderExportService::Refill()
+{
+    if (m_running)
+        Pump();
+}
+
+void CRecorderExportService::Pump()
+{
+    while (m_running && m_session.QueuedFrames() < kExportQueue) {
+        CRecorderPlayback::Frame frame;
+        if (!m_playback.Peek(frame) || frame.instant >= m_range.to) {
+            m_running = false;
+            m_session.CloseWhenWritten(m_session.Scenario().exportJob.reset);
+            return;
+        }
+        m_playback.Advance();
+        if (!(m_range.mask & (1u << frame.channel)))
+            continue;
+        m_session.SendRecorded(frame, CRecorderWire::Video, true);
+        const int every = m_session.Scenario().exportJob.pictureEvery;
+        if (every > 0 && ++m_videoFrames % uint64_t(every) == 0)
+            SendExtra(frame);
+    }
+}
+
+void CRecorderExportService::SendExtra(const CRecorderPlayback::Frame& frame)
+{
+    const QByteArray payload = QByteArray::fromHex("00015000") + QByteArray(kExtraBytes, '\x5A');
+    m_session.Send(CRecorderWire::AudioHeader(CRecorderWire::RecordedExtra, uint32_t(payload.size()),
+                                              uint32_t(frame.channel), frame.instant),
+                   payload);
+}

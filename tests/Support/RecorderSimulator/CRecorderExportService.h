@@ -1,0 +1,52 @@
+#pragma once
+
+#include "CRecorderPlayback.h"
+
+#include <QByteArray>
+#include <QDateTime>
+
+#include <cstdint>
+
+class CRecorderSession;
+
+// What a simulated recorder does for an export session: answers the export size
+// (62) with the catalogue's byte count of the range and channels, and after the
+// export start (63) sends the range's frames of the selected channels in time
+// order, as fast as the peer reads, with type-16 packets among them; then it ends
+// the connection (FIN, or a reset when the scenario asks). The daylight-saving
+// marks pick the pass of the repeated hour: 99 at 68 puts the end, 99 at 72 the
+// start in the first pass. Runs on the simulator's thread.
+class CRecorderExportService
+{
+public:
+    static constexpr uint32_t kMark = 99;
+
+    explicit CRecorderExportService(CRecorderSession& session);
+
+    // Serves 62 and 63; false for every other code.
+    bool Handle(uint32_t code, const QByteArray& request);
+    void Refill();
+    void Stop() { m_running = false; }
+
+    struct Range {
+        uint32_t mask = 0;
+        QDateTime from;   // instants
+        QDateTime to;     // exclusive
+    };
+    // The range a size or start request asks for, by the scenario's clock.
+    static Range RangeOf(const CRecorderScenario& scenario, const QByteArray& request);
+    // The payload bytes the catalogue holds over the range.
+    static qint64 Bytes(const CRecorderScenario& scenario, const Range& range);
+
+private:
+    void ReplySize(const QByteArray& request);
+    void Start(const QByteArray& request);
+    void Pump();
+    void SendExtra(const CRecorderPlayback::Frame& frame);
+
+    CRecorderSession& m_session;
+    CRecorderPlayback m_playback;
+    Range m_range;
+    bool m_running = false;
+    uint64_t m_videoFrames = 0;
+};

@@ -656,6 +656,46 @@ void CVistrel::SetRecInfo(int view, const QMap<qint64, bool>& minutes)
     SetState(view, &CViewState::mapRecordedMinutes, minutes);
 }
 
+int CVistrel::GetEventState(int view) const
+{
+    return GetState(view, &CViewState::nEventState);
+}
+
+bool CVistrel::IsDrawDisconnect(int view) const
+{
+    return GetState(view, &CViewState::bDrawDisconnect);
+}
+
+bool CVistrel::IsEnableInstPlay(int view) const
+{
+    return GetState(view, &CViewState::bInstantPlay);
+}
+
+int CVistrel::GetForwardSpeed(int view) const
+{
+    return GetState(view, &CViewState::nForwardSpeed);
+}
+
+int CVistrel::GetBackwardSpeed(int view) const
+{
+    return GetState(view, &CViewState::nBackwardSpeed);
+}
+
+QMap<qint64, bool> CVistrel::GetRecInfo(int view) const
+{
+    return GetState(view, &CViewState::mapRecordedMinutes);
+}
+
+bool CVistrel::IsMicMute() const
+{
+    return Settings().bMicMute;
+}
+
+bool CVistrel::IsAudioMute() const
+{
+    return Settings().bAudioMute;
+}
+
 // ---------------------------------------------------------------------------
 // Whole surface
 

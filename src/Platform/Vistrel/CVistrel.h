@@ -146,6 +146,15 @@ public:
     bool IsBgClick(int view) const;
     bool IsTimeBarClick(int view) const;
     void SetRecInfo(int view, const QMap<qint64, bool>& minutes);
+    // What the views show, read back.
+    int GetEventState(int view) const;
+    bool IsDrawDisconnect(int view) const;
+    bool IsEnableInstPlay(int view) const;
+    int GetForwardSpeed(int view) const;
+    int GetBackwardSpeed(int view) const;
+    QMap<qint64, bool> GetRecInfo(int view) const;
+    bool IsMicMute() const;
+    bool IsAudioMute() const;
 
     // Whole surface.
     void SetMicVolume(int volume);

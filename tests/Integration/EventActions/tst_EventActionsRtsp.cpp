@@ -152,15 +152,8 @@ void tst_EventActionsRtsp::LogIn()
 
 void tst_EventActionsRtsp::AddCamera()
 {
-    const QString server = QStringLiteral("rtsp://127.0.0.1:%1").arg(m_server.Port());
-    m_camera = CEngineFixture::CameraRecord(kGenericCameraModel, QStringLiteral("event camera"), server + "/stream1",
-                                            server + "/stream2");
-    m_camera->SetAddress(QStringLiteral("127.0.0.1:%1").arg(m_device.port()));
-    m_camera->SetStreamPort(554);
-    m_camera->SetWebServerPort(m_server.Port());
-    m_camera->SetLoginID(kUser);
-    m_camera->SetLoginPassword(kPassword);
-    m_camera->GetOnEventInfo(0)->SetEnable(true);
+    m_camera = CEngineFixture::OnvifCameraRecord(kGenericCameraModel, QStringLiteral("event camera"), m_server.Port(),
+                                                 m_device.port(), kUser, kPassword);
     QVERIFY(m_hub->CreateDevice(m_camera, true, true));
     // The login connects the user's devices; this one came after it.
     Brevmont::ConnectDeviceAll();

@@ -106,6 +106,20 @@ TySpDeviceInfo CEngineFixture::CameraRecord(int model, const QString& name, cons
     return camera;
 }
 
+TySpDeviceInfo CEngineFixture::OnvifCameraRecord(int model, const QString& name, int rtspPort, int onvifPort,
+                                                 const QString& user, const QString& password)
+{
+    const QString server = QStringLiteral("rtsp://127.0.0.1:%1").arg(rtspPort);
+    TySpDeviceInfo camera = CameraRecord(model, name, server + "/stream1", server + "/stream2");
+    camera->SetAddress(QStringLiteral("127.0.0.1:%1").arg(onvifPort));
+    camera->SetStreamPort(554);
+    camera->SetWebServerPort(rtspPort);
+    camera->SetLoginID(user);
+    camera->SetLoginPassword(password);
+    camera->GetOnEventInfo(0)->SetEnable(true);
+    return camera;
+}
+
 void CEngineFixture::ReleaseSessions(CYVOManager& registry)
 {
     registry.DeleteAll();

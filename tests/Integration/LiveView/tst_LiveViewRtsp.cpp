@@ -1,0 +1,207 @@
+// A live view of a real camera in the started program: GStreamer's RTSP server for the
+// pictures and the ONVIF test device for the events, through libZarrow4. Motion marks the
+// view, an emergency recording started from the view is written as MP4 and stopped only
+// after a Yes, and a camera that goes silent is drawn disconnected.
+#include "Brevmont.h"
+#include "CAppRig.h"
+#include "CBuiltInLogin.h"
+#include "CERecordManager.h"
+#include "CEngineFixture.h"
+#include "CProgramRig.h"
+#include "CVistrel.h"
+#include "CVistrelSurface.h"
+#include "LivePanel.h"
+#include "MainPanel.h"
+#include "OnvifTestDevice.h"
+#include "QColorMessageBox.h"
+#include "QGlobalConfig.h"
+#include "QTextColorButton.h"
+#include "RtspTestServer.h"
+#include "TabWidget.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+#include <QtTest>
+
+using namespace OnvifFixture;
+
+namespace {
+
+const char kUser[] = "viewer";
+const char kPassword[] = "L1ve-secret";
+constexpr int kGenericCameraModel = 6;
+constexpr int kTimeoutMs = 30000;
+
+const TestEvent kMotion{QStringLiteral("tns1:RuleEngine/CellMotionDetector/Motion"), QStringLiteral("IsMotion"),
+                        QStringLiteral("true")};
+
+// Clicks the named button of every message box that opens while it lives.
+class CBoxAnswer : public QObject
+{
+public:
+    explicit CBoxAnswer(const QString& button)
+    {
+        connect(&m_timer, &QTimer::timeout, [this, button] {
+            auto* box = qobject_cast<QColorMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            for (auto* each : box->findChildren<UI::QTextColorButton*>()) {
+                if (each->text() == button && each->isVisibleTo(box)) {
+                    QTest::mouseClick(each, Qt::LeftButton);
+                    return;
+                }
+            }
+        });
+        m_timer.start(20);
+    }
+
+private:
+    QTimer m_timer;
+};
+
+void SaveScreenshot(CVistrel* surface, const QString& name)
+{
+    QWindow* window = surface->GetSurface();
+    const QString folder = qEnvironmentVariable("BREVMONT_BINARY_DIR") + QStringLiteral("/screenshots");
+    QDir().mkpath(folder);
+    window->screen()->grabWindow(window->winId()).save(folder + QLatin1Char('/') + name);
+}
+
+} // namespace
+
+class tst_LiveViewRtsp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void motionMarksTheView();
+    void emergencyRecordingFromTheView();
+    // Last: the camera goes silent.
+    void silentCameraIsDrawnDisconnected();
+
+private:
+    SELVANTAV2::LivePanel* Live() const;
+
+    CProgramRig m_rig;
+    OnvifTestDevice m_device;
+    RtspTestServer m_server;
+    Brevmont* m_window = nullptr;
+    QGlobalConfig* m_hub = nullptr;
+    TySpDeviceInfo m_camera;
+};
+
+void tst_LiveViewRtsp::initTestCase()
+{
+    QVERIFY(m_rig.IsValid());
+    m_rig.ApplyToThisProcess();
+    QCoreApplication::setOrganizationName(QStringLiteral("ArDOVA SYSTEMS INC"));
+    QCoreApplication::setApplicationName(QStringLiteral("DIZu2"));
+    m_device.setCredentials(kUser, kPassword);
+    QVERIFY(m_device.start());
+    QVERIFY(m_server.Start(RtspTestServer::Clip("h264"), RtspTestServer::Digest, kUser, kPassword));
+    Brevmont::SetStartPause(0);
+    m_window = Brevmont::GetInstance();
+    {
+        CBuiltInLogin login;
+        m_window->Start();
+        QVERIFY(m_window->GetSkinEntry());
+        m_window->show();
+        QTRY_VERIFY_WITH_TIMEOUT(QGlobalConfig::GetInstance()->IsLogined(), 20000);
+    }
+    m_hub = QGlobalConfig::GetInstance();
+    m_hub->m_stPreference.record_path = m_rig.Root() + QStringLiteral("/records");
+    QVERIFY(QDir().mkpath(m_hub->m_stPreference.record_path));
+    m_camera = CEngineFixture::OnvifCameraRecord(kGenericCameraModel, QStringLiteral("door camera"), m_server.Port(),
+                                                 m_device.port(), kUser, kPassword);
+    QVERIFY(m_hub->CreateDevice(m_camera, true, true));
+    Brevmont::ConnectDeviceAll();
+    QTRY_VERIFY_WITH_TIMEOUT(m_device.subscriptionCount() >= 1, kTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(CAppRig::IsConnectedEverywhere(m_camera, true), kTimeoutMs);
+    QVERIFY(Live());
+    emit Live()->signalNeedConnectDevices({}, {m_camera}, 0);
+    QCOMPARE(Live()->GetDeviceID(0), m_camera->GetGuid());
+}
+
+void tst_LiveViewRtsp::cleanupTestCase()
+{
+    if (m_window)
+        m_window->closeWindowEx();
+    Brevmont::DeleteInstance();
+}
+
+SELVANTAV2::LivePanel* tst_LiveViewRtsp::Live() const
+{
+    TabWidget* tabs = m_window->GetMainPanel(0)->GetTabWidget();
+    for (int i = 0; tabs && i < tabs->count(); ++i) {
+        if (auto* live = qobject_cast<SELVANTAV2::LivePanel*>(tabs->Display(i)))
+            return live;
+    }
+    return nullptr;
+}
+
+void tst_LiveViewRtsp::motionMarksTheView()
+{
+    CVistrel* surface = Live()->GetVistrel();
+    QCOMPARE(surface->GetEventState(0), 1);
+    m_device.pushEvent(kMotion);
+    // The panel's own once-a-second marking turns the view to motion.
+    QTRY_COMPARE_WITH_TIMEOUT(surface->GetEventState(0), 3, kTimeoutMs);
+    SaveScreenshot(surface, QStringLiteral("live-view-motion-mark.png"));
+}
+
+void tst_LiveViewRtsp::emergencyRecordingFromTheView()
+{
+    SELVANTAV2::LivePanel* live = Live();
+    CVistrel* surface = live->GetVistrel();
+    const QString guid = m_camera->GetGuid();
+    live->slotEmergencyRecord(0);
+    QVERIFY(GetERecordManager()->IsEnableERecord(guid));
+    QVERIFY(surface->IsEnableERecord(0));
+    const QString file = GetERecordManager()->GetRecordFileName(guid);
+    // Pictures reach the file before the stop.
+    QTest::qWait(3000);
+    {
+        CBoxAnswer no(QStringLiteral("No"));
+        live->slotEmergencyRecord(0);
+    }
+    QVERIFY(GetERecordManager()->IsEnableERecord(guid));
+    {
+        CBoxAnswer yes(QStringLiteral("Yes"));
+        live->slotEmergencyRecord(0);
+    }
+    QVERIFY(!surface->IsEnableERecord(0));
+    QTRY_VERIFY_WITH_TIMEOUT(!GetERecordManager()->IsEnableERecord(guid), kTimeoutMs);
+    const QDir folder(m_hub->m_stPreference.record_path + QStringLiteral("/EmergencyRecording"));
+    const QStringList files = folder.entryList({QStringLiteral("*.mp4")});
+    QCOMPARE(files.size(), 1);
+    // "<start>To<end><device name>.mp4" with the times as yyyyMMdd_hhmmss.
+    const QRegularExpression name(QStringLiteral("^\\d{8}_\\d{6}To\\d{8}_\\d{6}.*door camera.*\\.mp4$"));
+    QVERIFY2(name.match(files.first()).hasMatch(), qPrintable(files.first() + " / " + file));
+    QProcess probe;
+    probe.start(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+                                           QStringLiteral("stream=codec_name"), QStringLiteral("-of"),
+                                           QStringLiteral("csv=p=0"), folder.filePath(files.first())});
+    QVERIFY(probe.waitForFinished(20000));
+    QCOMPARE(probe.exitCode(), 0);
+    QVERIFY(QString::fromUtf8(probe.readAllStandardOutput()).split('\n').contains(QStringLiteral("h264")));
+}
+
+void tst_LiveViewRtsp::silentCameraIsDrawnDisconnected()
+{
+    CVistrel* surface = Live()->GetVistrel();
+    QVERIFY(!surface->IsDrawDisconnect(0));
+    m_device.setBehaviour(Behaviour::Silent);
+    QTRY_VERIFY_WITH_TIMEOUT(CAppRig::IsConnectedEverywhere(m_camera, false), 2 * kTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(surface->IsDrawDisconnect(0), kTimeoutMs);
+    SaveScreenshot(surface, QStringLiteral("live-view-disconnect.png"));
+}
+
+QTEST_MAIN(tst_LiveViewRtsp)
+#include "tst_LiveViewRtsp.moc"

@@ -124,6 +124,9 @@ public:
     // Every display panel of every main panel follows one panel's layout button, or takes
     // the new microphone or speaker mute state.
     void EnableLayoutBtn(bool on);
+    // Custom-layout editing moves to the tab bar of the main panel that holds the panel;
+    // every other tab bar leaves it.
+    void EnableCustomLayout(SELVANTAV2::DispPanel* panel);
     void EnableMicBtn(bool muted);
     void EnableAudioBtn(bool muted);
     // Every main panel takes the current device names for the captions of its views.

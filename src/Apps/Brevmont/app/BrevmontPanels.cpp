@@ -4,6 +4,7 @@
 #include "ConnectChecked.h"
 #include "DispPanel.h"
 #include "MainPanel.h"
+#include "TabBar.h"
 #include "TabWidget.h"
 #include "TitlebarEx.h"
 
@@ -253,4 +254,19 @@ void Brevmont::slotChangeUserConfig(int)
     // The login dialog runs modally: the list is not held meanwhile.
     if (SELVANTAV2::MainPanel* panel = GetMainPanel(0))
         panel->slotProgramLogin();
+}
+
+void Brevmont::EnableCustomLayout(SELVANTAV2::DispPanel* panel)
+{
+    for (SELVANTAV2::MainPanel* mainPanel : GetMainPanel()) {
+        TabWidget* tabs = mainPanel->GetTabWidget();
+        TabBar* bar = tabs ? tabs->GetTabBar() : nullptr;
+        if (!bar)
+            continue;
+        const bool holds = panel && tabs->indexOf(panel) >= 0;
+        bar->SetEnableCustomLayout(holds, holds ? panel : nullptr);
+        bar->ShowLayoutBtns(holds);
+        if (holds)
+            panel->SetTabBar(bar);
+    }
 }

@@ -1,20 +1,41 @@
 #pragma once
 
+#include "DeviceInfo.h"
 #include "EPrimaryClassification.h"
+#include "LayoutItem.h"
+#include "_CH_EVT_INFO.h"
 
+#include <QColor>
+#include <QList>
+#include <QMap>
+#include <QMutex>
+#include <QPixmap>
+#include <QRecursiveMutex>
+#include <QSharedPointer>
 #include <QString>
 #include <QWidget>
 
+#include <array>
 #include <atomic>
 
 class CVistrel;
+class MainFrame_callback;
+class QAction;
+class QGlobalConfig;
+class QJvMenu;
+class SvContainer;
+class TabBar;
 struct _NOTIFY_DEVICE_EVENT;
+namespace GUI_SKIN {
+class CSkinEntry;
+}
 
 namespace SELVANTAV2 {
 
 class MainPanel;
 
-// A tab panel that shows video: it owns the display surface of its views.
+// A tab panel that shows video: it owns the display surface of its views, which device
+// each view shows, the views' event-channel records and the on-screen display settings.
 class DispPanel : public QWidget
 {
     Q_OBJECT
@@ -23,46 +44,160 @@ public:
     // Drops a panel from everything that draws into it from other threads.
     using ReleaseHandler = void (*)(DispPanel* panel);
 
+    static constexpr int kSlotCount = 64;
+    // Event channels at most at one time.
+    static constexpr int kMaxEventChannels = 16;
+    static constexpr int kDefaultViewLayout = 4;
+
+    DispPanel(QGlobalConfig* config, QWidget* parent, SvContainer* container, MainFrame_callback* callback,
+              int tabIndex);
+    // A panel made outside a tab widget: no container and no frame.
     explicit DispPanel(QWidget* parent = nullptr);
     ~DispPanel() override;
 
-    // The panel's display surface, created with the panel.
+    // The panel's display surface, created with the panel; null once a derived panel has
+    // destroyed it.
     CVistrel* GetVistrel() const { return m_pVistrel; }
 
-    // What the main window asks of every display panel; these do nothing here: the live
-    // and playback panels act on them.
+    virtual void UpdateDeviceTitle(int, QString) {}
+    virtual QString getTitle() const { return m_strTitle; }
+    // Loads the first file "<name>.*" of the program's images folder as the video-loss
+    // logo; true.
+    virtual bool getPixmapEx(QString name);
+    // Builds the panel's widgets; false without container or skin.
+    virtual bool Initialize() { return false; }
+    virtual void setTitle(const QString& title) { m_strTitle = title; }
+    virtual void setFullScreen(bool) {}
+    virtual void currentPage(int) {}
+    virtual int currentPage() { return 0; }
+    virtual void ChangeLayout(int) {}
+    virtual void CreateSelectChView(int) {}
+    // What the main window asks of every display panel; the live and playback panels act.
     virtual void EnableLayoutBtn(bool) {}
     // The new microphone and speaker mute states (true: muted).
     virtual void EnableMicBtn(bool) {}
     virtual void EnableAudioBtn(bool) {}
     // Shows the event's device in the panel's event-view slot.
     virtual void ViewEventChannel(_NOTIFY_DEVICE_EVENT*) {}
+    virtual void CloseStream(int) {}
     // Sets or clears the recording mark of the views that show the camera of the key.
     virtual void SetEnableERecord(QString&, bool) {}
-
+    // Bracket a change of the owner main panel.
+    virtual void processPreChangeMainPanel() {}
+    virtual void processPostChangeMainPanel() {}
+    virtual void OnUpDatePreference() {}
     // The kind, fixed when the tab widget creates the panel.
     virtual EPrimaryClassification getClassification() const { return m_eClassification; }
+
     void setClassification(EPrimaryClassification kind) { m_eClassification = kind; }
-    QString getTitle() const { return m_strTitle; }
-    void setTitle(const QString& title) { m_strTitle = title; }
+    int GetTabIndex() const { return m_nTabIndex; }
+    void SetTabIndex(int index) { m_nTabIndex = index; }
+    MainFrame_callback* GetCallback() const { return m_pCallback; }
+    void SetCallback(MainFrame_callback* callback) { m_pCallback = callback; }
+    SvContainer* GetContainer() const { return m_pContainer; }
     // The main panel that shows the panel; null until one takes it.
     MainPanel* GetMainPanel() const { return m_pMainPanel; }
-    void SetMainPanel(MainPanel* panel) { m_pMainPanel = panel; }
+    // Moves the panel to a main panel between the two change hooks.
+    void SetMainPanel(MainPanel* panel);
+    TabBar* GetTabBar() const { return m_pTabBar; }
+    void SetTabBar(TabBar* bar) { m_pTabBar = bar; }
+
+    // The GUID shown in a slot; empty for an empty slot or one out of range.
+    QString GetDeviceID(int slot) const;
+    // True for an occupied slot; device is then its record (null when no longer configured).
+    bool GetDevice(int slot, TySpDeviceInfo& device) const;
+    int GetViewLayout() const { return m_nViewLayout; }
+    // Stores the layout number; the surface is not changed.
+    void SetViewLayout(int layout) { m_nViewLayout = layout; }
+    const CLayoutItem& GetCurrentLayoutItem() const { return m_currentLayout; }
+    const QPixmap& GetVideoLossLogo() const { return m_videoLossLogo; }
+
+    // Applies the on-screen display preferences to a created surface.
+    void UpdateOSDInfo();
+    // The surface's date-time format for the two preference values.
+    static QString DateTimeFormat(int dateFormat, int timeFormat);
+
+    bool IsEnableEventChannel(int view) const;
+    // Makes a view an event channel or a normal view again; false for a view out of range
+    // or a seventeenth channel.
+    bool SetEventChannel(int view, bool enable);
+    void SetEventChannelDisableAll() {}
+    // The event channel that shows or may take the device; the caller holds the event mutex.
+    bool GetEventChannelInfo(QString guid, QSharedPointer<_CH_EVT_INFO>& info);
+    QSharedPointer<_CH_EVT_INFO> EventInfo(int view) const;
+    QRecursiveMutex& EventMutex() { return m_eventMutex; }
+    // Starts the view's one-second event timer.
+    void StartEventTimer(int view);
 
     // Called when any panel goes away, before its display surface does.
     static void SetReleaseHandler(ReleaseHandler handler);
 
+    // Shared by every panel: microphone and speaker volume and mute, under their mutex.
+    static int m_nMic;
+    static int m_nSpeaker;
+    static bool m_bMicMute;
+    static bool m_bSpeakerMute;
+    static QMutex m_mtMicSpeaker;
+
+public slots:
+    void slotPreferenceChange();
+    void closeWindow();
+    virtual void slotFisheyePanomorphCeiling(bool check);
+    virtual void slotFisheyePanomorphWall(bool check);
+    virtual void slotFisheyeQuadCeiling(bool check);
+    virtual void slotFisheyeQuadWall(bool check);
+
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
     // Runs the release handler; a subclass whose members workers reach calls
     // it first thing in its own destructor.
     void Release();
+    // Destroys the surface before the derived panel's members go.
+    void DestroyVistrel();
+    // Background from skin colour 4.
+    void setColors();
+    void SetSkin(GUI_SKIN::CSkinEntry* skin) { m_pSkin = skin; }
+    GUI_SKIN::CSkinEntry* Skin() const { return m_pSkin; }
+    QGlobalConfig* Config() const { return m_pConfig; }
+    void SetSlotGuid(int slot, const QString& guid);
+    void SetCurrentLayoutItem(const CLayoutItem& item) { m_currentLayout = item; }
+    void StopEventTimer(int view);
+
+    QWidget* m_pMonitor = nullptr;
+    QWidget* m_pWindowContainer = nullptr;
+    QJvMenu* m_pFisheyeMenu = nullptr;
+    std::array<QAction*, 4> m_fisheyeActions{};
 
 private:
+    void ApplyFisheye(int mode, int action);
+    void ReleaseEventView(int view);
+
     static std::atomic<ReleaseHandler> s_releaseHandler;
-    CVistrel* m_pVistrel;
-    EPrimaryClassification m_eClassification = PRIMARY_LIVE_1;
-    QString m_strTitle;
+    MainFrame_callback* m_pCallback = nullptr;
     MainPanel* m_pMainPanel = nullptr;
+    SvContainer* m_pContainer = nullptr;
+    GUI_SKIN::CSkinEntry* m_pSkin = nullptr;
+    QPixmap m_videoLossLogo;
+    CVistrel* m_pVistrel;
+    std::array<QString, kSlotCount> m_slotGuids;
+    int m_nTabIndex = 0;
+    int m_nViewLayout = kDefaultViewLayout;
+    CLayoutItem m_currentLayout;
+    TabBar* m_pTabBar = nullptr;
+    QGlobalConfig* m_pConfig = nullptr;
+    QList<QSharedPointer<_CH_EVT_INFO>> m_eventInfos;
+    QMap<unsigned, QSharedPointer<_CH_EVT_INFO>> m_eventByView;
+    QMap<QString, QSharedPointer<_CH_EVT_INFO>> m_eventByDevice;
+    mutable QRecursiveMutex m_eventMutex;
+    // The event timer of each view (every view may be an event channel).
+    std::array<int, kSlotCount> m_eventTimers{};
+    QColor m_background;
+    QString m_strTitle;
+    EPrimaryClassification m_eClassification = PRIMARY_LIVE_1;
+    QMutex m_mainPanelMutex;
 };
 
 } // namespace SELVANTAV2

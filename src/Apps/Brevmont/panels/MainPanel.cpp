@@ -88,6 +88,8 @@ bool MainPanel::Initialize(DispPanel* panel)
     BuildLayout();
     if (m_bPopup)
         PlacePopup();
+    else
+        StartIdleTimer();
     return true;
 }
 
@@ -108,6 +110,9 @@ bool MainPanel::BuildTabWidget(DispPanel* panel)
     m_pTabWidget->setParentWindow(this);
     m_pTabWidget->setDocumentMode(true);
     m_pTabWidget->setAutoFillBackground(false);
+    if (m_pTitleBar)
+        ConnectChecked(m_pTitleBar, SIGNAL(customDropEvent()), m_pTabWidget, SLOT(slotTabDetachAllRequested()),
+                       Qt::QueuedConnection);
     ConnectChecked(m_pTabWidget, SIGNAL(signalFirstTabName(QString)), this, SLOT(slotFirstTabName(QString)));
     if (!m_bPopup) {
         m_pTabWidget->addDisplay(PRIMARY_LIVE_NEXT);

@@ -10,6 +10,7 @@
 #include <QPoint>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class CWindowModes;
@@ -17,6 +18,7 @@ class QFrame;
 class QKeyEvent;
 class QPropertyAnimation;
 class QSplitter;
+class QTimer;
 class QVBoxLayout;
 class SvContainer;
 namespace GUI_SKIN {
@@ -69,6 +71,12 @@ public:
     void setFullScreen(bool on);
     void showScreenLockDialog();
 
+    // Where the idle rule reads the cursor, and its tick; tests replace both.
+    using CursorSource = std::function<QPoint()>;
+    static void SetCursorSource(CursorSource source);
+    static void SetIdleTickMs(int ms);
+    int GetIdleSeconds() const { return m_nIdleSeconds; }
+
     void callFullScreen(bool on) override;
     UI::QJvSidePanel* getSidePanelWidget() override;
 
@@ -101,6 +109,7 @@ public slots:
     void slotProcessTryLockLogin(const QString& id, const QString& password);
     void slotScreenLockChange(bool bLock);
     void slotScreenUnLock();
+    void slotAutoLockLogout();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -118,6 +127,7 @@ private:
     // Disables the panel (a popup keeps its title bar) and locks its display surfaces, or
     // the reverse.
     void ApplyLock(bool lock);
+    void StartIdleTimer();
 
     TitlebarEx* m_pTitleBar = nullptr;
     SvContainer* m_pContainer;
@@ -135,6 +145,10 @@ private:
     quint16 m_nId;
     std::unique_ptr<CWindowModes> m_windowModes;
     double m_dOpacity = 1.0;
+    QTimer* m_pIdleTimer = nullptr;
+    QPoint m_lastCursor;
+    int m_nIdleSeconds = 0;
+    bool m_bAutoLockLogout = false;
     TabWidget* m_pTabWidget = nullptr;
 };
 

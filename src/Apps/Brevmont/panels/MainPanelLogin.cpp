@@ -11,14 +11,30 @@
 #include "QProgramLogin.h"
 #include "TitlebarEx.h"
 
+#include <QCursor>
 #include <QPointer>
 #include <QPropertyAnimation>
+#include <QTimer>
 
 namespace SELVANTAV2 {
 
 namespace {
 
 constexpr int kLoginFadeMs = 2500;
+// The idle rule counts in steps of this many seconds, one step per tick.
+constexpr int kIdleStepSeconds = 5;
+
+MainPanel::CursorSource& Cursor()
+{
+    static MainPanel::CursorSource source = [] { return QCursor::pos(); };
+    return source;
+}
+
+int& IdleTickMs()
+{
+    static int ms = kIdleStepSeconds * 1000;
+    return ms;
+}
 
 Database::QActiveLogDatabase* ActivityLog()
 {
@@ -187,6 +203,55 @@ void MainPanel::showScreenLockDialog()
 void MainPanel::slotScreenUnLock()
 {
     ApplyLock(false);
+}
+
+void MainPanel::SetCursorSource(CursorSource source)
+{
+    Cursor() = source ? std::move(source) : [] { return QCursor::pos(); };
+}
+
+void MainPanel::SetIdleTickMs(int ms)
+{
+    IdleTickMs() = ms;
+}
+
+void MainPanel::StartIdleTimer()
+{
+    if (!m_pIdleTimer) {
+        m_pIdleTimer = new QTimer(this);
+        ConnectChecked(m_pIdleTimer, SIGNAL(timeout()), this, SLOT(slotAutoLockLogout()));
+    }
+    m_lastCursor = Cursor()();
+    m_nIdleSeconds = 0;
+    m_pIdleTimer->start(IdleTickMs());
+}
+
+void MainPanel::slotAutoLockLogout()
+{
+    QGlobalConfig* config = QGlobalConfig::GetInstance();
+    const QString id = config->Get_LoginUser();
+    const _PREFERENCE_DATA& preference = config->m_stPreference;
+    m_bAutoLockLogout = preference.auto_lockLogout_enable;
+    if (!m_bAutoLockLogout)
+        return;
+    const QPoint cursor = Cursor()();
+    m_nIdleSeconds = cursor == m_lastCursor ? m_nIdleSeconds + kIdleStepSeconds : 0;
+    m_lastCursor = cursor;
+    if (id.isEmpty() || m_nIdleSeconds < preference.auto_lockLogout_time * 60)
+        return;
+    m_nIdleSeconds = 0;
+    if (preference.auto_lockLogout == AUTO_LOGOUT) {
+        qDebug("Auto Logout");
+        slotProgramLogin();
+        return;
+    }
+    qDebug("Auto Lock");
+    if (config->IsProgramLocked())
+        return;
+    // The manual lock's path: every window and the main title bar follow, and it is logged.
+    config->SetProgramLock(true);
+    emit signalScreenLockChange(true);
+    ActivityLog()->addSystemLog(SYSLOG_SYSTEM_LOCK, id);
 }
 
 } // namespace SELVANTAV2

@@ -179,6 +179,8 @@ LivePanel::~LivePanel()
 {
     // Decode workers call into the live panel itself.
     Release();
+    while (!m_instPlays.empty())
+        DeletePBManage(m_instPlays.begin()->first);
     m_timeBarTimer.stop();
     m_recInfoTimer.stop();
     m_ptzTimer.stop();
@@ -223,6 +225,7 @@ bool LivePanel::Initialize()
         surface->SetBgImage(background);
     }
     surface->GetContext();
+    InitContextMenu();
     ConnectSurface();
     m_eventTimer.start(kTimerMs);
     m_eRecordTimer.start(kTimerMs);
@@ -487,11 +490,6 @@ void LivePanel::UpdateDeviceTitle(int view, QString title)
 {
     if (GetVistrel())
         GetVistrel()->SetCaption(view, title);
-}
-
-bool LivePanel::CheckInstPlayChannel(int, QSharedPointer<DEVICE_INFO>&)
-{
-    return false;
 }
 
 } // namespace SELVANTAV2

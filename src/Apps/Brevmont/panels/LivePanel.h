@@ -4,6 +4,7 @@
 #include "DeviceGroupInfo.h"
 #include "DeviceInfo.h"
 #include "DispPanel.h"
+#include "YVOSearchMessageCallback.h"
 
 #include <QDateTime>
 #include <QList>
@@ -13,8 +14,12 @@
 
 #include <array>
 #include <functional>
+#include <map>
 
+class CPBManage;
 class CYVOManage;
+class QAction;
+class QJvMenu;
 class QDropEvent;
 class QHBoxLayout;
 class QKeyEvent;
@@ -33,7 +38,7 @@ namespace SELVANTAV2 {
 // 64 views, and under it a control bar with the panel-wide buttons and the page
 // navigator. Devices dropped from the side panel's trees, or asked for by them, play in
 // its views.
-class LivePanel : public DispPanel
+class LivePanel : public DispPanel, public YVOSearchMessageCallback
 {
     Q_OBJECT
 
@@ -81,8 +86,44 @@ public:
     void MakePtzAction(QRectF& rect, int dx, int dy, bool send);
 
     // Whether the view plays back a recording of the device instead of live
-    // video; called from decode workers. No view plays back yet.
+    // video; called from decode workers.
     bool CheckInstPlayChannel(int view, QSharedPointer<DEVICE_INFO>& device);
+
+    // View menus, created once; filled when they open.
+    void InitContextMenu();
+    QJvMenu* GetMainMenu() const { return m_pMainMenu; }
+    QJvMenu* GetPtzMenu() const { return m_pPtzMenu; }
+    QJvMenu* GetInstPlayMenu() const { return m_pInstPlayMenu; }
+    QJvMenu* GetDigitalZoomMenu() const { return m_pDZoomMenu; }
+    QJvMenu* GetRotationMenu() const { return m_pRotMenu; }
+    int GetRewindMs() const { return m_nRewindMs; }
+
+    // Instant playback: the view's playback manager (created when missing), its end, and
+    // the per-minute recording flags of the view for the surface.
+    QSharedPointer<CPBManage> CreatePBManage(int view);
+    virtual void DeletePBManage(int view);
+    QSharedPointer<CPBManage> GetPBManage(int view);
+    bool GetRecInfo(int view, std::map<unsigned long long, bool>& map);
+
+    // Audio, events and emergency-record marks.
+    void EnableMicBtn(bool mute) override;
+    void EnableAudioBtn(bool mute) override;
+    void ViewEventChannel(_NOTIFY_DEVICE_EVENT* event) override;
+    void SetEnableERecord(QString& guid, bool on) override;
+    void SetEventState(int view, int state);
+    void SetCaptionBgColor(int view, QColor color);
+
+    // The playback session's callbacks.
+    void OnYVOThumbnailDataCallback(CYVOManage*, unsigned long long, unsigned char*, int, int) override {}
+    void OnConnect(CYVOManage*) override {}
+    void OnDisconnect(CYVOManage*) override {}
+    void OnRecStartEndInfoCallback(CYVOManage* session, const QDateTime& first, const QDateTime& last) override;
+    void OnDeviceRec1MinInfo(CYVOManage* session, COMMONDEFINE::REC_RANGE_1MIN_INFO_EX* info) override;
+    void OnDeviceRec30MinInfo(CYVOManage*, COMMONDEFINE::REC_RANGE_30MIN_INFO_EX*) override {}
+    void OnDeviceRec1DayInfo(CYVOManage*, COMMONDEFINE::REC_RANGE_1DAY_INFO_EX*) override {}
+    void OnExportSize(CYVOManage*, unsigned long long) override {}
+    bool IsInstPlayMode() override { return true; }
+    int GetInstPlayThreadCount() override { return 1; }
 
     // Reads a drop from this main panel's device or group tree into a connect request.
     void SetDevice(QDropEvent* pEvent, QObject* pSource, int nChannel);
@@ -152,6 +193,52 @@ public slots:
     void slotTimeJumpWidget(int view, QDateTime time);
     void slotEventTimer();
     void slotERecordTimer();
+    void slotActEmergencyRecord();
+    void slotActPTZControl();
+    void slotActPtzExit();
+    void slotActRotation();
+    void slotActRotClock0();
+    void slotActRotClock90();
+    void slotActRotClock180();
+    void slotActRotCounterClock90();
+    void slotActRotCounterClock180();
+    void slotActRotExit();
+    void slotActDigitalZoom();
+    void slotActDZoomExit();
+    void slotActAspectRatio();
+    void slotActOpenWebPage();
+    void slotActDisconnect();
+    void slotActCloseFullscreen();
+    void slotActSavePreset();
+    void slotActGoPreset();
+    void slotActGoTour();
+    void slotActInstantPlayback();
+    void slotActInstPlay1Min();
+    void slotActInstPlay2Min();
+    void slotActInstPlay3Min();
+    void slotActInstPlay5Min();
+    void slotActInstPlay10Min();
+    void slotActInstPlay30Min();
+    void slotActInstPlay60Min();
+    void slotActInstPlayTimeJump();
+    void slotActInstPlayCapture();
+    void slotActInstPlayExit();
+    void slotFisheyePanomorphCeiling(bool check) override;
+    void slotFisheyePanomorphWall(bool check) override;
+    void slotFisheyeQuadCeiling(bool check) override;
+    void slotFisheyeQuadWall(bool check) override;
+    virtual void slotInstantPBFisheyePanomorphCeiling(bool check);
+    virtual void slotInstantPBFisheyePanomorphWall(bool check);
+    virtual void slotInstantPBFisheyeQuadCeiling(bool check);
+    virtual void slotInstantPBFisheyeQuadWall(bool check);
+    void slotShowVARuleOverlay(bool check);
+    void slotShowVAObjectOverlay(bool check);
+    void slotChangeMicValue(int nValue);
+    void slotMicClickedMute();
+    void slotMicEscPress();
+    void slotChangeSpeakerValue(int nValue);
+    void slotSpeakerClickedMute();
+    void slotSpeakerEscPress();
 
     // PTZ.
     void slotPtzMouseLButtonDown(int view);
@@ -219,6 +306,80 @@ private:
     static CYVOManage* SessionOf(const TySpDeviceInfo& device);
     // The views per page of the current layout.
     int ViewsPerPage() const;
+    // Whether the logged-in user may use the device (a recorder channel also through its recorder).
+    static bool MayUse(const TySpDeviceInfo& device);
+
+    // Menus and actions.
+    QAction* NewAction(const char* text, const char* slot, bool checkable = false, bool withCheck = false);
+    QJvMenu* NewMenu(const QString& title = QString());
+    void CreateMainMenuActions();
+    void CreatePtzMenuActions();
+    void CreateInstPlayMenuActions();
+    void CreateModeMenuActions();
+    // The occupied selected view, or -1; device is then its configuration record (may be null).
+    int OccupiedSelect(TySpDeviceInfo* device = nullptr) const;
+    bool MayOpenMenu() const;
+    void PopupMenu(QJvMenu* menu, QMouseEvent* event);
+    void FillFisheyeMenu(QJvMenu* menu, const std::array<QAction*, 4>& actions, int filter);
+    void InstPlayMinutes(int minutes);
+    void RotateSelected(float angle);
+    void RunNumberDialog(bool tour, int index);
+    // The view's manager with a main session, or null.
+    QSharedPointer<CPBManage> ActiveManager(int view);
+    void ApplyLiveFisheye(int mode);
+    void ApplyPlaybackFisheye(int mode);
+    void PlayFast(int view, bool forward);
+    // The session callbacks' work, on the GUI thread.
+    void ApplyRecEnd(CYVOManage* session, const QDateTime& last);
+    void StoreRec1MinInfo(CYVOManage* session, const COMMONDEFINE::REC_RANGE_1MIN_INFO_EX& info);
+    void MarkView(int view, const QString& guid);
+    // Sets the microphone's or speaker's mute here; the caller holds the audio mutex.
+    void ApplyMute(bool microphone, bool mute);
+    void ToggleMute(bool microphone);
+
+    QJvMenu* m_pMainMenu = nullptr;
+    QJvMenu* m_pInstPlayMenuSub = nullptr;
+    QJvMenu* m_pVAMenu = nullptr;
+    QJvMenu* m_pPtzMenu = nullptr;
+    QJvMenu* m_pGoPresetMenu = nullptr;
+    QJvMenu* m_pGoTourMenu = nullptr;
+    QJvMenu* m_pInstPlayMenu = nullptr;
+    QJvMenu* m_pInstPlayFisheyeMenu = nullptr;
+    QJvMenu* m_pDZoomMenu = nullptr;
+    QJvMenu* m_pRotMenu = nullptr;
+    QAction* m_pActMic = nullptr;
+    QAction* m_pActAudio = nullptr;
+    QAction* m_pActSnapshot = nullptr;
+    QAction* m_pActERecord = nullptr;
+    QAction* m_pActVARule = nullptr;
+    QAction* m_pActVAObject = nullptr;
+    QAction* m_pActPtz = nullptr;
+    QAction* m_pActRotation = nullptr;
+    QAction* m_pActDZoom = nullptr;
+    QAction* m_pActAspect = nullptr;
+    QAction* m_pActWebPage = nullptr;
+    QAction* m_pActDisconnect = nullptr;
+    QAction* m_pActCloseFull = nullptr;
+    QAction* m_pActSavePreset = nullptr;
+    QAction* m_pActPtzExit = nullptr;
+    QAction* m_pActMoveTime = nullptr;
+    QAction* m_pActInstSnapshot = nullptr;
+    QAction* m_pActInstExit = nullptr;
+    QAction* m_pActDZoomExit = nullptr;
+    std::array<QAction*, 7> m_instPlayMinutes{};
+    std::array<QAction*, 11> m_goPresets{};
+    std::array<QAction*, 11> m_goTours{};
+    std::array<QAction*, 4> m_instFisheyeActions{};
+    std::array<QAction*, 5> m_rotations{};
+    QAction* m_pActRotExit = nullptr;
+
+    std::map<int, QSharedPointer<CPBManage>> m_instPlays;
+    // Which device's view each manager plays, for the decode workers' look-up.
+    std::array<QString, kSlotCount> m_instPlayGuids;
+    mutable QMutex m_instPlayGuidMutex;
+    QMutex m_recInfoMutex;
+    std::map<int, QSharedPointer<COMMONDEFINE::REC_RANGE_1MIN_INFO_EX>> m_recInfos;
+    std::map<int, QDateTime> m_recEnds;
 
     UI::PixmapWidget* m_pControlBar = nullptr;
     QVBoxLayout* m_pPanelLayout = nullptr;

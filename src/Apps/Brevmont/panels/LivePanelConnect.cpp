@@ -80,9 +80,9 @@ QList<TySpDeviceInfo> Connectable(const TySpDeviceInfo& device)
     return {};
 }
 
-// Whether the logged-in user may use the device; a recorder channel also through its
-// recorder.
-bool MayUse(const TySpDeviceInfo& device)
+} // namespace
+
+bool LivePanel::MayUse(const TySpDeviceInfo& device)
 {
     QGlobalConfig* config = QGlobalConfig::GetInstance();
     if (!device || !config->IsLogined())
@@ -92,8 +92,6 @@ bool MayUse(const TySpDeviceInfo& device)
         return true;
     return !device->GetParentGuid().isEmpty() && config->IsUserDevice(user, device->GetParentGuid());
 }
-
-} // namespace
 
 CYVOManage* LivePanel::SessionOf(const TySpDeviceInfo& device)
 {
@@ -293,6 +291,7 @@ void LivePanel::DeviceConnectStream(int& view, TySpDeviceInfo& device)
 
 void LivePanel::ResetView(int view)
 {
+    DeletePBManage(view);
     CVistrel* surface = GetVistrel();
     surface->EnableControl(view, false);
     surface->SetEnableAspectRatio(view, false, DISP_ASPECT_RATIO_SOURCE);

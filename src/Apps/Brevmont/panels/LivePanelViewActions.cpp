@@ -1,41 +1,318 @@
-// View menus, snapshots, audio, event and emergency-record marking, PTZ and instant
-// playback of a live panel: the surface's signals arrive here.
+// What the entries of a live view's menus do: audio, emergency recording, view modes,
+// presets and tours, the device's web page and disconnecting the view.
 #include "LivePanel.h"
+
+#include "Brevmont.h"
+#include "CERecordManager.h"
+#include "CVistrel.h"
+#include "CYVOManage.h"
+#include "DeviceWebPage.h"
+#include "MainFrame_callback.h"
+#include "QColorMessageBox.h"
+#include "QGlobalConfig.h"
+#include "QGoPresetDialog.h"
+#include "QGoTourDialog.h"
+#include "QPtzManageDialog.h"
+#include "QSavePresetDialog.h"
+#include "QTimeJumpDialog.h"
+
+#include <QAction>
+
+#include <memory>
 
 namespace SELVANTAV2 {
 
-// These come with the view menus, instant playback and event marks; until then the
-// surface's signals end here.
-void LivePanel::slotContextMenu(QMouseEvent*) {}
-void LivePanel::slotPtzContextMenu(QMouseEvent*) {}
-void LivePanel::slotInstPlayContextMenu(QMouseEvent*) {}
-void LivePanel::slotDigitalZoomContextMenu(QMouseEvent*) {}
-void LivePanel::slotRotContextMenu(QMouseEvent*) {}
-void LivePanel::slotCustomLayoutContextMenu(QMouseEvent*) {}
-void LivePanel::slotActPtzManage() {}
-void LivePanel::slotActAudio() {}
-void LivePanel::slotActMicrophone() {}
-void LivePanel::slotEmergencyRecord(int) {}
-void LivePanel::slotExitRotation(int, float) {}
-void LivePanel::slotTimeJumpWidget(int, QDateTime) {}
-void LivePanel::slotEventTimer() {}
-void LivePanel::slotERecordTimer() {}
-void LivePanel::slotInstantPlayback(int) {}
-void LivePanel::slotPlayPause(int, bool) {}
-void LivePanel::slotFastBackwardPlay(int) {}
-void LivePanel::slotStepBackward(int) {}
-void LivePanel::slotStepForward(int) {}
-void LivePanel::slotFastForwardPlay(int) {}
-void LivePanel::slotExport(int) {}
-void LivePanel::slotCloseInstantPlayback(int) {}
-void LivePanel::slotTimeJump(int, QDateTime) {}
-void LivePanel::slotUpdateTimeBar() {}
-void LivePanel::slotUpdateRecInfo() {}
+namespace {
+
+constexpr int kPtzSavePreset = 15;
+constexpr int kPtzGoPreset = 14;
+constexpr int kPtzGoTour = 17;
+constexpr int kDialogAccepted = 1;
+constexpr int kYesButton = 2;
+
+// Runs a dialog modally on top and keeps it to the caller; the result code.
+int RunOnTop(QDialog* dialog)
+{
+    dialog->setWindowFlags(dialog->windowFlags() | Qt::WindowStaysOnTopHint);
+    dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+    dialog->setFocus();
+    return dialog->exec();
+}
+
+} // namespace
+
+void LivePanel::slotActMicrophone()
+{
+    CVistrel* surface = GetVistrel();
+    if (!surface)
+        return;
+    const int view = surface->GetSelect();
+    const bool wasOn = surface->IsEnableMic(view);
+    surface->SetEnableMic(view, !wasOn);
+    if (m_pActMic)
+        m_pActMic->setChecked(!wasOn);
+    TySpDeviceInfo device;
+    if (!GetDevice(view, device))
+        return;
+    CYVOManage* session = SessionOf(device);
+    if (!session)
+        return;
+    const QString guid = device->GetGuid();
+    if (wasOn) {
+        session->StopAudioCapture(guid);
+        return;
+    }
+    auto codec = _AV_CODEC_TYPE(-1);
+    int bits = 0;
+    int rate = 0;
+    session->GetAudioInfo(guid, codec, bits, rate);
+    if (int(codec) != -1)
+        session->StartAudioCapture(guid);
+}
+
+void LivePanel::slotActAudio()
+{
+    const int view = OccupiedSelect();
+    if (view < 0)
+        return;
+    const bool on = !GetVistrel()->IsEnableAudio(view);
+    GetVistrel()->SetEnableAudio(view, on);
+    if (m_pActAudio)
+        m_pActAudio->setChecked(on);
+}
+
+void LivePanel::slotActEmergencyRecord()
+{
+    if (GetVistrel())
+        slotEmergencyRecord(GetVistrel()->GetSelect());
+}
+
+void LivePanel::slotEmergencyRecord(int view)
+{
+    TySpDeviceInfo device;
+    if (!GetDevice(view, device) || !device)
+        return;
+    const QString guid = device->GetGuid();
+    Brevmont* window = Brevmont::GetExisting();
+    if (GetERecordManager()->IsEnableERecord(guid)) {
+        auto box = std::make_unique<QColorMessageBox>(QColorMessageBox::Question, QString(),
+                                                      tr("Are you sure you want to stop recording?"),
+                                                      QColorMessageBox::YesNo, this, GetContainer());
+        box->setAttribute(Qt::WA_DeleteOnClose, false);
+        box->exec();
+        if (box->clickedButtonId != kYesButton)
+            return;
+        if (window)
+            emit window->signalERecordError(Brevmont::ERECORD_STOPPED, guid,
+                                            GetERecordManager()->GetRecordFileName(guid));
+        GetVistrel()->SetEnableERecord(view, false);
+        return;
+    }
+    if (window && window->AddERecord(device, true))
+        GetVistrel()->SetEnableERecord(view, true);
+}
+
+void LivePanel::slotActPTZControl()
+{
+    if (const int view = OccupiedSelect(); view >= 0)
+        GetVistrel()->SetEnablePTZ(view, true);
+}
+
+void LivePanel::slotActPtzExit()
+{
+    if (const int view = OccupiedSelect(); view >= 0)
+        GetVistrel()->SetEnablePTZ(view, false);
+}
+
+void LivePanel::RotateSelected(float angle)
+{
+    if (const int view = OccupiedSelect(); view >= 0)
+        GetVistrel()->SetEnableRotation(view, true, angle);
+}
+
+void LivePanel::slotActRotation()
+{
+    RotateSelected(0.0f);
+}
+
+void LivePanel::slotActRotClock0()
+{
+    RotateSelected(0.0f);
+}
+
+void LivePanel::slotActRotClock90()
+{
+    RotateSelected(90.0f);
+}
+
+void LivePanel::slotActRotClock180()
+{
+    RotateSelected(180.0f);
+}
+
+void LivePanel::slotActRotCounterClock90()
+{
+    RotateSelected(-90.0f);
+}
+
+void LivePanel::slotActRotCounterClock180()
+{
+    RotateSelected(-180.0f);
+}
+
+void LivePanel::slotActRotExit()
+{
+    CVistrel* surface = GetVistrel();
+    if (!surface)
+        return;
+    const int view = surface->GetSelect();
+    const float angle = surface->GetRotationAngle(view);
+    surface->SetEnableRotation(view, false, angle);
+    slotExitRotation(view, angle);
+}
+
+void LivePanel::slotExitRotation(int view, float angle)
+{
+    TySpDeviceInfo device;
+    if (!GetDevice(view, device) || !device)
+        return;
+    device->SetAngle(angle);
+    device->SetInfoXml(device->MakeInfoXml());
+    QGlobalConfig::GetInstance()->UpdateDevice(device, true);
+}
+
+void LivePanel::slotActDigitalZoom()
+{
+    if (const int view = OccupiedSelect(); view >= 0)
+        GetVistrel()->SetEnableDigitalZoom(view, !GetVistrel()->IsEnableDigitalZoom(view));
+}
+
+void LivePanel::slotActDZoomExit()
+{
+    if (GetVistrel())
+        GetVistrel()->SetEnableDigitalZoom(GetVistrel()->GetSelect(), false);
+}
+
+void LivePanel::slotActAspectRatio()
+{
+    const int view = OccupiedSelect();
+    if (view < 0)
+        return;
+    const bool on = !GetVistrel()->IsEnableAspectRatio(view);
+    GetVistrel()->SetEnableAspectRatio(view, on, DISP_ASPECT_RATIO(0));
+    if (m_pActAspect)
+        m_pActAspect->setChecked(on);
+}
+
+void LivePanel::slotActOpenWebPage()
+{
+    TySpDeviceInfo device;
+    if (OccupiedSelect(&device) >= 0)
+        DeviceWebPage::Open(device, "LivePanel::slotActOpenWebPage");
+}
+
+void LivePanel::slotActDisconnect()
+{
+    if (!GetVistrel())
+        return;
+    const int view = GetVistrel()->GetSelect();
+    SetEventChannel(view, false);
+    CloseStream(view);
+}
+
+void LivePanel::slotActCloseFullscreen()
+{
+    if (GetCallback())
+        GetCallback()->callFullScreen(false);
+}
+
+void LivePanel::slotActInstPlayExit()
+{
+    if (GetVistrel())
+        GetVistrel()->SetEnableInstPlay(GetVistrel()->GetSelect(), false);
+}
+
+void LivePanel::slotActInstPlayCapture()
+{
+    slotActSnapShot();
+}
+
+void LivePanel::slotActInstPlayTimeJump()
+{
+    if (!GetVistrel())
+        return;
+    const int view = GetVistrel()->GetSelect();
+    slotTimeJumpWidget(view, GetVistrel()->GetCurTimeBar(view));
+}
+
+void LivePanel::slotTimeJumpWidget(int view, QDateTime time)
+{
+    auto dialog = std::make_unique<UI::QTimeJumpDialog>(this, time);
+    if (RunOnTop(dialog.get()) != kDialogAccepted)
+        return;
+    const QDateTime chosen = dialog->m_dateTime;
+    if (!chosen.isValid() || !GetVistrel())
+        return;
+    GetVistrel()->SetStartTimeBarTime(view, chosen);
+    GetVistrel()->SetCurTimeBar(view, chosen);
+    emit signalTimeJump(view, chosen);
+}
+
+void LivePanel::slotActPtzManage()
+{
+    if (OccupiedSelect() < 0)
+        return;
+    auto dialog = std::make_unique<UI::QPtzManageDialog>();
+    RunOnTop(dialog.get());
+}
+
+void LivePanel::slotActSavePreset()
+{
+    TySpDeviceInfo device;
+    if (OccupiedSelect(&device) < 0 || !device)
+        return;
+    auto dialog = std::make_unique<UI::QSavePresetDialog>();
+    if (RunOnTop(dialog.get()) == kDialogAccepted)
+        DoPtzAction(device, kPtzSavePreset, dialog->GetNumber().toInt());
+}
+
+void LivePanel::RunNumberDialog(bool tour, int index)
+{
+    TySpDeviceInfo device;
+    if (index < 0 || OccupiedSelect(&device) < 0 || !device)
+        return;
+    const int action = tour ? kPtzGoTour : kPtzGoPreset;
+    if (index < int(m_goPresets.size()) - 1) {
+        DoPtzAction(device, action, index + 1);
+        return;
+    }
+    std::unique_ptr<UI::QSavePresetDialog> dialog;
+    if (tour)
+        dialog = std::make_unique<UI::QGoTourDialog>();
+    else
+        dialog = std::make_unique<UI::QGoPresetDialog>();
+    if (RunOnTop(dialog.get()) == kDialogAccepted)
+        DoPtzAction(device, action, dialog->GetNumber().toInt());
+}
+
+void LivePanel::slotActGoPreset()
+{
+    const auto found = std::find(m_goPresets.begin(), m_goPresets.end(), sender());
+    RunNumberDialog(false, found == m_goPresets.end() ? -1 : int(found - m_goPresets.begin()));
+}
+
+void LivePanel::slotActGoTour()
+{
+    const auto found = std::find(m_goTours.begin(), m_goTours.end(), sender());
+    RunNumberDialog(true, found == m_goTours.end() ? -1 : int(found - m_goTours.begin()));
+}
 
 void LivePanel::slotSelectLayoutEscPress()
 {
     CreateSelectChView(0);
 }
 
+// The custom-layout menu comes with the layout editing.
+void LivePanel::slotCustomLayoutContextMenu(QMouseEvent*) {}
 
 } // namespace SELVANTAV2

@@ -3,6 +3,7 @@
 #include "Brevmont.h"
 #include "CYVOManage.h"
 #include "CYVOManager.h"
+#include "DeviceWebPage.h"
 #include "JvDeviceTreeItemModel.h"
 #include "MainPanel.h"
 #include "QColorMessageBox.h"
@@ -13,12 +14,10 @@
 #include "QRenameDialog.h"
 #include "SvContainer.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QHelpEvent>
 #include <QStandardPaths>
-#include <QUrl>
 
 #include <algorithm>
 
@@ -101,25 +100,7 @@ bool JvDeviceTreeView::FillMenu(QJvMenu* menu, QStandardItem*)
 
 void JvDeviceTreeView::slotActDeviceSetup()
 {
-    const TySpDeviceInfo device = QJvStandardItem::DeviceOf(CurrentItem());
-    if (!device)
-        return;
-    QString address = device->GetAddress();
-    if (IsNVRDevice(device->GetDeviceType()) && device->GetEnableKelpo()) {
-        CYVOManager* registry = QGlobalConfig::GetInstance()->GetYVOManager();
-        if (CYVOManage* session = registry ? registry->Get(device->GetManagerID()) : nullptr)
-            address = session->GetIpfromKelpo();
-    }
-    QUrl url;
-    url.setScheme(QStringLiteral("http"));
-    url.setHost(address, QUrl::StrictMode);
-    url.setPort(int(device->GetSetupPort()));
-    if (!url.isValid() || url.host().isEmpty()) {
-        qWarning("[JvDeviceTreeView::slotActDeviceSetup] %s is no host; no web page opened",
-                 qUtf8Printable(device->GetDeviceName(true)));
-        return;
-    }
-    QDesktopServices::openUrl(url);
+    DeviceWebPage::Open(QJvStandardItem::DeviceOf(CurrentItem()), "JvDeviceTreeView::slotActDeviceSetup");
 }
 
 void JvDeviceTreeView::ShowMessage(int icon, const char* text)

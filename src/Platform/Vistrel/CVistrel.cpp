@@ -456,6 +456,16 @@ void CVistrel::SetDrawDisconnect(int view, bool on)
     SetState(view, &CViewState::bDrawDisconnect, on);
 }
 
+QString CVistrel::GetCaption(int view) const
+{
+    return GetState(view, &CViewState::strCaption);
+}
+
+bool CVistrel::IsDrawDisconnect(int view) const
+{
+    return GetState(view, &CViewState::bDrawDisconnect);
+}
+
 void CVistrel::SetEventState(int view, int state)
 {
     SetState(view, &CViewState::nEventState, state);

@@ -43,7 +43,6 @@ namespace {
 
 const char kUser[] = "viewer";
 const char kPassword[] = "Ev3nt-secret";
-constexpr int kGenericCameraModel = 6;
 constexpr int kTimeoutMs = 30000;
 constexpr int kToneRate = 22050;
 constexpr double kToneAmplitude = 0.3;
@@ -152,14 +151,7 @@ void tst_EventActionsRtsp::LogIn()
 
 void tst_EventActionsRtsp::AddCamera()
 {
-    const QString server = QStringLiteral("rtsp://127.0.0.1:%1").arg(m_server.Port());
-    m_camera = CEngineFixture::CameraRecord(kGenericCameraModel, QStringLiteral("event camera"), server + "/stream1",
-                                            server + "/stream2");
-    m_camera->SetAddress(QStringLiteral("127.0.0.1:%1").arg(m_device.port()));
-    m_camera->SetStreamPort(554);
-    m_camera->SetWebServerPort(m_server.Port());
-    m_camera->SetLoginID(kUser);
-    m_camera->SetLoginPassword(kPassword);
+    m_camera = CAppRig::RtspCameraRecord(QStringLiteral("event camera"), m_server.Port(), m_device.port(), kUser, kPassword);
     m_camera->GetOnEventInfo(0)->SetEnable(true);
     QVERIFY(m_hub->CreateDevice(m_camera, true, true));
     // The login connects the user's devices; this one came after it.

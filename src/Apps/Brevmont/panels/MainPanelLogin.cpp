@@ -8,6 +8,7 @@
 #include "QActiveLogDatabase.h"
 #include "QGlobalConfig.h"
 #include "QProgramLockLogin.h"
+#include "QuickViewDlg.h"
 #include "QProgramLogin.h"
 #include "TitlebarEx.h"
 
@@ -193,6 +194,7 @@ void MainPanel::ApplyLock(bool lock)
         setEnabled(!lock);
     }
     LockDisplays(m_pTabWidget, lock);
+    QuickViewDlg::LockAll(lock);
 }
 
 void MainPanel::showScreenLockDialog()

@@ -60,6 +60,21 @@ TySpEventPolicy CAppRig::AddPolicy(const QString& key, eEventInType in, const QL
     return hub.CreateEventPolicy(spPolicy, false) ? spPolicy : TySpEventPolicy();
 }
 
+TySpDeviceInfo CAppRig::RtspCameraRecord(const QString& name, quint16 rtspPort, quint16 onvifPort,
+                                         const QString& user, const QString& password)
+{
+    constexpr int kGenericCameraModel = 6;
+    const QString server = QStringLiteral("rtsp://127.0.0.1:%1").arg(rtspPort);
+    TySpDeviceInfo camera =
+        CEngineFixture::CameraRecord(kGenericCameraModel, name, server + "/stream1", server + "/stream2");
+    camera->SetAddress(QStringLiteral("127.0.0.1:%1").arg(onvifPort));
+    camera->SetStreamPort(554);
+    camera->SetWebServerPort(rtspPort);
+    camera->SetLoginID(user);
+    camera->SetLoginPassword(password);
+    return camera;
+}
+
 bool CAppRig::IsConnectedEverywhere(const TySpDeviceInfo& device, bool connected)
 {
     QSharedPointer<_DEVSTATUS> status;

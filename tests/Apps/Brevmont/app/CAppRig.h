@@ -23,6 +23,10 @@ public:
     bool IsReady() const { return m_ready; }
     // Whether the device's tree status and its status record both show the state.
     static bool IsConnectedEverywhere(const TySpDeviceInfo& device, bool connected);
+    // A generic camera whose streams are /stream1 and /stream2 of the RTSP server on the port
+    // and whose device service is the ONVIF fixture on the other port, with the login.
+    static TySpDeviceInfo RtspCameraRecord(const QString& name, quint16 rtspPort, quint16 onvifPort,
+                                           const QString& user, const QString& password);
     bool LogIn(const QString& user = QStringLiteral("admin"));
     void LogOut();
 

@@ -122,8 +122,11 @@ bool QuickViewDisplyaWidget::ConnectSession(const TySpDeviceInfo& device)
     TySpDeviceInfo host = device;
     if (device->GetParentDeviceIndex() != 0) {
         host = hub ? hub->GetDevice(device->GetParentGuid()) : TySpDeviceInfo();
-        if (!host)
+        if (!host) {
+            qWarning("[QuickViewDisplyaWidget::DeviceConnectStream] ERROR - the recorder of %s is not configured",
+                     qUtf8Printable(device->GetDeviceName(true)));
             return false;
+        }
     }
     return m_pSession->Connect(host->GetAddress(), device->GetStreamPort(), host->GetWebServerPort(),
                                host->GetLoginID(), host->GetLoginPassword(), LIVE_PROTOCOL_DEFAULT, true);
@@ -144,7 +147,7 @@ void QuickViewDisplyaWidget::DeviceConnectStream(int& channel, TySpDeviceInfo& d
     m_pSession = new CYVOManage(shared->GetID(), device->GetDeviceType(), device->GetGuid(), shared->GetModelID(),
                                 m_pManager->GetGlobalConfig(), false);
     if (!ConnectSession(device)) {
-        ShowFailure(slot, device, "the recorder of the channel is not configured");
+        ShowFailure(slot, device, "the device or the recorder of the channel is not reachable");
         return;
     }
     m_pSession->SetViewLayout(surface->GetViewCount(surface->GetViewLayout()), REQ_PANEL_LIVE);
@@ -274,8 +277,12 @@ void QuickViewDisplyaWidget::slotActMicrophone()
 void QuickViewDisplyaWidget::slotInstantPlayback(int slot)
 {
     LivePanel::slotInstantPlayback(slot);
-    if (GetPBManage(slot))
-        m_nPlayMode = InstantPlayback;
+    const QSharedPointer<CPBManage> manager = GetPBManage(slot);
+    if (!manager)
+        return;
+    // The range answer places the playback at the asked time.
+    manager->UpdateRecRange();
+    m_nPlayMode = InstantPlayback;
 }
 
 void QuickViewDisplyaWidget::slotCloseInstantPlayback(int slot)

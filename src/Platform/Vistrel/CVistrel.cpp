@@ -456,6 +456,16 @@ void CVistrel::SetDrawDisconnect(int view, bool on)
     SetState(view, &CViewState::bDrawDisconnect, on);
 }
 
+QString CVistrel::GetCaption(int view) const
+{
+    return GetState(view, &CViewState::strCaption);
+}
+
+bool CVistrel::IsDrawDisconnect(int view) const
+{
+    return GetState(view, &CViewState::bDrawDisconnect);
+}
+
 void CVistrel::SetEventState(int view, int state)
 {
     SetState(view, &CViewState::nEventState, state);
@@ -659,11 +669,6 @@ void CVistrel::SetRecInfo(int view, const QMap<qint64, bool>& minutes)
 int CVistrel::GetEventState(int view) const
 {
     return GetState(view, &CViewState::nEventState);
-}
-
-bool CVistrel::IsDrawDisconnect(int view) const
-{
-    return GetState(view, &CViewState::bDrawDisconnect);
 }
 
 bool CVistrel::IsEnableInstPlay(int view) const

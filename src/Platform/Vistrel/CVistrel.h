@@ -109,6 +109,8 @@ public:
     void SetCaption(int view, const QString& caption);
     void SetCaptionBgColor(int view, const QColor& color);
     void SetDrawDisconnect(int view, bool on);
+    QString GetCaption(int view) const;
+    bool IsDrawDisconnect(int view) const;
     void SetEventState(int view, int state);
     void SetEventChannel(int view, bool on);
     bool IsEnableEventChannel(int view) const;
@@ -148,7 +150,6 @@ public:
     void SetRecInfo(int view, const QMap<qint64, bool>& minutes);
     // What the views show, read back.
     int GetEventState(int view) const;
-    bool IsDrawDisconnect(int view) const;
     bool IsEnableInstPlay(int view) const;
     int GetForwardSpeed(int view) const;
     int GetBackwardSpeed(int view) const;

@@ -43,7 +43,7 @@ namespace {
 
 const char kUser[] = "viewer";
 const char kPassword[] = "Ev3nt-secret";
-constexpr int kGenericCameraModel = 6;
+constexpr int kGenericCameraModel = 6;   // the shipped catalogue's generic camera
 constexpr int kTimeoutMs = 30000;
 constexpr int kToneRate = 22050;
 constexpr double kToneAmplitude = 0.3;

@@ -25,6 +25,7 @@
 #include "QPirelButton.h"
 #include "QPirelPageNavi.h"
 #include "RtspTestServer.h"
+#include "ScreenProbe.h"
 #include "TabBar.h"
 #include "TabWidget.h"
 #include "QJvMenu.h"
@@ -43,62 +44,19 @@
 
 
 using namespace OnvifFixture;
+using namespace ScreenProbe;
 
 namespace {
 
 const char kUser[] = "viewer";
 const char kPassword[] = "Ma1n-road";
-constexpr int kGenericCameraModel = 6;
+constexpr int kGenericCameraModel = 6;   // the shipped catalogue's generic camera
 constexpr int kTimeoutMs = 30000;
 constexpr int kDropView = 5;
 constexpr int kIdleTickMs = 20;
 
 // The cursor the idle rule reads.
 QPoint g_cursor(10, 10);
-
-QString ScreenshotPath(const QString& name)
-{
-    const QString folder = qEnvironmentVariable("BREVMONT_BINARY_DIR", QDir::currentPath()) + "/screenshots";
-    QDir().mkpath(folder);
-    return folder + QLatin1Char('/') + name;
-}
-
-QImage GrabScreen()
-{
-    return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-}
-
-// The established TCP connections to the port, counted from the client side.
-int ConnectionsTo(quint16 port)
-{
-    QFile table(QStringLiteral("/proc/net/tcp"));
-    if (!table.open(QIODevice::ReadOnly))
-        return -1;
-    int count = 0;
-    const QList<QByteArray> lines = table.readAll().split('\n');
-    for (const QByteArray& line : lines) {
-        const QList<QByteArray> fields = line.simplified().split(' ');
-        if (fields.size() < 4 || fields.at(3) != "01")
-            continue;
-        if (fields.at(2).split(':').value(1).toUInt(nullptr, 16) == port)
-            ++count;
-    }
-    return count;
-}
-
-// The pixels of the test pattern's pure red bar in a rectangle of a picture.
-int RedPixels(const QImage& image, const QRect& rect)
-{
-    int count = 0;
-    for (int y = rect.top(); y <= rect.bottom(); ++y) {
-        for (int x = rect.left(); x <= rect.right(); ++x) {
-            const QColor colour = image.pixelColor(x, y);
-            if (colour.red() > 180 && colour.green() < 60 && colour.blue() < 60)
-                ++count;
-        }
-    }
-    return count;
-}
 
 // The mean absolute difference of the colour channels of two pictures of one size; 255
 // for pictures of different sizes.
@@ -184,14 +142,7 @@ void tst_MainRoad::initTestCase()
 
 void tst_MainRoad::AddCamera()
 {
-    const QString server = QStringLiteral("rtsp://127.0.0.1:%1").arg(m_server.Port());
-    m_camera = CEngineFixture::CameraRecord(kGenericCameraModel, QStringLiteral("road camera"), server + "/stream1",
-                                            server + "/stream2");
-    m_camera->SetAddress(QStringLiteral("127.0.0.1:%1").arg(m_device.port()));
-    m_camera->SetStreamPort(554);
-    m_camera->SetWebServerPort(m_server.Port());
-    m_camera->SetLoginID(kUser);
-    m_camera->SetLoginPassword(kPassword);
+    m_camera = CEngineFixture::OnvifCameraRecord(kGenericCameraModel, QStringLiteral("road camera"), m_server.Port(), m_device.port(), kUser, kPassword);
     QVERIFY(m_hub->CreateDevice(m_camera, true, true));
     // The tree lists it from its next load; the login connected the devices before it came.
     m_window->GetMainPanel(0)->getSidePanelWidget()->getDeviceTreePtr()->slotChangeConfig(0);

@@ -38,6 +38,8 @@ class QSplashDialog;
 // given: it starts the program behind a splash, holds the main panels (the embedded one
 // and the popups), runs the window modes and the container commands, and shuts the
 // program down in order.
+class QuickViewDlg;
+
 class Brevmont : public QMainWindow, public SvContainer
 {
     Q_OBJECT
@@ -189,6 +191,8 @@ public slots:
     // The actions of the event policies, from the event manager.
     void slotPlaySound(QString sSoundFilePath);
     void slotShowEventPopupWindow(TySpDeviceInfo spDeviceInfo, int nScreenIndex, int nDwellTime);
+    // Deletes the event popup whose dwell ended.
+    void slotCloseQuickView();
     void slotDoPtz(TySpDeviceInfo spDeviceInfo, TySpEventPolicy spEventPolicy);
     void slotDoManualTrigger(TySpDeviceInfo spDeviceInfo, TySpEventPolicy spEventPolicy);
     void slotViewEventChannel(int eClassifcation, NOTIFY_DEVICE_EVENT NotifyEvent);
@@ -223,6 +227,8 @@ private:
     void ReleaseMainPanels();
     // Stops the event sounds still playing.
     void ReleaseSounds();
+    // Deletes the event popups still open.
+    void ReleaseQuickViews();
     // Ends open modal loops (dialogs, menus) so the shut-down runs from the main loop.
     bool LeaveModalLoops();
     SELVANTAV2::MainPanel* CreatePopupPanel(SELVANTAV2::DispPanel* panel);
@@ -245,6 +251,8 @@ private:
     QList<SELVANTAV2::MainPanel*> m_listMainPanels;
     // Popups out of the list whose deletion the event loop has not run yet.
     QList<QPointer<SELVANTAV2::MainPanel>> m_listRetiredPanels;
+    // The event popups, deleted when their dwell ends or at shut-down.
+    QList<QPointer<QuickViewDlg>> m_quickViews;
     SELVANTAV2::TitlebarEx* m_pTitleBar = nullptr;
     QPropertyAnimation* m_pFadeAnimation = nullptr;
     QAudioDeviceInfo m_audioOutput;

@@ -11,9 +11,12 @@
 #include "QDeviceEventManager.h"
 #include "QEventAudioOutput.h"
 #include "QGlobalConfig.h"
+#include "QuickViewDlg.h"
 #include "TabWidget.h"
 
 #include <QDebug>
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace {
 
@@ -92,6 +95,38 @@ void Brevmont::slotShowEventPopupWindow(TySpDeviceInfo spDeviceInfo, int nScreen
         return;
     qDebug("[Brevmont::slotShowEventPopupWindow] INFO - popup of %s on screen %d for %d s",
            qUtf8Printable(spDeviceInfo->GetDeviceName(true)), nScreenIndex, nDwellTime);
+    auto* popup = new QuickViewDlg(spDeviceInfo, this, true, QDateTime::currentDateTime(), SessionRegistry(), nullptr);
+    popup->setAttribute(Qt::WA_DeleteOnClose, false);
+    popup->setWindowFlags(popup->windowFlags() | Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint
+                          | Qt::WindowDoesNotAcceptFocus);
+    popup->setAttribute(Qt::WA_ShowWithoutActivating);
+    ConnectChecked(popup, SIGNAL(signalClosed()), this, SLOT(slotCloseQuickView()));
+    m_quickViews.append(popup);
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    QScreen* screen = screens.value(nScreenIndex, QGuiApplication::primaryScreen());
+    popup->move(screen->geometry().center() - popup->rect().center());
+    popup->ShowAutoClose(nDwellTime);
+}
+
+void Brevmont::slotCloseQuickView()
+{
+    auto* popup = qobject_cast<QuickViewDlg*>(sender());
+    if (!popup)
+        return;
+    m_quickViews.removeAll(popup);
+    popup->closeTimer();
+    popup->deleteLater();
+}
+
+void Brevmont::ReleaseQuickViews()
+{
+    for (const QPointer<QuickViewDlg>& popup : qAsConst(m_quickViews)) {
+        if (popup) {
+            popup->closeTimer();
+            delete popup.data();
+        }
+    }
+    m_quickViews.clear();
 }
 
 void Brevmont::slotDoPtz(TySpDeviceInfo spDeviceInfo, TySpEventPolicy spEventPolicy)

@@ -86,6 +86,7 @@ void Brevmont::ShutDownServices()
     QDeviceStatusManager::GetInstance()->setFinishThread(true);
     QDeviceEventManager::GetInstance()->setFinishThread(true);
     ReleaseSounds();
+    ReleaseQuickViews();
     YVOCOMMON::singleton<CExportExecuter>::getInstance().Stop();
     DestroySnapshotDownloader(GetFileDownloader());
     SetFileDownloader(nullptr);

@@ -233,16 +233,7 @@ QColorComboBox* QBaseDialog::MakeColourCombo()
     const GUI_SKIN::TEXT_BUTTON* description = m_pSkin ? m_pSkin->get_text_button_info(kComboDescription) : nullptr;
     if (!description)
         return combo;
-    if ((description->attr & GUI_SKIN::TEXT_BUTTON::ApplyColors) && description->bg_colors
-        && description->text_colors) {
-        using S = GUI_SKIN::ButtonState;
-        const QColor* bg = description->bg_colors->color;
-        const QColor* fg = description->text_colors->color;
-        combo->setBackgroundColors(bg[S::StateNormal], bg[S::StateHover], bg[S::StatePressed], bg[S::StateSelected],
-                                   bg[S::StateDisabled]);
-        combo->setTextColors(fg[S::StateNormal], fg[S::StateHover], fg[S::StatePressed], fg[S::StateSelected],
-                             fg[S::StateDisabled]);
-    }
+    combo->ApplyDescription(*description);
     if (const QFont* font = SkinFont(m_pSkin, kComboFont))
         combo->setFont(*font);
     combo->SetSize(description->size);

@@ -70,14 +70,19 @@ void DispPanel::Release()
         handler(this);
 }
 
-bool DispPanel::getPixmapEx(QString name)
+QString DispPanel::FindImage(const QString& name)
 {
     // Read by absolute path: the process's current directory is never changed.
     const QDir images(QCoreApplication::applicationDirPath() + QStringLiteral("/images"));
     const QStringList files =
         images.entryList({name + QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Unsorted);
-    if (!files.isEmpty())
-        m_videoLossLogo.load(images.filePath(files.first()));
+    return files.isEmpty() ? QString() : images.filePath(files.first());
+}
+
+bool DispPanel::getPixmapEx(QString name)
+{
+    if (const QString path = FindImage(name); !path.isEmpty())
+        m_videoLossLogo.load(path);
     return true;
 }
 

@@ -64,6 +64,8 @@ public:
     // Loads the first file "<name>.*" of the program's images folder as the video-loss
     // logo; true.
     virtual bool getPixmapEx(QString name);
+    // The first file "<name>.*" of the program's images folder; empty when there is none.
+    static QString FindImage(const QString& name);
     // Builds the panel's widgets; false without container or skin.
     virtual bool Initialize() { return false; }
     virtual void setTitle(const QString& title) { m_strTitle = title; }

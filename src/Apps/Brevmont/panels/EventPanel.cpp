@@ -9,6 +9,7 @@
 #include "PirelInputFactory.h"
 #include "PixmapWidget.h"
 #include "PsButton.h"
+#include "QuickViewDlg.h"
 #include "QPirelButton.h"
 #include "QPirelCheckBox.h"
 #include "SeparatorWidget.h"
@@ -104,6 +105,12 @@ QWidget* EventPanel::createMainWidget()
     paneLayout->addWidget(m_pSnapList);
 
     m_pLiveList = new UI::JvEventListView(this, m_pContainer, true);
+    for (UI::JvEventListView* list : {m_pSnapList, m_pLiveList}) {
+        connect(list, &UI::JvEventListView::signalQuickView, this,
+                [this, list](TySpDeviceInfo device, bool live, QDateTime start) {
+                    QuickViewDlg::Open(list, m_pContainer, device, live, start);
+                });
+    }
     QPirelButton* refresh = CreatePirelButton(ePirelType(0), QSize(22, 22), QString(), 127, eImgType(2), this,
                                               QPirelButton::eBA_None);
     connect(refresh, &QPushButton::clicked, this, [this] { m_pSnapList->CopyModel(m_pLiveList->GetModel()); });

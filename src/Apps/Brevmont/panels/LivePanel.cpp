@@ -209,31 +209,28 @@ bool LivePanel::Initialize()
         return false;
     m_pControlBar->setLayout(m_pBarLayout);
     m_pControlBar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    m_pPanelLayout = new QVBoxLayout(this);
-    m_pPanelLayout->setObjectName(QStringLiteral("live_layout"));
-    m_pPanelLayout->setContentsMargins(0, 0, 0, 0);
-    m_pPanelLayout->setAlignment(Qt::AlignTop);
-    m_pPanelLayout->setSpacing(0);
-    m_pPanelLayout->addWidget(m_pMonitor, 0);
+    LayOutMonitor();
     m_pPanelLayout->addWidget(m_pControlBar, 0);
     CreateSurfaceWindow();
     SetSurfaceTooltips();
     LoadLayouts();
-    CVistrel* surface = GetVistrel();
-    QGlobalConfig* config = QGlobalConfig::GetInstance();
-    if (GUI_SKIN::CSkinEntry* library = config->GetSkinLibrary())
-        library->load_display_lib_images(surface);
-    if (const QString path = config->GetLogoInfo()->BackgroundImage; !path.isEmpty()) {
-        QImage background(path);
-        surface->SetBgImage(background);
-    }
-    surface->GetContext();
+    DressSurface();
     InitContextMenu();
     ConnectSurface();
     m_eventTimer.start(kTimerMs);
     m_eRecordTimer.start(kTimerMs);
     ApplyLoginButtons(UserAuthority::Current());
     return true;
+}
+
+void LivePanel::LayOutMonitor()
+{
+    m_pPanelLayout = new QVBoxLayout(this);
+    m_pPanelLayout->setObjectName(QStringLiteral("live_layout"));
+    m_pPanelLayout->setContentsMargins(0, 0, 0, 0);
+    m_pPanelLayout->setAlignment(Qt::AlignTop);
+    m_pPanelLayout->setSpacing(0);
+    m_pPanelLayout->addWidget(m_pMonitor, 0);
 }
 
 bool LivePanel::CreateMonitor()
@@ -349,6 +346,19 @@ void LivePanel::CreateSurfaceWindow()
         m_pWindowContainer->setAcceptDrops(true);
     }
     surface->SetViewLayout(GetViewLayout());
+}
+
+void LivePanel::DressSurface()
+{
+    CVistrel* surface = GetVistrel();
+    QGlobalConfig* config = QGlobalConfig::GetInstance();
+    if (GUI_SKIN::CSkinEntry* library = config->GetSkinLibrary())
+        library->load_display_lib_images(surface);
+    if (const QString path = config->GetLogoInfo()->BackgroundImage; !path.isEmpty()) {
+        QImage background(path);
+        surface->SetBgImage(background);
+    }
+    surface->GetContext();
 }
 
 void LivePanel::SetSurfaceTooltips()

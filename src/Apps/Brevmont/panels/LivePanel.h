@@ -277,9 +277,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The session that serves the device's live stream in this panel: the registry's.
+    virtual CYVOManage* SessionOf(const TySpDeviceInfo& device) const;
 
-private:
     bool CreateMonitor();
+    // The panel's layout named "live_layout", with the monitor at its top.
+    void LayOutMonitor();
     bool CreateMenuButtons();
     bool CreateLeftAlignButtons(QHBoxLayout* layout);
     bool CreateCenterAlignButtons(QHBoxLayout* layout);
@@ -290,6 +293,8 @@ private:
     // Fits the surface's window into the monitor.
     void PlaceSurface();
     void SetSurfaceTooltips();
+    // The skin's view pictures, the branding background and the surface's context.
+    void DressSurface();
     void LoadLayouts();
     void ConnectSurface();
     void ApplyLoginButtons(quint64 authority);
@@ -310,7 +315,6 @@ private:
     void ConnectTrees(bool connect);
     // A PTZ button of the view: its device takes the action.
     void PtzButton(int view, int action);
-    static CYVOManage* SessionOf(const TySpDeviceInfo& device);
     // The views per page of the current layout.
     int ViewsPerPage() const;
     // Whether the logged-in user may use the device (a recorder channel also through its recorder).

@@ -93,7 +93,7 @@ bool LivePanel::MayUse(const TySpDeviceInfo& device)
     return !device->GetParentGuid().isEmpty() && config->IsUserDevice(user, device->GetParentGuid());
 }
 
-CYVOManage* LivePanel::SessionOf(const TySpDeviceInfo& device)
+CYVOManage* LivePanel::SessionOf(const TySpDeviceInfo& device) const
 {
     CYVOManager* manager = QGlobalConfig::GetInstance()->GetYVOManager();
     return device && manager ? manager->Get(device->GetManagerID()) : nullptr;

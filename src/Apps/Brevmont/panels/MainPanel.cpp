@@ -4,10 +4,12 @@
 #include "CWindowModes.h"
 #include "ConnectChecked.h"
 #include "DispPanel.h"
+#include "JvDeviceTreeView.h"
 #include "JvFramelessHelper.h"
 #include "PirelFactory.h"
 #include "QGlobalConfig.h"
 #include "QJvSidePanel.h"
+#include "QuickViewDlg.h"
 #include "ScreenGeometry.h"
 #include "SvContainer.h"
 #include "TabBar.h"
@@ -263,6 +265,12 @@ UI::QJvSidePanel* MainPanel::getSidePanelWidget()
         if (GUI_SKIN::CSkinEntry* skin = QGlobalConfig::GetInstance()->GetSkinLibrary())
             m_pSidePanel->setMinimumWidth(skin->get_coordinate_size(10));
         m_pSidePanel->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
+        if (UI::JvDeviceTreeView* tree = m_pSidePanel->getDeviceTreePtr()) {
+            connect(tree, &UI::JvDeviceTreeView::signalQuickView, this,
+                    [this, tree](TySpDeviceInfo device, bool live, QDateTime start) {
+                        QuickViewDlg::Open(tree, m_pContainer, device, live, start);
+                    });
+        }
     }
     return m_pSidePanel;
 }

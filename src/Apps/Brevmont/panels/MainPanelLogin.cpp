@@ -10,6 +10,7 @@
 #include "QFavoriteManager.h"
 #include "QGlobalConfig.h"
 #include "QProgramLockLogin.h"
+#include "QuickViewDlg.h"
 #include "QProgramLogin.h"
 #include "TitlebarEx.h"
 
@@ -235,6 +236,7 @@ void MainPanel::ApplyLock(bool lock)
         setEnabled(!lock);
     }
     LockDisplays(m_pTabWidget, lock);
+    QuickViewDlg::LockAll(lock);
 }
 
 void MainPanel::showScreenLockDialog()

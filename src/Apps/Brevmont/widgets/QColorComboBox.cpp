@@ -66,6 +66,19 @@ QColorComboBox::QColorComboBox(QWidget* parent, SvContainer* container)
 
 QColorComboBox::~QColorComboBox() = default;
 
+void QColorComboBox::ApplyDescription(const GUI_SKIN::TEXT_BUTTON& description)
+{
+    if (!(description.attr & GUI_SKIN::TEXT_BUTTON::ApplyColors) || !description.bg_colors || !description.text_colors)
+        return;
+    using S = GUI_SKIN::ButtonState;
+    const QColor* bg = description.bg_colors->color;
+    const QColor* fg = description.text_colors->color;
+    setBackgroundColors(bg[S::StateNormal], bg[S::StateHover], bg[S::StatePressed], bg[S::StateSelected],
+                        bg[S::StateDisabled]);
+    setTextColors(fg[S::StateNormal], fg[S::StateHover], fg[S::StatePressed], fg[S::StateSelected],
+                  fg[S::StateDisabled]);
+}
+
 void QColorComboBox::setBackgroundColors(QColor normal, QColor hover, QColor pressed, QColor selected,
                                          QColor disabled)
 {

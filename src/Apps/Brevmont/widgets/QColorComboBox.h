@@ -14,6 +14,7 @@ class QPen;
 class SvContainer;
 namespace GUI_SKIN {
 class CSkinEntry;
+struct TEXT_BUTTON;
 }
 
 namespace UI {
@@ -37,6 +38,8 @@ public:
     void setBackgroundColors(QColor normal, QColor hover, QColor pressed, QColor selected, QColor disabled);
     void setTextColors(QColor normal, QColor hover, QColor pressed, QColor selected, QColor disabled);
     void SetSize(QSize size);
+    // The description's state colours, when it asks for them.
+    void ApplyDescription(const GUI_SKIN::TEXT_BUTTON& description);
     QSize GetSize() const { return m_size; }
     void setDrawLine(bool draw) { m_bDrawLine = draw; }
     void setForceSelected(bool force) { m_bForceSelected = force; }

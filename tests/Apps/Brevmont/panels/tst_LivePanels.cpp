@@ -16,6 +16,10 @@
 #include "QColorMessageBox.h"
 #include "QGlobalConfig.h"
 #include "QJvMenu.h"
+#include "QuickViewDisplyaWidget.h"
+#include "QuickViewDlg.h"
+#include "CYVOManage.h"
+#include "CYVOManager.h"
 #include "TabBar.h"
 #include "TabWidget.h"
 #include "Utility.h"
@@ -101,6 +105,7 @@ private slots:
     void loginWithoutLiveRightReplacesThePanel();
     void ptzGesturesReachThePlugin();
     void volumeButtonOpensAndClosesItsPopup();
+    void quickViewSteersThroughItsOwnSession();
     void dropsConnectOnlyLiveRowsOfTheOwnTrees_data();
     void dropsConnectOnlyLiveRowsOfTheOwnTrees();
 
@@ -392,6 +397,53 @@ void tst_LivePanels::ptzGesturesReachThePlugin()
     // An empty view steers nothing.
     emit surface->signalPtzZoomIn(9);
     QVERIFY(m_rig->engine.mock.TakeCallsOf("YVOLIVE_DoPTZAction").isEmpty());
+}
+
+void tst_LivePanels::quickViewSteersThroughItsOwnSession()
+{
+    TySpDeviceInfo camera = m_rig->engine.AddCamera();
+    QuickViewDlg window(camera, m_window, true, QDateTime::currentDateTime(), m_rig->hub.GetYVOManager());
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.show();
+    SELVANTAV2::QuickViewDisplyaWidget* display = window.GetDisplay();
+    CYVOManage* own = display->GetSession();
+    QVERIFY(own);
+    QVERIFY(own != m_rig->hub.GetYVOManager()->Get(camera->GetManagerID()));
+    QCOMPARE(display->GetDeviceID(0), camera->GetGuid());
+    m_rig->engine.mock.SetResult("YVOLIVE_IsConnected", 1);
+    m_rig->engine.mock.TakeCalls();
+
+    // A drag and the zoom reach the plug-in; a repeated stop or lens end sends nothing.
+    CVistrelSurface* surface = display->GetVistrel()->GetSurface();
+    const QRectF view(0, 0, 640, 480);
+    int pan = -1;
+    int tilt = -1;
+    emit surface->signalPtzMouseLButtonDown(0);
+    emit surface->signalPtzMouseMove(view, QPoint(30, 0), pan, tilt);
+    emit surface->signalPtzMouseLButtonUp();
+    emit surface->signalPtzMouseLButtonUp();
+    QCOMPARE(m_rig->engine.mock.TakeCallsOf("YVOLIVE_DoPTZAction"),
+             (QStringList{PanTilt(8, 0, 1, 1), PanTilt(1, 0, 1, 1)}));
+    emit surface->signalPtzZoomIn(0);
+    emit surface->signalPtzMouseLButtonUp();
+    display->DoPtzAction(camera, 22, 0);
+    QCOMPARE(m_rig->engine.mock.TakeCallsOf("YVOLIVE_DoPTZAction"),
+             (QStringList{PanTilt(0, 2, 0, 0), PanTilt(0, 1, 0, 0)}));
+
+    // A microphone whose capture does not start stays off.
+    display->GetVistrel()->SetSelect(0);
+    display->slotActMicrophone();
+    QVERIFY(!display->GetVistrel()->IsEnableMic(0));
+
+    // The quad view of the ceiling lens goes to the own session.
+    display->slotFisheyeQuadCeiling(true);
+    QCOMPARE(own->getFisheyeFiler(camera->GetGuid()), 0x100000);
+
+    // Another device replaces the session; the old one is gone with its stream.
+    TySpDeviceInfo second = m_rig->engine.AddCamera(QStringLiteral("rtsp://127.0.0.1:8554/live/second"));
+    QVERIFY(display->changeDevice(second, 0, QDateTime()));
+    QCOMPARE(display->GetDeviceID(0), second->GetGuid());
+    QVERIFY(display->GetSession());
 }
 
 void tst_LivePanels::dropsConnectOnlyLiveRowsOfTheOwnTrees_data()

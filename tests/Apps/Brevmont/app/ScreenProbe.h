@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+// Probes of what the screen shows and of the connections a test server holds.
+namespace ScreenProbe {
+
+// build/screenshots/<name>, the folder made when missing.
+QString ScreenshotPath(const QString& name);
+QImage GrabScreen();
+// The established TCP connections to the port, counted from the client side.
+int ConnectionsTo(quint16 port);
+// The pixels of the test pattern's pure red bar in a rectangle of a picture.
+int RedPixels(const QImage& image, const QRect& rect);
+
+} // namespace ScreenProbe

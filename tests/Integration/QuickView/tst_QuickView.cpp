@@ -1,0 +1,380 @@
+// The quick view window in the started program: opened by the event popup action and by
+// the device tree for a camera of GStreamer's RTSP server that also plays in a live view,
+// over a connection of its own; the stream choice; the dwell count on a test clock; the
+// program lock and the logout.
+#include "Brevmont.h"
+#include "CAppRig.h"
+#include "CLoggedInProgram.h"
+#include "CEngineFixture.h"
+#include "CProgramRig.h"
+#include "CVistrel.h"
+#include "CVistrelSurface.h"
+#include "CYVOManage.h"
+#include "CYVOManager.h"
+#include "JvDeviceTreeView.h"
+#include "LivePanel.h"
+#include "MainPanel.h"
+#include "OnvifTestDevice.h"
+#include "QColorComboBox.h"
+#include "QGlobalConfig.h"
+#include "QJvSidePanel.h"
+#include "QPirelButton.h"
+#include "QuickViewDisplyaWidget.h"
+#include "QuickViewDlg.h"
+#include "RtspTestServer.h"
+#include "ScreenProbe.h"
+#include "TabWidget.h"
+#include "Titlebar.h"
+#include "eTreeDataType.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QtTest>
+
+using namespace OnvifFixture;
+using namespace ScreenProbe;
+
+namespace {
+
+const char kUser[] = "viewer";
+const char kPassword[] = "Qu1ck-view";
+constexpr int kGenericCameraModel = 6;
+constexpr int kTimeoutMs = 30000;
+const QColor kBorderColour(4, 12, 20);
+
+// The dwell clock the windows read.
+QDateTime g_now = QDateTime(QDate(2026, 3, 29), QTime(1, 59, 58), Qt::UTC);
+
+QList<QuickViewDlg*> QuickViews()
+{
+    QList<QuickViewDlg*> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<QuickViewDlg*>(widget))
+            windows << window;
+    }
+    return windows;
+}
+
+// One tick of the window's dwell timer.
+void Tick(QuickViewDlg* window)
+{
+    QTimerEvent tick(window->TimerId());
+    QCoreApplication::sendEvent(window, &tick);
+}
+
+QRect ViewOnScreen(SELVANTAV2::LivePanel* panel, int view)
+{
+    QRect rect;
+    if (!panel->GetVistrel()->GetRect(view, rect))
+        return QRect();
+    const CVistrelSurface* surface = panel->GetVistrel()->GetSurface();
+    return QRect(surface->mapToGlobal(rect.topLeft()), rect.size());
+}
+
+bool ShowsTestPattern(SELVANTAV2::LivePanel* panel, int view)
+{
+    const QRect rect = ViewOnScreen(panel, view);
+    return rect.isValid() && RedPixels(GrabScreen(), rect) > rect.width() * rect.height() / 20;
+}
+
+// Whether the view's picture moves within a second.
+bool Moves(SELVANTAV2::LivePanel* panel, int view, const QString& shot)
+{
+    const QRect rect = ViewOnScreen(panel, view);
+    const QImage first = GrabScreen().copy(rect);
+    QTest::qWait(1000);
+    const QImage second = GrabScreen().copy(rect);
+    if (!shot.isEmpty())
+        GrabScreen().save(ScreenshotPath(shot));
+    return first != second;
+}
+
+} // namespace
+
+class tst_QuickView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void dwellCountRestartsAndStops();
+    void eventPopupPlaysOverItsOwnConnectionUntilTheDwellEnds();
+    void deviceTreeOpensItAndTheStreamChoiceSwitches();
+    void unreachableCameraShowsItsCaptionDisconnected();
+    void lockBlocksAndLogoutEmpties();
+    // Last: the program shuts down.
+    void shutDownDeletesThePopups();
+    void cleanupTestCase();
+
+private:
+    void AddCamera();
+    SELVANTAV2::LivePanel* Live() const;
+    QuickViewDlg* OpenFromTree();
+
+    CProgramRig m_rig;
+    CLoggedInProgram m_program;
+    OnvifTestDevice m_device;
+    RtspTestServer m_server;
+    Brevmont* m_window = nullptr;
+    QGlobalConfig* m_hub = nullptr;
+    TySpDeviceInfo m_camera;
+    // An event popup left open for the shut-down.
+    QPointer<QuickViewDlg> m_popup;
+    // The server's connections while only the live view plays the camera.
+    int m_liveConnections = 0;
+};
+
+void tst_QuickView::initTestCase()
+{
+    QVERIFY(m_rig.IsValid());
+    QVERIFY(!RtspTestServer::Clip("h264").isEmpty());
+    m_device.setCredentials(kUser, kPassword);
+    QVERIFY(m_device.start());
+    QVERIFY(m_server.Start(RtspTestServer::Clip("h264"), RtspTestServer::Digest, kUser, kPassword));
+    QuickViewDlg::SetClock([] { return g_now; });
+
+    QVERIFY(m_program.Start(m_rig));
+    m_window = m_program.Window();
+    m_hub = QGlobalConfig::GetInstance();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    AddCamera();
+    // The camera plays in the first view of the main window's live view.
+    SELVANTAV2::LivePanel* live = Live();
+    QVERIFY(live);
+    emit live->signalNeedConnectDevices({}, {m_camera}, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(ShowsTestPattern(live, 0), kTimeoutMs);
+    m_liveConnections = ConnectionsTo(m_server.Port());
+    QVERIFY(m_liveConnections > 0);
+}
+
+void tst_QuickView::cleanupTestCase()
+{
+    QuickViewDlg::SetClock(nullptr);
+}
+
+void tst_QuickView::AddCamera()
+{
+    m_camera = CEngineFixture::OnvifCameraRecord(kGenericCameraModel, QStringLiteral("quick camera"), m_server.Port(), m_device.port(), kUser, kPassword);
+    QVERIFY(m_hub->CreateDevice(m_camera, true, true));
+    m_window->GetMainPanel(0)->getSidePanelWidget()->getDeviceTreePtr()->slotChangeConfig(0);
+    Brevmont::ConnectDeviceAll();
+    QTRY_VERIFY_WITH_TIMEOUT(CAppRig::IsConnectedEverywhere(m_camera, true), kTimeoutMs);
+}
+
+SELVANTAV2::LivePanel* tst_QuickView::Live() const
+{
+    TabWidget* tabs = m_window->GetMainPanel(0)->GetTabWidget();
+    const int index = tabs->GetTabIndex(PRIMARY_LIVE_1);
+    return index >= 0 ? qobject_cast<SELVANTAV2::LivePanel*>(tabs->Display(index)) : nullptr;
+}
+
+QuickViewDlg* tst_QuickView::OpenFromTree()
+{
+    UI::JvDeviceTreeView* tree = m_window->GetMainPanel(0)->getSidePanelWidget()->getDeviceTreePtr();
+    emit tree->signalQuickView(m_camera, true, QDateTime::currentDateTime().addSecs(-3600));
+    const QList<QuickViewDlg*> windows = QuickViews();
+    return windows.size() == 1 && windows.first()->parent() == tree ? windows.first() : nullptr;
+}
+
+void tst_QuickView::dwellCountRestartsAndStops()
+{
+    auto* owner = new QWidget;
+    QPointer<QuickViewDlg> window = new QuickViewDlg(TySpDeviceInfo(), m_window, true, QDateTime::currentDateTime(),
+                                                     m_hub->GetYVOManager(), owner);
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    QSignalSpy closed(window.data(), SIGNAL(signalClosed()));
+    QVERIFY(window->IsTimerClosed());
+
+    // Ticks before the dwell has passed signal nothing; the first at or after 5000 ms does.
+    window->ShowAutoClose(5);
+    QVERIFY(!window->IsTimerClosed());
+    const int timer = window->TimerId();
+    g_now = g_now.addMSecs(4999);
+    Tick(window);
+    QCOMPARE(closed.count(), 0);
+    // A second call restarts the count on the same timer.
+    window->ShowAutoClose(5);
+    QCOMPARE(window->TimerId(), timer);
+    g_now = g_now.addMSecs(4000);
+    Tick(window);
+    QCOMPARE(closed.count(), 0);
+    g_now = g_now.addMSecs(1000);
+    Tick(window);
+    QCOMPARE(closed.count(), 1);
+    QVERIFY(window->IsTimerClosed());
+    QCOMPARE(window->TimerId(), -1);
+    QVERIFY(window->isVisible());
+
+    // Stopped, the count ends without a signal.
+    window->ShowAutoClose(2);
+    const int stopped = window->TimerId();
+    window->closeTimer();
+    g_now = g_now.addSecs(10);
+    QTimerEvent late(stopped);
+    QCoreApplication::sendEvent(window, &late);
+    QCOMPARE(closed.count(), 1);
+
+    // The close button only hides a window its opener keeps; the count still ends.
+    window->ShowAutoClose(3);
+    QTest::mouseClick(window->GetTitleBar()->CloseButton(), Qt::LeftButton);
+    QTRY_VERIFY(!window->isVisible());
+    QVERIFY(window);
+    g_now = g_now.addSecs(3);
+    Tick(window);
+    QCOMPARE(closed.count(), 2);
+
+    // Deleting the parent closes the window before it goes.
+    window->show();
+    QSignalSpy finished(window.data(), SIGNAL(finished(int)));
+    delete owner;
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(!window);
+}
+
+void tst_QuickView::eventPopupPlaysOverItsOwnConnectionUntilTheDwellEnds()
+{
+    QVERIFY(QuickViews().isEmpty());
+    constexpr int kDwellSeconds = 3;
+    m_window->slotShowEventPopupWindow(m_camera, 0, kDwellSeconds);
+    QCOMPARE(QuickViews().size(), 1);
+    QPointer<QuickViewDlg> popup = QuickViews().first();
+    QVERIFY(QTest::qWaitForWindowExposed(popup));
+
+    // A frameless tool window on top that takes no focus and outlives its close button.
+    const Qt::WindowFlags flags = popup->windowFlags();
+    for (Qt::WindowType flag :
+         {Qt::FramelessWindowHint, Qt::Tool, Qt::WindowStaysOnTopHint, Qt::WindowDoesNotAcceptFocus})
+        QVERIFY(flags.testFlag(flag));
+    QVERIFY(!popup->testAttribute(Qt::WA_DeleteOnClose));
+    QVERIFY(!popup->parent());
+    QCOMPARE(popup->size(), QSize(527, 484));
+    QCOMPARE(popup->windowTitle(), QStringLiteral("quick camera - ") + m_camera->GetAddress());
+    const QRect screen = QGuiApplication::screens().first()->geometry();
+    QVERIFY((popup->geometry().center() - screen.center()).manhattanLength() <= 2);
+
+    // The camera on screen over a second connection, while the live view plays on.
+    SELVANTAV2::QuickViewDisplyaWidget* display = popup->GetDisplay();
+    QVERIFY(display->GetSession());
+    QVERIFY(display->GetSession() != m_hub->GetYVOManager()->Get(m_camera->GetManagerID()));
+    QTRY_VERIFY_WITH_TIMEOUT(ShowsTestPattern(display, 0), kTimeoutMs);
+    QVERIFY(Moves(display, 0, QStringLiteral("quickview_popup_playing.png")));
+    QTRY_COMPARE_WITH_TIMEOUT(ConnectionsTo(m_server.Port()), 2 * m_liveConnections, kTimeoutMs);
+
+    // Border and separator as drawn.
+    const QImage frame = popup->grab().toImage();
+    QCOMPARE(frame.pixelColor(0, 0), kBorderColour);
+    QCOMPARE(frame.pixelColor(frame.width() - 1, frame.height() - 1), kBorderColour);
+    const QRect display0 = display->geometry();
+    QCOMPARE(frame.pixelColor(display0.left() - 1, display0.center().y()), kBorderColour);
+    const int separator = popup->GetStreamCombo()->geometry().top() - 9;
+    QVERIFY(frame.pixelColor(frame.width() / 2, separator) != frame.pixelColor(frame.width() / 2, separator - 2));
+
+    // The dwell ends: the main window deletes the popup and its connection ends alone.
+    g_now = g_now.addSecs(kDwellSeconds + 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!popup, 5000);
+    GrabScreen().save(ScreenshotPath("quickview_popup_closed.png"));
+    QTRY_COMPARE_WITH_TIMEOUT(ConnectionsTo(m_server.Port()), m_liveConnections, kTimeoutMs);
+    QVERIFY(Moves(Live(), 0, QString()));
+}
+
+void tst_QuickView::deviceTreeOpensItAndTheStreamChoiceSwitches()
+{
+    QPointer<QuickViewDlg> window = OpenFromTree();
+    QVERIFY(window);
+    QVERIFY(window->testAttribute(Qt::WA_DeleteOnClose));
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    SELVANTAV2::QuickViewDisplyaWidget* display = window->GetDisplay();
+    QCOMPARE(display->GetPlayMode(), int(SELVANTAV2::QuickViewDisplyaWidget::Live));
+    QTRY_VERIFY_WITH_TIMEOUT(ShowsTestPattern(display, 0), kTimeoutMs);
+
+    // Low and High switch the live stream of the quick view's own session and keep it playing.
+    UI::QColorComboBox* combo = window->GetStreamCombo();
+    QCOMPARE(combo->itemText(0), QStringLiteral("High Stream"));
+    QCOMPARE(combo->itemText(1), QStringLiteral("Low Stream"));
+    for (int choice : {1, 0}) {
+        combo->setCurrentIndex(choice);
+        emit combo->activated(choice);
+        QTRY_VERIFY_WITH_TIMEOUT(ShowsTestPattern(display, 0), kTimeoutMs);
+        QVERIFY(Moves(display, 0, QStringLiteral("quickview_stream_%1.png").arg(choice)));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(ConnectionsTo(m_server.Port()), 2 * m_liveConnections, kTimeoutMs);
+
+    // Closed, the window goes with its session.
+    window->closeWindow();
+    QTRY_VERIFY(!window);
+    QTRY_COMPARE_WITH_TIMEOUT(ConnectionsTo(m_server.Port()), m_liveConnections, kTimeoutMs);
+}
+
+void tst_QuickView::unreachableCameraShowsItsCaptionDisconnected()
+{
+    // A recorder channel whose recorder is not configured shows nothing, with its caption.
+    TySpDeviceInfo channel = CEngineFixture::CameraRecord(kGenericCameraModel, QStringLiteral("lost channel"),
+                                                          QString(), QString());
+    channel->SetParentDeviceIndex(7);
+    channel->SetParentGuid(QStringLiteral("{no-such-recorder}"));
+    channel->SetManagerID(m_camera->GetManagerID());
+    QPointer<QuickViewDlg> window = new QuickViewDlg(channel, m_window, true, QDateTime::currentDateTime(),
+                                                     m_hub->GetYVOManager(), nullptr);
+    window->show();
+    SELVANTAV2::QuickViewDisplyaWidget* display = window->GetDisplay();
+    QCOMPARE(display->GetDeviceID(0), QString());
+    QVERIFY(display->GetVistrel()->IsDrawDisconnect(0));
+    QCOMPARE(display->GetVistrel()->GetCaption(0), QStringLiteral("lost channel"));
+    GrabScreen().save(ScreenshotPath("quickview_lost_channel.png"));
+    delete window;
+    QCOMPARE(ConnectionsTo(m_server.Port()), m_liveConnections);
+}
+
+void tst_QuickView::lockBlocksAndLogoutEmpties()
+{
+    QPointer<QuickViewDlg> window = OpenFromTree();
+    QVERIFY(window);
+    SELVANTAV2::QuickViewDisplyaWidget* display = window->GetDisplay();
+    QTRY_VERIFY_WITH_TIMEOUT(ShowsTestPattern(display, 0), kTimeoutMs);
+
+    // Locked, the view takes no menu click and the stream choice is off.
+    SELVANTAV2::MainPanel* main = m_window->GetMainPanel(0);
+    CVistrelSurface* surface = display->GetVistrel()->GetSurface();
+    int menus = 0;
+    const QMetaObject::Connection counting =
+        connect(surface, &CVistrelSurface::signalContextMenu, this, [&menus](QMouseEvent*) { ++menus; });
+    const QPoint middle = ViewOnScreen(display, 0).center();
+    auto rightClick = [&] {
+        QTest::mouseClick(surface, Qt::RightButton, Qt::NoModifier, surface->mapFromGlobal(middle));
+        // The menu, when one opened, closes again.
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+    };
+    main->showScreenLockDialog();
+    QVERIFY(!window->GetStreamCombo()->isEnabled());
+    rightClick();
+    QCOMPARE(menus, 0);
+    main->slotScreenUnLock();
+    QVERIFY(window->GetStreamCombo()->isEnabled());
+    rightClick();
+    QTRY_VERIFY(menus > 0);
+    disconnect(counting);
+
+    // Logged out, the window and an event popup show nothing and hold no connection.
+    m_window->slotShowEventPopupWindow(m_camera, 0, 600);
+    QCOMPARE(QuickViews().size(), 2);
+    QuickViewDlg* popup = QuickViews().first() == window ? QuickViews().last() : QuickViews().first();
+    m_popup = popup;
+    QVERIFY(popup->GetDisplay()->GetSession());
+    m_hub->Set_LoginUser(QString(), QString(), true);
+    for (QuickViewDlg* each : {window.data(), popup})
+        QTRY_COMPARE(each->GetDisplay()->GetDeviceID(0), QString());
+    QTRY_COMPARE_WITH_TIMEOUT(ConnectionsTo(m_server.Port()), 0, kTimeoutMs);
+    delete window;
+}
+
+void tst_QuickView::shutDownDeletesThePopups()
+{
+    QVERIFY(m_popup);
+    m_program.Stop();
+    QVERIFY(!m_popup);
+    QVERIFY(QuickViews().isEmpty());
+}
+
+QTEST_MAIN(tst_QuickView)
+#include "tst_QuickView.moc"

@@ -1,0 +1,126 @@
+// The quick view of a recorder channel of the recorder simulator in the started program:
+// live over a session of its own through the recorder's address.
+#include "Brevmont.h"
+#include "CEngineFixture.h"
+#include "CLoggedInProgram.h"
+#include "CProgramRig.h"
+#include "CRecorderDefaultScenario.h"
+#include "CRecorderSimulator.h"
+#include "CVistrel.h"
+#include "CYVOManage.h"
+#include "CYVOManager.h"
+#include "QGlobalConfig.h"
+#include "QuickViewDisplyaWidget.h"
+#include "QuickViewDlg.h"
+#include "ScreenProbe.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int kWaitMs = 30000;
+constexpr int kGenericRecorderModel = 7;
+constexpr int kChannels = CRecorderDefaultScenario::kChannels;
+
+bool Picture(SELVANTAV2::QuickViewDisplyaWidget* display, QImage& picture)
+{
+    QString name;
+    return display->GetVistrel()->GetImage(0, picture, name) && !picture.isNull();
+}
+
+// Whether the view paints a picture that changes.
+bool Plays(SELVANTAV2::QuickViewDisplyaWidget* display)
+{
+    QImage first;
+    if (!QTest::qWaitFor([&] { return Picture(display, first); }, kWaitMs))
+        return false;
+    QImage later;
+    return QTest::qWaitFor([&] { return Picture(display, later) && later != first; }, kWaitMs);
+}
+
+} // namespace
+
+class tst_QuickViewRecorder : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void channelPlaysLiveThroughItsRecorder();
+    void cleanupTestCase();
+
+private:
+    QuickViewDlg* Open(bool live, const QDateTime& start);
+
+    CProgramRig m_rig;
+    CLoggedInProgram m_program;
+    QTemporaryDir m_clips;
+    std::unique_ptr<CRecorderSimulator> m_simulator;
+    TySpDeviceInfo m_recorder;
+    QList<TySpDeviceInfo> m_channels;
+};
+
+void tst_QuickViewRecorder::initTestCase()
+{
+    QVERIFY(m_clips.isValid());
+    CRecorderScenario scenario;
+    QString error;
+    QVERIFY2(CRecorderDefaultScenario::Make(m_clips.path(), scenario, error), qPrintable(error));
+    m_simulator = std::make_unique<CRecorderSimulator>(scenario);
+    QVERIFY(m_simulator->Start());
+    QVERIFY(m_program.Start(m_rig));
+
+    QGlobalConfig* hub = QGlobalConfig::GetInstance();
+    m_recorder = CEngineFixture::RecorderRecord(kGenericRecorderModel, kChannels);
+    m_recorder->SetDeviceName(QStringLiteral("recorder"));
+    m_recorder->SetAddress(QStringLiteral("127.0.0.1"));
+    m_recorder->SetStreamPort(m_simulator->GetPorts().command);
+    m_recorder->SetLoginID(QStringLiteral("admin"));
+    m_recorder->SetLoginPassword(QStringLiteral("secret"));
+    m_channels = m_recorder->GetChildDevices();
+    QVERIFY(hub->CreateDevice(m_recorder, true, true));
+    for (TySpDeviceInfo& channel : m_channels) {
+        // As the configuration database links a channel to its recorder.
+        channel->SetParentDeviceIndex(qMax<qint64>(1, m_recorder->GetDeviceIndex()));
+        channel->SetManagerID(m_recorder->GetManagerID());
+        channel->SetStreamPort(m_simulator->GetPorts().command);
+        QVERIFY(hub->CreateDevice(channel, true, true));
+    }
+    Brevmont::ConnectDeviceAll();
+    CYVOManage* shared = hub->GetYVOManager()->Get(m_recorder->GetManagerID());
+    QVERIFY(shared);
+    QTRY_VERIFY_WITH_TIMEOUT(shared->IsConnected(), kWaitMs);
+}
+
+void tst_QuickViewRecorder::cleanupTestCase()
+{
+    m_program.Stop();
+    m_simulator.reset();
+}
+
+QuickViewDlg* tst_QuickViewRecorder::Open(bool live, const QDateTime& start)
+{
+    auto* window = new QuickViewDlg(m_channels.at(1), m_program.Window(), live, start,
+                                    QGlobalConfig::GetInstance()->GetYVOManager());
+    window->show();
+    return window;
+}
+
+void tst_QuickViewRecorder::channelPlaysLiveThroughItsRecorder()
+{
+    QPointer<QuickViewDlg> window = Open(true, QDateTime::currentDateTime());
+    SELVANTAV2::QuickViewDisplyaWidget* display = window->GetDisplay();
+    QVERIFY(display->GetSession());
+    QCOMPARE(display->GetDeviceID(0), m_channels.at(1)->GetGuid());
+    QVERIFY(Plays(display));
+    ScreenProbe::GrabScreen().save(ScreenProbe::ScreenshotPath("quickview_recorder_live.png"));
+    // A second connection of its own beside the registry's.
+    QVERIFY(display->GetSession() != QGlobalConfig::GetInstance()->GetYVOManager()->Get(m_recorder->GetManagerID()));
+    delete window;
+}
+
+QTEST_MAIN(tst_QuickViewRecorder)
+#include "tst_QuickViewRecorder.moc"

@@ -4,6 +4,7 @@
 #include "CWaveFileInfo.h"
 
 #include <QAudioOutput>
+#include <QCoreApplication>
 #include <QTimer>
 
 namespace {
@@ -33,6 +34,11 @@ QEventAudioOutput::QEventAudioOutput(QAudioDeviceInfo device, QString path, QObj
 
 QEventAudioOutput::~QEventAudioOutput()
 {
+    // Stopping the output runs a nested event loop: a deleteLater of this object still pending
+    // there would delete it a second time, and the idle timer would post one anew.
+    if (m_pIdleTimer)
+        m_pIdleTimer->stop();
+    QCoreApplication::removePostedEvents(this, QEvent::DeferredDelete);
     if (m_file.isOpen())
         m_file.close();
     if (m_pOutput) {

@@ -23,6 +23,7 @@
 #include "OnvifTestDevice.h"
 #include "QDeviceEventManager.h"
 #include "QEventAudioOutput.h"
+#include "QuickViewDlg.h"
 #include "QGlobalConfig.h"
 #include "RtspTestServer.h"
 #include "TabWidget.h"
@@ -291,6 +292,8 @@ void tst_EventActionsRtsp::exitIsPromptWhileEventsFlowAndASoundPlays()
     // A flood of events plays a bounded number of sounds.
     QTest::qWait(300);
     QVERIFY(m_window->findChildren<QEventAudioOutput*>().size() <= Brevmont::kMaxEventSounds);
+    // ... and one popup for the camera, however many of its events ask for one.
+    QVERIFY(m_window->findChildren<QuickViewDlg*>().size() <= 1);
     QElapsedTimer timer;
     timer.start();
     m_window->closeWindowEx();

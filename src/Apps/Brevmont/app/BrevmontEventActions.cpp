@@ -93,6 +93,13 @@ void Brevmont::slotShowEventPopupWindow(TySpDeviceInfo spDeviceInfo, int nScreen
 {
     if (!AcceptEventPopup(spDeviceInfo))
         return;
+    // A camera's next event keeps its open popup on screen instead of opening another.
+    for (const QPointer<QuickViewDlg>& open : qAsConst(m_quickViews)) {
+        if (open && open->getDeviceInfo() && open->getDeviceInfo()->GetGuid() == spDeviceInfo->GetGuid()) {
+            open->ShowAutoClose(nDwellTime);
+            return;
+        }
+    }
     qDebug("[Brevmont::slotShowEventPopupWindow] INFO - popup of %s on screen %d for %d s",
            qUtf8Printable(spDeviceInfo->GetDeviceName(true)), nScreenIndex, nDwellTime);
     auto* popup = new QuickViewDlg(spDeviceInfo, this, true, QDateTime::currentDateTime(), SessionRegistry(), nullptr);

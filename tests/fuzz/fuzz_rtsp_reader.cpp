@@ -5,16 +5,16 @@
 #include <cstdlib>
 
 // Byte 0: bit 7 reads as while streaming (interleaved frames), else responses one by one as
-// during the handshake; the low bits give the size of the pieces the rest arrives in.
+// during the handshake; the low bits give the size of the chunks the rest arrives in.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 1)
         return 0;
     const bool streaming = (data[0] & 0x80) != 0;
-    const size_t piece = 1 + size_t(data[0] & 0x7F) * 37;
+    const size_t chunk = 1 + size_t(data[0] & 0x7F) * 37;
     CRtspReader reader;
-    for (size_t at = 1; at < size; at += piece) {
-        reader.Append(QByteArray(reinterpret_cast<const char*>(data + at), int(std::min(piece, size - at))));
+    for (size_t at = 1; at < size; at += chunk) {
+        reader.Append(QByteArray(reinterpret_cast<const char*>(data + at), int(std::min(chunk, size - at))));
         if (streaming) {
             reader.TakeStreamData(
                 [](int channel, const char* bytes, int length) {

@@ -34,7 +34,7 @@ public:
 }  // namespace
 
 // Datagrams as they reach the broadcast search's socket: each input is a run of
-// [16-bit big-endian length][bytes] pieces handed one after another to one worker.
+// [16-bit big-endian length][bytes] chunks handed one after another to one worker.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static CheckingCallback callback;

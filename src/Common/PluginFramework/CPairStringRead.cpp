@@ -24,10 +24,10 @@ void CPairStringRead::SetString(const QString& text, QChar keyValueSeparator, QC
     m_pairSeparator = pairSeparator;
     const QStringList pairs = text.split(pairSeparator, Qt::SkipEmptyParts);
     for (const QString& pair : pairs) {
-        QStringList pieces = pair.split(keyValueSeparator, Qt::SkipEmptyParts);
-        while (pieces.size() < 2)
-            pieces.append(QString());
-        m_pairs[pieces.at(0)] = pieces.at(1);
+        QStringList fields = pair.split(keyValueSeparator, Qt::SkipEmptyParts);
+        while (fields.size() < 2)
+            fields.append(QString());
+        m_pairs[fields.at(0)] = fields.at(1);
     }
 }
 

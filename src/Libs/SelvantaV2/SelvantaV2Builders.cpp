@@ -42,10 +42,10 @@ COLORSET* NewColourSet(const Tables::ColourSetRow (&table)[N], quint32 id, Selva
     if (!row)
         return set;
     for (int state = 0; state < StateCount; ++state) {
-        const Tables::ColourSpec& spec = row->colours[state];
-        if (spec.define < 0) {
-            set->color[state] = QColor(spec.red, spec.green, spec.blue);
-        } else if (const QColor* defined = skin.get_define_color(quint16(spec.define))) {
+        const Tables::ColourEntry& entry = row->colours[state];
+        if (entry.define < 0) {
+            set->color[state] = QColor(entry.red, entry.green, entry.blue);
+        } else if (const QColor* defined = skin.get_define_color(quint16(entry.define))) {
             set->color[state] = *defined;
         }
     }

@@ -9,18 +9,18 @@
 namespace GUI_SKIN::Tables {
 
 // An opaque colour, or a copy of a define colour when define is not negative.
-struct ColourSpec
+struct ColourEntry
 {
     int red = 0, green = 0, blue = 0;
     int define = -1;
 };
 
-constexpr ColourSpec Rgb(int red, int green, int blue)
+constexpr ColourEntry Rgb(int red, int green, int blue)
 {
     return {red, green, blue, -1};
 }
 
-constexpr ColourSpec Define(int id)
+constexpr ColourEntry Define(int id)
 {
     return {0, 0, 0, id};
 }
@@ -44,7 +44,7 @@ constexpr IdList Ids(Id... ids)
 struct ColourSetRow
 {
     IdList ids;
-    std::array<ColourSpec, 5> colours;
+    std::array<ColourEntry, 5> colours;
 };
 
 inline constexpr ColourSetRow kTextButtonColours[] = {

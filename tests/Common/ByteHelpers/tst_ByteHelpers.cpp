@@ -12,11 +12,11 @@
 
 namespace {
 
-QByteArray Md5Hex(const QByteArray& input, int pieces = 1)
+QByteArray Md5Hex(const QByteArray& input, int chunks = 1)
 {
     MD5Context context;
     MD5Init(&context);
-    const int step = pieces > 0 ? (input.size() + pieces - 1) / pieces : input.size();
+    const int step = chunks > 0 ? (input.size() + chunks - 1) / chunks : input.size();
     for (int pos = 0; pos < input.size(); pos += step)
         MD5Update(&context, input.constData() + pos, unsigned(qMin(step, input.size() - pos)));
     unsigned char digest[16];
@@ -297,8 +297,8 @@ void TestByteHelpers::md5MatchesQtForEveryLengthAndSplit()
     for (int length = 0; length <= input.size(); ++length) {
         const QByteArray part = input.left(length);
         const QByteArray expected = QCryptographicHash::hash(part, QCryptographicHash::Md5).toHex();
-        for (int pieces : {1, 2, 5, 64})
-            QCOMPARE(Md5Hex(part, pieces), expected);
+        for (int chunks : {1, 2, 5, 64})
+            QCOMPARE(Md5Hex(part, chunks), expected);
     }
 }
 

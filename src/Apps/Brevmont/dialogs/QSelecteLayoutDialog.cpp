@@ -193,12 +193,12 @@ void QSelecteLayoutDialog::DressScrollBars()
 
 QPirelButton* QSelecteLayoutDialog::MakeGridButton(int grid)
 {
-    const GridButton& spec = kGrids[grid];
+    const GridButton& look = kGrids[grid];
     QPirelButton* button = CreatePirelButton(
-        ePirelType(8), QSize(36, 43), QString(), spec.image, eImgType(2), this,
-        spec.overlay ? QPirelButton::eBA_DrawOverlayText : QPirelButton::eBA_None);
-    if (spec.overlay) {
-        button->SetOverlayText(QString::fromLatin1(spec.overlay));
+        ePirelType(8), QSize(36, 43), QString(), look.image, eImgType(2), this,
+        look.overlay ? QPirelButton::eBA_DrawOverlayText : QPirelButton::eBA_None);
+    if (look.overlay) {
+        button->SetOverlayText(QString::fromLatin1(look.overlay));
         button->SetOverlayTextRect(QRect(QPoint(19, 21), QPoint(button->width() - 1, button->height() - 1)),
                                    Qt::AlignLeft | Qt::AlignTop);
         button->SetOverlayFont(m_pSkin ? m_pSkin->get_font(kOverlayFont) : nullptr);

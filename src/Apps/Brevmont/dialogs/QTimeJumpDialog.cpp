@@ -72,7 +72,7 @@ void QTimeJumpDialog::slotClickedBtnCancel()
 void QTimeJumpDialog::slotClickedBtnOk()
 {
     // The picker keeps its fields as UTC; the opener gets the wall clock it was shown, in
-    // its own time spec and without the milliseconds the fields do not show.
+    // its own kind of time (UTC or local) and without the milliseconds the fields do not show.
     const QTime shown = m_pPicker->timeField()->time();
     m_dateTime.setDate(m_pPicker->dateField()->date());
     m_dateTime.setTime(QTime(shown.hour(), shown.minute(), shown.second()));

@@ -10,7 +10,7 @@ class QPirelLabel;
 namespace UI {
 
 // The modal "Move Time" dialog: edits one date and time for a channel's time bar. Apply
-// accepts with the shown wall-clock date and time, in the time spec the dialog was
+// accepts with the shown wall-clock date and time, in the kind of time (UTC or local) the dialog was
 // opened with; Cancel and the close button leave the opening value.
 class QTimeJumpDialog : public QBaseDialog
 {

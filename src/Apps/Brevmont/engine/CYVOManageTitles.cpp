@@ -58,9 +58,9 @@ QString DeviceNameIn(const QString& body, const QString& separators)
     for (const QString& part : parts) {
         if (part.isEmpty() || part == QLatin1String("="))
             continue;
-        const QStringList pieces = part.split(QLatin1Char('='), Qt::SkipEmptyParts);
-        if (pieces.value(0) == QLatin1String("device_name"))
-            name = pieces.value(1);
+        const QStringList fields = part.split(QLatin1Char('='), Qt::SkipEmptyParts);
+        if (fields.value(0) == QLatin1String("device_name"))
+            name = fields.value(1);
     }
     return name;
 }

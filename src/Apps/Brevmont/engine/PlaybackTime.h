@@ -3,7 +3,7 @@
 #include <QDateTime>
 
 // The playback code's two time markers: "no time" and the far bound. Both are held
-// as UTC wall-clock fields and recognised by their fields whatever time spec a copy
+// as UTC wall-clock fields and recognised by their fields whatever kind of time (UTC or local) a copy
 // carries.
 namespace PlaybackTime {
 

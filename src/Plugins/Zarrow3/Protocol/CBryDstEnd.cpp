@@ -4,7 +4,7 @@ namespace {
 
 constexpr int kValueLength = 8;   // MM-DD-HH
 
-uint8_t Part(const QString& value, int from)
+uint8_t TwoDigits(const QString& value, int from)
 {
     bool ok = false;
     const uint number = value.midRef(from, 2).toUInt(&ok);
@@ -25,9 +25,9 @@ CBryDstEnd CBryDstEnd::Parse(const QString& text)
     const QString value = text.mid(start, space < 0 ? -1 : space - start);
     if (value.size() != kValueLength)
         return end;
-    end.month = Part(value, 0);
-    end.day = Part(value, 3);
-    end.hour = Part(value, 6);
+    end.month = TwoDigits(value, 0);
+    end.day = TwoDigits(value, 3);
+    end.hour = TwoDigits(value, 6);
     return end;
 }
 

@@ -13,7 +13,7 @@ struct _DATETIME_PARAM {
     uint32_t minute = 0;
     uint32_t second = 0;
 
-    // The fields of the date-time as it reads in its own time spec.
+    // The fields of the date-time as it reads in its own kind of time (UTC or local).
     static _DATETIME_PARAM From(const QDateTime& time);
     // The wall-clock fields of an instant handed over in a parameter document: the
     // fields it reads in UTC, never converted to the workstation's zone.

@@ -68,7 +68,7 @@ bool CBrySearchResultText::PosLine(const uint8_t* record, QString& line)
     if (!date.isValid() || !QTime::isValid(int(fields[3]), int(fields[4]), int(fields[5])))
         return false;
     const auto* text = reinterpret_cast<const char*>(record + kPosTextOffset);
-    // Joined piece by piece: the record text may hold "%" markers of its own.
+    // Joined field by field: the record text may hold "%" markers of its own.
     line = QString::number(Channel(record)) + QLatin1Char(';')
            + Escape(QString::fromLatin1(text, int(qstrnlen(text, kPosTextSize)))) + QLatin1Char(';')
            + QString::number(fields[0]) + QLatin1Char('-') + Two(fields[1]) + QLatin1Char('-') + Two(fields[2])

@@ -13,7 +13,7 @@ public:
     // A playback video, audio or thumbnail packet of an opened channel; on an I/O
     // thread, inside the receive loop: valid during the call only.
     virtual void OnPlaybackStream(const RECEIVE_BUF& frame) = 0;
-    // A record information reply (Part of the record requests): the payload of codes
+    // A record information reply (one of the record requests): the payload of codes
     // 33, 48, 51, 53 and 89, the pending entry of codes 90 to 92. Without the
     // connection's locks.
     virtual void OnRecStatus(const void* data, uint32_t code) = 0;

@@ -1,5 +1,5 @@
 // The "Move Time" dialog run modally as the live panel runs it: Apply hands back the wall
-// clock it showed in the opener's time spec, a date picked in the calendar comes back,
+// clock it showed in the opener's kind of time, a date picked in the calendar comes back,
 // Cancel and the close button keep the opening value. Run under UTC and Europe/Berlin.
 #include "CConnectionWarningGuard.h"
 #include "CDialogTestHub.h"

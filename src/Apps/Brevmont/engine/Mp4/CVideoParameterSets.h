@@ -10,7 +10,7 @@ class CVideoParameterSets
 {
 public:
     // H.264: SPS and PPS; H.265: VPS, SPS and PPS; each behind a four-byte start code,
-    // in stream order, access unit delimiters and SEI left out. MPEG-4 Part 2: the bytes
+    // in stream order, access unit delimiters and SEI left out. MPEG-4 Visual: the bytes
     // in front of the first GOV or VOP, when they hold a VOL header. Empty when the frame
     // does not carry a complete set. The codec is an export record codec code.
     static QByteArray Extract(uint32_t codec, const uint8_t* data, int length);

@@ -60,7 +60,7 @@ void CaptureLog(QtMsgType, const QMessageLogContext&, const QString& text)
 
 } // namespace
 
-class PluginFrameworkPartsTest : public QObject
+class PluginFrameworkHelpersTest : public QObject
 {
     Q_OBJECT
 
@@ -87,7 +87,7 @@ private:
     CCameraHandlerManager m_registry;
 };
 
-void PluginFrameworkPartsTest::init()
+void PluginFrameworkHelpersTest::init()
 {
     g_calls.clear();
     g_log.clear();
@@ -96,7 +96,7 @@ void PluginFrameworkPartsTest::init()
     m_registry.UnregisterAllStreamHandlers();
 }
 
-void PluginFrameworkPartsTest::deliveryOrder()
+void PluginFrameworkHelpersTest::deliveryOrder()
 {
     int one = 1, two = 2;
     // Callbacks in ascending address order, each one's contexts in registration order.
@@ -110,7 +110,7 @@ void PluginFrameworkPartsTest::deliveryOrder()
     QVERIFY(g_calls == expected);
 }
 
-void PluginFrameworkPartsTest::registeringTwiceRemovesOnce()
+void PluginFrameworkHelpersTest::registeringTwiceRemovesOnce()
 {
     int one = 1;
     m_registry.RegisterMessageHandler(&First, &one);
@@ -121,7 +121,7 @@ void PluginFrameworkPartsTest::registeringTwiceRemovesOnce()
     QVERIFY(g_calls.empty());
 }
 
-void PluginFrameworkPartsTest::unregisteringInsideCallback()
+void PluginFrameworkHelpersTest::unregisteringInsideCallback()
 {
     int one = 1;
     m_registry.RegisterMessageHandler(&Unregistering, &one);
@@ -135,7 +135,7 @@ void PluginFrameworkPartsTest::unregisteringInsideCallback()
     QCOMPARE(g_calls[0].first, 'u');
 }
 
-void PluginFrameworkPartsTest::throwingCallbackIsLoggedAndSkipped()
+void PluginFrameworkHelpersTest::throwingCallbackIsLoggedAndSkipped()
 {
     int one = 1, two = 2;
     m_registry.RegisterMessageHandler(&Throwing, &one);
@@ -154,7 +154,7 @@ void PluginFrameworkPartsTest::throwingCallbackIsLoggedAndSkipped()
     QVERIFY(g_log[2].startsWith("[CCameraHandlerManager::NotifyStream] ERROR - Occur exception in handler"));
 }
 
-void PluginFrameworkPartsTest::messageFromTypeAndValues()
+void PluginFrameworkHelpersTest::messageFromTypeAndValues()
 {
     int one = 1;
     m_registry.RegisterMessageHandler(&First, &one);
@@ -165,7 +165,7 @@ void PluginFrameworkPartsTest::messageFromTypeAndValues()
     QCOMPARE(g_lastMessage.nValue, 0);
 }
 
-void PluginFrameworkPartsTest::frameCopyIsDeep()
+void PluginFrameworkHelpersTest::frameCopyIsDeep()
 {
     uint8_t payload[100];
     for (int i = 0; i < 100; ++i)
@@ -198,7 +198,7 @@ void PluginFrameworkPartsTest::frameCopyIsDeep()
     QVERIFY(!copy.pData && !copy.pInfo);
 }
 
-void PluginFrameworkPartsTest::frameCopyTakesAudioConfigInline()
+void PluginFrameworkHelpersTest::frameCopyTakesAudioConfigInline()
 {
     const uint8_t config[] = {0x14, 0x08};
     _YVODATAAUDIO audio;
@@ -222,7 +222,7 @@ void PluginFrameworkPartsTest::frameCopyTakesAudioConfigInline()
     copy.Release();
 }
 
-void PluginFrameworkPartsTest::copyKeepsDestinationTypeAndSize()
+void PluginFrameworkHelpersTest::copyKeepsDestinationTypeAndSize()
 {
     _YVOPTZPANTILT large;
     large.nChannel = 5;
@@ -235,7 +235,7 @@ void PluginFrameworkPartsTest::copyKeepsDestinationTypeAndSize()
     QVERIFY(dynamic_cast<_YVOPTZPRESET*>(static_cast<_YVOPTZBASE*>(&small)));
 }
 
-void PluginFrameworkPartsTest::pairReader_data()
+void PluginFrameworkHelpersTest::pairReader_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("key");
@@ -244,7 +244,7 @@ void PluginFrameworkPartsTest::pairReader_data()
     QTest::addColumn<int>("count");
     QTest::newRow("two lines") << "options=1\nfirmware=2.1" << "options" << true << "1" << 2;
     QTest::newRow("carriage return kept") << "firmware=2.1\r\n" << "firmware" << true << "2.1\r" << 1;
-    QTest::newRow("third piece ignored") << "a=b=c" << "a" << true << "b" << 1;
+    QTest::newRow("third field ignored") << "a=b=c" << "a" << true << "b" << 1;
     QTest::newRow("empty value") << "key=" << "key" << true << "" << 1;
     QTest::newRow("no key") << "=value" << "value" << true << "" << 1;
     QTest::newRow("later wins") << "x=1\n\nx=2" << "x" << true << "2" << 1;
@@ -252,7 +252,7 @@ void PluginFrameworkPartsTest::pairReader_data()
     QTest::newRow("separator alone") << "=\nb=2" << "b" << true << "2" << 2;
 }
 
-void PluginFrameworkPartsTest::pairReader()
+void PluginFrameworkHelpersTest::pairReader()
 {
     QFETCH(QString, text);
     QFETCH(QString, key);
@@ -268,7 +268,7 @@ void PluginFrameworkPartsTest::pairReader()
     QCOMPARE(CPairStringRead(static_cast<const char*>(nullptr), '=', '\n').Count(), 0);
 }
 
-void PluginFrameworkPartsTest::frameTranslation_data()
+void PluginFrameworkHelpersTest::frameTranslation_data()
 {
     QTest::addColumn<uint32_t>("codec");
     QTest::addColumn<uint32_t>("frameType");
@@ -292,7 +292,7 @@ void PluginFrameworkPartsTest::frameTranslation_data()
     QTest::newRow("unknown codec") << 9u << 1u << uint32_t(AVCODEC_TYPE_NONE) << 0 << false;
 }
 
-void PluginFrameworkPartsTest::frameTranslation()
+void PluginFrameworkHelpersTest::frameTranslation()
 {
     QFETCH(uint32_t, codec);
     QFETCH(uint32_t, frameType);
@@ -327,7 +327,7 @@ void PluginFrameworkPartsTest::frameTranslation()
     QCOMPARE(buffer.nReceiveMSec, 999ull);
 }
 
-void PluginFrameworkPartsTest::audioTranslationCarriesConfig()
+void PluginFrameworkHelpersTest::audioTranslationCarriesConfig()
 {
     _YVODATAAUDIO audio;
     audio.nCodec = YVO_AUDIO_AAC;
@@ -354,7 +354,7 @@ void PluginFrameworkPartsTest::audioTranslationCarriesConfig()
     QVERIFY(!buffer.pConfig);
 }
 
-void PluginFrameworkPartsTest::filtersCombine()
+void PluginFrameworkHelpersTest::filtersCombine()
 {
     CYVODecoder decoder(QStringLiteral("libNoSuchVistrel.so"));
     decoder.EnableFilter(true, YVO_FILTER_DEINTERLACE, nullptr);
@@ -368,7 +368,7 @@ void PluginFrameworkPartsTest::filtersCombine()
     QCOMPARE(decoder.GetVideoFilterOption(), std::string("option"));
 }
 
-void PluginFrameworkPartsTest::missingLibraryFailsCleanly()
+void PluginFrameworkHelpersTest::missingLibraryFailsCleanly()
 {
     CYVODecoder decoder(QStringLiteral("libNoSuchVistrel.so"));
     QVERIFY(!decoder.Initialize());
@@ -409,7 +409,7 @@ void PluginFrameworkPartsTest::missingLibraryFailsCleanly()
     encoder.Uninitialize();
 }
 
-void PluginFrameworkPartsTest::connectionContextRunsOnTheSharedService()
+void PluginFrameworkHelpersTest::connectionContextRunsOnTheSharedService()
 {
     std::unique_ptr<IO_CONTEXT> context(IOService::CreateIOContext());
     QCOMPARE(context->pService, &IOService::g_IOService);
@@ -426,5 +426,5 @@ void PluginFrameworkPartsTest::connectionContextRunsOnTheSharedService()
     QVERIFY(!IOService::IsRunning());
 }
 
-QTEST_GUILESS_MAIN(PluginFrameworkPartsTest)
-#include "PluginFrameworkPartsTest.moc"
+QTEST_GUILESS_MAIN(PluginFrameworkHelpersTest)
+#include "PluginFrameworkHelpersTest.moc"

@@ -153,6 +153,8 @@ void tst_LiveViewRtsp::motionMarksTheView()
     m_device.pushEvent(kMotion);
     // The panel's own once-a-second marking turns the view to motion.
     QTRY_COMPARE_WITH_TIMEOUT(surface->GetEventState(0), 3, kTimeoutMs);
+    // The next pictures draw the mark.
+    QTest::qWait(300);
     SaveScreenshot(surface, QStringLiteral("live-view-motion-mark.png"));
 }
 

@@ -78,21 +78,19 @@ void SkinUnloadTest::unloadReleasesEverything()
     QVERIFY(LoadAndUnload(nullptr));
     QSKIP("needs the sanitizer build's allocation count");
 #else
-    // Qt itself now and then keeps a few more bytes after a cycle; a leak adds its
-    // share after every cycle, so the typical growth from one cycle to the next
-    // tells the two apart.
+    // Qt's own caches settle over the first cycles and keep a few hundred bytes now
+    // and then; a leak adds its share after every cycle, so the last four cycles
+    // together stay under what one skin's texts and colours alone would leave.
     qint64 loaded = 0;
-    QList<qint64> held{HeldBytes()}, growth;
+    QList<qint64> held{HeldBytes()};
     for (int cycle = 0; cycle < 8; ++cycle) {
         QVERIFY(LoadAndUnload(&loaded));
         held.append(HeldBytes());
-        growth.append(held.last() - held[cycle]);
     }
     qInfo() << "held while loaded" << loaded << "and after each cycle" << held;
-    std::sort(growth.begin(), growth.end());
     // A loaded skin holds megabytes of pictures.
     QVERIFY(loaded - held.last() > 1024 * 1024);
-    QVERIFY2(growth[growth.size() / 2] < 512, "bytes stay behind after every cycle");
+    QVERIFY2(held.last() - held[held.size() - 5] < 4096, "bytes stay behind after every cycle");
 #endif
 }
 

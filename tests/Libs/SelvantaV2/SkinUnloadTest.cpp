@@ -5,6 +5,9 @@
 #include <QPixmapCache>
 #include <QtTest>
 
+#include <algorithm>
+#include <limits>
+
 #if defined(__SANITIZE_ADDRESS__)
 // The address sanitizer's count of the bytes the process holds.
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
@@ -78,9 +81,9 @@ void SkinUnloadTest::unloadReleasesEverything()
     QVERIFY(LoadAndUnload(nullptr));
     QSKIP("needs the sanitizer build's allocation count");
 #else
-    // Qt's own caches settle over the first cycles and keep a few hundred bytes now
-    // and then; a leak adds its share after every cycle, so the last four cycles
-    // together stay under what one skin's texts and colours alone would leave.
+    // Qt's own caches settle over the first cycles and now and then keep some bytes
+    // more; a leak adds its share after every cycle, so one of the last four cycles
+    // at least leaves (almost) nothing behind.
     qint64 loaded = 0;
     QList<qint64> held{HeldBytes()};
     for (int cycle = 0; cycle < 8; ++cycle) {
@@ -90,7 +93,10 @@ void SkinUnloadTest::unloadReleasesEverything()
     qInfo() << "held while loaded" << loaded << "and after each cycle" << held;
     // A loaded skin holds megabytes of pictures.
     QVERIFY(loaded - held.last() > 1024 * 1024);
-    QVERIFY2(held.last() - held[held.size() - 5] < 4096, "bytes stay behind after every cycle");
+    qint64 leastGrowth = std::numeric_limits<qint64>::max();
+    for (int cycle = held.size() - 4; cycle < held.size(); ++cycle)
+        leastGrowth = std::min(leastGrowth, held[cycle] - held[cycle - 1]);
+    QVERIFY2(leastGrowth < 512, "bytes stay behind after every cycle");
 #endif
 }
 

@@ -267,6 +267,7 @@ void MainPanel::setFullScreen(bool on)
         m_bSideShown = !on;
         if (m_pSidePanel)
             m_pSidePanel->setVisible(!on);
+        // Empty while its panel floats, the side widget stays hidden then.
         if (m_pSideWidget)
             m_pSideWidget->setVisible(!on && !IsSideFloating());
     }

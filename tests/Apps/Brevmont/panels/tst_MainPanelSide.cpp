@@ -196,6 +196,8 @@ void tst_MainPanelSide::floatingSideFollowsItsWindow()
 
     // The side panel's lock button (kept out of sight) floats it above the window.
     QVERIFY(QMetaObject::invokeMethod(parts.panel, "slotToggleLockButton"));
+    const int shownWidth = parts.panel->width();
+    QVERIFY(shownWidth >= SideWidth());
     QVERIFY(parts.panel->getOverrayState());
     QVERIFY(parts.panel->isWindow() && parts.panel->isVisible());
     QVERIFY(!parts.side->isVisible());
@@ -203,6 +205,16 @@ void tst_MainPanelSide::floatingSideFollowsItsWindow()
     QTRY_VERIFY(placedOnItsWindow());
     QVERIFY(QTest::qWaitForWindowExposed(parts.panel));
     QVERIFY(GrabScreen().save(ScreenshotPath(popup ? "side_floating_popup.png" : "side_floating_main.png")));
+
+    // Full screen takes it away and gives it back floating, with no empty side beside the display.
+    panel->callFullScreen(true);
+    QTRY_VERIFY(!parts.panel->isVisible());
+    panel->callFullScreen(false);
+    QTRY_VERIFY(parts.panel->isVisible() && parts.panel->isWindow());
+    QVERIFY(!parts.side->isVisible() && panel->IsSideShown());
+    // Where the window went back to, the next move of the cursor over it takes the panel.
+    QTest::mouseMove(panel, panel->rect().center());
+    QTRY_VERIFY(placedOnItsWindow());
 
     // Dragged by its title bar, the window takes the floating panel along.
     const QPoint before = panel->window()->pos();
@@ -212,8 +224,6 @@ void tst_MainPanelSide::floatingSideFollowsItsWindow()
 
     // It hides itself after a while, comes back at the window's left edge and hides again
     // once the cursor left it.
-    const int shownWidth = parts.panel->width();
-    QVERIFY(shownWidth >= SideWidth());
     QTRY_VERIFY_WITH_TIMEOUT(parts.panel->getAutoHideState() && parts.Settled(), kTimeoutMs);
     QVERIFY(parts.panel->width() <= 1);
     QTest::mouseMove(panel, QPoint(3, panel->height() / 2));

@@ -22,6 +22,7 @@
 #include <QCursor>
 #include <QDir>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QScreen>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -40,6 +41,33 @@ namespace {
 constexpr int kGenericCameraModel = 6;
 
 } // namespace
+
+bool RunChild(const QProcessEnvironment& environment)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.start(QCoreApplication::applicationFilePath(), QStringList());
+    const bool passed = process.waitForFinished(240000) && process.exitStatus() == QProcess::NormalExit &&
+                        process.exitCode() == 0;
+    if (process.state() != QProcess::NotRunning)
+        process.kill();
+    return passed;
+}
+
+int RunPhaseOrTest(int argc, char** argv, const char* phaseVariable, QObject& phases, QObject& test)
+{
+    const QString phase = qEnvironmentVariable(phaseVariable);
+    if (phase.isEmpty())
+        return QTest::qExec(&test, argc, argv);
+    return QTest::qExec(&phases, {QString::fromLocal8Bit(argv[0]), phase});
+}
+
+void CloseProgramLeftRunning()
+{
+    if (Brevmont* window = Brevmont::GetExisting(); window && !window->IsShuttingDown())
+        window->closeWindowEx();
+}
 
 Brevmont* StartProgram(const std::function<void()>& beforeLogin)
 {

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QList>
+#include <QProcessEnvironment>
 #include <QRect>
 #include <QString>
 
@@ -13,6 +14,7 @@
 
 class Brevmont;
 class QGlobalConfig;
+class QObject;
 namespace SELVANTAV2 {
 class LivePanel;
 class MainPanel;
@@ -31,6 +33,15 @@ extern const char kPassword[];
 extern const char kBuiltInId[];
 extern const char kBuiltInPassword[];
 constexpr int kTimeoutMs = 30000;
+
+// Tests that run the program in child processes of their own executable, one phase each.
+// Runs this executable again in the environment; true when it exited normally with 0.
+bool RunChild(const QProcessEnvironment& environment);
+// With the phase variable set, runs the phases' test function of that name; otherwise
+// the test's functions.
+int RunPhaseOrTest(int argc, char** argv, const char* phaseVariable, QObject& phases, QObject& test);
+// Shuts down the program that a failed phase left running.
+void CloseProgramLeftRunning();
 
 // Starts the program and logs the built-in account in; beforeLogin runs once the login
 // dialog is open, before the account is typed in.

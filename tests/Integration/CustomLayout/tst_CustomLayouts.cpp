@@ -107,9 +107,18 @@ QAbstractButton* ButtonWithText(QWidget* parent, const QString& text)
     return nullptr;
 }
 
-// The panel's picker, opened with the control bar's Layout button.
+void ClosePicker(SELVANTAV2::LivePanel* live)
+{
+    QTest::keyClick(live->GetSelectLayoutView(), Qt::Key_Escape);
+    QTRY_VERIFY(!live->GetSelectLayoutView());
+}
+
+// The panel's picker, opened with the control bar's Layout button (one still shown, as
+// the window system may leave it after a question, is closed first).
 UI::QSelecteLayoutDialog* OpenPicker(SELVANTAV2::LivePanel* live)
 {
+    if (live->GetSelectLayoutView() && live->GetSelectLayoutView()->isVisible())
+        ClosePicker(live);
     QTest::mouseClick(live->GetBarButton(SELVANTAV2::LivePanel::Layout), Qt::LeftButton);
     UI::QSelecteLayoutDialog* picker = live->GetSelectLayoutView();
     return picker && QTest::qWaitForWindowExposed(picker) ? picker : nullptr;
@@ -137,12 +146,6 @@ UI::QSelecteLayoutDialog* PickFirstRow(SELVANTAV2::LivePanel* live, QPoint* rowC
     if (rowCentre)
         *rowCentre = row;
     return picker;
-}
-
-void ClosePicker(SELVANTAV2::LivePanel* live)
-{
-    QTest::keyClick(live->GetSelectLayoutView(), Qt::Key_Escape);
-    QTRY_VERIFY(!live->GetSelectLayoutView());
 }
 
 // The names of the user layouts the panel's surface knows.
@@ -271,6 +274,13 @@ void LayoutPhase::save()
     QCOMPARE(LayoutButtonsShown(BarOf(other)), kNoneShown);
     QVERIFY(!live->GetBarButton(SELVANTAV2::LivePanel::Layout)->isEnabled());
     QVERIFY(!other->GetBarButton(SELVANTAV2::LivePanel::Layout)->isEnabled());
+    // Another tab in front hides the buttons; the edited one in front shows them again.
+    TabWidget* tabs = live->GetMainPanel()->GetTabWidget();
+    QVERIFY(tabs->addDisplay(PRIMARY_LIVE_NEXT));
+    tabs->setCurrentIndex(tabs->count() - 1);
+    QTRY_COMPARE(LayoutButtonsShown(bar), kNoneShown);
+    tabs->setCurrentIndex(tabs->indexOf(live));
+    QTRY_COMPARE(LayoutButtonsShown(bar), kAllShown);
 
     // Views 0, 1, 4 and 5 selected with the mouse and merged from the context menu.
     const int cell = ViewCentre(live, 1).x() - ViewCentre(live, 0).x();
@@ -370,11 +380,11 @@ void LayoutPhase::restart()
     ClickView(live, 0);
     QTest::mouseClick(bar->LayoutButton(1), Qt::LeftButton);
     QTRY_VERIFY(live->GetVistrel()->IsShowChannel(15));
-    QVERIFY(SqlFile(DatabasePath()).Exec(QStringLiteral(
-        "CREATE TRIGGER refuse_rewrite BEFORE UPDATE ON tbl_layouts BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+    QVERIFY(SqlFile(DatabasePath()).RefuseUpdates(QStringLiteral("tbl_layouts"), QStringLiteral("layout_name"),
+                                                  kRefused));
     {
         CQuestionAnswerer done(QStringLiteral("Done"));
-        CSaveAnswerer answer(kSplit);
+        CSaveAnswerer answer(kRefused);
         QTest::mouseClick(bar->LayoutButton(2), Qt::LeftButton);
         QCOMPARE(done.Questions().size(), 1);
     }
@@ -384,7 +394,6 @@ void LayoutPhase::restart()
     QVERIFY(!other->GetVistrel()->IsShowChannel(13));
     QCOMPARE(QGlobalConfig::GetInstance()->GetLayout(before.first().section('|', 0, 0).toInt())->strLayoutName,
              QString(kMerged));
-    QVERIFY(SqlFile(DatabasePath()).Exec(QStringLiteral("DROP TRIGGER refuse_rewrite")));
     {
         CSaveAnswerer answer(kSplit);
         QTest::mouseClick(bar->LayoutButton(2), Qt::LeftButton);
@@ -394,6 +403,24 @@ void LayoutPhase::restart()
              QStringList{before.first().section('|', 0, 1) + QStringLiteral("|%1|9|16").arg(kSplit)});
     QCOMPARE(SurfaceLayoutNames(other), QStringList{kSplit});
     QTRY_VERIFY(other->GetVistrel()->IsShowChannel(15));
+
+    // A delete the database refuses is reported and changes nothing.
+    QVERIFY(SqlFile(DatabasePath()).RefuseDeletes(QStringLiteral("tbl_layouts"), QStringLiteral("layout_name"),
+                                                  kSplit));
+    picker = PickFirstRow(live);
+    QVERIFY(picker);
+    {
+        CQuestionAnswerer ok(QStringLiteral("OK"));
+        CQuestionAnswerer done(QStringLiteral("Done"));
+        QTest::mouseClick(ButtonWithText(picker, QStringLiteral("Delete")), Qt::LeftButton);
+        QCOMPARE(done.Questions(), QStringList{"The layout could not be deleted."});
+    }
+    for (SELVANTAV2::LivePanel* panel : {live, other}) {
+        QCOMPARE(panel->GetViewLayout(), kFirstUserLayout);
+        QCOMPARE(SurfaceLayoutNames(panel), QStringList{kSplit});
+    }
+    QCOMPARE(StoredUserLayouts(DatabasePath()).size(), 1);
+    QVERIFY(SqlFile(DatabasePath()).Exec(QStringLiteral("DROP TRIGGER refuse_DELETE_tbl_layouts")));
 
     // Deleted from the picker: asked naming the layout, then both panels show 4x4.
     picker = PickFirstRow(live);

@@ -480,9 +480,7 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     QApplication::setAttribute(Qt::AA_Use96Dpi, true);
-    LayoutPhase phases;
-    tst_CustomLayouts test;
-    return RunPhaseOrTest(argc, argv, kPhase, phases, test);
+    return RunPhaseOrTest<LayoutPhase, tst_CustomLayouts>(argc, argv, kPhase);
 }
 
 #include "tst_CustomLayouts.moc"

@@ -55,14 +55,6 @@ bool RunChild(const QProcessEnvironment& environment)
     return passed;
 }
 
-int RunPhaseOrTest(int argc, char** argv, const char* phaseVariable, QObject& phases, QObject& test)
-{
-    const QString phase = qEnvironmentVariable(phaseVariable);
-    if (phase.isEmpty())
-        return QTest::qExec(&test, argc, argv);
-    return QTest::qExec(&phases, {QString::fromLocal8Bit(argv[0]), phase});
-}
-
 void CloseProgramLeftRunning()
 {
     if (Brevmont* window = Brevmont::GetExisting(); window && !window->IsShuttingDown())

@@ -9,12 +9,12 @@
 #include <QProcessEnvironment>
 #include <QRect>
 #include <QString>
+#include <QTest>
 
 #include <functional>
 
 class Brevmont;
 class QGlobalConfig;
-class QObject;
 namespace SELVANTAV2 {
 class LivePanel;
 class MainPanel;
@@ -37,9 +37,18 @@ constexpr int kTimeoutMs = 30000;
 // Tests that run the program in child processes of their own executable, one phase each.
 // Runs this executable again in the environment; true when it exited normally with 0.
 bool RunChild(const QProcessEnvironment& environment);
-// With the phase variable set, runs the phases' test function of that name; otherwise
-// the test's functions.
-int RunPhaseOrTest(int argc, char** argv, const char* phaseVariable, QObject& phases, QObject& test);
+// With the phase variable set, runs the test function of that name of a new Phases;
+// otherwise the functions of a new Test (which a child process never makes).
+template <class Phases, class Test> int RunPhaseOrTest(int argc, char** argv, const char* phaseVariable)
+{
+    const QString phase = qEnvironmentVariable(phaseVariable);
+    if (!phase.isEmpty()) {
+        Phases phases;
+        return QTest::qExec(&phases, {QString::fromLocal8Bit(argv[0]), phase});
+    }
+    Test test;
+    return QTest::qExec(&test, argc, argv);
+}
 // Shuts down the program that a failed phase left running.
 void CloseProgramLeftRunning();
 

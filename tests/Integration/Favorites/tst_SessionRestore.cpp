@@ -251,9 +251,7 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     QApplication::setAttribute(Qt::AA_Use96Dpi, true);
-    RestorePhase phases;
-    tst_SessionRestore test;
-    return RunPhaseOrTest(argc, argv, kPhase, phases, test);
+    return RunPhaseOrTest<RestorePhase, tst_SessionRestore>(argc, argv, kPhase);
 }
 
 #include "tst_SessionRestore.moc"

@@ -52,6 +52,49 @@
     </message>
 </context>
 <context>
+    <name>DeviceLog</name>
+    <message>
+        <source>DEVICE CONNECT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DEVICE CONNECT FAILED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DEVICE DISCONNECT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DEVICE LOGIN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DEVICE LOGIN FAILED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DEVICE EXPORT SUCCESS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DEVICE EXPORT FAILED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DEVICE PLAYBACK CONTROL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DEVICE EMERGENCY RECORD START</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DEVICE EMERGENCY RECORD STOP</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QColorMessageBox</name>
     <message>
         <source>OK</source>
@@ -86,6 +129,67 @@
     </message>
     <message>
         <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QCommonTreeHeaderView</name>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QDeviceTreeListModel</name>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QDeviceTreeView</name>
+    <message>
+        <source>Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mac</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Codec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ver</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -139,6 +243,138 @@
     </message>
     <message>
         <source>Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation type="unfinished">スナップショット</translation>
+    </message>
+    <message>
+        <source>Instant Playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ptz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Rotation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Sequence Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digital Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emergency Record</source>
+        <translation type="unfinished">緊急録画</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Iris Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Iris Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Focus Near</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Focus Far</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smart Focus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Focus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fast Backward Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step Backward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step Forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fast Forward Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PTZ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Popup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event Spot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -228,10 +464,313 @@
     </message>
 </context>
 <context>
+    <name>QuickViewDlg</name>
+    <message>
+        <source>Quick View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High Stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low Stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SELVANTAV2::AboutDlg</name>
     <message>
         <source>About</source>
         <translation>バージョン情報</translation>
+    </message>
+</context>
+<context>
+    <name>SELVANTAV2::DispPanel</name>
+    <message>
+        <source>Merge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unmerge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel Layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The layout could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are using %1 Layout currently. Are you sure that you want to delete the selected layout?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete the selected layout?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The layout could not be deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SELVANTAV2::EventPanel</name>
+    <message>
+        <source>Snap List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SELVANTAV2::LivePanel</name>
+    <message>
+        <source>Mic Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation type="unfinished">スナップショット</translation>
+    </message>
+    <message>
+        <source>Event Spot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnect All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prev Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panomorph ceiling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panomorph wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quad ceiling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quad wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 Minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 Minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 Minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5 Minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10 Minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30 Minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>60 Minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 degree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clockwise 90 degrees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clockwise 180 degrees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Counterclockwise 90 degrees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Counterclockwise 180 degrees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emergency Record</source>
+        <translation type="unfinished">緊急録画</translation>
+    </message>
+    <message>
+        <source>Fisheye Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VCA Overlay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instant Playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PTZ Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Rotation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digital Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open device web page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Fullscreen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go Tour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close PTZ Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Instant Playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Digital Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Image Rotaion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The snapshot could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to stop recording?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SELVANTAV2::LogPanel</name>
+    <message>
+        <source>System</source>
+        <translation type="unfinished">システム</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation type="unfinished">デバイス</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation type="unfinished">ユーザー</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid search time </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The activity log could not be read.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -248,6 +787,146 @@
         <source>Program Lock</source>
         <translation>プログラムのロック</translation>
     </message>
+    <message>
+        <source>Are you sure you want to last session restore?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SELVANTAV2::StatusPanel</name>
+    <message>
+        <source>All Devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SELVANTAV2::TitlebarEx</name>
+    <message>
+        <source>Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation type="unfinished">ロック</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preference</source>
+        <translation type="unfinished">環境設定</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished">バージョン情報</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation type="unfinished">ログアウト</translation>
+    </message>
+    <message>
+        <source>UnLock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Request for logout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to logout?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SystemLog</name>
+    <message>
+        <source>SYSTEM START</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SYSTEM CLOSE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SETUP CHANGED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PREFERENCE CHANGED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SYSTEM LOGIN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SYSTEM LOGIN FAILED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SYSTEM LOGOUT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SYSTEM LOCK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SYSTEM UNLOCK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SYSTEM LOCK FAILED</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TabBar</name>
+    <message>
+        <source>Merge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unmerge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">キャンセル</translation>
+    </message>
 </context>
 <context>
     <name>TabWidget</name>
@@ -257,6 +936,236 @@
     </message>
     <message>
         <source>Live %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No More Playback Display can be added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No More Status Display can be added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation type="unfinished">ログ</translation>
+    </message>
+    <message>
+        <source>No More Log Display can be added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No More Map Display can be added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No More Event Display can be added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Live</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tab close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UI::JvDeviceSourceTreeView</name>
+    <message>
+        <source>Device Connect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Disconnect</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UI::JvDeviceTreeView</name>
+    <message>
+        <source>Open device web page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QuickView</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename Success.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UI::JvEventListView</name>
+    <message>
+        <source>Live</source>
+        <translation type="unfinished">ライブ</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DEVICE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ADDRESS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EVENT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EVENTOUT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TARGET</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TIME</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UI::JvFavoriteTreeView</name>
+    <message>
+        <source>Favorite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Execution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default Execution Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename Favorite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Favorite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your favorite saving is completed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UI::JvGroupTreeView</name>
+    <message>
+        <source>Groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panel MAX.CH Over</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UI::QAddFavoriteDialog</name>
+    <message>
+        <source>Add Favorite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run as startup default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">キャンセル</translation>
+    </message>
+    <message>
+        <source>Favorites are saved for the logged-in user. Please log in first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The favorite could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The start-up default of the other favorites could not be cleared.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -269,6 +1178,44 @@
     <message>
         <source>Done</source>
         <translation>完了</translation>
+    </message>
+</context>
+<context>
+    <name>UI::QJvSidePanel</name>
+    <message>
+        <source>Devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smart Discovery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favorite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Favorite</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UI::QJvSidePanelSearch</name>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -651,10 +1598,144 @@
     </message>
 </context>
 <context>
+    <name>UI::QPtzManageDialog</name>
+    <message>
+        <source>Manage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UI::QRenameDialog</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>UI::QSaveLayoutDialog</name>
+    <message>
+        <source>Save Layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">キャンセル</translation>
+    </message>
+    <message>
+        <source>Please input name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The inputed name already exists. Please re-input name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UI::QSavePresetDialog</name>
+    <message>
+        <source>Go Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go Tour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>UI::QSelecteLayoutDialog</name>
+    <message>
+        <source>Add Layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>UI::QSplashDialog</name>
     <message>
         <source>Initialization...</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UI::QTimeJumpDialog</name>
+    <message>
+        <source>Move Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day / Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">キャンセル</translation>
     </message>
 </context>
 <context>
@@ -681,6 +1762,113 @@
     </message>
     <message>
         <source>Flip</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UserLog</name>
+    <message>
+        <source>USER LOGIN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USER LOGOUT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USER LOGIN FAILED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SETUP DEVICE CHANGED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SETUP USER CHANGED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SETUP EVENT CHANGED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SETUP EXPORT SUCCESS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SETUP EXPORT FAILED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SETUP IMPORT SUCCESS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SETUP IMPORT FAILED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PREFERENCE CHANGED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PREFERENCE SYSTEM CHANGED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PREFERENCE DEVICE CHANGED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PREFERENCE DISPLAY CHANGED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PREFERENCE USER CHANGED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PREFERENCE LOG CHANGED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CUSTOM LAYOUT ADD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CUSTOM LAYOUT DELETE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CUSTOM LAYOUT MODIFY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LAYOUT CHANGED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FAVORITE ADD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FAVORITE DELETE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FAVORITE MODIFY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FAVORITE APPLY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMART DISCOVERY START</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMART DISCOVERY STOP</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

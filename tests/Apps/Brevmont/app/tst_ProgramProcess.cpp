@@ -30,7 +30,8 @@ std::unique_ptr<QProcess> StartProgram(const CProgramRig& rig,
     return process;
 }
 
-// Waits until the program wrote its start entry number count (kind 0 of category 0).
+// Waits until the program wrote its start entry number count (kind 0 of category 0);
+// on failure, says what the program printed last.
 bool WaitStarted(const CProgramRig& rig, int count, QProcess& process)
 {
     QElapsedTimer timer;
@@ -39,9 +40,12 @@ bool WaitStarted(const CProgramRig& rig, int count, QProcess& process)
         if (rig.ActivityKinds(0).count(0) >= count)
             return true;
         if (process.state() == QProcess::NotRunning)
-            return false;
+            break;
         process.waitForFinished(200);
     }
+    qWarning("the program did not start (%s after %lld ms); it printed last:\n%s",
+             process.state() == QProcess::NotRunning ? "ended" : "running", timer.elapsed(),
+             qPrintable(QString::fromLocal8Bit(process.readAllStandardError().right(3000))));
     return false;
 }
 

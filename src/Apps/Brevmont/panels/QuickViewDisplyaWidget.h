@@ -33,7 +33,6 @@ public:
     bool Initialize() override;
     void CloseStream(int slot) override;
     void DeviceConnectStream(int& channel, TySpDeviceInfo& device) override;
-    void DeletePBManage(int slot) override;
     void processPreChangeMainPanel() override {}
     void processPostChangeMainPanel() override {}
     void OnUpDatePreference() override {}

@@ -36,6 +36,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QScreen>
@@ -96,6 +97,7 @@ private slots:
 
 private:
     void AddCamera();
+    int SettledConnections();
     void FindDeviceTree();
     // The camera's row in the device tree's model.
     QModelIndex CameraRow() const;
@@ -363,10 +365,29 @@ void tst_MainRoad::addEventFromTheTabMenu()
     QCOMPARE(tabs->currentDisplay(), static_cast<SELVANTAV2::DispPanel*>(Live()));
 }
 
+// The server's connection count once it has not changed for a second (ten at most).
+int tst_MainRoad::SettledConnections()
+{
+    int count = ConnectionsTo(m_server.Port());
+    QElapsedTimer total, unchanged;
+    total.start();
+    unchanged.start();
+    while (unchanged.elapsed() < 1000 && total.elapsed() < 10000) {
+        QTest::qWait(100);
+        const int now = ConnectionsTo(m_server.Port());
+        if (now != count) {
+            count = now;
+            unchanged.restart();
+        }
+    }
+    return count;
+}
+
 void tst_MainRoad::twoViewsShareOneSession()
 {
     SELVANTAV2::LivePanel* live = Live();
-    const int before = ConnectionsTo(m_server.Port());
+    // The stream flips of the layout tests close and open sessions in the background.
+    const int before = SettledConnections();
     QVERIFY(before >= 1);
     emit live->signalNeedConnectDevices({}, {m_camera}, kDropView + 1);
     QCOMPARE(live->GetDeviceID(kDropView + 1), m_camera->GetGuid());

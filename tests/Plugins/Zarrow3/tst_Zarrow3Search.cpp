@@ -241,10 +241,11 @@ void tst_Zarrow3Search::failuresReportDisconnectedOnce()
     QTest::qWait(300);
     QCOMPARE(m_collector->Messages().size(), 1);
     QVERIFY(!m_library.search.IsConnected(m_search));
-    // A later Connect works.
+    // A later Connect works (a closed port stays closed: another program may own it by now).
     if (!listening)
-        QVERIFY(m_simulator->Restart());
-    QCOMPARE(m_library.search.Connect(m_search, CZarrow3Library::SearchConnectionXml("127.0.0.1", port, "admin", "secret")),
+        QVERIFY(m_simulator->Start());
+    QCOMPARE(m_library.search.Connect(m_search, CZarrow3Library::SearchConnectionXml(
+                                                    "127.0.0.1", m_simulator->GetPorts().command, "admin", "secret")),
              1);
     QTRY_COMPARE_WITH_TIMEOUT(m_collector->Count(YVO_MSG_CONNECTED), 1, kWaitMs);
     QVERIFY(m_library.search.IsConnected(m_search));
@@ -329,14 +330,16 @@ void tst_Zarrow3Search::dayStatusInTwoSteps()
 {
     StartDefault();
     const QDateTime month = Wall(QDate(2017, 10, 15), QTime(12, 0));
+    std::vector<quint16> expected(31, 0);
+    expected[26] = expected[27] = expected[28] = 1;
+    // The first call answers from what is known and asks the recorder; its answer may
+    // already be in when the call returns.
     const std::vector<quint16> before = CSearchRequests::StatusItems(RecordStatus(CSearchRequests::RecordStatus(2, month)));
-    QCOMPARE(before, std::vector<quint16>(31, 0));
+    QVERIFY(before == std::vector<quint16>(31, 0) || before == expected);
     QTRY_COMPARE_WITH_TIMEOUT(m_collector->Count(YVO_MSG_RECORD_INFO), 1, kWaitMs);
     QCOMPARE(m_collector->Messages(YVO_MSG_RECORD_INFO).first().param, 2u);
     QCOMPARE(CRecorderWire::UnpackTime(CRecorderWire::Get32(Requests(33).first(), 24)).date(), month.date());
 
-    std::vector<quint16> expected(31, 0);
-    expected[26] = expected[27] = expected[28] = 1;
     QCOMPARE(CSearchRequests::StatusItems(RecordStatus(CSearchRequests::RecordStatus(2, month, -1, true))), expected);
     QCOMPARE(Requests(33).size(), 1);
 }

@@ -247,15 +247,18 @@ bool CYVOManage::Connect(const QString& address, int port, int webPort, const QS
     if (IsCameraDevice(device->GetDeviceType()) || m_bReceiveEvents)
         SetEventChannel(device);
 
-    QMutexLocker locker(&m_mtStream);
-    m_strAddress = address;
-    m_nPort = port;
-    m_nWebPort = webPort;
-    m_strUser = user;
-    m_strPassword = password;
-    m_eLiveProtocol = protocol;
-    m_bConnectFlag = flag;
-    m_bConnectRequested = true;
+    {
+        // Never held across a plug-in call: its threads take this lock to deliver frames.
+        QMutexLocker locker(&m_mtStream);
+        m_strAddress = address;
+        m_nPort = port;
+        m_nWebPort = webPort;
+        m_strUser = user;
+        m_strPassword = password;
+        m_eLiveProtocol = protocol;
+        m_bConnectFlag = flag;
+        m_bConnectRequested = true;
+    }
 
     QString target = address;
     if (device->GetEnableKelpo()) {
@@ -682,16 +685,19 @@ void CYVOManage::DisconnectStream(const QString& key)
 
 void CYVOManage::DisconnectStreamAll()
 {
-    QMutexLocker locker(&m_mtStream);
-    for (const auto& entry : m_mapStreams) {
+    std::map<QString, QSharedPointer<CYVOLiveStream>> streams;
+    {
+        QMutexLocker locker(&m_mtStream);
+        streams.swap(m_mapStreams);
+        m_mapChannels.clear();
+    }
+    for (const auto& entry : streams) {
         if (!entry.second)
             continue;
         entry.second->Stop();
         entry.second->Reset();
         m_liveAdapter.CloseStream(static_cast<unsigned long long>(-1), static_cast<int>(entry.second->GetChannel()));
     }
-    m_mapStreams.clear();
-    m_mapChannels.clear();
     m_liveAdapter.RemoveAllChannel();
 }
 

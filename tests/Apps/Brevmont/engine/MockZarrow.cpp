@@ -28,6 +28,9 @@ namespace {
 
 struct MockState {
     std::mutex mutex;
+    // Held while a frame is delivered and by the live connection calls, as a real
+    // plug-in holds its connection's lock while it hands a received frame on.
+    std::mutex delivery;
     QStringList calls;
     std::map<std::string, int> results;
     std::set<std::string> throwing;
@@ -52,6 +55,12 @@ int Record(const char* function, const QString& argument = QString())
         throw std::runtime_error(function);
     const auto found = state.results.find(function);
     return found == state.results.end() ? 1 : found->second;
+}
+
+int RecordLive(const char* function, const QString& argument)
+{
+    std::lock_guard<std::mutex> lock(State().delivery);
+    return Record(function, argument);
 }
 
 // The field bytes after the record's table pointer, as hexadecimal text. The
@@ -188,12 +197,12 @@ CYVOBase* YVOCreateAreaObject(unsigned int type)
 
 // Area functions of the live object.
 
-YVO_EXPORT int YVOLIVE_Connect(void*, const QString& xml) { return Record("YVOLIVE_Connect", xml); }
+YVO_EXPORT int YVOLIVE_Connect(void*, const QString& xml) { return RecordLive("YVOLIVE_Connect", xml); }
 YVO_EXPORT void YVOLIVE_Disconnect(void*) { Record("YVOLIVE_Disconnect"); }
 YVO_EXPORT bool YVOLIVE_IsConnected(void*) { return Record("YVOLIVE_IsConnected") != 0; }
-YVO_EXPORT int YVOLIVE_OpenStream(void*, const QString& xml) { return Record("YVOLIVE_OpenStream", xml); }
-YVO_EXPORT int YVOLIVE_CloseStream(void*, const QString& xml) { return Record("YVOLIVE_CloseStream", xml); }
-YVO_EXPORT int YVOLIVE_CloseStreamAll(void*, const QString& xml) { return Record("YVOLIVE_CloseStreamAll", xml); }
+YVO_EXPORT int YVOLIVE_OpenStream(void*, const QString& xml) { return RecordLive("YVOLIVE_OpenStream", xml); }
+YVO_EXPORT int YVOLIVE_CloseStream(void*, const QString& xml) { return RecordLive("YVOLIVE_CloseStream", xml); }
+YVO_EXPORT int YVOLIVE_CloseStreamAll(void*, const QString& xml) { return RecordLive("YVOLIVE_CloseStreamAll", xml); }
 YVO_EXPORT int YVOLIVE_IsStreamOpened(void*, const QString& xml) { return Record("YVOLIVE_IsStreamOpened", xml); }
 YVO_EXPORT int YVOLIVE_ToggleRelay(void*, const QString& xml) { return Record("YVOLIVE_ToggleRelay", xml); }
 
@@ -420,6 +429,7 @@ YVO_EXPORT void MOCK_NotifyMessage(void* handle, unsigned int type, unsigned lon
 
 YVO_EXPORT void MOCK_NotifyStream(void* handle, _YVOSTREAMDATA* frame)
 {
+    std::lock_guard<std::mutex> lock(State().delivery);
     if (CCameraHandlerManager* handlers = HandlersOf(handle))
         handlers->NotifyStream(reinterpret_cast<unsigned long long>(handle), frame);
 }

@@ -146,6 +146,7 @@ private slots:
     void renderRecord();
     void renderTargets();
     void disconnectWhileDecoding();
+    void disconnectAndConnectWhileFramesArrive();
     void streamBehindDropsToKeyFrame();
     void sixteenStreamsAtOnce();
     void panelClosedWhileStreaming();
@@ -410,6 +411,28 @@ void tst_EngineLiveStream::disconnectWhileDecoding()
     QVERIFY(closes[0].contains("<StreamDataType>-1</StreamDataType>"));
     // Frames after the stream is gone are dropped by the session.
     Feed(*m_fixture, session, m_units[0]);
+}
+
+// The plug-in holds its connection lock while it hands a frame on; the session must not
+// hold its stream lock while it calls the plug-in, or the two threads wait on each other.
+void tst_EngineLiveStream::disconnectAndConnectWhileFramesArrive()
+{
+    TySpDeviceInfo camera;
+    CYVOManage* session = ShowCamera(camera, {0});
+    QVERIFY(session);
+    std::atomic<bool> stop{false};
+    std::thread receiver([&] {
+        for (int i = 0; !stop; ++i)
+            Feed(*m_fixture, session, m_units[i % m_units.size()]);
+    });
+    for (int round = 0; round < 2000; ++round) {
+        QVERIFY(session->Connect("10.0.0.5", 554, 80, "admin", "pw"));
+        QVERIFY(session->ConnectRelayStream(camera->GetGuid(), 7));
+        session->Disconnect();
+    }
+    stop = true;
+    receiver.join();
+    QCOMPARE(session->GetStreamCount(), 0);
 }
 
 void tst_EngineLiveStream::streamBehindDropsToKeyFrame()

@@ -33,6 +33,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QScreen>
 #include <QtTest>
@@ -386,6 +387,10 @@ void tst_QuickView::eventListOpensItLiveAndFromTheEventsTime()
         at.setTimeSpec(Qt::UTC);
         QCOMPARE(display->GetStartTime(), at);
     }
+    // The title as laid out once the menu's loop has ended.
+    const QLabel* title = window->GetTitleBar()->TitleLabel();
+    QCOMPARE(title->text(), QStringLiteral("quick camera - ") + m_camera->GetAddress());
+    QTRY_VERIFY(title->width() >= title->sizeHint().width());
     GrabScreen().save(ScreenshotPath(QStringLiteral("quickview_event_list_%1.png").arg(entry.toLower())));
     delete window;
     tabs->setCurrentWidget(Live());

@@ -114,7 +114,9 @@ void CSurfaceInput::Press(QMouseEvent* event)
     HideTooltip();
     const QPoint at = event->pos();
     const int view = m_owner.ViewAt(at);
-    m_owner.ClickView(view, event->modifiers() & Qt::ShiftModifier);
+    // A right press inside the views selected for merging keeps them for the menu.
+    if (event->button() != Qt::RightButton || !m_owner.IsInEditSelection(view))
+        m_owner.ClickView(view, event->modifiers() & Qt::ShiftModifier);
     if (event->button() == Qt::RightButton) {
         EmitContextMenu(m_owner.ContextMenuOf(view), event);
         return;

@@ -880,6 +880,12 @@ int CVistrel::ViewAt(const QPoint& point) const
     return m_pager.ViewAt(point, m_surfaceSize);
 }
 
+bool CVistrel::IsInEditSelection(int view) const
+{
+    std::shared_lock<std::shared_mutex> locker(m_layoutLock);
+    return view >= 0 && m_pager.EditSelection().contains(view);
+}
+
 void CVistrel::ClickView(int view, bool extend)
 {
     {

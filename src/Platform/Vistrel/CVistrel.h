@@ -226,6 +226,8 @@ private:
     bool IsLocked() const;
     int ViewAt(const QPoint& point) const;
     void ClickView(int view, bool extend);
+    // Whether the view lies in the views selected while a layout is edited.
+    bool IsInEditSelection(int view) const;
     CVistrelSurface::ContextMenu ContextMenuOf(int view) const;
     // The view's controls as the window shows them with that mouse state.
     Vistrel::CViewControls ControlsOf(int view, const Vistrel::CViewInteraction& interaction) const;

@@ -6,8 +6,10 @@
 
 #include <QImage>
 #include <QList>
+#include <QProcessEnvironment>
 #include <QRect>
 #include <QString>
+#include <QTest>
 
 #include <functional>
 
@@ -31,6 +33,24 @@ extern const char kPassword[];
 extern const char kBuiltInId[];
 extern const char kBuiltInPassword[];
 constexpr int kTimeoutMs = 30000;
+
+// Tests that run the program in child processes of their own executable, one phase each.
+// Runs this executable again in the environment; true when it exited normally with 0.
+bool RunChild(const QProcessEnvironment& environment);
+// With the phase variable set, runs the test function of that name of a new Phases;
+// otherwise the functions of a new Test (which a child process never makes).
+template <class Phases, class Test> int RunPhaseOrTest(int argc, char** argv, const char* phaseVariable)
+{
+    const QString phase = qEnvironmentVariable(phaseVariable);
+    if (!phase.isEmpty()) {
+        Phases phases;
+        return QTest::qExec(&phases, {QString::fromLocal8Bit(argv[0]), phase});
+    }
+    Test test;
+    return QTest::qExec(&test, argc, argv);
+}
+// Shuts down the program that a failed phase left running.
+void CloseProgramLeftRunning();
 
 // Starts the program and logs the built-in account in; beforeLogin runs once the login
 // dialog is open, before the account is typed in.

@@ -25,7 +25,6 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <Basis/Common/InformationKeys.h>
 
 #include <QtTest>
@@ -90,8 +89,7 @@ private slots:
 
 void RestorePhase::cleanup()
 {
-    if (Brevmont* window = Brevmont::GetExisting(); window && !window->IsShuttingDown())
-        window->closeWindowEx();
+    CloseProgramLeftRunning();
 }
 
 void RestorePhase::capture()
@@ -233,15 +231,7 @@ bool tst_SessionRestore::Run(const QString& phase)
     environment.insert("BREVMONT_RESTORE_ONVIF", QString::number(m_device.port()));
     environment.insert("BREVMONT_RESTORE_STATE", m_rig.Root() + QStringLiteral("/state.json"));
     environment.insert("BREVMONT_RESTORE_WORK", DataFolder(m_rig.Root()));
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::ForwardedChannels);
-    process.start(QCoreApplication::applicationFilePath(), QStringList());
-    const bool passed = process.waitForFinished(240000) && process.exitStatus() == QProcess::NormalExit &&
-                        process.exitCode() == 0;
-    if (process.state() != QProcess::NotRunning)
-        process.kill();
-    return passed;
+    return RunChild(environment);
 }
 
 void tst_SessionRestore::lastSessionComesBackOnYesAndStaysOnNo()
@@ -261,13 +251,7 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     QApplication::setAttribute(Qt::AA_Use96Dpi, true);
-    const QString phase = qEnvironmentVariable(kPhase);
-    if (!phase.isEmpty()) {
-        RestorePhase run;
-        return QTest::qExec(&run, {QString::fromLocal8Bit(argv[0]), phase});
-    }
-    tst_SessionRestore test;
-    return QTest::qExec(&test, argc, argv);
+    return RunPhaseOrTest<RestorePhase, tst_SessionRestore>(argc, argv, kPhase);
 }
 
 #include "tst_SessionRestore.moc"

@@ -1,8 +1,9 @@
 // The operator's main road through the whole program: the started main window, a login
 // typed into the login dialog, a camera served by GStreamer's RTSP server with the ONVIF
 // test device as its device service, dragged from the device tree onto view 5 of the 4x4
-// page, then pages, layouts, full screen, the Live tab dragged out into a popup and
-// docked back, a shared stream, the program lock and the logout.
+// page, then pages, layouts, full screen, the camera's motion on the Event tab, the Live
+// tab dragged out into a popup and docked back, a shared stream, the program lock and
+// the logout.
 // Mouse events through the windows, as the window system gives them, with the held button.
 #define QTEST_QPA_MOUSE_HANDLING
 
@@ -11,10 +12,15 @@
 #include "CBuiltInLogin.h"
 #include "CEngineFixture.h"
 #include "CProgramRig.h"
+#include "CTestBatchClock.h"
 #include "CVistrel.h"
 #include "CVistrelSurface.h"
 #include "CYVOManage.h"
 #include "CYVOManager.h"
+#include "EventPanel.h"
+#include "JvDeviceEventInfo.h"
+#include "JvEventListView.h"
+#include "JvEventTableItemModel.h"
 #include "LivePanel.h"
 #include "MainPanel.h"
 #include "OnvifTestDevice.h"
@@ -30,6 +36,7 @@
 #include "TabWidget.h"
 #include "QJvMenu.h"
 #include "TitlebarEx.h"
+#include "YvoEventType.h"
 #include "eTreeDataType.h"
 
 #include <QAction>
@@ -43,6 +50,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <atomic>
 
 using namespace OnvifFixture;
 using namespace ScreenProbe;
@@ -55,6 +63,11 @@ constexpr int kGenericCameraModel = 6;   // the shipped catalogue's generic came
 constexpr int kTimeoutMs = 30000;
 constexpr int kDropView = 5;
 constexpr int kIdleTickMs = 20;
+// Only guards against a hang: the event list's batches follow its own clock.
+constexpr int kBatchBoundMs = 10000;
+
+const TestEvent kMotion{QStringLiteral("tns1:RuleEngine/CellMotionDetector/Motion"), QStringLiteral("IsMotion"),
+                        QStringLiteral("true")};
 
 // The cursor the idle rule reads.
 QPoint g_cursor(10, 10);
@@ -127,6 +140,7 @@ void tst_MainRoad::initTestCase()
 
     SELVANTAV2::MainPanel::SetCursorSource([] { return g_cursor; });
     SELVANTAV2::MainPanel::SetIdleTickMs(kIdleTickMs);
+    CTestBatchClock::Install();
     Brevmont::SetStartPause(0);
     m_window = Brevmont::GetInstance();
     {
@@ -358,6 +372,36 @@ void tst_MainRoad::addEventFromTheTabMenu()
     QCOMPARE(tabs->count(), 2);
     QCOMPARE(tabs->currentDisplay()->getClassification(), PRIMARY_EVENT);
     QCOMPARE(tabs->tabText(1), QStringLiteral("Event"));
+
+    // The camera's motion waits in the live list until the list's next batch.
+    auto* events = qobject_cast<SELVANTAV2::EventPanel*>(tabs->currentDisplay());
+    QVERIFY(events);
+    UI::JvEventTableItemModel* list = events->GetLiveList()->GetModel();
+    const auto motionRow = [list] {
+        for (int row = 0; row < list->rowCount(); ++row) {
+            if (list->item(row, UI::JvEventTableItemModel::EVENT)->text() == QLatin1String("Motion"))
+                return row;
+        }
+        return -1;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(m_device.subscriptionCount() >= 1, kTimeoutMs);
+    std::atomic<bool> processed{false};
+    // Told by the event manager's thread once the list holds the event.
+    const QMetaObject::Connection told = connect(
+        m_hub, &QGlobalConfig::SignalDeviceEvent, this,
+        [&processed](_JVDEVICE_EVENT_INFO_T event) {
+            if (event.event_code == YVO_EVENT_MOTION)
+                processed = true;
+        },
+        Qt::DirectConnection);
+    m_device.pushEvent(kMotion);
+    QTRY_VERIFY_WITH_TIMEOUT(processed, kTimeoutMs);
+    disconnect(told);
+    QCOMPARE(motionRow(), -1);
+    CTestBatchClock::EndPeriod();
+    QTRY_VERIFY_WITH_TIMEOUT(motionRow() >= 0, kBatchBoundMs);
+    QCOMPARE(list->item(motionRow(), UI::JvEventTableItemModel::DEVICE)->text(), QStringLiteral("road camera"));
+    QCOMPARE(list->item(motionRow(), UI::JvEventTableItemModel::ADDRESS)->text(), m_camera->GetAddress());
     QTest::qWait(200);
     QVERIFY(GrabScreen().save(ScreenshotPath("mainroad_event_tab.png")));
     tabs->removeCurrentDisplay();

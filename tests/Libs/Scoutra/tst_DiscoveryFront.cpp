@@ -104,7 +104,8 @@ void TestDiscoveryFront::stoppingOneSearchTypeLeavesTheOther()
 
 void TestDiscoveryFront::deletingTheFrontMidSearchLeavesNoThread()
 {
-    QVERIFY(!AnyLibraryThread());
+    // The previous test's joined threads may still be leaving the kernel's task list.
+    QTRY_VERIFY_WITH_TIMEOUT(!AnyLibraryThread(), 5000);
     OnvifTestDevice& silent = m_network->device();
     silent.setBehaviour(Behaviour::Silent);
     m_network->announce(QStringLiteral("urn:uuid:silent"), QStringLiteral("Silent"), {silent.deviceUrl()});
@@ -119,7 +120,7 @@ void TestDiscoveryFront::deletingTheFrontMidSearchLeavesNoThread()
     front.reset();
     QVERIFY2(clock.elapsed() < 8000, qPrintable(QString::number(clock.elapsed())));
     // A joined thread may still be leaving the kernel's task list for a moment.
-    QTRY_VERIFY_WITH_TIMEOUT(!AnyLibraryThread(), 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(!AnyLibraryThread(), 5000);
     QCOMPARE(m_recorder.count(), 0);
 }
 

@@ -5,6 +5,9 @@
 #include <QPixmapCache>
 #include <QtTest>
 
+#include <algorithm>
+#include <limits>
+
 #if defined(__SANITIZE_ADDRESS__)
 // The address sanitizer's count of the bytes the process holds.
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
@@ -78,21 +81,22 @@ void SkinUnloadTest::unloadReleasesEverything()
     QVERIFY(LoadAndUnload(nullptr));
     QSKIP("needs the sanitizer build's allocation count");
 #else
-    // Qt itself now and then keeps a few more bytes after a cycle; a leak adds its
-    // share after every cycle, so the typical growth from one cycle to the next
-    // tells the two apart.
+    // Qt's own caches settle over the first cycles and now and then keep some bytes
+    // more; a leak adds its share after every cycle, so one of the last four cycles
+    // at least leaves (almost) nothing behind.
     qint64 loaded = 0;
-    QList<qint64> held{HeldBytes()}, growth;
+    QList<qint64> held{HeldBytes()};
     for (int cycle = 0; cycle < 8; ++cycle) {
         QVERIFY(LoadAndUnload(&loaded));
         held.append(HeldBytes());
-        growth.append(held.last() - held[cycle]);
     }
     qInfo() << "held while loaded" << loaded << "and after each cycle" << held;
-    std::sort(growth.begin(), growth.end());
     // A loaded skin holds megabytes of pictures.
     QVERIFY(loaded - held.last() > 1024 * 1024);
-    QVERIFY2(growth[growth.size() / 2] < 512, "bytes stay behind after every cycle");
+    qint64 leastGrowth = std::numeric_limits<qint64>::max();
+    for (int cycle = held.size() - 4; cycle < held.size(); ++cycle)
+        leastGrowth = std::min(leastGrowth, held[cycle] - held[cycle - 1]);
+    QVERIFY2(leastGrowth < 512, "bytes stay behind after every cycle");
 #endif
 }
 

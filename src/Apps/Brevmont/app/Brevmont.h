@@ -146,6 +146,8 @@ public:
     // panels to the GUI thread: a panel may be deleted there at any time.
     QList<SELVANTAV2::MainPanel*> GetMainPanel();
     SELVANTAV2::MainPanel* GetMainPanel(int index);
+    // The display panels of every main panel, walked on a copy of the list.
+    QList<SELVANTAV2::DispPanel*> AllDisplayPanels();
     short COMMAND(unsigned int type, unsigned int kind, long long argument) override;
     short CommTabMsg(unsigned int kind, long long argument);
     short CommTitleMsg(unsigned int kind, long long argument);
@@ -216,8 +218,6 @@ private:
     enum class State { Running, ShuttingDown, PanelsGone, Closed };
 
     void Pause();
-    // The display panels of every main panel, walked on a copy of the list.
-    QList<SELVANTAV2::DispPanel*> AllDisplayPanels();
     // The registry of the device sessions that the configuration hub serves.
     static CYVOManager* SessionRegistry();
     void ShowStep(const char* text);

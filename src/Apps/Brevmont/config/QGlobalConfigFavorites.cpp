@@ -287,14 +287,13 @@ bool QGlobalConfig::DeleteLayout(const QString& strGuid)
 bool QGlobalConfig::UpdateLayout(const QString& strGuid)
 {
     const QSharedPointer<tagLayoutStruct> spLayout = GetLayout(strGuid);
-    if (!spLayout)
+    // The layout set changes only with the stored row.
+    if (!spLayout || !Database::QConfigDatabase::GetInstance()->updateTblLayouts(spLayout))
         return false;
-    {
-        QWriteLocker lock(&m_lckConfig);
-        CLayoutItem item = LayoutItemOf(*spLayout);
-        m_customLayout.SetLayout(spLayout->nViewLayout, item);
-    }
-    return Database::QConfigDatabase::GetInstance()->updateTblLayouts(spLayout);
+    QWriteLocker lock(&m_lckConfig);
+    CLayoutItem item = LayoutItemOf(*spLayout);
+    m_customLayout.SetLayout(spLayout->nViewLayout, item);
+    return true;
 }
 
 bool QGlobalConfig::UpdateLayoutDB()

@@ -5,6 +5,7 @@
 #include "CYVOManager.h"
 #include "ConnectChecked.h"
 #include "QGlobalConfig.h"
+#include "QSelecteLayoutDialog.h"
 #include "SvContainer.h"
 
 #include <Basis/Common/CSkinEntry.h>
@@ -46,6 +47,7 @@ DispPanel::DispPanel(QWidget* parent) : DispPanel(nullptr, parent, nullptr, null
 
 DispPanel::~DispPanel()
 {
+    delete m_pSelectLayout.data();
     Release();
     DestroyVistrel();
 }

@@ -10,6 +10,7 @@
 #include <QMap>
 #include <QMutex>
 #include <QPixmap>
+#include <QPointer>
 #include <QRecursiveMutex>
 #include <QSharedPointer>
 #include <QString>
@@ -21,6 +22,8 @@
 class CVistrel;
 class MainFrame_callback;
 class QAction;
+class QDialog;
+class QMouseEvent;
 class QGlobalConfig;
 class QJvMenu;
 class SvContainer;
@@ -28,6 +31,9 @@ class TabBar;
 struct _NOTIFY_DEVICE_EVENT;
 namespace GUI_SKIN {
 class CSkinEntry;
+}
+namespace UI {
+class QSelecteLayoutDialog;
 }
 
 namespace SELVANTAV2 {
@@ -73,7 +79,9 @@ public:
     virtual void currentPage(int) {}
     virtual int currentPage() { return 0; }
     virtual void ChangeLayout(int) {}
-    virtual void CreateSelectChView(int) {}
+    // Opens the layout picker at the monitor's bottom-right corner, or closes it when it
+    // shows; true.
+    virtual bool CreateSelectChView(int);
     // What the main window asks of every display panel; the live and playback panels act.
     virtual void EnableLayoutBtn(bool) {}
     // The new microphone and speaker mute states (true: muted).
@@ -101,8 +109,9 @@ public:
     MainPanel* GetMainPanel() const { return m_pMainPanel; }
     // Moves the panel to a main panel between the two change hooks.
     void SetMainPanel(MainPanel* panel);
-    TabBar* GetTabBar() const { return m_pTabBar; }
-    void SetTabBar(TabBar* bar) { m_pTabBar = bar; }
+    // The tab bar whose layout buttons serve the panel while its layout is edited.
+    TabBar* GetTabBar() const;
+    void SetTabBar(TabBar* bar);
 
     // The GUID shown in a slot; empty for an empty slot or one out of range.
     QString GetDeviceID(int slot) const;
@@ -112,6 +121,11 @@ public:
     // Stores the layout number; the surface is not changed.
     void SetViewLayout(int layout) { m_nViewLayout = layout; }
     const CLayoutItem& GetCurrentLayoutItem() const { return m_currentLayout; }
+    // The open layout picker; null when none (it deletes itself when closed).
+    UI::QSelecteLayoutDialog* GetSelectLayoutView() const;
+    // The surface's context menu while a layout is edited; null until the derived panel
+    // makes it.
+    QJvMenu* GetCustomLayoutMenu() const { return m_pCustomLayoutMenu; }
     const QPixmap& GetVideoLossLogo() const { return m_videoLossLogo; }
 
     // Applies the on-screen display preferences to a created surface.
@@ -149,6 +163,17 @@ public slots:
     virtual void slotFisheyeQuadCeiling(bool check);
     virtual void slotFisheyeQuadWall(bool check);
 
+    // Editing the surface's layouts: starting from the picker, merging and splitting
+    // views, storing the result under a name, dropping it, deleting a stored layout.
+    void slotAddLayout();
+    void slotModifyLayout(CLayoutItem* pLayoutItem);
+    void slotDeleteLayout(CLayoutItem* pLayoutItem);
+    void slotCustomLayoutContextMenu(QMouseEvent* pEvent);
+    void slotActMerge();
+    void slotActUnmerge();
+    void slotActSaveLayout();
+    void slotActCancelLayout();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
@@ -167,6 +192,11 @@ protected:
     void SetSlotGuid(int slot, const QString& guid);
     void SetCurrentLayoutItem(const CLayoutItem& item) { m_currentLayout = item; }
     void StopEventTimer(int view);
+    // The custom-layout menu and its Merge, Unmerge, Save Layout and Cancel Layout actions,
+    // created once with the panel as parent.
+    void CreateCustomLayoutMenu();
+    // Runs a dialog modally on top, kept for the caller; the result code.
+    static int RunOnTop(QDialog* dialog);
 
     QWidget* m_pMonitor = nullptr;
     QWidget* m_pWindowContainer = nullptr;
@@ -175,6 +205,17 @@ protected:
 
 private:
     void ApplyFisheye(int mode, int action);
+    void StartEditing();
+    // Leaves editing: the surface and the recorded tab bar.
+    void EndEditing();
+    // Stores the edited layout under the name; false when the database refused it.
+    bool StoreEditedLayout(const QString& name, bool existing);
+    bool CreateStoredLayout(const QString& name);
+    bool RewriteStoredLayout(const QString& name);
+    // The display panels of every main panel but this one.
+    QList<DispPanel*> OtherPanels() const;
+    // Whether a display panel of this panel's main panel shows the layout.
+    bool IsLayoutShownHere(int layout) const;
     void ReleaseEventView(int view);
 
     static std::atomic<ReleaseHandler> s_releaseHandler;
@@ -188,7 +229,10 @@ private:
     int m_nTabIndex = 0;
     int m_nViewLayout = kDefaultViewLayout;
     CLayoutItem m_currentLayout;
-    TabBar* m_pTabBar = nullptr;
+    QPointer<UI::QSelecteLayoutDialog> m_pSelectLayout;
+    QPointer<TabBar> m_pTabBar;
+    QJvMenu* m_pCustomLayoutMenu = nullptr;
+    std::array<QAction*, 4> m_customLayoutActions{};
     QGlobalConfig* m_pConfig = nullptr;
     QList<QSharedPointer<_CH_EVT_INFO>> m_eventInfos;
     QMap<unsigned, QSharedPointer<_CH_EVT_INFO>> m_eventByView;

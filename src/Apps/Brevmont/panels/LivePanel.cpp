@@ -180,6 +180,7 @@ LivePanel::~LivePanel()
 {
     // Decode workers call into the live panel itself.
     Release();
+    slotActCancelLayout();
     while (!m_instPlays.empty())
         DeletePBManage(m_instPlays.begin()->first);
     m_timeBarTimer.stop();

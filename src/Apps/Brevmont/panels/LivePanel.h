@@ -187,7 +187,6 @@ public slots:
     void slotInstPlayContextMenu(QMouseEvent* pEvent);
     void slotDigitalZoomContextMenu(QMouseEvent* pEvent);
     void slotRotContextMenu(QMouseEvent* pEvent);
-    void slotCustomLayoutContextMenu(QMouseEvent* pEvent);
     void slotActSnapShot();
     void slotActPtzManage();
     void slotActAudio();

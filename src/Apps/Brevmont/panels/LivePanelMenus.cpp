@@ -91,6 +91,7 @@ void LivePanel::InitContextMenu()
     CreatePtzMenuActions();
     CreateInstPlayMenuActions();
     CreateModeMenuActions();
+    CreateCustomLayoutMenu();
 }
 
 void LivePanel::CreateMainMenuActions()

@@ -30,15 +30,6 @@ constexpr int kPtzGoTour = 17;
 constexpr int kDialogAccepted = 1;
 constexpr int kYesButton = 2;
 
-// Runs a dialog modally on top and keeps it to the caller; the result code.
-int RunOnTop(QDialog* dialog)
-{
-    dialog->setWindowFlags(dialog->windowFlags() | Qt::WindowStaysOnTopHint);
-    dialog->setAttribute(Qt::WA_DeleteOnClose, false);
-    dialog->setFocus();
-    return dialog->exec();
-}
-
 } // namespace
 
 void LivePanel::slotActMicrophone()
@@ -311,8 +302,5 @@ void LivePanel::slotSelectLayoutEscPress()
 {
     CreateSelectChView(0);
 }
-
-// The custom-layout menu comes with the layout editing.
-void LivePanel::slotCustomLayoutContextMenu(QMouseEvent*) {}
 
 } // namespace SELVANTAV2

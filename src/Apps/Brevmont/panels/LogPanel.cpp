@@ -15,7 +15,7 @@
 #include "QJvLabel.h"
 #include "QSearchTblView.h"
 #include "SvContainer.h"
-#include "UserInfo.h"
+#include "UserAuthority.h"
 
 #include <Basis/Common/CSkinEntry.h>
 
@@ -37,8 +37,6 @@ constexpr quint32 kToggleOn = 79;
 constexpr int kLogMode = 9;
 constexpr int kLogColumns = 5;
 constexpr int kAlignmentMode = 5;
-constexpr quint64 kAllRights = 4095;
-constexpr quint64 kLogRight = 0x100;
 const QColor kAreaColour(8, 23, 35);
 const QColor kFilterColour(6, 15, 22);
 const QColor kBorderColour(17, 33, 45);
@@ -150,16 +148,12 @@ UI::PixmapWidget* NewArea(QWidget* parent, const QColor& colour, QSizePolicy::Po
 
 namespace SELVANTAV2 {
 
-LogPanel::LogPanel(QGlobalConfig* config, QWidget* parent, SvContainer* container, MainFrame_callback* callback, int)
-    : DispPanel(parent)
-    , m_pConfig(config)
-    , m_pContainer(container)
-    , m_pCallback(callback)
+LogPanel::LogPanel(QGlobalConfig* config, QWidget* parent, SvContainer* container, MainFrame_callback* callback,
+                   int index)
+    : DispPanel(config, parent, container, callback, index)
 {
     Initialize();
-    connect(m_pConfig, &QGlobalConfig::signalPreferenceChange, this, &LogPanel::slotPreferenceChange,
-            Qt::QueuedConnection);
-    connect(m_pConfig, &QGlobalConfig::ChangeLogginStatus, this, &LogPanel::slotChangeLoginStatus);
+    connect(config, &QGlobalConfig::ChangeLogginStatus, this, &LogPanel::slotChangeLoginStatus);
 }
 
 LogPanel::~LogPanel() = default;
@@ -187,11 +181,11 @@ bool LogPanel::Initialize()
 {
     setAcceptDrops(true);
     installEventFilter(this);
-    m_pPreference = &m_pConfig->m_stPreference;
-    m_pSkin = m_pContainer ? m_pContainer->GetSkinEntry() : nullptr;
-    if (!m_pSkin)
+    m_pPreference = &Config()->m_stPreference;
+    SetSkin(GetContainer() ? GetContainer()->GetSkinEntry() : nullptr);
+    if (!Skin())
         return false;
-    PanelBars::ApplyPanelBackground(this, m_pSkin);
+    setColors();
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -203,7 +197,7 @@ bool LogPanel::Initialize()
 
 void LogPanel::createMainWidget(QBoxLayout* layout)
 {
-    QColor* mainColour = m_pSkin->get_skin_color(kMainColour);
+    QColor* mainColour = Skin()->get_skin_color(kMainColour);
     UI::PixmapWidget* main = NewArea(this, mainColour ? *mainColour : QColor(), QSizePolicy::Expanding);
     auto* mainLayout = new QVBoxLayout(main);
     mainLayout->setContentsMargins(0, 0, 0, 0);
@@ -222,8 +216,8 @@ void LogPanel::createMainWidget(QBoxLayout* layout)
     auto* frameLayout = new QHBoxLayout(frame);
     frameLayout->setContentsMargins(1, 1, 1, 1);
     frameLayout->setSpacing(0);
-    m_pResultTable = new QSearchTblView(main, m_pSkin, false, kLogMode);
-    m_pResultModel = new QCommonTblListModel(this, kLogColumns, kLogMode, m_pSkin);
+    m_pResultTable = new QSearchTblView(main, Skin(), false, kLogMode);
+    m_pResultModel = new QCommonTblListModel(this, kLogColumns, kLogMode, Skin());
     m_pResultTable->setDatetimeAppStringFormat(m_pPreference->date_format, m_pPreference->time_format);
     m_pResultTable->changeViewMode(kLogMode, m_pResultModel);
     frameLayout->addWidget(m_pResultTable);
@@ -242,12 +236,12 @@ QWidget* LogPanel::NewFilterBox(QWidget* parent)
     auto* boxLayout = new QVBoxLayout(box);
     boxLayout->setContentsMargins(20, 0, 20, 0);
     boxLayout->setSpacing(0);
-    QFont* font = m_pSkin->get_font(kFont);
+    QFont* font = Skin()->get_font(kFont);
 
     auto* firstRow = new QHBoxLayout;
     firstRow->setAlignment(Qt::AlignLeft);
     m_pCategoryCombo = new UI::QColorComboBox(box, nullptr);
-    GUI_SKIN::TEXT_BUTTON* colours = m_pSkin->get_text_button_info(kComboColours);
+    GUI_SKIN::TEXT_BUTTON* colours = Skin()->get_text_button_info(kComboColours);
     if (colours && (colours->attr & GUI_SKIN::TEXT_BUTTON::ApplyColors) && colours->bg_colors && colours->text_colors) {
         const QColor* bg = colours->bg_colors->color;
         const QColor* text = colours->text_colors->color;
@@ -264,7 +258,7 @@ QWidget* LogPanel::NewFilterBox(QWidget* parent)
     connect(m_pCategoryCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &LogPanel::slotLogTypeComboChange);
     m_pSearchButton = new UI::PsButton(box, 0, QStringLiteral("Search"));
-    if (GUI_SKIN::BUTTONIMG* set = m_pSkin->get_button_image(kSearchImage))
+    if (GUI_SKIN::BUTTONIMG* set = Skin()->get_button_image(kSearchImage))
         m_pSearchButton->LoadImageEx(set->img_normal, set->img_hover, set->img_pressed, set->img_normal,
                                      set->img_disabled, kAlignmentMode);
     connect(m_pSearchButton, &QPushButton::clicked, this, &LogPanel::slotSearchLog);
@@ -284,7 +278,7 @@ QWidget* LogPanel::NewFilterBox(QWidget* parent)
         return label;
     };
     const auto newPicker = [&](const QDateTime& value) {
-        auto* picker = new QJOVDateTimePickWidget(m_pSkin, false, nullptr, kAreaColour);
+        auto* picker = new QJOVDateTimePickWidget(Skin(), false, nullptr, kAreaColour);
         picker->setParent(box);
         picker->setFixedSize(235, 34);
         picker->setDateTime(value);
@@ -319,8 +313,8 @@ QWidget* LogPanel::NewFilterBox(QWidget* parent)
 UI::PsButton* LogPanel::NewAllTimeButton(QWidget* parent)
 {
     auto* button = new UI::PsButton(parent, UI::PsButton::ePSA_Select, QStringLiteral("SelectAllTime"));
-    GUI_SKIN::BUTTONIMG* off = m_pSkin->get_button_image(kToggleOff);
-    GUI_SKIN::BUTTONIMG* on = m_pSkin->get_button_image(kToggleOn);
+    GUI_SKIN::BUTTONIMG* off = Skin()->get_button_image(kToggleOff);
+    GUI_SKIN::BUTTONIMG* on = Skin()->get_button_image(kToggleOn);
     if (off && on)
         button->LoadImageEx(off->img_normal, off->img_hover, off->img_pressed, on->img_normal, off->img_disabled,
                             kAlignmentMode);
@@ -329,7 +323,7 @@ UI::PsButton* LogPanel::NewAllTimeButton(QWidget* parent)
 
 void LogPanel::createMenubar(QBoxLayout* layout)
 {
-    UI::PixmapWidget* bar = PanelBars::NewBottomBar(this, m_pSkin);
+    UI::PixmapWidget* bar = PanelBars::NewBottomBar(this, Skin());
     auto* barLayout = new QHBoxLayout(bar);
     barLayout->setContentsMargins(0, 0, 0, 0);
     barLayout->setSpacing(0);
@@ -342,7 +336,7 @@ void LogPanel::createMenubar(QBoxLayout* layout)
     right->setAlignment(Qt::AlignRight);
     right->setContentsMargins(0, 0, 20, 0);
     UI::PsButton* fullScreen =
-        PanelBars::NewFullScreenButton(bar, m_pSkin, QStringLiteral("Main Close Button"), tr("Fullscreen"));
+        PanelBars::NewFullScreenButton(bar, Skin(), QStringLiteral("Main Close Button"), tr("Fullscreen"));
     connect(fullScreen, &QPushButton::clicked, this, &LogPanel::slotFullScreen);
     right->addWidget(fullScreen);
     barLayout->addLayout(left);
@@ -362,7 +356,7 @@ int LogPanel::CurrentCategory() const
 
 bool LogPanel::MayRead() const
 {
-    return m_pConfig->IsLogined();
+    return Config()->IsLogined();
 }
 
 void LogPanel::slotLogTypeComboChange(int index)
@@ -381,7 +375,7 @@ void LogPanel::slotLogTypeComboChange(int index)
 void LogPanel::ShowMessage(const QString& text)
 {
     QColorMessageBox box(QColorMessageBox::Warning, QString(), text, QColorMessageBox::DoneOnly, nullptr,
-                         m_pContainer);
+                         GetContainer());
     box.exec();
 }
 
@@ -445,16 +439,15 @@ void LogPanel::slotEndTimeCheckChange(bool selected)
 
 void LogPanel::slotFullScreen()
 {
-    if (m_pCallback)
-        m_pCallback->callFullScreen(true);
+    if (GetCallback())
+        GetCallback()->callFullScreen(true);
 }
 
-void LogPanel::slotPreferenceChange()
+void LogPanel::OnUpDatePreference()
 {
     if (!m_pResultTable)
         return;
     m_pResultTable->setDatetimeAppStringFormat(m_pPreference->date_format, m_pPreference->time_format);
-    // The listed rows take the new format; nothing is searched again.
     for (int row = 0; row < m_rowTimes.size() && row < m_pResultModel->rowCount(); ++row) {
         if (QStandardItem* cell = m_pResultModel->item(row, DateTime))
             cell->setText(m_pResultModel->dateTimeToAppFormatString(m_rowTimes[row]));
@@ -468,9 +461,7 @@ void LogPanel::slotChangeLoginStatus(bool loggedIn)
             ClearRows();
         return;
     }
-    const TySpUserInfo user = m_pConfig->GetUser(m_pConfig->Get_LoginUser());
-    const quint64 authority = user ? user->authority : 0;
-    if (authority == kAllRights || (authority & kLogRight))
+    if (UserAuthority::CurrentGrants(UserAuthority::Log))
         return;
     emit signalChangeLiveClose();
     hide();

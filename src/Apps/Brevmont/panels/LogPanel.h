@@ -13,9 +13,6 @@ class QJOVDateTimePickWidget;
 class QSearchTblView;
 class SvContainer;
 struct _PREFERENCE_DATA;
-namespace GUI_SKIN {
-class CSkinEntry;
-}
 namespace UI {
 class PsButton;
 class QColorComboBox;
@@ -33,13 +30,15 @@ public:
     LogPanel(QGlobalConfig* config, QWidget* parent, SvContainer* container, MainFrame_callback* callback, int index);
     ~LogPanel() override;
 
-    virtual bool Initialize();
-    virtual void UpdateDeviceTitle(int, QString) {}
-    virtual void setFullScreen(bool) {}
-    virtual void currentPage(int) {}
-    virtual int currentPage() { return 0; }
-    virtual void processPreChangeMainPanel() {}
-    virtual void processPostChangeMainPanel() {}
+    bool Initialize() override;
+    void UpdateDeviceTitle(int, QString) override {}
+    void setFullScreen(bool) override {}
+    void currentPage(int) override {}
+    int currentPage() override { return 0; }
+    void processPreChangeMainPanel() override {}
+    void processPostChangeMainPanel() override {}
+    // Reformats the listed rows' times; nothing is searched again.
+    void OnUpDatePreference() override;
     void CreateMenuButtons() {}
 
     // The text of a log kind in the category's table; the kind's number outside it.
@@ -65,7 +64,6 @@ public slots:
     void slotStartTimeCheckChange(bool selected);
     void slotEndTimeCheckChange(bool selected);
     void slotFullScreen();
-    void slotPreferenceChange();
     void slotLogTypeComboChange(int index);
     void slotChangeLoginStatus(bool loggedIn);
 
@@ -79,10 +77,6 @@ private:
     void ShowMessage(const QString& text);
     void ClearRows();
 
-    QGlobalConfig* m_pConfig;
-    SvContainer* m_pContainer;
-    MainFrame_callback* m_pCallback;
-    GUI_SKIN::CSkinEntry* m_pSkin = nullptr;
     UI::QColorComboBox* m_pCategoryCombo = nullptr;
     QJOVDateTimePickWidget* m_pStartPicker = nullptr;
     QJOVDateTimePickWidget* m_pEndPicker = nullptr;

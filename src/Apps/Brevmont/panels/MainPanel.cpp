@@ -31,7 +31,7 @@ namespace SELVANTAV2 {
 
 namespace {
 
-constexpr unsigned int kPopupTitleFlags = 12;
+constexpr unsigned int kPopupTitleFlags = TitlebarEx::eTF_Flip | TitlebarEx::eTF_Title;
 constexpr int kPopupMinimumWidth = 960;
 constexpr int kPopupMinimumHeight = 600;
 constexpr double kDockingOpacity = 0.5;
@@ -52,6 +52,7 @@ MainPanel::MainPanel(quint16 id, QWidget* parent, SvContainer* container, bool p
 {
     setAttribute(Qt::WA_Hover, true);
     setMouseTracking(true);
+    installEventFilter(this);
     if (!popup)
         Initialize(nullptr);
 }
@@ -59,6 +60,23 @@ MainPanel::MainPanel(quint16 id, QWidget* parent, SvContainer* container, bool p
 MainPanel::~MainPanel() = default;
 
 bool MainPanel::Initialize(DispPanel* panel)
+{
+    return Build(panel, kPopupTitleFlags);
+}
+
+bool MainPanel::popupInitialize(DispPanel* panel, bool withFlip, bool showSide)
+{
+    m_bPopupPanel = true;
+    if (!Build(panel, withFlip ? kPopupTitleFlags : unsigned(TitlebarEx::eTF_Title)))
+        return false;
+    if (!showSide) {
+        m_bSideShown = false;
+        m_pSideWidget->hide();
+    }
+    return true;
+}
+
+bool MainPanel::Build(DispPanel* panel, unsigned int titleFlags)
 {
     m_pSkin = m_pContainer ? m_pContainer->GetSkinEntry() : nullptr;
     if (!m_pSkin)
@@ -83,7 +101,7 @@ bool MainPanel::Initialize(DispPanel* panel)
         setPalette(palette);
     }
     if (m_bPopup)
-        BuildTitleBar();
+        BuildTitleBar(titleFlags);
     BuildTabWidget(panel);
     if (!getSidePanelWidget())
         return false;
@@ -95,11 +113,12 @@ bool MainPanel::Initialize(DispPanel* panel)
     return true;
 }
 
-void MainPanel::BuildTitleBar()
+void MainPanel::BuildTitleBar(unsigned int flags)
 {
-    m_pTitleBar = new TitlebarEx(this, m_pContainer, kPopupTitleFlags);
+    m_pTitleBar = new TitlebarEx(this, m_pContainer, flags);
     ConnectChecked(m_pTitleBar, SIGNAL(movePosition(QPoint)), this, SLOT(moveWindow(QPoint)));
-    ConnectChecked(m_pTitleBar, SIGNAL(dockEvent(bool)), this, SLOT(slotDockEvent(bool)));
+    if (!m_bPopupPanel)
+        ConnectChecked(m_pTitleBar, SIGNAL(dockEvent(bool)), this, SLOT(slotDockEvent(bool)));
     ConnectChecked(m_pTitleBar, SIGNAL(filpMenu()), this, SLOT(slotToggleSideVisible()));
     m_pTitleBar->setCloned(true);
     m_pTitleBar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -112,7 +131,7 @@ bool MainPanel::BuildTabWidget(DispPanel* panel)
     m_pTabWidget->setParentWindow(this);
     m_pTabWidget->setDocumentMode(true);
     m_pTabWidget->setAutoFillBackground(false);
-    if (m_pTitleBar)
+    if (m_pTitleBar && !m_bPopupPanel)
         ConnectChecked(m_pTitleBar, SIGNAL(customDropEvent()), m_pTabWidget, SLOT(slotTabDetachAllRequested()),
                        Qt::QueuedConnection);
     ConnectChecked(m_pTabWidget, SIGNAL(signalFirstTabName(QString)), this, SLOT(slotFirstTabName(QString)));
@@ -150,14 +169,16 @@ void MainPanel::BuildLayout()
     m_pSplitter = new QSplitter(Qt::Horizontal, m_pMainWidget);
     m_pSplitter->setContentsMargins(0, 0, 0, 0);
     m_pSplitter->setHandleWidth(1);
+    ConnectChecked(m_pSplitter, SIGNAL(splitterMoved(int, int)), this, SLOT(slotSplitterMoved(int, int)),
+                   Qt::QueuedConnection);
 
     m_pSideWidget = new QWidget(m_pSplitter);
     m_pSideWidget->setMinimumWidth(sideWidth);
     m_pSideWidget->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
-    auto* sideLayout = new QVBoxLayout(m_pSideWidget);
-    sideLayout->setSpacing(0);
-    sideLayout->setContentsMargins(0, 0, 0, 0);
-    sideLayout->addWidget(m_pSidePanel);
+    m_pSideLayout = new QVBoxLayout(m_pSideWidget);
+    m_pSideLayout->setSpacing(0);
+    m_pSideLayout->setContentsMargins(0, 0, 0, 0);
+    m_pSideLayout->addWidget(m_pSidePanel);
 
     m_pDisplayWidget = new QWidget(m_pSplitter);
     QSizePolicy displayPolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -241,11 +262,15 @@ void MainPanel::setFullScreen(bool on)
 {
     if (m_pTitleBar)
         m_pTitleBar->setVisible(!on);
-    m_bSideShown = !on;
-    if (m_pSidePanel)
-        m_pSidePanel->setVisible(!on);
-    if (m_pSideWidget)
-        m_pSideWidget->setVisible(!on);
+    // A popup of another owner keeps its side panel hidden.
+    if (on || !m_bPopupPanel) {
+        m_bSideShown = !on;
+        if (m_pSidePanel)
+            m_pSidePanel->setVisible(!on);
+        // Empty while its panel floats, the side widget stays hidden then.
+        if (m_pSideWidget)
+            m_pSideWidget->setVisible(!on && !IsSideFloating());
+    }
     if (m_pTabWidget)
         m_pTabWidget->setFullScreen(on);
 }
@@ -265,6 +290,7 @@ UI::QJvSidePanel* MainPanel::getSidePanelWidget()
         if (GUI_SKIN::CSkinEntry* skin = QGlobalConfig::GetInstance()->GetSkinLibrary())
             m_pSidePanel->setMinimumWidth(skin->get_coordinate_size(10));
         m_pSidePanel->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
+        ConnectChecked(m_pSidePanel, SIGNAL(signalToggleOverLay()), this, SLOT(slotToggleSideOverlay()));
         if (UI::JvDeviceTreeView* tree = m_pSidePanel->getDeviceTreePtr()) {
             connect(tree, &UI::JvDeviceTreeView::signalQuickView, this,
                     [this, tree](TySpDeviceInfo device, bool live, QDateTime start) {
@@ -327,16 +353,6 @@ void MainPanel::slotTabAttachAllRequested(DispList list)
     m_pContainer->COMMAND(0, 1, reinterpret_cast<qintptr>(&list));
     TerminateWhenEmpty();
 }
-
-void MainPanel::slotToggleSideVisible()
-{
-    if (!m_pSideWidget)
-        return;
-    m_bSideShown = !m_pSideWidget->isVisible();
-    m_pSideWidget->setVisible(m_bSideShown);
-}
-
-void MainPanel::slotParentMove() {}
 
 void MainPanel::adjustScreenLockDialog() {}
 

@@ -16,6 +16,7 @@
 class CWindowModes;
 class QFrame;
 class QKeyEvent;
+class QResizeEvent;
 class QPropertyAnimation;
 class QSplitter;
 class QTimer;
@@ -50,6 +51,10 @@ public:
     // Builds the panel; a popup takes panel as its first tab, the embedded panel opens
     // its first live view. False without container, skin or side panel.
     bool Initialize(DispPanel* panel);
+    // The same for a popup of another owner: the Flip button only with withFlip, no
+    // docking into other panels, and the side panel hidden unless showSide.
+    bool popupInitialize(DispPanel* panel, bool withFlip, bool showSide);
+    Q_INVOKABLE bool isPopupPanel() const { return m_bPopupPanel; }
 
     quint16 GetId() const { return m_nId; }
     void SetId(quint16 id) { m_nId = id; }
@@ -57,6 +62,7 @@ public:
     TabWidget* GetTabWidget() const { return m_pTabWidget; }
     TitlebarEx* GetTitleBar() const { return m_pTitleBar; }
     bool IsSideShown() const { return m_bSideShown; }
+    QList<int> GetSavedSplitterSizes() const { return m_savedSplitterSizes; }
     int GetWindowMode() const;
     UI::QProgramLogin* GetLoginDialog() const { return m_pLoginDialog; }
     UI::QProgramLockLogin* GetLockDialog() const { return m_pLockDialog; }
@@ -95,7 +101,10 @@ public slots:
     void slotTabAttachRequested(int index, SELVANTAV2::DispPanel* panel);
     void slotTabAttachAllRequested(DispList list);
     void slotToggleSideVisible();
+    // Docks the floating side panel or floats the docked one; answers whether it floats.
+    bool slotToggleSideOverlay();
     void slotParentMove();
+    void slotSplitterMoved(int pos, int index);
     void adjustScreenLockDialog();
     void slotAboutDlg();
     void slotSetupDlg();
@@ -113,9 +122,13 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void BuildTitleBar();
+    bool Build(DispPanel* panel, unsigned int titleFlags);
+    void BuildTitleBar(unsigned int flags);
     bool BuildTabWidget(DispPanel* panel);
     void BuildLayout();
     void PlacePopup();
@@ -128,6 +141,12 @@ private:
     // the reverse.
     void ApplyLock(bool lock);
     void StartIdleTimer();
+    bool IsSideFloating() const;
+    void DockSidePanel();
+    void FloatSidePanel();
+    // Shows the auto-hidden floating side panel when the cursor reaches the panel's left
+    // edge, and hides it once the cursor left its area.
+    void AutoShowHide(const QPoint& cursor);
 
     TitlebarEx* m_pTitleBar = nullptr;
     SvContainer* m_pContainer;
@@ -136,19 +155,23 @@ private:
     QWidget* m_pDisplayWidget = nullptr;
     QWidget* m_pSideWidget = nullptr;
     bool m_bSideShown = true;
+    QVBoxLayout* m_pSideLayout = nullptr;
     QVBoxLayout* m_pMainLayout = nullptr;
     UI::QJvSidePanel* m_pSidePanel = nullptr;
     UI::QProgramLogin* m_pLoginDialog = nullptr;
     UI::QProgramLockLogin* m_pLockDialog = nullptr;
     QSplitter* m_pSplitter = nullptr;
+    QList<int> m_savedSplitterSizes;
     bool m_bPopup;
     quint16 m_nId;
     std::unique_ptr<CWindowModes> m_windowModes;
     double m_dOpacity = 1.0;
+    QTimer* m_pOverlayTimer = nullptr;
     QTimer* m_pIdleTimer = nullptr;
     QPoint m_lastCursor;
     int m_nIdleSeconds = 0;
     bool m_bAutoLockLogout = false;
+    bool m_bPopupPanel = false;
     TabWidget* m_pTabWidget = nullptr;
 };
 

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr quint16 kPanelColour = 4;
 constexpr quint16 kBarColour = 5;
 constexpr quint16 kBarHeight = 4;
 constexpr quint32 kFullScreenImage = 17;
@@ -17,17 +16,6 @@ constexpr int kAlignmentMode = 5;
 } // namespace
 
 namespace PanelBars {
-
-void ApplyPanelBackground(QWidget* panel, GUI_SKIN::CSkinEntry* skin)
-{
-    QColor* colour = skin->get_skin_color(kPanelColour);
-    if (!colour)
-        return;
-    panel->setAutoFillBackground(true);
-    QPalette colours = panel->palette();
-    colours.setColor(QPalette::Window, *colour);
-    panel->setPalette(colours);
-}
 
 UI::PixmapWidget* NewBottomBar(QWidget* parent, GUI_SKIN::CSkinEntry* skin)
 {

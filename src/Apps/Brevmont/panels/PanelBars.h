@@ -14,8 +14,6 @@ class PsButton;
 // The bottom bar of the Status and Log tabs and its full-screen button.
 namespace PanelBars {
 
-// Fills the panel with skin colour 4.
-void ApplyPanelBackground(QWidget* panel, GUI_SKIN::CSkinEntry* skin);
 // A band in skin colour 5, as high as skin coordinate size 4, expanding horizontally.
 UI::PixmapWidget* NewBottomBar(QWidget* parent, GUI_SKIN::CSkinEntry* skin);
 // A button with the five pictures of skin button image 17 and the tooltip shown for 3 s.

@@ -14,7 +14,7 @@
 #include "QGlobalConfig.h"
 #include "QJvLabel.h"
 #include "SvContainer.h"
-#include "UserInfo.h"
+#include "UserAuthority.h"
 
 #include <Basis/Common/CSkinEntry.h>
 
@@ -33,8 +33,6 @@ constexpr quint16 kFont = 19;
 constexpr quint16 kConnectedIcon = 6;
 constexpr quint16 kRecordingIcon = 45;
 constexpr quint32 kCsvImage = 126;
-constexpr quint64 kAllRights = 4095;
-constexpr quint64 kStatusRight = 0x80;
 const QColor kAreaColour(8, 23, 35);
 const QColor kCounterColour(6, 15, 22);
 const QColor kCounterBorder(17, 33, 48);
@@ -72,11 +70,8 @@ void AddSpacer(QHBoxLayout* layout, int width)
 namespace SELVANTAV2 {
 
 StatusPanel::StatusPanel(QGlobalConfig* config, QWidget* parent, SvContainer* container, MainFrame_callback* callback,
-                         int)
-    : DispPanel(parent)
-    , m_pConfig(config)
-    , m_pContainer(container)
-    , m_pCallback(callback)
+                         int index)
+    : DispPanel(config, parent, container, callback, index)
 {
     Initialize();
 }
@@ -95,15 +90,15 @@ bool StatusPanel::Initialize()
 {
     setAcceptDrops(true);
     installEventFilter(this);
-    m_pSkin = m_pContainer ? m_pContainer->GetSkinEntry() : nullptr;
-    if (!m_pSkin)
+    SetSkin(GetContainer() ? GetContainer()->GetSkinEntry() : nullptr);
+    if (!Skin())
         return false;
-    PanelBars::ApplyPanelBackground(this, m_pSkin);
+    setColors();
     initLayout();
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     connect(m_pFullScreenButton, &QPushButton::clicked, this, &StatusPanel::slotClickFullScreen);
     connect(m_pCsvButton, &QPushButton::clicked, this, &StatusPanel::slotClickCSVExport);
-    connect(m_pConfig, &QGlobalConfig::ChangeLogginStatus, this, &StatusPanel::slotChangeLoginStatus);
+    connect(Config(), &QGlobalConfig::ChangeLogginStatus, this, &StatusPanel::slotChangeLoginStatus);
     connect(QDeviceStatusManager::GetInstance(), &QDeviceStatusManager::signalNeedStatusUpdate, this,
             &StatusPanel::ChangeDeviceInfo, Qt::QueuedConnection);
     m_nConnectedCount = m_nRecordingCount = m_nDisconnectedCount = 0;
@@ -139,7 +134,7 @@ void StatusPanel::createStatusInfo()
     auto* holderLayout = new QVBoxLayout(holder);
     holderLayout->setContentsMargins(20, 0, 20, 8);
     holderLayout->setSpacing(0);
-    m_pStatusTree = new QDeviceTreeView(holder, 0, m_pContainer);
+    m_pStatusTree = new QDeviceTreeView(holder, 0, GetContainer());
     holderLayout->addWidget(m_pStatusTree);
     areaLayout->addWidget(holder);
 }
@@ -185,11 +180,11 @@ QWidget* StatusPanel::NewCounterGroup(const QString& caption, int iconId, bool d
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->setAlignment(Qt::AlignCenter);
-    QFont* font = m_pSkin->get_font(kFont);
+    QFont* font = Skin()->get_font(kFont);
     if (leadingPixel)
         AddSpacer(layout, 1);
     AddSpacer(layout, 15);
-    GUI_SKIN::ICONIMG* image = iconId >= 0 ? m_pSkin->get_icon_image(static_cast<quint16>(iconId)) : nullptr;
+    GUI_SKIN::ICONIMG* image = iconId >= 0 ? Skin()->get_icon_image(static_cast<quint16>(iconId)) : nullptr;
     if (image && image->icon) {
         auto* icon = new UI::QJvLabel(group);
         icon->setFixedWidth(21);
@@ -210,13 +205,13 @@ QWidget* StatusPanel::NewCounterGroup(const QString& caption, int iconId, bool d
 
 void StatusPanel::createBottomMenuBar()
 {
-    m_pBottomBar = PanelBars::NewBottomBar(this, m_pSkin);
+    m_pBottomBar = PanelBars::NewBottomBar(this, Skin());
     auto* layout = new QHBoxLayout(m_pBottomBar);
     layout->setContentsMargins(12, 0, 12, 0);
     layout->setSpacing(0);
     m_pCsvButton = CreatePirelButton(ePirelType(0), QSize(24, 24), QString(), kCsvImage, eImgType(2), this,
                                      QPirelButton::eBA_None);
-    m_pFullScreenButton = PanelBars::NewFullScreenButton(m_pBottomBar, m_pSkin, QStringLiteral("Push Button"),
+    m_pFullScreenButton = PanelBars::NewFullScreenButton(m_pBottomBar, Skin(), QStringLiteral("Push Button"),
                                                          tr("Fullscreen"));
     if (m_pCsvButton)
         layout->addWidget(m_pCsvButton);
@@ -235,7 +230,7 @@ void StatusPanel::ChangeDeviceInfo(bool)
     QMutexLocker locker(&m_mtRefresh);
     if (!m_pStatusTree)
         return;
-    const QList<TySpDeviceInfo> devices = m_pConfig->GetAllDevice(false);
+    const QList<TySpDeviceInfo> devices = Config()->GetAllDevice(false);
     m_nAllCount = m_nConnectedCount = m_nRecordingCount = m_nDisconnectedCount = 0;
     QSet<QString> listed;
     for (const TySpDeviceInfo& device : devices) {
@@ -278,9 +273,7 @@ void StatusPanel::slotChangeLoginStatus(bool loggedIn)
         ChangeDeviceInfo(false);
         return;
     }
-    const TySpUserInfo user = m_pConfig->GetUser(m_pConfig->Get_LoginUser());
-    const quint64 authority = user ? user->authority : 0;
-    if (authority == kAllRights || (authority & kStatusRight))
+    if (UserAuthority::CurrentGrants(UserAuthority::Status))
         return;
     emit signalChangeLiveClose();
     // Not inside the hub's signal: the panel goes once the login has been handled.
@@ -290,8 +283,8 @@ void StatusPanel::slotChangeLoginStatus(bool loggedIn)
 
 void StatusPanel::slotClickFullScreen()
 {
-    if (m_pContainer && m_pCallback)
-        m_pCallback->callFullScreen(true);
+    if (GetContainer() && GetCallback())
+        GetCallback()->callFullScreen(true);
 }
 
 void StatusPanel::setFullScreen(bool on)
@@ -335,7 +328,7 @@ void StatusPanel::ShowWriteFailure(const QString& fileName)
 {
     QColorMessageBox box(QColorMessageBox::Warning, QString(),
                          tr("The file \"%1\" could not be written.").arg(QDir::toNativeSeparators(fileName)),
-                         QColorMessageBox::DoneOnly, nullptr, m_pContainer);
+                         QColorMessageBox::DoneOnly, nullptr, GetContainer());
     box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);
     box.exec();
 }

@@ -15,9 +15,6 @@ class QHBoxLayout;
 class QPirelButton;
 class QVBoxLayout;
 class SvContainer;
-namespace GUI_SKIN {
-class CSkinEntry;
-}
 namespace UI {
 class PixmapWidget;
 class PsButton;
@@ -42,13 +39,13 @@ public:
                 int index);
     ~StatusPanel() override;
 
-    virtual void UpdateDeviceTitle(int, QString) {}
-    virtual bool Initialize();
-    virtual void setFullScreen(bool on);
-    virtual void currentPage(int) {}
-    virtual int currentPage() { return 0; }
-    virtual void processPreChangeMainPanel() {}
-    virtual void processPostChangeMainPanel() {}
+    void UpdateDeviceTitle(int, QString) override {}
+    bool Initialize() override;
+    void setFullScreen(bool on) override;
+    void currentPage(int) override {}
+    int currentPage() override { return 0; }
+    void processPreChangeMainPanel() override {}
+    void processPostChangeMainPanel() override {}
 
     void UpdateStatusSummary();
     QDeviceTreeView* StatusTree() const { return m_pStatusTree; }
@@ -80,10 +77,6 @@ private:
     bool WriteCsv(const QString& fileName, const QStringList& lines);
     void ShowWriteFailure(const QString& fileName);
 
-    QGlobalConfig* m_pConfig;
-    SvContainer* m_pContainer;
-    MainFrame_callback* m_pCallback;
-    GUI_SKIN::CSkinEntry* m_pSkin = nullptr;
     bool m_bFullScreen = false;
     UI::PsButton* m_pFullScreenButton = nullptr;
     QPirelButton* m_pCsvButton = nullptr;

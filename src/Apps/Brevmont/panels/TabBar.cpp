@@ -1,6 +1,10 @@
 #include "TabBar.h"
 
+#include "ConnectChecked.h"
+#include "DispPanel.h"
 #include "DragWidget.h"
+#include "MainPanel.h"
+#include "QTextColorButton.h"
 #include "SvContainer.h"
 #include "TabWidget.h"
 
@@ -8,6 +12,8 @@
 
 #include <QApplication>
 #include <QDragEnterEvent>
+#include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QStyleOptionTab>
 #include <QStylePainter>
@@ -17,6 +23,56 @@ namespace {
 constexpr double kDragOpacity = 0.7;
 constexpr int kBoldWeight = 75;
 constexpr int kNormalWeight = 50;
+
+// The layout buttons: text, the skin's text-button colours and button pictures.
+struct ButtonLook
+{
+    const char* text;
+    quint32 colours;
+    quint32 images;
+};
+
+constexpr ButtonLook kButtonLooks[] = {
+    {QT_TRANSLATE_NOOP("TabBar", "Merge"), 11, 95},
+    {QT_TRANSLATE_NOOP("TabBar", "Unmerge"), 12, 96},
+    {QT_TRANSLATE_NOOP("TabBar", "Save Layout"), 13, 97},
+    {QT_TRANSLATE_NOOP("TabBar", "Cancel"), 14, 98},
+};
+
+// The bar's signal of each button and the display panel's slot it reaches.
+const char* const kButtonSignals[] = {
+    SIGNAL(signalClickedMerge()),
+    SIGNAL(signalClickedUnmerge()),
+    SIGNAL(signalClickedSaveLayout()),
+    SIGNAL(signalClickedCancelLayout()),
+};
+const char* const kButtonSlots[] = {
+    SLOT(slotClickedMerge()),
+    SLOT(slotClickedUnmerge()),
+    SLOT(slotClickedSaveLayout()),
+    SLOT(slotClickedCancelLayout()),
+};
+const char* const kPanelSlots[] = {
+    SLOT(slotActMerge()),
+    SLOT(slotActUnmerge()),
+    SLOT(slotActSaveLayout()),
+    SLOT(slotActCancelLayout()),
+};
+
+constexpr quint16 kButtonFont = 18;
+constexpr int kButtonHeight = 15;
+constexpr int kButtonGap = 10;
+constexpr int kButtonMargin = 10;
+
+// A skin colour set in the button's order: normal, hover, pressed, selected, disabled.
+template <class Setter> void ApplyColours(UI::QTextColorButton* button, Setter set, const GUI_SKIN::COLORSET* colours)
+{
+    if (!colours)
+        return;
+    const QColor* c = colours->color;
+    using S = GUI_SKIN::ButtonState;
+    (button->*set)(c[S::StateNormal], c[S::StateHover], c[S::StatePressed], c[S::StateSelected], c[S::StateDisabled]);
+}
 
 } // namespace
 
@@ -43,7 +99,159 @@ bool TabBar::Initialize()
     QPalette palette = this->palette();
     palette.setBrush(backgroundRole(), QBrush(Qt::NoBrush));
     setPalette(palette);
+    CreateLayoutControl();
     return true;
+}
+
+void TabBar::CreateLayoutControl()
+{
+    GUI_SKIN::CSkinEntry* skin = m_pContainer ? m_pContainer->GetSkinEntry() : nullptr;
+    if (!skin || m_pButtonLayout)
+        return;
+    m_pButtonLayout = new QHBoxLayout();
+    m_pButtonLayout->addSpacerItem(new QSpacerItem(1, 1, QSizePolicy::Expanding, QSizePolicy::Fixed));
+    const QFont* font = skin->get_font(kButtonFont);
+    for (int i = 0; i < kLayoutButtons; ++i) {
+        const ButtonLook& look = kButtonLooks[i];
+        const GUI_SKIN::TEXT_BUTTON* colours = skin->get_text_button_info(look.colours);
+        const GUI_SKIN::BUTTONIMG* images = skin->get_button_image(look.images);
+        if (!colours || !images)
+            continue;
+        auto* button = new UI::QTextColorButton(this, 4, QStringLiteral("Color Text Button"));
+        button->setFocusProxy(this);
+        ApplyColours(button, &UI::QTextColorButton::setBackgroundColors, colours->bg_colors);
+        ApplyColours(button, &UI::QTextColorButton::setTextColors, colours->text_colors);
+        ApplyColours(button, &UI::QTextColorButton::setLineColors, colours->line_colors);
+        const QString text = tr(look.text);
+        if (font)
+            button->setFont(*font);
+        const int textWidth = QFontMetrics(font ? *font : button->font()).horizontalAdvance(text);
+        const int imageWidth = images->img_normal ? images->img_normal->width() : 0;
+        button->SetSize(QSize(textWidth + imageWidth + 5, kButtonHeight));
+        button->setText(text);
+        button->setImages(images->img_normal, images->img_hover, images->img_pressed, images->img_selected,
+                          images->img_disabled);
+        button->SetLineInfo(1, Qt::black);
+        m_pButtonLayout->addWidget(button);
+        m_pButtonLayout->addSpacing(kButtonGap);
+        button->hide();
+        ConnectChecked(button, SIGNAL(clicked()), this, kButtonSlots[i]);
+        m_layoutButtons[i] = button;
+    }
+    m_pButtonLayout->setContentsMargins(0, 14, kButtonMargin, 14);
+    m_pButtonLayout->setSpacing(0);
+    setLayout(m_pButtonLayout);
+}
+
+UI::QTextColorButton* TabBar::LayoutButton(int index) const
+{
+    return index >= 0 && index < kLayoutButtons ? m_layoutButtons[index] : nullptr;
+}
+
+void TabBar::SetLayoutButtonsVisible(bool visible)
+{
+    for (UI::QTextColorButton* button : m_layoutButtons) {
+        if (button)
+            button->setVisible(visible);
+    }
+}
+
+int TabBar::LayoutButtonsWidth() const
+{
+    int width = kButtonGap;
+    for (const UI::QTextColorButton* button : m_layoutButtons) {
+        if (button)
+            width += button->sizeHint().width();
+    }
+    return width;
+}
+
+void TabBar::WireLayoutButtons(SELVANTAV2::DispPanel* panel, bool connect)
+{
+    if (!panel)
+        return;
+    for (int i = 0; i < kLayoutButtons; ++i) {
+        if (connect)
+            ConnectChecked(this, kButtonSignals[i], panel, kPanelSlots[i]);
+        else
+            QObject::disconnect(this, kButtonSignals[i], panel, kPanelSlots[i]);
+    }
+}
+
+SELVANTAV2::DispPanel* TabBar::GetCustomLayoutDispPanel() const
+{
+    return m_pCustomLayoutPanel;
+}
+
+void TabBar::SetEnableCustomLayout(bool enable, SELVANTAV2::DispPanel* panel)
+{
+    if (enable == m_bCustomLayout && panel == m_pCustomLayoutPanel)
+        return;
+    WireLayoutButtons(m_pCustomLayoutPanel, false);
+    if (enable)
+        WireLayoutButtons(panel, true);
+    m_bCustomLayout = enable;
+    m_pCustomLayoutPanel = panel;
+}
+
+void TabBar::ShowLayoutBtns(bool show)
+{
+    m_bShowLayoutBtns = show;
+    updateGeometry();
+    if (show)
+        CheckCustomLayoutBtns();
+    else
+        SetLayoutButtonsVisible(false);
+}
+
+void TabBar::CheckCustomLayoutBtns()
+{
+    if (!m_bCustomLayout || !m_bShowLayoutBtns || !m_pCustomLayoutPanel)
+        return;
+    SELVANTAV2::MainPanel* holder = m_pCustomLayoutPanel->GetMainPanel();
+    TabWidget* tabs = holder ? holder->GetTabWidget() : nullptr;
+    if (!tabs || tabs->Display(tabs->currentIndex()) != m_pCustomLayoutPanel) {
+        SetLayoutButtonsVisible(false);
+        return;
+    }
+    int needed = LayoutButtonsWidth();
+    for (int i = 0; i < count(); ++i)
+        needed += tabRect(i).width();
+    SetLayoutButtonsVisible(width() >= needed);
+}
+
+QSize TabBar::sizeHint() const
+{
+    QSize hint = QTabBar::sizeHint();
+    if (m_bCustomLayout && m_bShowLayoutBtns)
+        hint.rwidth() += LayoutButtonsWidth();
+    return hint;
+}
+
+void TabBar::resizeEvent(QResizeEvent* event)
+{
+    QTabBar::resizeEvent(event);
+    CheckCustomLayoutBtns();
+}
+
+void TabBar::slotClickedMerge()
+{
+    emit signalClickedMerge();
+}
+
+void TabBar::slotClickedUnmerge()
+{
+    emit signalClickedUnmerge();
+}
+
+void TabBar::slotClickedSaveLayout()
+{
+    emit signalClickedSaveLayout();
+}
+
+void TabBar::slotClickedCancelLayout()
+{
+    emit signalClickedCancelLayout();
 }
 
 bool TabBar::SetDragPixmap(QPixmap* detached, QPixmap* attach)
@@ -107,12 +315,7 @@ void TabBar::UpdateColseButtons()
         if (QWidget* button = tabButton(i, QTabBar::RightSide))
             button->setVisible(i == m_nActiveTab);
     }
-}
-
-void TabBar::SetEnableCustomLayout(bool enable, SELVANTAV2::DispPanel* panel)
-{
-    m_bCustomLayout = enable;
-    m_pCustomLayoutPanel = panel;
+    CheckCustomLayoutBtns();
 }
 
 void TabBar::paintEvent(QPaintEvent*)

@@ -4,17 +4,25 @@
 #include <QCursor>
 #include <QFont>
 #include <QPoint>
+#include <QPointer>
 #include <QTabBar>
 
+#include <array>
+
 class DragWidget;
+class QHBoxLayout;
 class SvContainer;
 namespace SELVANTAV2 {
 class DispPanel;
 }
+namespace UI {
+class QTextColorButton;
+}
 
 // The tab bar of a main panel's tab widget: tabs in skin colours, one close button on
 // the active tab, and tabs dragged out of the bar with a floating preview to become a
-// window of their own or to join another main panel.
+// window of their own or to join another main panel. At its right end, the Merge,
+// Unmerge, Save Layout and Cancel buttons serve the display panel whose layout is edited.
 class TabBar : public QTabBar
 {
     Q_OBJECT
@@ -39,18 +47,37 @@ public:
     bool IsDragging() const { return m_bDragging; }
     DragWidget* GetDragWidget() const { return m_pDragWidget; }
 
-    // Custom-layout editing: which display panel the layout buttons serve.
+    // Custom-layout editing: which display panel the layout buttons serve; enabling
+    // connects the buttons to the panel's slots, disabling disconnects them.
     void SetEnableCustomLayout(bool enable, SELVANTAV2::DispPanel* panel);
     bool IsEnableCustomLayout() const { return m_bCustomLayout; }
-    SELVANTAV2::DispPanel* GetCustomLayoutDispPanel() const { return m_pCustomLayoutPanel; }
-    void ShowLayoutBtns(bool show) { m_bShowLayoutBtns = show; }
+    SELVANTAV2::DispPanel* GetCustomLayoutDispPanel() const;
+    // Whether the layout buttons are wanted; they show while their panel is the active
+    // tab of its main panel and the bar has room for them beside the tabs.
+    void ShowLayoutBtns(bool show);
     bool IsLayoutBtnsWanted() const { return m_bShowLayoutBtns; }
+    void CheckCustomLayoutBtns();
+    // The layout buttons in the order Merge, Unmerge, Save Layout, Cancel; null without skin.
+    UI::QTextColorButton* LayoutButton(int index) const;
 
 signals:
     void tabDetachRequested(int index);
+    void signalClickedMerge();
+    void signalClickedUnmerge();
+    void signalClickedSaveLayout();
+    void signalClickedCancelLayout();
+
+public slots:
+    void slotClickedMerge();
+    void slotClickedUnmerge();
+    void slotClickedSaveLayout();
+    void slotClickedCancelLayout();
 
 protected:
     QSize tabSizeHint(int index) const override;
+    // Room for the layout buttons beside the tabs while they are wanted.
+    QSize sizeHint() const override;
+    void resizeEvent(QResizeEvent* event) override;
     void tabInserted(int index) override;
     void tabRemoved(int index) override;
     void paintEvent(QPaintEvent* event) override;
@@ -63,6 +90,14 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    static constexpr int kLayoutButtons = 4;
+
+    void CreateLayoutControl();
+    void SetLayoutButtonsVisible(bool visible);
+    // The width of the four layout buttons and their spacing.
+    int LayoutButtonsWidth() const;
+    // Connects or disconnects the four button signals to the panel's slots.
+    void WireLayoutButtons(SELVANTAV2::DispPanel* panel, bool connect);
     void createDragWidget(QPoint cursor);
     void deleteDragWidget();
     // Whether the cursor lies on another main panel's tab area.
@@ -93,5 +128,7 @@ private:
     double m_dOpacity = 1.0;
     bool m_bCustomLayout = false;
     bool m_bShowLayoutBtns = false;
-    SELVANTAV2::DispPanel* m_pCustomLayoutPanel = nullptr;
+    QPointer<SELVANTAV2::DispPanel> m_pCustomLayoutPanel;
+    std::array<UI::QTextColorButton*, kLayoutButtons> m_layoutButtons{};
+    QHBoxLayout* m_pButtonLayout = nullptr;
 };

@@ -301,7 +301,11 @@ void QJvSidePanel::slotAnimationFinished()
 
 void QJvSidePanel::UpdateGeometry()
 {
-    m_shownGeometry = FullHeight(geometry());
+    QRect shown = FullHeight(geometry());
+    // Hidden or on its way, the panel keeps the width it shows with.
+    if (m_bAutoHidden || m_pAnimation)
+        shown.setWidth(m_shownGeometry.width());
+    m_shownGeometry = shown;
 }
 
 void QJvSidePanel::slotChangeLoginStatus(bool bLogin)

@@ -61,7 +61,8 @@ public:
     bool getAutoHideState() const { return m_bAutoHidden; }
     // The lock button's pictures for the overlay flag, without the signal.
     void toggleLockButtonImg();
-    // The geometry the next auto-show returns to: the current one, as tall as the parent.
+    // The geometry the next auto-show returns to: the current one, as tall as the parent;
+    // while hidden or animated only its place follows, the shown width stays.
     void UpdateGeometry();
     void setVisibleEmbedColspanBtn(bool visible);
     void setDrawOpacity(double opacity);

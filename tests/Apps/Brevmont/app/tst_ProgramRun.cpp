@@ -106,7 +106,7 @@ void tst_ProgramRun::automaticLogin()
                                               {{QStringLiteral("AUTO_LOGIN"), autoLogin},
                                                {QStringLiteral("AUTO_LOGIN_ID"), id},
                                                {QStringLiteral("AUTO_LOGIN_PASSWORD"), password}});
-    QCOMPARE(stored.status, 0);
+    QVERIFY2(stored.status == 0, qPrintable(stored.output));
     const ScenarioResult result = RunScenario(rig, QStringLiteral("autologin"));
     ExpectClean(result);
     QVERIFY2(result.output.contains(expected), qPrintable(result.output));

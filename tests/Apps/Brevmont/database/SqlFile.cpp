@@ -42,6 +42,11 @@ bool SqlFile::RefuseInserts(const QString& table, const QString& column, const Q
     return Refuse(QStringLiteral("INSERT"), QStringLiteral("NEW"), table, column, value);
 }
 
+bool SqlFile::RefuseUpdates(const QString& table, const QString& column, const QString& value)
+{
+    return Refuse(QStringLiteral("UPDATE"), QStringLiteral("NEW"), table, column, value);
+}
+
 bool SqlFile::RefuseDeletes(const QString& table, const QString& column, const QString& value)
 {
     return Refuse(QStringLiteral("DELETE"), QStringLiteral("OLD"), table, column, value);

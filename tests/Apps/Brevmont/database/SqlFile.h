@@ -22,6 +22,8 @@ public:
     QStringList Columns(const QString& table);
     // Makes every insert into table whose column holds value fail.
     bool RefuseInserts(const QString& table, const QString& column, const QString& value);
+    // Makes every update of a row of table that would set column to value fail.
+    bool RefuseUpdates(const QString& table, const QString& column, const QString& value);
     // Makes every delete of a row of table whose column holds value fail.
     bool RefuseDeletes(const QString& table, const QString& column, const QString& value);
 

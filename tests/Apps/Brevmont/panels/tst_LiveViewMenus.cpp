@@ -124,6 +124,8 @@ private slots:
     void mainMenuFollowsRightsAndView_data();
     void mainMenuFollowsRightsAndView();
     void modeMenus();
+    void customLayoutMenuFollowsLoginAndLock_data();
+    void customLayoutMenuFollowsLoginAndLock();
     void menusAreBuiltOnce();
     void microphoneAndPresetsReachThePlugin();
     void rotationIsStoredAndAppliedAgain();
@@ -299,6 +301,32 @@ void tst_LiveViewMenus::mainMenuFollowsRightsAndView()
         return;
     QCOMPARE(Entries(menu), entries);
     QVERIFY(menu->minimumWidth() >= 185);
+    menu->hide();
+}
+
+void tst_LiveViewMenus::customLayoutMenuFollowsLoginAndLock_data()
+{
+    QTest::addColumn<QString>("state"); // "", "logged out", "locked"
+    QTest::addColumn<QStringList>("entries"); // empty: no menu opens
+    QTest::newRow("logged in") << "" << QStringList{"Merge", "Unmerge", "Save Layout", "Cancel Layout"};
+    QTest::newRow("logged out") << "logged out" << QStringList();
+    QTest::newRow("locked") << "locked" << QStringList();
+}
+
+void tst_LiveViewMenus::customLayoutMenuFollowsLoginAndLock()
+{
+    QFETCH(QString, state);
+    QFETCH(QStringList, entries);
+    if (state == "locked")
+        m_rig->hub.SetProgramLock(true);
+    if (state == "logged out")
+        m_rig->hub.Set_LoginUser(QString(), QString(), false);
+    RightClick(&SELVANTAV2::LivePanel::slotCustomLayoutContextMenu);
+    QJvMenu* menu = Live()->GetCustomLayoutMenu();
+    m_rig->hub.SetProgramLock(false);
+    QCOMPARE(menu->isVisible(), !entries.isEmpty());
+    QCOMPARE(Entries(menu), entries);
+    QVERIFY(entries.isEmpty() || menu->minimumWidth() >= 185);
     menu->hide();
 }
 

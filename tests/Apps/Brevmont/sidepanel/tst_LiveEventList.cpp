@@ -5,8 +5,8 @@
 #include "CKitTestEnvironment.h"
 #include "CProgramRig.h"
 #include "CSidePanelRig.h"
+#include "CTestBatchClock.h"
 #include "Brevmont.h"
-#include "CEventBatchClock.h"
 #include "EventPanel.h"
 #include "JvEventListView.h"
 #include "JvEventTableItemModel.h"
@@ -22,41 +22,8 @@
 
 #include <QApplication>
 #include <QLocale>
-#include <QMutex>
 #include <QSignalSpy>
 #include <QTest>
-
-#include <algorithm>
-#include <vector>
-
-namespace {
-
-QMutex g_clockLock;
-std::vector<UI::CEventBatchClock*> g_clocks;
-
-// A period that ends only when the test wakes the clock.
-class CTestClock : public UI::CEventBatchClock
-{
-public:
-    ~CTestClock() override
-    {
-        QMutexLocker locker(&g_clockLock);
-        g_clocks.erase(std::remove(g_clocks.begin(), g_clocks.end(), this), g_clocks.end());
-    }
-
-protected:
-    std::optional<std::chrono::milliseconds> PeriodLength() const override { return std::nullopt; }
-};
-
-// Ends the current period of every event list.
-void EndPeriod()
-{
-    QMutexLocker locker(&g_clockLock);
-    for (UI::CEventBatchClock* clock : g_clocks)
-        clock->Wake();
-}
-
-} // namespace
 
 class tst_LiveEventList : public QObject
 {
@@ -88,12 +55,7 @@ void tst_LiveEventList::initTestCase()
 {
     m_user.ApplyToThisProcess();
     CConnectionWarningGuard::Install();
-    UI::CEventBatchClock::SetFactory([] {
-        auto clock = std::make_unique<CTestClock>();
-        QMutexLocker locker(&g_clockLock);
-        g_clocks.push_back(clock.get());
-        return std::unique_ptr<UI::CEventBatchClock>(std::move(clock));
-    });
+    CTestBatchClock::Install();
     QVERIFY(m_rig.Start());
     m_camera = m_rig.AddCamera(QStringLiteral("Gate"), 1, JV_DEVICE_TYPE_ONVIF_CAMERA, QStringLiteral("127.0.0.9"));
     QVERIFY(m_camera);
@@ -113,7 +75,7 @@ void tst_LiveEventList::initTestCase()
 void tst_LiveEventList::cleanupTestCase()
 {
     m_rig.Stop();
-    UI::CEventBatchClock::SetFactory(nullptr);
+    CTestBatchClock::Uninstall();
     KIT_VERIFY_NO_CONNECTION_WARNINGS();
 }
 
@@ -144,7 +106,7 @@ void tst_LiveEventList::processedEventsArriveInBatches()
     QVERIFY(!manager->GetCurrentProcessDevice());
     QCOMPARE(Model()->rowCount(), 0);
     QCOMPARE(batches.count(), 0);
-    EndPeriod();
+    CTestBatchClock::EndPeriod();
     QTRY_VERIFY_WITH_TIMEOUT(Model()->rowCount() == 10, 10000);
     QCOMPARE(batches.count(), 1);
 
@@ -169,14 +131,14 @@ void tst_LiveEventList::fullListDropsTheOldestRows()
 {
     const qint64 first = QDateTime(QDate(2026, 10, 25), QTime(0, 0), Qt::UTC).toSecsSinceEpoch();
     Feed(UI::JvEventTableItemModel::kMaxRows - Model()->rowCount(), first);
-    EndPeriod();
+    CTestBatchClock::EndPeriod();
     QTRY_COMPARE(Model()->rowCount(), int(UI::JvEventTableItemModel::kMaxRows));
     const QDateTime oldestKept = Model()->item(489, UI::JvEventTableItemModel::TIME)
                                      ->data(UI::JvEventTableItemModel::EventTimeRole)
                                      .toDateTime();
     QSignalSpy removed(Model(), &QAbstractItemModel::rowsRemoved);
     Feed(10, first + 100000);
-    EndPeriod();
+    CTestBatchClock::EndPeriod();
     QTRY_COMPARE(Model()->item(0, UI::JvEventTableItemModel::TIME)->data(UI::JvEventTableItemModel::EventTimeRole),
                  QVariant(QDateTime::fromSecsSinceEpoch(first + 100009)));
     QCOMPARE(Model()->rowCount(), int(UI::JvEventTableItemModel::kMaxRows));
@@ -190,7 +152,7 @@ void tst_LiveEventList::logoutEmptiesTheList()
 {
     if (Model()->rowCount() == 0) {
         Feed(3, 1000);
-        EndPeriod();
+        CTestBatchClock::EndPeriod();
         QTRY_COMPARE(Model()->rowCount(), 3);
     }
     // Events that wait in the list go with it.
@@ -201,7 +163,7 @@ void tst_LiveEventList::logoutEmptiesTheList()
     QCOMPARE(m_pList->model()->rowCount(), 0);
     QVERIFY(reset.count() >= 1);
     QVERIFY(m_rig.LogIn());
-    EndPeriod();
+    CTestBatchClock::EndPeriod();
     QTest::qWait(200);
     QCOMPARE(Model()->rowCount(), 0);
 }

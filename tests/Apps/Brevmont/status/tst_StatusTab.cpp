@@ -1,7 +1,8 @@
 // The Status tab on the real skin over devices stored in the hub's SQLite file and status
 // records of the device event manager: the list model's texts, states and roles, the
 // view's widths, header, filter and mouse handling, the painted rows, the counters
-// refreshed by the status manager's signal, the CSV export and the login rules.
+// refreshed by the status manager's signal, the CSV export, the login rules and the full-screen
+// request of a tab moved to another main panel.
 #include "CConnectionWarningGuard.h"
 #include "CDialogTestHub.h"
 #include "CKitTestEnvironment.h"
@@ -133,6 +134,8 @@ private slots:
     void panelCountsAndRefreshes();
     void csvExportThroughTheChooser();
     void loginRules();
+    void fullScreenAsksTheCurrentOwner_data();
+    void fullScreenAsksTheCurrentOwner();
 
 private:
     std::unique_ptr<QDeviceTreeView> NewView();
@@ -647,6 +650,33 @@ void tst_StatusTab::loginRules()
     QCOMPARE(tabs.count(), 1);
     QVERIFY(tabs.Display(0)->getClassification() == PRIMARY_LIVE_1);
     QGlobalConfig::GetInstance()->DeleteUser(QStringLiteral("viewer"), true);
+}
+
+void tst_StatusTab::fullScreenAsksTheCurrentOwner_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("status") << int(PRIMARY_STATUS) << QStringLiteral("Push Button");
+    QTest::newRow("log") << int(PRIMARY_LOG) << QStringLiteral("Main Close Button");
+}
+
+// A tab moved to another main panel asks that panel for full screen, not the one it was opened in.
+void tst_StatusTab::fullScreenAsksTheCurrentOwner()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, button);
+    CFullScreenCallback first;
+    CFullScreenCallback second;
+    TabWidget opened(nullptr, CKitTestEnvironment::Container(), &first, 1);
+    TabWidget moved(nullptr, CKitTestEnvironment::Container(), &second, 0);
+    SELVANTAV2::DispPanel* panel = opened.addDisplay(EPrimaryClassification(kind));
+    QVERIFY(panel);
+    QVERIFY(moved.AttachDisplay(panel));
+    auto* fullScreen = panel->findChild<UI::PsButton*>(button);
+    QVERIFY(fullScreen);
+    fullScreen->click();
+    QCOMPARE(second.requests, QList<bool>{true});
+    QVERIFY(first.requests.isEmpty());
 }
 
 QTEST_MAIN(tst_StatusTab)

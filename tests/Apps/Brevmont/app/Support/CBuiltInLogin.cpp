@@ -1,5 +1,7 @@
 #include "CBuiltInLogin.h"
 
+#include "Brevmont.h"
+#include "QGlobalConfig.h"
 #include "QProgramLogin.h"
 
 #include <QApplication>
@@ -22,4 +24,17 @@ CBuiltInLogin::CBuiltInLogin(std::function<void()> beforeLogin)
         QTest::keyClick(fields.at(1), Qt::Key_Return);
     });
     m_timer.start(20);
+}
+
+Brevmont* CBuiltInLogin::StartProgram()
+{
+    Brevmont::SetStartPause(0);
+    Brevmont* window = Brevmont::GetInstance();
+    // The login dialog opens from the event loop.
+    CBuiltInLogin login;
+    window->Start();
+    if (!window->GetSkinEntry())
+        return nullptr;
+    window->show();
+    return QTest::qWaitFor([] { return QGlobalConfig::GetInstance()->IsLogined(); }, 20000) ? window : nullptr;
 }

@@ -1,7 +1,7 @@
-// The quick view window in the started program: opened by the event popup action and by
-// the device tree for a camera of GStreamer's RTSP server that also plays in a live view,
-// over a connection of its own; the stream choice; the dwell count on a test clock; the
-// program lock and the logout.
+// The quick view window in the started program: opened by a motion event of the ONVIF test
+// device through its popup policy, by the device tree and by the Event tab's list, for a
+// camera of GStreamer's RTSP server that also plays in a live view, over a connection of
+// its own; the stream choice; the dwell count on a test clock; the program lock and the logout.
 #include "Brevmont.h"
 #include "CAppRig.h"
 #include "CLoggedInProgram.h"
@@ -11,7 +11,11 @@
 #include "CVistrelSurface.h"
 #include "CYVOManage.h"
 #include "CYVOManager.h"
+#include "EventOutType.h"
+#include "EventPanel.h"
 #include "JvDeviceTreeView.h"
+#include "JvEventListView.h"
+#include "JvEventTableItemModel.h"
 #include "LivePanel.h"
 #include "MainPanel.h"
 #include "OnvifTestDevice.h"
@@ -28,6 +32,9 @@
 #include "eTreeDataType.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMenu>
 #include <QScreen>
 #include <QtTest>
 
@@ -41,6 +48,10 @@ const char kPassword[] = "Qu1ck-view";
 constexpr int kGenericCameraModel = 6;
 constexpr int kTimeoutMs = 30000;
 const QColor kBorderColour(4, 12, 20);
+
+const TestEvent kMotion{QStringLiteral("tns1:RuleEngine/CellMotionDetector/Motion"), QStringLiteral("IsMotion"),
+                        QStringLiteral("true")};
+constexpr int kPopupDwellSeconds = 3;
 
 // The dwell clock the windows read.
 QDateTime g_now = QDateTime(QDate(2026, 3, 29), QTime(1, 59, 58), Qt::UTC);
@@ -99,6 +110,8 @@ private slots:
     void initTestCase();
     void dwellCountRestartsAndStops();
     void eventPopupPlaysOverItsOwnConnectionUntilTheDwellEnds();
+    void eventListOpensItLiveAndFromTheEventsTime_data();
+    void eventListOpensItLiveAndFromTheEventsTime();
     void deviceTreeOpensItAndTheStreamChoiceSwitches();
     void unreachableCameraShowsItsCaptionDisconnected();
     void lockBlocksAndLogoutEmpties();
@@ -108,7 +121,11 @@ private slots:
 
 private:
     void AddCamera();
+    void AddPopupPolicy();
     SELVANTAV2::LivePanel* Live() const;
+    UI::JvEventListView* EventList() const { return m_events->GetLiveList(); }
+    // Picks the entry of the list's context menu on the event's row.
+    void ChooseFromEventMenu(int row, const QString& entry);
     QuickViewDlg* OpenFromTree();
 
     CProgramRig m_rig;
@@ -118,6 +135,8 @@ private:
     Brevmont* m_window = nullptr;
     QGlobalConfig* m_hub = nullptr;
     TySpDeviceInfo m_camera;
+    TySpEventPolicy m_popupPolicy;
+    SELVANTAV2::EventPanel* m_events = nullptr;
     // An event popup left open for the shut-down.
     QPointer<QuickViewDlg> m_popup;
     // The server's connections while only the live view plays the camera.
@@ -138,9 +157,15 @@ void tst_QuickView::initTestCase()
     m_hub = QGlobalConfig::GetInstance();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
     AddCamera();
+    AddPopupPolicy();
+    // The Event tab lists the camera's events; the live view stays in front.
+    TabWidget* tabs = m_window->GetMainPanel(0)->GetTabWidget();
+    m_events = qobject_cast<SELVANTAV2::EventPanel*>(tabs->addDisplay(PRIMARY_EVENT));
+    QVERIFY(m_events);
     // The camera plays in the first view of the main window's live view.
     SELVANTAV2::LivePanel* live = Live();
     QVERIFY(live);
+    tabs->setCurrentWidget(live);
     emit live->signalNeedConnectDevices({}, {m_camera}, 0);
     QTRY_VERIFY_WITH_TIMEOUT(ShowsTestPattern(live, 0), kTimeoutMs);
     m_liveConnections = ConnectionsTo(m_server.Port());
@@ -159,6 +184,19 @@ void tst_QuickView::AddCamera()
     m_window->GetMainPanel(0)->getSidePanelWidget()->getDeviceTreePtr()->slotChangeConfig(0);
     Brevmont::ConnectDeviceAll();
     QTRY_VERIFY_WITH_TIMEOUT(CAppRig::IsConnectedEverywhere(m_camera, true), kTimeoutMs);
+}
+
+void tst_QuickView::AddPopupPolicy()
+{
+    m_popupPolicy.reset(new tagEventPolicyStruct());
+    m_popupPolicy->unique_key = QStringLiteral("quick view popup");
+    m_popupPolicy->event_policy_guid = m_popupPolicy->unique_key;
+    m_popupPolicy->eventin_type = EVENT_IN_MOTION;
+    m_popupPolicy->eventin_devices = {m_camera};
+    m_popupPolicy->eventout_type = EVENT_OUT_POPUP;
+    m_popupPolicy->eventout_devices = {m_camera};
+    m_popupPolicy->eventout_value_map = {{"MONITOR", "0"}, {"DWELL_TIME", QString::number(kPopupDwellSeconds)}};
+    QVERIFY(m_hub->CreateEventPolicy(m_popupPolicy, true));
 }
 
 SELVANTAV2::LivePanel* tst_QuickView::Live() const
@@ -234,9 +272,9 @@ void tst_QuickView::dwellCountRestartsAndStops()
 void tst_QuickView::eventPopupPlaysOverItsOwnConnectionUntilTheDwellEnds()
 {
     QVERIFY(QuickViews().isEmpty());
-    constexpr int kDwellSeconds = 3;
-    m_window->slotShowEventPopupWindow(m_camera, 0, kDwellSeconds);
-    QCOMPARE(QuickViews().size(), 1);
+    // The device reports motion; the policy's popup action opens the window.
+    m_device.pushEvent(kMotion);
+    QTRY_COMPARE_WITH_TIMEOUT(QuickViews().size(), 1, kTimeoutMs);
     QPointer<QuickViewDlg> popup = QuickViews().first();
     QVERIFY(QTest::qWaitForWindowExposed(popup));
 
@@ -269,12 +307,94 @@ void tst_QuickView::eventPopupPlaysOverItsOwnConnectionUntilTheDwellEnds()
     const int separator = popup->GetStreamCombo()->geometry().top() - 9;
     QVERIFY(frame.pixelColor(frame.width() / 2, separator) != frame.pixelColor(frame.width() / 2, separator - 2));
 
-    // The dwell ends: the main window deletes the popup and its connection ends alone.
-    g_now = g_now.addSecs(kDwellSeconds + 1);
+    // The dwell, a second longer than the policy's, ends: the main window deletes the
+    // popup and its connection ends alone.
+    g_now = g_now.addSecs(kPopupDwellSeconds);
+    Tick(popup);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(popup);
+    g_now = g_now.addSecs(1);
     QTRY_VERIFY_WITH_TIMEOUT(!popup, 5000);
+    QVERIFY(m_hub->DeleteEventPolicy(m_popupPolicy->event_policy_guid, true));
     GrabScreen().save(ScreenshotPath("quickview_popup_closed.png"));
     QTRY_COMPARE_WITH_TIMEOUT(ConnectionsTo(m_server.Port()), m_liveConnections, kTimeoutMs);
     QVERIFY(Moves(Live(), 0, QString()));
+}
+
+void tst_QuickView::ChooseFromEventMenu(int row, const QString& entry)
+{
+    UI::JvEventListView* list = EventList();
+    const QPoint at = list->visualRect(list->model()->index(row, UI::JvEventTableItemModel::DEVICE)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QCOMPARE(list->currentIndex().row(), row);
+    bool chosen = false;
+    // The menu runs its own loop; the entry is clicked from within it.
+    QTimer::singleShot(0, this, [&] {
+        QMenu* menu = nullptr;
+        QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+        for (QAction* action : menu->actions()) {
+            if (action->text() == entry) {
+                QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
+                chosen = true;
+            }
+        }
+        if (!chosen)
+            menu->close();
+    });
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(list->viewport(), &click);
+    QVERIFY2(chosen, qPrintable(entry));
+}
+
+void tst_QuickView::eventListOpensItLiveAndFromTheEventsTime_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("live");
+    QTest::newRow("Live") << "Live" << true;
+    QTest::newRow("Playback") << "Playback" << false;
+}
+
+void tst_QuickView::eventListOpensItLiveAndFromTheEventsTime()
+{
+    QFETCH(QString, entry);
+    QFETCH(bool, live);
+    // The motion that opened the popup is listed on the Event tab.
+    TabWidget* tabs = m_window->GetMainPanel(0)->GetTabWidget();
+    tabs->setCurrentWidget(m_events);
+    UI::JvEventTableItemModel* model = EventList()->GetModel();
+    QTRY_VERIFY_WITH_TIMEOUT(model->rowCount() > 0, kTimeoutMs);
+    const int row = model->match(model->index(0, UI::JvEventTableItemModel::DEVICE), Qt::DisplayRole,
+                                 m_camera->GetDeviceName(true), 1, Qt::MatchExactly).value(0).row();
+    QCOMPARE(model->item(row, UI::JvEventTableItemModel::EVENT)->text(), QStringLiteral("Motion"));
+    QDateTime at = model->item(row, UI::JvEventTableItemModel::TIME)
+                       ->data(UI::JvEventTableItemModel::EventTimeRole).toDateTime();
+    QVERIFY(at.isValid());
+
+    ChooseFromEventMenu(row, entry);
+    const QList<QuickViewDlg*> windows = QuickViews();
+    QCOMPARE(windows.size(), 1);
+    QPointer<QuickViewDlg> window = windows.first();
+    QCOMPARE(window->parent(), EventList());
+    QCOMPARE(window->getDeviceInfo()->GetGuid(), m_camera->GetGuid());
+    SELVANTAV2::QuickViewDisplyaWidget* display = window->GetDisplay();
+    QVERIFY(display->GetSession());
+    if (live) {
+        QCOMPARE(display->GetPlayMode(), int(SELVANTAV2::QuickViewDisplyaWidget::Live));
+        QTRY_VERIFY_WITH_TIMEOUT(ShowsTestPattern(display, 0), kTimeoutMs);
+    } else {
+        QCOMPARE(display->GetPlayMode(), int(SELVANTAV2::QuickViewDisplyaWidget::InstantPlayback));
+        QVERIFY(display->GetVistrel()->IsEnableInstPlay(0));
+        at.setTimeSpec(Qt::UTC);
+        QCOMPARE(display->GetStartTime(), at);
+    }
+    // The title as laid out once the menu's loop has ended.
+    const QLabel* title = window->GetTitleBar()->TitleLabel();
+    QCOMPARE(title->text(), QStringLiteral("quick camera - ") + m_camera->GetAddress());
+    QTRY_VERIFY(title->width() >= title->sizeHint().width());
+    GrabScreen().save(ScreenshotPath(QStringLiteral("quickview_event_list_%1.png").arg(entry.toLower())));
+    delete window;
+    tabs->setCurrentWidget(Live());
+    QTRY_COMPARE_WITH_TIMEOUT(ConnectionsTo(m_server.Port()), m_liveConnections, kTimeoutMs);
 }
 
 void tst_QuickView::deviceTreeOpensItAndTheStreamChoiceSwitches()

@@ -1,10 +1,13 @@
 // The quick view of a recorder channel of the recorder simulator in the started program:
-// live over a session of its own through the recorder's address.
+// live over a session of its own through the recorder's address, and in instant playback
+// from a recorded time.
 #include "Brevmont.h"
 #include "CEngineFixture.h"
 #include "CLoggedInProgram.h"
+#include "CPBManage.h"
 #include "CProgramRig.h"
 #include "CRecorderDefaultScenario.h"
+#include "CRecorderRecordInfo.h"
 #include "CRecorderSimulator.h"
 #include "CVistrel.h"
 #include "CYVOManage.h"
@@ -12,6 +15,7 @@
 #include "QGlobalConfig.h"
 #include "QuickViewDisplyaWidget.h"
 #include "QuickViewDlg.h"
+#include "QColorComboBox.h"
 #include "ScreenProbe.h"
 
 #include <QTemporaryDir>
@@ -50,6 +54,7 @@ class tst_QuickViewRecorder : public QObject
 private slots:
     void initTestCase();
     void channelPlaysLiveThroughItsRecorder();
+    void channelPlaysBackFromTheAskedTime();
     void cleanupTestCase();
 
 private:
@@ -119,6 +124,65 @@ void tst_QuickViewRecorder::channelPlaysLiveThroughItsRecorder()
     ScreenProbe::GrabScreen().save(ScreenProbe::ScreenshotPath("quickview_recorder_live.png"));
     // A second connection of its own beside the registry's.
     QVERIFY(display->GetSession() != QGlobalConfig::GetInstance()->GetYVOManager()->Get(m_recorder->GetManagerID()));
+    delete window;
+}
+
+void tst_QuickViewRecorder::channelPlaysBackFromTheAskedTime()
+{
+    constexpr int kChannel = 1;
+    const CRecorderRecordInfo records(m_simulator->Scenario());
+    const CRecorderClock clock = m_simulator->Scenario().Clock();
+    const QDateTime first = clock.Wall(records.First());
+    const QDateTime last = clock.Wall(records.Last());
+    // A recorded minute of the channel well inside the range, by the recorder's wall clock.
+    QDateTime wanted = first.addSecs(first.secsTo(last) / 2);
+    wanted = wanted.addSecs(-wanted.time().second());
+    while (wanted < last && records.Kind(kChannel, CRecorderRecordInfo::kMinute, wanted) == 0)
+        wanted = wanted.addSecs(60);
+    QVERIFY(wanted.secsTo(last) > 2 * 3600);
+    wanted = wanted.addSecs(20);
+
+    QPointer<QuickViewDlg> window = Open(false, wanted);
+    SELVANTAV2::QuickViewDisplyaWidget* display = window->GetDisplay();
+    QCOMPARE(display->GetPlayMode(), int(SELVANTAV2::QuickViewDisplyaWidget::InstantPlayback));
+    const QSharedPointer<CPBManage> manager = display->GetPBManage(0);
+    QVERIFY(manager && manager->GetMainSession());
+    QVERIFY(manager->GetMainSession() != display->GetSession());
+
+    // The range answer sets the bar on the GUI thread and playback goes to the asked time.
+    const auto bar = SELVANTAV2::QuickViewDisplyaWidget::InstantBarTimes(first, last, wanted);
+    CVistrel* surface = display->GetVistrel();
+    QDateTime barStart;
+    QTRY_VERIFY_WITH_TIMEOUT(surface->GetStartTimeBarTime(0, barStart) && barStart == bar.barStart, kWaitMs);
+    QCOMPARE(bar.barStart, wanted.addSecs(-1800));
+    auto playsNearTheAskedTime = [&] {
+        const QDateTime at = manager->GetPlayTime();
+        return at >= wanted && at < wanted.addSecs(60);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(playsNearTheAskedTime(), kWaitMs);
+    display->slotFastForwardPlay(0);
+    QVERIFY(Plays(display));
+    QVERIFY(playsNearTheAskedTime());
+    QTRY_VERIFY_WITH_TIMEOUT(!surface->GetRecInfo(0).isEmpty(), kWaitMs);
+    QVERIFY(surface->GetCurTimeBar(0) >= wanted);
+    ScreenProbe::GrabScreen().save(ScreenProbe::ScreenshotPath("quickview_recorder_instant_playback.png"));
+
+    // The stream choice changes the playback stream only.
+    UI::QColorComboBox* combo = window->GetStreamCombo();
+    for (int choice : {1, 0}) {
+        combo->setCurrentIndex(choice);
+        emit combo->activated(choice);
+        QCOMPARE(manager->GetMainSession()->GetPlaybackStreamType(), choice);
+    }
+
+    // A device change and the window's deletion end the playback; a lock held across the
+    // playback's disconnect would hang here.
+    QVERIFY(display->changeDevice(m_channels.at(2), 0, QDateTime()));
+    QCOMPARE(display->GetPlayMode(), int(SELVANTAV2::QuickViewDisplyaWidget::Live));
+    QVERIFY(!display->GetPBManage(0));
+    QVERIFY(Plays(display));
+    display->slotInstantPlayback(0);
+    QVERIFY(display->GetPBManage(0));
     delete window;
 }
 

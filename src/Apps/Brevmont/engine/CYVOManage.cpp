@@ -1232,6 +1232,7 @@ CYVOPlayback* CYVOManage::ConnectPlaybackStream(CPBManage* manager, YVOSearchMes
             QMutexLocker streamLocker(&m_mtPlaybackStream);
             m_spPlaybackStream = stream;
         }
+        m_bPlaybackOpen = true;
         m_innerSender.RegisterHandler(&CYVOManage::OnPlaybackInnerNotification, reinterpret_cast<quint64>(this));
         if (manager)
             manager->SetMainSession(this);
@@ -1261,8 +1262,9 @@ void CYVOManage::DisconnectPlaybackStream()
 {
     QMutexLocker locker(&m_mtPlayback);
     const QSharedPointer<CYVOSearchStream> stream = PlaybackStream();
-    if (!stream)
+    if (!stream || !m_bPlaybackOpen)
         return;
+    m_bPlaybackOpen = false;
     m_searchAdapter.Disconnect();
     locker.unlock();
     // No session lock while the stream joins its workers: they may call the session.

@@ -299,6 +299,8 @@ private:
     QRecursiveMutex m_mtPlayback;
     QRecursiveMutex m_mtPlaybackStream;
     QSharedPointer<CYVOSearchStream> m_spPlaybackStream;
+    // The playback stream's connection is open; under the playback lock, so that it closes once.
+    bool m_bPlaybackOpen = false;
     std::map<unsigned long, PLAYBACKDEVICEINFOEX> m_mapPresetDevices;
     YVOSearchMessageCallback* m_pSearchCallback = nullptr;
     std::atomic<bool> m_bResumePlayback{false};

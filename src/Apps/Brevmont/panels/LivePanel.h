@@ -384,6 +384,9 @@ protected:
     QAction* m_pActRotExit = nullptr;
 
     std::map<int, QSharedPointer<CPBManage>> m_instPlays;
+    // The playback session of each manager, owned here: a failed connect clears the
+    // manager's own pointer to it.
+    std::map<int, QSharedPointer<CYVOManage>> m_instPlaySessions;
     // Which device's view each manager plays, for the decode workers' look-up.
     std::array<QString, kSlotCount> m_instPlayGuids;
     mutable QMutex m_instPlayGuidMutex;

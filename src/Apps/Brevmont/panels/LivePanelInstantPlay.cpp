@@ -57,25 +57,30 @@ QSharedPointer<CPBManage> LivePanel::CreatePBManage(int view)
 
 void LivePanel::DeletePBManage(int view)
 {
-    QMutexLocker locker(&m_instPlayMutex);
-    if (const auto found = m_instPlays.find(view); found != m_instPlays.end()) {
-        const QSharedPointer<CPBManage> manager = found->second;
-        {
+    QSharedPointer<CPBManage> manager;
+    QSharedPointer<CYVOManage> session;
+    {
+        QMutexLocker locker(&m_instPlayMutex);
+        if (const auto found = m_instPlays.find(view); found != m_instPlays.end()) {
+            manager = found->second;
+            m_instPlays.erase(found);
+            session = m_instPlaySessions[view];
+            m_instPlaySessions.erase(view);
             QMutexLocker guids(&m_instPlayGuidMutex);
             if (view >= 0 && view < kSlotCount)
                 m_instPlayGuids[view].clear();
         }
-        CYVOManage* session = manager->GetMainSession();
-        manager->Disconnect();
-        manager->SetMainSession(nullptr);
-        delete session;
-        m_instPlays.erase(found);
+        if (m_instPlays.empty()) {
+            m_timeBarTimer.stop();
+            m_recInfoTimer.stop();
+            m_recEnds.erase(view);
+        }
     }
-    if (m_instPlays.empty()) {
-        m_timeBarTimer.stop();
-        m_recInfoTimer.stop();
-        m_recEnds.erase(view);
-    }
+    if (!manager)
+        return;
+    // Outside the lock: the disconnect waits for the plug-in's threads, whose answers take it.
+    manager->Disconnect();
+    manager->SetMainSession(nullptr);
 }
 
 QSharedPointer<CPBManage> LivePanel::GetPBManage(int view)
@@ -160,11 +165,16 @@ void LivePanel::slotInstantPlayback(int view)
         return;
     CYVOManager* registry = QGlobalConfig::GetInstance()->GetYVOManager();
     // The live session's device: a recorder channel plays back through its recorder.
-    auto* session = new CYVOManage(live->GetID(), live->GetDeviceType(), live->GetDeviceGuid(), live->GetModelID(),
-                                   registry->GetGlobalConfig(), false);
+    const QSharedPointer<CYVOManage> session(new CYVOManage(live->GetID(), live->GetDeviceType(),
+                                                            live->GetDeviceGuid(), live->GetModelID(),
+                                                            registry->GetGlobalConfig(), false));
     surface->SetEnableInstPlay(view, true);
     const QSharedPointer<CPBManage> manager = CreatePBManage(view);
-    manager->SetMainSession(session);
+    {
+        QMutexLocker locker(&m_instPlayMutex);
+        m_instPlaySessions[view] = session;
+    }
+    manager->SetMainSession(session.data());
     manager->SetDisplayControl(this);
     {
         // A restart gets a fresh record: the closed view left a null entry.
@@ -257,11 +267,10 @@ void LivePanel::slotTimeJump(int view, QDateTime time)
 
 void LivePanel::slotCloseInstantPlayback(int view)
 {
-    const QSharedPointer<CPBManage> manager = ActiveManager(view);
-    if (!manager)
+    // A playback whose connect failed has no main session left, and still closes.
+    if (!GetPBManage(view))
         return;
     hide();
-    manager->Disconnect();
     DeletePBManage(view);
     {
         QMutexLocker locker(&m_recInfoMutex);

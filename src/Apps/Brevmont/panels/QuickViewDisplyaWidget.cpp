@@ -144,8 +144,9 @@ void QuickViewDisplyaWidget::DeviceConnectStream(int& channel, TySpDeviceInfo& d
         return;
     }
     ReleaseSessions();
-    m_pSession = new CYVOManage(shared->GetID(), device->GetDeviceType(), device->GetGuid(), shared->GetModelID(),
-                                m_pManager->GetGlobalConfig(), false);
+    // The registry session's device: a recorder channel is served by its recorder, live and in playback.
+    m_pSession = new CYVOManage(shared->GetID(), shared->GetDeviceType(), shared->GetDeviceGuid(),
+                                shared->GetModelID(), m_pManager->GetGlobalConfig(), false);
     if (!ConnectSession(device)) {
         ShowFailure(slot, device, "the device or the recorder of the channel is not reachable");
         return;
@@ -194,33 +195,6 @@ void QuickViewDisplyaWidget::CloseStream(int slot)
         ResetView(slot);
     }
     SetSlotGuid(slot, QString());
-}
-
-void QuickViewDisplyaWidget::DeletePBManage(int slot)
-{
-    QSharedPointer<CPBManage> manager;
-    {
-        // The manager's own steps run outside the lock: its disconnect waits for the
-        // plug-in thread, whose range answer takes the lock.
-        QMutexLocker locker(&m_instPlayMutex);
-        if (const auto found = m_instPlays.find(slot); found != m_instPlays.end()) {
-            manager = found->second;
-            m_instPlays.erase(found);
-            QMutexLocker guids(&m_instPlayGuidMutex);
-            m_instPlayGuids[slot].clear();
-        }
-        if (m_instPlays.empty()) {
-            m_timeBarTimer.stop();
-            m_recInfoTimer.stop();
-            m_recEnds.erase(slot);
-        }
-    }
-    if (!manager)
-        return;
-    CYVOManage* session = manager->GetMainSession();
-    manager->Disconnect();
-    manager->SetMainSession(nullptr);
-    delete session;
 }
 
 void QuickViewDisplyaWidget::ReleaseSessions()

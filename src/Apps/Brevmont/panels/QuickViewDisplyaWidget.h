@@ -33,7 +33,6 @@ public:
     bool Initialize() override;
     void CloseStream(int slot) override;
     void DeviceConnectStream(int& channel, TySpDeviceInfo& device) override;
-    void DeletePBManage(int slot) override;
     void processPreChangeMainPanel() override {}
     void processPostChangeMainPanel() override {}
     void OnUpDatePreference() override {}
@@ -41,6 +40,8 @@ public:
     void OnRecStartEndInfoCallback(CYVOManage* session, const QDateTime& start, const QDateTime& end) override;
 
     int GetPlayMode() const { return m_nPlayMode; }
+    // Where instant playback starts, its clock fields marked UTC.
+    QDateTime GetStartTime() const { return m_startTime; }
     // The private live session; null until a device was connected.
     CYVOManage* GetSession() const { return m_pSession; }
     // The session that plays the instant playback, else the live one.

@@ -2,6 +2,8 @@
 // last tab kept, and where the live panel connects the devices it is asked for.
 #include "Brevmont.h"
 #include "CAppRig.h"
+#include "CLogCapture.h"
+#include "CPBManage.h"
 #include "CVistrel.h"
 #include "CVistrelSurface.h"
 #include "LivePanel.h"
@@ -18,6 +20,7 @@
 #include "QJvMenu.h"
 #include "QuickViewDisplyaWidget.h"
 #include "QuickViewDlg.h"
+#include "QColorComboBox.h"
 #include "CYVOManage.h"
 #include "CYVOManager.h"
 #include "TabBar.h"
@@ -106,6 +109,8 @@ private slots:
     void ptzGesturesReachThePlugin();
     void volumeButtonOpensAndClosesItsPopup();
     void quickViewSteersThroughItsOwnSession();
+    void quickViewPlaybackEndsWithItsSession_data();
+    void quickViewPlaybackEndsWithItsSession();
     void dropsConnectOnlyLiveRowsOfTheOwnTrees_data();
     void dropsConnectOnlyLiveRowsOfTheOwnTrees();
 
@@ -444,6 +449,64 @@ void tst_LivePanels::quickViewSteersThroughItsOwnSession()
     QVERIFY(display->changeDevice(second, 0, QDateTime()));
     QCOMPARE(display->GetDeviceID(0), second->GetGuid());
     QVERIFY(display->GetSession());
+}
+
+void tst_LivePanels::quickViewPlaybackEndsWithItsSession_data()
+{
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<bool>("connects");
+    // Sessions deleted: the playback's, and with a device change or the window the private one.
+    QTest::addColumn<int>("deleted");
+    for (bool connects : {true, false}) {
+        const char* how = connects ? "connected" : "refused";
+        QTest::addRow("closed, %s", how) << "closed" << connects << 1;
+        QTest::addRow("device changed, %s", how) << "device changed" << connects << 2;
+        QTest::addRow("window deleted, %s", how) << "window deleted" << connects << 2;
+    }
+}
+
+void tst_LivePanels::quickViewPlaybackEndsWithItsSession()
+{
+    QFETCH(QString, end);
+    QFETCH(bool, connects);
+    QFETCH(int, deleted);
+    TySpDeviceInfo camera = m_rig->engine.AddCamera();
+    m_rig->engine.mock.SetResult("YVOSEARCH_Connect", connects ? 1 : 0);
+    QPointer<QuickViewDlg> window = new QuickViewDlg(camera, m_window, false, QDateTime::currentDateTime().addSecs(-600),
+                                                     m_rig->hub.GetYVOManager());
+    window->show();
+    SELVANTAV2::QuickViewDisplyaWidget* display = window->GetDisplay();
+    QCOMPARE(display->GetPlayMode(), int(SELVANTAV2::QuickViewDisplyaWidget::InstantPlayback));
+    const QSharedPointer<CPBManage> manager = display->GetPBManage(0);
+    QVERIFY(manager);
+    QCOMPARE(manager->GetMainSession() != nullptr, connects);
+
+    // The stream choice goes to the playback alone.
+    m_rig->engine.mock.TakeCalls();
+    if (connects) {
+        UI::QColorComboBox* combo = window->GetStreamCombo();
+        combo->setCurrentIndex(1);
+        emit combo->activated(1);
+        QCOMPARE(manager->GetMainSession()->GetPlaybackStreamType(), 1);
+        QCOMPARE(m_rig->engine.mock.TakeCalls().filter(QRegularExpression("^YVOLIVE_(SetStreamType|SetChannel)")),
+                 QStringList());
+    }
+
+    // The playback's connection closes once and its session goes, whether it connected or not.
+    CLogCapture log;
+    if (end == "closed") {
+        display->slotCloseInstantPlayback(0);
+        QCOMPARE(display->GetPlayMode(), int(SELVANTAV2::QuickViewDisplyaWidget::Live));
+        QVERIFY(!display->GetVistrel()->IsEnableInstPlay(0));
+    } else if (end == "device changed") {
+        QVERIFY(display->changeDevice(m_rig->engine.AddCamera(), 0, QDateTime()));
+    } else {
+        delete window;
+    }
+    QVERIFY(!window || !display->GetPBManage(0));
+    QCOMPARE(m_rig->engine.mock.TakeCallsOf("YVOSEARCH_Disconnect").size(), connects ? 1 : 0);
+    QCOMPARE(log.Matching("~CYVOManage()").size(), deleted);
+    delete window;
 }
 
 void tst_LivePanels::dropsConnectOnlyLiveRowsOfTheOwnTrees_data()

@@ -157,8 +157,8 @@ void tst_LivePicture::streamResumesAfterServerRestart()
 {
     RtspTestServer server;
     const QString clip = RtspTestServer::Clip("h264");
-    QVERIFY(server.Start(clip));
-    const quint16 port = server.Port();
+    const quint16 port = RtspTestServer::RestartablePort();
+    QVERIFY(server.Start(clip, RtspTestServer::None, QString(), QString(), port));
     TySpDeviceInfo camera;
     QVERIFY(ShowCamera(camera, port));
     QTRY_VERIFY_WITH_TIMEOUT(CLiveCameraRig::HasPicture(*m_panel, 0) && m_rig->OpenedStream(camera),

@@ -175,8 +175,8 @@ void CorvixLiveTest::framesResumeAfterServerRestart()
     QFETCH(int, transport);
     const QString clip = RtspTestServer::Clip("mjpeg");
     RtspTestServer server;
-    QVERIFY(server.Start(clip, RtspTestServer::Basic, kUser, kPassword));
-    const quint16 port = server.Port();
+    const quint16 port = RtspTestServer::RestartablePort();
+    QVERIFY(server.Start(clip, RtspTestServer::Basic, kUser, kPassword, port));
     CorvixClient client;
     QVERIFY(client.Add(CorvixClient::Device("cam", CORVIX_KIND_IP_CAMERA, transport, port, kUser, kPassword)));
     QVERIFY(client.Start("cam"));

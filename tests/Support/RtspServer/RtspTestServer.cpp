@@ -3,8 +3,13 @@
 #include "CTestMediaClip.h"
 
 #include <QDir>
+#include <QFile>
 #include <QMap>
+#include <QRandomGenerator>
+#include <QTcpServer>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 #include <signal.h>
 
@@ -33,6 +38,22 @@ bool RtspTestServer::Start(const QString& clip, Auth auth, const QString& user, 
     if (m_aggregate)
         arguments << QStringLiteral("aggregate");
     return Launch(arguments);
+}
+
+quint16 RtspTestServer::RestartablePort()
+{
+    int firstEphemeral = 32768;
+    QFile range(QStringLiteral("/proc/sys/net/ipv4/ip_local_port_range"));
+    if (range.open(QIODevice::ReadOnly))
+        firstEphemeral = std::max(1025, range.readAll().simplified().split(' ').value(0).toInt());
+    const int lowest = std::max(1024, firstEphemeral - 12000);
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        const auto port = quint16(QRandomGenerator::global()->bounded(lowest, firstEphemeral));
+        QTcpServer probe;
+        if (probe.listen(QHostAddress::LocalHost, port))
+            return port;
+    }
+    return 0;
 }
 
 bool RtspTestServer::StartCounting(const QString& clip)

@@ -31,6 +31,9 @@ public:
     // once per process in a temporary folder; empty when ffmpeg fails. The H.264 clip has a
     // 1 kHz tone too, which the server sends as G.711 A-law.
     static QString Clip(const QString& codec);
+    // A free port below the kernel's range for outgoing connections, for a server that a test
+    // stops and starts again on the same port: while it is down no connection can take it.
+    static quint16 RestartablePort();
 
 private:
     bool Launch(const QStringList& arguments);

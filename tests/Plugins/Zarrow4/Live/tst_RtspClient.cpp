@@ -92,8 +92,8 @@ void RtspClientTest::resumesWhenTheServerComesBack()
 {
     const QString clip = RtspTestServer::Clip("h264");
     RtspTestServer server;
-    QVERIFY(server.Start(clip, RtspTestServer::Digest, kUser, kPassword));
-    const quint16 port = server.Port();
+    const quint16 port = RtspTestServer::RestartablePort();
+    QVERIFY(server.Start(clip, RtspTestServer::Digest, kUser, kPassword, port));
     FrameCollector frames;
     auto client = OpenTestClient(frames, port, YVO_RTSP::TransportTcp, kUser, kPassword);
     QTRY_VERIFY_WITH_TIMEOUT(frames.KeyFrameCount() >= 1, kConnectTimeoutMs);

@@ -120,6 +120,7 @@ void tst_QuickViewRecorder::channelPlaysLiveThroughItsRecorder()
     SELVANTAV2::QuickViewDisplyaWidget* display = window->GetDisplay();
     QVERIFY(display->GetSession());
     QCOMPARE(display->GetDeviceID(0), m_channels.at(1)->GetGuid());
+    QCOMPARE(window->windowTitle(), m_channels.at(1)->GetDeviceName(true) + " - " + m_recorder->GetAddress());
     QVERIFY(Plays(display));
     ScreenProbe::GrabScreen().save(ScreenProbe::ScreenshotPath("quickview_recorder_live.png"));
     // A second connection of its own beside the registry's.

@@ -190,11 +190,22 @@ void QuickViewDlg::getPixmapEx(QString name)
         m_logo.load(path);
 }
 
+// A recorder channel is reached at its recorder's address.
+QString QuickViewDlg::AddressOf(const TySpDeviceInfo& device) const
+{
+    QGlobalConfig* hub = m_pManager ? m_pManager->GetGlobalConfig() : nullptr;
+    if (device->GetParentDeviceIndex() != 0 && hub) {
+        if (const TySpDeviceInfo recorder = hub->GetDevice(device->GetParentGuid()))
+            return recorder->GetAddress();
+    }
+    return device->GetAddress();
+}
+
 void QuickViewDlg::LoadToDlgItems()
 {
     if (!m_device)
         return;
-    const QString title = QStringLiteral("%1 - %2").arg(m_device->GetDeviceName(true), m_device->GetAddress());
+    const QString title = QStringLiteral("%1 - %2").arg(m_device->GetDeviceName(true), AddressOf(m_device));
     if (m_pTitleBar)
         m_pTitleBar->setTitleName(title);
     setWindowTitle(title);

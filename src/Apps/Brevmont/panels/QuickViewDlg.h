@@ -84,6 +84,7 @@ protected:
 
 private:
     static QDateTime Now();
+    QString AddressOf(const TySpDeviceInfo& device) const;
 
     UI::QColorComboBox* m_pStreamCombo = nullptr;
     TySpDeviceInfo m_device;

@@ -331,7 +331,7 @@
     </message>
     <message>
         <source>Fast Backward Play</source>
-        <translation>빠른 역재생</translation>
+        <translation>빠른 역방향 재생</translation>
     </message>
     <message>
         <source>Step Backward</source>
@@ -347,7 +347,7 @@
     </message>
     <message>
         <source>Fast Forward Play</source>
-        <translation>빠른 재생</translation>
+        <translation>빠른 정방향 재생</translation>
     </message>
     <message>
         <source>Move Time</source>

@@ -5,477 +5,477 @@
     <name>Brevmont</name>
     <message>
         <source>Initialization of Data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisation des données...</translation>
     </message>
     <message>
         <source>Initialization of Modules...</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisation des modules...</translation>
     </message>
     <message>
         <source>Initialization of GUI...</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisation de l&apos;interface...</translation>
     </message>
     <message>
         <source>Initialization of Internal Process...</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisation des processus internes...</translation>
     </message>
     <message>
         <source>Failed to create recording file.[%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le fichier d&apos;enregistrement.[%1]</translation>
     </message>
     <message>
         <source>Not enough space to record. You need free space of minimum 100Mbytes.[%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace insuffisant pour enregistrer. Au moins 100 Mo d&apos;espace libre sont nécessaires.[%1]</translation>
     </message>
     <message>
         <source>Abnormally device is disconnected.[%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;appareil a été déconnecté de manière anormale.[%1]</translation>
     </message>
     <message>
         <source>Emergency record is supported up to 16 channels.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement d&apos;urgence est limité à 16 canaux.</translation>
     </message>
     <message>
         <source>The device is exited due to timeout.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;appareil a été déconnecté après expiration du délai.</translation>
     </message>
     <message>
         <source>Are you sure you want to exit the program?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment quitter le programme&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>BrevmontClass</name>
     <message>
         <source>Brevmont</source>
-        <translation type="unfinished"></translation>
+        <translation>Brevmont</translation>
     </message>
 </context>
 <context>
     <name>DeviceLog</name>
     <message>
         <source>DEVICE CONNECT</source>
-        <translation type="unfinished"></translation>
+        <translation>CONNEXION DE L&apos;APPAREIL</translation>
     </message>
     <message>
         <source>DEVICE CONNECT FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>ÉCHEC DE CONNEXION DE L&apos;APPAREIL</translation>
     </message>
     <message>
         <source>DEVICE DISCONNECT</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉCONNEXION DE L&apos;APPAREIL</translation>
     </message>
     <message>
         <source>DEVICE LOGIN</source>
-        <translation type="unfinished"></translation>
+        <translation>AUTHENTIFICATION SUR L&apos;APPAREIL</translation>
     </message>
     <message>
         <source>DEVICE LOGIN FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>ÉCHEC D&apos;AUTHENTIFICATION SUR L&apos;APPAREIL</translation>
     </message>
     <message>
         <source>DEVICE EXPORT SUCCESS</source>
-        <translation type="unfinished"></translation>
+        <translation>EXPORTATION DEPUIS L&apos;APPAREIL RÉUSSIE</translation>
     </message>
     <message>
         <source>DEVICE EXPORT FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>ÉCHEC DE L&apos;EXPORTATION DEPUIS L&apos;APPAREIL</translation>
     </message>
     <message>
         <source>DEVICE PLAYBACK CONTROL</source>
-        <translation type="unfinished"></translation>
+        <translation>CONTRÔLE DE LA LECTURE SUR L&apos;APPAREIL</translation>
     </message>
     <message>
         <source>DEVICE EMERGENCY RECORD START</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉBUT DE L&apos;ENREGISTREMENT D&apos;URGENCE SUR L&apos;APPAREIL</translation>
     </message>
     <message>
         <source>DEVICE EMERGENCY RECORD STOP</source>
-        <translation type="unfinished"></translation>
+        <translation>FIN DE L&apos;ENREGISTREMENT D&apos;URGENCE SUR L&apos;APPAREIL</translation>
     </message>
 </context>
 <context>
     <name>QColorMessageBox</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Terminé</translation>
+        <translation>Terminé</translation>
     </message>
 </context>
 <context>
     <name>QCommonTblListModel</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer</translation>
     </message>
 </context>
 <context>
     <name>QCommonTreeHeaderView</name>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre</translation>
     </message>
 </context>
 <context>
     <name>QDeviceTreeListModel</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
 </context>
 <context>
     <name>QDeviceTreeView</name>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <source>Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC</translation>
     </message>
     <message>
         <source>Bps</source>
-        <translation type="unfinished"></translation>
+        <translation>Débit</translation>
     </message>
     <message>
         <source>Fps</source>
-        <translation type="unfinished"></translation>
+        <translation>Img/s</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution</translation>
     </message>
     <message>
         <source>Codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Codec</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement</translation>
     </message>
     <message>
         <source>Ver</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
 </context>
 <context>
     <name>QEventTypeTblView</name>
     <message>
         <source>NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>NOM</translation>
     </message>
     <message>
         <source>All Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les événements</translation>
     </message>
 </context>
 <context>
     <name>QExportTblView</name>
     <message>
         <source>NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>NOM</translation>
     </message>
     <message>
         <source>SIZE</source>
-        <translation type="unfinished"></translation>
+        <translation>TAILLE</translation>
     </message>
     <message>
         <source>PROGRESSION</source>
-        <translation type="unfinished"></translation>
+        <translation>PROGRESSION</translation>
     </message>
     <message>
         <source>VIEW</source>
-        <translation type="unfinished"></translation>
+        <translation>AFFICHER</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>Application already running</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;application est déjà en cours d&apos;exécution</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Caméra</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec</translation>
     </message>
     <message>
         <source>Unknown Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Événement inconnu</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu</translation>
     </message>
     <message>
         <source>Mic</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished">Capture</translation>
+        <translation>Capture</translation>
     </message>
     <message>
         <source>Instant Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Relecture instantanée</translation>
     </message>
     <message>
         <source>Ptz</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ</translation>
     </message>
     <message>
         <source>Image Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation de l&apos;image</translation>
     </message>
     <message>
         <source>Close Sequence Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter le mode séquence</translation>
     </message>
     <message>
         <source>Digital Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom numérique</translation>
     </message>
     <message>
         <source>Emergency Record</source>
-        <translation type="unfinished">Enregistrement d&apos;urgence</translation>
+        <translation>Enregistrement d&apos;urgence</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom avant</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom arrière</translation>
     </message>
     <message>
         <source>Iris Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer l&apos;iris</translation>
     </message>
     <message>
         <source>Iris Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir l&apos;iris</translation>
     </message>
     <message>
         <source>Focus Near</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise au point proche</translation>
     </message>
     <message>
         <source>Focus Far</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise au point lointaine</translation>
     </message>
     <message>
         <source>Smart Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise au point intelligente</translation>
     </message>
     <message>
         <source>Auto Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise au point automatique</translation>
     </message>
     <message>
         <source>Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>Gérer</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom arrière</translation>
     </message>
     <message>
         <source>Fast Backward Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour rapide</translation>
     </message>
     <message>
         <source>Step Backward</source>
-        <translation type="unfinished"></translation>
+        <translation>Image précédente</translation>
     </message>
     <message>
         <source>Play/Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture/Pause</translation>
     </message>
     <message>
         <source>Step Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Image suivante</translation>
     </message>
     <message>
         <source>Fast Forward Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Avance rapide</translation>
     </message>
     <message>
         <source>Move Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à l&apos;heure</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ</translation>
     </message>
     <message>
         <source>Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre contextuelle</translation>
     </message>
     <message>
         <source>Event Spot</source>
-        <translation type="unfinished"></translation>
+        <translation>Spot d&apos;événement</translation>
     </message>
     <message>
         <source>Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Déclencheur</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Son</translation>
     </message>
 </context>
 <context>
     <name>QPirelCombobox</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
 </context>
 <context>
     <name>QPirelSearch</name>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
 </context>
 <context>
     <name>QSearchTblView</name>
     <message>
         <source>TIME</source>
-        <translation type="unfinished"></translation>
+        <translation>HEURE</translation>
     </message>
     <message>
         <source>NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>NOM</translation>
     </message>
     <message>
         <source>DEVICE</source>
-        <translation type="unfinished"></translation>
+        <translation>APPAREIL</translation>
     </message>
     <message>
         <source>EVENT</source>
-        <translation type="unfinished"></translation>
+        <translation>ÉVÉNEMENT</translation>
     </message>
     <message>
         <source>BILL</source>
-        <translation type="unfinished"></translation>
+        <translation>TICKET</translation>
     </message>
     <message>
         <source>NO</source>
-        <translation type="unfinished"></translation>
+        <translation>N°</translation>
     </message>
     <message>
         <source>PRESET NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>NOM DU PRÉRÉGLAGE</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>TOUR NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>NOM DU TOUR</translation>
     </message>
     <message>
         <source>DURATION(S)</source>
-        <translation type="unfinished"></translation>
+        <translation>DURÉE (S)</translation>
     </message>
     <message>
         <source>DATE TIME</source>
-        <translation type="unfinished"></translation>
+        <translation>DATE ET HEURE</translation>
     </message>
     <message>
         <source>USER</source>
-        <translation type="unfinished"></translation>
+        <translation>UTILISATEUR</translation>
     </message>
     <message>
         <source>LOG</source>
-        <translation type="unfinished"></translation>
+        <translation>JOURNAL</translation>
     </message>
     <message>
         <source>ABOUT</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉTAILS</translation>
     </message>
     <message>
         <source>ADDRESS</source>
-        <translation type="unfinished"></translation>
+        <translation>ADRESSE</translation>
     </message>
     <message>
         <source>EVENT OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>SORTIE D&apos;ÉVÉNEMENT</translation>
     </message>
     <message>
         <source>TARGET</source>
-        <translation type="unfinished"></translation>
+        <translation>CIBLE</translation>
     </message>
 </context>
 <context>
     <name>QuickViewDlg</name>
     <message>
         <source>Quick View</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu rapide</translation>
     </message>
     <message>
         <source>High Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Flux principal</translation>
     </message>
     <message>
         <source>Low Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Flux secondaire</translation>
     </message>
 </context>
 <context>
@@ -489,288 +489,288 @@
     <name>SELVANTAV2::DispPanel</name>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusionner</translation>
     </message>
     <message>
         <source>Unmerge</source>
-        <translation type="unfinished"></translation>
+        <translation>Séparer</translation>
     </message>
     <message>
         <source>Save Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la disposition</translation>
     </message>
     <message>
         <source>Cancel Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler la disposition</translation>
     </message>
     <message>
         <source>The layout could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer la disposition.</translation>
     </message>
     <message>
         <source>You are using %1 Layout currently. Are you sure that you want to delete the selected layout?</source>
-        <translation type="unfinished"></translation>
+        <translation>La disposition %1 est actuellement utilisée. Voulez-vous vraiment supprimer la disposition sélectionnée&#xa0;?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete the selected layout?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer la disposition sélectionnée&#xa0;?</translation>
     </message>
     <message>
         <source>The layout could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer la disposition.</translation>
     </message>
 </context>
 <context>
     <name>SELVANTAV2::EventPanel</name>
     <message>
         <source>Snap List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des captures</translation>
     </message>
     <message>
         <source>Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Plein écran</translation>
     </message>
 </context>
 <context>
     <name>SELVANTAV2::LivePanel</name>
     <message>
         <source>Mic Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume du micro</translation>
     </message>
     <message>
         <source>Audio Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume audio</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished">Capture</translation>
+        <translation>Capture</translation>
     </message>
     <message>
         <source>Event Spot</source>
-        <translation type="unfinished"></translation>
+        <translation>Spot d&apos;événement</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposition</translation>
     </message>
     <message>
         <source>Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Plein écran</translation>
     </message>
     <message>
         <source>Disconnect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout déconnecter</translation>
     </message>
     <message>
         <source>Prev Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page précédente</translation>
     </message>
     <message>
         <source>Next Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page suivante</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Déconnecter</translation>
     </message>
     <message>
         <source>Panomorph ceiling</source>
-        <translation type="unfinished"></translation>
+        <translation>Panomorph (plafond)</translation>
     </message>
     <message>
         <source>Panomorph wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Panomorph (mur)</translation>
     </message>
     <message>
         <source>Quad ceiling</source>
-        <translation type="unfinished"></translation>
+        <translation>Quad (plafond)</translation>
     </message>
     <message>
         <source>Quad wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Quad (mur)</translation>
     </message>
     <message>
         <source>1 Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>1 minute</translation>
     </message>
     <message>
         <source>2 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>2 minutes</translation>
     </message>
     <message>
         <source>3 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>3 minutes</translation>
     </message>
     <message>
         <source>5 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>5 minutes</translation>
     </message>
     <message>
         <source>10 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>10 minutes</translation>
     </message>
     <message>
         <source>30 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>30 minutes</translation>
     </message>
     <message>
         <source>60 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>60 minutes</translation>
     </message>
     <message>
         <source>0 degree</source>
-        <translation type="unfinished"></translation>
+        <translation>0 degré</translation>
     </message>
     <message>
         <source>Clockwise 90 degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>90 degrés dans le sens horaire</translation>
     </message>
     <message>
         <source>Clockwise 180 degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>180 degrés dans le sens horaire</translation>
     </message>
     <message>
         <source>Counterclockwise 90 degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>90 degrés dans le sens antihoraire</translation>
     </message>
     <message>
         <source>Counterclockwise 180 degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>180 degrés dans le sens antihoraire</translation>
     </message>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Microphone</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Emergency Record</source>
-        <translation type="unfinished">Enregistrement d&apos;urgence</translation>
+        <translation>Enregistrement d&apos;urgence</translation>
     </message>
     <message>
         <source>Fisheye Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre fisheye</translation>
     </message>
     <message>
         <source>VCA Overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Superposition VCA</translation>
     </message>
     <message>
         <source>Rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Règle</translation>
     </message>
     <message>
         <source>Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objet</translation>
     </message>
     <message>
         <source>Instant Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Relecture instantanée</translation>
     </message>
     <message>
         <source>PTZ Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Commande PTZ</translation>
     </message>
     <message>
         <source>Image Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation de l&apos;image</translation>
     </message>
     <message>
         <source>Digital Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom numérique</translation>
     </message>
     <message>
         <source>Aspect Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Format d&apos;image</translation>
     </message>
     <message>
         <source>Open device web page</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir la page web de l&apos;appareil</translation>
     </message>
     <message>
         <source>Close Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter le plein écran</translation>
     </message>
     <message>
         <source>Save Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le préréglage</translation>
     </message>
     <message>
         <source>Go Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller au préréglage</translation>
     </message>
     <message>
         <source>Go Tour</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer le tour</translation>
     </message>
     <message>
         <source>Close PTZ Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer la commande PTZ</translation>
     </message>
     <message>
         <source>Move Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à l&apos;heure</translation>
     </message>
     <message>
         <source>Close Instant Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer la relecture instantanée</translation>
     </message>
     <message>
         <source>Close Digital Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer le zoom numérique</translation>
     </message>
     <message>
         <source>Close Image Rotaion</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer la rotation de l&apos;image</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous</translation>
     </message>
     <message>
         <source>The snapshot could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer la capture.</translation>
     </message>
     <message>
         <source>Are you sure you want to stop recording?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment arrêter l&apos;enregistrement&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>SELVANTAV2::LogPanel</name>
     <message>
         <source>System</source>
-        <translation type="unfinished">Système</translation>
+        <translation>Système</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished">Appareil</translation>
+        <translation>Appareil</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished">Utilisateur</translation>
+        <translation>Utilisateur</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Début</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin</translation>
     </message>
     <message>
         <source>Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Plein écran</translation>
     </message>
     <message>
         <source>Invalid search time </source>
-        <translation type="unfinished"></translation>
+        <translation>Période de recherche non valide </translation>
     </message>
     <message>
         <source>The activity log could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le journal d&apos;activité.</translation>
     </message>
 </context>
 <context>
@@ -789,384 +789,384 @@
     </message>
     <message>
         <source>Are you sure you want to last session restore?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment restaurer la dernière session&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>SELVANTAV2::StatusPanel</name>
     <message>
         <source>All Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les appareils</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Déconnecter</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion en cours</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement</translation>
     </message>
     <message>
         <source>Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Plein écran</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le fichier « %1 ».</translation>
     </message>
 </context>
 <context>
     <name>SELVANTAV2::TitlebarEx</name>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished">Verrouiller</translation>
+        <translation>Verrouiller</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration</translation>
     </message>
     <message>
         <source>Preference</source>
-        <translation type="unfinished">Préférences</translation>
+        <translation>Préférences</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished">À propos</translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Logout</source>
-        <translation type="unfinished">Déconnexion</translation>
+        <translation>Déconnexion</translation>
     </message>
     <message>
         <source>UnLock</source>
-        <translation type="unfinished"></translation>
+        <translation>Déverrouiller</translation>
     </message>
     <message>
         <source>Request for logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Demande de déconnexion</translation>
     </message>
     <message>
         <source>Are you sure you want to logout?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment vous déconnecter&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>SystemLog</name>
     <message>
         <source>SYSTEM START</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉMARRAGE DU SYSTÈME</translation>
     </message>
     <message>
         <source>SYSTEM CLOSE</source>
-        <translation type="unfinished"></translation>
+        <translation>ARRÊT DU SYSTÈME</translation>
     </message>
     <message>
         <source>SETUP CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>CONFIGURATION MODIFIÉE</translation>
     </message>
     <message>
         <source>PREFERENCE CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>PRÉFÉRENCES MODIFIÉES</translation>
     </message>
     <message>
         <source>SYSTEM LOGIN</source>
-        <translation type="unfinished"></translation>
+        <translation>CONNEXION AU SYSTÈME</translation>
     </message>
     <message>
         <source>SYSTEM LOGIN FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>ÉCHEC DE CONNEXION AU SYSTÈME</translation>
     </message>
     <message>
         <source>SYSTEM LOGOUT</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉCONNEXION DU SYSTÈME</translation>
     </message>
     <message>
         <source>SYSTEM LOCK</source>
-        <translation type="unfinished"></translation>
+        <translation>VERROUILLAGE DU SYSTÈME</translation>
     </message>
     <message>
         <source>SYSTEM UNLOCK</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉVERROUILLAGE DU SYSTÈME</translation>
     </message>
     <message>
         <source>SYSTEM LOCK FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>ÉCHEC DU VERROUILLAGE DU SYSTÈME</translation>
     </message>
 </context>
 <context>
     <name>TabBar</name>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusionner</translation>
     </message>
     <message>
         <source>Unmerge</source>
-        <translation type="unfinished"></translation>
+        <translation>Séparer</translation>
     </message>
     <message>
         <source>Save Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la disposition</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>TabWidget</name>
     <message>
         <source>No More Live Display can be added</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ajouter un autre affichage en direct</translation>
     </message>
     <message>
         <source>Live %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Direct %1</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture</translation>
     </message>
     <message>
         <source>No More Playback Display can be added</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ajouter un autre affichage de lecture</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>No More Status Display can be added</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ajouter un autre affichage d&apos;état</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished">Journal</translation>
+        <translation>Journal</translation>
     </message>
     <message>
         <source>No More Log Display can be added</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ajouter un autre affichage de journal</translation>
     </message>
     <message>
         <source>Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte</translation>
     </message>
     <message>
         <source>No More Map Display can be added</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ajouter un autre affichage de carte</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Événements</translation>
     </message>
     <message>
         <source>No More Event Display can be added</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ajouter un autre affichage d&apos;événements</translation>
     </message>
     <message>
         <source>Close Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer l&apos;affichage</translation>
     </message>
     <message>
         <source>Add Live</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un affichage en direct</translation>
     </message>
     <message>
         <source>Add Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un affichage de lecture</translation>
     </message>
     <message>
         <source>Add Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un affichage d&apos;état</translation>
     </message>
     <message>
         <source>Add Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un journal</translation>
     </message>
     <message>
         <source>Add Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une carte</translation>
     </message>
     <message>
         <source>Add Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un affichage d&apos;événements</translation>
     </message>
     <message>
         <source>tab close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer l&apos;onglet</translation>
     </message>
 </context>
 <context>
     <name>UI::JvDeviceSourceTreeView</name>
     <message>
         <source>Device Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecter l&apos;appareil</translation>
     </message>
     <message>
         <source>Device Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Déconnecter l&apos;appareil</translation>
     </message>
 </context>
 <context>
     <name>UI::JvDeviceTreeView</name>
     <message>
         <source>Open device web page</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir la page web de l&apos;appareil</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer</translation>
     </message>
     <message>
         <source>QuickView</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu rapide</translation>
     </message>
     <message>
         <source>Rename failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du renommage.</translation>
     </message>
     <message>
         <source>Rename Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer l&apos;appareil</translation>
     </message>
     <message>
         <source>Rename Success.</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommage effectué.</translation>
     </message>
 </context>
 <context>
     <name>UI::JvEventListView</name>
     <message>
         <source>Live</source>
-        <translation type="unfinished">Direct</translation>
+        <translation>Direct</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture</translation>
     </message>
     <message>
         <source>DEVICE</source>
-        <translation type="unfinished"></translation>
+        <translation>APPAREIL</translation>
     </message>
     <message>
         <source>ADDRESS</source>
-        <translation type="unfinished"></translation>
+        <translation>ADRESSE</translation>
     </message>
     <message>
         <source>EVENT</source>
-        <translation type="unfinished"></translation>
+        <translation>ÉVÉNEMENT</translation>
     </message>
     <message>
         <source>EVENTOUT</source>
-        <translation type="unfinished"></translation>
+        <translation>SORTIE D&apos;ÉVÉNEMENT</translation>
     </message>
     <message>
         <source>TARGET</source>
-        <translation type="unfinished"></translation>
+        <translation>CIBLE</translation>
     </message>
     <message>
         <source>TIME</source>
-        <translation type="unfinished"></translation>
+        <translation>HEURE</translation>
     </message>
 </context>
 <context>
     <name>UI::JvFavoriteTreeView</name>
     <message>
         <source>Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoris</translation>
     </message>
     <message>
         <source>Execution</source>
-        <translation type="unfinished"></translation>
+        <translation>Exécuter</translation>
     </message>
     <message>
         <source>Default Execution Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir comme favori de démarrage</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Rename Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer le favori</translation>
     </message>
     <message>
         <source>Modify Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le favori</translation>
     </message>
     <message>
         <source>Your favorite saving is completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le favori a été enregistré.</translation>
     </message>
 </context>
 <context>
     <name>UI::JvGroupTreeView</name>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupes</translation>
     </message>
     <message>
         <source>Panel MAX.CH Over</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre maximal de canaux du panneau dépassé</translation>
     </message>
 </context>
 <context>
     <name>UI::QAddFavoriteDialog</name>
     <message>
         <source>Add Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un favori</translation>
     </message>
     <message>
         <source>Run as startup default</source>
-        <translation type="unfinished"></translation>
+        <translation>Exécuter par défaut au démarrage</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Favorites are saved for the logged-in user. Please log in first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les favoris sont enregistrés pour l&apos;utilisateur connecté. Veuillez d&apos;abord vous connecter.</translation>
     </message>
     <message>
         <source>The favorite could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer le favori.</translation>
     </message>
     <message>
         <source>The start-up default of the other favorites could not be cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de retirer l&apos;exécution par défaut au démarrage des autres favoris.</translation>
     </message>
 </context>
 <context>
@@ -1184,38 +1184,38 @@
     <name>UI::QJvSidePanel</name>
     <message>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Appareils</translation>
     </message>
     <message>
         <source>Smart Discovery</source>
-        <translation type="unfinished"></translation>
+        <translation>Découverte intelligente</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe</translation>
     </message>
     <message>
         <source>Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte</translation>
     </message>
     <message>
         <source>Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoris</translation>
     </message>
     <message>
         <source>Add Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un favori</translation>
     </message>
 </context>
 <context>
     <name>UI::QJvSidePanelSearch</name>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
 </context>
 <context>
@@ -1601,275 +1601,275 @@
     <name>UI::QPtzManageDialog</name>
     <message>
         <source>Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>Gérer</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglage</translation>
     </message>
     <message>
         <source>Tour</source>
-        <translation type="unfinished"></translation>
+        <translation>Tour</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>UI::QRenameDialog</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>UI::QSaveLayoutDialog</name>
     <message>
         <source>Save Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la disposition</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Please input name</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez un nom</translation>
     </message>
     <message>
         <source>The inputed name already exists. Please re-input name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce nom existe déjà. Saisissez un autre nom</translation>
     </message>
     <message>
         <source>warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
 </context>
 <context>
     <name>UI::QSavePresetDialog</name>
     <message>
         <source>Go Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller au préréglage</translation>
     </message>
     <message>
         <source>Go</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller</translation>
     </message>
     <message>
         <source>Go Tour</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer le tour</translation>
     </message>
     <message>
         <source>Save Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le préréglage</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>N°</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>UI::QSelecteLayoutDialog</name>
     <message>
         <source>Add Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une disposition</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
 </context>
 <context>
     <name>UI::QSplashDialog</name>
     <message>
         <source>Initialization...</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisation...</translation>
     </message>
 </context>
 <context>
     <name>UI::QTimeJumpDialog</name>
     <message>
         <source>Move Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à l&apos;heure</translation>
     </message>
     <message>
         <source>Day / Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour / Heure</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>UI::Titlebar</name>
     <message>
         <source>minimal System</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire</translation>
     </message>
     <message>
         <source>Max System</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandir</translation>
     </message>
     <message>
         <source>Normal Size System</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer</translation>
     </message>
     <message>
         <source>Close System</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>System Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu système</translation>
     </message>
     <message>
         <source>Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>Basculer</translation>
     </message>
 </context>
 <context>
     <name>UserLog</name>
     <message>
         <source>USER LOGIN</source>
-        <translation type="unfinished"></translation>
+        <translation>CONNEXION DE L&apos;UTILISATEUR</translation>
     </message>
     <message>
         <source>USER LOGOUT</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉCONNEXION DE L&apos;UTILISATEUR</translation>
     </message>
     <message>
         <source>USER LOGIN FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>ÉCHEC DE CONNEXION DE L&apos;UTILISATEUR</translation>
     </message>
     <message>
         <source>SETUP DEVICE CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>CONFIGURATION DES APPAREILS MODIFIÉE</translation>
     </message>
     <message>
         <source>SETUP USER CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>CONFIGURATION DES UTILISATEURS MODIFIÉE</translation>
     </message>
     <message>
         <source>SETUP EVENT CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>CONFIGURATION DES ÉVÉNEMENTS MODIFIÉE</translation>
     </message>
     <message>
         <source>SETUP EXPORT SUCCESS</source>
-        <translation type="unfinished"></translation>
+        <translation>EXPORTATION DE LA CONFIGURATION RÉUSSIE</translation>
     </message>
     <message>
         <source>SETUP EXPORT FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>ÉCHEC DE L&apos;EXPORTATION DE LA CONFIGURATION</translation>
     </message>
     <message>
         <source>SETUP IMPORT SUCCESS</source>
-        <translation type="unfinished"></translation>
+        <translation>IMPORTATION DE LA CONFIGURATION RÉUSSIE</translation>
     </message>
     <message>
         <source>SETUP IMPORT FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>ÉCHEC DE L&apos;IMPORTATION DE LA CONFIGURATION</translation>
     </message>
     <message>
         <source>PREFERENCE CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>PRÉFÉRENCES MODIFIÉES</translation>
     </message>
     <message>
         <source>PREFERENCE SYSTEM CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>PRÉFÉRENCES SYSTÈME MODIFIÉES</translation>
     </message>
     <message>
         <source>PREFERENCE DEVICE CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>PRÉFÉRENCES DES APPAREILS MODIFIÉES</translation>
     </message>
     <message>
         <source>PREFERENCE DISPLAY CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>PRÉFÉRENCES D&apos;AFFICHAGE MODIFIÉES</translation>
     </message>
     <message>
         <source>PREFERENCE USER CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>PRÉFÉRENCES UTILISATEUR MODIFIÉES</translation>
     </message>
     <message>
         <source>PREFERENCE LOG CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>PRÉFÉRENCES DU JOURNAL MODIFIÉES</translation>
     </message>
     <message>
         <source>CUSTOM LAYOUT ADD</source>
-        <translation type="unfinished"></translation>
+        <translation>AJOUT D&apos;UNE DISPOSITION PERSONNALISÉE</translation>
     </message>
     <message>
         <source>CUSTOM LAYOUT DELETE</source>
-        <translation type="unfinished"></translation>
+        <translation>SUPPRESSION D&apos;UNE DISPOSITION PERSONNALISÉE</translation>
     </message>
     <message>
         <source>CUSTOM LAYOUT MODIFY</source>
-        <translation type="unfinished"></translation>
+        <translation>MODIFICATION D&apos;UNE DISPOSITION PERSONNALISÉE</translation>
     </message>
     <message>
         <source>LAYOUT CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>DISPOSITION MODIFIÉE</translation>
     </message>
     <message>
         <source>FAVORITE ADD</source>
-        <translation type="unfinished"></translation>
+        <translation>AJOUT D&apos;UN FAVORI</translation>
     </message>
     <message>
         <source>FAVORITE DELETE</source>
-        <translation type="unfinished"></translation>
+        <translation>SUPPRESSION D&apos;UN FAVORI</translation>
     </message>
     <message>
         <source>FAVORITE MODIFY</source>
-        <translation type="unfinished"></translation>
+        <translation>MODIFICATION D&apos;UN FAVORI</translation>
     </message>
     <message>
         <source>FAVORITE APPLY</source>
-        <translation type="unfinished"></translation>
+        <translation>APPLICATION D&apos;UN FAVORI</translation>
     </message>
     <message>
         <source>SMART DISCOVERY START</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉBUT DE LA DÉCOUVERTE INTELLIGENTE</translation>
     </message>
     <message>
         <source>SMART DISCOVERY STOP</source>
-        <translation type="unfinished"></translation>
+        <translation>FIN DE LA DÉCOUVERTE INTELLIGENTE</translation>
     </message>
 </context>
 </TS>

@@ -5,477 +5,477 @@
     <name>Brevmont</name>
     <message>
         <source>Initialization of Data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizializzazione dei dati...</translation>
     </message>
     <message>
         <source>Initialization of Modules...</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizializzazione dei moduli...</translation>
     </message>
     <message>
         <source>Initialization of GUI...</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizializzazione dell&apos;interfaccia...</translation>
     </message>
     <message>
         <source>Initialization of Internal Process...</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizializzazione dei processi interni...</translation>
     </message>
     <message>
         <source>Failed to create recording file.[%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare il file di registrazione.[%1]</translation>
     </message>
     <message>
         <source>Not enough space to record. You need free space of minimum 100Mbytes.[%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazio insufficiente per la registrazione. Sono necessari almeno 100 MB di spazio libero.[%1]</translation>
     </message>
     <message>
         <source>Abnormally device is disconnected.[%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>Il dispositivo è stato disconnesso in modo anomalo.[%1]</translation>
     </message>
     <message>
         <source>Emergency record is supported up to 16 channels.</source>
-        <translation type="unfinished"></translation>
+        <translation>La registrazione di emergenza è supportata fino a 16 canali.</translation>
     </message>
     <message>
         <source>The device is exited due to timeout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il dispositivo è stato disconnesso per timeout.</translation>
     </message>
     <message>
         <source>Are you sure you want to exit the program?</source>
-        <translation type="unfinished"></translation>
+        <translation>Uscire dal programma?</translation>
     </message>
 </context>
 <context>
     <name>BrevmontClass</name>
     <message>
         <source>Brevmont</source>
-        <translation type="unfinished"></translation>
+        <translation>Brevmont</translation>
     </message>
 </context>
 <context>
     <name>DeviceLog</name>
     <message>
         <source>DEVICE CONNECT</source>
-        <translation type="unfinished"></translation>
+        <translation>CONNESSIONE DISPOSITIVO</translation>
     </message>
     <message>
         <source>DEVICE CONNECT FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>CONNESSIONE DISPOSITIVO NON RIUSCITA</translation>
     </message>
     <message>
         <source>DEVICE DISCONNECT</source>
-        <translation type="unfinished"></translation>
+        <translation>DISCONNESSIONE DISPOSITIVO</translation>
     </message>
     <message>
         <source>DEVICE LOGIN</source>
-        <translation type="unfinished"></translation>
+        <translation>ACCESSO AL DISPOSITIVO</translation>
     </message>
     <message>
         <source>DEVICE LOGIN FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>ACCESSO AL DISPOSITIVO NON RIUSCITO</translation>
     </message>
     <message>
         <source>DEVICE EXPORT SUCCESS</source>
-        <translation type="unfinished"></translation>
+        <translation>ESPORTAZIONE DAL DISPOSITIVO RIUSCITA</translation>
     </message>
     <message>
         <source>DEVICE EXPORT FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>ESPORTAZIONE DAL DISPOSITIVO NON RIUSCITA</translation>
     </message>
     <message>
         <source>DEVICE PLAYBACK CONTROL</source>
-        <translation type="unfinished"></translation>
+        <translation>CONTROLLO RIPRODUZIONE DISPOSITIVO</translation>
     </message>
     <message>
         <source>DEVICE EMERGENCY RECORD START</source>
-        <translation type="unfinished"></translation>
+        <translation>AVVIO REGISTRAZIONE DI EMERGENZA DISPOSITIVO</translation>
     </message>
     <message>
         <source>DEVICE EMERGENCY RECORD STOP</source>
-        <translation type="unfinished"></translation>
+        <translation>ARRESTO REGISTRAZIONE DI EMERGENZA DISPOSITIVO</translation>
     </message>
 </context>
 <context>
     <name>QColorMessageBox</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annulla</translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Fatto</translation>
+        <translation>Fatto</translation>
     </message>
 </context>
 <context>
     <name>QCommonTblListModel</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annulla</translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova</translation>
     </message>
 </context>
 <context>
     <name>QCommonTreeHeaderView</name>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titolo</translation>
     </message>
 </context>
 <context>
     <name>QDeviceTreeListModel</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
 </context>
 <context>
     <name>QDeviceTreeView</name>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo</translation>
     </message>
     <message>
         <source>Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC</translation>
     </message>
     <message>
         <source>Bps</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitrate</translation>
     </message>
     <message>
         <source>Fps</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione</translation>
     </message>
     <message>
         <source>Codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Codec</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione</translation>
     </message>
     <message>
         <source>Ver</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione</translation>
     </message>
 </context>
 <context>
     <name>QEventTypeTblView</name>
     <message>
         <source>NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>NOME</translation>
     </message>
     <message>
         <source>All Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti gli eventi</translation>
     </message>
 </context>
 <context>
     <name>QExportTblView</name>
     <message>
         <source>NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>NOME</translation>
     </message>
     <message>
         <source>SIZE</source>
-        <translation type="unfinished"></translation>
+        <translation>DIMENSIONE</translation>
     </message>
     <message>
         <source>PROGRESSION</source>
-        <translation type="unfinished"></translation>
+        <translation>AVANZAMENTO</translation>
     </message>
     <message>
         <source>VIEW</source>
-        <translation type="unfinished"></translation>
+        <translation>VISUALIZZA</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <source>Application already running</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;applicazione è già in esecuzione</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Telecamera</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Completato</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Non riuscito</translation>
     </message>
     <message>
         <source>Unknown Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento sconosciuto</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Sconosciuto</translation>
     </message>
     <message>
         <source>Mic</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfono</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished">Istantanea</translation>
+        <translation>Istantanea</translation>
     </message>
     <message>
         <source>Instant Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduzione istantanea</translation>
     </message>
     <message>
         <source>Ptz</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ</translation>
     </message>
     <message>
         <source>Image Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotazione immagine</translation>
     </message>
     <message>
         <source>Close Sequence Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci dalla modalità sequenza</translation>
     </message>
     <message>
         <source>Digital Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom digitale</translation>
     </message>
     <message>
         <source>Emergency Record</source>
-        <translation type="unfinished">Registrazione di emergenza</translation>
+        <translation>Registrazione di emergenza</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom avanti</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom indietro</translation>
     </message>
     <message>
         <source>Iris Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi iris</translation>
     </message>
     <message>
         <source>Iris Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri iris</translation>
     </message>
     <message>
         <source>Focus Near</source>
-        <translation type="unfinished"></translation>
+        <translation>Messa a fuoco vicino</translation>
     </message>
     <message>
         <source>Focus Far</source>
-        <translation type="unfinished"></translation>
+        <translation>Messa a fuoco lontano</translation>
     </message>
     <message>
         <source>Smart Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Messa a fuoco intelligente</translation>
     </message>
     <message>
         <source>Auto Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Messa a fuoco automatica</translation>
     </message>
     <message>
         <source>Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestisci</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom indietro</translation>
     </message>
     <message>
         <source>Fast Backward Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Riavvolgimento rapido</translation>
     </message>
     <message>
         <source>Step Backward</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotogramma precedente</translation>
     </message>
     <message>
         <source>Play/Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci/Pausa</translation>
     </message>
     <message>
         <source>Step Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotogramma successivo</translation>
     </message>
     <message>
         <source>Fast Forward Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzamento rapido</translation>
     </message>
     <message>
         <source>Move Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Vai all&apos;ora</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta</translation>
     </message>
     <message>
         <source>PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ</translation>
     </message>
     <message>
         <source>Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Popup</translation>
     </message>
     <message>
         <source>Event Spot</source>
-        <translation type="unfinished"></translation>
+        <translation>Spot evento</translation>
     </message>
     <message>
         <source>Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Trigger</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Suono</translation>
     </message>
 </context>
 <context>
     <name>QPirelCombobox</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno</translation>
     </message>
 </context>
 <context>
     <name>QPirelSearch</name>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca</translation>
     </message>
 </context>
 <context>
     <name>QSearchTblView</name>
     <message>
         <source>TIME</source>
-        <translation type="unfinished"></translation>
+        <translation>ORA</translation>
     </message>
     <message>
         <source>NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>NOME</translation>
     </message>
     <message>
         <source>DEVICE</source>
-        <translation type="unfinished"></translation>
+        <translation>DISPOSITIVO</translation>
     </message>
     <message>
         <source>EVENT</source>
-        <translation type="unfinished"></translation>
+        <translation>EVENTO</translation>
     </message>
     <message>
         <source>BILL</source>
-        <translation type="unfinished"></translation>
+        <translation>SCONTRINO</translation>
     </message>
     <message>
         <source>NO</source>
-        <translation type="unfinished"></translation>
+        <translation>N.</translation>
     </message>
     <message>
         <source>PRESET NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>NOME PRESET</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>TOUR NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>NOME TOUR</translation>
     </message>
     <message>
         <source>DURATION(S)</source>
-        <translation type="unfinished"></translation>
+        <translation>DURATA (S)</translation>
     </message>
     <message>
         <source>DATE TIME</source>
-        <translation type="unfinished"></translation>
+        <translation>DATA E ORA</translation>
     </message>
     <message>
         <source>USER</source>
-        <translation type="unfinished"></translation>
+        <translation>UTENTE</translation>
     </message>
     <message>
         <source>LOG</source>
-        <translation type="unfinished"></translation>
+        <translation>REGISTRO</translation>
     </message>
     <message>
         <source>ABOUT</source>
-        <translation type="unfinished"></translation>
+        <translation>DETTAGLI</translation>
     </message>
     <message>
         <source>ADDRESS</source>
-        <translation type="unfinished"></translation>
+        <translation>INDIRIZZO</translation>
     </message>
     <message>
         <source>EVENT OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>USCITA EVENTO</translation>
     </message>
     <message>
         <source>TARGET</source>
-        <translation type="unfinished"></translation>
+        <translation>DESTINAZIONE</translation>
     </message>
 </context>
 <context>
     <name>QuickViewDlg</name>
     <message>
         <source>Quick View</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizzazione rapida</translation>
     </message>
     <message>
         <source>High Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Flusso principale</translation>
     </message>
     <message>
         <source>Low Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Flusso secondario</translation>
     </message>
 </context>
 <context>
@@ -489,288 +489,288 @@
     <name>SELVANTAV2::DispPanel</name>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Unisci</translation>
     </message>
     <message>
         <source>Unmerge</source>
-        <translation type="unfinished"></translation>
+        <translation>Separa</translation>
     </message>
     <message>
         <source>Save Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva layout</translation>
     </message>
     <message>
         <source>Cancel Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla layout</translation>
     </message>
     <message>
         <source>The layout could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il layout.</translation>
     </message>
     <message>
         <source>You are using %1 Layout currently. Are you sure that you want to delete the selected layout?</source>
-        <translation type="unfinished"></translation>
+        <translation>Il layout %1 è attualmente in uso. Eliminare il layout selezionato?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete the selected layout?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare il layout selezionato?</translation>
     </message>
     <message>
         <source>The layout could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eliminare il layout.</translation>
     </message>
 </context>
 <context>
     <name>SELVANTAV2::EventPanel</name>
     <message>
         <source>Snap List</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenco istantanee</translation>
     </message>
     <message>
         <source>Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermo intero</translation>
     </message>
 </context>
 <context>
     <name>SELVANTAV2::LivePanel</name>
     <message>
         <source>Mic Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume microfono</translation>
     </message>
     <message>
         <source>Audio Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume audio</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished">Istantanea</translation>
+        <translation>Istantanea</translation>
     </message>
     <message>
         <source>Event Spot</source>
-        <translation type="unfinished"></translation>
+        <translation>Spot evento</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout</translation>
     </message>
     <message>
         <source>Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermo intero</translation>
     </message>
     <message>
         <source>Disconnect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnetti tutto</translation>
     </message>
     <message>
         <source>Prev Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina precedente</translation>
     </message>
     <message>
         <source>Next Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina successiva</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnetti</translation>
     </message>
     <message>
         <source>Panomorph ceiling</source>
-        <translation type="unfinished"></translation>
+        <translation>Panomorph (soffitto)</translation>
     </message>
     <message>
         <source>Panomorph wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Panomorph (parete)</translation>
     </message>
     <message>
         <source>Quad ceiling</source>
-        <translation type="unfinished"></translation>
+        <translation>Quad (soffitto)</translation>
     </message>
     <message>
         <source>Quad wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Quad (parete)</translation>
     </message>
     <message>
         <source>1 Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>1 minuto</translation>
     </message>
     <message>
         <source>2 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>2 minuti</translation>
     </message>
     <message>
         <source>3 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>3 minuti</translation>
     </message>
     <message>
         <source>5 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>5 minuti</translation>
     </message>
     <message>
         <source>10 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>10 minuti</translation>
     </message>
     <message>
         <source>30 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>30 minuti</translation>
     </message>
     <message>
         <source>60 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>60 minuti</translation>
     </message>
     <message>
         <source>0 degree</source>
-        <translation type="unfinished"></translation>
+        <translation>0 gradi</translation>
     </message>
     <message>
         <source>Clockwise 90 degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>90 gradi in senso orario</translation>
     </message>
     <message>
         <source>Clockwise 180 degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>180 gradi in senso orario</translation>
     </message>
     <message>
         <source>Counterclockwise 90 degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>90 gradi in senso antiorario</translation>
     </message>
     <message>
         <source>Counterclockwise 180 degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>180 gradi in senso antiorario</translation>
     </message>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfono</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Emergency Record</source>
-        <translation type="unfinished">Registrazione di emergenza</translation>
+        <translation>Registrazione di emergenza</translation>
     </message>
     <message>
         <source>Fisheye Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro fisheye</translation>
     </message>
     <message>
         <source>VCA Overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Sovrapposizione VCA</translation>
     </message>
     <message>
         <source>Rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Regola</translation>
     </message>
     <message>
         <source>Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggetto</translation>
     </message>
     <message>
         <source>Instant Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduzione istantanea</translation>
     </message>
     <message>
         <source>PTZ Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo PTZ</translation>
     </message>
     <message>
         <source>Image Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotazione immagine</translation>
     </message>
     <message>
         <source>Digital Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom digitale</translation>
     </message>
     <message>
         <source>Aspect Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporzioni</translation>
     </message>
     <message>
         <source>Open device web page</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri la pagina web del dispositivo</translation>
     </message>
     <message>
         <source>Close Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci da schermo intero</translation>
     </message>
     <message>
         <source>Save Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva preset</translation>
     </message>
     <message>
         <source>Go Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Vai al preset</translation>
     </message>
     <message>
         <source>Go Tour</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia tour</translation>
     </message>
     <message>
         <source>Close PTZ Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi controllo PTZ</translation>
     </message>
     <message>
         <source>Move Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Vai all&apos;ora</translation>
     </message>
     <message>
         <source>Close Instant Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi riproduzione istantanea</translation>
     </message>
     <message>
         <source>Close Digital Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi zoom digitale</translation>
     </message>
     <message>
         <source>Close Image Rotaion</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi rotazione immagine</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva con nome</translation>
     </message>
     <message>
         <source>The snapshot could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare l&apos;istantanea.</translation>
     </message>
     <message>
         <source>Are you sure you want to stop recording?</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompere la registrazione?</translation>
     </message>
 </context>
 <context>
     <name>SELVANTAV2::LogPanel</name>
     <message>
         <source>System</source>
-        <translation type="unfinished">Sistema</translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished">Dispositivo</translation>
+        <translation>Dispositivo</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished">Utente</translation>
+        <translation>Utente</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizio</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine</translation>
     </message>
     <message>
         <source>Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermo intero</translation>
     </message>
     <message>
         <source>Invalid search time </source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo di ricerca non valido </translation>
     </message>
     <message>
         <source>The activity log could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il registro attività.</translation>
     </message>
 </context>
 <context>
@@ -789,384 +789,384 @@
     </message>
     <message>
         <source>Are you sure you want to last session restore?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristinare l&apos;ultima sessione?</translation>
     </message>
 </context>
 <context>
     <name>SELVANTAV2::StatusPanel</name>
     <message>
         <source>All Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i dispositivi</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnetti</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione in corso</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione</translation>
     </message>
     <message>
         <source>Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermo intero</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva con nome</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
     <name>SELVANTAV2::TitlebarEx</name>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished">Blocca</translation>
+        <translation>Blocca</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione</translation>
     </message>
     <message>
         <source>Preference</source>
-        <translation type="unfinished">Preferenze</translation>
+        <translation>Preferenze</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished">Informazioni</translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <source>Logout</source>
-        <translation type="unfinished">Disconnetti</translation>
+        <translation>Disconnetti</translation>
     </message>
     <message>
         <source>UnLock</source>
-        <translation type="unfinished"></translation>
+        <translation>Sblocca</translation>
     </message>
     <message>
         <source>Request for logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Richiesta di disconnessione</translation>
     </message>
     <message>
         <source>Are you sure you want to logout?</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnettersi?</translation>
     </message>
 </context>
 <context>
     <name>SystemLog</name>
     <message>
         <source>SYSTEM START</source>
-        <translation type="unfinished"></translation>
+        <translation>AVVIO SISTEMA</translation>
     </message>
     <message>
         <source>SYSTEM CLOSE</source>
-        <translation type="unfinished"></translation>
+        <translation>CHIUSURA SISTEMA</translation>
     </message>
     <message>
         <source>SETUP CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>CONFIGURAZIONE MODIFICATA</translation>
     </message>
     <message>
         <source>PREFERENCE CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>PREFERENZE MODIFICATE</translation>
     </message>
     <message>
         <source>SYSTEM LOGIN</source>
-        <translation type="unfinished"></translation>
+        <translation>ACCESSO AL SISTEMA</translation>
     </message>
     <message>
         <source>SYSTEM LOGIN FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>ACCESSO AL SISTEMA NON RIUSCITO</translation>
     </message>
     <message>
         <source>SYSTEM LOGOUT</source>
-        <translation type="unfinished"></translation>
+        <translation>DISCONNESSIONE DAL SISTEMA</translation>
     </message>
     <message>
         <source>SYSTEM LOCK</source>
-        <translation type="unfinished"></translation>
+        <translation>BLOCCO SISTEMA</translation>
     </message>
     <message>
         <source>SYSTEM UNLOCK</source>
-        <translation type="unfinished"></translation>
+        <translation>SBLOCCO SISTEMA</translation>
     </message>
     <message>
         <source>SYSTEM LOCK FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>BLOCCO SISTEMA NON RIUSCITO</translation>
     </message>
 </context>
 <context>
     <name>TabBar</name>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Unisci</translation>
     </message>
     <message>
         <source>Unmerge</source>
-        <translation type="unfinished"></translation>
+        <translation>Separa</translation>
     </message>
     <message>
         <source>Save Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva layout</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annulla</translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>TabWidget</name>
     <message>
         <source>No More Live Display can be added</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aggiungere altre visualizzazioni live</translation>
     </message>
     <message>
         <source>Live %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Live %1</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduzione</translation>
     </message>
     <message>
         <source>No More Playback Display can be added</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aggiungere altre visualizzazioni di riproduzione</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <source>No More Status Display can be added</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aggiungere altre visualizzazioni di stato</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished">Registro</translation>
+        <translation>Registro</translation>
     </message>
     <message>
         <source>No More Log Display can be added</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aggiungere altre visualizzazioni del registro</translation>
     </message>
     <message>
         <source>Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappa</translation>
     </message>
     <message>
         <source>No More Map Display can be added</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aggiungere altre visualizzazioni della mappa</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventi</translation>
     </message>
     <message>
         <source>No More Event Display can be added</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aggiungere altre visualizzazioni degli eventi</translation>
     </message>
     <message>
         <source>Close Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi visualizzazione</translation>
     </message>
     <message>
         <source>Add Live</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi live</translation>
     </message>
     <message>
         <source>Add Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi riproduzione</translation>
     </message>
     <message>
         <source>Add Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi stato</translation>
     </message>
     <message>
         <source>Add Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi registro</translation>
     </message>
     <message>
         <source>Add Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi mappa</translation>
     </message>
     <message>
         <source>Add Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi eventi</translation>
     </message>
     <message>
         <source>tab close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi scheda</translation>
     </message>
 </context>
 <context>
     <name>UI::JvDeviceSourceTreeView</name>
     <message>
         <source>Device Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Connetti dispositivo</translation>
     </message>
     <message>
         <source>Device Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnetti dispositivo</translation>
     </message>
 </context>
 <context>
     <name>UI::JvDeviceTreeView</name>
     <message>
         <source>Open device web page</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri la pagina web del dispositivo</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina</translation>
     </message>
     <message>
         <source>QuickView</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizzazione rapida</translation>
     </message>
     <message>
         <source>Rename failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ridenominazione non riuscita.</translation>
     </message>
     <message>
         <source>Rename Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina dispositivo</translation>
     </message>
     <message>
         <source>Rename Success.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ridenominazione riuscita.</translation>
     </message>
 </context>
 <context>
     <name>UI::JvEventListView</name>
     <message>
         <source>Live</source>
-        <translation type="unfinished">Live</translation>
+        <translation>Live</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduzione</translation>
     </message>
     <message>
         <source>DEVICE</source>
-        <translation type="unfinished"></translation>
+        <translation>DISPOSITIVO</translation>
     </message>
     <message>
         <source>ADDRESS</source>
-        <translation type="unfinished"></translation>
+        <translation>INDIRIZZO</translation>
     </message>
     <message>
         <source>EVENT</source>
-        <translation type="unfinished"></translation>
+        <translation>EVENTO</translation>
     </message>
     <message>
         <source>EVENTOUT</source>
-        <translation type="unfinished"></translation>
+        <translation>USCITA EVENTO</translation>
     </message>
     <message>
         <source>TARGET</source>
-        <translation type="unfinished"></translation>
+        <translation>DESTINAZIONE</translation>
     </message>
     <message>
         <source>TIME</source>
-        <translation type="unfinished"></translation>
+        <translation>ORA</translation>
     </message>
 </context>
 <context>
     <name>UI::JvFavoriteTreeView</name>
     <message>
         <source>Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferiti</translation>
     </message>
     <message>
         <source>Execution</source>
-        <translation type="unfinished"></translation>
+        <translation>Esegui</translation>
     </message>
     <message>
         <source>Default Execution Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta come preferito all&apos;avvio</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Rename Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina preferito</translation>
     </message>
     <message>
         <source>Modify Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica preferito</translation>
     </message>
     <message>
         <source>Your favorite saving is completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il preferito è stato salvato.</translation>
     </message>
 </context>
 <context>
     <name>UI::JvGroupTreeView</name>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppi</translation>
     </message>
     <message>
         <source>Panel MAX.CH Over</source>
-        <translation type="unfinished"></translation>
+        <translation>Superato il numero massimo di canali del pannello</translation>
     </message>
 </context>
 <context>
     <name>UI::QAddFavoriteDialog</name>
     <message>
         <source>Add Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi preferito</translation>
     </message>
     <message>
         <source>Run as startup default</source>
-        <translation type="unfinished"></translation>
+        <translation>Esegui come predefinito all&apos;avvio</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annulla</translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Favorites are saved for the logged-in user. Please log in first.</source>
-        <translation type="unfinished"></translation>
+        <translation>I preferiti vengono salvati per l&apos;utente connesso. Effettuare prima l&apos;accesso.</translation>
     </message>
     <message>
         <source>The favorite could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il preferito.</translation>
     </message>
     <message>
         <source>The start-up default of the other favorites could not be cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile rimuovere l&apos;esecuzione predefinita all&apos;avvio dagli altri preferiti.</translation>
     </message>
 </context>
 <context>
@@ -1184,38 +1184,38 @@
     <name>UI::QJvSidePanel</name>
     <message>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivi</translation>
     </message>
     <message>
         <source>Smart Discovery</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevamento intelligente</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppo</translation>
     </message>
     <message>
         <source>Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappa</translation>
     </message>
     <message>
         <source>Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferiti</translation>
     </message>
     <message>
         <source>Add Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi preferito</translation>
     </message>
 </context>
 <context>
     <name>UI::QJvSidePanelSearch</name>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica</translation>
     </message>
 </context>
 <context>
@@ -1601,275 +1601,275 @@
     <name>UI::QPtzManageDialog</name>
     <message>
         <source>Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestisci</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset</translation>
     </message>
     <message>
         <source>Tour</source>
-        <translation type="unfinished"></translation>
+        <translation>Tour</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
     <name>UI::QRenameDialog</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annulla</translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>UI::QSaveLayoutDialog</name>
     <message>
         <source>Save Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva layout</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annulla</translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Please input name</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire un nome</translation>
     </message>
     <message>
         <source>The inputed name already exists. Please re-input name</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome inserito esiste già. Inserire un altro nome</translation>
     </message>
     <message>
         <source>warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso</translation>
     </message>
 </context>
 <context>
     <name>UI::QSavePresetDialog</name>
     <message>
         <source>Go Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Vai al preset</translation>
     </message>
     <message>
         <source>Go</source>
-        <translation type="unfinished"></translation>
+        <translation>Vai</translation>
     </message>
     <message>
         <source>Go Tour</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia tour</translation>
     </message>
     <message>
         <source>Save Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva preset</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>N.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annulla</translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>UI::QSelecteLayoutDialog</name>
     <message>
         <source>Add Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi layout</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
 </context>
 <context>
     <name>UI::QSplashDialog</name>
     <message>
         <source>Initialization...</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizializzazione...</translation>
     </message>
 </context>
 <context>
     <name>UI::QTimeJumpDialog</name>
     <message>
         <source>Move Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Vai all&apos;ora</translation>
     </message>
     <message>
         <source>Day / Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Giorno / Ora</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annulla</translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>UI::Titlebar</name>
     <message>
         <source>minimal System</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduci a icona</translation>
     </message>
     <message>
         <source>Max System</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrandisci</translation>
     </message>
     <message>
         <source>Normal Size System</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina</translation>
     </message>
     <message>
         <source>Close System</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>System Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu di sistema</translation>
     </message>
     <message>
         <source>Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>Commuta</translation>
     </message>
 </context>
 <context>
     <name>UserLog</name>
     <message>
         <source>USER LOGIN</source>
-        <translation type="unfinished"></translation>
+        <translation>ACCESSO UTENTE</translation>
     </message>
     <message>
         <source>USER LOGOUT</source>
-        <translation type="unfinished"></translation>
+        <translation>DISCONNESSIONE UTENTE</translation>
     </message>
     <message>
         <source>USER LOGIN FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>ACCESSO UTENTE NON RIUSCITO</translation>
     </message>
     <message>
         <source>SETUP DEVICE CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>CONFIGURAZIONE DISPOSITIVI MODIFICATA</translation>
     </message>
     <message>
         <source>SETUP USER CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>CONFIGURAZIONE UTENTI MODIFICATA</translation>
     </message>
     <message>
         <source>SETUP EVENT CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>CONFIGURAZIONE EVENTI MODIFICATA</translation>
     </message>
     <message>
         <source>SETUP EXPORT SUCCESS</source>
-        <translation type="unfinished"></translation>
+        <translation>ESPORTAZIONE CONFIGURAZIONE RIUSCITA</translation>
     </message>
     <message>
         <source>SETUP EXPORT FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>ESPORTAZIONE CONFIGURAZIONE NON RIUSCITA</translation>
     </message>
     <message>
         <source>SETUP IMPORT SUCCESS</source>
-        <translation type="unfinished"></translation>
+        <translation>IMPORTAZIONE CONFIGURAZIONE RIUSCITA</translation>
     </message>
     <message>
         <source>SETUP IMPORT FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>IMPORTAZIONE CONFIGURAZIONE NON RIUSCITA</translation>
     </message>
     <message>
         <source>PREFERENCE CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>PREFERENZE MODIFICATE</translation>
     </message>
     <message>
         <source>PREFERENCE SYSTEM CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>PREFERENZE DI SISTEMA MODIFICATE</translation>
     </message>
     <message>
         <source>PREFERENCE DEVICE CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>PREFERENZE DISPOSITIVI MODIFICATE</translation>
     </message>
     <message>
         <source>PREFERENCE DISPLAY CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>PREFERENZE DI VISUALIZZAZIONE MODIFICATE</translation>
     </message>
     <message>
         <source>PREFERENCE USER CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>PREFERENZE UTENTE MODIFICATE</translation>
     </message>
     <message>
         <source>PREFERENCE LOG CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>PREFERENZE DEL REGISTRO MODIFICATE</translation>
     </message>
     <message>
         <source>CUSTOM LAYOUT ADD</source>
-        <translation type="unfinished"></translation>
+        <translation>AGGIUNTA LAYOUT PERSONALIZZATO</translation>
     </message>
     <message>
         <source>CUSTOM LAYOUT DELETE</source>
-        <translation type="unfinished"></translation>
+        <translation>ELIMINAZIONE LAYOUT PERSONALIZZATO</translation>
     </message>
     <message>
         <source>CUSTOM LAYOUT MODIFY</source>
-        <translation type="unfinished"></translation>
+        <translation>MODIFICA LAYOUT PERSONALIZZATO</translation>
     </message>
     <message>
         <source>LAYOUT CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>LAYOUT MODIFICATO</translation>
     </message>
     <message>
         <source>FAVORITE ADD</source>
-        <translation type="unfinished"></translation>
+        <translation>AGGIUNTA PREFERITO</translation>
     </message>
     <message>
         <source>FAVORITE DELETE</source>
-        <translation type="unfinished"></translation>
+        <translation>ELIMINAZIONE PREFERITO</translation>
     </message>
     <message>
         <source>FAVORITE MODIFY</source>
-        <translation type="unfinished"></translation>
+        <translation>MODIFICA PREFERITO</translation>
     </message>
     <message>
         <source>FAVORITE APPLY</source>
-        <translation type="unfinished"></translation>
+        <translation>APPLICAZIONE PREFERITO</translation>
     </message>
     <message>
         <source>SMART DISCOVERY START</source>
-        <translation type="unfinished"></translation>
+        <translation>AVVIO RILEVAMENTO INTELLIGENTE</translation>
     </message>
     <message>
         <source>SMART DISCOVERY STOP</source>
-        <translation type="unfinished"></translation>
+        <translation>ARRESTO RILEVAMENTO INTELLIGENTE</translation>
     </message>
 </context>
 </TS>

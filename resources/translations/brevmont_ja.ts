@@ -5,477 +5,477 @@
     <name>Brevmont</name>
     <message>
         <source>Initialization of Data...</source>
-        <translation type="unfinished"></translation>
+        <translation>データを初期化しています...</translation>
     </message>
     <message>
         <source>Initialization of Modules...</source>
-        <translation type="unfinished"></translation>
+        <translation>モジュールを初期化しています...</translation>
     </message>
     <message>
         <source>Initialization of GUI...</source>
-        <translation type="unfinished"></translation>
+        <translation>GUIを初期化しています...</translation>
     </message>
     <message>
         <source>Initialization of Internal Process...</source>
-        <translation type="unfinished"></translation>
+        <translation>内部プロセスを初期化しています...</translation>
     </message>
     <message>
         <source>Failed to create recording file.[%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>録画ファイルを作成できませんでした。[%1]</translation>
     </message>
     <message>
         <source>Not enough space to record. You need free space of minimum 100Mbytes.[%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>録画用の空き容量が不足しています。100MB以上の空き容量が必要です。[%1]</translation>
     </message>
     <message>
         <source>Abnormally device is disconnected.[%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスが異常切断されました。[%1]</translation>
     </message>
     <message>
         <source>Emergency record is supported up to 16 channels.</source>
-        <translation type="unfinished"></translation>
+        <translation>緊急録画は最大16チャンネルまで対応しています。</translation>
     </message>
     <message>
         <source>The device is exited due to timeout.</source>
-        <translation type="unfinished"></translation>
+        <translation>タイムアウトのためデバイスが切断されました。</translation>
     </message>
     <message>
         <source>Are you sure you want to exit the program?</source>
-        <translation type="unfinished"></translation>
+        <translation>プログラムを終了してもよろしいですか?</translation>
     </message>
 </context>
 <context>
     <name>BrevmontClass</name>
     <message>
         <source>Brevmont</source>
-        <translation type="unfinished"></translation>
+        <translation>Brevmont</translation>
     </message>
 </context>
 <context>
     <name>DeviceLog</name>
     <message>
         <source>DEVICE CONNECT</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイス接続</translation>
     </message>
     <message>
         <source>DEVICE CONNECT FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイス接続失敗</translation>
     </message>
     <message>
         <source>DEVICE DISCONNECT</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイス切断</translation>
     </message>
     <message>
         <source>DEVICE LOGIN</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスログイン</translation>
     </message>
     <message>
         <source>DEVICE LOGIN FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスログイン失敗</translation>
     </message>
     <message>
         <source>DEVICE EXPORT SUCCESS</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスエクスポート成功</translation>
     </message>
     <message>
         <source>DEVICE EXPORT FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスエクスポート失敗</translation>
     </message>
     <message>
         <source>DEVICE PLAYBACK CONTROL</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイス再生制御</translation>
     </message>
     <message>
         <source>DEVICE EMERGENCY RECORD START</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイス緊急録画開始</translation>
     </message>
     <message>
         <source>DEVICE EMERGENCY RECORD STOP</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイス緊急録画停止</translation>
     </message>
 </context>
 <context>
     <name>QColorMessageBox</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">キャンセル</translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>はい</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>いいえ</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">完了</translation>
+        <translation>完了</translation>
     </message>
 </context>
 <context>
     <name>QCommonTblListModel</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">キャンセル</translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>開く</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>再試行</translation>
     </message>
 </context>
 <context>
     <name>QCommonTreeHeaderView</name>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>タイトル</translation>
     </message>
 </context>
 <context>
     <name>QDeviceTreeListModel</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>はい</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>いいえ</translation>
     </message>
 </context>
 <context>
     <name>QDeviceTreeView</name>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>モデル</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>アドレス</translation>
     </message>
     <message>
         <source>Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC</translation>
     </message>
     <message>
         <source>Bps</source>
-        <translation type="unfinished"></translation>
+        <translation>ビットレート</translation>
     </message>
     <message>
         <source>Fps</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>解像度</translation>
     </message>
     <message>
         <source>Codec</source>
-        <translation type="unfinished"></translation>
+        <translation>コーデック</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>録画</translation>
     </message>
     <message>
         <source>Ver</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン</translation>
     </message>
 </context>
 <context>
     <name>QEventTypeTblView</name>
     <message>
         <source>NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <source>All Event</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのイベント</translation>
     </message>
 </context>
 <context>
     <name>QExportTblView</name>
     <message>
         <source>NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <source>SIZE</source>
-        <translation type="unfinished"></translation>
+        <translation>サイズ</translation>
     </message>
     <message>
         <source>PROGRESSION</source>
-        <translation type="unfinished"></translation>
+        <translation>進捗</translation>
     </message>
     <message>
         <source>VIEW</source>
-        <translation type="unfinished"></translation>
+        <translation>表示</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>Application already running</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリケーションは既に実行中です</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラ</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>失敗</translation>
     </message>
     <message>
         <source>Unknown Event</source>
-        <translation type="unfinished"></translation>
+        <translation>不明なイベント</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>不明</translation>
     </message>
     <message>
         <source>Mic</source>
-        <translation type="unfinished"></translation>
+        <translation>マイク</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオ</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished">スナップショット</translation>
+        <translation>スナップショット</translation>
     </message>
     <message>
         <source>Instant Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>インスタント再生</translation>
     </message>
     <message>
         <source>Ptz</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ</translation>
     </message>
     <message>
         <source>Image Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>画像回転</translation>
     </message>
     <message>
         <source>Close Sequence Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>シーケンスモードを終了</translation>
     </message>
     <message>
         <source>Digital Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>デジタルズーム</translation>
     </message>
     <message>
         <source>Emergency Record</source>
-        <translation type="unfinished">緊急録画</translation>
+        <translation>緊急録画</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>ズームイン</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>ズームアウト</translation>
     </message>
     <message>
         <source>Iris Close</source>
-        <translation type="unfinished"></translation>
+        <translation>アイリスを閉じる</translation>
     </message>
     <message>
         <source>Iris Open</source>
-        <translation type="unfinished"></translation>
+        <translation>アイリスを開く</translation>
     </message>
     <message>
         <source>Focus Near</source>
-        <translation type="unfinished"></translation>
+        <translation>フォーカス(近)</translation>
     </message>
     <message>
         <source>Focus Far</source>
-        <translation type="unfinished"></translation>
+        <translation>フォーカス(遠)</translation>
     </message>
     <message>
         <source>Smart Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>スマートフォーカス</translation>
     </message>
     <message>
         <source>Auto Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>オートフォーカス</translation>
     </message>
     <message>
         <source>Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>管理</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>ズームアウト</translation>
     </message>
     <message>
         <source>Fast Backward Play</source>
-        <translation type="unfinished"></translation>
+        <translation>早戻し再生</translation>
     </message>
     <message>
         <source>Step Backward</source>
-        <translation type="unfinished"></translation>
+        <translation>コマ戻し</translation>
     </message>
     <message>
         <source>Play/Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>再生/一時停止</translation>
     </message>
     <message>
         <source>Step Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>コマ送り</translation>
     </message>
     <message>
         <source>Fast Forward Play</source>
-        <translation type="unfinished"></translation>
+        <translation>早送り再生</translation>
     </message>
     <message>
         <source>Move Time</source>
-        <translation type="unfinished"></translation>
+        <translation>時刻へ移動</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポート</translation>
     </message>
     <message>
         <source>PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ</translation>
     </message>
     <message>
         <source>Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>ポップアップ</translation>
     </message>
     <message>
         <source>Event Spot</source>
-        <translation type="unfinished"></translation>
+        <translation>イベントスポット</translation>
     </message>
     <message>
         <source>Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>トリガー</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>サウンド</translation>
     </message>
 </context>
 <context>
     <name>QPirelCombobox</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>なし</translation>
     </message>
 </context>
 <context>
     <name>QPirelSearch</name>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>検索</translation>
     </message>
 </context>
 <context>
     <name>QSearchTblView</name>
     <message>
         <source>TIME</source>
-        <translation type="unfinished"></translation>
+        <translation>時刻</translation>
     </message>
     <message>
         <source>NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <source>DEVICE</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイス</translation>
     </message>
     <message>
         <source>EVENT</source>
-        <translation type="unfinished"></translation>
+        <translation>イベント</translation>
     </message>
     <message>
         <source>BILL</source>
-        <translation type="unfinished"></translation>
+        <translation>レシート</translation>
     </message>
     <message>
         <source>NO</source>
-        <translation type="unfinished"></translation>
+        <translation>番号</translation>
     </message>
     <message>
         <source>PRESET NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>プリセット名</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>TOUR NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>ツアー名</translation>
     </message>
     <message>
         <source>DURATION(S)</source>
-        <translation type="unfinished"></translation>
+        <translation>時間(秒)</translation>
     </message>
     <message>
         <source>DATE TIME</source>
-        <translation type="unfinished"></translation>
+        <translation>日時</translation>
     </message>
     <message>
         <source>USER</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー</translation>
     </message>
     <message>
         <source>LOG</source>
-        <translation type="unfinished"></translation>
+        <translation>ログ</translation>
     </message>
     <message>
         <source>ABOUT</source>
-        <translation type="unfinished"></translation>
+        <translation>詳細</translation>
     </message>
     <message>
         <source>ADDRESS</source>
-        <translation type="unfinished"></translation>
+        <translation>アドレス</translation>
     </message>
     <message>
         <source>EVENT OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>イベント出力</translation>
     </message>
     <message>
         <source>TARGET</source>
-        <translation type="unfinished"></translation>
+        <translation>対象</translation>
     </message>
 </context>
 <context>
     <name>QuickViewDlg</name>
     <message>
         <source>Quick View</source>
-        <translation type="unfinished"></translation>
+        <translation>クイックビュー</translation>
     </message>
     <message>
         <source>High Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>メインストリーム</translation>
     </message>
     <message>
         <source>Low Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>サブストリーム</translation>
     </message>
 </context>
 <context>
@@ -489,288 +489,288 @@
     <name>SELVANTAV2::DispPanel</name>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>結合</translation>
     </message>
     <message>
         <source>Unmerge</source>
-        <translation type="unfinished"></translation>
+        <translation>結合解除</translation>
     </message>
     <message>
         <source>Save Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>レイアウトを保存</translation>
     </message>
     <message>
         <source>Cancel Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>レイアウトを取り消し</translation>
     </message>
     <message>
         <source>The layout could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>レイアウトを保存できませんでした。</translation>
     </message>
     <message>
         <source>You are using %1 Layout currently. Are you sure that you want to delete the selected layout?</source>
-        <translation type="unfinished"></translation>
+        <translation>現在 %1 レイアウトを使用しています。選択したレイアウトを削除してもよろしいですか?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete the selected layout?</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したレイアウトを削除してもよろしいですか?</translation>
     </message>
     <message>
         <source>The layout could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>レイアウトを削除できませんでした。</translation>
     </message>
 </context>
 <context>
     <name>SELVANTAV2::EventPanel</name>
     <message>
         <source>Snap List</source>
-        <translation type="unfinished"></translation>
+        <translation>スナップショット一覧</translation>
     </message>
     <message>
         <source>Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>全画面表示</translation>
     </message>
 </context>
 <context>
     <name>SELVANTAV2::LivePanel</name>
     <message>
         <source>Mic Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>マイク音量</translation>
     </message>
     <message>
         <source>Audio Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオ音量</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished">スナップショット</translation>
+        <translation>スナップショット</translation>
     </message>
     <message>
         <source>Event Spot</source>
-        <translation type="unfinished"></translation>
+        <translation>イベントスポット</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>レイアウト</translation>
     </message>
     <message>
         <source>Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>全画面表示</translation>
     </message>
     <message>
         <source>Disconnect All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて切断</translation>
     </message>
     <message>
         <source>Prev Page</source>
-        <translation type="unfinished"></translation>
+        <translation>前のページ</translation>
     </message>
     <message>
         <source>Next Page</source>
-        <translation type="unfinished"></translation>
+        <translation>次のページ</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>切断</translation>
     </message>
     <message>
         <source>Panomorph ceiling</source>
-        <translation type="unfinished"></translation>
+        <translation>Panomorph(天井)</translation>
     </message>
     <message>
         <source>Panomorph wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Panomorph(壁)</translation>
     </message>
     <message>
         <source>Quad ceiling</source>
-        <translation type="unfinished"></translation>
+        <translation>クアッド(天井)</translation>
     </message>
     <message>
         <source>Quad wall</source>
-        <translation type="unfinished"></translation>
+        <translation>クアッド(壁)</translation>
     </message>
     <message>
         <source>1 Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>1分</translation>
     </message>
     <message>
         <source>2 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>2分</translation>
     </message>
     <message>
         <source>3 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>3分</translation>
     </message>
     <message>
         <source>5 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>5分</translation>
     </message>
     <message>
         <source>10 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>10分</translation>
     </message>
     <message>
         <source>30 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>30分</translation>
     </message>
     <message>
         <source>60 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>60分</translation>
     </message>
     <message>
         <source>0 degree</source>
-        <translation type="unfinished"></translation>
+        <translation>0度</translation>
     </message>
     <message>
         <source>Clockwise 90 degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>時計回りに90度</translation>
     </message>
     <message>
         <source>Clockwise 180 degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>時計回りに180度</translation>
     </message>
     <message>
         <source>Counterclockwise 90 degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>反時計回りに90度</translation>
     </message>
     <message>
         <source>Counterclockwise 180 degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>反時計回りに180度</translation>
     </message>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>マイク</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオ</translation>
     </message>
     <message>
         <source>Emergency Record</source>
-        <translation type="unfinished">緊急録画</translation>
+        <translation>緊急録画</translation>
     </message>
     <message>
         <source>Fisheye Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>魚眼フィルター</translation>
     </message>
     <message>
         <source>VCA Overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>VCAオーバーレイ</translation>
     </message>
     <message>
         <source>Rule</source>
-        <translation type="unfinished"></translation>
+        <translation>ルール</translation>
     </message>
     <message>
         <source>Object</source>
-        <translation type="unfinished"></translation>
+        <translation>オブジェクト</translation>
     </message>
     <message>
         <source>Instant Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>インスタント再生</translation>
     </message>
     <message>
         <source>PTZ Control</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ制御</translation>
     </message>
     <message>
         <source>Image Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>画像回転</translation>
     </message>
     <message>
         <source>Digital Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>デジタルズーム</translation>
     </message>
     <message>
         <source>Aspect Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>アスペクト比</translation>
     </message>
     <message>
         <source>Open device web page</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスのWebページを開く</translation>
     </message>
     <message>
         <source>Close Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>全画面表示を終了</translation>
     </message>
     <message>
         <source>Save Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>プリセットを保存</translation>
     </message>
     <message>
         <source>Go Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>プリセットへ移動</translation>
     </message>
     <message>
         <source>Go Tour</source>
-        <translation type="unfinished"></translation>
+        <translation>ツアーを実行</translation>
     </message>
     <message>
         <source>Close PTZ Control</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ制御を閉じる</translation>
     </message>
     <message>
         <source>Move Time</source>
-        <translation type="unfinished"></translation>
+        <translation>時刻へ移動</translation>
     </message>
     <message>
         <source>Close Instant Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>インスタント再生を閉じる</translation>
     </message>
     <message>
         <source>Close Digital Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>デジタルズームを閉じる</translation>
     </message>
     <message>
         <source>Close Image Rotaion</source>
-        <translation type="unfinished"></translation>
+        <translation>画像回転を閉じる</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を付けて保存</translation>
     </message>
     <message>
         <source>The snapshot could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>スナップショットを保存できませんでした。</translation>
     </message>
     <message>
         <source>Are you sure you want to stop recording?</source>
-        <translation type="unfinished"></translation>
+        <translation>録画を停止してもよろしいですか?</translation>
     </message>
 </context>
 <context>
     <name>SELVANTAV2::LogPanel</name>
     <message>
         <source>System</source>
-        <translation type="unfinished">システム</translation>
+        <translation>システム</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished">デバイス</translation>
+        <translation>デバイス</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished">ユーザー</translation>
+        <translation>ユーザー</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>開始</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>終了</translation>
     </message>
     <message>
         <source>Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>全画面表示</translation>
     </message>
     <message>
         <source>Invalid search time </source>
-        <translation type="unfinished"></translation>
+        <translation>検索時間が無効です </translation>
     </message>
     <message>
         <source>The activity log could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>操作ログを読み込めませんでした。</translation>
     </message>
 </context>
 <context>
@@ -789,384 +789,384 @@
     </message>
     <message>
         <source>Are you sure you want to last session restore?</source>
-        <translation type="unfinished"></translation>
+        <translation>前回のセッションを復元してもよろしいですか?</translation>
     </message>
 </context>
 <context>
     <name>SELVANTAV2::StatusPanel</name>
     <message>
         <source>All Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのデバイス</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>切断</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>接続中</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>録画中</translation>
     </message>
     <message>
         <source>Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>全画面表示</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を付けて保存</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル「%1」を書き込めませんでした。</translation>
     </message>
 </context>
 <context>
     <name>SELVANTAV2::TitlebarEx</name>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>ログイン</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished">ロック</translation>
+        <translation>ロック</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Preference</source>
-        <translation type="unfinished">環境設定</translation>
+        <translation>環境設定</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished">バージョン情報</translation>
+        <translation>バージョン情報</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>終了</translation>
     </message>
     <message>
         <source>Logout</source>
-        <translation type="unfinished">ログアウト</translation>
+        <translation>ログアウト</translation>
     </message>
     <message>
         <source>UnLock</source>
-        <translation type="unfinished"></translation>
+        <translation>ロック解除</translation>
     </message>
     <message>
         <source>Request for logout</source>
-        <translation type="unfinished"></translation>
+        <translation>ログアウトの確認</translation>
     </message>
     <message>
         <source>Are you sure you want to logout?</source>
-        <translation type="unfinished"></translation>
+        <translation>ログアウトしてもよろしいですか?</translation>
     </message>
 </context>
 <context>
     <name>SystemLog</name>
     <message>
         <source>SYSTEM START</source>
-        <translation type="unfinished"></translation>
+        <translation>システム起動</translation>
     </message>
     <message>
         <source>SYSTEM CLOSE</source>
-        <translation type="unfinished"></translation>
+        <translation>システム終了</translation>
     </message>
     <message>
         <source>SETUP CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>設定変更</translation>
     </message>
     <message>
         <source>PREFERENCE CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>環境設定変更</translation>
     </message>
     <message>
         <source>SYSTEM LOGIN</source>
-        <translation type="unfinished"></translation>
+        <translation>システムログイン</translation>
     </message>
     <message>
         <source>SYSTEM LOGIN FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>システムログイン失敗</translation>
     </message>
     <message>
         <source>SYSTEM LOGOUT</source>
-        <translation type="unfinished"></translation>
+        <translation>システムログアウト</translation>
     </message>
     <message>
         <source>SYSTEM LOCK</source>
-        <translation type="unfinished"></translation>
+        <translation>システムロック</translation>
     </message>
     <message>
         <source>SYSTEM UNLOCK</source>
-        <translation type="unfinished"></translation>
+        <translation>システムロック解除</translation>
     </message>
     <message>
         <source>SYSTEM LOCK FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>システムロック失敗</translation>
     </message>
 </context>
 <context>
     <name>TabBar</name>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>結合</translation>
     </message>
     <message>
         <source>Unmerge</source>
-        <translation type="unfinished"></translation>
+        <translation>結合解除</translation>
     </message>
     <message>
         <source>Save Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>レイアウトを保存</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">キャンセル</translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
     <name>TabWidget</name>
     <message>
         <source>No More Live Display can be added</source>
-        <translation type="unfinished"></translation>
+        <translation>これ以上ライブ画面を追加できません</translation>
     </message>
     <message>
         <source>Live %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ライブ %1</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>再生</translation>
     </message>
     <message>
         <source>No More Playback Display can be added</source>
-        <translation type="unfinished"></translation>
+        <translation>これ以上再生画面を追加できません</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>ステータス</translation>
     </message>
     <message>
         <source>No More Status Display can be added</source>
-        <translation type="unfinished"></translation>
+        <translation>これ以上ステータス画面を追加できません</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished">ログ</translation>
+        <translation>ログ</translation>
     </message>
     <message>
         <source>No More Log Display can be added</source>
-        <translation type="unfinished"></translation>
+        <translation>これ以上ログ画面を追加できません</translation>
     </message>
     <message>
         <source>Map</source>
-        <translation type="unfinished"></translation>
+        <translation>マップ</translation>
     </message>
     <message>
         <source>No More Map Display can be added</source>
-        <translation type="unfinished"></translation>
+        <translation>これ以上マップ画面を追加できません</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>イベント</translation>
     </message>
     <message>
         <source>No More Event Display can be added</source>
-        <translation type="unfinished"></translation>
+        <translation>これ以上イベント画面を追加できません</translation>
     </message>
     <message>
         <source>Close Display</source>
-        <translation type="unfinished"></translation>
+        <translation>画面を閉じる</translation>
     </message>
     <message>
         <source>Add Live</source>
-        <translation type="unfinished"></translation>
+        <translation>ライブを追加</translation>
     </message>
     <message>
         <source>Add Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>再生を追加</translation>
     </message>
     <message>
         <source>Add Status</source>
-        <translation type="unfinished"></translation>
+        <translation>ステータスを追加</translation>
     </message>
     <message>
         <source>Add Log</source>
-        <translation type="unfinished"></translation>
+        <translation>ログを追加</translation>
     </message>
     <message>
         <source>Add Map</source>
-        <translation type="unfinished"></translation>
+        <translation>マップを追加</translation>
     </message>
     <message>
         <source>Add Event</source>
-        <translation type="unfinished"></translation>
+        <translation>イベントを追加</translation>
     </message>
     <message>
         <source>tab close</source>
-        <translation type="unfinished"></translation>
+        <translation>タブを閉じる</translation>
     </message>
 </context>
 <context>
     <name>UI::JvDeviceSourceTreeView</name>
     <message>
         <source>Device Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスを接続</translation>
     </message>
     <message>
         <source>Device Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスを切断</translation>
     </message>
 </context>
 <context>
     <name>UI::JvDeviceTreeView</name>
     <message>
         <source>Open device web page</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスのWebページを開く</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>名前の変更</translation>
     </message>
     <message>
         <source>QuickView</source>
-        <translation type="unfinished"></translation>
+        <translation>クイックビュー</translation>
     </message>
     <message>
         <source>Rename failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を変更できませんでした。</translation>
     </message>
     <message>
         <source>Rename Device</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイス名の変更</translation>
     </message>
     <message>
         <source>Rename Success.</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を変更しました。</translation>
     </message>
 </context>
 <context>
     <name>UI::JvEventListView</name>
     <message>
         <source>Live</source>
-        <translation type="unfinished">ライブ</translation>
+        <translation>ライブ</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>再生</translation>
     </message>
     <message>
         <source>DEVICE</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイス</translation>
     </message>
     <message>
         <source>ADDRESS</source>
-        <translation type="unfinished"></translation>
+        <translation>アドレス</translation>
     </message>
     <message>
         <source>EVENT</source>
-        <translation type="unfinished"></translation>
+        <translation>イベント</translation>
     </message>
     <message>
         <source>EVENTOUT</source>
-        <translation type="unfinished"></translation>
+        <translation>イベント出力</translation>
     </message>
     <message>
         <source>TARGET</source>
-        <translation type="unfinished"></translation>
+        <translation>対象</translation>
     </message>
     <message>
         <source>TIME</source>
-        <translation type="unfinished"></translation>
+        <translation>時刻</translation>
     </message>
 </context>
 <context>
     <name>UI::JvFavoriteTreeView</name>
     <message>
         <source>Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>お気に入り</translation>
     </message>
     <message>
         <source>Execution</source>
-        <translation type="unfinished"></translation>
+        <translation>実行</translation>
     </message>
     <message>
         <source>Default Execution Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>起動時の既定に設定</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>名前の変更</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>Rename Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>お気に入りの名前の変更</translation>
     </message>
     <message>
         <source>Modify Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>お気に入りの編集</translation>
     </message>
     <message>
         <source>Your favorite saving is completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>お気に入りを保存しました。</translation>
     </message>
 </context>
 <context>
     <name>UI::JvGroupTreeView</name>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>グループ</translation>
     </message>
     <message>
         <source>Panel MAX.CH Over</source>
-        <translation type="unfinished"></translation>
+        <translation>パネルの最大チャンネル数を超えています</translation>
     </message>
 </context>
 <context>
     <name>UI::QAddFavoriteDialog</name>
     <message>
         <source>Add Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>お気に入りに追加</translation>
     </message>
     <message>
         <source>Run as startup default</source>
-        <translation type="unfinished"></translation>
+        <translation>起動時に既定で実行</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">キャンセル</translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Favorites are saved for the logged-in user. Please log in first.</source>
-        <translation type="unfinished"></translation>
+        <translation>お気に入りはログイン中のユーザーごとに保存されます。先にログインしてください。</translation>
     </message>
     <message>
         <source>The favorite could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>お気に入りを保存できませんでした。</translation>
     </message>
     <message>
         <source>The start-up default of the other favorites could not be cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>他のお気に入りの起動時の既定設定を解除できませんでした。</translation>
     </message>
 </context>
 <context>
@@ -1184,38 +1184,38 @@
     <name>UI::QJvSidePanel</name>
     <message>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイス</translation>
     </message>
     <message>
         <source>Smart Discovery</source>
-        <translation type="unfinished"></translation>
+        <translation>スマート検出</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>グループ</translation>
     </message>
     <message>
         <source>Map</source>
-        <translation type="unfinished"></translation>
+        <translation>マップ</translation>
     </message>
     <message>
         <source>Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>お気に入り</translation>
     </message>
     <message>
         <source>Add Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>お気に入りに追加</translation>
     </message>
 </context>
 <context>
     <name>UI::QJvSidePanelSearch</name>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>検索</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>編集</translation>
     </message>
 </context>
 <context>
@@ -1601,275 +1601,275 @@
     <name>UI::QPtzManageDialog</name>
     <message>
         <source>Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>管理</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>プリセット</translation>
     </message>
     <message>
         <source>Tour</source>
-        <translation type="unfinished"></translation>
+        <translation>ツアー</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
     <name>UI::QRenameDialog</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">キャンセル</translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
     <name>UI::QSaveLayoutDialog</name>
     <message>
         <source>Save Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>レイアウトを保存</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">キャンセル</translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Please input name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を入力してください</translation>
     </message>
     <message>
         <source>The inputed name already exists. Please re-input name</source>
-        <translation type="unfinished"></translation>
+        <translation>入力した名前は既に存在します。別の名前を入力してください</translation>
     </message>
     <message>
         <source>warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
 </context>
 <context>
     <name>UI::QSavePresetDialog</name>
     <message>
         <source>Go Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>プリセットへ移動</translation>
     </message>
     <message>
         <source>Go</source>
-        <translation type="unfinished"></translation>
+        <translation>移動</translation>
     </message>
     <message>
         <source>Go Tour</source>
-        <translation type="unfinished"></translation>
+        <translation>ツアーを実行</translation>
     </message>
     <message>
         <source>Save Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>プリセットを保存</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>番号</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">キャンセル</translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
     <name>UI::QSelecteLayoutDialog</name>
     <message>
         <source>Add Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>レイアウトを追加</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>編集</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
 </context>
 <context>
     <name>UI::QSplashDialog</name>
     <message>
         <source>Initialization...</source>
-        <translation type="unfinished"></translation>
+        <translation>初期化しています...</translation>
     </message>
 </context>
 <context>
     <name>UI::QTimeJumpDialog</name>
     <message>
         <source>Move Time</source>
-        <translation type="unfinished"></translation>
+        <translation>時刻へ移動</translation>
     </message>
     <message>
         <source>Day / Time</source>
-        <translation type="unfinished"></translation>
+        <translation>日付 / 時刻</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>適用</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">キャンセル</translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
     <name>UI::Titlebar</name>
     <message>
         <source>minimal System</source>
-        <translation type="unfinished"></translation>
+        <translation>最小化</translation>
     </message>
     <message>
         <source>Max System</source>
-        <translation type="unfinished"></translation>
+        <translation>最大化</translation>
     </message>
     <message>
         <source>Normal Size System</source>
-        <translation type="unfinished"></translation>
+        <translation>元のサイズに戻す</translation>
     </message>
     <message>
         <source>Close System</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>System Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>システムメニュー</translation>
     </message>
     <message>
         <source>Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>切り替え</translation>
     </message>
 </context>
 <context>
     <name>UserLog</name>
     <message>
         <source>USER LOGIN</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザーログイン</translation>
     </message>
     <message>
         <source>USER LOGOUT</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザーログアウト</translation>
     </message>
     <message>
         <source>USER LOGIN FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザーログイン失敗</translation>
     </message>
     <message>
         <source>SETUP DEVICE CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイス設定変更</translation>
     </message>
     <message>
         <source>SETUP USER CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー設定変更</translation>
     </message>
     <message>
         <source>SETUP EVENT CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>イベント設定変更</translation>
     </message>
     <message>
         <source>SETUP EXPORT SUCCESS</source>
-        <translation type="unfinished"></translation>
+        <translation>設定エクスポート成功</translation>
     </message>
     <message>
         <source>SETUP EXPORT FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>設定エクスポート失敗</translation>
     </message>
     <message>
         <source>SETUP IMPORT SUCCESS</source>
-        <translation type="unfinished"></translation>
+        <translation>設定インポート成功</translation>
     </message>
     <message>
         <source>SETUP IMPORT FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>設定インポート失敗</translation>
     </message>
     <message>
         <source>PREFERENCE CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>環境設定変更</translation>
     </message>
     <message>
         <source>PREFERENCE SYSTEM CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>システム環境設定変更</translation>
     </message>
     <message>
         <source>PREFERENCE DEVICE CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイス環境設定変更</translation>
     </message>
     <message>
         <source>PREFERENCE DISPLAY CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>表示環境設定変更</translation>
     </message>
     <message>
         <source>PREFERENCE USER CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー環境設定変更</translation>
     </message>
     <message>
         <source>PREFERENCE LOG CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>ログ環境設定変更</translation>
     </message>
     <message>
         <source>CUSTOM LAYOUT ADD</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタムレイアウト追加</translation>
     </message>
     <message>
         <source>CUSTOM LAYOUT DELETE</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタムレイアウト削除</translation>
     </message>
     <message>
         <source>CUSTOM LAYOUT MODIFY</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタムレイアウト変更</translation>
     </message>
     <message>
         <source>LAYOUT CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>レイアウト変更</translation>
     </message>
     <message>
         <source>FAVORITE ADD</source>
-        <translation type="unfinished"></translation>
+        <translation>お気に入り追加</translation>
     </message>
     <message>
         <source>FAVORITE DELETE</source>
-        <translation type="unfinished"></translation>
+        <translation>お気に入り削除</translation>
     </message>
     <message>
         <source>FAVORITE MODIFY</source>
-        <translation type="unfinished"></translation>
+        <translation>お気に入り変更</translation>
     </message>
     <message>
         <source>FAVORITE APPLY</source>
-        <translation type="unfinished"></translation>
+        <translation>お気に入り適用</translation>
     </message>
     <message>
         <source>SMART DISCOVERY START</source>
-        <translation type="unfinished"></translation>
+        <translation>スマート検出開始</translation>
     </message>
     <message>
         <source>SMART DISCOVERY STOP</source>
-        <translation type="unfinished"></translation>
+        <translation>スマート検出停止</translation>
     </message>
 </context>
 </TS>

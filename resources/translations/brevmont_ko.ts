@@ -5,477 +5,477 @@
     <name>Brevmont</name>
     <message>
         <source>Initialization of Data...</source>
-        <translation type="unfinished"></translation>
+        <translation>데이터 초기화 중...</translation>
     </message>
     <message>
         <source>Initialization of Modules...</source>
-        <translation type="unfinished"></translation>
+        <translation>모듈 초기화 중...</translation>
     </message>
     <message>
         <source>Initialization of GUI...</source>
-        <translation type="unfinished"></translation>
+        <translation>GUI 초기화 중...</translation>
     </message>
     <message>
         <source>Initialization of Internal Process...</source>
-        <translation type="unfinished"></translation>
+        <translation>내부 프로세스 초기화 중...</translation>
     </message>
     <message>
         <source>Failed to create recording file.[%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>녹화 파일을 만들 수 없습니다.[%1]</translation>
     </message>
     <message>
         <source>Not enough space to record. You need free space of minimum 100Mbytes.[%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>녹화할 공간이 부족합니다. 최소 100MB의 여유 공간이 필요합니다.[%1]</translation>
     </message>
     <message>
         <source>Abnormally device is disconnected.[%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 연결이 비정상적으로 끊어졌습니다.[%1]</translation>
     </message>
     <message>
         <source>Emergency record is supported up to 16 channels.</source>
-        <translation type="unfinished"></translation>
+        <translation>긴급 녹화는 최대 16채널까지 지원됩니다.</translation>
     </message>
     <message>
         <source>The device is exited due to timeout.</source>
-        <translation type="unfinished"></translation>
+        <translation>시간 초과로 장치 연결이 종료되었습니다.</translation>
     </message>
     <message>
         <source>Are you sure you want to exit the program?</source>
-        <translation type="unfinished"></translation>
+        <translation>프로그램을 종료하시겠습니까?</translation>
     </message>
 </context>
 <context>
     <name>BrevmontClass</name>
     <message>
         <source>Brevmont</source>
-        <translation type="unfinished"></translation>
+        <translation>Brevmont</translation>
     </message>
 </context>
 <context>
     <name>DeviceLog</name>
     <message>
         <source>DEVICE CONNECT</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 연결</translation>
     </message>
     <message>
         <source>DEVICE CONNECT FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 연결 실패</translation>
     </message>
     <message>
         <source>DEVICE DISCONNECT</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 연결 해제</translation>
     </message>
     <message>
         <source>DEVICE LOGIN</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 로그인</translation>
     </message>
     <message>
         <source>DEVICE LOGIN FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 로그인 실패</translation>
     </message>
     <message>
         <source>DEVICE EXPORT SUCCESS</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 내보내기 성공</translation>
     </message>
     <message>
         <source>DEVICE EXPORT FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 내보내기 실패</translation>
     </message>
     <message>
         <source>DEVICE PLAYBACK CONTROL</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 재생 제어</translation>
     </message>
     <message>
         <source>DEVICE EMERGENCY RECORD START</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 긴급 녹화 시작</translation>
     </message>
     <message>
         <source>DEVICE EMERGENCY RECORD STOP</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 긴급 녹화 중지</translation>
     </message>
 </context>
 <context>
     <name>QColorMessageBox</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">확인</translation>
+        <translation>확인</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">취소</translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>예</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>아니요</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">완료</translation>
+        <translation>완료</translation>
     </message>
 </context>
 <context>
     <name>QCommonTblListModel</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">취소</translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>열기</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 시도</translation>
     </message>
 </context>
 <context>
     <name>QCommonTreeHeaderView</name>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>제목</translation>
     </message>
 </context>
 <context>
     <name>QDeviceTreeListModel</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>예</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>아니요</translation>
     </message>
 </context>
 <context>
     <name>QDeviceTreeView</name>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>모델</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>이름</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>주소</translation>
     </message>
     <message>
         <source>Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC</translation>
     </message>
     <message>
         <source>Bps</source>
-        <translation type="unfinished"></translation>
+        <translation>비트레이트</translation>
     </message>
     <message>
         <source>Fps</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>해상도</translation>
     </message>
     <message>
         <source>Codec</source>
-        <translation type="unfinished"></translation>
+        <translation>코덱</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>녹화</translation>
     </message>
     <message>
         <source>Ver</source>
-        <translation type="unfinished"></translation>
+        <translation>버전</translation>
     </message>
 </context>
 <context>
     <name>QEventTypeTblView</name>
     <message>
         <source>NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>이름</translation>
     </message>
     <message>
         <source>All Event</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 이벤트</translation>
     </message>
 </context>
 <context>
     <name>QExportTblView</name>
     <message>
         <source>NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>이름</translation>
     </message>
     <message>
         <source>SIZE</source>
-        <translation type="unfinished"></translation>
+        <translation>크기</translation>
     </message>
     <message>
         <source>PROGRESSION</source>
-        <translation type="unfinished"></translation>
+        <translation>진행률</translation>
     </message>
     <message>
         <source>VIEW</source>
-        <translation type="unfinished"></translation>
+        <translation>보기</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>warning</source>
-        <translation type="unfinished"></translation>
+        <translation>경고</translation>
     </message>
     <message>
         <source>Application already running</source>
-        <translation type="unfinished"></translation>
+        <translation>애플리케이션이 이미 실행 중입니다</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>완료</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>실패</translation>
     </message>
     <message>
         <source>Unknown Event</source>
-        <translation type="unfinished"></translation>
+        <translation>알 수 없는 이벤트</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>알 수 없음</translation>
     </message>
     <message>
         <source>Mic</source>
-        <translation type="unfinished"></translation>
+        <translation>마이크</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished">스냅샷</translation>
+        <translation>스냅샷</translation>
     </message>
     <message>
         <source>Instant Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>즉시 재생</translation>
     </message>
     <message>
         <source>Ptz</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ</translation>
     </message>
     <message>
         <source>Image Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>영상 회전</translation>
     </message>
     <message>
         <source>Close Sequence Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>시퀀스 모드 닫기</translation>
     </message>
     <message>
         <source>Digital Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>디지털 줌</translation>
     </message>
     <message>
         <source>Emergency Record</source>
-        <translation type="unfinished">긴급 녹화</translation>
+        <translation>긴급 녹화</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>줌 인</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>줌 아웃</translation>
     </message>
     <message>
         <source>Iris Close</source>
-        <translation type="unfinished"></translation>
+        <translation>조리개 닫기</translation>
     </message>
     <message>
         <source>Iris Open</source>
-        <translation type="unfinished"></translation>
+        <translation>조리개 열기</translation>
     </message>
     <message>
         <source>Focus Near</source>
-        <translation type="unfinished"></translation>
+        <translation>초점 가까이</translation>
     </message>
     <message>
         <source>Focus Far</source>
-        <translation type="unfinished"></translation>
+        <translation>초점 멀리</translation>
     </message>
     <message>
         <source>Smart Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>스마트 포커스</translation>
     </message>
     <message>
         <source>Auto Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>자동 초점</translation>
     </message>
     <message>
         <source>Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>관리</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>줌 아웃</translation>
     </message>
     <message>
         <source>Fast Backward Play</source>
-        <translation type="unfinished"></translation>
+        <translation>빠른 역방향 재생</translation>
     </message>
     <message>
         <source>Step Backward</source>
-        <translation type="unfinished"></translation>
+        <translation>한 프레임 뒤로</translation>
     </message>
     <message>
         <source>Play/Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>재생/일시 정지</translation>
     </message>
     <message>
         <source>Step Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>한 프레임 앞으로</translation>
     </message>
     <message>
         <source>Fast Forward Play</source>
-        <translation type="unfinished"></translation>
+        <translation>빠른 정방향 재생</translation>
     </message>
     <message>
         <source>Move Time</source>
-        <translation type="unfinished"></translation>
+        <translation>시간 이동</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>내보내기</translation>
     </message>
     <message>
         <source>PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ</translation>
     </message>
     <message>
         <source>Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>팝업</translation>
     </message>
     <message>
         <source>Event Spot</source>
-        <translation type="unfinished"></translation>
+        <translation>이벤트 스팟</translation>
     </message>
     <message>
         <source>Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>트리거</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>소리</translation>
     </message>
 </context>
 <context>
     <name>QPirelCombobox</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>없음</translation>
     </message>
 </context>
 <context>
     <name>QPirelSearch</name>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>검색</translation>
     </message>
 </context>
 <context>
     <name>QSearchTblView</name>
     <message>
         <source>TIME</source>
-        <translation type="unfinished"></translation>
+        <translation>시간</translation>
     </message>
     <message>
         <source>NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>이름</translation>
     </message>
     <message>
         <source>DEVICE</source>
-        <translation type="unfinished"></translation>
+        <translation>장치</translation>
     </message>
     <message>
         <source>EVENT</source>
-        <translation type="unfinished"></translation>
+        <translation>이벤트</translation>
     </message>
     <message>
         <source>BILL</source>
-        <translation type="unfinished"></translation>
+        <translation>영수증</translation>
     </message>
     <message>
         <source>NO</source>
-        <translation type="unfinished"></translation>
+        <translation>번호</translation>
     </message>
     <message>
         <source>PRESET NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>프리셋 이름</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>TOUR NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>투어 이름</translation>
     </message>
     <message>
         <source>DURATION(S)</source>
-        <translation type="unfinished"></translation>
+        <translation>지속 시간(초)</translation>
     </message>
     <message>
         <source>DATE TIME</source>
-        <translation type="unfinished"></translation>
+        <translation>날짜 시간</translation>
     </message>
     <message>
         <source>USER</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자</translation>
     </message>
     <message>
         <source>LOG</source>
-        <translation type="unfinished"></translation>
+        <translation>로그</translation>
     </message>
     <message>
         <source>ABOUT</source>
-        <translation type="unfinished"></translation>
+        <translation>세부 정보</translation>
     </message>
     <message>
         <source>ADDRESS</source>
-        <translation type="unfinished"></translation>
+        <translation>주소</translation>
     </message>
     <message>
         <source>EVENT OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>이벤트 출력</translation>
     </message>
     <message>
         <source>TARGET</source>
-        <translation type="unfinished"></translation>
+        <translation>대상</translation>
     </message>
 </context>
 <context>
     <name>QuickViewDlg</name>
     <message>
         <source>Quick View</source>
-        <translation type="unfinished"></translation>
+        <translation>빠른 보기</translation>
     </message>
     <message>
         <source>High Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>메인 스트림</translation>
     </message>
     <message>
         <source>Low Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>서브 스트림</translation>
     </message>
 </context>
 <context>
@@ -489,288 +489,288 @@
     <name>SELVANTAV2::DispPanel</name>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>병합</translation>
     </message>
     <message>
         <source>Unmerge</source>
-        <translation type="unfinished"></translation>
+        <translation>병합 해제</translation>
     </message>
     <message>
         <source>Save Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>레이아웃 저장</translation>
     </message>
     <message>
         <source>Cancel Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>레이아웃 취소</translation>
     </message>
     <message>
         <source>The layout could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>레이아웃을 저장할 수 없습니다.</translation>
     </message>
     <message>
         <source>You are using %1 Layout currently. Are you sure that you want to delete the selected layout?</source>
-        <translation type="unfinished"></translation>
+        <translation>현재 %1 레이아웃을 사용 중입니다. 선택한 레이아웃을 삭제하시겠습니까?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete the selected layout?</source>
-        <translation type="unfinished"></translation>
+        <translation>선택한 레이아웃을 삭제하시겠습니까?</translation>
     </message>
     <message>
         <source>The layout could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>레이아웃을 삭제할 수 없습니다.</translation>
     </message>
 </context>
 <context>
     <name>SELVANTAV2::EventPanel</name>
     <message>
         <source>Snap List</source>
-        <translation type="unfinished"></translation>
+        <translation>스냅샷 목록</translation>
     </message>
     <message>
         <source>Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>전체 화면</translation>
     </message>
 </context>
 <context>
     <name>SELVANTAV2::LivePanel</name>
     <message>
         <source>Mic Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>마이크 볼륨</translation>
     </message>
     <message>
         <source>Audio Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오 볼륨</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished">스냅샷</translation>
+        <translation>스냅샷</translation>
     </message>
     <message>
         <source>Event Spot</source>
-        <translation type="unfinished"></translation>
+        <translation>이벤트 스팟</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>레이아웃</translation>
     </message>
     <message>
         <source>Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>전체 화면</translation>
     </message>
     <message>
         <source>Disconnect All</source>
-        <translation type="unfinished"></translation>
+        <translation>모두 연결 해제</translation>
     </message>
     <message>
         <source>Prev Page</source>
-        <translation type="unfinished"></translation>
+        <translation>이전 페이지</translation>
     </message>
     <message>
         <source>Next Page</source>
-        <translation type="unfinished"></translation>
+        <translation>다음 페이지</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>연결 해제</translation>
     </message>
     <message>
         <source>Panomorph ceiling</source>
-        <translation type="unfinished"></translation>
+        <translation>Panomorph(천장)</translation>
     </message>
     <message>
         <source>Panomorph wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Panomorph(벽)</translation>
     </message>
     <message>
         <source>Quad ceiling</source>
-        <translation type="unfinished"></translation>
+        <translation>쿼드(천장)</translation>
     </message>
     <message>
         <source>Quad wall</source>
-        <translation type="unfinished"></translation>
+        <translation>쿼드(벽)</translation>
     </message>
     <message>
         <source>1 Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>1분</translation>
     </message>
     <message>
         <source>2 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>2분</translation>
     </message>
     <message>
         <source>3 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>3분</translation>
     </message>
     <message>
         <source>5 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>5분</translation>
     </message>
     <message>
         <source>10 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>10분</translation>
     </message>
     <message>
         <source>30 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>30분</translation>
     </message>
     <message>
         <source>60 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>60분</translation>
     </message>
     <message>
         <source>0 degree</source>
-        <translation type="unfinished"></translation>
+        <translation>0도</translation>
     </message>
     <message>
         <source>Clockwise 90 degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>시계 방향 90도</translation>
     </message>
     <message>
         <source>Clockwise 180 degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>시계 방향 180도</translation>
     </message>
     <message>
         <source>Counterclockwise 90 degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>시계 반대 방향 90도</translation>
     </message>
     <message>
         <source>Counterclockwise 180 degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>시계 반대 방향 180도</translation>
     </message>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>마이크</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오</translation>
     </message>
     <message>
         <source>Emergency Record</source>
-        <translation type="unfinished">긴급 녹화</translation>
+        <translation>긴급 녹화</translation>
     </message>
     <message>
         <source>Fisheye Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>어안 필터</translation>
     </message>
     <message>
         <source>VCA Overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>VCA 오버레이</translation>
     </message>
     <message>
         <source>Rule</source>
-        <translation type="unfinished"></translation>
+        <translation>규칙</translation>
     </message>
     <message>
         <source>Object</source>
-        <translation type="unfinished"></translation>
+        <translation>객체</translation>
     </message>
     <message>
         <source>Instant Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>즉시 재생</translation>
     </message>
     <message>
         <source>PTZ Control</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ 제어</translation>
     </message>
     <message>
         <source>Image Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>영상 회전</translation>
     </message>
     <message>
         <source>Digital Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>디지털 줌</translation>
     </message>
     <message>
         <source>Aspect Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>화면 비율</translation>
     </message>
     <message>
         <source>Open device web page</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 웹 페이지 열기</translation>
     </message>
     <message>
         <source>Close Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>전체 화면 종료</translation>
     </message>
     <message>
         <source>Save Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>프리셋 저장</translation>
     </message>
     <message>
         <source>Go Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>프리셋 이동</translation>
     </message>
     <message>
         <source>Go Tour</source>
-        <translation type="unfinished"></translation>
+        <translation>투어 실행</translation>
     </message>
     <message>
         <source>Close PTZ Control</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ 제어 닫기</translation>
     </message>
     <message>
         <source>Move Time</source>
-        <translation type="unfinished"></translation>
+        <translation>시간 이동</translation>
     </message>
     <message>
         <source>Close Instant Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>즉시 재생 닫기</translation>
     </message>
     <message>
         <source>Close Digital Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>디지털 줌 닫기</translation>
     </message>
     <message>
         <source>Close Image Rotaion</source>
-        <translation type="unfinished"></translation>
+        <translation>영상 회전 닫기</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>다른 이름으로 저장</translation>
     </message>
     <message>
         <source>The snapshot could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>스냅샷을 저장할 수 없습니다.</translation>
     </message>
     <message>
         <source>Are you sure you want to stop recording?</source>
-        <translation type="unfinished"></translation>
+        <translation>녹화를 중지하시겠습니까?</translation>
     </message>
 </context>
 <context>
     <name>SELVANTAV2::LogPanel</name>
     <message>
         <source>System</source>
-        <translation type="unfinished">시스템</translation>
+        <translation>시스템</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished">장치</translation>
+        <translation>장치</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished">사용자</translation>
+        <translation>사용자</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>시작</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>종료</translation>
     </message>
     <message>
         <source>Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>전체 화면</translation>
     </message>
     <message>
         <source>Invalid search time </source>
-        <translation type="unfinished"></translation>
+        <translation>검색 시간이 올바르지 않습니다 </translation>
     </message>
     <message>
         <source>The activity log could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>활동 로그를 읽을 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -789,384 +789,384 @@
     </message>
     <message>
         <source>Are you sure you want to last session restore?</source>
-        <translation type="unfinished"></translation>
+        <translation>마지막 세션을 복원하시겠습니까?</translation>
     </message>
 </context>
 <context>
     <name>SELVANTAV2::StatusPanel</name>
     <message>
         <source>All Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 장치</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>연결 해제</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>연결 중</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>녹화 중</translation>
     </message>
     <message>
         <source>Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>전체 화면</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>다른 이름으로 저장</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; 파일을 쓸 수 없습니다.</translation>
     </message>
 </context>
 <context>
     <name>SELVANTAV2::TitlebarEx</name>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>로그인</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished">잠금</translation>
+        <translation>잠금</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>설정</translation>
     </message>
     <message>
         <source>Preference</source>
-        <translation type="unfinished">환경 설정</translation>
+        <translation>환경 설정</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished">정보</translation>
+        <translation>정보</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>종료</translation>
     </message>
     <message>
         <source>Logout</source>
-        <translation type="unfinished">로그아웃</translation>
+        <translation>로그아웃</translation>
     </message>
     <message>
         <source>UnLock</source>
-        <translation type="unfinished"></translation>
+        <translation>잠금 해제</translation>
     </message>
     <message>
         <source>Request for logout</source>
-        <translation type="unfinished"></translation>
+        <translation>로그아웃 요청</translation>
     </message>
     <message>
         <source>Are you sure you want to logout?</source>
-        <translation type="unfinished"></translation>
+        <translation>로그아웃하시겠습니까?</translation>
     </message>
 </context>
 <context>
     <name>SystemLog</name>
     <message>
         <source>SYSTEM START</source>
-        <translation type="unfinished"></translation>
+        <translation>시스템 시작</translation>
     </message>
     <message>
         <source>SYSTEM CLOSE</source>
-        <translation type="unfinished"></translation>
+        <translation>시스템 종료</translation>
     </message>
     <message>
         <source>SETUP CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>설정 변경</translation>
     </message>
     <message>
         <source>PREFERENCE CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>환경 설정 변경</translation>
     </message>
     <message>
         <source>SYSTEM LOGIN</source>
-        <translation type="unfinished"></translation>
+        <translation>시스템 로그인</translation>
     </message>
     <message>
         <source>SYSTEM LOGIN FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>시스템 로그인 실패</translation>
     </message>
     <message>
         <source>SYSTEM LOGOUT</source>
-        <translation type="unfinished"></translation>
+        <translation>시스템 로그아웃</translation>
     </message>
     <message>
         <source>SYSTEM LOCK</source>
-        <translation type="unfinished"></translation>
+        <translation>시스템 잠금</translation>
     </message>
     <message>
         <source>SYSTEM UNLOCK</source>
-        <translation type="unfinished"></translation>
+        <translation>시스템 잠금 해제</translation>
     </message>
     <message>
         <source>SYSTEM LOCK FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>시스템 잠금 실패</translation>
     </message>
 </context>
 <context>
     <name>TabBar</name>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>병합</translation>
     </message>
     <message>
         <source>Unmerge</source>
-        <translation type="unfinished"></translation>
+        <translation>병합 해제</translation>
     </message>
     <message>
         <source>Save Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>레이아웃 저장</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">취소</translation>
+        <translation>취소</translation>
     </message>
 </context>
 <context>
     <name>TabWidget</name>
     <message>
         <source>No More Live Display can be added</source>
-        <translation type="unfinished"></translation>
+        <translation>더 이상 라이브 화면을 추가할 수 없습니다</translation>
     </message>
     <message>
         <source>Live %1</source>
-        <translation type="unfinished"></translation>
+        <translation>라이브 %1</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>재생</translation>
     </message>
     <message>
         <source>No More Playback Display can be added</source>
-        <translation type="unfinished"></translation>
+        <translation>더 이상 재생 화면을 추가할 수 없습니다</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>상태</translation>
     </message>
     <message>
         <source>No More Status Display can be added</source>
-        <translation type="unfinished"></translation>
+        <translation>더 이상 상태 화면을 추가할 수 없습니다</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished">로그</translation>
+        <translation>로그</translation>
     </message>
     <message>
         <source>No More Log Display can be added</source>
-        <translation type="unfinished"></translation>
+        <translation>더 이상 로그 화면을 추가할 수 없습니다</translation>
     </message>
     <message>
         <source>Map</source>
-        <translation type="unfinished"></translation>
+        <translation>지도</translation>
     </message>
     <message>
         <source>No More Map Display can be added</source>
-        <translation type="unfinished"></translation>
+        <translation>더 이상 지도 화면을 추가할 수 없습니다</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>이벤트</translation>
     </message>
     <message>
         <source>No More Event Display can be added</source>
-        <translation type="unfinished"></translation>
+        <translation>더 이상 이벤트 화면을 추가할 수 없습니다</translation>
     </message>
     <message>
         <source>Close Display</source>
-        <translation type="unfinished"></translation>
+        <translation>화면 닫기</translation>
     </message>
     <message>
         <source>Add Live</source>
-        <translation type="unfinished"></translation>
+        <translation>라이브 추가</translation>
     </message>
     <message>
         <source>Add Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>재생 추가</translation>
     </message>
     <message>
         <source>Add Status</source>
-        <translation type="unfinished"></translation>
+        <translation>상태 추가</translation>
     </message>
     <message>
         <source>Add Log</source>
-        <translation type="unfinished"></translation>
+        <translation>로그 추가</translation>
     </message>
     <message>
         <source>Add Map</source>
-        <translation type="unfinished"></translation>
+        <translation>지도 추가</translation>
     </message>
     <message>
         <source>Add Event</source>
-        <translation type="unfinished"></translation>
+        <translation>이벤트 추가</translation>
     </message>
     <message>
         <source>tab close</source>
-        <translation type="unfinished"></translation>
+        <translation>탭 닫기</translation>
     </message>
 </context>
 <context>
     <name>UI::JvDeviceSourceTreeView</name>
     <message>
         <source>Device Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 연결</translation>
     </message>
     <message>
         <source>Device Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 연결 해제</translation>
     </message>
 </context>
 <context>
     <name>UI::JvDeviceTreeView</name>
     <message>
         <source>Open device web page</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 웹 페이지 열기</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>이름 바꾸기</translation>
     </message>
     <message>
         <source>QuickView</source>
-        <translation type="unfinished"></translation>
+        <translation>빠른 보기</translation>
     </message>
     <message>
         <source>Rename failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>이름을 바꾸지 못했습니다.</translation>
     </message>
     <message>
         <source>Rename Device</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 이름 바꾸기</translation>
     </message>
     <message>
         <source>Rename Success.</source>
-        <translation type="unfinished"></translation>
+        <translation>이름을 바꿨습니다.</translation>
     </message>
 </context>
 <context>
     <name>UI::JvEventListView</name>
     <message>
         <source>Live</source>
-        <translation type="unfinished">라이브</translation>
+        <translation>라이브</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>재생</translation>
     </message>
     <message>
         <source>DEVICE</source>
-        <translation type="unfinished"></translation>
+        <translation>장치</translation>
     </message>
     <message>
         <source>ADDRESS</source>
-        <translation type="unfinished"></translation>
+        <translation>주소</translation>
     </message>
     <message>
         <source>EVENT</source>
-        <translation type="unfinished"></translation>
+        <translation>이벤트</translation>
     </message>
     <message>
         <source>EVENTOUT</source>
-        <translation type="unfinished"></translation>
+        <translation>이벤트 출력</translation>
     </message>
     <message>
         <source>TARGET</source>
-        <translation type="unfinished"></translation>
+        <translation>대상</translation>
     </message>
     <message>
         <source>TIME</source>
-        <translation type="unfinished"></translation>
+        <translation>시간</translation>
     </message>
 </context>
 <context>
     <name>UI::JvFavoriteTreeView</name>
     <message>
         <source>Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>즐겨찾기</translation>
     </message>
     <message>
         <source>Execution</source>
-        <translation type="unfinished"></translation>
+        <translation>실행</translation>
     </message>
     <message>
         <source>Default Execution Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>시작 시 기본 실행으로 설정</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>이름 바꾸기</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>저장</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>삭제</translation>
     </message>
     <message>
         <source>Rename Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>즐겨찾기 이름 바꾸기</translation>
     </message>
     <message>
         <source>Modify Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>즐겨찾기 수정</translation>
     </message>
     <message>
         <source>Your favorite saving is completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>즐겨찾기를 저장했습니다.</translation>
     </message>
 </context>
 <context>
     <name>UI::JvGroupTreeView</name>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>그룹</translation>
     </message>
     <message>
         <source>Panel MAX.CH Over</source>
-        <translation type="unfinished"></translation>
+        <translation>패널의 최대 채널 수를 초과했습니다</translation>
     </message>
 </context>
 <context>
     <name>UI::QAddFavoriteDialog</name>
     <message>
         <source>Add Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>즐겨찾기 추가</translation>
     </message>
     <message>
         <source>Run as startup default</source>
-        <translation type="unfinished"></translation>
+        <translation>시작 시 기본으로 실행</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>이름</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">확인</translation>
+        <translation>확인</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">취소</translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>Favorites are saved for the logged-in user. Please log in first.</source>
-        <translation type="unfinished"></translation>
+        <translation>즐겨찾기는 로그인한 사용자별로 저장됩니다. 먼저 로그인하십시오.</translation>
     </message>
     <message>
         <source>The favorite could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>즐겨찾기를 저장할 수 없습니다.</translation>
     </message>
     <message>
         <source>The start-up default of the other favorites could not be cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>다른 즐겨찾기의 시작 시 기본 설정을 해제할 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -1184,38 +1184,38 @@
     <name>UI::QJvSidePanel</name>
     <message>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>장치</translation>
     </message>
     <message>
         <source>Smart Discovery</source>
-        <translation type="unfinished"></translation>
+        <translation>스마트 검색</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>그룹</translation>
     </message>
     <message>
         <source>Map</source>
-        <translation type="unfinished"></translation>
+        <translation>지도</translation>
     </message>
     <message>
         <source>Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>즐겨찾기</translation>
     </message>
     <message>
         <source>Add Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>즐겨찾기 추가</translation>
     </message>
 </context>
 <context>
     <name>UI::QJvSidePanelSearch</name>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>검색</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>편집</translation>
     </message>
 </context>
 <context>
@@ -1601,275 +1601,275 @@
     <name>UI::QPtzManageDialog</name>
     <message>
         <source>Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>관리</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>프리셋</translation>
     </message>
     <message>
         <source>Tour</source>
-        <translation type="unfinished"></translation>
+        <translation>투어</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>저장</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>닫기</translation>
     </message>
 </context>
 <context>
     <name>UI::QRenameDialog</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>이름</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">확인</translation>
+        <translation>확인</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">취소</translation>
+        <translation>취소</translation>
     </message>
 </context>
 <context>
     <name>UI::QSaveLayoutDialog</name>
     <message>
         <source>Save Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>레이아웃 저장</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>이름</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>저장</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">취소</translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>Please input name</source>
-        <translation type="unfinished"></translation>
+        <translation>이름을 입력하십시오</translation>
     </message>
     <message>
         <source>The inputed name already exists. Please re-input name</source>
-        <translation type="unfinished"></translation>
+        <translation>입력한 이름이 이미 있습니다. 다른 이름을 입력하십시오</translation>
     </message>
     <message>
         <source>warning</source>
-        <translation type="unfinished"></translation>
+        <translation>경고</translation>
     </message>
 </context>
 <context>
     <name>UI::QSavePresetDialog</name>
     <message>
         <source>Go Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>프리셋 이동</translation>
     </message>
     <message>
         <source>Go</source>
-        <translation type="unfinished"></translation>
+        <translation>이동</translation>
     </message>
     <message>
         <source>Go Tour</source>
-        <translation type="unfinished"></translation>
+        <translation>투어 실행</translation>
     </message>
     <message>
         <source>Save Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>프리셋 저장</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>번호</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>저장</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">취소</translation>
+        <translation>취소</translation>
     </message>
 </context>
 <context>
     <name>UI::QSelecteLayoutDialog</name>
     <message>
         <source>Add Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>레이아웃 추가</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>수정</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>삭제</translation>
     </message>
 </context>
 <context>
     <name>UI::QSplashDialog</name>
     <message>
         <source>Initialization...</source>
-        <translation type="unfinished"></translation>
+        <translation>초기화 중...</translation>
     </message>
 </context>
 <context>
     <name>UI::QTimeJumpDialog</name>
     <message>
         <source>Move Time</source>
-        <translation type="unfinished"></translation>
+        <translation>시간 이동</translation>
     </message>
     <message>
         <source>Day / Time</source>
-        <translation type="unfinished"></translation>
+        <translation>날짜 / 시간</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>적용</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">취소</translation>
+        <translation>취소</translation>
     </message>
 </context>
 <context>
     <name>UI::Titlebar</name>
     <message>
         <source>minimal System</source>
-        <translation type="unfinished"></translation>
+        <translation>최소화</translation>
     </message>
     <message>
         <source>Max System</source>
-        <translation type="unfinished"></translation>
+        <translation>최대화</translation>
     </message>
     <message>
         <source>Normal Size System</source>
-        <translation type="unfinished"></translation>
+        <translation>이전 크기로 복원</translation>
     </message>
     <message>
         <source>Close System</source>
-        <translation type="unfinished"></translation>
+        <translation>닫기</translation>
     </message>
     <message>
         <source>System Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>시스템 메뉴</translation>
     </message>
     <message>
         <source>Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>전환</translation>
     </message>
 </context>
 <context>
     <name>UserLog</name>
     <message>
         <source>USER LOGIN</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 로그인</translation>
     </message>
     <message>
         <source>USER LOGOUT</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 로그아웃</translation>
     </message>
     <message>
         <source>USER LOGIN FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 로그인 실패</translation>
     </message>
     <message>
         <source>SETUP DEVICE CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 설정 변경</translation>
     </message>
     <message>
         <source>SETUP USER CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 설정 변경</translation>
     </message>
     <message>
         <source>SETUP EVENT CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>이벤트 설정 변경</translation>
     </message>
     <message>
         <source>SETUP EXPORT SUCCESS</source>
-        <translation type="unfinished"></translation>
+        <translation>설정 내보내기 성공</translation>
     </message>
     <message>
         <source>SETUP EXPORT FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>설정 내보내기 실패</translation>
     </message>
     <message>
         <source>SETUP IMPORT SUCCESS</source>
-        <translation type="unfinished"></translation>
+        <translation>설정 가져오기 성공</translation>
     </message>
     <message>
         <source>SETUP IMPORT FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>설정 가져오기 실패</translation>
     </message>
     <message>
         <source>PREFERENCE CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>환경 설정 변경</translation>
     </message>
     <message>
         <source>PREFERENCE SYSTEM CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>시스템 환경 설정 변경</translation>
     </message>
     <message>
         <source>PREFERENCE DEVICE CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 환경 설정 변경</translation>
     </message>
     <message>
         <source>PREFERENCE DISPLAY CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>화면 환경 설정 변경</translation>
     </message>
     <message>
         <source>PREFERENCE USER CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 환경 설정 변경</translation>
     </message>
     <message>
         <source>PREFERENCE LOG CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>로그 환경 설정 변경</translation>
     </message>
     <message>
         <source>CUSTOM LAYOUT ADD</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 지정 레이아웃 추가</translation>
     </message>
     <message>
         <source>CUSTOM LAYOUT DELETE</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 지정 레이아웃 삭제</translation>
     </message>
     <message>
         <source>CUSTOM LAYOUT MODIFY</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 지정 레이아웃 수정</translation>
     </message>
     <message>
         <source>LAYOUT CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>레이아웃 변경</translation>
     </message>
     <message>
         <source>FAVORITE ADD</source>
-        <translation type="unfinished"></translation>
+        <translation>즐겨찾기 추가</translation>
     </message>
     <message>
         <source>FAVORITE DELETE</source>
-        <translation type="unfinished"></translation>
+        <translation>즐겨찾기 삭제</translation>
     </message>
     <message>
         <source>FAVORITE MODIFY</source>
-        <translation type="unfinished"></translation>
+        <translation>즐겨찾기 수정</translation>
     </message>
     <message>
         <source>FAVORITE APPLY</source>
-        <translation type="unfinished"></translation>
+        <translation>즐겨찾기 적용</translation>
     </message>
     <message>
         <source>SMART DISCOVERY START</source>
-        <translation type="unfinished"></translation>
+        <translation>스마트 검색 시작</translation>
     </message>
     <message>
         <source>SMART DISCOVERY STOP</source>
-        <translation type="unfinished"></translation>
+        <translation>스마트 검색 중지</translation>
     </message>
 </context>
 </TS>

@@ -5,477 +5,477 @@
     <name>Brevmont</name>
     <message>
         <source>Initialization of Data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Инициализация данных...</translation>
     </message>
     <message>
         <source>Initialization of Modules...</source>
-        <translation type="unfinished"></translation>
+        <translation>Инициализация модулей...</translation>
     </message>
     <message>
         <source>Initialization of GUI...</source>
-        <translation type="unfinished"></translation>
+        <translation>Инициализация интерфейса...</translation>
     </message>
     <message>
         <source>Initialization of Internal Process...</source>
-        <translation type="unfinished"></translation>
+        <translation>Инициализация внутренних процессов...</translation>
     </message>
     <message>
         <source>Failed to create recording file.[%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать файл записи.[%1]</translation>
     </message>
     <message>
         <source>Not enough space to record. You need free space of minimum 100Mbytes.[%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостаточно места для записи. Требуется не менее 100 МБ свободного места.[%1]</translation>
     </message>
     <message>
         <source>Abnormally device is disconnected.[%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство аварийно отключено.[%1]</translation>
     </message>
     <message>
         <source>Emergency record is supported up to 16 channels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Экстренная запись поддерживается не более чем для 16 каналов.</translation>
     </message>
     <message>
         <source>The device is exited due to timeout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство отключено по тайм-ауту.</translation>
     </message>
     <message>
         <source>Are you sure you want to exit the program?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы действительно хотите выйти из программы?</translation>
     </message>
 </context>
 <context>
     <name>BrevmontClass</name>
     <message>
         <source>Brevmont</source>
-        <translation type="unfinished"></translation>
+        <translation>Brevmont</translation>
     </message>
 </context>
 <context>
     <name>DeviceLog</name>
     <message>
         <source>DEVICE CONNECT</source>
-        <translation type="unfinished"></translation>
+        <translation>ПОДКЛЮЧЕНИЕ УСТРОЙСТВА</translation>
     </message>
     <message>
         <source>DEVICE CONNECT FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>ОШИБКА ПОДКЛЮЧЕНИЯ УСТРОЙСТВА</translation>
     </message>
     <message>
         <source>DEVICE DISCONNECT</source>
-        <translation type="unfinished"></translation>
+        <translation>ОТКЛЮЧЕНИЕ УСТРОЙСТВА</translation>
     </message>
     <message>
         <source>DEVICE LOGIN</source>
-        <translation type="unfinished"></translation>
+        <translation>ВХОД НА УСТРОЙСТВО</translation>
     </message>
     <message>
         <source>DEVICE LOGIN FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>ОШИБКА ВХОДА НА УСТРОЙСТВО</translation>
     </message>
     <message>
         <source>DEVICE EXPORT SUCCESS</source>
-        <translation type="unfinished"></translation>
+        <translation>ЭКСПОРТ С УСТРОЙСТВА ВЫПОЛНЕН</translation>
     </message>
     <message>
         <source>DEVICE EXPORT FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>ОШИБКА ЭКСПОРТА С УСТРОЙСТВА</translation>
     </message>
     <message>
         <source>DEVICE PLAYBACK CONTROL</source>
-        <translation type="unfinished"></translation>
+        <translation>УПРАВЛЕНИЕ ВОСПРОИЗВЕДЕНИЕМ НА УСТРОЙСТВЕ</translation>
     </message>
     <message>
         <source>DEVICE EMERGENCY RECORD START</source>
-        <translation type="unfinished"></translation>
+        <translation>НАЧАЛО ЭКСТРЕННОЙ ЗАПИСИ УСТРОЙСТВА</translation>
     </message>
     <message>
         <source>DEVICE EMERGENCY RECORD STOP</source>
-        <translation type="unfinished"></translation>
+        <translation>ОСТАНОВКА ЭКСТРЕННОЙ ЗАПИСИ УСТРОЙСТВА</translation>
     </message>
 </context>
 <context>
     <name>QColorMessageBox</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">ОК</translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Да</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Готово</translation>
+        <translation>Готово</translation>
     </message>
 </context>
 <context>
     <name>QCommonTblListModel</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить</translation>
     </message>
 </context>
 <context>
     <name>QCommonTreeHeaderView</name>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Название</translation>
     </message>
 </context>
 <context>
     <name>QDeviceTreeListModel</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Да</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
 </context>
 <context>
     <name>QDeviceTreeView</name>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес</translation>
     </message>
     <message>
         <source>Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC</translation>
     </message>
     <message>
         <source>Bps</source>
-        <translation type="unfinished"></translation>
+        <translation>Битрейт</translation>
     </message>
     <message>
         <source>Fps</source>
-        <translation type="unfinished"></translation>
+        <translation>Кадр/с</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрешение</translation>
     </message>
     <message>
         <source>Codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Кодек</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись</translation>
     </message>
     <message>
         <source>Ver</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия</translation>
     </message>
 </context>
 <context>
     <name>QEventTypeTblView</name>
     <message>
         <source>NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>ИМЯ</translation>
     </message>
     <message>
         <source>All Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Все события</translation>
     </message>
 </context>
 <context>
     <name>QExportTblView</name>
     <message>
         <source>NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>ИМЯ</translation>
     </message>
     <message>
         <source>SIZE</source>
-        <translation type="unfinished"></translation>
+        <translation>РАЗМЕР</translation>
     </message>
     <message>
         <source>PROGRESSION</source>
-        <translation type="unfinished"></translation>
+        <translation>ПРОГРЕСС</translation>
     </message>
     <message>
         <source>VIEW</source>
-        <translation type="unfinished"></translation>
+        <translation>ПРОСМОТР</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Предупреждение</translation>
     </message>
     <message>
         <source>Application already running</source>
-        <translation type="unfinished"></translation>
+        <translation>Приложение уже запущено</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Камера</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершено</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>Unknown Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестное событие</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестно</translation>
     </message>
     <message>
         <source>Mic</source>
-        <translation type="unfinished"></translation>
+        <translation>Микрофон</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Звук</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished">Снимок</translation>
+        <translation>Снимок</translation>
     </message>
     <message>
         <source>Instant Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Мгновенное воспроизведение</translation>
     </message>
     <message>
         <source>Ptz</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ</translation>
     </message>
     <message>
         <source>Image Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Поворот изображения</translation>
     </message>
     <message>
         <source>Close Sequence Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Выйти из режима последовательности</translation>
     </message>
     <message>
         <source>Digital Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Цифровой зум</translation>
     </message>
     <message>
         <source>Emergency Record</source>
-        <translation type="unfinished">Экстренная запись</translation>
+        <translation>Экстренная запись</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Приблизить</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Отдалить</translation>
     </message>
     <message>
         <source>Iris Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть диафрагму</translation>
     </message>
     <message>
         <source>Iris Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть диафрагму</translation>
     </message>
     <message>
         <source>Focus Near</source>
-        <translation type="unfinished"></translation>
+        <translation>Фокус ближе</translation>
     </message>
     <message>
         <source>Focus Far</source>
-        <translation type="unfinished"></translation>
+        <translation>Фокус дальше</translation>
     </message>
     <message>
         <source>Smart Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Интеллектуальная фокусировка</translation>
     </message>
     <message>
         <source>Auto Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Автофокус</translation>
     </message>
     <message>
         <source>Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Отдалить</translation>
     </message>
     <message>
         <source>Fast Backward Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Быстрое воспроизведение назад</translation>
     </message>
     <message>
         <source>Step Backward</source>
-        <translation type="unfinished"></translation>
+        <translation>Кадр назад</translation>
     </message>
     <message>
         <source>Play/Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспроизведение/пауза</translation>
     </message>
     <message>
         <source>Step Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Кадр вперёд</translation>
     </message>
     <message>
         <source>Fast Forward Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Быстрое воспроизведение вперёд</translation>
     </message>
     <message>
         <source>Move Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Переход ко времени</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт</translation>
     </message>
     <message>
         <source>PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ</translation>
     </message>
     <message>
         <source>Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Всплывающее окно</translation>
     </message>
     <message>
         <source>Event Spot</source>
-        <translation type="unfinished"></translation>
+        <translation>Монитор событий</translation>
     </message>
     <message>
         <source>Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Триггер</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Звук</translation>
     </message>
 </context>
 <context>
     <name>QPirelCombobox</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
 </context>
 <context>
     <name>QPirelSearch</name>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск</translation>
     </message>
 </context>
 <context>
     <name>QSearchTblView</name>
     <message>
         <source>TIME</source>
-        <translation type="unfinished"></translation>
+        <translation>ВРЕМЯ</translation>
     </message>
     <message>
         <source>NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>ИМЯ</translation>
     </message>
     <message>
         <source>DEVICE</source>
-        <translation type="unfinished"></translation>
+        <translation>УСТРОЙСТВО</translation>
     </message>
     <message>
         <source>EVENT</source>
-        <translation type="unfinished"></translation>
+        <translation>СОБЫТИЕ</translation>
     </message>
     <message>
         <source>BILL</source>
-        <translation type="unfinished"></translation>
+        <translation>ЧЕК</translation>
     </message>
     <message>
         <source>NO</source>
-        <translation type="unfinished"></translation>
+        <translation>№</translation>
     </message>
     <message>
         <source>PRESET NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>ИМЯ ПРЕСЕТА</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>TOUR NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>ИМЯ ТУРА</translation>
     </message>
     <message>
         <source>DURATION(S)</source>
-        <translation type="unfinished"></translation>
+        <translation>ДЛИТЕЛЬНОСТЬ (С)</translation>
     </message>
     <message>
         <source>DATE TIME</source>
-        <translation type="unfinished"></translation>
+        <translation>ДАТА И ВРЕМЯ</translation>
     </message>
     <message>
         <source>USER</source>
-        <translation type="unfinished"></translation>
+        <translation>ПОЛЬЗОВАТЕЛЬ</translation>
     </message>
     <message>
         <source>LOG</source>
-        <translation type="unfinished"></translation>
+        <translation>ЖУРНАЛ</translation>
     </message>
     <message>
         <source>ABOUT</source>
-        <translation type="unfinished"></translation>
+        <translation>ПОДРОБНОСТИ</translation>
     </message>
     <message>
         <source>ADDRESS</source>
-        <translation type="unfinished"></translation>
+        <translation>АДРЕС</translation>
     </message>
     <message>
         <source>EVENT OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>РЕАКЦИЯ НА СОБЫТИЕ</translation>
     </message>
     <message>
         <source>TARGET</source>
-        <translation type="unfinished"></translation>
+        <translation>ЦЕЛЬ</translation>
     </message>
 </context>
 <context>
     <name>QuickViewDlg</name>
     <message>
         <source>Quick View</source>
-        <translation type="unfinished"></translation>
+        <translation>Быстрый просмотр</translation>
     </message>
     <message>
         <source>High Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Основной поток</translation>
     </message>
     <message>
         <source>Low Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Дополнительный поток</translation>
     </message>
 </context>
 <context>
@@ -489,288 +489,288 @@
     <name>SELVANTAV2::DispPanel</name>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Объединить</translation>
     </message>
     <message>
         <source>Unmerge</source>
-        <translation type="unfinished"></translation>
+        <translation>Разъединить</translation>
     </message>
     <message>
         <source>Save Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить раскладку</translation>
     </message>
     <message>
         <source>Cancel Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить раскладку</translation>
     </message>
     <message>
         <source>The layout could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить раскладку.</translation>
     </message>
     <message>
         <source>You are using %1 Layout currently. Are you sure that you want to delete the selected layout?</source>
-        <translation type="unfinished"></translation>
+        <translation>Сейчас используется раскладка %1. Вы действительно хотите удалить выбранную раскладку?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete the selected layout?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы действительно хотите удалить выбранную раскладку?</translation>
     </message>
     <message>
         <source>The layout could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить раскладку.</translation>
     </message>
 </context>
 <context>
     <name>SELVANTAV2::EventPanel</name>
     <message>
         <source>Snap List</source>
-        <translation type="unfinished"></translation>
+        <translation>Список снимков</translation>
     </message>
     <message>
         <source>Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Полноэкранный режим</translation>
     </message>
 </context>
 <context>
     <name>SELVANTAV2::LivePanel</name>
     <message>
         <source>Mic Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Громкость микрофона</translation>
     </message>
     <message>
         <source>Audio Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Громкость звука</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished">Снимок</translation>
+        <translation>Снимок</translation>
     </message>
     <message>
         <source>Event Spot</source>
-        <translation type="unfinished"></translation>
+        <translation>Монитор событий</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Раскладка</translation>
     </message>
     <message>
         <source>Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Полноэкранный режим</translation>
     </message>
     <message>
         <source>Disconnect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключить все</translation>
     </message>
     <message>
         <source>Prev Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Предыдущая страница</translation>
     </message>
     <message>
         <source>Next Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующая страница</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключить</translation>
     </message>
     <message>
         <source>Panomorph ceiling</source>
-        <translation type="unfinished"></translation>
+        <translation>Panomorph (потолок)</translation>
     </message>
     <message>
         <source>Panomorph wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Panomorph (стена)</translation>
     </message>
     <message>
         <source>Quad ceiling</source>
-        <translation type="unfinished"></translation>
+        <translation>Квадро (потолок)</translation>
     </message>
     <message>
         <source>Quad wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Квадро (стена)</translation>
     </message>
     <message>
         <source>1 Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>1 минута</translation>
     </message>
     <message>
         <source>2 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>2 минуты</translation>
     </message>
     <message>
         <source>3 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>3 минуты</translation>
     </message>
     <message>
         <source>5 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>5 минут</translation>
     </message>
     <message>
         <source>10 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>10 минут</translation>
     </message>
     <message>
         <source>30 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>30 минут</translation>
     </message>
     <message>
         <source>60 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>60 минут</translation>
     </message>
     <message>
         <source>0 degree</source>
-        <translation type="unfinished"></translation>
+        <translation>0 градусов</translation>
     </message>
     <message>
         <source>Clockwise 90 degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>90 градусов по часовой стрелке</translation>
     </message>
     <message>
         <source>Clockwise 180 degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>180 градусов по часовой стрелке</translation>
     </message>
     <message>
         <source>Counterclockwise 90 degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>90 градусов против часовой стрелки</translation>
     </message>
     <message>
         <source>Counterclockwise 180 degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>180 градусов против часовой стрелки</translation>
     </message>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Микрофон</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Звук</translation>
     </message>
     <message>
         <source>Emergency Record</source>
-        <translation type="unfinished">Экстренная запись</translation>
+        <translation>Экстренная запись</translation>
     </message>
     <message>
         <source>Fisheye Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Фильтр «рыбий глаз»</translation>
     </message>
     <message>
         <source>VCA Overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Наложение VCA</translation>
     </message>
     <message>
         <source>Rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Правило</translation>
     </message>
     <message>
         <source>Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Объект</translation>
     </message>
     <message>
         <source>Instant Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Мгновенное воспроизведение</translation>
     </message>
     <message>
         <source>PTZ Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление PTZ</translation>
     </message>
     <message>
         <source>Image Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Поворот изображения</translation>
     </message>
     <message>
         <source>Digital Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Цифровой зум</translation>
     </message>
     <message>
         <source>Aspect Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Соотношение сторон</translation>
     </message>
     <message>
         <source>Open device web page</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть веб-страницу устройства</translation>
     </message>
     <message>
         <source>Close Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Выйти из полноэкранного режима</translation>
     </message>
     <message>
         <source>Save Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить пресет</translation>
     </message>
     <message>
         <source>Go Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейти к пресету</translation>
     </message>
     <message>
         <source>Go Tour</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустить тур</translation>
     </message>
     <message>
         <source>Close PTZ Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть управление PTZ</translation>
     </message>
     <message>
         <source>Move Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Переход ко времени</translation>
     </message>
     <message>
         <source>Close Instant Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть мгновенное воспроизведение</translation>
     </message>
     <message>
         <source>Close Digital Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть цифровой зум</translation>
     </message>
     <message>
         <source>Close Image Rotaion</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть поворот изображения</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить как</translation>
     </message>
     <message>
         <source>The snapshot could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить снимок.</translation>
     </message>
     <message>
         <source>Are you sure you want to stop recording?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы действительно хотите остановить запись?</translation>
     </message>
 </context>
 <context>
     <name>SELVANTAV2::LogPanel</name>
     <message>
         <source>System</source>
-        <translation type="unfinished">Система</translation>
+        <translation>Система</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished">Устройство</translation>
+        <translation>Устройство</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished">Пользователь</translation>
+        <translation>Пользователь</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Конец</translation>
     </message>
     <message>
         <source>Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Полноэкранный режим</translation>
     </message>
     <message>
         <source>Invalid search time </source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое время поиска </translation>
     </message>
     <message>
         <source>The activity log could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать журнал действий.</translation>
     </message>
 </context>
 <context>
@@ -789,384 +789,384 @@
     </message>
     <message>
         <source>Are you sure you want to last session restore?</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановить последний сеанс?</translation>
     </message>
 </context>
 <context>
     <name>SELVANTAV2::StatusPanel</name>
     <message>
         <source>All Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Все устройства</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключить</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключение</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись</translation>
     </message>
     <message>
         <source>Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Полноэкранный режим</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить как</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать файл «%1».</translation>
     </message>
 </context>
 <context>
     <name>SELVANTAV2::TitlebarEx</name>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished">Блокировка</translation>
+        <translation>Блокировка</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Конфигурация</translation>
     </message>
     <message>
         <source>Preference</source>
-        <translation type="unfinished">Настройки</translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished">О программе</translation>
+        <translation>О программе</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершить работу</translation>
     </message>
     <message>
         <source>Logout</source>
-        <translation type="unfinished">Выход</translation>
+        <translation>Выход</translation>
     </message>
     <message>
         <source>UnLock</source>
-        <translation type="unfinished"></translation>
+        <translation>Разблокировать</translation>
     </message>
     <message>
         <source>Request for logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Запрос на выход</translation>
     </message>
     <message>
         <source>Are you sure you want to logout?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы действительно хотите выйти?</translation>
     </message>
 </context>
 <context>
     <name>SystemLog</name>
     <message>
         <source>SYSTEM START</source>
-        <translation type="unfinished"></translation>
+        <translation>ЗАПУСК СИСТЕМЫ</translation>
     </message>
     <message>
         <source>SYSTEM CLOSE</source>
-        <translation type="unfinished"></translation>
+        <translation>ЗАВЕРШЕНИЕ РАБОТЫ СИСТЕМЫ</translation>
     </message>
     <message>
         <source>SETUP CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>КОНФИГУРАЦИЯ ИЗМЕНЕНА</translation>
     </message>
     <message>
         <source>PREFERENCE CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>НАСТРОЙКИ ИЗМЕНЕНЫ</translation>
     </message>
     <message>
         <source>SYSTEM LOGIN</source>
-        <translation type="unfinished"></translation>
+        <translation>ВХОД В СИСТЕМУ</translation>
     </message>
     <message>
         <source>SYSTEM LOGIN FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>ОШИБКА ВХОДА В СИСТЕМУ</translation>
     </message>
     <message>
         <source>SYSTEM LOGOUT</source>
-        <translation type="unfinished"></translation>
+        <translation>ВЫХОД ИЗ СИСТЕМЫ</translation>
     </message>
     <message>
         <source>SYSTEM LOCK</source>
-        <translation type="unfinished"></translation>
+        <translation>БЛОКИРОВКА СИСТЕМЫ</translation>
     </message>
     <message>
         <source>SYSTEM UNLOCK</source>
-        <translation type="unfinished"></translation>
+        <translation>РАЗБЛОКИРОВКА СИСТЕМЫ</translation>
     </message>
     <message>
         <source>SYSTEM LOCK FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>ОШИБКА БЛОКИРОВКИ СИСТЕМЫ</translation>
     </message>
 </context>
 <context>
     <name>TabBar</name>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Объединить</translation>
     </message>
     <message>
         <source>Unmerge</source>
-        <translation type="unfinished"></translation>
+        <translation>Разъединить</translation>
     </message>
     <message>
         <source>Save Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить раскладку</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>TabWidget</name>
     <message>
         <source>No More Live Display can be added</source>
-        <translation type="unfinished"></translation>
+        <translation>Больше нельзя добавить экран живого видео</translation>
     </message>
     <message>
         <source>Live %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Живое видео %1</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспроизведение</translation>
     </message>
     <message>
         <source>No More Playback Display can be added</source>
-        <translation type="unfinished"></translation>
+        <translation>Больше нельзя добавить экран воспроизведения</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние</translation>
     </message>
     <message>
         <source>No More Status Display can be added</source>
-        <translation type="unfinished"></translation>
+        <translation>Больше нельзя добавить экран состояния</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished">Журнал</translation>
+        <translation>Журнал</translation>
     </message>
     <message>
         <source>No More Log Display can be added</source>
-        <translation type="unfinished"></translation>
+        <translation>Больше нельзя добавить экран журнала</translation>
     </message>
     <message>
         <source>Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Карта</translation>
     </message>
     <message>
         <source>No More Map Display can be added</source>
-        <translation type="unfinished"></translation>
+        <translation>Больше нельзя добавить экран карты</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>События</translation>
     </message>
     <message>
         <source>No More Event Display can be added</source>
-        <translation type="unfinished"></translation>
+        <translation>Больше нельзя добавить экран событий</translation>
     </message>
     <message>
         <source>Close Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть экран</translation>
     </message>
     <message>
         <source>Add Live</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить живое видео</translation>
     </message>
     <message>
         <source>Add Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить воспроизведение</translation>
     </message>
     <message>
         <source>Add Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить состояние</translation>
     </message>
     <message>
         <source>Add Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить журнал</translation>
     </message>
     <message>
         <source>Add Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить карту</translation>
     </message>
     <message>
         <source>Add Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить события</translation>
     </message>
     <message>
         <source>tab close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть вкладку</translation>
     </message>
 </context>
 <context>
     <name>UI::JvDeviceSourceTreeView</name>
     <message>
         <source>Device Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключить устройство</translation>
     </message>
     <message>
         <source>Device Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключить устройство</translation>
     </message>
 </context>
 <context>
     <name>UI::JvDeviceTreeView</name>
     <message>
         <source>Open device web page</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть веб-страницу устройства</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Переименовать</translation>
     </message>
     <message>
         <source>QuickView</source>
-        <translation type="unfinished"></translation>
+        <translation>Быстрый просмотр</translation>
     </message>
     <message>
         <source>Rename failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось переименовать.</translation>
     </message>
     <message>
         <source>Rename Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Переименовать устройство</translation>
     </message>
     <message>
         <source>Rename Success.</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство переименовано.</translation>
     </message>
 </context>
 <context>
     <name>UI::JvEventListView</name>
     <message>
         <source>Live</source>
-        <translation type="unfinished">Живое видео</translation>
+        <translation>Живое видео</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспроизведение</translation>
     </message>
     <message>
         <source>DEVICE</source>
-        <translation type="unfinished"></translation>
+        <translation>УСТРОЙСТВО</translation>
     </message>
     <message>
         <source>ADDRESS</source>
-        <translation type="unfinished"></translation>
+        <translation>АДРЕС</translation>
     </message>
     <message>
         <source>EVENT</source>
-        <translation type="unfinished"></translation>
+        <translation>СОБЫТИЕ</translation>
     </message>
     <message>
         <source>EVENTOUT</source>
-        <translation type="unfinished"></translation>
+        <translation>РЕАКЦИЯ НА СОБЫТИЕ</translation>
     </message>
     <message>
         <source>TARGET</source>
-        <translation type="unfinished"></translation>
+        <translation>ЦЕЛЬ</translation>
     </message>
     <message>
         <source>TIME</source>
-        <translation type="unfinished"></translation>
+        <translation>ВРЕМЯ</translation>
     </message>
 </context>
 <context>
     <name>UI::JvFavoriteTreeView</name>
     <message>
         <source>Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Избранное</translation>
     </message>
     <message>
         <source>Execution</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустить</translation>
     </message>
     <message>
         <source>Default Execution Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Запускать по умолчанию при старте</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Переименовать</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Rename Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Переименовать избранное</translation>
     </message>
     <message>
         <source>Modify Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить избранное</translation>
     </message>
     <message>
         <source>Your favorite saving is completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Избранное сохранено.</translation>
     </message>
 </context>
 <context>
     <name>UI::JvGroupTreeView</name>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Группы</translation>
     </message>
     <message>
         <source>Panel MAX.CH Over</source>
-        <translation type="unfinished"></translation>
+        <translation>Превышено максимальное число каналов панели</translation>
     </message>
 </context>
 <context>
     <name>UI::QAddFavoriteDialog</name>
     <message>
         <source>Add Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить в избранное</translation>
     </message>
     <message>
         <source>Run as startup default</source>
-        <translation type="unfinished"></translation>
+        <translation>Запускать по умолчанию при старте</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">ОК</translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Favorites are saved for the logged-in user. Please log in first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Избранное сохраняется для вошедшего пользователя. Сначала выполните вход.</translation>
     </message>
     <message>
         <source>The favorite could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить избранное.</translation>
     </message>
     <message>
         <source>The start-up default of the other favorites could not be cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось снять запуск по умолчанию с других элементов избранного.</translation>
     </message>
 </context>
 <context>
@@ -1184,38 +1184,38 @@
     <name>UI::QJvSidePanel</name>
     <message>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройства</translation>
     </message>
     <message>
         <source>Smart Discovery</source>
-        <translation type="unfinished"></translation>
+        <translation>Интеллектуальный поиск</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Группа</translation>
     </message>
     <message>
         <source>Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Карта</translation>
     </message>
     <message>
         <source>Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Избранное</translation>
     </message>
     <message>
         <source>Add Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить в избранное</translation>
     </message>
 </context>
 <context>
     <name>UI::QJvSidePanelSearch</name>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить</translation>
     </message>
 </context>
 <context>
@@ -1601,275 +1601,275 @@
     <name>UI::QPtzManageDialog</name>
     <message>
         <source>Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Пресет</translation>
     </message>
     <message>
         <source>Tour</source>
-        <translation type="unfinished"></translation>
+        <translation>Тур</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
     <name>UI::QRenameDialog</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">ОК</translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>UI::QSaveLayoutDialog</name>
     <message>
         <source>Save Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить раскладку</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Please input name</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите имя</translation>
     </message>
     <message>
         <source>The inputed name already exists. Please re-input name</source>
-        <translation type="unfinished"></translation>
+        <translation>Такое имя уже существует. Введите другое имя</translation>
     </message>
     <message>
         <source>warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Предупреждение</translation>
     </message>
 </context>
 <context>
     <name>UI::QSavePresetDialog</name>
     <message>
         <source>Go Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейти к пресету</translation>
     </message>
     <message>
         <source>Go</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейти</translation>
     </message>
     <message>
         <source>Go Tour</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустить тур</translation>
     </message>
     <message>
         <source>Save Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить пресет</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>№</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>UI::QSelecteLayoutDialog</name>
     <message>
         <source>Add Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить раскладку</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
 </context>
 <context>
     <name>UI::QSplashDialog</name>
     <message>
         <source>Initialization...</source>
-        <translation type="unfinished"></translation>
+        <translation>Инициализация...</translation>
     </message>
 </context>
 <context>
     <name>UI::QTimeJumpDialog</name>
     <message>
         <source>Move Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Переход ко времени</translation>
     </message>
     <message>
         <source>Day / Time</source>
-        <translation type="unfinished"></translation>
+        <translation>День / время</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Применить</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>UI::Titlebar</name>
     <message>
         <source>minimal System</source>
-        <translation type="unfinished"></translation>
+        <translation>Свернуть</translation>
     </message>
     <message>
         <source>Max System</source>
-        <translation type="unfinished"></translation>
+        <translation>Развернуть</translation>
     </message>
     <message>
         <source>Normal Size System</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановить</translation>
     </message>
     <message>
         <source>Close System</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>System Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Системное меню</translation>
     </message>
     <message>
         <source>Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>Переключить</translation>
     </message>
 </context>
 <context>
     <name>UserLog</name>
     <message>
         <source>USER LOGIN</source>
-        <translation type="unfinished"></translation>
+        <translation>ВХОД ПОЛЬЗОВАТЕЛЯ</translation>
     </message>
     <message>
         <source>USER LOGOUT</source>
-        <translation type="unfinished"></translation>
+        <translation>ВЫХОД ПОЛЬЗОВАТЕЛЯ</translation>
     </message>
     <message>
         <source>USER LOGIN FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>ОШИБКА ВХОДА ПОЛЬЗОВАТЕЛЯ</translation>
     </message>
     <message>
         <source>SETUP DEVICE CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>ИЗМЕНЕНА КОНФИГУРАЦИЯ УСТРОЙСТВ</translation>
     </message>
     <message>
         <source>SETUP USER CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>ИЗМЕНЕНА КОНФИГУРАЦИЯ ПОЛЬЗОВАТЕЛЕЙ</translation>
     </message>
     <message>
         <source>SETUP EVENT CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>ИЗМЕНЕНА КОНФИГУРАЦИЯ СОБЫТИЙ</translation>
     </message>
     <message>
         <source>SETUP EXPORT SUCCESS</source>
-        <translation type="unfinished"></translation>
+        <translation>ЭКСПОРТ КОНФИГУРАЦИИ ВЫПОЛНЕН</translation>
     </message>
     <message>
         <source>SETUP EXPORT FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>ОШИБКА ЭКСПОРТА КОНФИГУРАЦИИ</translation>
     </message>
     <message>
         <source>SETUP IMPORT SUCCESS</source>
-        <translation type="unfinished"></translation>
+        <translation>ИМПОРТ КОНФИГУРАЦИИ ВЫПОЛНЕН</translation>
     </message>
     <message>
         <source>SETUP IMPORT FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>ОШИБКА ИМПОРТА КОНФИГУРАЦИИ</translation>
     </message>
     <message>
         <source>PREFERENCE CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>НАСТРОЙКИ ИЗМЕНЕНЫ</translation>
     </message>
     <message>
         <source>PREFERENCE SYSTEM CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>ИЗМЕНЕНЫ НАСТРОЙКИ СИСТЕМЫ</translation>
     </message>
     <message>
         <source>PREFERENCE DEVICE CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>ИЗМЕНЕНЫ НАСТРОЙКИ УСТРОЙСТВ</translation>
     </message>
     <message>
         <source>PREFERENCE DISPLAY CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>ИЗМЕНЕНЫ НАСТРОЙКИ ЭКРАНА</translation>
     </message>
     <message>
         <source>PREFERENCE USER CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>ИЗМЕНЕНЫ НАСТРОЙКИ ПОЛЬЗОВАТЕЛЯ</translation>
     </message>
     <message>
         <source>PREFERENCE LOG CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>ИЗМЕНЕНЫ НАСТРОЙКИ ЖУРНАЛА</translation>
     </message>
     <message>
         <source>CUSTOM LAYOUT ADD</source>
-        <translation type="unfinished"></translation>
+        <translation>ДОБАВЛЕНИЕ ПОЛЬЗОВАТЕЛЬСКОЙ РАСКЛАДКИ</translation>
     </message>
     <message>
         <source>CUSTOM LAYOUT DELETE</source>
-        <translation type="unfinished"></translation>
+        <translation>УДАЛЕНИЕ ПОЛЬЗОВАТЕЛЬСКОЙ РАСКЛАДКИ</translation>
     </message>
     <message>
         <source>CUSTOM LAYOUT MODIFY</source>
-        <translation type="unfinished"></translation>
+        <translation>ИЗМЕНЕНИЕ ПОЛЬЗОВАТЕЛЬСКОЙ РАСКЛАДКИ</translation>
     </message>
     <message>
         <source>LAYOUT CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>РАСКЛАДКА ИЗМЕНЕНА</translation>
     </message>
     <message>
         <source>FAVORITE ADD</source>
-        <translation type="unfinished"></translation>
+        <translation>ДОБАВЛЕНИЕ В ИЗБРАННОЕ</translation>
     </message>
     <message>
         <source>FAVORITE DELETE</source>
-        <translation type="unfinished"></translation>
+        <translation>УДАЛЕНИЕ ИЗ ИЗБРАННОГО</translation>
     </message>
     <message>
         <source>FAVORITE MODIFY</source>
-        <translation type="unfinished"></translation>
+        <translation>ИЗМЕНЕНИЕ ИЗБРАННОГО</translation>
     </message>
     <message>
         <source>FAVORITE APPLY</source>
-        <translation type="unfinished"></translation>
+        <translation>ПРИМЕНЕНИЕ ИЗБРАННОГО</translation>
     </message>
     <message>
         <source>SMART DISCOVERY START</source>
-        <translation type="unfinished"></translation>
+        <translation>ЗАПУСК ИНТЕЛЛЕКТУАЛЬНОГО ПОИСКА</translation>
     </message>
     <message>
         <source>SMART DISCOVERY STOP</source>
-        <translation type="unfinished"></translation>
+        <translation>ОСТАНОВКА ИНТЕЛЛЕКТУАЛЬНОГО ПОИСКА</translation>
     </message>
 </context>
 </TS>

@@ -77,6 +77,12 @@ int CNVRExport::ChannelIndex(int channel) const
     return -1;
 }
 
+void CNVRExport::RunHook(HookPoint point) const
+{
+    if (m_hook)
+        m_hook(point);
+}
+
 bool CNVRExport::Initailize()
 {
     Uninitialize();
@@ -92,7 +98,7 @@ bool CNVRExport::Initailize()
     for (const _EXPORTCHANNELINFO& channel : m_vecChannels)
         m_names.push_back(NameField(channel.strName));
     m_stream.Reset(m_nChannels);
-    m_bStreamWritten = m_bStreamChanged = m_bBlockOpen = m_bHeadersWritten = false;
+    m_bStreamWritten = m_bBlockOpen = m_bHeadersWritten = false;
     m_bFailed = m_bFinished = false;
     m_bSucceeded = false;
     m_nPrevStreamPos = m_nFirstStreamPos = 0;
@@ -404,6 +410,11 @@ void CNVRExport::WriteFileHeader()
 
 void CNVRExport::WriteStreamHeader()
 {
+    // Frames after a new stream header go into a new block.
+    if (m_bBlockOpen) {
+        CloseBlock();
+        m_bBlockOpen = false;
+    }
     const uint64_t position = m_nWritePos;
     m_stream.nOwnPos = position;
     m_stream.nNextPos = 0;
@@ -421,7 +432,7 @@ void CNVRExport::WriteStreamHeader()
     const QByteArray bytes = m_stream.Bytes();
     Append(bytes.constData(), bytes.size());
     m_nPrevStreamPos = position;
-    m_bStreamChanged = true;
+    RunHook(HOOK_STREAM_WRITTEN);
 }
 
 void CNVRExport::OpenBlock()
@@ -456,16 +467,13 @@ void CNVRExport::WriteFrame()
 {
     const Engine::CORVIX_CAP_DATA& record = m_pFrame->record;
     const size_t index = m_frame.nIndex;
-    if (!m_bBlockOpen) {
+    if (!m_bBlockOpen || SecondKey(m_frame.nDate, m_frame.nTime) > SecondKey(m_nBlockStartDate, m_nBlockStartTime)) {
+        if (m_bBlockOpen)
+            CloseBlock();
         OpenBlock();
         m_bBlockOpen = true;
-    } else if (m_bStreamChanged
-               || SecondKey(m_frame.nDate, m_frame.nTime) > SecondKey(m_nBlockStartDate, m_nBlockStartTime)) {
-        CloseBlock();
-        OpenBlock();
         m_nBlockStartDate = m_frame.nDate;
         m_nBlockStartTime = m_frame.nTime;
-        m_bStreamChanged = false;
     }
     const uint64_t position = m_nWritePos;
     const uint64_t size = uint64_t(record.nLength) + kFrameHeaderSize;
@@ -555,11 +563,12 @@ void CNVRExport::FreeQueues()
 
 void CNVRExport::Uninitialize()
 {
-    m_bStreamChanged = false;
+    // The file state belongs to the writer thread until it ended.
     if (m_thread.joinable()) {
         if (!m_bInputFinished)
             m_bRun = false;
         Wake();
+        RunHook(HOOK_STOP_WAITS);
         m_thread.join();
     }
     if (m_bInitialized) {

@@ -13,6 +13,7 @@
 #include <array>
 #include <atomic>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -66,6 +67,12 @@ public:
 
     static QString StagingPath(const QString& path);
 
+    // Where a test may hold the export: on the writer thread right after it wrote a stream
+    // header, and on the stopping thread when Uninitialize is about to wait for the writer.
+    enum HookPoint { HOOK_STREAM_WRITTEN, HOOK_STOP_WAITS };
+    // Set before Initailize; called at each point.
+    void SetHook(std::function<void(HookPoint)> hook) { m_hook = std::move(hook); }
+
 private:
     enum WRITE_DATA { WRITE_OPEN = 0, WRITE_HEADER = 1, WRITE_VIDEO_STREAM = 2, WRITE_AUDIO_STREAM = 3,
                       WRITE_FRAME = 4, WRITE_FINISH = 5 };
@@ -105,6 +112,7 @@ private:
     void FreeQueues();
     void Wake();
     int ChannelIndex(int channel) const;
+    void RunHook(HookPoint point) const;
 
     // Configuration of the export.
     std::vector<_EXPORTCHANNELINFO> m_vecChannels;
@@ -126,7 +134,6 @@ private:
     bool m_bStreamWritten = false;
     uint64_t m_nPrevStreamPos = 0;
     uint64_t m_nFirstStreamPos = 0;
-    bool m_bStreamChanged = false;
     ClipFormat::BlockHeader m_block;
     uint32_t m_nBlockCounter = 0;
     bool m_bBlockOpen = false;
@@ -168,4 +175,5 @@ private:
     QMutex m_mtWait;
     QWaitCondition m_cvWait;
     bool m_bWake = false;
+    std::function<void(HookPoint)> m_hook;
 };

@@ -6,6 +6,7 @@
 #include "CMp4Probe.h"
 #include "CTestFrame.h"
 #include "CExportExecuter.h"
+#include "CNVRExport.h"
 #include "CYVOManage.h"
 #include "YVODefine.h"
 
@@ -15,11 +16,14 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
 
 #include <csignal>
+#include <cstring>
+#include <functional>
 #include <memory>
 #include <sys/resource.h>
 
@@ -85,6 +89,8 @@ private slots:
     void cleanup();
     void fourChannelsReadBack_data();
     void fourChannelsReadBack();
+    void stopWhileWriterHeld_data();
+    void stopWhileWriterHeld();
     void failuresLeaveNothing_data();
     void failuresLeaveNothing();
     void badFramesAmongGood_data();
@@ -103,7 +109,10 @@ private:
     _EXPORTTASK Task(int format, const QString& path, int channels);
     CYVOManage* WaitForSession(quint64 id);
     void Deliver(CYVOManage* session, const CFrame& frame, uint32_t codec = YVO_VIDEO_H264, int length = -1);
-    QJsonObject FixtureOf(const QList<CFrame>& frames, const QString& password);
+    QStringList RecorderNames() const;
+    QJsonObject FixtureOf(const QList<CFrame>& frames, const QString& password, const QStringList& names);
+    bool ReadsBackClean(const QString& path, const QList<CFrame>& frames, const QString& password,
+                        const QStringList& names, QString& output);
 
     std::unique_ptr<CEngineFixture> fixture;
     std::unique_ptr<CExportExecuter> executer;
@@ -167,7 +176,10 @@ CYVOManage* tst_ClipExport::WaitForSession(quint64 id)
     return executer->FindTaskBy(id).pSession;
 }
 
-void tst_ClipExport::Deliver(CYVOManage* session, const CFrame& frame, uint32_t codec, int length)
+namespace {
+
+// Hands the frame as the plug-in's stream record to the given function.
+void WithStreamData(const CFrame& frame, uint32_t codec, int length, const std::function<void(_YVOSTREAMDATA&)>& use)
 {
     _YVODATAVIDEO video;
     video.nCodec = codec;
@@ -187,15 +199,30 @@ void tst_ClipExport::Deliver(CYVOManage* session, const CFrame& frame, uint32_t 
     data.pInfo = frame.media == 1 ? static_cast<_YVOSTRUCTUREBASE*>(&video) : &audio;
     data.tmReceive.time = frame.seconds;
     data.tmReceive.millitm = uint16_t(frame.millis);
-    fixture->mock.NotifyStream(session->GetExportAdapter().GetHandle(), &data);
+    use(data);
     data.pData = nullptr;
 }
 
-QJsonObject tst_ClipExport::FixtureOf(const QList<CFrame>& frames, const QString& password)
+} // namespace
+
+void tst_ClipExport::Deliver(CYVOManage* session, const CFrame& frame, uint32_t codec, int length)
 {
-    QJsonArray names, list;
+    WithStreamData(frame, codec, length, [&](_YVOSTREAMDATA& data) {
+        fixture->mock.NotifyStream(session->GetExportAdapter().GetHandle(), &data);
+    });
+}
+
+QStringList tst_ClipExport::RecorderNames() const
+{
+    QStringList names;
     for (int channel = 0; channel < 4; ++channel)
         names << recorder->GetChildDevices()[channel]->GetDeviceName(true);
+    return names;
+}
+
+QJsonObject tst_ClipExport::FixtureOf(const QList<CFrame>& frames, const QString& password, const QStringList& names)
+{
+    QJsonArray list;
     for (const CFrame& frame : frames) {
         QJsonObject entry{{"ch", frame.channel}, {"media", frame.media}, {"key", frame.key ? 1 : 0},
                           {"sec", frame.seconds}, {"ms", frame.millis},
@@ -203,7 +230,27 @@ QJsonObject tst_ClipExport::FixtureOf(const QList<CFrame>& frames, const QString
         entry["desc"] = frame.media == 1 ? QJsonArray{5, frame.width, frame.height} : QJsonArray{4, 8000, 64000};
         list << entry;
     }
-    return QJsonObject{{"player", player}, {"names", names}, {"password", password}, {"frames", list}};
+    return QJsonObject{{"player", player}, {"names", QJsonArray::fromStringList(names)}, {"password", password},
+                       {"frames", list}};
+}
+
+// The independent reader finds exactly these frames in the clip and no fault.
+bool tst_ClipExport::ReadsBackClean(const QString& path, const QList<CFrame>& frames, const QString& password,
+                                    const QStringList& names, QString& output)
+{
+    const QString fixturePath = path + ".json";
+    QFile json(fixturePath);
+    if (!json.open(QIODevice::WriteOnly) || json.write(QJsonDocument(FixtureOf(frames, password, names)).toJson()) <= 0) {
+        output = "cannot write " + fixturePath;
+        return false;
+    }
+    json.close();
+    QProcess reader;
+    reader.start("/usr/bin/python3", {QFINDTESTDATA("read_clip.py"), path, fixturePath});
+    const bool finished = reader.waitForFinished(60000);
+    output = QString::fromUtf8(reader.readAllStandardOutput() + reader.readAllStandardError());
+    return finished && reader.exitCode() == 0
+        && output.contains(QStringLiteral("%1 frames, 0 faults").arg(frames.size()));
 }
 
 void tst_ClipExport::fourChannelsReadBack_data()
@@ -262,18 +309,70 @@ void tst_ClipExport::fourChannelsReadBack()
     QVERIFY(!QFile::exists(path + ".part"));
     QCOMPARE(executer->FindTaskBy(task.ullTaskID).ullSize, quint64(QFileInfo(path).size()));
     QVERIFY(recorder->GetChildDevices()[2]->GetDeviceName(true).toUtf8().size() >= 300);
+    QString output;
+    QVERIFY2(ReadsBackClean(path, all, password, RecorderNames(), output), qPrintable(output));
+}
 
-    const QString fixturePath = path + ".json";
-    QFile json(fixturePath);
-    QVERIFY(json.open(QIODevice::WriteOnly));
-    json.write(QJsonDocument(FixtureOf(all, password)).toJson());
-    json.close();
-    QProcess reader;
-    reader.start("/usr/bin/python3", {QFINDTESTDATA("read_clip.py"), path, fixturePath});
-    QVERIFY(reader.waitForFinished(60000));
-    const QString output = QString::fromUtf8(reader.readAllStandardOutput() + reader.readAllStandardError());
-    QVERIFY2(reader.exitCode() == 0, qPrintable(output));
-    QVERIFY2(output.contains(QStringLiteral("%1 frames, 0 faults").arg(all.size())), qPrintable(output));
+void tst_ClipExport::stopWhileWriterHeld_data()
+{
+    QTest::addColumn<int>("holdAt");
+    QTest::newRow("second channel's video header") << 2;
+    QTest::newRow("audio header") << 3;
+    QTest::newRow("picture size header") << 4;
+}
+
+// The writer thread is held right after the given stream header (which ends the open block)
+// until the stop, with the end of input, waits for it; the clip is still read back whole.
+void tst_ClipExport::stopWhileWriterHeld()
+{
+    QFETCH(int, holdAt);
+    const qint64 t0 = kStart.toSecsSinceEpoch();
+    const QList<CFrame> frames{
+        {0, 1, true, t0, 0, Payload(0, 0, 0, 1), 640, 360},      {1, 1, true, t0, 100, Payload(1, 0, 100, 1), 320, 240},
+        {0, 1, false, t0, 200, Payload(0, 0, 200, 1), 640, 360}, {1, 2, false, t0, 300, Payload(1, 0, 300, 2)},
+        {1, 1, false, t0, 400, Payload(1, 0, 400, 1), 320, 240}, {0, 1, false, t0, 500, Payload(0, 0, 500, 1), 640, 360},
+        {0, 1, true, t0 + 1, 0, Payload(0, 1, 0, 1), 640, 360},  {1, 1, false, t0 + 1, 100, Payload(1, 1, 100, 1), 320, 240},
+        {1, 2, false, t0 + 1, 300, Payload(1, 1, 300, 2)},       {0, 1, true, t0 + 1, 500, Payload(0, 1, 500, 1), 1280, 720},
+        {1, 1, false, t0 + 1, 600, Payload(1, 1, 600, 1), 320, 240}, {0, 1, false, t0 + 2, 0, Payload(0, 2, 0, 1), 1280, 720},
+        {1, 1, true, t0 + 2, 100, Payload(1, 2, 100, 1), 320, 240}};
+    const QStringList names{"front door", "yard"};
+    const QString path = dir.filePath(QStringLiteral("held %1.exe").arg(holdAt));
+    QSemaphore held, released;
+    int headers = 0;
+    CNVRExport clip;
+    clip.SetHook([&](CNVRExport::HookPoint point) {
+        if (point == CNVRExport::HOOK_STOP_WAITS) {
+            released.release();
+        } else if (++headers == holdAt) {
+            held.release();
+            released.tryAcquire(1, 30000);
+        }
+    });
+    const std::vector<_EXPORTCHANNELINFO> channels{{0, names[0]}, {1, names[1]}};
+    clip.SetSelectedCh(&channels);
+    clip.SetExpStartTime(kStart);
+    clip.SetExpEndTime(kStart.addSecs(10));
+    clip.SetPlayerPath(player);
+    clip.SetKeyOnly(false);
+    QVERIFY(clip.Initailize());
+    QVERIFY(clip.CreateOpenClipFile(path));
+    for (const CFrame& frame : frames) {
+        WithStreamData(frame, YVO_VIDEO_H264, -1, [&](_YVOSTREAMDATA& data) {
+            Engine::CORVIX_CAP_DATA record;
+            QVERIFY(Engine::FillCapData(record, data, data.tmReceive));
+            clip.AddQueue(&record);
+        });
+    }
+    QVERIFY(held.tryAcquire(1, 30000));
+    Engine::CORVIX_CAP_DATA end;
+    std::memset(&end, 0, sizeof(end));
+    end.nMediaType = Engine::CAP_MEDIA_END;
+    clip.AddQueue(&end);
+    clip.Uninitialize();
+    QVERIFY(clip.Succeeded());
+    QVERIFY(!QFile::exists(CNVRExport::StagingPath(path)));
+    QString output;
+    QVERIFY2(ReadsBackClean(path, frames, QString(), names, output), qPrintable(output));
 }
 
 void tst_ClipExport::failuresLeaveNothing_data()

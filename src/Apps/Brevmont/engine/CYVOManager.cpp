@@ -2,6 +2,7 @@
 
 #include "DeviceInfo.h"
 #include "QGlobalConfig.h"
+#include "QReconnectManager.h"
 
 #include <QReadLocker>
 #include <QWriteLocker>
@@ -80,6 +81,8 @@ void CYVOManager::Delete(int nID)
             return;
         spSession->Disconnect();
     }
+    // A queued reconnection would keep the session, and its plug-in, past its registry.
+    QReconnectManager::GetInstance()->RemoveDevice(unsigned(nID));
     QWriteLocker lock(&m_lock);
     m_listSessions.removeOne(spSession);
     for (int i = 0; i < m_listSessions.size(); ++i) {
@@ -110,6 +113,8 @@ void CYVOManager::DeleteAll()
         QWriteLocker lock(&m_lock);
         listReleased.swap(m_listSessions);
     }
+    for (const QSharedPointer<CYVOManage>& spSession : qAsConst(listReleased))
+        QReconnectManager::GetInstance()->RemoveDevice(unsigned(spSession->GetID()));
     while (!listReleased.isEmpty())
         listReleased.removeLast();
 }

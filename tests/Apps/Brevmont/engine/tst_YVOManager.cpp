@@ -1,6 +1,9 @@
 // The registry of device sessions.
 #include "CYVOManager.h"
+#include "QReconnectManager.h"
 
+#include <QDateTime>
+#include <QWeakPointer>
 #include <QtTest>
 
 class YVOManagerTest : public QObject
@@ -10,6 +13,7 @@ class YVOManagerTest : public QObject
 private slots:
     void sessionsTakeTheirPositionAsId();
     void deleteAllDisconnectsAndEmpties();
+    void releasedSessionsLeaveTheReconnectQueue();
 };
 
 void YVOManagerTest::sessionsTakeTheirPositionAsId()
@@ -37,6 +41,29 @@ void YVOManagerTest::deleteAllDisconnectsAndEmpties()
     registry.DeleteAll();
     QCOMPARE(registry.GetCount(), 0);
     QVERIFY(!spHeld->IsConnected());
+}
+
+// A session waiting for its reconnection goes with its registry: the queue would keep it,
+// and its plug-in's threads, past the hub its callbacks read.
+void YVOManagerTest::releasedSessionsLeaveTheReconnectQueue()
+{
+    QReconnectManager* queue = QReconnectManager::GetInstance();
+    queue->Enable(true);
+    CYVOManager registry;
+    QWeakPointer<CYVOManage> deleted, released;
+    for (const QString& guid : {QStringLiteral("{a}"), QStringLiteral("{b}"), QStringLiteral("{c}")})
+        registry.Add(JV_DEVICE_TYPE_ONVIF_CAMERA, guid, 7, true);
+    for (int id = 0; id < 3; ++id)
+        queue->AddDevice({registry.GetSharedPtr(id), QDateTime::currentDateTime().addSecs(60)});
+    QCOMPARE(queue->GetDeviceCount(), 3);
+    deleted = registry.GetSharedPtr(1);
+    registry.Delete(1);
+    QVERIFY(deleted.isNull());
+    QCOMPARE(queue->GetDeviceCount(), 2);
+    released = registry.GetSharedPtr(0);
+    registry.DeleteAll();
+    QVERIFY(released.isNull());
+    QCOMPARE(queue->GetDeviceCount(), 0);
 }
 
 QTEST_GUILESS_MAIN(YVOManagerTest)

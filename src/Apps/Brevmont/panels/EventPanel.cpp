@@ -50,11 +50,10 @@ QBoxLayout* Bare(QBoxLayout* layout)
 
 } // namespace
 
-EventPanel::EventPanel(QGlobalConfig*, QWidget* parent, SvContainer* container, MainFrame_callback* callback,
-                       int classification)
-    : DispPanel(parent), m_pContainer(container), m_pCallback(callback)
+EventPanel::EventPanel(QGlobalConfig* config, QWidget* parent, SvContainer* container, MainFrame_callback* callback,
+                       int index)
+    : DispPanel(config, parent, container, callback, index)
 {
-    setClassification(EPrimaryClassification(classification));
     Initialize();
 }
 
@@ -67,10 +66,10 @@ EventPanel::~EventPanel()
 bool EventPanel::Initialize()
 {
     setAcceptDrops(true);
-    m_pSkin = m_pContainer ? m_pContainer->GetSkinEntry() : nullptr;
-    if (!m_pSkin)
+    SetSkin(GetContainer() ? GetContainer()->GetSkinEntry() : nullptr);
+    if (!Skin())
         return false;
-    KitPalette::SetColour(this, QPalette::Window, SkinColour(m_pSkin, 4));
+    KitPalette::SetColour(this, QPalette::Window, SkinColour(Skin(), 4));
     setAutoFillBackground(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     QBoxLayout* layout = Bare(new QVBoxLayout(this));
@@ -83,32 +82,32 @@ bool EventPanel::Initialize()
 
 QWidget* EventPanel::NewSeparator()
 {
-    auto* line = new SeparatorWidget(KitSkin::DefineColour(m_pSkin, 11), KitSkin::DefineColour(m_pSkin, 6), this);
+    auto* line = new SeparatorWidget(KitSkin::DefineColour(Skin(), 11), KitSkin::DefineColour(Skin(), 6), this);
     line->setFixedHeight(2);
     return line;
 }
 
 QWidget* EventPanel::createMainWidget()
 {
-    UI::PixmapWidget* main = NewPane(this, SkinColour(m_pSkin, 4));
+    UI::PixmapWidget* main = NewPane(this, SkinColour(Skin(), 4));
     auto* mainLayout = new QVBoxLayout(main);
     mainLayout->setContentsMargins(16, 16, 16, 0);
     mainLayout->setSpacing(0);
     QPirelCheckBox* snapCheck = CreatePirelCheckBox(ePirelType(1), tr("Snap List"), this);
 
-    m_pSnapPane = NewPane(main, SkinColour(m_pSkin, 4));
+    m_pSnapPane = NewPane(main, SkinColour(Skin(), 4));
     QBoxLayout* paneLayout = Bare(new QVBoxLayout(m_pSnapPane));
     paneLayout->addSpacing(kListSpacing);
     paneLayout->addWidget(NewSeparator());
     paneLayout->addSpacing(kListSpacing);
-    m_pSnapList = new UI::JvEventListView(this, m_pContainer, false);
+    m_pSnapList = new UI::JvEventListView(this, GetContainer(), false);
     paneLayout->addWidget(m_pSnapList);
 
-    m_pLiveList = new UI::JvEventListView(this, m_pContainer, true);
+    m_pLiveList = new UI::JvEventListView(this, GetContainer(), true);
     for (UI::JvEventListView* list : {m_pSnapList, m_pLiveList}) {
         connect(list, &UI::JvEventListView::signalQuickView, this,
                 [this, list](TySpDeviceInfo device, bool live, QDateTime start) {
-                    QuickViewDlg::Open(list, m_pContainer, device, live, start);
+                    QuickViewDlg::Open(list, GetContainer(), device, live, start);
                 });
     }
     QPirelButton* refresh = CreatePirelButton(ePirelType(0), QSize(22, 22), QString(), 127, eImgType(2), this,
@@ -142,9 +141,9 @@ QWidget* EventPanel::createMainWidget()
 
 QWidget* EventPanel::createMenubar()
 {
-    UI::PixmapWidget* bar = NewPane(this, SkinColour(m_pSkin, 5));
+    UI::PixmapWidget* bar = NewPane(this, SkinColour(Skin(), 5));
     bar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    bar->setFixedHeight(m_pSkin->get_coordinate_size(4));
+    bar->setFixedHeight(Skin()->get_coordinate_size(4));
     QBoxLayout* layout = Bare(new QHBoxLayout(bar));
     layout->setAlignment(Qt::AlignCenter);
     QBoxLayout* left = Bare(new QHBoxLayout);
@@ -155,7 +154,7 @@ QWidget* EventPanel::createMenubar()
     right->setContentsMargins(0, 0, 20, 0);
     right->setAlignment(Qt::AlignRight);
     auto* fullScreen = new UI::PsButton(bar, 0, QStringLiteral("Main Close Button"));
-    if (const GUI_SKIN::BUTTONIMG* pictures = m_pSkin->get_button_image(17))
+    if (const GUI_SKIN::BUTTONIMG* pictures = Skin()->get_button_image(17))
         fullScreen->LoadImageEx(pictures->img_normal, pictures->img_hover, pictures->img_pressed,
                                 pictures->img_selected, pictures->img_disabled, 5);
     fullScreen->ActiveTooltip(tr("Fullscreen"), kTooltipMs);
@@ -171,8 +170,8 @@ QWidget* EventPanel::createMenubar()
 
 void EventPanel::slotFullScreen()
 {
-    if (m_pCallback)
-        m_pCallback->callFullScreen(true);
+    if (MainFrame_callback* owner = GetCallback())
+        owner->callFullScreen(true);
 }
 
 } // namespace SELVANTAV2

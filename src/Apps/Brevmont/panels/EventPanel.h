@@ -7,9 +7,6 @@ class QGlobalConfig;
 class QPirelButton;
 class QPirelCheckBox;
 class SvContainer;
-namespace GUI_SKIN {
-class CSkinEntry;
-}
 namespace UI {
 class JvEventListView;
 class PixmapWidget;
@@ -26,7 +23,7 @@ class EventPanel : public DispPanel
 
 public:
     EventPanel(QGlobalConfig* config, QWidget* parent, SvContainer* container, MainFrame_callback* callback,
-               int classification);
+               int index);
     ~EventPanel() override;
 
     // Builds the widgets; false without a container or skin.
@@ -45,9 +42,6 @@ private:
     UI::PixmapWidget* m_pSnapPane = nullptr;
     UI::JvEventListView* m_pLiveList = nullptr;
     UI::JvEventListView* m_pSnapList = nullptr;
-    SvContainer* m_pContainer;
-    MainFrame_callback* m_pCallback;
-    GUI_SKIN::CSkinEntry* m_pSkin = nullptr;
 };
 
 } // namespace SELVANTAV2

@@ -658,6 +658,7 @@ void tst_StatusTab::fullScreenAsksTheCurrentOwner_data()
     QTest::addColumn<QString>("button");
     QTest::newRow("status") << int(PRIMARY_STATUS) << QStringLiteral("Push Button");
     QTest::newRow("log") << int(PRIMARY_LOG) << QStringLiteral("Main Close Button");
+    QTest::newRow("event") << int(PRIMARY_EVENT) << QStringLiteral("Main Close Button");
 }
 
 // A tab moved to another main panel asks that panel for full screen, not the one it was opened in.

@@ -12,9 +12,9 @@ void MainPanel::slotAboutDlg()
 {
     QGlobalConfig* hub = QGlobalConfig::GetInstance();
     AboutDlg dialog(nullptr, Qt::WindowFlags(), m_pContainer, QString());
-    dialog.m_strVersion = QStringLiteral("2.0.0.32");
+    dialog.m_strVersion = QStringLiteral(BREVMONT_VERSION);
     dialog.m_strPlatform = QStringLiteral("x64");
-    dialog.m_strBuildDate = QStringLiteral("2017.07.28");
+    dialog.m_strBuildDate = QStringLiteral(BREVMONT_BUILD_DATE);
     dialog.m_strIconPath = hub->GetLogoInfo()->ExecIcon;
     dialog.initialize();
     dialog.exec();

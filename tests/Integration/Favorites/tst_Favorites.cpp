@@ -257,6 +257,9 @@ void tst_Favorites::liveOnlyUserGetsOnlyLiveTabs()
     QCOMPARE(popups.at(0)->geometry(), liveRect);
     QCOMPARE(TabKinds(popups.at(1)), QList<int>{PRIMARY_LIVE_3});
     QCOMPARE(popups.at(1)->geometry(), laterRect);
+    for (SELVANTAV2::MainPanel* popup : popups)
+        QVERIFY(QTest::qWaitForWindowExposed(popup));
+    QTest::qWait(200);
     QVERIFY(GrabScreen().save(ScreenshotPath(QStringLiteral("favorites_live_only_user.png"))));
     m_hub->Set_LoginUser(QString(), QString(), true);
     LogIn(kBuiltInId, kBuiltInPassword);

@@ -52,6 +52,12 @@ bool IsUserLayout(int layout)
     return layout > CCustomLayout::BuiltInCount;
 }
 
+void Warn(const QString& text, QWidget* parent, SvContainer* container)
+{
+    QColorMessageBox box(QColorMessageBox::Warning, QString(), text, QColorMessageBox::DoneOnly, parent, container);
+    box.exec();
+}
+
 CLayoutItem StoredItem(const tagLayoutStruct& row)
 {
     CLayoutItem item(row.strLayoutXml);
@@ -108,11 +114,10 @@ bool DispPanel::CreateSelectChView(int)
                    SLOT(slotModifyLayout(CLayoutItem*)));
     ConnectChecked(m_pSelectLayout, SIGNAL(signalDeleteLayout(CLayoutItem*)), this,
                    SLOT(slotDeleteLayout(CLayoutItem*)));
-    if (QWidget* monitor = m_pMonitor ? m_pMonitor : this) {
-        const QPoint corner = monitor->mapToGlobal(QPoint(monitor->width() - 1, monitor->height() - 1));
-        const QSize size = m_pSelectLayout->size();
-        m_pSelectLayout->move(corner.x() - (size.width() - 1), corner.y() - (size.height() - 1));
-    }
+    QWidget* monitor = m_pMonitor ? m_pMonitor : this;
+    const QPoint corner = monitor->mapToGlobal(QPoint(monitor->width() - 1, monitor->height() - 1));
+    const QSize size = m_pSelectLayout->size();
+    m_pSelectLayout->move(corner.x() - (size.width() - 1), corner.y() - (size.height() - 1));
     m_pSelectLayout->show();
     m_pSelectLayout->setFocus();
     return true;
@@ -141,7 +146,6 @@ void DispPanel::slotModifyLayout(CLayoutItem* pLayoutItem)
     if (m_pVistrel)
         m_pVistrel->SetViewLayout(GetViewLayout());
     m_currentLayout = *pLayoutItem;
-    EnableEveryLayoutButton(false);
 }
 
 void DispPanel::CreateCustomLayoutMenu()
@@ -204,11 +208,8 @@ void DispPanel::slotActSaveLayout()
     CLayoutItem edited = m_currentLayout;
     auto dialog = std::make_unique<UI::QSaveLayoutDialog>(nullptr, existing ? edited.strName : QString(),
                                                           existing ? &edited : nullptr);
-    if (RunOnTop(dialog.get()) == kAccepted && !StoreEditedLayout(dialog->GetName(), existing)) {
-        QColorMessageBox box(QColorMessageBox::Warning, QString(), tr("The layout could not be saved."),
-                             QColorMessageBox::DoneOnly, this, m_pContainer);
-        box.exec();
-    }
+    if (RunOnTop(dialog.get()) == kAccepted && !StoreEditedLayout(dialog->GetName(), existing))
+        Warn(tr("The layout could not be saved."), this, m_pContainer);
     dialog.reset();
     EnableEveryLayoutButton(true);
 }
@@ -309,9 +310,7 @@ void DispPanel::slotDeleteLayout(CLayoutItem* pLayoutItem)
     }
     // A row the database keeps stays a layout of every panel.
     if (!QGlobalConfig::GetInstance()->DeleteLayout(pLayoutItem->strKey)) {
-        QColorMessageBox box(QColorMessageBox::Warning, QString(), tr("The layout could not be deleted."),
-                             QColorMessageBox::DoneOnly, this, m_pContainer);
-        box.exec();
+        Warn(tr("The layout could not be deleted."), this, m_pContainer);
         return;
     }
     QList<DispPanel*> panels = OtherPanels();

@@ -27,27 +27,6 @@ constexpr int kShowStripWidth = 10;
 // Later than the event that asks for it.
 constexpr int kAutoShowHideDelayMs = 1;
 
-// The events after which a lock overlay window would follow the panel.
-bool MovesLockOverlay(QEvent::Type type)
-{
-    switch (type) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::FocusIn:
-    case QEvent::FocusOut:
-    case QEvent::Move:
-    case QEvent::Resize:
-    case QEvent::Show:
-    case QEvent::FocusAboutToChange:
-    case QEvent::WindowActivate:
-    case QEvent::ShowToParent:
-    case QEvent::ZOrderChange:
-        return true;
-    default:
-        return false;
-    }
-}
-
 } // namespace
 
 bool MainPanel::IsSideFloating() const
@@ -154,8 +133,6 @@ bool MainPanel::eventFilter(QObject* watched, QEvent* event)
             AutoShowHide(static_cast<QMouseEvent*>(event)->pos());
         else if (type == QEvent::HoverMove && IsSideFloating())
             AutoShowHide(static_cast<QHoverEvent*>(event)->pos());
-        else if (MovesLockOverlay(type))
-            adjustScreenLockDialog();
     }
     return UI::PixmapWidget::eventFilter(watched, event);
 }
@@ -164,14 +141,6 @@ void MainPanel::resizeEvent(QResizeEvent* event)
 {
     UI::PixmapWidget::resizeEvent(event);
     slotParentMove();
-    adjustScreenLockDialog();
-}
-
-void MainPanel::changeEvent(QEvent* event)
-{
-    UI::PixmapWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        adjustScreenLockDialog();
 }
 
 } // namespace SELVANTAV2

@@ -17,6 +17,7 @@ class QDiscoveryForwarder : public QObject, public IDeviceInfoCallback
 public:
     explicit QDiscoveryForwarder(QObject* parent = nullptr);
 
+    // Descriptions are fetched by request (Scoutra::GetDeviceInfo); none arrive here.
     void onDeviceInfo(unsigned char status, QDeviceInfo* description) override;
     void onDiscovery(_DEVICE_INFO_T* device) override;
 

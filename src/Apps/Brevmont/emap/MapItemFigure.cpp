@@ -232,7 +232,7 @@ void MapItemFigure::DragBoxHandle(QGraphicsSceneMouseEvent* event)
         handles << handle->scenePos();
     const QPointF p1 = MapGeometry::FigurePoint(*m_spRecord);
     const MapGeometry::BoxDrag moved = MapGeometry::DragBox(
-        {m_spRecord->gm_point_x, m_spRecord->gm_point_y, p1.x(), p1.y(), mode}, event->pos(), event->scenePos(),
+        {m_spRecord->gm_point_x, m_spRecord->gm_point_y, p1.x(), p1.y(), mode}, ItemPosition(event), event->scenePos(),
         handles);
     m_nDragMode = moved.mode;
     m_spRecord->gm_point_x = moved.x0;
@@ -243,13 +243,19 @@ void MapItemFigure::DragBoxHandle(QGraphicsSceneMouseEvent* event)
     Redraw();
 }
 
+QPointF MapItemFigure::ItemPosition(const QGraphicsSceneMouseEvent* event) const
+{
+    return mapFromScene(event->scenePos());
+}
+
 void MapItemFigure::DragLineEnd(QGraphicsSceneMouseEvent* event)
 {
     const QPoint mouse = MapGeometry::HitPoint(event->scenePos());
     if (Grabs(kLineStart, mouse)) {
         m_nDragMode = kLineStart;
-        m_spRecord->gm_point_x = event->pos().x();
-        m_spRecord->gm_point_y = event->pos().y();
+        const QPointF position = ItemPosition(event);
+        m_spRecord->gm_point_x = position.x();
+        m_spRecord->gm_point_y = position.y();
     } else if (Grabs(kLineEnd, mouse)) {
         m_nDragMode = kLineEnd;
         MapGeometry::SetFigurePoint(*m_spRecord, mouse);

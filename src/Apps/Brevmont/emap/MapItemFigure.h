@@ -48,6 +48,8 @@ private:
     void PlaceBoxHandles(const QPointF& p0, const QPointF& p1);
     void DragBoxHandle(QGraphicsSceneMouseEvent* event);
     void DragLineEnd(QGraphicsSceneMouseEvent* event);
+    // The event's position in this item's coordinates: a child's event carries the child's.
+    QPointF ItemPosition(const QGraphicsSceneMouseEvent* event) const;
     // Whether the handle of the mode is under the mouse or already dragged.
     bool Grabs(int mode, const QPoint& mouse) const;
     void SetShapesMovable(bool movable);

@@ -15,7 +15,6 @@ public:
     void updateRect(const QRectF&) override {}
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
-    double direction() const { return m_dDirection; }
 
 public slots:
     void slotDirectionChange(double direction);

@@ -27,7 +27,6 @@ public:
 
     DeviceRangeItem* rangeItem() const { return m_pRange; }
     DeviceBkItem* squareItem() const { return m_pSquare; }
-    DeviceImageItem* iconItem() const { return m_pIcon; }
 
 signals:
     void signalDeviceDirectionChange(double degree);

@@ -16,9 +16,7 @@ public:
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
     void setDirection(double direction);
-    double direction() const { return m_dDirection; }
     void setOriginalAngle(double angle);
-    double originalAngle() const { return m_dAngle; }
     void setPreAngle(double angle);
     double getPreAngle() const { return m_dPreAngle; }
     void setColor(const QColor& sectorColor, const QColor& fillColor);

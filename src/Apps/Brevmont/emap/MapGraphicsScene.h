@@ -37,7 +37,6 @@ public:
     MapMode mapMode() const { return m_eMapMode; }
     void SendDevice(MapItemDevice* item);
     void SendFigure(MapItemFigure* item);
-    const QList<MapItemDevice*>& deviceItems() const { return m_lstMapItemDevice; }
     const QList<MapItemFigure*>& figureItems() const { return m_lstMapItemFigure; }
     QJvMenu* contextMenu() const { return m_pContextMenu; }
 

@@ -40,11 +40,9 @@ public:
     bool isMoveActive() const { return m_bMoveActive; }
     bool isAlarmed() const { return m_bAlarm; }
     void SetAlarmFlag(bool on) { m_bAlarm = on; }
-    QString groupGuid() const { return m_sGroupGuid; }
     QGraphicsEllipseItem* sectorItem() const { return m_pSector; }
     QGraphicsEllipseItem* reachItem() const { return m_pReach; }
     QGraphicsTextItem* labelItem() const { return m_pLabel; }
-    DeviceImageItem* iconItem() const { return m_pIcon; }
 
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;

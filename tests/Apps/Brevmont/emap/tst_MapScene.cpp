@@ -4,7 +4,10 @@
 #include "CConnectionWarningGuard.h"
 #include "CFakeMapEditor.h"
 #include "CKitTestEnvironment.h"
+#include "DeviceBkItem.h"
+#include "DevicePropertyScene.h"
 #include "DevicePropertyView.h"
+#include "DeviceRangeItem.h"
 #include "MapCtrlManager.h"
 #include "MapGraphicsScene.h"
 #include "MapItemDevice.h"
@@ -225,6 +228,7 @@ private slots:
     void viewSectorDrawnCounterClockwise();
     void badInputChangesNothing();
     void propertyViewSetsDirectionAndOpening();
+    void propertySceneFollowsTheShownCamera();
 
 private:
     QString DatabasePath() const { return m_hub->GetWorkDir() + QStringLiteral("/configDatabase.db3"); }
@@ -597,6 +601,35 @@ void MapSceneTest::propertyViewSetsDirectionAndOpening()
     const int turns = direction.size();
     view.setDirection(0);
     QCOMPARE(direction.size(), turns);
+}
+
+void MapSceneTest::propertySceneFollowsTheShownCamera()
+{
+    MapCtrlManager manager;
+    DevicePropertyView view(&manager);
+    view.setFixedSize(238, 212);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.viewport()->repaint();
+    DevicePropertyScene* scene = view.propertyScene();
+    QCOMPARE(scene->rangeItem()->radius(), 96.0);
+
+    TySpMapDevice camera = Camera(QStringLiteral("shown"), {0, 0});
+    camera->dev_angle_view = 70;
+    emit manager.ShowDevice(camera, TySpMapDeviceGroup());
+    QCOMPARE(scene->squareItem()->color(), QColor(184, 0, 8, 255));
+    QCOMPARE(scene->rangeItem()->sectorColor(), QColor(184, 0, 8, 102));
+    QCOMPARE(scene->rangeItem()->getPreAngle(), 70.0);
+    QCOMPARE(scene->rangeItem()->lineColor(), QColor(255, 183, 71, 255));
+    TySpMapDevice figure(new stMapdevice(*camera));
+    figure->dev_main_type = 6;
+    figure->dev_angle_view = 10;
+    emit manager.ShowDevice(figure, TySpMapDeviceGroup());
+    QCOMPARE(scene->rangeItem()->getPreAngle(), 70.0);
+
+    view.setDeviceColor(QColor(0, 100, 200));
+    QCOMPARE(scene->rangeItem()->lineColor(), QColor(255, 155, 55, 255));
+    QCOMPARE(scene->rangeItem()->fillColor(), QColor(0, 100, 200, 51));
 }
 
 QTEST_MAIN(MapSceneTest)

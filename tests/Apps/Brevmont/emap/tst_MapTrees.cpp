@@ -171,6 +171,8 @@ void MapTreesTest::mapSectionFollowsTheLogin()
     QCOMPARE(map->data(UI::TREE_KIND_ROLE).toInt(), int(UI::TREE_MAP));
     QCOMPARE(map->data(UI::TREE_RECORD_ROLE).value<PST_MAP>()->map_guid, QStringLiteral("Lobby"));
     QVERIFY(map->flags() & Qt::ItemIsDragEnabled);
+    UI::JvMapTreeView second(nullptr, m_rig.Hub()->GetSvContainer());
+    QCOMPARE(second.GetModel(), MapTree()->GetModel());
     m_rig.LogOut();
     QTRY_COMPARE(CountOf(MapTree()), QString());
     QCOMPARE(MapTree()->model()->rowCount(), 0);

@@ -254,6 +254,14 @@ void MapTreesTest::setupDeleteRemovesTheSelectedGroupOnly()
     tree.expandAll();
     QVERIFY(Shown(tree.model()).endsWith(QStringLiteral("Dup [Kept map]")));
     QVERIFY(!Shown(tree.model()).contains(QStringLiteral("Sub")));
+
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, Qt::NoModifier,
+                      CTreeDrag::Middle(&tree, RowOf(&tree, QStringLiteral("Kept map"))));
+    AnswerYes();
+    tree.slotHeaderButtonClicked(QStringLiteral("Delete"));
+    QCOMPARE(Count(QStringLiteral("tbl_map"), QStringLiteral("map_guid"), QStringLiteral("Kept map")).toInt(), 0);
+    QCOMPARE(Count(QStringLiteral("tbl_map_group"), QStringLiteral("map_group_guid"), QStringLiteral("dup-b")).toInt(),
+             1);
 }
 
 QTEST_MAIN(MapTreesTest)

@@ -200,6 +200,23 @@ void MapTreesTest::doubleClickOpensMapsAndCameras()
     QVERIFY(!opened.at(1).at(0).value<TySpMap>());
     QCOMPARE(opened.at(1).at(1).value<TySpMapDevice>()->dev_name, QStringLiteral("Door"));
     QCOMPARE(opened.at(1).at(2).toInt(), 1);
+
+    // A camera's double-click disabled the header; a single press on a camera leaves it,
+    // on a device group disables it, on a map enables it.
+    UI::QJvToolBoxHeader* header = MapTree()->getToolBoxHeader();
+    QVERIFY(!header->isEnabled());
+    const auto press = [this](const QString& row) {
+        QTest::mouseClick(MapTree()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          CTreeDrag::Middle(MapTree(), RowOf(MapTree(), row)));
+    };
+    press(QStringLiteral("Lobby"));
+    QVERIFY(header->isEnabled());
+    press(QStringLiteral("Gate"));
+    QVERIFY(header->isEnabled());
+    press(QStringLiteral("Entrance"));
+    QVERIFY(!header->isEnabled());
+    press(QStringLiteral("Site"));
+    QVERIFY(header->isEnabled());
 }
 
 void MapTreesTest::foreignDropLandsNothing()

@@ -36,7 +36,13 @@ public:
 
     // The models of the side-panel trees, one per kind of tree: null until the first tree
     // of the kind made its model.
-    enum TreeModelKind { DeviceTreeModel = 0, GroupTreeModel = 1, FavoriteTreeModel = 2, TreeModelKinds = 3 };
+    enum TreeModelKind {
+        DeviceTreeModel = 0,
+        GroupTreeModel = 1,
+        FavoriteTreeModel = 2,
+        MapTreeModel = 3,
+        TreeModelKinds = 4
+    };
     UI::QJvTreeItemModel* GetTreeModel(TreeModelKind eKind) const { return m_treeModels[eKind]; }
     void SetTreeModel(TreeModelKind eKind, UI::QJvTreeItemModel* pModel) { m_treeModels[eKind] = pModel; }
 

@@ -40,6 +40,14 @@ QDataStream& operator<<(QDataStream& stream, const LPDEVICE_INFO& record) { retu
 QDataStream& operator>>(QDataStream& stream, LPDEVICE_INFO& record) { return SkipAddress(stream, record); }
 QDataStream& operator<<(QDataStream& stream, const LPDEVICE_GROUP_INFO& record) { return WriteAddress(stream, record); }
 QDataStream& operator>>(QDataStream& stream, LPDEVICE_GROUP_INFO& record) { return SkipAddress(stream, record); }
+QDataStream& operator<<(QDataStream& stream, const PST_MAP& record) { return WriteAddress(stream, record); }
+QDataStream& operator>>(QDataStream& stream, PST_MAP& record) { return SkipAddress(stream, record); }
+QDataStream& operator<<(QDataStream& stream, const PST_MAP_GROUP& record) { return WriteAddress(stream, record); }
+QDataStream& operator>>(QDataStream& stream, PST_MAP_GROUP& record) { return SkipAddress(stream, record); }
+QDataStream& operator<<(QDataStream& stream, const PST_MAP_DEVICE& record) { return WriteAddress(stream, record); }
+QDataStream& operator>>(QDataStream& stream, PST_MAP_DEVICE& record) { return SkipAddress(stream, record); }
+QDataStream& operator<<(QDataStream& stream, const PST_MAP_DEVICE_GROUP& record) { return WriteAddress(stream, record); }
+QDataStream& operator>>(QDataStream& stream, PST_MAP_DEVICE_GROUP& record) { return SkipAddress(stream, record); }
 QDataStream& operator<<(QDataStream& stream, const PFAVORITE_STRUCT& record) { return WriteAddress(stream, record); }
 QDataStream& operator>>(QDataStream& stream, PFAVORITE_STRUCT& record) { return SkipAddress(stream, record); }
 
@@ -71,7 +79,11 @@ void RegisterRecordMetaTypes()
     qRegisterMetaType<TySpMapDevice>("TySpMapDevice");
     qRegisterMetaType<TySpMapDeviceGroup>("TySpMapDeviceGroup");
     qRegisterMetaType<PST_MAP>("PST_MAP");
+    qRegisterMetaTypeStreamOperators<PST_MAP>("PST_MAP");
     qRegisterMetaType<PST_MAP_GROUP>("PST_MAP_GROUP");
+    qRegisterMetaTypeStreamOperators<PST_MAP_GROUP>("PST_MAP_GROUP");
     qRegisterMetaType<PST_MAP_DEVICE>("PST_MAP_DEVICE");
+    qRegisterMetaTypeStreamOperators<PST_MAP_DEVICE>("PST_MAP_DEVICE");
     qRegisterMetaType<PST_MAP_DEVICE_GROUP>("PST_MAP_DEVICE_GROUP");
+    qRegisterMetaTypeStreamOperators<PST_MAP_DEVICE_GROUP>("PST_MAP_DEVICE_GROUP");
 }

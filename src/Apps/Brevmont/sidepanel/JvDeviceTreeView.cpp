@@ -12,12 +12,11 @@
 #include "QJvStandardItem.h"
 #include "QJvTreeItemModel.h"
 #include "QRenameDialog.h"
+#include "SnapshotFile.h"
 #include "SvContainer.h"
 
-#include <QDir>
 #include <QFile>
 #include <QHelpEvent>
-#include <QStandardPaths>
 
 #include <algorithm>
 
@@ -239,10 +238,7 @@ QString JvDeviceTreeView::ToolTipOf(const TySpDeviceInfo& device) const
                               .arg(Html(name), Html(device->GetAddress()), Html(device->GetMACAddress()));
     if (device->GetDeviceType() != JV_DEVICE_TYPE_ARDOVA_CAMERA)
         return texts;
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(folder);
-    const QString file = QStringLiteral("%1/images/snapshot/%2")
-                             .arg(folder, QStringLiteral("%1-%2.jpg").arg(device->GetAddress()).arg(device->GetDeviceChannel()));
+    const QString file = SnapshotFile::PathOf(device);
     const QString picture = QFile::exists(file) ? Html(file)
                                                 : QStringLiteral("qrc:/SelvantaV2/images/thumbnail_connecting_image.png");
     return QStringLiteral("<img src='%1' width=108 height=86><br>").arg(picture) + texts;

@@ -1,16 +1,23 @@
 #include "JvMapTreeView.h"
 
-#include "QJvTreeViewStyledItemDelegate.h"
+#include "JvMapTreeItemModel.h"
+#include "MapCtrlManager.h"
+#include "SvContainer.h"
 
 namespace UI {
 
-JvMapTreeView::JvMapTreeView(QWidget* parent, SvContainer*)
-    : QJvTreeView(parent), m_pDelegate(new QJvTreeViewStyledItemDelegate(this))
+JvMapTreeView::JvMapTreeView(QWidget* parent, SvContainer* container)
+    : JvMapTreeBase(parent, container, new MapCtrlManager)
 {
-    setItemDelegate(m_pDelegate);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_pLiveManager.reset(m_pManager);
+    initModelData(SvContainer::MapTreeModel, [] { return new JvMapTreeItemModel; }, tr("Map"));
 }
 
-void JvMapTreeView::slotHeaderButtonClicked(const QString&) {}
+JvMapTreeView::~JvMapTreeView() = default;
+
+int JvMapTreeView::LoadedCount(int)
+{
+    return m_pManager->GetAllMap(false).size();
+}
 
 } // namespace UI

@@ -1,33 +1,29 @@
 #pragma once
 
-#include "QJvTreeView.h"
+#include "JvMapTreeBase.h"
 
-class SvContainer;
+#include <memory>
 
 namespace UI {
 
-class QJvToolBoxHeader;
-class QJvTreeViewStyledItemDelegate;
-
-// The tree of the Map section. It lists nothing yet: the e-map groups, maps and placed
-// devices come with the e-map views.
-class JvMapTreeView : public QJvTreeView
+// The tree of the side panel's Map section over the live configuration: it reloads at
+// every login change and map-tree update, counts every map in its header and hands a
+// double-clicked map or camera on.
+class JvMapTreeView : public JvMapTreeBase
 {
     Q_OBJECT
 
 public:
     JvMapTreeView(QWidget* parent, SvContainer* container);
+    ~JvMapTreeView() override;
 
-    void setToolBoxHeader(QJvToolBoxHeader* header) { m_pHeader = header; }
-    // The item count of the tree's model; 0 without one.
-    int getGroupCount() const { return 0; }
-
-public slots:
-    void slotHeaderButtonClicked(const QString& text);
+protected:
+    int LoadedCount(int topLevelGroups) override;
+    void Pressed(int kind) override { EnableHeaderFor(kind); }
+    bool DropsAllowed() const override { return isEditMode(); }
 
 private:
-    QJvTreeViewStyledItemDelegate* m_pDelegate;
-    QJvToolBoxHeader* m_pHeader = nullptr;
+    std::unique_ptr<MapCtrlManager> m_pLiveManager;
 };
 
 } // namespace UI

@@ -57,6 +57,48 @@ void QJvStandardItem::SetFavorite(const TySpFavoriteInfo& favorite)
     setData(QVariant::fromValue(PFAVORITE_STRUCT(favorite.data())), TREE_RECORD_ROLE);
 }
 
+template <class Shared, class Pointer> void QJvStandardItem::SetRecord(eTreeDataType kind, const Shared& record)
+{
+    m_record = QVariant::fromValue(record);
+    setData(int(kind), TREE_KIND_ROLE);
+    setData(QVariant::fromValue(Pointer(record.data())), TREE_RECORD_ROLE);
+}
+
+void QJvStandardItem::SetMapGroup(const TySpMapGroup& group)
+{
+    SetRecord<TySpMapGroup, PST_MAP_GROUP>(TREE_MAP_GROUP, group);
+}
+
+void QJvStandardItem::SetMap(const TySpMap& map)
+{
+    SetRecord<TySpMap, PST_MAP>(TREE_MAP, map);
+}
+
+void QJvStandardItem::SetMapDeviceGroup(const TySpMapDeviceGroup& group)
+{
+    SetRecord<TySpMapDeviceGroup, PST_MAP_DEVICE_GROUP>(TREE_MAP_DEVICE_GROUP, group);
+}
+
+void QJvStandardItem::SetMapDevice(const TySpMapDevice& device)
+{
+    SetRecord<TySpMapDevice, PST_MAP_DEVICE>(TREE_DEVICE, device);
+}
+
+TySpMapGroup QJvStandardItem::MapGroupOf(const QStandardItem* item)
+{
+    return NamedRecord<TySpMapGroup>(item, {TREE_MAP_GROUP});
+}
+
+TySpMap QJvStandardItem::MapOf(const QStandardItem* item)
+{
+    return NamedRecord<TySpMap>(item, {TREE_MAP});
+}
+
+TySpMapDevice QJvStandardItem::MapDeviceOf(const QStandardItem* item)
+{
+    return NamedRecord<TySpMapDevice>(item, {TREE_DEVICE, TREE_CHANNEL});
+}
+
 int QJvStandardItem::KindOf(const QStandardItem* item)
 {
     return item ? item->data(TREE_KIND_ROLE).toInt() : TREE_DEVICE_GROUP;

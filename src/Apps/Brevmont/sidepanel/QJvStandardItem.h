@@ -3,6 +3,10 @@
 #include "DeviceGroupInfo.h"
 #include "DeviceInfo.h"
 #include "FavoriteStruct.h"
+#include "Map.h"
+#include "MapDevice.h"
+#include "MapDeviceGroup.h"
+#include "MapGroup.h"
 #include "eTreeDataType.h"
 
 #include <QObject>
@@ -31,6 +35,11 @@ public:
     void SetDevice(eTreeDataType kind, const TySpDeviceInfo& device);
     void SetGroup(const TySpDeviceGroupInfo& group);
     void SetFavorite(const TySpFavoriteInfo& favorite);
+    // An e-map row: the kind, and the record's address under its PST_ meta type.
+    void SetMapGroup(const TySpMapGroup& group);
+    void SetMap(const TySpMap& map);
+    void SetMapDeviceGroup(const TySpMapDeviceGroup& group);
+    void SetMapDevice(const TySpMapDevice& device);
 
     // The kind of a row; a row without one reads as a group (0).
     static int KindOf(const QStandardItem* item);
@@ -40,6 +49,10 @@ public:
     static TySpDeviceInfo DeviceOf(const QStandardItem* item);
     static TySpDeviceGroupInfo GroupOf(const QStandardItem* item);
     static TySpFavoriteInfo FavoriteOf(const QStandardItem* item);
+    // The e-map record the row was made for; null for another kind or class.
+    static TySpMapGroup MapGroupOf(const QStandardItem* item);
+    static TySpMap MapOf(const QStandardItem* item);
+    static TySpMapDevice MapDeviceOf(const QStandardItem* item);
 
 public slots:
     void slotUpdate();
@@ -49,6 +62,7 @@ private:
     template <class Record>
     static Record NamedRecord(const QStandardItem* item, std::initializer_list<int> kinds);
     // The icon and enabled state of a device row by its live status; false leaves both.
+    template <class Shared, class Pointer> void SetRecord(eTreeDataType kind, const Shared& record);
     bool ApplyState(const TySpDeviceInfo& device);
     // A recording channel shows its recorder recording too.
     void MarkRecorderRecording();

@@ -6,6 +6,7 @@
 #include "CProgramRig.h"
 #include "CSidePanelRig.h"
 #include "CTreeDrag.h"
+#include "TreeRows.h"
 #include "Brevmont.h"
 #include "JvDeviceTreeView.h"
 #include "JvFavoriteTreeView.h"
@@ -63,24 +64,8 @@
 
 namespace {
 
-// The rows of a tree as shown: "text" per row, children in brackets after their parent.
-QString Shown(const QAbstractItemModel* model, const QModelIndex& parent = QModelIndex())
-{
-    QStringList rows;
-    for (int row = 0; row < model->rowCount(parent); ++row) {
-        const QModelIndex index = model->index(row, 0, parent);
-        const QString children = Shown(model, index);
-        rows << index.data().toString() + (children.isEmpty() ? QString() : QStringLiteral(" [%1]").arg(children));
-    }
-    return rows.join(QStringLiteral(", "));
-}
-
-QModelIndex RowOf(const QAbstractItemView* tree, const QString& text)
-{
-    const QModelIndexList found = tree->model()->match(tree->model()->index(0, 0), Qt::DisplayRole, text, 1,
-                                                       Qt::MatchExactly | Qt::MatchRecursive);
-    return found.value(0);
-}
+using TreeRows::RowOf;
+using TreeRows::Shown;
 
 QString ShownRows(const QAbstractItemView* tree)
 {

@@ -1,0 +1,16 @@
+#include "SnapshotFile.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+namespace SnapshotFile {
+
+QString PathOf(const TySpDeviceInfo& device)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(folder);
+    return QStringLiteral("%1/images/snapshot/%2")
+        .arg(folder, QStringLiteral("%1-%2.jpg").arg(device->GetAddress()).arg(device->GetDeviceChannel()));
+}
+
+} // namespace SnapshotFile

@@ -1,0 +1,7 @@
+#include "JvMapTreeItemModel.h"
+
+namespace UI {
+
+JvMapTreeItemModel::JvMapTreeItemModel(QObject* parent) : QJvTreeItemModel(parent) {}
+
+} // namespace UI

@@ -87,7 +87,9 @@ void QTabDialog::AddPage(const char* className, const PageMaker& make, ESetupCla
         m_pLayout->addSpacing(0);
         m_pLayout->addWidget(page);
     }
-    page->show();
+    // Shown through its own record: a page shown behind it would stay on screen when
+    // another page of the host is chosen.
+    page->ShowWindow(true);
 }
 
 void QTabDialog::setMenuUi()

@@ -16,6 +16,7 @@
 #include "SetupBoxes.h"
 #include "SqlFile.h"
 #include "SvSetupDlg.h"
+#include "Version0Schema.h"
 
 #include <Basis/Common/CSkinEntry.h>
 
@@ -124,22 +125,6 @@ QByteArray ReadFile(const QString& path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-
-// A configuration of the oldest layout, without a version row.
-const QString kOldSchema = QStringLiteral(
-    "CREATE TABLE tbl_system_infos ( db_type VARCHAR, schema_ver VARCHAR, etc_xml VARCHAR );"
-    "CREATE TABLE tbl_devices ( device_index INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, device_name VARCHAR );"
-    "CREATE TABLE tbl_device_groups ( device_group_index INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, "
-    "device_group_name VARCHAR );"
-    "CREATE TABLE tbl_users ( user_index INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, id VARCHAR UNIQUE, "
-    "authority INTEGER );"
-    "CREATE TABLE tbl_user_groups ( user_group_index INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, "
-    "user_group_name VARCHAR, authority INTEGER );"
-    "CREATE TABLE tbl_layouts( layout_index INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, view_layout INTEGER NOT NULL );"
-    "CREATE TABLE tbl_favorites ( favorite_index INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, favorite_name VARCHAR );"
-    "CREATE TABLE tbl_eventpolicy ( event_policy_index INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, "
-    "eventin_type INTEGER );"
-    "INSERT INTO tbl_devices ( device_name ) VALUES ( 'old camera' )");
 
 } // namespace
 
@@ -372,7 +357,7 @@ void tst_SetupBackup::importInputs()
         source = GoodBackup(QStringLiteral("good.db3"));
     } else if (kind == QLatin1String("old")) {
         SqlFile file(source);
-        QVERIFY(file.Exec(kOldSchema));
+        QVERIFY(file.Exec(kVersion0Schema));
     } else if (kind == QLatin1String("text")) {
         QVERIFY(WriteFile(source, QByteArray("these are notes, not a backup\n").repeated(200)));
     } else if (kind == QLatin1String("truncated")) {

@@ -170,7 +170,7 @@ void HubStartupTest::pendingRestoreIsApplied()
     QVERIFY(!work.exists(QStringLiteral("configDatabase.db3.backup")));
     QVERIFY2(log.contains(QStringLiteral("starts with the restored configuration")), qPrintable(log));
     // The previous database is kept under a dated name.
-    const QStringList kept = work.entryList({QStringLiteral("configDatabase.db3.before-restore-*")}, QDir::Files);
+    const QStringList kept = work.entryList({QStringLiteral("configDatabase.db3.before-restore-*[0-9]")}, QDir::Files);
     QCOMPARE(kept.size(), withCurrentDatabase ? 1 : 0);
     if (withCurrentDatabase) {
         SqlFile previous(work.filePath(kept.first()));

@@ -29,6 +29,7 @@
 #include <QTest>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <thread>
 
@@ -103,6 +104,8 @@ private:
                         database.rollback();
                     else
                         ++m_pairs;
+                    // A busy program, not one that never lets a reader in.
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
                 }
             }
         }

@@ -170,6 +170,14 @@ void tst_SetupWindow::looksAsTheSkinSays()
     QCOMPARE(QColor(inactive.pixel(stripX, 55)), SkinColour(2));
     other.hide();
 
+    // A tab neither current nor hovered: the button picture's normal colour, colour 2 while
+    // another window is active.
+    QSetupTabBar* tabBar = window->TabWidget()->SetupTabBar();
+    const QPoint inTab = tabBar->mapTo(window, tabBar->tabRect(SvSetupDlg::EventTab).topLeft() + QPoint(3, 3));
+    const GUI_SKIN::BUTTONIMG* tabColours = CKitTestEnvironment::Skin()->get_button_image(1);
+    QCOMPARE(QColor(active.pixel(inTab)), tabColours->bg_colors->color[GUI_SKIN::StateNormal]);
+    QCOMPARE(QColor(inactive.pixel(inTab)), SkinColour(2));
+
     // Tabs in their order with icons 0, 1, 2, 4, 3, on a bar drawn by the setup tab bar.
     QSetupTab* tabs = window->TabWidget();
     QSetupTabBar* bar = tabs->SetupTabBar();

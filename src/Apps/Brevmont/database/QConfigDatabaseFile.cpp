@@ -18,22 +18,25 @@ namespace {
 const char* const kRequiredTables[] = {"tbl_system_infos", "tbl_devices", "tbl_device_groups", "tbl_users",
     "tbl_user_groups", "tbl_layouts", "tbl_favorites", "tbl_eventpolicy"};
 
-QString FirstValue(QSqlDatabase& database, const QString& sql, const QVariant& bound, bool* ran)
+// The first column of the first row; error holds SQLite's message when the query failed.
+QString FirstValue(QSqlDatabase& database, const QString& sql, const QVariant& bound, bool* ran, QString* error)
 {
     QSqlQuery query(database);
     *ran = query.prepare(sql);
     if (*ran && bound.isValid())
         query.addBindValue(bound);
     *ran = *ran && query.exec();
+    *error = query.lastError().text();
     return *ran && query.next() ? query.value(0).toString() : QString();
 }
 
 QString FaultOfOpen(QSqlDatabase& database)
 {
     bool ran = false;
-    const QString integrity = FirstValue(database, QStringLiteral("PRAGMA integrity_check"), QVariant(), &ran);
+    QString error;
+    const QString integrity = FirstValue(database, QStringLiteral("PRAGMA integrity_check"), QVariant(), &ran, &error);
     if (!ran)
-        return QStringLiteral("not a readable SQLite database: %1").arg(database.lastError().text());
+        return QStringLiteral("not a readable SQLite database: %1").arg(error);
     if (integrity != QLatin1String("ok"))
         return QStringLiteral("integrity check failed: %1").arg(integrity);
     QSqlQuery tables(database);
@@ -47,7 +50,7 @@ QString FaultOfOpen(QSqlDatabase& database)
             return QStringLiteral("not a configuration database: table %1 is missing").arg(QLatin1String(table));
     }
     const QString stored = FirstValue(database, QStringLiteral("SELECT schema_ver FROM tbl_system_infos WHERE db_type = ?"),
-                                      QString::fromLatin1(DatabaseName::ConfigDatabaseType), &ran);
+                                      QString::fromLatin1(DatabaseName::ConfigDatabaseType), &ran, &error);
     bool numeric = stored.isEmpty();
     const int version = stored.isEmpty() ? 0 : stored.toInt(&numeric, 10);
     const int current = QString::fromLatin1(DatabaseName::ConfigSchemaVersion).toInt();

@@ -6,6 +6,7 @@
 #include "CDialogTestHub.h"
 #include "CKitTestEnvironment.h"
 #include "CSetupTestPage.h"
+#include "KitRealPointer.h"
 #include "QDeviceDlg.h"
 #include "QEventDlg.h"
 #include "QGlobalConfig.h"
@@ -95,6 +96,7 @@ private slots:
     void cleanup();
 
     void looksAsTheSkinSays();
+    void hoverFollowsThePointer();
     void changeMask_data();
     void changeMask();
     void contextNamesTheNewestWindow();
@@ -207,6 +209,28 @@ void tst_SetupWindow::looksAsTheSkinSays()
     QCOMPARE(window->SaveButton()->text(), QStringLiteral("Save"));
     QCOMPARE(window->CloseButton()->text(), QStringLiteral("Close"));
     QVERIFY(window->SaveButton()->isVisible() && window->CloseButton()->isVisible());
+}
+
+void tst_SetupWindow::hoverFollowsThePointer()
+{
+    QVERIFY(KitRealPointer::Available());
+    SvSetupDlg* window = Open();
+    QVERIFY(window);
+    QSetupTabBar* bar = window->TabWidget()->SetupTabBar();
+    const QRect tab = bar->tabRect(SvSetupDlg::EventTab);
+    const QPoint inTab = tab.topLeft() + QPoint(3, 3);
+    // The skin gives hovered and normal tabs one colour: the test tells them apart.
+    const QColor normal(20, 40, 60);
+    const QColor hovered(0, 200, 0);
+    bar->SetBackgroundColors(normal, hovered, Qt::blue, SkinColour(2));
+    auto fill = [bar, inTab] { return QColor(bar->grab().toImage().pixel(inTab)); };
+    QCOMPARE(fill(), normal);
+
+    KitRealPointer::MoveTo(bar->mapToGlobal(tab.center()));
+    QTRY_COMPARE(fill(), hovered);
+    // Leaving the bar downwards, straight off the hovered tab.
+    KitRealPointer::MoveTo(bar->mapToGlobal(QPoint(tab.center().x(), bar->height() + 200)));
+    QTRY_COMPARE(fill(), normal);
 }
 
 void tst_SetupWindow::changeMask_data()

@@ -400,7 +400,7 @@ void tst_SetupBackup::importInputs()
     }
     QCOMPARE(answerer.Seen(), QStringList{"Please restart a program."});
     QCOMPARE(ReadFile(stagedPath), ReadFile(source));
-    QCOMPARE(m_container.commands, (QList<QPair<unsigned int, unsigned int>>{qMakePair(2u, 0u)}));
+    QCOMPARE(m_container.commands, (QList<QPair<unsigned int, unsigned int>>{qMakePair(SvContainer::kMainFrame, SvContainer::kRestartProgram)}));
     // With an import staged the window collects nothing and asks nothing.
     QVERIFY(m_window->BackupHost()->CheckUpdate());
     QSignalSpy closed(m_window.get(), &SvSetupDlg::signalClose);

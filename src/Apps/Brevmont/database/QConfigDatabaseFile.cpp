@@ -49,13 +49,16 @@ QString FaultOfOpen(QSqlDatabase& database)
         if (!names.contains(QLatin1String(table)))
             return QStringLiteral("not a configuration database: table %1 is missing").arg(QLatin1String(table));
     }
-    const QString stored = FirstValue(database, QStringLiteral("SELECT schema_ver FROM tbl_system_infos WHERE db_type = ?"),
-                                      QString::fromLatin1(DatabaseName::ConfigDatabaseType), &ran, &error);
+    const QString stored
+        = FirstValue(database, QStringLiteral("SELECT schema_ver FROM tbl_system_infos WHERE db_type = ?"),
+                     QString::fromLatin1(DatabaseName::ConfigDatabaseType), &ran, &error);
     bool numeric = stored.isEmpty();
     const int version = stored.isEmpty() ? 0 : stored.toInt(&numeric, 10);
     const int current = QString::fromLatin1(DatabaseName::ConfigSchemaVersion).toInt();
     if (!ran || !numeric || version < 0 || version > current)
-        return QStringLiteral("schema version \"%1\" is not one this program reads (up to %2)").arg(stored).arg(current);
+        return QStringLiteral("schema version \"%1\" is not one this program reads (up to %2)")
+            .arg(stored)
+            .arg(current);
     return QString();
 }
 

@@ -174,8 +174,8 @@ void HubStartupTest::pendingRestoreIsApplied()
     QCOMPARE(kept.size(), withCurrentDatabase ? 1 : 0);
     if (withCurrentDatabase) {
         SqlFile previous(work.filePath(kept.first()));
-        QCOMPARE(previous.Scalar(QStringLiteral("SELECT _value FROM tbl_informations WHERE _key = 'previous'")).toString(),
-                 QStringLiteral("yes"));
+        const QString mark = QStringLiteral("SELECT _value FROM tbl_informations WHERE _key = 'previous'");
+        QCOMPARE(previous.Scalar(mark).toString(), QStringLiteral("yes"));
     }
     SqlFile db(work.filePath(QStringLiteral("configDatabase.db3")));
     QCOMPARE(db.Scalar(QStringLiteral("SELECT _value FROM tbl_informations WHERE _key = 'restored'")).toString(),

@@ -286,8 +286,9 @@ void tst_SetupBackup::exportWhileAnotherConnectionWrites()
 
     SqlFile copy(target);
     QCOMPARE(copy.Scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
-    const int first = copy.Scalar(QStringLiteral("SELECT COUNT(*) FROM tbl_informations WHERE _key LIKE 'pair-a-%'")).toInt();
-    const int second = copy.Scalar(QStringLiteral("SELECT COUNT(*) FROM tbl_informations WHERE _key LIKE 'pair-b-%'")).toInt();
+    const QString count = QStringLiteral("SELECT COUNT(*) FROM tbl_informations WHERE _key LIKE 'pair-%1-%'");
+    const int first = copy.Scalar(count.arg(QLatin1Char('a'))).toInt();
+    const int second = copy.Scalar(count.arg(QLatin1Char('b'))).toInt();
     QVERIFY(first > 0);
     QCOMPARE(first, second);
     QCOMPARE(copy.Scalar(QStringLiteral("SELECT COUNT(*) FROM tbl_users")).toInt(), 1);
@@ -400,7 +401,8 @@ void tst_SetupBackup::importInputs()
     }
     QCOMPARE(answerer.Seen(), QStringList{"Please restart a program."});
     QCOMPARE(ReadFile(stagedPath), ReadFile(source));
-    QCOMPARE(m_container.commands, (QList<QPair<unsigned int, unsigned int>>{qMakePair(SvContainer::kMainFrame, SvContainer::kRestartProgram)}));
+    const QPair<unsigned int, unsigned int> restart(SvContainer::kMainFrame, SvContainer::kRestartProgram);
+    QCOMPARE(m_container.commands, (QList<QPair<unsigned int, unsigned int>>{restart}));
     // With an import staged the window collects nothing and asks nothing.
     QVERIFY(m_window->BackupHost()->CheckUpdate());
     QSignalSpy closed(m_window.get(), &SvSetupDlg::signalClose);

@@ -170,8 +170,8 @@ void tst_SetupRestart::importAppliedBySecondStart()
              qPrintable(ReadText(out) + ReadText(err).right(3000)));
     const QString output = ReadText(out);
     const QString errors = ReadText(err);
-    QVERIFY2(output.contains(QLatin1String("STATUS import 0 passed")) && output.contains(QLatin1String("STATUS verify 0 passed"))
-                 && !output.contains(QLatin1String("FAIL")),
+    QVERIFY2(output.contains(QLatin1String("STATUS import 0 passed"))
+                 && output.contains(QLatin1String("STATUS verify 0 passed")) && !output.contains(QLatin1String("FAIL")),
              qPrintable(output));
     QVERIFY2(!errors.contains(QLatin1String("Sanitizer")) && !errors.contains(QLatin1String("runtime error")),
              qPrintable(errors.right(4000)));

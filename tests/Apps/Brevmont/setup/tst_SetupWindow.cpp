@@ -372,7 +372,11 @@ void tst_SetupWindow::windowModes()
         // The grab point, a quarter along and half down the title bar, is under the cursor.
         const QPoint held = window->pos() + QPoint(window->width() / 4, title->height() / 2);
         QVERIFY2((held - grab).manhattanLength() <= 3,
-                 qPrintable(QStringLiteral("held %1,%2 cursor %3,%4").arg(held.x()).arg(held.y()).arg(grab.x()).arg(grab.y())));
+                 qPrintable(QStringLiteral("held %1,%2 cursor %3,%4")
+                                .arg(held.x())
+                                .arg(held.y())
+                                .arg(grab.x())
+                                .arg(grab.y())));
     }
 }
 

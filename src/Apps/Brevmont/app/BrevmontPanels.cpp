@@ -6,6 +6,7 @@
 #include "JvFavoriteTreeView.h"
 #include "MainPanel.h"
 #include "QJvSidePanel.h"
+#include "QSelvantaApplication.h"
 #include "TabBar.h"
 #include "TabWidget.h"
 #include "TitlebarEx.h"
@@ -233,9 +234,15 @@ short Brevmont::CommTitleMsg(unsigned int kind, long long argument)
     return kind == 0 ? IsCursorOnDockWidgetsArea(PointerArgument<SELVANTAV2::MainPanel>(argument)) : 0;
 }
 
-short Brevmont::CommMainFrameMsg(unsigned int, long long)
+short Brevmont::CommMainFrameMsg(unsigned int kind, long long)
 {
-    return 0;
+    if (kind != kRestartProgram)
+        return 0;
+    // The caller runs inside a window that the shut-down deletes: shut down from the main loop.
+    if (auto* application = qobject_cast<QSelvantaApplication*>(QCoreApplication::instance()))
+        application->SetRestartOnExit(true);
+    QMetaObject::invokeMethod(this, "closeWindowEx", Qt::QueuedConnection);
+    return 1;
 }
 
 short Brevmont::CommDispPanelMsg(unsigned int kind, long long argument)

@@ -2,6 +2,7 @@
 
 #include "Brevmont.h"
 
+#include <QProcess>
 #include <QStandardPaths>
 
 QSelvantaApplication::QSelvantaApplication(int& argc, char** argv)
@@ -13,6 +14,17 @@ QSelvantaApplication::~QSelvantaApplication()
 {
     Brevmont::DeleteInstance();
     m_instanceLock.Release();
+    if (m_bRestartOnExit)
+        StartAgain();
+}
+
+void QSelvantaApplication::StartAgain()
+{
+    const QString program = applicationFilePath();
+    if (QProcess::startDetached(program, arguments().mid(1)))
+        qInfo("[QSelvantaApplication::StartAgain] the program starts again");
+    else
+        qWarning("[QSelvantaApplication::StartAgain] ERROR - %s could not be started", qUtf8Printable(program));
 }
 
 bool QSelvantaApplication::AcquireInstance()

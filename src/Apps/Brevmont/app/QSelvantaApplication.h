@@ -21,6 +21,14 @@ public:
     // Where the marker lives: the user's application-data folder.
     static QString InstanceLockPath();
 
+    // With true, the program starts again once this instance has ended and released its
+    // marker.
+    void SetRestartOnExit(bool restart) { m_bRestartOnExit = restart; }
+    bool RestartOnExit() const { return m_bRestartOnExit; }
+
 private:
+    void StartAgain();
+
     CInstanceLock m_instanceLock;
+    bool m_bRestartOnExit = false;
 };

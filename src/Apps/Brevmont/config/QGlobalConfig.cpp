@@ -6,6 +6,7 @@
 #include "CSqliteFiles.h"
 #include "QActiveLogDatabase.h"
 #include "QConfigDatabase.h"
+#include "QConfigDatabaseFile.h"
 #include "QEventDatabase.h"
 #include "QFavoriteManager.h"
 
@@ -92,11 +93,36 @@ void QGlobalConfig::ApplyPendingRestore(const QString& strDbPath)
     const QString strBackupPath = WorkFilePath(m_strWorkDir, DatabaseName::ConfigDatabaseBackupFile);
     if (!QFile::exists(strBackupPath)) {
         qDebug() << "Backup DB is nothing";
-    } else if (!CSqliteFiles::Remove(strDbPath)) {
-        qDebug() << "ConfigDB Remove Failure";
-    } else if (!CSqliteFiles::Move(strBackupPath, strDbPath)) {
-        qDebug() << "ConfigBackupDB Rename Failure";
+        return;
     }
+    const QString strStamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString strFault = Database::QConfigDatabaseFile::Fault(strBackupPath);
+    if (!strFault.isEmpty()) {
+        const QString strAside = strBackupPath + QStringLiteral(".rejected-") + strStamp;
+        const bool bAside = CSqliteFiles::Move(strBackupPath, strAside);
+        qWarning().noquote() << QStringLiteral("[QGlobalConfig::ApplyPendingRestore] ERROR - the staged configuration "
+                                               "%1 is not used (%2)%3; the program starts with %4")
+                                    .arg(strBackupPath, strFault,
+                                         bAside ? QStringLiteral(", set aside as ") + strAside : QString(), strDbPath);
+        return;
+    }
+    const QString strKept = strDbPath + QStringLiteral(".before-restore-") + strStamp;
+    if (!CSqliteFiles::Move(strDbPath, strKept)) {
+        qWarning().noquote() << "[QGlobalConfig::ApplyPendingRestore] ERROR - ConfigDB Remove Failure; the program "
+                                "starts with"
+                             << strDbPath;
+        return;
+    }
+    if (!CSqliteFiles::Move(strBackupPath, strDbPath)) {
+        CSqliteFiles::Move(strKept, strDbPath);
+        qWarning().noquote() << "[QGlobalConfig::ApplyPendingRestore] ERROR - ConfigBackupDB Rename Failure; the "
+                                "program starts with"
+                             << strDbPath;
+        return;
+    }
+    qInfo().noquote() << QStringLiteral("[QGlobalConfig::ApplyPendingRestore] the program starts with the restored "
+                                        "configuration %1; the previous one is kept as %2")
+                             .arg(strDbPath, strKept);
 }
 
 void QGlobalConfig::OpenConfigDatabase(const QString& strDbPath)

@@ -106,6 +106,12 @@ void QConfigDatabase::createTable()
     migrationDB();
 }
 
+bool QConfigDatabase::copyInto(const QString& path)
+{
+    return m_client.Read(QStringLiteral("VACUUM INTO ?"),
+                         [path](QSqlQuery& query) { query.addBindValue(path); }, [](const QSqlQuery&) {});
+}
+
 QList<QString> QConfigDatabase::selectAllTableName()
 {
     return m_client.SelectAllTableName();

@@ -53,6 +53,9 @@ public:
     QString damage() const;
     // Creates the missing tables, then brings the schema to the current version.
     void createTable();
+    // Writes a consistent copy of the open database to path (a new or empty file) through
+    // SQLite itself, on the calling thread's connection.
+    bool copyInto(const QString& path);
     QList<QString> selectAllTableName();
     void migrationDB();
 

@@ -1,6 +1,7 @@
 #include "KitSkin.h"
 
 #include "QJvScrollBar.h"
+#include "QTextColorButton.h"
 
 #include <Basis/Common/CSkinEntry.h>
 
@@ -37,6 +38,19 @@ void DressHorizontalListScrollBar(GUI_SKIN::CSkinEntry* skin, UI::QJvScrollBar* 
         bar->setPixmapAddLine(add->img_normal, add->img_hover, add->img_pressed);
     if (const GUI_SKIN::BUTTONIMG* sub = skin->get_button_image(kSubLine))
         bar->setPixmapSubLine(sub->img_normal, sub->img_hover, sub->img_pressed);
+}
+
+void DressTextButton(UI::QTextColorButton* button, const GUI_SKIN::TEXT_BUTTON* style)
+{
+    if (!style || !(style->attr & GUI_SKIN::TEXT_BUTTON::ApplyColors) || !style->bg_colors || !style->text_colors)
+        return;
+    using S = GUI_SKIN::ButtonState;
+    const QColor* bg = style->bg_colors->color;
+    const QColor* fg = style->text_colors->color;
+    button->setBackgroundColors(bg[S::StateNormal], bg[S::StateHover], bg[S::StatePressed], bg[S::StateSelected],
+                                bg[S::StateDisabled]);
+    button->setTextColors(fg[S::StateNormal], fg[S::StateHover], fg[S::StatePressed], fg[S::StateSelected],
+                          fg[S::StateDisabled]);
 }
 
 } // namespace KitSkin

@@ -6,9 +6,13 @@ class QFont;
 namespace GUI_SKIN {
 class CSkinEntry;
 }
+namespace GUI_SKIN {
+struct TEXT_BUTTON;
+}
 namespace UI {
 class QJvScrollBar;
-}
+class QTextColorButton;
+} // namespace UI
 
 // Skin values as the kit's factories and widgets read them.
 namespace KitSkin {
@@ -24,5 +28,9 @@ QColor DefineColour(GUI_SKIN::CSkinEntry* skin, int id);
 void DressListScrollBar(GUI_SKIN::CSkinEntry* skin, UI::QJvScrollBar* bar);
 // The same for a horizontal bar, with the skin's left and right arrows.
 void DressHorizontalListScrollBar(GUI_SKIN::CSkinEntry* skin, UI::QJvScrollBar* bar);
+
+// Gives the button the five background and text colours of a text-button style that
+// carries colours; nothing for a style without them.
+void DressTextButton(UI::QTextColorButton* button, const GUI_SKIN::TEXT_BUTTON* style);
 
 } // namespace KitSkin

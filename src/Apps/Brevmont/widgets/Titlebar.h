@@ -62,6 +62,9 @@ public:
     QPirelButton* FlipButton() const { return m_pBtnFlip; }
     QLabel* TitleLabel() const { return m_pTitleLabel; }
     int WindowButtonMode() const { return m_nWindowButtonMode; }
+    // Where the left button last pressed the bar, in percent of its width and height.
+    double PressPercentX() const { return m_dXPercent; }
+    double PressPercentY() const { return m_dYPercent; }
 
 signals:
     void movePosition(QPoint displacement);

@@ -93,6 +93,8 @@ private slots:
     void pendingRestoreIsApplied_data();
     void pendingRestoreIsApplied();
     void pendingRestoreTakesNoJournalOfTheOldDatabase();
+    void badStagedFileIsSetAside_data();
+    void badStagedFileIsSetAside();
     void damagedDatabaseIsSetAsideForANewOne_data();
     void damagedDatabaseIsSetAsideForANewOne();
     void lostAccountIsAddedToTheExistingGroup();
@@ -155,14 +157,26 @@ void HubStartupTest::pendingRestoreIsApplied()
 
     QTemporaryDir home;
     const QDir work(WorkDir(home.path()));
-    if (withCurrentDatabase)
+    if (withCurrentDatabase) {
         QVERIFY(!StartHub(home.path()).startsWith(QLatin1String("start failed")));
+        SqlFile current(work.filePath(QStringLiteral("configDatabase.db3")));
+        QVERIFY(current.Exec(QStringLiteral("INSERT INTO tbl_informations (_key, _value) VALUES ('previous', 'yes')")));
+    }
     QVERIFY(work.mkpath(QStringLiteral(".")));
     QVERIFY(QFile::copy(sourceDb, work.filePath(QStringLiteral("configDatabase.db3.backup"))));
 
     const QString log = StartHub(home.path());
     QVERIFY2(!log.contains(QStringLiteral("Failure")), qPrintable(log));
     QVERIFY(!work.exists(QStringLiteral("configDatabase.db3.backup")));
+    QVERIFY2(log.contains(QStringLiteral("starts with the restored configuration")), qPrintable(log));
+    // The previous database is kept under a dated name.
+    const QStringList kept = work.entryList({QStringLiteral("configDatabase.db3.before-restore-*[0-9]")}, QDir::Files);
+    QCOMPARE(kept.size(), withCurrentDatabase ? 1 : 0);
+    if (withCurrentDatabase) {
+        SqlFile previous(work.filePath(kept.first()));
+        const QString mark = QStringLiteral("SELECT _value FROM tbl_informations WHERE _key = 'previous'");
+        QCOMPARE(previous.Scalar(mark).toString(), QStringLiteral("yes"));
+    }
     SqlFile db(work.filePath(QStringLiteral("configDatabase.db3")));
     QCOMPARE(db.Scalar(QStringLiteral("SELECT _value FROM tbl_informations WHERE _key = 'restored'")).toString(),
              QStringLiteral("yes"));
@@ -197,6 +211,52 @@ void HubStartupTest::pendingRestoreTakesNoJournalOfTheOldDatabase()
              QStringLiteral("yes"));
     QCOMPARE(db.Scalar(QStringLiteral("SELECT COUNT(*) FROM bulk")).toInt(), 500);
     QCOMPARE(db.Scalar(QStringLiteral("SELECT user_name FROM tbl_users")).toString(), QStringLiteral("qorvy"));
+}
+
+void HubStartupTest::badStagedFileIsSetAside_data()
+{
+    QTest::addColumn<qint64>("offset");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("not a database") << qint64(0) << QByteArray("these are notes, not a database\n").repeated(400);
+    QTest::newRow("broken table page") << qint64(4096) << QByteArray(64, char(0xFF));
+}
+
+void HubStartupTest::badStagedFileIsSetAside()
+{
+    QFETCH(qint64, offset);
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir home;
+    QVERIFY(!StartHub(home.path()).startsWith(QLatin1String("start failed")));
+    const QDir work(WorkDir(home.path()));
+    const QString current = work.filePath(QStringLiteral("configDatabase.db3"));
+    {
+        SqlFile db(current);
+        QVERIFY(db.Exec(QStringLiteral("INSERT INTO tbl_informations (_key, _value) VALUES ('current', 'yes')")));
+    }
+    // A good copy, damaged after it was staged.
+    const QString staged = work.filePath(QStringLiteral("configDatabase.db3.backup"));
+    QVERIFY(QFile::copy(current, staged));
+    QByteArray damaged;
+    {
+        QFile file(staged);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.seek(offset) && file.write(bytes) == bytes.size());
+        QVERIFY(file.seek(0));
+        damaged = file.readAll();
+    }
+
+    const QString log = StartHub(home.path());
+    QVERIFY(!work.exists(QStringLiteral("configDatabase.db3.backup")));
+    const QStringList aside = work.entryList({QStringLiteral("configDatabase.db3.backup.rejected-*")}, QDir::Files);
+    QCOMPARE(aside.size(), 1);
+    QVERIFY2(log.contains(work.filePath(aside.first())), qPrintable(log));
+    QFile asideFile(work.filePath(aside.first()));
+    QVERIFY(asideFile.open(QIODevice::ReadOnly));
+    QCOMPARE(asideFile.readAll(), damaged);
+    SqlFile db(current);
+    QCOMPARE(db.Scalar(QStringLiteral("SELECT _value FROM tbl_informations WHERE _key = 'current'")).toString(),
+             QStringLiteral("yes"));
+    QCOMPARE(work.entryList({QStringLiteral("configDatabase.db3.before-restore-*")}, QDir::Files), QStringList());
 }
 
 void HubStartupTest::damagedDatabaseIsSetAsideForANewOne_data()

@@ -1,5 +1,6 @@
 #include "QConfigDatabase.h"
 #include "SqlFile.h"
+#include "Version0Schema.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -17,22 +18,6 @@ const QStringList kAllTables = {"tbl_system_infos", "tbl_devices", "tbl_device_g
 // The eight tables that received unique_key in the first schema step.
 const QStringList kKeyedTables = {"tbl_devices", "tbl_device_groups", "tbl_user_groups", "tbl_users", "tbl_layouts",
     "tbl_favorites", "tbl_bookmarks", "tbl_eventpolicy"};
-
-// The oldest layout, reduced to the columns that the migration touches.
-const QString kVersion0Schema = QStringLiteral(
-    "CREATE TABLE tbl_system_infos ( db_type VARCHAR, schema_ver VARCHAR, etc_xml VARCHAR );"
-    "CREATE TABLE tbl_devices ( device_index INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, device_name VARCHAR );"
-    "CREATE TABLE tbl_device_groups ( device_group_index INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, "
-    "device_group_name VARCHAR );"
-    "CREATE TABLE tbl_users ( user_index INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, id VARCHAR UNIQUE, "
-    "authority INTEGER );"
-    "CREATE TABLE tbl_user_groups ( user_group_index INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, "
-    "user_group_name VARCHAR, authority INTEGER );"
-    "CREATE TABLE tbl_layouts( layout_index INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, view_layout INTEGER NOT NULL );"
-    "CREATE TABLE tbl_favorites ( favorite_index INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, favorite_name VARCHAR );"
-    "CREATE TABLE tbl_bookmarks ( bookmark_index INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, bookmark_name VARCHAR );"
-    "CREATE TABLE tbl_eventpolicy ( event_policy_index INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, "
-    "eventin_type INTEGER );");
 
 const QString kVersion0Rows
     = QStringLiteral("INSERT INTO tbl_devices ( device_name ) VALUES ( 'a' ), ( 'b' ), ( 'c' );"

@@ -9,6 +9,7 @@
 #include "DialogScreenshot.h"
 #include "FavoriteStruct.h"
 #include "QCmnHeaderView.h"
+#include "QCmnSetupTreeHeaderView.h"
 #include "QCmnSetupListModel.h"
 #include "QCmnSetupTblView.h"
 #include "QDeviceListHeaderView.h"
@@ -32,6 +33,7 @@
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTranslator>
+#include <QTreeView>
 #include <QtTest>
 
 #include <functional>
@@ -182,6 +184,7 @@ private slots:
     void contextMenuCommands();
     void checkedRowsBeforeSelection();
     void registeredModeStreamRows();
+    void treeHeaderBoxBesideItsTitle();
 
 private:
     void FillPage(CTestPage* page);
@@ -657,6 +660,45 @@ void tst_SetupTables::registeredModeStreamRows()
     QVERIFY(!SetupGrab::Drawn(grab, expanderArea(0), SkinColour(10)).isEmpty());
     QVERIFY(SetupGrab::Drawn(grab, expanderArea(3), SkinColour(10)).isEmpty());
     QVERIFY(CKitTestEnvironment::SaveScreenshot(view.grab().toImage(), QStringLiteral("setup_device_streams.png")));
+}
+
+void tst_SetupTables::treeHeaderBoxBesideItsTitle()
+{
+    QTreeView tree;
+    QStandardItemModel model(2, 2);
+    auto* header = new QCmnSetupTreeHeaderView(&tree, CKitTestEnvironment::Container(), true);
+    header->SetHeaderStringList({QStringLiteral("DEVICE"), QStringLiteral("STATUS")});
+    tree.setHeader(header);
+    tree.setModel(&model);
+    tree.resize(600, 200);
+    tree.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tree));
+    QCOMPARE(header->sizeHint().height(), 44);
+
+    header->viewport()->repaint();
+    const QImage grab = header->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect section(header->sectionViewportPosition(0), 0, header->sectionSize(0), header->height());
+    const QPixmap off = CheckPicture(78, false);
+    const QRect box = SetupGrab::Drawn(grab, QRect(section.left() + 1, 1, off.width() + 20, section.height() - 2),
+                                       SkinColour(13));
+    QVERIFY(!box.isEmpty());
+    QVERIFY2(box.left() >= section.left() + 12 && box.right() < section.left() + 12 + off.width(),
+             qPrintable(QStringLiteral("box at %1..%2").arg(box.left()).arg(box.right())));
+
+    QSignalSpy spy(header, &QCmnSetupTreeHeaderView::signalSelectAllCheckBox);
+    QTest::ignoreMessage(QtDebugMsg, "check data : false");
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, box.center());
+    QCOMPARE(spy.size(), 1);
+    QCOMPARE(spy.first().first().toBool(), true);
+    header->CheckAll(false);
+    QCOMPARE(spy.last().first().toBool(), false);
+
+    bool opened = false;
+    OnMenu(header->viewport(), section.center(), [&](QMenu* menu) {
+        opened = true;
+        menu->close();
+    });
+    QVERIFY(!opened);
 }
 
 QTEST_MAIN(tst_SetupTables)

@@ -1,6 +1,7 @@
 #include "QCmnHeaderBase.h"
 
 #include "ItemViewSupport.h"
+#include "ResultFlatStyle.h"
 #include "SetupSkin.h"
 
 #include <Basis/Common/CSkinEntry.h>
@@ -63,19 +64,19 @@ bool QCmnHeaderBase::initialize()
     const QColor* background = m_pSkin->get_skin_color(kBackgroundColour);
     const QColor fill = background ? *background : QColor();
     SetBackgroundColors(fill, fill, fill);
-    if (!SetupSkin::LinePen(m_pSkin, kSeparatorLine, "QCmnHeaderBase::initialize", &m_penSeparator))
+    const QByteArray where = QByteArray(m_pContext) + "::initialize";
+    if (!SetupSkin::LinePen(m_pSkin, kSeparatorLine, where.constData(), &m_penSeparator))
         return false;
     setFixedHeight(kFixedHeight);
     if (GUI_SKIN::ICONIMG* sort = m_pSkin->get_icon_image(kSortIcon); sort && sort->icon)
         m_iconSort = *sort->icon;
     connect(this, &QHeaderView::sortIndicatorChanged, this, &QCmnHeaderBase::sortIndicatorChanged,
             Qt::UniqueConnection);
-    if (m_bCheckBox) {
-        QStyle* style = SetupSkin::CheckBoxStyle(m_pSkin, "QCmnHeaderBase::initialize", this);
-        if (!style)
-            return false;
-        setStyle(style);
-    }
+    QStyle* style = m_bCheckBox ? SetupSkin::CheckBoxStyle(m_pSkin, where.constData(), this)
+                                : ResultFlatStyle::Create(m_pSkin, false, this);
+    if (!style)
+        return false;
+    setStyle(style);
     m_bChecked = false;
     return true;
 }

@@ -22,7 +22,7 @@ const QList<int> kWeights{100};
 } // namespace
 
 QCmnSetupTblView::QCmnSetupTblView(QWidget* parent, SvContainer* container, bool checkBox)
-    : QSetupTblViewBase(parent, container, kWeights)
+    : QSetupTblViewBase(parent, container, kWeights, "QCmnSetupTblView")
 {
     setSortingEnabled(false);
     setAlternatingRowColors(false);

@@ -66,7 +66,7 @@ _DEVICE_INFO_T EmptyRecord()
 } // namespace
 
 QDeviceTblView::QDeviceTblView(QWidget* parent, unsigned char mode, SvContainer* container)
-    : QSetupTblViewBase(parent, container, Weights(mode))
+    : QSetupTblViewBase(parent, container, Weights(mode), "QDeviceTblView")
     , m_ucMode(mode)
 {
     RegisterSetupMetaTypes();

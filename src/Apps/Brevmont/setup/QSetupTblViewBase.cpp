@@ -17,7 +17,8 @@ constexpr quint16 kBackgroundColour = 10;
 
 } // namespace
 
-QSetupTblViewBase::QSetupTblViewBase(QWidget* parent, SvContainer* container, QList<int> weights)
+QSetupTblViewBase::QSetupTblViewBase(QWidget* parent, SvContainer* container, QList<int> weights,
+                                     const char* className)
     : QTableView(parent)
     , m_pContainer(container)
     , m_pSkin(SetupSkin::Of(container))
@@ -36,7 +37,8 @@ QSetupTblViewBase::QSetupTblViewBase(QWidget* parent, SvContainer* container, QL
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setShowGrid(false);
-    m_bGridPen = SetupSkin::LinePen(m_pSkin, kGridLine, "QSetupTblViewBase::QSetupTblViewBase", &m_penGrid);
+    const QByteArray where = QByteArray(className) + "::" + className;
+    m_bGridPen = SetupSkin::LinePen(m_pSkin, kGridLine, where.constData(), &m_penGrid);
 }
 
 void QSetupTblViewBase::setScrollbarImage()

@@ -30,7 +30,8 @@ public:
     int RowHeight() const { return m_nRowHeight; }
 
 protected:
-    QSetupTblViewBase(QWidget* parent, SvContainer* container, QList<int> weights);
+    // className names the view in log lines.
+    QSetupTblViewBase(QWidget* parent, SvContainer* container, QList<int> weights, const char* className);
 
     // Whether the skin had the grid line; without it the view is built no further.
     bool HasGridPen() const { return m_bGridPen; }

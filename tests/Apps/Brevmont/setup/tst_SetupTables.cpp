@@ -3,10 +3,12 @@
 // filter and painting, the headers' check-all box, column menu, titles and sort arrow, and
 // the device table in the search and registered modes.
 
+#include "CBlankSkin.h"
 #include "CDialogTestHub.h"
 #include "CConnectionWarningGuard.h"
 #include "CKitTestEnvironment.h"
 #include "DialogScreenshot.h"
+#include "DefaultDeviceLogin.h"
 #include "FavoriteStruct.h"
 #include "QCmnHeaderView.h"
 #include "QCmnSetupTreeHeaderView.h"
@@ -185,6 +187,7 @@ private slots:
     void checkedRowsBeforeSelection();
     void registeredModeStreamRows();
     void treeHeaderBoxBesideItsTitle();
+    void withoutTheGridLineTheTablesStayBare();
 
 private:
     void FillPage(CTestPage* page);
@@ -699,6 +702,33 @@ void tst_SetupTables::treeHeaderBoxBesideItsTitle()
         menu->close();
     });
     QVERIFY(!opened);
+}
+
+void tst_SetupTables::withoutTheGridLineTheTablesStayBare()
+{
+    CBlankSkin skin(CBlankSkin::Lines);
+    CTestContainer container;
+    container.SetSkinEntry(&skin);
+    QTest::ignoreMessage(QtWarningMsg, "[QCmnSetupTblView::QCmnSetupTblView] ERROR - the skin has no line style 1");
+    QCmnSetupTblView table(nullptr, &container, true);
+    QTest::ignoreMessage(QtWarningMsg, "[QDeviceTblView::QDeviceTblView] ERROR - the skin has no line style 1");
+    QDeviceTblView devices(nullptr, 1, &container);
+
+    table.insertItem(-1, m_devices.value(QStringLiteral("cam 0")));
+    table.slotKeyboardSearch(QStringLiteral("cam"));
+    QCOMPARE(table.getRowCount(), 0);
+    QVERIFY(!table.getSelectIndexInfoEx(0));
+    devices.insertDiscovery(-1, Record({kMacA, QStringLiteral("192.0.2.10"), QStringLiteral("Cam"), QString(),
+                                        QString(), false}));
+    QCOMPARE(devices.getRowCount(), 0);
+    const _DEVICE_INFO_T empty = devices.getSelectIndexInfo(QModelIndex());
+    QCOMPARE(QString::fromUtf8(empty.szUserID), CDefaultDeviceLogin::GetLoginID());
+    QCOMPARE(QString::fromUtf8(empty.szPassword), CDefaultDeviceLogin::GetPassword());
+    QCOMPARE(empty.szMacAddress[0], '\0');
+    table.resize(300, 200);
+    table.show();
+    devices.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&devices));
 }
 
 QTEST_MAIN(tst_SetupTables)

@@ -5,7 +5,9 @@
 
 #include <QDomElement>
 #include <QList>
+#include <QMutex>
 #include <QThread>
+#include <QWaitCondition>
 
 #include <atomic>
 #include <memory>
@@ -37,12 +39,15 @@ private:
     int keepAlive(std::unique_ptr<PullPointSubscription>& subscription, DeviceSession& session,
                   DeviceSession& closer, const QString& eventsUrl);
     void deliver(const QList<QDomElement>& messages);
+    // Sleeps until the time is up or the stream stops.
     void pause(int ms);
 
     _ONVIF_CONNECT_T m_connect;
     DeviceCache& m_cache;
     OnvifCallback* m_callback;
     std::atomic_bool m_stop{false};
+    QMutex m_pauseMutex;
+    QWaitCondition m_stopped;
     bool m_renewRefused = false;
 };
 

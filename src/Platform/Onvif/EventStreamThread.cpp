@@ -48,12 +48,13 @@ void EventStreamThread::stop()
         m_stop = true;
         m_stopped.wakeAll();
     }
+    m_cancel.set();
     wait();
 }
 
 void EventStreamThread::run()
 {
-    DeviceSession session(m_connect, m_cache, &m_stop);
+    DeviceSession session(m_connect, m_cache, &m_cancel);
     _ONVIF_CONNECT_T closeConnect = m_connect;
     closeConnect.nTimeoutMs = kCloseTimeoutMs;
     DeviceSession closer(closeConnect, m_cache);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CancelFlag.h"
 #include "DeviceCache.h"
 #include "OnvifCallback.h"
 
@@ -46,6 +47,8 @@ private:
     DeviceCache& m_cache;
     OnvifCallback* m_callback;
     std::atomic_bool m_stop{false};
+    // Set with m_stop: ends the request under way.
+    CancelFlag m_cancel;
     QMutex m_pauseMutex;
     QWaitCondition m_stopped;
     bool m_renewRefused = false;

@@ -1,5 +1,6 @@
 #include "SoapTransport.h"
 
+#include "CancelFlag.h"
 #include "DomQuery.h"
 #include "HttpAuthorization.h"
 #include "OnvifRecords.h"
@@ -15,7 +16,6 @@
 namespace OnvifLib {
 
 namespace {
-constexpr int kCancelPollMs = 50;
 constexpr int kMaxReplyBytes = 4 * 1024 * 1024;
 
 // One manager per calling thread, made on its first request and deleted when the thread ends:
@@ -91,16 +91,14 @@ SoapTransport::Exchange SoapTransport::exchange(QNetworkRequest request, const Q
         reply->abort();
     });
     deadline.start(settings.timeoutMs);
-    QTimer cancelPoll;
-    QObject::connect(&cancelPoll, &QTimer::timeout, reply, [&]() {
-        if (settings.cancel && settings.cancel->load()) {
-            answer.stopped = true;
-            reply->abort();
-        }
-    });
-    cancelPoll.start(kCancelPollMs);
+    if (settings.cancel)
+        settings.cancel->watch(reply);
     if (!reply->isFinished())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (settings.cancel) {
+        settings.cancel->unwatch();
+        answer.stopped = answer.stopped || settings.cancel->isSet();
+    }
 
     answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     answer.challenge = reply->rawHeader("WWW-Authenticate");

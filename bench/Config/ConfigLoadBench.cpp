@@ -253,6 +253,7 @@ int ReadRows()
         for (const char* table : {"tbl_devices", "tbl_device_groups", "tbl_user_groups", "tbl_users", "tbl_map_device",
                                   "tbl_map_device_group_to_device"}) {
             QSqlQuery query(database);
+            query.setForwardOnly(true);
             if (!query.exec(QStringLiteral("SELECT * FROM %1").arg(QLatin1String(table))))
                 return 1;
             const int columns = query.record().count();

@@ -3,6 +3,7 @@
 // e-map items on the devices) and starts the configuration hub on each in a process
 // of its own. Prints the start-up time per size beside a plain read of the same rows;
 // both should grow linearly with the rows. Other sizes may be given as arguments.
+#include "CBenchUsage.h"
 #include "QGlobalConfig.h"
 #include "SeedEncryption.h"
 
@@ -252,6 +253,7 @@ int ReadRows()
         for (const char* table : {"tbl_devices", "tbl_device_groups", "tbl_user_groups", "tbl_users", "tbl_map_device",
                                   "tbl_map_device_group_to_device"}) {
             QSqlQuery query(database);
+            query.setForwardOnly(true);
             if (!query.exec(QStringLiteral("SELECT * FROM %1").arg(QLatin1String(table))))
                 return 1;
             const int columns = query.record().count();
@@ -270,6 +272,8 @@ int ReadRows()
 
 int main(int argc, char* argv[])
 {
+    if (CBenchUsage::Asked(argc, argv, "[DEVICE ROWS ...]   (1000 10000 26000)"))
+        return 0;
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("bench_config_load"));
     if (argc > 1 && qstrcmp(argv[1], kStartArgument) == 0)

@@ -1,5 +1,8 @@
 #include "CEngineStep.h"
 
+#include "Brevmont.h"
+#include "CThreadPool.h"
+
 #include "CBenchClock.h"
 #include "CBenchOptions.h"
 #include "CCountedLiveStream.h"
@@ -24,6 +27,7 @@ namespace {
 constexpr int kFirstPictureTimeoutMs = 30000;
 // Frames queued beyond one second behind would be shown too late for a live view.
 constexpr int kLateQueuedFrames = 25;
+constexpr int kSamples = 3;
 
 using Cameras = std::vector<QSharedPointer<CCountedLiveStream>>;
 
@@ -32,7 +36,9 @@ struct Totals {
     long long dropped = 0;
     int deepestQueue = 0;
     int queued = 0;
-    int late = 0;
+    // Queued more than a second behind now; shown more than a second after arrival so far.
+    int queuedLate = 0;
+    long long shownLate = 0;
 };
 
 Totals TotalsOf(const Cameras& cameras)
@@ -44,9 +50,49 @@ Totals TotalsOf(const Cameras& cameras)
         totals.dropped += camera->GetDroppedFrames();
         totals.deepestQueue = std::max(totals.deepestQueue, queued);
         totals.queued += queued;
-        totals.late += std::max(0, queued - kLateQueuedFrames);
+        totals.queuedLate += std::max(0, queued - kLateQueuedFrames);
+        totals.shownLate += camera->LateFrames();
     }
     return totals;
+}
+
+// CPU seconds of the decode pool's workers so far.
+double DecodeSeconds()
+{
+    double seconds = 0;
+    for (const auto& thread : CSystemFigures::ThreadCpuSeconds(QCoreApplication::applicationPid())) {
+        if (thread.first.startsWith(QLatin1String("Decode")))
+            seconds += thread.second;
+    }
+    return seconds;
+}
+
+int DecodeWorkers()
+{
+    Brevmont* window = Brevmont::GetExisting();
+    return window ? window->GetThreadPool()->GetWorkerCount() : 0;
+}
+
+// One measured time of the cameras' figures.
+CStepFigures Sample(const CStepFigures& step, const Cameras& cameras, RtspTestServer& server, int seconds)
+{
+    CStepFigures figures = step;
+    const Totals before = TotalsOf(cameras);
+    const double cpu = CBenchClock::CpuSeconds();
+    const double decode = DecodeSeconds();
+    const double machine = CSystemFigures::MachineBusySeconds();
+    CMeasuredTime time(server);
+    CBenchClock::Pump(seconds * 1000);
+    const Totals after = TotalsOf(cameras);
+    time.Finish();
+    const double used = CBenchClock::CpuSeconds() - cpu;
+    figures.Take(time, used, after.received - before.received,
+                 after.dropped - before.dropped + after.shownLate - before.shownLate + after.queuedLate);
+    figures.SetQueue(after.deepestQueue, after.queued);
+    figures.SetCores(used / time.Seconds(), (CSystemFigures::MachineBusySeconds() - machine) / time.Seconds());
+    if (const int workers = DecodeWorkers())
+        figures.SetPoolBusy((DecodeSeconds() - decode) / (workers * time.Seconds()));
+    return figures;
 }
 
 } // namespace
@@ -60,6 +106,7 @@ CEngineStep::CEngineStep(RtspTestServer& server, quint16 onvifPort, const CBench
 CStepFigures CEngineStep::Run(int streams)
 {
     CStepFigures figures(QStringLiteral("engine"), streams);
+    CStepFigures worst = figures;
     const CViewWall wall(streams, m_options.view);
     std::printf("engine: %d cameras into %s ...\n", streams, qPrintable(wall.Text()));
     std::fflush(stdout);
@@ -83,15 +130,13 @@ CStepFigures CEngineStep::Run(int streams)
                   kFirstPictureTimeoutMs);
     figures.SetFirstPictures(pictures.Times());
 
-    const Totals before = TotalsOf(cameras);
-    const double cpu = CBenchClock::CpuSeconds();
-    CMeasuredTime time(m_server);
-    CBenchClock::Pump(m_options.seconds * 1000);
-    const Totals after = TotalsOf(cameras);
-    time.Finish();
-    figures.Take(time, CBenchClock::CpuSeconds() - cpu, after.received - before.received,
-                 after.dropped - before.dropped + after.late);
-    figures.SetQueue(after.deepestQueue, after.queued);
+    // The worst of several measured times.
+    for (int sample = 0; sample < kSamples; ++sample) {
+        const CStepFigures measured = Sample(figures, cameras, m_server, m_options.seconds);
+        if (sample == 0 || measured.WorseThan(worst))
+            worst = measured;
+    }
+    figures = worst;
     const qint64 resident = CSystemFigures::ResidentBytes(QCoreApplication::applicationPid());
     figures.SetMemory(double(resident - m_baselineBytes) / streams);
     // The GUI thread opens one camera after another and shows nothing meanwhile.

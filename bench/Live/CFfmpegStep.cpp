@@ -18,6 +18,7 @@
 namespace {
 
 constexpr int kFirstPictureTimeoutMs = 30000;
+constexpr int kSamples = 3;
 // Memory left to the rest of the machine while the processes run.
 constexpr double kReservedBytes = 5.0 * (1 << 30);
 
@@ -88,20 +89,31 @@ std::optional<CStepFigures> CFfmpegStep::Run(int streams)
         players.push_back(std::make_unique<Player>());
         pictures.Start(index);
         players.back()->process.start(QStringLiteral("ffmpeg"), {"-nostdin", "-hide_banner", "-stats_period", "0.1",
-                                                                 "-rtsp_transport", "tcp", "-i", url, "-f", "null",
-                                                                 "-"});
+                                                                 "-threads", "1", "-rtsp_transport", "tcp", "-i", url,
+                                                                 "-f", "null", "-"});
     }
     pictures.Wait([&players](int index) { return players[size_t(index)]->HasPicture(); }, kFirstPictureTimeoutMs);
     figures.SetFirstPictures(pictures.Times());
 
-    const Totals before = TotalsOf(players);
-    CMeasuredTime time(m_server);
-    // The Qt events drain the processes' pipes meanwhile.
-    CBenchClock::Pump(m_options.seconds * 1000);
-    const Totals after = TotalsOf(players);
-    time.Finish();
-    // ffmpeg drops nothing itself: the server waits for it when it falls behind.
-    figures.Take(time, after.cpu - before.cpu, after.frames - before.frames, 0);
+    // The worst of several measured times.
+    CStepFigures worst = figures;
+    for (int sample = 0; sample < kSamples; ++sample) {
+        CStepFigures measured = figures;
+        const Totals before = TotalsOf(players);
+        const double machine = CSystemFigures::MachineBusySeconds();
+        CMeasuredTime time(m_server);
+        // The Qt events drain the processes' pipes meanwhile.
+        CBenchClock::Pump(m_options.seconds * 1000);
+        const Totals after = TotalsOf(players);
+        time.Finish();
+        // ffmpeg drops nothing itself: the server waits for it when it falls behind.
+        measured.Take(time, after.cpu - before.cpu, after.frames - before.frames, 0);
+        measured.SetCores((after.cpu - before.cpu) / time.Seconds(),
+                          (CSystemFigures::MachineBusySeconds() - machine) / time.Seconds());
+        if (sample == 0 || measured.WorseThan(worst))
+            worst = measured;
+    }
+    figures = worst;
     double memory = 0;
     for (const auto& player : players)
         memory += double(CSystemFigures::ProportionalBytes(player->process.processId()));

@@ -7,8 +7,8 @@
 class CBenchOptions;
 class RtspTestServer;
 
-// The side of a step beside the engine: one "ffmpeg -rtsp_transport tcp -i URL -f null -"
-// per stream on the same server, decoding at full size on its own threads.
+// The side of a step beside the engine: one "ffmpeg -threads 1 -rtsp_transport tcp -i URL -f null -"
+// per stream on the same server, decoding at full size on one thread per stream.
 class CFfmpegStep
 {
 public:
@@ -20,6 +20,6 @@ public:
 private:
     RtspTestServer& m_server;
     const CBenchOptions& m_options;
-    // Each process's frame threads hold pictures of their own: a guess until measured.
-    double m_bytesPerProcess = 256.0 * (1 << 20);
+    // A guess until measured.
+    double m_bytesPerProcess = 64.0 * (1 << 20);
 };

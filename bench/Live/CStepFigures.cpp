@@ -4,6 +4,8 @@
 #include "CMeasuredTime.h"
 #include "CSystemFigures.h"
 
+#include <QThread>
+
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -20,7 +22,32 @@ void CStepFigures::Take(const CMeasuredTime& time, double cpuSeconds, long long 
     m_serverCpuPerStream = streamSeconds > 0 ? time.ServerCpuSeconds() / streamSeconds : 0;
     m_sent = std::llround(streamSeconds * CBenchClip::kFramesPerSecond);
     m_serverPace = m_sent > 0 ? double(time.FramesSent()) / double(m_sent) : 0;
+    m_droppedOwn = droppedOwn;
     m_dropped = droppedOwn + std::max(0LL, m_sent - received - kEdgeFrames * m_streams);
+}
+
+void CStepFigures::SetCores(double side, double machine)
+{
+    m_sideCores = side;
+    m_machineCores = machine;
+}
+
+bool CStepFigures::WorseThan(const CStepFigures& other) const
+{
+    return m_dropped != other.m_dropped ? m_dropped > other.m_dropped : m_cpuPerStream > other.m_cpuPerStream;
+}
+
+QString CStepFigures::Limit() const
+{
+    // Nearly every core busy, every decode worker busy, frames that never came, frames that waited.
+    constexpr double kBusy = 0.9;
+    if (m_machineCores >= kBusy * QThread::idealThreadCount())
+        return QStringLiteral("processor");
+    if (m_poolBusy >= kBusy)
+        return QStringLiteral("pool");
+    if (m_dropped > m_droppedOwn)
+        return QStringLiteral("network");
+    return QStringLiteral("queue");
 }
 
 void CStepFigures::SetQueue(int deepest, int total)
@@ -36,7 +63,7 @@ bool CStepFigures::Held() const
 QString CStepFigures::Header()
 {
     return Line({"streams", "side", "CPU/stream", "dropped of sent", "first picture median/slowest", "queue max/sum",
-                 "RSS/stream", "server pace", "server CPU/stream", "load 1/5 min"});
+                 "RSS/stream", "server pace", "server CPU/stream", "cores side/machine", "load 1/5 min"});
 }
 
 QString CStepFigures::Row() const
@@ -49,13 +76,14 @@ QString CStepFigures::Row() const
                  QStringLiteral("%1 of %2").arg(m_dropped).arg(m_sent), first, m_queue,
                  QStringLiteral("%1 MiB").arg(m_bytesPerStream / (1 << 20), 0, 'f', 1),
                  QStringLiteral("%1 %").arg(100 * m_serverPace, 0, 'f', 0),
-                 QStringLiteral("%1 %").arg(100 * m_serverCpuPerStream, 0, 'f', 1), m_load});
+                 QStringLiteral("%1 %").arg(100 * m_serverCpuPerStream, 0, 'f', 1),
+                 QStringLiteral("%1/%2").arg(m_sideCores, 0, 'f', 1).arg(m_machineCores, 0, 'f', 1), m_load});
 }
 
 QString CStepFigures::Line(const QStringList& cells)
 {
     // Column widths; a negative one aligns left.
-    static const int widths[] = {7, -8, 12, 18, 31, 15, 12, 13, 19, 15};
+    static const int widths[] = {7, -8, 12, 18, 31, 15, 12, 13, 19, 20, 15};
     QString line;
     for (int column = 0; column < cells.size() && column < int(std::size(widths)); ++column) {
         if (widths[column] < 0)

@@ -26,6 +26,17 @@ public:
     void SetFirstPictures(const std::vector<double>& times) { m_firstPictureMs = times; }
     void SetQueue(int deepest, int total);
     void SetMemory(double bytesPerStream) { m_bytesPerStream = bytesPerStream; }
+    // Cores kept busy over the measured time: by the side (all its processes) and by the machine.
+    void SetCores(double side, double machine);
+    // Average busy share of the decode pool's workers, 0 to 1 (the program only).
+    void SetPoolBusy(double share) { m_poolBusy = share; }
+
+    // More frames dropped, or as many at a higher CPU cost.
+    bool WorseThan(const CStepFigures& other) const;
+    // Why a step that did not hold failed: processor, pool, network or queue.
+    QString Limit() const;
+    int Streams() const { return m_streams; }
+    double MachineCores() const { return m_machineCores; }
 
     // No frame dropped and every stream showed its first picture within the limit.
     bool Held() const;
@@ -49,4 +60,8 @@ private:
     std::vector<double> m_firstPictureMs;
     QString m_queue = QStringLiteral("-");
     double m_bytesPerStream = 0;
+    long long m_droppedOwn = 0;
+    double m_sideCores = 0;
+    double m_machineCores = 0;
+    double m_poolBusy = -1;
 };

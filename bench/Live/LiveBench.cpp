@@ -8,9 +8,12 @@
 // queue at the end; resident memory per stream (the engine: growth of this process;
 // ffmpeg: proportional set of its processes); the share of the cameras' frames the server
 // did send (it waits for a receiver that reads too slowly) and its CPU per stream; the
-// load average. With --ramp, steps of 16 more cameras follow until the engine drops
-// frames or a first picture takes longer than 5 s. The plug-in opens each camera's second
-// stream as well, so the server serves twice as many sessions to the engine as to ffmpeg.
+// load average. Each side is measured three times per step and its worst time printed.
+// With --ramp, steps of 16 more cameras follow until either side drops frames or takes
+// longer than 5 s for a first picture; the bench then says what stopped the program
+// (processor, pool, network or queue) and sets its ceiling beside ffmpeg's. The plug-in
+// opens each camera's second stream as well, so the server serves twice as many sessions
+// to the engine as to ffmpeg.
 // Needs BREVMONT_SOURCE_DIR (the test server script and the shipped catalogue).
 #include "Brevmont.h"
 #include "CBenchApplication.h"
@@ -46,6 +49,35 @@ void PrintRow(const CStepFigures& figures, QStringList& table)
     std::fflush(stdout);
 }
 
+// The ceilings of both sides and what stopped the ramp.
+void PrintEnd(const CStepFigures& engine, const std::optional<CStepFigures>& ffmpeg, int engineCeiling,
+              int ffmpegCeiling, double coresAtCeiling, QStringList& table)
+{
+    const int cores = QThread::idealThreadCount();
+    table << QString();
+    if (!engine.Held())
+        table << QStringLiteral("stopped at %1 cameras: the program dropped frames (%2)")
+                     .arg(engine.Streams())
+                     .arg(engine.Limit());
+    if (!ffmpeg)
+        table << QStringLiteral("stopped at %1 cameras: ffmpeg left out").arg(engine.Streams());
+    else if (!ffmpeg->Held())
+        table << QStringLiteral("stopped at %1 cameras: ffmpeg dropped frames (%2)")
+                     .arg(ffmpeg->Streams())
+                     .arg(ffmpeg->Limit());
+    const bool ffmpegKnown = ffmpeg && !ffmpeg->Held();
+    table << QStringLiteral("ceiling: program %1 cameras, ffmpeg %2%3 cameras; program/ffmpeg %4%5 % (goal 85 %)")
+                 .arg(engineCeiling)
+                 .arg(ffmpegKnown ? QString() : QStringLiteral(">= "))
+                 .arg(ffmpegCeiling)
+                 .arg(ffmpegKnown ? QString() : QStringLiteral("<= "))
+                 .arg(ffmpegCeiling > 0 ? 100.0 * engineCeiling / ffmpegCeiling : 0, 0, 'f', 0);
+    table << QStringLiteral("machine cores busy at the program's ceiling: %1 of %2 (%3 %, goal 85 %)")
+                 .arg(coresAtCeiling, 0, 'f', 1)
+                 .arg(cores)
+                 .arg(100 * coresAtCeiling / cores, 0, 'f', 0);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -74,7 +106,8 @@ int main(int argc, char** argv)
     const qint64 baseline = CSystemFigures::ResidentBytes(QCoreApplication::applicationPid());
     CEngineStep engine(server, device.Port(), options, baseline);
     CFfmpegStep ffmpeg(server, options);
-    const QString title = QStringLiteral("%1 (%2 Mbit/s) over RTSP/TCP into %3x%4 views, measured for %5 s, %6 cores")
+    const QString title = QStringLiteral("%1 (%2 Mbit/s) over RTSP/TCP into %3x%4 views, worst of 3 x %5 s, %6 cores; "
+                                         "both sides receive the same streams from the server over loopback TCP")
                               .arg(options.ClipText())
                               .arg(CBenchClip::BitRate(clip, clipSeconds) / 1e6, 0, 'f', 2)
                               .arg(options.view.width())
@@ -83,15 +116,29 @@ int main(int argc, char** argv)
                               .arg(QThread::idealThreadCount());
     QStringList table = {title, CStepFigures::Header()};
     std::printf("%s\n%s\n", qPrintable(table[0]), qPrintable(table[1]));
+    int engineCeiling = 0;
+    int ffmpegCeiling = 0;
+    double coresAtCeiling = 0;
     for (int streams = options.streams; streams <= kMostStreams; streams += kRampStep) {
         const CStepFigures engineFigures = engine.Run(streams);
         CBenchClock::Pump(kSettleMs);
         PrintRow(engineFigures, table);
-        if (const std::optional<CStepFigures> ffmpegFigures = ffmpeg.Run(streams))
+        const std::optional<CStepFigures> ffmpegFigures = ffmpeg.Run(streams);
+        if (ffmpegFigures)
             PrintRow(*ffmpegFigures, table);
         CBenchClock::Pump(kSettleMs);
-        if (!options.ramp || !engineFigures.Held())
+        if (engineFigures.Held()) {
+            engineCeiling = streams;
+            coresAtCeiling = engineFigures.MachineCores();
+        }
+        if (ffmpegFigures && ffmpegFigures->Held())
+            ffmpegCeiling = streams;
+        if (!options.ramp)
             break;
+        if (!engineFigures.Held() || !ffmpegFigures || !ffmpegFigures->Held()) {
+            PrintEnd(engineFigures, ffmpegFigures, engineCeiling, ffmpegCeiling, coresAtCeiling, table);
+            break;
+        }
     }
     if (options.ramp)
         std::printf("\n%s\n", qPrintable(table.join('\n')));

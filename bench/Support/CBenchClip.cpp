@@ -4,6 +4,9 @@
 #include "CTestMediaClip.h"
 
 #include <QFileInfo>
+#include <QProcess>
+
+#include <cstdio>
 
 namespace {
 
@@ -22,7 +25,29 @@ bool CBenchClip::Make(const QString& path, const CBenchOptions& options, int sec
         const QString rate = QString::number(CameraBitRate(options.size));
         arguments << "-vf" << "noise=alls=16:allf=t" << "-b:v" << rate << "-maxrate" << rate << "-bufsize" << rate;
     }
-    return CTestMediaClip::Make(arguments, path);
+    return MakeChecked(arguments, path, seconds * kFramesPerSecond);
+}
+
+bool CBenchClip::MakeChecked(const QStringList& arguments, const QString& path, int frames,
+                             const QStringList& inputOptions)
+{
+    if (QFileInfo::exists(path) && CTestMediaClip::Packets(path, inputOptions).size() >= frames)
+        return true;
+    if (!RunFfmpeg(arguments, path))
+        return false;
+    const int made = CTestMediaClip::Packets(path, inputOptions).size();
+    if (made < frames)
+        std::fprintf(stderr, "the clip %s holds %d frames, not %d\n", qPrintable(path), made, frames);
+    return made >= frames;
+}
+
+bool CBenchClip::RunFfmpeg(const QStringList& arguments, const QString& path)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(QStringLiteral("ffmpeg"), QStringList{"-hide_banner", "-loglevel", "error", "-nostdin", "-y"}
+                                                + arguments + QStringList{path});
+    return process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
 int CBenchClip::CameraBitRate(const QSize& size)

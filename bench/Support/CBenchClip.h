@@ -2,6 +2,7 @@
 
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 class CBenchOptions;
 
@@ -16,6 +17,14 @@ public:
     // Makes a clip of that many seconds; the file name's extension picks the container
     // (".mkv", ".h264").
     static bool Make(const QString& path, const CBenchOptions& options, int seconds);
+    // Keeps a video clip at the path that holds at least that many frames and makes it with
+    // ffmpeg's arguments otherwise; false when the clip made is short. inputOptions read it
+    // (as "-f", "h264").
+    static bool MakeChecked(const QStringList& arguments, const QString& path, int frames,
+                            const QStringList& inputOptions = {});
+    // Runs ffmpeg with the arguments and the output path to its end, however long a busy
+    // machine takes; false when it failed.
+    static bool RunFfmpeg(const QStringList& arguments, const QString& path);
     // Bits per second a camera spends on that picture size at 25 frames/s.
     static int CameraBitRate(const QSize& size);
     // The file's bits per second over that many seconds.

@@ -17,7 +17,7 @@ bool CBenchOptions::Parse(const QStringList& arguments, const QString& descripti
     const QCommandLineOption noiseOption("noise", "Grain on every frame, encoded at a camera's bit rate.");
     const QCommandLineOption viewOption("view", "Size of each view (480x270).", "WxH", "480x270");
     const QCommandLineOption secondsOption("seconds", "Measured time in seconds (15).", "S", QString::number(seconds));
-    const QCommandLineOption rampOption("ramp", "16, 32, 48, ... cameras until frames drop or a first picture "
+    const QCommandLineOption rampOption("ramp", "16, 32, 48, ... cameras until either side drops frames or a first picture "
                                                 "takes longer than 5 s; --streams is the first step.");
     parser.addOptions({streamsOption, sizeOption, noiseOption, viewOption, secondsOption});
     if (withRamp)

@@ -1,5 +1,6 @@
 #include "CSystemFigures.h"
 
+#include <QDir>
 #include <QFile>
 #include <QList>
 
@@ -7,7 +8,26 @@
 
 double CSystemFigures::CpuSeconds(qint64 pid)
 {
-    QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
+    return StatCpuSeconds(QStringLiteral("/proc/%1/stat").arg(pid));
+}
+
+QMap<qint64, QPair<QString, double>> CSystemFigures::ThreadCpuSeconds(qint64 pid)
+{
+    QMap<qint64, QPair<QString, double>> threads;
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+    for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(tasks + QLatin1Char('/') + task + QStringLiteral("/comm"));
+        if (!name.open(QIODevice::ReadOnly))
+            continue;
+        threads.insert(task.toLongLong(), {QString::fromLocal8Bit(name.readAll().trimmed()),
+                                           StatCpuSeconds(tasks + QLatin1Char('/') + task + QStringLiteral("/stat"))});
+    }
+    return threads;
+}
+
+double CSystemFigures::StatCpuSeconds(const QString& path)
+{
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return 0;
     const QByteArray text = file.readAll();
@@ -24,6 +44,19 @@ qint64 CSystemFigures::ResidentBytes(qint64 pid)
 qint64 CSystemFigures::ProportionalBytes(qint64 pid)
 {
     return KilobyteField(QStringLiteral("/proc/%1/smaps_rollup").arg(pid), "Pss:");
+}
+
+double CSystemFigures::MachineBusySeconds()
+{
+    QFile file(QStringLiteral("/proc/stat"));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    // "cpu user nice system idle iowait irq softirq steal ...".
+    const QList<QByteArray> fields = file.readLine().simplified().split(' ');
+    double ticks = 0;
+    for (int field : {1, 2, 3, 6, 7, 8})
+        ticks += fields.value(field).toDouble();
+    return ticks / double(sysconf(_SC_CLK_TCK));
 }
 
 qint64 CSystemFigures::AvailableBytes()

@@ -4,7 +4,9 @@
 // several rounds, every run between two runs of FFmpeg, and is compared with the
 // mean of those two; medians and the spread (lowest to highest) are printed.
 // Usage: bench_vistrel_decode [rounds]   (7 unless given)
+#include "CBenchClip.h"
 #include "CBenchClock.h"
+#include "CBenchUsage.h"
 #include "CLibWrapBase.h"
 #include "CTestMediaClip.h"
 #include "YVODefine.h"
@@ -138,14 +140,16 @@ void Print(const Series& series)
 
 int main(int argc, char** argv)
 {
+    if (CBenchUsage::Asked(argc, argv, "[ROUNDS]   (7)"))
+        return 0;
     QCoreApplication application(argc, argv);
     QTemporaryDir folder;
     const QString clip = folder.filePath(QStringLiteral("bench.h264"));
     std::printf("Making a 10 s 1080p25 H.264 clip...\n");
-    if (!CTestMediaClip::Make({"-f", "lavfi", "-i", "testsrc2=size=1920x1080:rate=25", "-t", "10", "-pix_fmt",
-                               "yuv420p", "-c:v", "libx264", "-preset", "veryfast", "-b:v", "6M", "-g", "50", "-bf",
-                               "0", "-f", "h264"},
-                              clip)) {
+    if (!CBenchClip::MakeChecked({"-f", "lavfi", "-i", "testsrc2=size=1920x1080:rate=25", "-t", "10", "-pix_fmt",
+                                  "yuv420p", "-c:v", "libx264", "-preset", "veryfast", "-b:v", "6M", "-g", "50", "-bf",
+                                  "0", "-f", "h264"},
+                                 clip, 10 * CBenchClip::kFramesPerSecond, {"-f", "h264"})) {
         std::fprintf(stderr, "ffmpeg could not make the clip\n");
         return 1;
     }

@@ -1,3 +1,4 @@
+#include "CBenchUsage.h"
 #include "CRTP.h"
 #include "CSDP.h"
 #include "IRTPOwner.h"
@@ -43,8 +44,10 @@ QList<QByteArray> Packets(const QByteArray& all)
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    if (CBenchUsage::Asked(argc, argv, "   (no options)"))
+        return 0;
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     const int rounds = 2000;
     for (const char* name : {"h264_fua", "h264_stapa", "jpeg_tables", "mpeg4", "aac"}) {

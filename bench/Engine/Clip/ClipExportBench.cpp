@@ -3,6 +3,8 @@
 // MP4 file per channel; beside one "ffmpeg -c copy" process writing the sixteen streams into
 // MP4 files. Prints MB/s and frames/s.
 // Usage: bench_clip_export [folder]   (the clip is kept in the folder and reused)
+#include "CBenchClip.h"
+#include "CBenchUsage.h"
 #include "CEngineFixture.h"
 #include "CTestMediaClip.h"
 #include "CYVOClipStream.h"
@@ -95,6 +97,8 @@ void Print(const char* name, double seconds, double megabytes, int frames)
 
 int main(int argc, char* argv[])
 {
+    if (CBenchUsage::Asked(argc, argv, "[FOLDER]   (the clip is made once per folder; a temporary one by default)"))
+        return 0;
     QCoreApplication application(argc, argv);
     QTemporaryDir temporary;
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : temporary.path();
@@ -102,11 +106,10 @@ int main(int argc, char* argv[])
     const QString video = QDir(folder).filePath("bench1080p25-60s.h264");
     printf("making the clip (once per folder) ...\n");
     fflush(stdout);
-    if (!QFile::exists(video)
-        && !CTestMediaClip::Make({"-f", "lavfi", "-i", "testsrc2=size=1920x1080:rate=25", "-t",
-                                  QString::number(kSeconds), "-c:v", "libx264", "-preset", "ultrafast", "-threads",
-                                  "4", "-bf", "0", "-g", "50", "-b:v", "4M", "-pix_fmt", "yuv420p", "-f", "h264"},
-                                 video))
+    if (!CBenchClip::MakeChecked({"-f", "lavfi", "-i", "testsrc2=size=1920x1080:rate=25", "-t", QString::number(kSeconds),
+                                  "-c:v", "libx264", "-preset", "ultrafast", "-threads", "4", "-bf", "0", "-g", "50",
+                                  "-b:v", "4M", "-pix_fmt", "yuv420p", "-f", "h264"},
+                                 video, kSeconds * CBenchClip::kFramesPerSecond, {"-f", "h264"}))
         return 1;
     QVector<bool> keys;
     const QVector<QByteArray> units = CTestMediaClip::Packets(video, {"-f", "h264"}, &keys);

@@ -4,6 +4,8 @@
 // to AAC by the writer's transcoder beside "ffmpeg -c:a aac". Prints MB/s and frames/s.
 // Usage: bench_mp4_writer [folder]   (the clips are kept in the folder and reused)
 #include "CAacTranscoder.h"
+#include "CBenchClip.h"
+#include "CBenchUsage.h"
 #include "CORVIX_CAP_DATA.h"
 #include "CTestMediaClip.h"
 #include "DeviceInfo.h"
@@ -14,6 +16,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -30,6 +33,7 @@ extern "C" {
 namespace {
 
 constexpr int kSeconds = 600;
+constexpr int kAudioRate = 8000;
 constexpr int kFramesPerSecond = 25;
 constexpr int kRuns = 3;
 constexpr int kG711FrameBytes = 160;
@@ -51,9 +55,11 @@ Timing Best(const std::vector<Timing>& runs)
     return *std::min_element(runs.begin(), runs.end(), [](const Timing& a, const Timing& b) { return a.wall < b.wall; });
 }
 
-bool MakeOnce(const QStringList& arguments, const QString& path)
+// The A-law clip holds one byte per sample.
+bool MakeAudioOnce(const QStringList& arguments, const QString& path)
 {
-    return QFile::exists(path) || CTestMediaClip::Make(arguments, path);
+    const qint64 bytes = qint64(kSeconds) * kAudioRate;
+    return QFileInfo(path).size() >= bytes || (CBenchClip::RunFfmpeg(arguments, path) && QFileInfo(path).size() >= bytes);
 }
 
 double ChildCpuSeconds()
@@ -137,6 +143,8 @@ void PrintVideo(const char* name, const Timing& timing, double megabytes, int fr
 
 int main(int argc, char* argv[])
 {
+    if (CBenchUsage::Asked(argc, argv, "[FOLDER]   (the clips are made once per folder; a temporary one by default)"))
+        return 0;
     QCoreApplication application(argc, argv);
     QTemporaryDir temporary;
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : temporary.path();
@@ -145,13 +153,13 @@ int main(int argc, char* argv[])
     const QString audio = QDir(folder).filePath("bench8k.alaw");
     printf("making the clips (once per folder) ...\n");
     fflush(stdout);
-    if (!MakeOnce({"-f", "lavfi", "-i", "testsrc2=size=1920x1080:rate=25", "-t", QString::number(kSeconds), "-c:v",
-                   "libx264", "-preset", "ultrafast", "-threads", "4", "-bf", "0", "-g", "50", "-b:v", "4M",
-                   "-pix_fmt", "yuv420p", "-f", "h264"},
-                  video)
-        || !MakeOnce({"-f", "lavfi", "-i", "sine=frequency=1000:sample_rate=8000", "-t", QString::number(kSeconds),
-                      "-c:a", "pcm_alaw", "-f", "alaw"},
-                     audio))
+    if (!CBenchClip::MakeChecked({"-f", "lavfi", "-i", "testsrc2=size=1920x1080:rate=25", "-t", QString::number(kSeconds),
+                                  "-c:v", "libx264", "-preset", "ultrafast", "-threads", "4", "-bf", "0", "-g", "50",
+                                  "-b:v", "4M", "-pix_fmt", "yuv420p", "-f", "h264"},
+                                 video, kSeconds * CBenchClip::kFramesPerSecond, {"-f", "h264"})
+        || !MakeAudioOnce({"-f", "lavfi", "-i", "sine=frequency=1000:sample_rate=8000", "-t", QString::number(kSeconds),
+                           "-c:a", "pcm_alaw", "-f", "alaw"},
+                          audio))
         return 1;
     QVector<bool> keys;
     const QVector<QByteArray> units = CTestMediaClip::Packets(video, {"-f", "h264"}, &keys);

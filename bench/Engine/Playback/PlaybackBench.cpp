@@ -4,6 +4,7 @@
 // queue's high-water mark and the play time's drift at speed 1, and beside them the ffmpeg
 // program decoding and scaling the same clip to 480x270 on one thread at the same rate.
 #include "CBenchClock.h"
+#include "CBenchUsage.h"
 #include "CEngineFixture.h"
 #include "CPBManage.h"
 #include "CRecorderClip.h"
@@ -83,6 +84,8 @@ double FfmpegShare(const QString& clip, int rate)
 
 int main(int argc, char** argv)
 {
+    if (CBenchUsage::Asked(argc, argv, "   (no options)"))
+        return 0;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qSetMessagePattern(QStringLiteral("%{if-warning}%{message}%{endif}"));
     QApplication application(argc, argv);

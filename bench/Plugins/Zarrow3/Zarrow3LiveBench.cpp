@@ -7,6 +7,7 @@
 // the stream connection, playback of recordings through the search handle, and the
 // export of a range through the export handle.
 #include "CBenchClock.h"
+#include "CBenchUsage.h"
 #include "CRecorderClip.h"
 #include "CRecorderWire.h"
 #include "CSearchRequests.h"
@@ -366,6 +367,8 @@ void ExportUnpaced(const CZarrow3Library& library, const QString& directory, con
 
 int main(int argc, char* argv[])
 {
+    if (CBenchUsage::Asked(argc, argv, "   (no options)"))
+        return 0;
     QCoreApplication application(argc, argv);
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     QTemporaryDir directory;

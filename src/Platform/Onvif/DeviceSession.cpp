@@ -35,7 +35,7 @@ QDateTime deviceUtc(const QDomElement& response)
 }  // namespace
 
 DeviceSession::DeviceSession(const _ONVIF_CONNECT_T& connect, DeviceCache& cache,
-                             const std::atomic_bool* cancel)
+                             CancelFlag* cancel)
     : m_connect(connect), m_cache(cache)
 {
     m_transport.timeoutMs = connect.nTimeoutMs > 0 ? connect.nTimeoutMs : kDefaultTimeoutMs;

@@ -5,16 +5,16 @@
 #include "SoapEnvelope.h"
 #include "SoapTransport.h"
 
-#include <atomic>
-
 namespace OnvifLib {
+
+class CancelFlag;
 
 // One conversation with one device on the calling thread: authentication with the device's
 // clock, service addresses, and the request/answer cycle every service class uses.
 class DeviceSession {
 public:
     DeviceSession(const _ONVIF_CONNECT_T& connect, DeviceCache& cache,
-                  const std::atomic_bool* cancel = nullptr);
+                  CancelFlag* cancel = nullptr);
 
     const QString& deviceUrl() const { return m_connect.strUrl; }
     bool isHttps() const;

@@ -4,6 +4,7 @@
 #include "EventMessageParser.h"
 #include "PullPointSubscription.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QtDebug>
 
@@ -20,7 +21,6 @@ constexpr int kMinPullIntervalMs = 200;
 // Time kept free before a subscription lapses for the renewal to reach the device.
 constexpr int kRenewMarginMs = 1500;
 constexpr int kCloseTimeoutMs = 1000;
-constexpr int kStopPollMs = 20;
 
 // When, after its creation or renewal, a subscription of that lifetime is renewed.
 qint64 renewAfterMs(qint64 lifetimeMs)
@@ -43,13 +43,18 @@ EventStreamThread::~EventStreamThread()
 
 void EventStreamThread::stop()
 {
-    m_stop = true;
+    {
+        QMutexLocker locker(&m_pauseMutex);
+        m_stop = true;
+        m_stopped.wakeAll();
+    }
+    m_cancel.set();
     wait();
 }
 
 void EventStreamThread::run()
 {
-    DeviceSession session(m_connect, m_cache, &m_stop);
+    DeviceSession session(m_connect, m_cache, &m_cancel);
     _ONVIF_CONNECT_T closeConnect = m_connect;
     closeConnect.nTimeoutMs = kCloseTimeoutMs;
     DeviceSession closer(closeConnect, m_cache);
@@ -147,10 +152,10 @@ void EventStreamThread::deliver(const QList<QDomElement>& messages)
 
 void EventStreamThread::pause(int ms)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (!m_stop && clock.elapsed() < ms)
-        msleep(kStopPollMs);
+    QDeadlineTimer deadline(ms);
+    QMutexLocker locker(&m_pauseMutex);
+    while (!m_stop && !deadline.hasExpired())
+        m_stopped.wait(&m_pauseMutex, deadline);
 }
 
 }  // namespace OnvifLib

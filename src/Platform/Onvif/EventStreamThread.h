@@ -1,11 +1,14 @@
 #pragma once
 
+#include "CancelFlag.h"
 #include "DeviceCache.h"
 #include "OnvifCallback.h"
 
 #include <QDomElement>
 #include <QList>
+#include <QMutex>
 #include <QThread>
+#include <QWaitCondition>
 
 #include <atomic>
 #include <memory>
@@ -37,12 +40,17 @@ private:
     int keepAlive(std::unique_ptr<PullPointSubscription>& subscription, DeviceSession& session,
                   DeviceSession& closer, const QString& eventsUrl);
     void deliver(const QList<QDomElement>& messages);
+    // Sleeps until the time is up or the stream stops.
     void pause(int ms);
 
     _ONVIF_CONNECT_T m_connect;
     DeviceCache& m_cache;
     OnvifCallback* m_callback;
     std::atomic_bool m_stop{false};
+    // Set with m_stop: ends the request under way.
+    CancelFlag m_cancel;
+    QMutex m_pauseMutex;
+    QWaitCondition m_stopped;
     bool m_renewRefused = false;
 };
 

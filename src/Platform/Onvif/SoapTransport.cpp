@@ -1,5 +1,6 @@
 #include "SoapTransport.h"
 
+#include "CancelFlag.h"
 #include "DomQuery.h"
 #include "HttpAuthorization.h"
 #include "OnvifRecords.h"
@@ -8,14 +9,24 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QThreadStorage>
 #include <QTimer>
 #include <QUrl>
 
 namespace OnvifLib {
 
 namespace {
-constexpr int kCancelPollMs = 50;
 constexpr int kMaxReplyBytes = 4 * 1024 * 1024;
+
+// One manager per calling thread, made on its first request and deleted when the thread ends:
+// a manager set up for every request costs far more than the request.
+QNetworkAccessManager& threadManager()
+{
+    static QThreadStorage<QNetworkAccessManager*> managers;
+    if (!managers.hasLocalData())
+        managers.setLocalData(new QNetworkAccessManager());
+    return *managers.localData();
+}
 }  // namespace
 
 SoapReply SoapTransport::post(const QString& url, const QByteArray& envelope,
@@ -34,6 +45,9 @@ SoapReply SoapTransport::post(const QString& url, const QByteArray& envelope,
     request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::ManualRedirectPolicy);
+    // Every request stands alone, as with a manager of its own: no cookies kept or sent.
+    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
 
     Exchange answer = exchange(request, envelope, settings);
     if (answer.status == 401 && !settings.user.isEmpty() && !answer.stopped) {
@@ -58,7 +72,7 @@ SoapReply SoapTransport::post(const QString& url, const QByteArray& envelope,
 SoapTransport::Exchange SoapTransport::exchange(QNetworkRequest request, const QByteArray& envelope,
                                                 const TransportSettings& settings)
 {
-    QNetworkAccessManager manager;
+    QNetworkAccessManager& manager = threadManager();
     manager.setProxy(settings.proxy);
     Exchange answer;
     QEventLoop loop;
@@ -77,22 +91,23 @@ SoapTransport::Exchange SoapTransport::exchange(QNetworkRequest request, const Q
         reply->abort();
     });
     deadline.start(settings.timeoutMs);
-    QTimer cancelPoll;
-    QObject::connect(&cancelPoll, &QTimer::timeout, reply, [&]() {
-        if (settings.cancel && settings.cancel->load()) {
-            answer.stopped = true;
-            reply->abort();
-        }
-    });
-    cancelPoll.start(kCancelPollMs);
+    if (settings.cancel)
+        settings.cancel->watch(reply);
     if (!reply->isFinished())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (settings.cancel) {
+        settings.cancel->unwatch();
+        answer.stopped = answer.stopped || settings.cancel->isSet();
+    }
 
     answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     answer.challenge = reply->rawHeader("WWW-Authenticate");
     if (!answer.stopped && !answer.tooLarge)
         answer.payload = reply->readAll();
     delete reply;
+    // No HTTP answer: the next request connects afresh, with the TLS settings of its time.
+    if (answer.status == 0)
+        manager.clearConnectionCache();
     return answer;
 }
 

@@ -6,11 +6,11 @@
 #include <QNetworkProxy>
 #include <QString>
 
-#include <atomic>
-
 class QNetworkRequest;
 
 namespace OnvifLib {
+
+class CancelFlag;
 
 // How one request travels: time-out, HTTP credentials, proxy and a cancel flag.
 struct TransportSettings {
@@ -18,7 +18,7 @@ struct TransportSettings {
     QString user;
     QString password;
     QNetworkProxy proxy = QNetworkProxy(QNetworkProxy::NoProxy);
-    const std::atomic_bool* cancel = nullptr;  // polled; a set flag aborts the request
+    CancelFlag* cancel = nullptr;  // a set flag aborts the request
 };
 
 // Posts one SOAP message and waits for the answer on the calling thread. The thread needs no

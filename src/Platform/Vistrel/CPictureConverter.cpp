@@ -134,7 +134,8 @@ bool CPictureConverter::Prepare(Scaler& scaler, const Source& source, int width,
     av_opt_set_int(scaler.context, "dsth", height, 0);
     av_opt_set_int(scaler.context, "dst_format", format, 0);
     av_opt_set_int(scaler.context, "dst_range", 0, 0);
-    av_opt_set_int(scaler.context, "sws_flags", SWS_BILINEAR, 0);
+    // Area averaging: a large picture goes into a small view without aliasing, at less cost than bilinear.
+    av_opt_set_int(scaler.context, "sws_flags", SWS_AREA, 0);
     if (sws_init_context(scaler.context, nullptr, nullptr) < 0) {
         sws_freeContext(scaler.context);
         scaler.context = nullptr;

@@ -3,7 +3,9 @@
 #include "OnvifTestDevice.h"
 #include "WsDiscoveryTestResponder.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QMutex>
 #include <QTcpServer>
 #include <QtTest>
@@ -114,6 +116,7 @@ private slots:
     void eventStreamWithoutRenewKeepsASubscription();
     void pullsKeepAFloorBetweenThem();
     void pullsWithinTheDevicesTimeout();
+    void eventStreamWaitsQuietlyBetweenAttempts();
     void discoveryReportsVideoTransmittersOnly();
     void maintenance_data();
     void maintenance();
@@ -511,6 +514,48 @@ int TestOnvif::fewestSubscriptions(int ms)
         QTest::qWait(10);
     }
     return fewest;
+}
+
+namespace {
+
+// The voluntary context switches of the event stream's thread; -1 while there is none.
+long long EventStreamWakeups()
+{
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(tasks.filePath(task + QStringLiteral("/comm")));
+        if (!name.open(QIODevice::ReadOnly) || !name.readAll().startsWith("onvif_EventStre"))
+            continue;
+        QFile status(tasks.filePath(task + QStringLiteral("/status")));
+        if (!status.open(QIODevice::ReadOnly))
+            return -1;
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith("voluntary_ctxt_switches:"))
+                return line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+// Between the attempts on a device that does not answer the stream sleeps: it does not wake
+// every few milliseconds (a hundred cameras would keep a core busy), and closing wakes it.
+void TestOnvif::eventStreamWaitsQuietlyBetweenAttempts()
+{
+    QVERIFY(m_onvif->OpenEventStream(
+        connectTo(QStringLiteral("http://127.0.0.1:%1/onvif/device_service").arg(deadPort()))));
+    QTRY_VERIFY(EventStreamWakeups() >= 0);
+    // The first attempt fails at once; the next follows 2 s later.
+    QTest::qWait(300);
+    const long long before = EventStreamWakeups();
+    QTest::qWait(1000);
+    const long long wakeups = EventStreamWakeups() - before;
+    QVERIFY2(wakeups < 20, qPrintable(QStringLiteral("%1 wake-ups in 1 s").arg(wakeups)));
+    QElapsedTimer closing;
+    closing.start();
+    m_onvif->CloseEventStream();
+    QVERIFY(closing.elapsed() < 1000);
 }
 
 void TestOnvif::discoveryReportsVideoTransmittersOnly()

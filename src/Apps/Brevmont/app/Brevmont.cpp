@@ -31,6 +31,8 @@
 #include <QVBoxLayout>
 #include <QVector>
 
+#include <algorithm>
+
 std::atomic<Brevmont*> Brevmont::pBrevmont{nullptr};
 QMutex Brevmont::initBrevmontMutex;
 std::atomic<int> Brevmont::s_nStartPause{Brevmont::kDefaultStartPause};
@@ -79,7 +81,8 @@ Brevmont::Brevmont(QWidget* parent)
     setAttribute(Qt::WA_TranslucentBackground, false);
     setWindowFlags(Qt::FramelessWindowHint);
     setAcceptDrops(true);
-    m_threadPool.Initialize(m_nThreadCount, QThread::NormalPriority, nullptr, nullptr, QStringLiteral("Decode"));
+    m_threadPool.Initialize(DecodeWorkerCount(QThread::idealThreadCount()), QThread::NormalPriority, nullptr, nullptr,
+                            QStringLiteral("Decode"));
     Brevmont* expected = nullptr;
     pBrevmont.compare_exchange_strong(expected, this);
 }
@@ -95,6 +98,11 @@ Brevmont::~Brevmont()
     m_threadPool.Release();
     delete GetFramelessHelper();
     SetFramelessHelper(nullptr);
+}
+
+int Brevmont::DecodeWorkerCount(int hardwareThreads)
+{
+    return std::max(kMinDecodeWorkers, hardwareThreads);
 }
 
 Brevmont* Brevmont::GetInstance()

@@ -45,8 +45,9 @@ class Brevmont : public QMainWindow, public SvContainer
     Q_OBJECT
 
 public:
-    // Workers of the pool that decodes the live streams.
-    static constexpr int m_nThreadCount = 16;
+    // Workers of the pool that decodes the live streams: 16, or one per hardware thread when there are more.
+    static constexpr int kMinDecodeWorkers = 16;
+    static int DecodeWorkerCount(int hardwareThreads);
     // Free bytes the record path needs beyond this to start an emergency recording.
     static constexpr qint64 kMinRecordSpace = 104857600;
     // Event sounds playing at once; a flood of events plays no more.

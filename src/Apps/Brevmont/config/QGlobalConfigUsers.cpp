@@ -9,6 +9,7 @@
 #include "singleton.h"
 
 #include <QDebug>
+#include <QHash>
 #include <QMutexLocker>
 #include <QReadLocker>
 #include <QWriteLocker>
@@ -31,6 +32,17 @@ auto AllowedRecords(const QString& strIndexes, Lookup lookup, GuidOf guidOf, con
             qDebug() << szMissing;
     }
     return mapFound;
+}
+
+// Users and groups often share an allow list: within one load each distinct text is resolved once.
+template <class Resolve> auto ResolvedOnce(Resolve resolve)
+{
+    using Records = decltype(resolve(QString()));
+    return [resolve, memo = QHash<QString, Records>()](const QString& strIndexes) mutable {
+        if (!memo.contains(strIndexes))
+            memo.insert(strIndexes, resolve(strIndexes));
+        return memo.value(strIndexes);
+    };
 }
 
 } // namespace
@@ -76,11 +88,13 @@ void QGlobalConfig::initLoadUserGroups()
     QList<TySpUserGroupInfo> listGroups;
     Database::QConfigDatabase::GetInstance()->selectTblUserGroups(listGroups);
     QList<TySpUserGroupInfo> listChildren;
+    auto allowedDevices = ResolvedOnce([this](const QString& strIndexes) { return AllowedDevices(strIndexes); });
+    auto allowedFavorites = ResolvedOnce([this](const QString& strIndexes) { return AllowedFavorites(strIndexes); });
     for (const TySpUserGroupInfo& spGroup : qAsConst(listGroups)) {
         if (spGroup->user_group_guid.isEmpty())
             spGroup->user_group_guid = CreateGUID();
-        spGroup->allowed_devices = AllowedDevices(spGroup->allow_device);
-        spGroup->allowed_favorites = AllowedFavorites(spGroup->allow_favorite);
+        spGroup->allowed_devices = allowedDevices(spGroup->allow_device);
+        spGroup->allowed_favorites = allowedFavorites(spGroup->allow_favorite);
         {
             QWriteLocker lock(&m_lckConfig);
             m_mapUserGroups.insert(spGroup->user_group_guid, spGroup);
@@ -104,6 +118,9 @@ void QGlobalConfig::initLoadUsers()
 {
     QList<TySpUserInfo> listUsers;
     Database::QConfigDatabase::GetInstance()->selectTblUsers(listUsers);
+    auto allowedDevices = ResolvedOnce([this](const QString& strIndexes) { return AllowedDevices(strIndexes); });
+    auto allowedGroups = ResolvedOnce([this](const QString& strIndexes) { return AllowedDeviceGroups(strIndexes); });
+    auto allowedFavorites = ResolvedOnce([this](const QString& strIndexes) { return AllowedFavorites(strIndexes); });
     for (const TySpUserInfo& spUser : qAsConst(listUsers)) {
         if (spUser->user_guid.isEmpty())
             spUser->user_guid = CreateGUID();
@@ -114,9 +131,9 @@ void QGlobalConfig::initLoadUsers()
             spUser->all_device_groups = true;
             spUser->all_favorites = true;
         }
-        spUser->allowed_devices = AllowedDevices(spUser->allow_device);
-        spUser->allowed_device_groups = AllowedDeviceGroups(spUser->allow_device_group);
-        spUser->allowed_favorites = AllowedFavorites(spUser->allow_favorite);
+        spUser->allowed_devices = allowedDevices(spUser->allow_device);
+        spUser->allowed_device_groups = allowedGroups(spUser->allow_device_group);
+        spUser->allowed_favorites = allowedFavorites(spUser->allow_favorite);
         QWriteLocker lock(&m_lckConfig);
         m_mapUsers.insert(spUser->id, spUser);
     }

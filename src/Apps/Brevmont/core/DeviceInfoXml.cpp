@@ -6,11 +6,28 @@
 #include <QDebug>
 #include <QDomDocument>
 #include <QDomElement>
+#include <QHash>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 constexpr int kIndent = 1;
+constexpr int kRememberedTexts = 64;
+
+using StreamMap = QMap<int, _DEVICE_STREAM_INFO>;
+
+// Many devices store the same text; each thread keeps the results of the texts it parsed last.
+template <class Result, class Parse> Result Remembered(const QString& strText, Parse parse)
+{
+    thread_local QHash<QString, Result> cache;
+    const auto it = cache.constFind(strText);
+    if (it != cache.constEnd())
+        return *it;
+    if (cache.size() >= kRememberedTexts)
+        cache.clear();
+    return *cache.insert(strText, parse(strText));
+}
 
 QString Attribute(const QDomNode& node, const char* pszName, const char* pszDefault)
 {
@@ -41,15 +58,52 @@ QString DEVICE_INFO::MakeInfoXml() const
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\r") + doc.toString(kIndent);
 }
 
-void DEVICE_INFO::LoadInfoXml()
+namespace {
+// The angle of the last Rotation under the root; none when the text names none.
+std::optional<float> RotationFromInfoXml(const QString& strXml)
 {
+    std::optional<float> angle;
     CXML xml;
-    if (!xml.LoadXMLFromString(m_strInfoXml))
-        return;
+    if (!xml.LoadXMLFromString(strXml))
+        return angle;
     for (QDomNode child = xml.GetRoot().firstChild(); !child.isNull(); child = child.nextSibling()) {
         if (CXML::GetNodeName(child) == QLatin1String("Rotation"))
-            m_fAngle = AngleFrom(Attribute(child, "angle", ""));
+            angle = AngleFrom(Attribute(child, "angle", ""));
     }
+    return angle;
+}
+
+StreamMap StreamsFromXml(const QString& strXml)
+{
+    StreamMap mapStreams;
+    CXML xml;
+    if (!xml.LoadXMLFromString(strXml))
+        return mapStreams;
+    const QDomElement root = xml.GetRoot();
+    const unsigned char ucChannelID = LowByte(Attribute(root, "id", "none"));
+
+    const QDomNodeList streams = root.elementsByTagName(QStringLiteral("stream"));
+    for (int nIndex = 0; nIndex < streams.size(); ++nIndex) {
+        const QDomNode stream = streams.at(nIndex);
+        _DEVICE_STREAM_INFO info;
+        info.ucStreamID = LowByte(Attribute(stream, "id", "-"));
+        info.nCodecID = Attribute(stream, "codecid", "0").toInt();
+        info.strResolution = Attribute(stream, "resolution", "-");
+        info.ucFrameRate = LowByte(Attribute(stream, "fps", "0"));
+        info.nBitRate = Attribute(stream, "bitrate", "0").toUInt();
+        info.ucGop = LowByte(Attribute(stream, "gop", "0"));
+        info.strName = stream.firstChild().nodeValue();
+        info.ucChannelID = ucChannelID;
+        mapStreams.insert(mapStreams.size(), info);
+    }
+    return mapStreams;
+}
+} // namespace
+
+void DEVICE_INFO::LoadInfoXml()
+{
+    if (const auto angle = Remembered<std::optional<float>>(m_strInfoXml, RotationFromInfoXml))
+        m_fAngle = *angle;
 }
 
 QString DEVICE_INFO::StreamDataToXml(DEVICE_INFO& device)
@@ -85,26 +139,5 @@ QString DEVICE_INFO::StreamDataToXml(DEVICE_INFO& device)
 
 void DEVICE_INFO::StreamDataFromXml(DEVICE_INFO& device, QString strXml)
 {
-    device.m_mapStreams.clear();
-
-    CXML xml;
-    if (!xml.LoadXMLFromString(strXml))
-        return;
-    const QDomElement root = xml.GetRoot();
-    const unsigned char ucChannelID = LowByte(Attribute(root, "id", "none"));
-
-    const QDomNodeList streams = root.elementsByTagName(QStringLiteral("stream"));
-    for (int nIndex = 0; nIndex < streams.size(); ++nIndex) {
-        const QDomNode stream = streams.at(nIndex);
-        _DEVICE_STREAM_INFO info;
-        info.ucStreamID = LowByte(Attribute(stream, "id", "-"));
-        info.nCodecID = Attribute(stream, "codecid", "0").toInt();
-        info.strResolution = Attribute(stream, "resolution", "-");
-        info.ucFrameRate = LowByte(Attribute(stream, "fps", "0"));
-        info.nBitRate = Attribute(stream, "bitrate", "0").toUInt();
-        info.ucGop = LowByte(Attribute(stream, "gop", "0"));
-        info.strName = stream.firstChild().nodeValue();
-        info.ucChannelID = ucChannelID;
-        device.m_mapStreams.insert(device.m_mapStreams.size(), info);
-    }
+    device.m_mapStreams = Remembered<StreamMap>(strXml, StreamsFromXml);
 }

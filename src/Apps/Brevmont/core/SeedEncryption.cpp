@@ -41,22 +41,48 @@ void InitializeGcrypt()
     });
 }
 
+// A cipher handle per thread, keyed once per key: the key schedule is not rebuilt for every text.
+class CThreadCipher
+{
+public:
+    ~CThreadCipher()
+    {
+        if (m_handle)
+            gcry_cipher_close(m_handle);
+    }
+
+    // Null when the cipher cannot be opened or keyed.
+    gcry_cipher_hd_t Keyed(const unsigned char* key)
+    {
+        if (!m_handle && gcry_cipher_open(&m_handle, GCRY_CIPHER_SEED, GCRY_CIPHER_MODE_CBC, 0) != 0) {
+            m_handle = nullptr;
+            return nullptr;
+        }
+        if (!m_keyed || std::memcmp(m_key, key, kBlock) != 0) {
+            m_keyed = gcry_cipher_setkey(m_handle, key, kBlock) == 0;
+            std::memcpy(m_key, key, kBlock);
+        }
+        return m_keyed ? m_handle : nullptr;
+    }
+
+private:
+    gcry_cipher_hd_t m_handle = nullptr;
+    unsigned char m_key[kBlock] = {};
+    bool m_keyed = false;
+};
+
 // Runs SEED-CBC over length bytes of data in place (length a multiple of 16).
 bool SeedCbcInPlace(bool encrypt, const unsigned char* key, const unsigned char* iv, unsigned char* data,
                     int length)
 {
     InitializeGcrypt();
-    gcry_cipher_hd_t handle = nullptr;
-    if (gcry_cipher_open(&handle, GCRY_CIPHER_SEED, GCRY_CIPHER_MODE_CBC, 0) != 0)
+    thread_local CThreadCipher cipher;
+    gcry_cipher_hd_t handle = cipher.Keyed(key);
+    if (!handle || gcry_cipher_setiv(handle, iv, kBlock) != 0)
         return false;
-    bool done = gcry_cipher_setkey(handle, key, kBlock) == 0 && gcry_cipher_setiv(handle, iv, kBlock) == 0;
-    if (done) {
-        const gcry_error_t error = encrypt ? gcry_cipher_encrypt(handle, data, length, nullptr, 0)
-                                           : gcry_cipher_decrypt(handle, data, length, nullptr, 0);
-        done = error == 0;
-    }
-    gcry_cipher_close(handle);
-    return done;
+    const gcry_error_t error = encrypt ? gcry_cipher_encrypt(handle, data, length, nullptr, 0)
+                                       : gcry_cipher_decrypt(handle, data, length, nullptr, 0);
+    return error == 0;
 }
 
 } // namespace

@@ -165,6 +165,8 @@ bool QLedgrinClient::Read(const QString& sql, const Binder& bind, const RowReade
     if (!connection)
         return false;
     QSqlQuery query(static_cast<QSqlDatabase>(*connection));
+    // Rows are read once, in order: none is kept after the next.
+    query.setForwardOnly(true);
     if (!Run(query, sql, bind))
         return false;
     const ReadColumns columns(query);

@@ -1,6 +1,7 @@
 #include "DeviceInfo.h"
 
 #include <QDomDocument>
+#include <QThread>
 #include <QtTest>
 
 namespace {
@@ -24,6 +25,39 @@ _DEVICE_STREAM_INFO StreamAt(DEVICE_INFO& device, int nIndex)
     device.GetStreamInfo(nIndex, info);
     return info;
 }
+
+// Every field that loading the two texts sets, as one line.
+QString Loaded(const QString& strInfoXml, const QString& strStreamXml)
+{
+    DEVICE_INFO device;
+    device.SetAngle(45);
+    device.SetInfoXml(strInfoXml);
+    device.LoadInfoXml();
+    DEVICE_INFO::StreamDataFromXml(device, strStreamXml);
+    QString strLine = QString::number(double(device.GetAngle()));
+    for (int nIndex = 0; nIndex < device.GetStreamInfoCount(); ++nIndex) {
+        const _DEVICE_STREAM_INFO info = StreamAt(device, nIndex);
+        strLine += QStringLiteral("|%1,%2,%3,%4,%5,%6,%7,%8")
+                       .arg(info.strName, info.strResolution)
+                       .arg(info.nCodecID)
+                       .arg(info.ucFrameRate)
+                       .arg(info.nBitRate)
+                       .arg(info.ucGop)
+                       .arg(info.ucStreamID)
+                       .arg(info.ucChannelID);
+    }
+    return strLine;
+}
+
+// The same on a thread that has parsed nothing before.
+QString LoadedOnFreshThread(const QString& strInfoXml, const QString& strStreamXml)
+{
+    QString strLine;
+    QScopedPointer<QThread> thread(QThread::create([&] { strLine = Loaded(strInfoXml, strStreamXml); }));
+    thread->start();
+    thread->wait();
+    return strLine;
+}
 } // namespace
 
 class tst_DeviceRecordXml : public QObject
@@ -41,6 +75,7 @@ private slots:
     void streamXmlDefaultsAndBytes();
     void streamXmlFaults_data();
     void streamXmlFaults();
+    void repeatedTextsLoadAsFirstSeen();
     void ptzDerivation_data();
     void ptzDerivation();
     void copyHelpers_data();
@@ -202,6 +237,38 @@ void tst_DeviceRecordXml::streamXmlFaults()
     device.AddStreamInfo(_DEVICE_STREAM_INFO(), false);
     DEVICE_INFO::StreamDataFromXml(device, xml);
     QCOMPARE(device.GetStreamInfoCount(), 0);
+}
+
+// Texts that many devices share are parsed once; every later load must give what a first parse gives,
+// also after other texts came between and after more texts than are kept.
+void tst_DeviceRecordXml::repeatedTextsLoadAsFirstSeen()
+{
+    const QStringList listInfo{QStringLiteral("<InfoXml><Rotation angle=\"90\"/></InfoXml>"), QString(),
+                               QStringLiteral("<InfoXml><Rotation angle=\"90\""),
+                               QStringLiteral("<InfoXml><rotation angle=\"90\"/></InfoXml>")};
+    QStringList listStreams{QStringLiteral("<channel id=\"3\"><stream id=\"0\" codecid=\"4\" resolution=\"1920x1080\" "
+                                           "fps=\"25\" bitrate=\"4096\" gop=\"50\">main</stream><stream id=\"1\"/>"
+                                           "</channel>"),
+                            QStringLiteral("<channel id=\"3\"><stream id=\"0\">main"), QString()};
+    for (int n = 0; n < 70; ++n)
+        listStreams.append(QStringLiteral("<channel id=\"%1\"><stream fps=\"%1\">s%1</stream></channel>").arg(n));
+
+    QMap<QPair<int, int>, QString> mapFirst;
+    for (int nInfo = 0; nInfo < listInfo.size(); ++nInfo) {
+        for (int nStream = 0; nStream < 3; ++nStream)
+            mapFirst.insert({nInfo, nStream}, LoadedOnFreshThread(listInfo.at(nInfo), listStreams.at(nStream)));
+    }
+    QCOMPARE(mapFirst.value({0, 0}), QStringLiteral("90|main,1920x1080,4,25,4096,50,0,3|,-,0,0,0,0,1,3"));
+    for (int nRound = 0; nRound < 3; ++nRound) {
+        for (int nStream = 0; nStream < listStreams.size(); ++nStream) {
+            const int nInfo = (nStream + nRound) % listInfo.size();
+            const QString strLine = Loaded(listInfo.at(nInfo), listStreams.at(nStream));
+            if (nStream < 3)
+                QCOMPARE(strLine, mapFirst.value({nInfo, nStream}));
+            else
+                QCOMPARE(strLine.section(QLatin1Char('|'), 1), QStringLiteral("s%1,-,0,%1,0,0,0,%1").arg(nStream - 3));
+        }
+    }
 }
 
 void tst_DeviceRecordXml::ptzDerivation_data()

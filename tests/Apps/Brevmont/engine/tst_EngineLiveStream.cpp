@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QtTest>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -149,6 +150,9 @@ private slots:
     void disconnectAndConnectWhileFramesArrive();
     void streamBehindDropsToKeyFrame();
     void sixteenStreamsAtOnce();
+    void decodeWorkerCount_data();
+    void decodeWorkerCount();
+    void streamsKeepOneWorkerBeyondSixteen();
     void panelClosedWhileStreaming();
     void frameCopyKeepsPaddingAndMetadata();
     void audioInfoWithoutMicrophone();
@@ -473,6 +477,66 @@ void tst_EngineLiveStream::sixteenStreamsAtOnce()
         feeder.join();
     for (int view = 0; view < 16; ++view)
         QTRY_VERIFY_WITH_TIMEOUT(HasPicture(*m_panel, view), 20000);
+}
+
+void tst_EngineLiveStream::decodeWorkerCount_data()
+{
+    QTest::addColumn<int>("hardwareThreads");
+    QTest::addColumn<int>("workers");
+    QTest::newRow("unknown") << 0 << 16;
+    QTest::newRow("fewer") << 8 << 16;
+    QTest::newRow("sixteen") << 16 << 16;
+    QTest::newRow("more") << 48 << 48;
+}
+
+void tst_EngineLiveStream::decodeWorkerCount()
+{
+    QFETCH(int, hardwareThreads);
+    QFETCH(int, workers);
+    QCOMPARE(Brevmont::DecodeWorkerCount(hardwareThreads), workers);
+    QCOMPARE(m_window->GetThreadPool()->GetWorkerCount(), Brevmont::DecodeWorkerCount(QThread::idealThreadCount()));
+}
+
+// With more workers than 16 every worker takes streams, and all frames of a stream queue on one worker in
+// arrival order.
+void tst_EngineLiveStream::streamsKeepOneWorkerBeyondSixteen()
+{
+    constexpr int kWorkers = 24;
+    constexpr int kStreams = kWorkers + 1;
+    CThreadPool* pool = m_window->GetThreadPool();
+    QVERIFY(pool->Initialize(Brevmont::DecodeWorkerCount(kWorkers), QThread::NormalPriority));
+    QCOMPARE(pool->GetWorkerCount(), kWorkers);
+    auto wide = std::make_unique<SELVANTAV2::LivePanel>();
+    QVERIFY(wide->GetVistrel()->Create(64, QRect(0, 0, 1280, 720), false, wide.get()));
+    wide->GetVistrel()->SetViewLayout(6);
+    wide->show();
+    std::vector<CYVOManage*> sessions;
+    for (int view = 0; view < kStreams; ++view) {
+        TySpDeviceInfo camera;
+        sessions.push_back(ShowCamera(camera, {}));
+        QVERIFY(sessions.back());
+        QVERIFY(sessions.back()->SetDisplay(camera->GetGuid(), wide.get(), view));
+    }
+    {
+        CWorkerHold hold;
+        auto queued = [pool] {
+            QList<int> listJobs;
+            for (int worker = 0; worker < pool->GetWorkerCount(); ++worker)
+                listJobs.append(pool->GetWorkerFuncParamCount(worker));
+            std::sort(listJobs.begin(), listJobs.end());
+            return listJobs;
+        };
+        QTRY_COMPARE(queued(), QList<int>(QVector<int>(kWorkers, 0).toList()));
+        for (const QByteArray& unit : m_units) {
+            for (CYVOManage* session : sessions)
+                Feed(*m_fixture, session, unit);
+        }
+        QList<int> listExpected = QVector<int>(kWorkers - 1, m_units.size()).toList();
+        listExpected.append(2 * m_units.size());
+        QCOMPARE(queued(), listExpected);
+    }
+    for (int view = 0; view < kStreams; ++view)
+        QTRY_VERIFY_WITH_TIMEOUT(HasPicture(*wide, view), 20000);
 }
 
 void tst_EngineLiveStream::panelClosedWhileStreaming()

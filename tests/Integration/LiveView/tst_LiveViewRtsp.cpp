@@ -238,8 +238,8 @@ void tst_LiveViewRtsp::stalledStreamIsMarkedUntilItResumes()
     SaveScreenshot(surface, QStringLiteral("live-view-stalled.png"));
 
     QVERIFY(m_server.Start(RtspTestServer::Clip("h264"), RtspTestServer::Digest, kUser, kPassword, m_rtspPort));
-    clock.restart();
-    QTRY_VERIFY_WITH_TIMEOUT(!surface->IsStalled(0), kTimeoutMs);
+    // The first picture within 3 s of the server's return.
+    QTRY_VERIFY_WITH_TIMEOUT(!surface->IsStalled(0), 3000);
     QTest::qWait(200);
     QVERIFY(Brightness(surface, 0) > 0.7 * live);
 }

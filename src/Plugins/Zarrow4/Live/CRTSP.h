@@ -81,6 +81,8 @@ public:
     bool IsInitialized() const { return m_initialized; }
     // The last attempt ended with the server refusing the credentials.
     bool IsCredentialsRefused() const { return m_credentialsRefused; }
+    // Connected, and data came within the last seconds.
+    bool HasDataWithin(int seconds) const { return m_connected && time(nullptr) - m_lastReceive <= seconds; }
     // Set before Open: called on the client's thread when the server refuses the credentials.
     void SetRefusalFunction(const std::function<void()>& function);
     QByteArray GetStreamUrl() const;

@@ -20,6 +20,7 @@ enum class DisplayTarget {
     HandleClick,
     FingerOver,
     FingerClick,
+    StallMark,
 };
 
 enum class DisplayForm {
@@ -103,6 +104,7 @@ inline constexpr DisplayImageRow kDisplayImages[] = {
     {T::HandleClick, F::Single, 0, 0, "mouse_cursor_hand_click"},
     {T::FingerOver, F::Single, 0, 0, "mouse_cursor_fingure_nor"},
     {T::FingerClick, F::Single, 0, 0, "mouse_cursor_fingure_click"},
+    {T::StallMark, F::Single, 0, 0, "ic_event_network_loss_nor"},
 };
 
 // One hand-over call: a picture name for a target (and, for buttons, its element and state).

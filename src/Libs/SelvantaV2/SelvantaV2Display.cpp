@@ -29,6 +29,7 @@ bool SelvantaV2::load_display_lib_images(CVistrel* display)
         case DisplayTarget::HandleClick: display->SetHandleClickImage(image); break;
         case DisplayTarget::FingerOver: display->SetFingerOverImage(image); break;
         case DisplayTarget::FingerClick: display->SetFingerClickImage(image); break;
+        case DisplayTarget::StallMark: display->SetStallImage(image); break;
         }
     }
     display->SetFont(get_font(Tables::kOverlayFont));

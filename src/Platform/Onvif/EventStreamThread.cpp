@@ -15,9 +15,12 @@ constexpr int kTerminationSeconds = 60;
 // The longest pull asked for; a device that takes less says so in its pull fault.
 constexpr int kLongPollSeconds = 10;
 constexpr int kPullLimit = 32;
-constexpr int kRetryPauseMs = 2000;
-// Pulls start at least this far apart, also while every pull brings messages.
+constexpr int kFirstRetryPauseMs = 1000;
+constexpr int kLastRetryPauseMs = 60000;
+// Pulls start at least this far apart, also while every pull brings messages; after a
+// pull that brought none, at least the longer floor.
 constexpr int kMinPullIntervalMs = 200;
+constexpr int kEmptyPullIntervalMs = 500;
 // Time kept free before a subscription lapses for the renewal to reach the device.
 constexpr int kRenewMarginMs = 1500;
 constexpr int kCloseTimeoutMs = 1000;
@@ -31,7 +34,7 @@ qint64 renewAfterMs(qint64 lifetimeMs)
 
 EventStreamThread::EventStreamThread(const _ONVIF_CONNECT_T& connect, DeviceCache& cache,
                                      OnvifCallback* callback)
-    : m_connect(connect), m_cache(cache), m_callback(callback)
+    : m_connect(connect), m_cache(cache), m_callback(callback), m_retryPauseMs(kFirstRetryPauseMs)
 {
     setObjectName(QStringLiteral("onvif_EventStream"));
 }
@@ -67,11 +70,14 @@ void EventStreamThread::run()
             code = subscribeAndPull(session, closer, urls.events);
         if (m_stop)
             break;
-        qWarning().noquote() << QStringLiteral("[EventStreamThread::run] ERROR - event stream of %1 ended (%2), subscribing again")
+        qWarning().noquote() << QStringLiteral("[EventStreamThread::run] ERROR - event stream of %1 ended (%2), "
+                                               "subscribing again in %3 ms")
                                     .arg(DeviceSession::printableUrl(m_connect.strUrl))
-                                    .arg(code);
+                                    .arg(code)
+                                    .arg(m_retryPauseMs);
         m_cache.forget(m_connect.strUrl);
-        pause(kRetryPauseMs);
+        pause(m_retryPauseMs);
+        m_retryPauseMs = qMin(2 * m_retryPauseMs, kLastRetryPauseMs);
     }
 }
 
@@ -84,6 +90,7 @@ int EventStreamThread::subscribeAndPull(DeviceSession& session, DeviceSession& c
     sinceRenew.start();
     PullPointSubscription::PullLimits device;
     QElapsedTimer sincePull;
+    int pullFloorMs = kMinPullIntervalMs;
     bool renewed = true;
     while (code == ONVIF_OK && !m_stop) {
         // A pull may hold until the renewal is due, never past it; at least one pull follows each renewal.
@@ -97,8 +104,8 @@ int EventStreamThread::subscribeAndPull(DeviceSession& session, DeviceSession& c
             continue;
         }
         renewed = false;
-        if (sincePull.isValid() && sincePull.elapsed() < kMinPullIntervalMs)
-            pause(int(kMinPullIntervalMs - sincePull.elapsed()));
+        if (sincePull.isValid() && sincePull.elapsed() < pullFloorMs)
+            pause(int(pullFloorMs - sincePull.elapsed()));
         sincePull.start();
         QDomDocument holder;
         QList<QDomElement> messages;
@@ -111,6 +118,7 @@ int EventStreamThread::subscribeAndPull(DeviceSession& session, DeviceSession& c
             device = limits;
             code = ONVIF_OK;
         }
+        pullFloorMs = messages.isEmpty() ? kEmptyPullIntervalMs : kMinPullIntervalMs;
         deliver(messages);
     }
     if (subscription->isActive())
@@ -143,6 +151,8 @@ int EventStreamThread::keepAlive(std::unique_ptr<PullPointSubscription>& subscri
 
 void EventStreamThread::deliver(const QList<QDomElement>& messages)
 {
+    if (!messages.isEmpty())
+        m_retryPauseMs = kFirstRetryPauseMs;
     for (const QDomElement& message : messages) {
         _MetaDataParam param;
         if (!m_stop && EventMessageParser::parse(message, &param))

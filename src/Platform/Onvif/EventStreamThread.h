@@ -22,7 +22,9 @@ class PullPointSubscription;
 // tampering or digital-input notification to the callback. The subscription is renewed
 // before its granted time runs out; a device that refuses renewals gets a new subscription
 // before the old one lapses, so none is missing while the stream runs. Pulls wait on the
-// device as long as it accepts, with a floor between them. Subscribes again after failures.
+// device as long as it accepts, with a floor between them (a longer one after a pull that
+// brought nothing). Subscribes again after failures, with a pause that doubles up to a
+// minute and starts short again once a message came.
 class EventStreamThread : public QThread {
 public:
     EventStreamThread(const _ONVIF_CONNECT_T& connect, DeviceCache& cache, OnvifCallback* callback);
@@ -52,6 +54,7 @@ private:
     QMutex m_pauseMutex;
     QWaitCondition m_stopped;
     bool m_renewRefused = false;
+    int m_retryPauseMs;
 };
 
 }  // namespace OnvifLib

@@ -26,6 +26,7 @@ public:
         HandleClick,
         FingerOver,
         FingerClick,
+        StallMark,
     };
 
     // How an element looks at the moment; its face is the off or the on one.

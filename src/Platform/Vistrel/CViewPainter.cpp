@@ -16,6 +16,8 @@ constexpr int kTimePadding = 2;
 constexpr int kSmallestTimePixels = 8;
 const QColor kBacking(0, 0, 0, 170);
 const QColor kOutline(0, 0, 0);
+const QColor kStallDimming(0, 0, 0, 150);
+constexpr int kStallMarkScale = 2;
 
 QColor EventColor(int state)
 {
@@ -42,6 +44,8 @@ void CViewPainter::PaintView(const View& view)
     PaintPicture(view);
     if (view.state && view.state->bDrawDisconnect)
         PaintMessage(view.rect, m_settings.strDisconnectMessage);
+    else if (view.stalled)
+        PaintStall(view.rect);
     PaintCaption(view);
     PaintFrameTime(view);
     PaintBorder(view);
@@ -105,6 +109,20 @@ void CViewPainter::PaintFrameTime(const View& view)
 void CViewPainter::PaintMessage(const QRect& rect, const QString& text)
 {
     DrawOutlinedText(rect, Qt::AlignCenter, text);
+}
+
+void CViewPainter::PaintStall(const QRect& rect)
+{
+    m_painter.fillRect(rect, kStallDimming);
+    const QImage mark = m_images.GetPicture(CSkinImages::StallMark);
+    const QFontMetrics metrics(m_painter.font());
+    const QSize markSize = mark.isNull() ? QSize() : mark.size() * kStallMarkScale;
+    const int height = markSize.height() + kTextMargin + metrics.height();
+    const int top = rect.center().y() - height / 2;
+    if (!mark.isNull())
+        m_painter.drawImage(QRect(QPoint(rect.center().x() - markSize.width() / 2, top), markSize), mark);
+    const QRect line(rect.left(), top + height - metrics.height(), rect.width(), metrics.height());
+    DrawOutlinedText(line, Qt::AlignCenter, QString::fromUtf8("Reconnecting\u2026"));
 }
 
 void CViewPainter::DrawOutlinedText(const QRect& rect, int flags, const QString& text)

@@ -26,6 +26,7 @@ public:
         uint64_t frameTime = 0;          // seconds since 1970 UTC; 0: unknown
         bool selected = false;
         bool marked = false;             // part of the range being merged or split
+        bool stalled = false;            // the live stream delivers no pictures
     };
 
     CViewPainter(QPainter& painter, const CSkinImages& images, const CSurfaceSettings& settings);
@@ -37,6 +38,8 @@ private:
     void PaintCaption(const View& view);
     void PaintFrameTime(const View& view);
     void PaintMessage(const QRect& rect, const QString& text);
+    // The picture dimmed, the stall mark and "Reconnecting…" over it.
+    void PaintStall(const QRect& rect);
     // White text in a dark outline, readable on any picture.
     void DrawOutlinedText(const QRect& rect, int flags, const QString& text);
     void PaintBorder(const View& view);

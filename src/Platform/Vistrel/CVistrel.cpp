@@ -304,6 +304,7 @@ bool CVistrel::MediaRender(_MEDIA_INFO_T* info, bool)
 
 bool CVistrel::RenderPicture(const _MEDIA_INFO_T& info)
 {
+    m_stallWatch.Arrived(info.nChannel, Vistrel::CStallWatch::Now());
     if (!IsShowChannel(info.nChannel))
         return false;
     const auto format = _DISP_VIDEO_OUTPUT(info.pFormat ? *info.pFormat : uint32_t(DISP_VIDEO_I420));
@@ -356,12 +357,49 @@ void CVistrel::ScheduleRepaint()
 
 void CVistrel::RepaintIfPending()
 {
+    CheckStalls();
     if (m_repaintPending.exchange(false) && m_surface)
         m_surface->update();
 }
 
+void CVistrel::CheckStalls()
+{
+    const int64_t now = Vistrel::CStallWatch::Now();
+    std::bitset<kMaxViews> shown;
+    {
+        std::shared_lock<std::shared_mutex> locker(m_layoutLock);
+        for (int view : m_pager.ShownViews())
+            shown.set(size_t(view));
+    }
+    std::bitset<kMaxViews> stalled;
+    {
+        std::lock_guard<std::mutex> lock(m_stateLock);
+        for (size_t view = 0; view < shown.size(); ++view) {
+            if (!shown[view])
+                continue;
+            // Pictures of views off the page may not have been delivered.
+            if (!m_stallShown[view])
+                m_stallWatch.Restart(int(view), now);
+            const CViewState& state = m_views[view];
+            if (state.pDecoder && !state.bInstantPlay && m_stallWatch.IsStalled(int(view), now))
+                stalled.set(view);
+        }
+    }
+    m_stallShown = shown;
+    if (stalled != m_stalled) {
+        m_stalled = stalled;
+        ScheduleRepaint();
+    }
+}
+
+bool CVistrel::IsStalled(int view) const
+{
+    return IsView(view) && m_stalled[size_t(view)];
+}
+
 void CVistrel::SetDecoder(int view, CDecoderInterface* decoder)
 {
+    m_stallWatch.Restart(view, Vistrel::CStallWatch::Now());
     SetState(view, &CViewState::pDecoder, decoder);
 }
 
@@ -809,6 +847,11 @@ void CVistrel::SetRotInfoBgImage(QImage& image)
     m_images.SetPicture(Vistrel::CSkinImages::RotationInfoBackground, image);
 }
 
+void CVistrel::SetStallImage(QImage& image)
+{
+    m_images.SetPicture(Vistrel::CSkinImages::StallMark, image);
+}
+
 void CVistrel::SetPtzBgImage(QImage& image)
 {
     m_images.SetPicture(Vistrel::CSkinImages::PtzBackground, image);
@@ -975,6 +1018,7 @@ void CVistrel::Paint(QPainter& painter, const QSize& size)
             item.rect = m_pager.ViewRect(view, size);
             item.selected = view == m_pager.Selected();
             item.marked = marked.contains(view);
+            item.stalled = m_stalled[size_t(view)];
             if (!item.rect.isEmpty())
                 views.append(qMakePair(view, item));
         }

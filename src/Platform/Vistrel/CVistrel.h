@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CSkinImages.h"
+#include "CStallWatch.h"
 #include "CSurfaceSettings.h"
 #include "CViewControls.h"
 #include "CViewInteraction.h"
@@ -23,6 +24,7 @@
 
 #include <array>
 #include <atomic>
+#include <bitset>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -155,6 +157,8 @@ public:
     int GetBackwardSpeed(int view) const;
     QMap<qint64, bool> GetRecInfo(int view) const;
     bool IsMicMute() const;
+    // The view shows its live stream as stalled: no picture for a while. GUI thread.
+    bool IsStalled(int view) const;
     bool IsAudioMute() const;
 
     // Whole surface.
@@ -174,6 +178,8 @@ public:
     void SetBgImage(QImage& image);
     void SetButtonImage(DisplayButtonType button, VistrelBtnState state, QImage& image);
     void SetRotInfoBgImage(QImage& image);
+    // The mark over a stalled view.
+    void SetStallImage(QImage& image);
     void SetPtzBgImage(QImage& image);
     void SetPtzCenterArrowImage(QImage& image);
     void SetHandleOverImage(QImage& image);
@@ -218,6 +224,8 @@ private:
     // Marks the window for drawing; a timer on the GUI thread draws at most every kRepaintMs.
     void ScheduleRepaint();
     void RepaintIfPending();
+    // Marks the shown views whose live stream stalled, or clears them; repaints on a change.
+    void CheckStalls();
     void ApplyAudioSettings();
     // Tells the window that the surface changed its layout by itself.
     void ReportLayout();
@@ -246,6 +254,10 @@ private:
     std::array<Vistrel::CViewState, kMaxViews> m_views;
     std::array<Vistrel::CViewPicture, kMaxViews> m_pictures;
     std::array<std::atomic<bool>, kMaxViews> m_audioOn{};
+    Vistrel::CStallWatch m_stallWatch;
+    // GUI thread: the views shown at the last check, and those marked stalled.
+    std::bitset<kMaxViews> m_stallShown;
+    std::bitset<kMaxViews> m_stalled;
 
     std::mutex m_audioMutex; // guards the sink and its format
     std::unique_ptr<CWaveAudioSink> m_audioSink;

@@ -10,9 +10,12 @@
 #include "OnvifTestDevice.h"
 #include "QDeviceEventManager.h"
 #include "RtspTestServer.h"
+#include "CTestMediaClip.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace OnvifFixture;
@@ -41,6 +44,7 @@ private slots:
     void credentialsOfTheStreamUri();
     void wrongCredentialsAreRefused();
     void streamResumesAfterServerRestart();
+    void statusHoldsBehindASlowService();
     void onvifEventsReachTheEngine_data();
     void onvifEventsReachTheEngine();
 
@@ -173,6 +177,42 @@ void tst_LivePicture::streamResumesAfterServerRestart()
     QTRY_VERIFY_WITH_TIMEOUT(m_rig->OpenedStream(camera), 2 * kConnectTimeoutMs);
     QTRY_VERIFY_WITH_TIMEOUT(CLiveCameraRig::HasPicture(*m_panel, 0, &after) && after != before,
                              kConnectTimeoutMs);
+}
+
+// Twenty cameras behind one slow ONVIF service, which takes 1.5 s for each request, one
+// after the other: the status queries time out, but cameras whose streams play stay connected.
+void tst_LivePicture::statusHoldsBehindASlowService()
+{
+    constexpr int kCameras = 20;
+    constexpr int kWatchMs = 60000;
+    // Small pictures for twenty decoders, and longer than the watch: no stream ends in it.
+    QTemporaryDir folder;
+    const QString clip = folder.filePath(QStringLiteral("long.h264.mkv"));
+    QVERIFY(CTestMediaClip::Make({"-f", "lavfi", "-i", "testsrc2=size=160x120:rate=10", "-t", "120", "-c:v", "libx264",
+                                  "-bf", "0", "-g", "10", "-pix_fmt", "yuv420p"},
+                                 clip));
+    RtspTestServer server;
+    QVERIFY(server.Start(clip));
+    QVERIFY(m_panel->GetVistrel()->Create(25, QRect(0, 0, 640, 480), false, m_panel.get()));
+    m_panel->GetVistrel()->SetViewLayout(5);
+    m_device->setAnswerDelayMs(1500);
+    QList<TySpDeviceInfo> cameras;
+    for (int view = 0; view < kCameras; ++view) {
+        cameras << m_rig->AddCamera(server.Port());
+        QVERIFY(m_rig->Show(cameras.last(), m_device->port(), server.Port(), kUser, kPassword, m_panel.get(), view));
+    }
+    const auto connected = [&cameras] {
+        return int(std::count_if(cameras.begin(), cameras.end(),
+                                 [](const TySpDeviceInfo& camera) { return camera->GetDeviceStatus() == 1; }));
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(connected(), kCameras, 2 * kConnectTimeoutMs);
+    QElapsedTimer watch;
+    watch.start();
+    while (watch.elapsed() < kWatchMs) {
+        QTest::qWait(100);
+        QVERIFY2(connected() == kCameras,
+                 qPrintable(QStringLiteral("%1 of %2 connected after %3 ms").arg(connected()).arg(kCameras).arg(watch.elapsed())));
+    }
 }
 
 void tst_LivePicture::onvifEventsReachTheEngine_data()

@@ -1,7 +1,8 @@
 // A live view of a real camera in the started program: GStreamer's RTSP server for the
 // pictures and the ONVIF test device for the events, through libZarrow4. Motion marks the
 // view, an emergency recording started from the view is written as MP4 and stopped only
-// after a Yes, and a camera that goes silent is drawn disconnected.
+// after a Yes, a stream whose server goes away is marked stalled until its pictures come
+// back, and a camera that goes silent is drawn disconnected.
 #include "Brevmont.h"
 #include "CAppRig.h"
 #include "CBuiltInLogin.h"
@@ -21,6 +22,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
@@ -64,12 +66,32 @@ private:
     QTimer m_timer;
 };
 
-void SaveScreenshot(CVistrel* surface, const QString& name)
+QImage Grab(CVistrel* surface)
 {
     QWindow* window = surface->GetSurface();
+    return window->screen()->grabWindow(window->winId()).toImage();
+}
+
+void SaveScreenshot(CVistrel* surface, const QString& name)
+{
     const QString folder = qEnvironmentVariable("BREVMONT_BINARY_DIR") + QStringLiteral("/screenshots");
     QDir().mkpath(folder);
-    window->screen()->grabWindow(window->winId()).save(folder + QLatin1Char('/') + name);
+    Grab(surface).save(folder + QLatin1Char('/') + name);
+}
+
+// The mean grey level of a view as the screen shows it.
+double Brightness(CVistrel* surface, int view)
+{
+    QRect rect;
+    if (!surface->GetRect(view, rect))
+        return -1;
+    const QImage image = Grab(surface).copy(rect);
+    double sum = 0;
+    for (int y = 0; y < image.height(); y += 4) {
+        for (int x = 0; x < image.width(); x += 4)
+            sum += qGray(image.pixel(x, y));
+    }
+    return sum / ((image.height() + 3) / 4) / ((image.width() + 3) / 4);
 }
 
 } // namespace
@@ -83,6 +105,7 @@ private slots:
     void cleanupTestCase();
     void motionMarksTheView();
     void emergencyRecordingFromTheView();
+    void stalledStreamIsMarkedUntilItResumes();
     // Last: the camera goes silent.
     void silentCameraIsDrawnDisconnected();
 
@@ -92,6 +115,7 @@ private:
     CProgramRig m_rig;
     OnvifTestDevice m_device;
     RtspTestServer m_server;
+    quint16 m_rtspPort = RtspTestServer::RestartablePort();
     Brevmont* m_window = nullptr;
     QGlobalConfig* m_hub = nullptr;
     TySpDeviceInfo m_camera;
@@ -105,7 +129,7 @@ void tst_LiveViewRtsp::initTestCase()
     QCoreApplication::setApplicationName(QStringLiteral("DIZu2"));
     m_device.setCredentials(kUser, kPassword);
     QVERIFY(m_device.start());
-    QVERIFY(m_server.Start(RtspTestServer::Clip("h264"), RtspTestServer::Digest, kUser, kPassword));
+    QVERIFY(m_server.Start(RtspTestServer::Clip("h264"), RtspTestServer::Digest, kUser, kPassword, m_rtspPort));
     Brevmont::SetStartPause(0);
     m_window = Brevmont::GetInstance();
     {
@@ -193,6 +217,31 @@ void tst_LiveViewRtsp::emergencyRecordingFromTheView()
     QVERIFY(probe.waitForFinished(20000));
     QCOMPARE(probe.exitCode(), 0);
     QVERIFY(QString::fromUtf8(probe.readAllStandardOutput()).split('\n').contains(QStringLiteral("h264")));
+}
+
+void tst_LiveViewRtsp::stalledStreamIsMarkedUntilItResumes()
+{
+    CVistrel* surface = Live()->GetVistrel();
+    QImage picture;
+    QString name;
+    QTRY_VERIFY_WITH_TIMEOUT(surface->GetImage(0, picture, name) && !surface->IsStalled(0), kTimeoutMs);
+    QTest::qWait(200);
+    const double live = Brightness(surface, 0);
+    QElapsedTimer clock;
+    clock.start();
+    m_server.Stop();
+    QTRY_VERIFY_WITH_TIMEOUT(surface->IsStalled(0), 4000);
+    QVERIFY2(clock.elapsed() <= 4000, qPrintable(QString::number(clock.elapsed())));
+    QTest::qWait(200);
+    // Dimmed under the mark.
+    QVERIFY2(Brightness(surface, 0) < 0.7 * live, qPrintable(QStringLiteral("%1 / %2").arg(Brightness(surface, 0)).arg(live)));
+    SaveScreenshot(surface, QStringLiteral("live-view-stalled.png"));
+
+    QVERIFY(m_server.Start(RtspTestServer::Clip("h264"), RtspTestServer::Digest, kUser, kPassword, m_rtspPort));
+    // The first picture within 3 s of the server's return.
+    QTRY_VERIFY_WITH_TIMEOUT(!surface->IsStalled(0), 3000);
+    QTest::qWait(200);
+    QVERIFY(Brightness(surface, 0) > 0.7 * live);
 }
 
 void tst_LiveViewRtsp::silentCameraIsDrawnDisconnected()

@@ -26,6 +26,7 @@ QImage Held(const CVistrel& display, const DisplayImageCall& call)
     case DisplayTarget::HandleClick: return display.GetSkinPicture(Picture::HandleClick);
     case DisplayTarget::FingerOver: return display.GetSkinPicture(Picture::FingerOver);
     case DisplayTarget::FingerClick: return display.GetSkinPicture(Picture::FingerClick);
+    case DisplayTarget::StallMark: return display.GetSkinPicture(Picture::StallMark);
     }
     return QImage();
 }
@@ -74,7 +75,7 @@ void SkinDisplayTest::initTestCase()
 void SkinDisplayTest::handsEveryPictureOverPixelExact()
 {
     const std::vector<DisplayImageCall> calls = GUI_SKIN::Tables::DisplayImageCalls();
-    QCOMPARE(int(calls.size()), 146);
+    QCOMPARE(int(calls.size()), 147);
     QCOMPARE(std::count_if(calls.begin(), calls.end(),
                            [](const DisplayImageCall& call) { return call.target == DisplayTarget::Button; }),
              138L);

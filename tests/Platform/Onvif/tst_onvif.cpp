@@ -115,6 +115,8 @@ private slots:
     void eventStreamRenewsWithinGrantedTime();
     void eventStreamWithoutRenewKeepsASubscription();
     void pullsKeepAFloorBetweenThem();
+    void emptyPullsAtMostTwoASecond();
+    void refusedSubscriptionsBackOff();
     void pullsWithinTheDevicesTimeout();
     void eventStreamWaitsQuietlyBetweenAttempts();
     void discoveryReportsVideoTransmittersOnly();
@@ -486,6 +488,30 @@ void TestOnvif::pullsKeepAFloorBetweenThem()
     QTest::qWait(2000);
     const int pulls = m_device->requests(QStringLiteral("PullMessages")).size() - before;
     QVERIFY2(pulls >= 2 && pulls <= 12, qPrintable(QString::number(pulls)));
+}
+
+// A device that answers every pull at once without a message is pulled at most twice a second.
+void TestOnvif::emptyPullsAtMostTwoASecond()
+{
+    m_device->setPullsAnsweredAtOnce(true);
+    QVERIFY(m_onvif->OpenEventStream(connectTo(m_device->deviceUrl())));
+    QTRY_VERIFY(!m_device->requests(QStringLiteral("PullMessages")).isEmpty());
+    const int before = m_device->requests(QStringLiteral("PullMessages")).size();
+    QTest::qWait(3000);
+    const int pulls = m_device->requests(QStringLiteral("PullMessages")).size() - before;
+    QVERIFY2(pulls >= 4 && pulls <= 7, qPrintable(QString::number(pulls)));
+}
+
+// A device that refuses subscriptions is asked again after 1 s, then with the pause
+// doubling: at 0, 1, 3 and 7 s within the first 12 s (then 15, 31, 63 and every minute).
+void TestOnvif::refusedSubscriptionsBackOff()
+{
+    m_device->setFailing({QStringLiteral("CreatePullPointSubscription")});
+    QVERIFY(m_onvif->OpenEventStream(connectTo(m_device->deviceUrl())));
+    QTRY_VERIFY(!m_device->requests(QStringLiteral("CreatePullPointSubscription")).isEmpty());
+    QTest::qWait(12000);
+    const int asked = m_device->requests(QStringLiteral("CreatePullPointSubscription")).size();
+    QVERIFY2(asked >= 3 && asked <= 4, qPrintable(QString::number(asked)));
 }
 
 // A pull longer than the device takes is refused with its limit; the stream keeps its

@@ -62,6 +62,8 @@ public:
         ERECORD_MAX_COUNT = 4,
         ERECORD_TIMEOUT = 5,
         ERECORD_STOPPED = 6,
+        // No address or port, or the stream did not open: the recording never began.
+        ERECORD_START_FAILED = 7,
     };
     // The free bytes of a folder.
     using FreeSpaceProbe = std::function<qint64(const QString& path)>;

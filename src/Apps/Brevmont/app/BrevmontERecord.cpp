@@ -66,6 +66,12 @@ bool Brevmont::AddERecord(TySpDeviceInfo spCamera, bool showError)
     CYVOManage* live = registry->Get(spCamera->GetManagerID());
     if (!live)
         return false;
+    if (spCamera->GetAddress().isEmpty() || spCamera->GetStreamPort() == 0) {
+        qDebug() << "Emergency Record Failed - no address or port" << NameOf(spCamera);
+        if (showError)
+            emit signalERecordError(ERECORD_START_FAILED, key, NameOf(spCamera));
+        return false;
+    }
     QSharedPointer<CYVORecManage> spSession = records->Find(live->GetID());
     const bool fresh = !spSession;
     if (fresh) {
@@ -86,7 +92,8 @@ bool Brevmont::AddERecord(TySpDeviceInfo spCamera, bool showError)
         if (fresh)
             spSession->Disconnect();
         qDebug() << "Emergency Record Failed - the stream did not open" << NameOf(spCamera);
-        emit signalERecordError(ERECORD_DISCONNECTED, key, NameOf(spCamera));
+        if (showError)
+            emit signalERecordError(ERECORD_START_FAILED, key, NameOf(spCamera));
         return false;
     }
     spSession->SetChannel(channel, true, secondStream, true);
@@ -143,6 +150,10 @@ void Brevmont::slotERecordError(int nError, QString sDeviceID, QString sRecordFi
     case ERECORD_DISCONNECTED:
         message = tr("Abnormally device is disconnected.[%1]").arg(sRecordFileName);
         logged = true;
+        break;
+    case ERECORD_START_FAILED:
+        message = tr("Emergency recording cannot start.[%1]").arg(sRecordFileName);
+        box = true;
         break;
     case ERECORD_MAX_COUNT:
         message = tr("Emergency record is supported up to 16 channels.");

@@ -302,6 +302,7 @@ void LivePanel::ResetView(int view)
     surface->SetEnableAudio(view, false);
     surface->SetEnableDigitalZoom(view, false);
     surface->SetCaptionBgColor(view, QGlobalConfig::GetInstance()->GetCaptionBgColor());
+    surface->SetCaption(view, QString());
     surface->SetDrawDisconnect(view, false);
     surface->SetEventState(view, 1);
     surface->SetEnableERecord(view, false);

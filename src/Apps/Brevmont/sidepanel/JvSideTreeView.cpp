@@ -213,6 +213,7 @@ void JvSideTreeView::showContextMenu(QPoint, QModelIndex index)
 void JvSideTreeView::mousePressEvent(QMouseEvent* event)
 {
     const QPoint position = Rounded(event->localPos());
+    m_pressedRow = event->button() == Qt::LeftButton ? indexAt(position) : QModelIndex();
     if (event->button() != Qt::LeftButton || !indexAt(position).isValid() || position.x() <= indentation()) {
         QJvTreeView::mousePressEvent(event);
         return;
@@ -229,17 +230,31 @@ void JvSideTreeView::startDrag(Qt::DropActions supportedActions)
         if (helper->isCurrentRubberBandStatus())
             return;
     }
-    QModelIndexList indexes;
-    for (const QModelIndex& index : selectedIndexes()) {
-        if (index.flags() & Qt::ItemIsDragEnabled)
-            indexes << index;
-    }
+    const QModelIndexList indexes = DragRows();
     QMimeData* data = indexes.isEmpty() ? nullptr : model()->mimeData(indexes);
     if (!data)
         return;
     auto* drag = new QDrag(this);
     drag->setMimeData(data);
     drag->exec(supportedActions, (supportedActions & Qt::CopyAction) ? Qt::CopyAction : Qt::MoveAction);
+}
+
+QModelIndexList JvSideTreeView::DragRows() const
+{
+    const auto draggable = [](const QModelIndex& index) {
+        return index.isValid() && (index.flags() & Qt::ItemIsEnabled) && (index.flags() & Qt::ItemIsDragEnabled);
+    };
+    const QModelIndex pressed = m_pressedRow;
+    if (!draggable(pressed))
+        return {};
+    if (!selectionModel() || !selectionModel()->isSelected(pressed))
+        return {pressed};
+    QModelIndexList indexes;
+    for (const QModelIndex& index : selectedIndexes()) {
+        if (draggable(index))
+            indexes << index;
+    }
+    return indexes;
 }
 
 QAction* JvSideTreeView::NewAction(const QString& text, const char* slot)

@@ -5,6 +5,7 @@
 #include "eTreeDataType.h"
 
 #include <QList>
+#include <QPersistentModelIndex>
 #include <functional>
 #include <QPointer>
 
@@ -82,8 +83,10 @@ protected:
     // A left press right of the indentation lands one indentation further left, where
     // the tree's own branch area toggles rows with children.
     void mousePressEvent(QMouseEvent* event) override;
-    // No drag while the window is moved or resized with a rubber band. Rows are never
-    // removed by the drag itself: a move within the tree is done by its drop.
+    // No drag while the window is moved or resized with a rubber band, nor from a row
+    // that was not pressed or is disabled. The pressed row goes with the rest of the
+    // selection only when it is part of it. Rows are never removed by the drag itself:
+    // a move within the tree is done by its drop.
     void startDrag(Qt::DropActions supportedActions) override;
     // Both need the reorder permission. A drag of this tree is a move, any other a copy;
     // an accepted move is carried out by the tree, which then stores the new order.
@@ -121,8 +124,13 @@ protected:
     QJvToolBoxHeader* m_pHeader = nullptr;
 
 private:
+    // The rows a drag carries: the pressed row, or the selection it is part of.
+    QModelIndexList DragRows() const;
     void ApplySkin();
     void setScrollbarImage();
+
+    // The row under the last left press; a drag starts only from it.
+    QPersistentModelIndex m_pressedRow;
 };
 
 } // namespace UI

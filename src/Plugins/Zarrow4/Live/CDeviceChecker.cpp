@@ -81,8 +81,13 @@ void CDeviceChecker::CheckDevice()
     Onvif* onvif = m_manager->GetOnvifManager();
     _ONVIF_DEVICE_STATUS_INFO info;
     std::memset(&info, 0, sizeof(info));
-    if (!onvif) {
+    if (m_manager->IsCredentialsRefused()) {
         SetReachable(false);
+        m_checking = false;
+        return;
+    }
+    if (!onvif) {
+        CheckFailed();
         m_checking = false;
         return;
     }
@@ -90,11 +95,12 @@ void CDeviceChecker::CheckDevice()
     connection.strUrl = m_manager->GetURL();
     connection.strUserID = m_manager->GetID();
     connection.strPassword = m_manager->GetPassword();
-    if (onvif->GetDeviceStatusInfo(connection, &info) != 0 || m_manager->IsCredentialsRefused()) {
-        SetReachable(false);
+    if (onvif->GetDeviceStatusInfo(connection, &info) != 0) {
+        CheckFailed();
         m_checking = false;
         return;
     }
+    m_failedChecks = 0;
     SetReachable(true);
     CDeviceInfo deviceInfo;
     deviceInfo.strVideoCodec = FieldText(info.szVideoCodec, sizeof(info.szVideoCodec));
@@ -104,6 +110,17 @@ void CDeviceChecker::CheckDevice()
     deviceInfo.strBitRate = QString::number(info.nBitRate);
     m_manager->OnUpdateDeviceInfo(deviceInfo);
     m_checking = false;
+}
+
+void CDeviceChecker::CheckFailed()
+{
+    if (m_manager->IsStreamingWithin(qMax(1, m_periodMs / 1000))) {
+        m_failedChecks = 0;
+        SetReachable(true);
+        return;
+    }
+    if (++m_failedChecks >= kFailedChecksForLoss)
+        SetReachable(false);
 }
 
 void CDeviceChecker::SetReachable(bool reachable)

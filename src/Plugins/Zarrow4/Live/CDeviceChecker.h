@@ -11,12 +11,15 @@ class QTimer;
 // Asks the camera for its device status over ONVIF once per period on the thread
 // "zarrow4_Checker", reports reachability changes (message 1 reachable, 2 not reachable,
 // each once per change), has dropped RTSP connections reopened and keeps the status texts.
-// A camera whose RTSP server refuses the credentials counts as not reachable.
+// A camera whose stream delivered data within the period is reachable whatever the status
+// query answers; otherwise two failed checks in a row make it not reachable. A camera whose
+// RTSP server refuses the credentials is not reachable at once.
 class CDeviceChecker : public QObject
 {
     Q_OBJECT
 public:
     static constexpr int kPeriodMs = 5000;
+    static constexpr int kFailedChecksForLoss = 2;
 
     CDeviceChecker(CLiveManager* manager, int periodMs = kPeriodMs, QObject* parent = nullptr);
     ~CDeviceChecker() override;
@@ -48,6 +51,8 @@ private slots:
 private:
     void CheckDevice();
     void SetReachable(bool reachable);
+    // A check that the device did not answer: not reachable at the second in a row.
+    void CheckFailed();
 
     CLiveManager* m_manager;
     int m_periodMs;
@@ -56,4 +61,5 @@ private:
     std::atomic<bool> m_checking{false};
     std::atomic<bool> m_reachable{false};
     bool m_reported = false; // a reachability message went out since the start
+    int m_failedChecks = 0;  // checker thread: failed checks in a row
 };

@@ -134,6 +134,16 @@ bool CLiveManager::IsCredentialsRefused()
     return false;
 }
 
+bool CLiveManager::IsStreamingWithin(int seconds)
+{
+    QMutexLocker locker(&m_mutex);
+    for (const auto& manager : m_rtspManagers) {
+        if (manager && manager->HasDataWithin(seconds))
+            return true;
+    }
+    return false;
+}
+
 void CLiveManager::DoCheckConnection()
 {
     QMutexLocker locker(&m_mutex);

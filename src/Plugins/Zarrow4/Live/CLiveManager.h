@@ -41,6 +41,8 @@ public:
     bool IsConnectedStream(unsigned index);
     // An open stream's server refused the credentials at its last attempt.
     bool IsCredentialsRefused();
+    // An open stream delivered data within the last seconds.
+    bool IsStreamingWithin(int seconds);
     void SetStreamType(int type) { m_requested = type; }
     // The frame function of the RTSP manager of the index: passes the delivered stream's
     // frames; the requested stream takes over at its first video key frame.

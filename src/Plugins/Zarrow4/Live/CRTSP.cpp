@@ -235,6 +235,7 @@ void CRTSP::DoConnectSlot()
         return;
     }
     m_retryDelayMs = kFirstRetryMs;
+    m_lostFor.invalidate();
     OnReadyReadSlot(); // what came while the signals were blocked
 }
 
@@ -421,7 +422,8 @@ void CRTSP::ScheduleRetry()
     if (!m_opened || !m_retryTimer || m_retryTimer->isActive())
         return;
     m_retryTimer->start(m_retryDelayMs);
-    m_retryDelayMs = qMin(m_retryDelayMs * 2, kLastRetryMs);
+    if (!m_lostFor.isValid() || m_lostFor.elapsed() >= kQuickRetryMs)
+        m_retryDelayMs = qMin(m_retryDelayMs * 2, kLastRetryMs);
 }
 
 void CRTSP::Reset()
@@ -481,6 +483,7 @@ void CRTSP::OnDisconnectedSlot()
     Reset();
     if (wasConnected) {
         qDebug("[CRTSP::OnDisconnectedSlot] connection to %s lost", m_current.streamUrl.constData());
+        m_lostFor.start();
         if (m_kind == KindExport)
             NotifyMsg(YVO_MSG_EXPORT_STOPPED);
     }

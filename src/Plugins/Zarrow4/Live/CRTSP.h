@@ -13,6 +13,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QMutex>
 #include <QObject>
 
@@ -29,9 +30,10 @@ class QTimer;
 // and a POST connection), OPTIONS, DESCRIBE, SETUP per media and PLAY, RTP interleaved
 // in the connection, a periodic OPTIONS as keep-alive. Lives on its manager's thread;
 // Open, Close, RetryOpen and the queries may be called from any thread. While it is
-// open it reconnects by itself with a growing pause after a failed or lost connection;
-// every retry, also one asked for from outside, waits for that pause, and after refused
-// credentials or a refused stream the pause is the longest. Sessions that announce more
+// open it reconnects by itself with a growing pause after a failed or lost connection
+// (a lost stream is tried every second for a while first); every retry, also one asked
+// for from outside, waits for that pause, and after refused credentials or a refused
+// stream the pause is the longest. Sessions that announce more
 // media or would need longer request lines than a camera needs are refused.
 // The playback and export kinds play recordings with ONVIF replay requests; their
 // play, pause, step and jump requests may be sent from any thread while streaming.
@@ -44,8 +46,10 @@ public:
     static constexpr int kKeepAliveMs = 10000;
     static constexpr int kPlaybackKeepAliveMs = 30000;
     static constexpr int kSilenceLimitSeconds = 20;
-    static constexpr int kFirstRetryMs = 500;
+    static constexpr int kFirstRetryMs = 1000;
     static constexpr int kLastRetryMs = 8000;
+    // For this long after a lost stream the pause stays at its first length.
+    static constexpr int kQuickRetryMs = 6000;
     static constexpr int kMaxMedia = 8;
     static constexpr int kMaxRequestLineBytes = 4096;
 
@@ -77,6 +81,8 @@ public:
     bool IsInitialized() const { return m_initialized; }
     // The last attempt ended with the server refusing the credentials.
     bool IsCredentialsRefused() const { return m_credentialsRefused; }
+    // Connected, and data came within the last seconds.
+    bool HasDataWithin(int seconds) const { return m_connected && time(nullptr) - m_lastReceive <= seconds; }
     // Set before Open: called on the client's thread when the server refuses the credentials.
     void SetRefusalFunction(const std::function<void()>& function);
     QByteArray GetStreamUrl() const;
@@ -211,4 +217,5 @@ private:
     bool m_refusedVideoLogged = false;
     bool m_longRequestLogged = false;
     int m_retryDelayMs = kFirstRetryMs;
+    QElapsedTimer m_lostFor; // runs from the loss of a stream until it plays again
 };

@@ -86,6 +86,11 @@ bool CRTSPManager::IsCredentialsRefused() const
     return m_rtsp->IsOpened() && m_rtsp->IsCredentialsRefused();
 }
 
+bool CRTSPManager::HasDataWithin(int seconds) const
+{
+    return m_rtsp->IsOpened() && m_rtsp->HasDataWithin(seconds);
+}
+
 int CRTSPManager::GetPbStatus() const
 {
     return m_rtsp->IsOpened() ? m_rtsp->GetPlayState() : 0;

@@ -40,6 +40,7 @@ public:
     // Set before Open: runs on the manager's thread when the server refuses the credentials.
     void SetRefusalFunction(const std::function<void()>& function);
     bool IsCredentialsRefused() const;
+    bool HasDataWithin(int seconds) const;
 
     int GetPbStatus() const;
     void SetPlayDateTime(const QDateTime& time);

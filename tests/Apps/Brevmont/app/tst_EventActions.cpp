@@ -370,19 +370,28 @@ void tst_EventActions::recordingLimits()
                                                 .arg(m_rig->hub.m_stPreference.record_path)});
     m_window->SetFreeSpaceProbe([](const QString&) { return Brevmont::kMinRecordSpace + 1; });
 
-    // A stream the plug-in does not open fails the start as a disconnected device.
+    // A start that cannot be made is told with the device's name: a stream the plug-in does
+    // not open, a device without address or port. An event's start is only logged.
+    const QString cannotStart =
+        QStringLiteral("Emergency recording cannot start.[%1]").arg(cameras.at(18)->GetDeviceName(true));
+    watcher.boxes.clear();
     m_rig->engine.mock.SetResult("YVOLIVE_OpenStream", 0);
     m_rig->engine.mock.TakeCalls();
     QVERIFY(!m_window->AddERecord(cameras.at(18), true));
     QVERIFY(!records->IsEnableERecord(cameras.at(18)->GetGuid()));
-    QTRY_COMPARE(DeviceLog().size(), 3);
-    QCOMPARE(DeviceLog().last(),
-             QStringLiteral("Abnormally device is disconnected.[%1]").arg(cameras.at(18)->GetDeviceName(true)));
+    QTRY_COMPARE(watcher.boxes, QStringList{cannotStart});
     QVERIFY(!m_rig->engine.mock.TakeCallsOf("YVOLIVE_Disconnect").isEmpty());
     m_rig->engine.mock.SetResult("YVOLIVE_OpenStream", 1);
+    const QString address = cameras.at(18)->GetAddress();
+    cameras.at(18)->SetAddress(QString());
+    QVERIFY(!m_window->AddERecord(cameras.at(18), false));
+    QVERIFY(!m_window->AddERecord(cameras.at(18), true));
+    QTRY_COMPARE(watcher.boxes, (QStringList{cannotStart, cannotStart}));
+    QCOMPARE(log.Matching("Emergency Record Failed - no address or port").size(), 2);
+    cameras.at(18)->SetAddress(address);
     QVERIFY(m_window->AddERecord(cameras.at(18), true));
     QCOMPARE(records->GetRecordCount(), 16);
-    QCOMPARE(watcher.boxes.size(), 1);
+    QCOMPARE(watcher.boxes.size(), 2);
 }
 
 void tst_EventActions::errorPathPerCode_data()

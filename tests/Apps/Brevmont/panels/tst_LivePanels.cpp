@@ -105,6 +105,8 @@ private slots:
     void connectRules_data();
     void connectRules();
     void sharedStreamClosesWithItsLastView();
+    void emptiedViewsShowNoCaption_data();
+    void emptiedViewsShowNoCaption();
     void loginWithoutLiveRightReplacesThePanel();
     void ptzGesturesReachThePlugin();
     void volumeButtonOpensAndClosesItsPopup();
@@ -344,6 +346,33 @@ void tst_LivePanels::sharedStreamClosesWithItsLastView()
     live->CloseStream(1);
     QCOMPARE(m_rig->engine.mock.TakeCallsOf("YVOLIVE_CloseStream").size(), 1);
     QCOMPARE(live->GetDeviceID(1), QString());
+}
+
+void tst_LivePanels::emptiedViewsShowNoCaption_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("the view's disconnect button") << "button";
+    QTest::newRow("Disconnect All") << "all";
+    QTest::newRow("logout") << "logout";
+}
+
+void tst_LivePanels::emptiedViewsShowNoCaption()
+{
+    QFETCH(QString, how);
+    SELVANTAV2::LivePanel* live = Live();
+    TySpDeviceInfo camera = m_rig->engine.AddCamera();
+    emit live->signalNeedConnectDevices({}, {camera}, 0);
+    CVistrel* surface = live->GetVistrel();
+    QCOMPARE(surface->GetCaption(0), camera->GetDeviceName(true));
+    if (how == QLatin1String("button")) {
+        emit surface->GetSurface()->signalDisconnect(0);
+    } else if (how == QLatin1String("all")) {
+        live->GetBarButton(SELVANTAV2::LivePanel::DisconnectAll)->click();
+    } else {
+        m_rig->hub.Set_LoginUser(QString(), QString(), true);
+    }
+    QTRY_COMPARE(live->GetDeviceID(0), QString());
+    QCOMPARE(surface->GetCaption(0), QString());
 }
 
 void tst_LivePanels::loginWithoutLiveRightReplacesThePanel()

@@ -235,6 +235,8 @@ private slots:
     void reorderedDevicesStayAfterRestart();
     void deviceDrags_data();
     void deviceDrags();
+    void dragCarriesThePressedRow_data();
+    void dragCarriesThePressedRow();
     void reorderNeedsEditModeAndLevelZero_data();
     void reorderNeedsEditModeAndLevelZero();
     void devicesDroppedOnGroups();
@@ -781,6 +783,46 @@ void tst_SidePanelTrees::deviceDrags()
     QCOMPARE(result.accepted, accepted);
     QCOMPARE(result.dropped, accepted);
     QCOMPARE(ShownRows(Devices()), shown);
+}
+
+void tst_SidePanelTrees::dragCarriesThePressedRow_data()
+{
+    // Rows selected before the press, the rows of the drag (the first pressed, the others
+    // added with Ctrl); the rows the drag carries (none: no drag starts). "Grey" is
+    // offline, its row disabled.
+    QTest::addColumn<QStringList>("selected");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QStringList>("carried");
+    QTest::newRow("a grey row") << QStringList{"A"} << QStringList{"Grey"} << QStringList();
+    QTest::newRow("a row outside the selection") << QStringList{"A"} << QStringList{"B"} << QStringList{"B"};
+    QTest::newRow("a selection") << QStringList() << QStringList{"B", "A"} << QStringList{"A", "B"};
+}
+
+void tst_SidePanelTrees::dragCarriesThePressedRow()
+{
+    QFETCH(QStringList, selected);
+    QFETCH(QStringList, rows);
+    QFETCH(QStringList, carried);
+    const TySpDeviceInfo a = m_rig.AddCamera(QStringLiteral("A"), 1);
+    const TySpDeviceInfo b = m_rig.AddCamera(QStringLiteral("B"), 2);
+    QVERIFY(m_rig.AddCamera(QStringLiteral("Grey"), 3));
+    Reload();
+    OpenSections();
+    QDeviceStatusManager::GetInstance()->Pause();
+    CSidePanelRig::SetOnline(a, true);
+    CSidePanelRig::SetOnline(b, true);
+    QTRY_VERIFY(RowOf(Devices(), QStringLiteral("B")).flags() & Qt::ItemIsEnabled);
+    QVERIFY(!(RowOf(Devices(), QStringLiteral("Grey")).flags() & Qt::ItemIsEnabled));
+    QList<QModelIndex> before;
+    for (const QString& name : selected)
+        before << RowOf(Devices(), name);
+    QList<QModelIndex> dragged;
+    for (const QString& name : rows)
+        dragged << RowOf(Devices(), name);
+    CTreeDrag::Result result = CTreeDrag::Run(Devices(), dragged, Groups(), QPoint(5, 5), before);
+    QCOMPARE(result.started, !carried.isEmpty());
+    result.dragged.sort();
+    QCOMPARE(result.dragged, carried);
 }
 
 void tst_SidePanelTrees::reorderNeedsEditModeAndLevelZero_data()

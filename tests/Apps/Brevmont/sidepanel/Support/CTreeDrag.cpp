@@ -1,4 +1,5 @@
 #include "CTreeDrag.h"
+#include "QJvTreeDragReader.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -7,6 +8,7 @@
 #include <QDropEvent>
 #include <QItemSelectionModel>
 #include <QMimeData>
+#include <QStandardItem>
 #include <QTest>
 #include <QTimer>
 
@@ -39,7 +41,7 @@ CTreeDrag::Result CTreeDrag::Deliver(QMimeData* data, Qt::DropActions actions, Q
 }
 
 CTreeDrag::Result CTreeDrag::Run(QAbstractItemView* source, const QList<QModelIndex>& rows, QAbstractItemView* target,
-                                 const QPoint& point)
+                                 const QPoint& point, const QList<QModelIndex>& selectedBefore)
 {
     auto result = std::make_shared<Result>();
     if (rows.isEmpty())
@@ -47,6 +49,8 @@ CTreeDrag::Result CTreeDrag::Run(QAbstractItemView* source, const QList<QModelIn
     // A drag object of an earlier drag goes first.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     source->clearSelection();
+    for (const QModelIndex& row : selectedBefore)
+        source->selectionModel()->select(row, QItemSelectionModel::Select | QItemSelectionModel::Rows);
     QWidget* viewport = source->viewport();
     const QPoint press = Middle(source, rows.first());
     QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, press);
@@ -58,6 +62,9 @@ CTreeDrag::Result CTreeDrag::Run(QAbstractItemView* source, const QList<QModelIn
         if (drag) {
             *result = Deliver(drag->mimeData(), drag->supportedActions(), target->viewport(), point);
             result->started = true;
+            for (const QStandardItem* item :
+                 UI::QJvTreeDragReader::Items(drag->mimeData(), UI::QJvTreeDragReader::ItemModel(source->model())))
+                result->dragged << item->text();
         }
         QDrag::cancel();
     });

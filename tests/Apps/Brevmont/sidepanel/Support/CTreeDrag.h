@@ -3,6 +3,7 @@
 #include <QList>
 #include <QModelIndex>
 #include <QPoint>
+#include <QStringList>
 #include <Qt>
 
 class QAbstractItemView;
@@ -10,7 +11,7 @@ class QMimeData;
 class QWidget;
 
 // Drags rows of a tree as the operator does: a left press on the first row (the others
-// held with Ctrl), moves with the button held until the tree starts its drag, then, while
+// held with Ctrl; rows selected before the press may be given), moves with the button held until the tree starts its drag, then, while
 // that drag runs, the pointer's moves over the target and the drop there. What the target
 // did is read from its events.
 class CTreeDrag
@@ -22,11 +23,12 @@ public:
         bool accepted = false;   // the last move over the target was accepted
         bool dropped = false;    // the drop was accepted
         Qt::DropAction action = Qt::IgnoreAction;
+        QStringList dragged;     // texts of the rows in the drag data, in its order
     };
 
     // Rows are view (proxy) indexes of the source; the point is in the target's viewport.
     static Result Run(QAbstractItemView* source, const QList<QModelIndex>& rows, QAbstractItemView* target,
-                      const QPoint& point);
+                      const QPoint& point, const QList<QModelIndex>& selectedBefore = {});
     // A drag that no widget of this program started: only the events reach the target.
     static Result Foreign(QMimeData* data, QAbstractItemView* target, const QPoint& point);
 

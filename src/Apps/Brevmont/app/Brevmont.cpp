@@ -174,7 +174,8 @@ void Brevmont::ShowSplash()
     m_pSplash->setAttribute(Qt::WA_DeleteOnClose, false);
     m_pSplash->setAttribute(Qt::WA_AlwaysStackOnTop, true);
     ApplySplashBranding(m_pSplash, *logo);
-    m_pSplash->move(CentredOnArea(PrimaryAvailableGeometry(), m_pSplash->geometry()));
+    const QRect area = PrimaryAvailableGeometry();
+    PlaceInsideArea(m_pSplash, area, QRect(CentredOnArea(area, m_pSplash->geometry()), m_pSplash->size()));
     m_pSplash->show();
     m_pSplash->setVisible(true);
     m_pSplash->raise();

@@ -12,6 +12,7 @@
 #include "QEventAudioOutput.h"
 #include "QGlobalConfig.h"
 #include "QuickViewDlg.h"
+#include "ScreenGeometry.h"
 #include "TabWidget.h"
 
 #include <QDebug>
@@ -111,7 +112,8 @@ void Brevmont::slotShowEventPopupWindow(TySpDeviceInfo spDeviceInfo, int nScreen
     m_quickViews.append(popup);
     const QList<QScreen*> screens = QGuiApplication::screens();
     QScreen* screen = screens.value(nScreenIndex, QGuiApplication::primaryScreen());
-    popup->move(screen->geometry().center() - popup->rect().center());
+    PlaceInsideArea(popup, screen->availableGeometry(),
+                    QRect(screen->geometry().center() - popup->rect().center(), popup->size()));
     popup->ShowAutoClose(nDwellTime);
 }
 

@@ -110,6 +110,8 @@ private slots:
     void cancelAndCloseChangeNothing_data();
     void cancelAndCloseChangeNothing();
     void keysLeaveTheDialogOpen();
+    void slotChecksLevelAndLock_data();
+    void slotChecksLevelAndLock();
     void unwritableFileChangesNothing();
     void mappings_data();
     void mappings();
@@ -386,6 +388,43 @@ void tst_Preferences::keysLeaveTheDialogOpen()
         QTest::keyClick(dialog.get(), key);
     QCOMPARE(escapes.count(), 1);
     QVERIFY(dialog->isVisible());
+}
+
+void tst_Preferences::slotChecksLevelAndLock_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<bool>("locked");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("level 0") << 0 << false << true;
+    QTest::newRow("level 999") << 999 << false << true;
+    QTest::newRow("level 1") << 1 << false << false;
+    QTest::newRow("level 0, locked") << 0 << true << false;
+}
+
+void tst_Preferences::slotChecksLevelAndLock()
+{
+    QFETCH(int, level);
+    QFETCH(bool, locked);
+    QFETCH(bool, opens);
+    QGlobalConfig* hub = QGlobalConfig::GetInstance();
+    const TySpUserInfo user = hub->GetUser(hub->Get_LoginUser());
+    QVERIFY(user);
+    const int before = user->permission_level;
+    user->permission_level = level;
+    hub->SetProgramLock(locked);
+    bool opened = false;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, [&opened] {
+        if (auto* dialog = qobject_cast<UI::QPreferenceDialog*>(QApplication::activeModalWidget())) {
+            opened = true;
+            dialog->reject();
+        }
+    });
+    closer.start(20);
+    m_window->GetMainPanel(0)->slotPreference();
+    hub->SetProgramLock(false);
+    user->permission_level = before;
+    QCOMPARE(opened, opens);
 }
 
 void tst_Preferences::unwritableFileChangesNothing()

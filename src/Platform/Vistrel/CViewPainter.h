@@ -15,7 +15,8 @@ namespace Vistrel {
 
 // Draws the views of a surface: picture, caption, frame time and markings. Texts are white
 // in a dark outline, the time on a dark backing, so that they read on any picture; the time
-// shrinks, and drops its date, to fit a small view.
+// shrinks, and drops its date, to fit a small view. No text covers the status markers: in a
+// view too small for all, the time gives way first, then the caption.
 class CViewPainter
 {
 public:
@@ -26,6 +27,7 @@ public:
         uint64_t frameTime = 0;          // seconds since 1970 UTC; 0: unknown
         bool selected = false;
         bool marked = false;             // part of the range being merged or split
+        QRect markers;                   // the status markers drawn over the view; empty: none
     };
 
     CViewPainter(QPainter& painter, const CSkinImages& images, const CSurfaceSettings& settings);
@@ -34,8 +36,12 @@ public:
 
 private:
     void PaintPicture(const View& view);
-    void PaintCaption(const View& view);
-    void PaintFrameTime(const View& view);
+    // The caption's bar; empty when there is no caption or it would cover a marker.
+    QRect CaptionBar(const View& view) const;
+    void PaintCaption(const View& view, const QRect& bar);
+    // The time in the room right of the markers, below the caption; nothing when even the
+    // time of day does not fit there.
+    void PaintFrameTime(const View& view, const QRect& caption);
     void PaintMessage(const QRect& rect, const QString& text);
     // White text in a dark outline, readable on any picture.
     void DrawOutlinedText(const QRect& rect, int flags, const QString& text);

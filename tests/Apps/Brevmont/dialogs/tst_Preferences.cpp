@@ -109,7 +109,7 @@ private slots:
     void okStoresEveryPage();
     void cancelAndCloseChangeNothing_data();
     void cancelAndCloseChangeNothing();
-    void keysLeaveTheDialogOpen();
+    void returnKeepsTheDialogEscapeCancels();
     void slotChecksLevelAndLock_data();
     void slotChecksLevelAndLock();
     void unwritableFileChangesNothing();
@@ -380,14 +380,23 @@ void tst_Preferences::cancelAndCloseChangeNothing()
     QCOMPARE(PreferenceRows(m_rig), rows);
 }
 
-void tst_Preferences::keysLeaveTheDialogOpen()
+void tst_Preferences::returnKeepsTheDialogEscapeCancels()
 {
+    QGlobalConfig* hub = QGlobalConfig::GetInstance();
+    const QMap<QString, QString> record = Describe(hub->GetPreferenceData());
+    const QByteArray bytes = ReadBytes(PreferencePath());
     std::unique_ptr<UI::QPreferenceDialog> dialog = Open();
+    QVERIFY(Pick(dialog->systemPage()->dateCombo(), 2));
     QSignalSpy escapes(dialog.get(), &UI::QBaseDialog::signalKeyPressEsc);
-    for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter})
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
         QTest::keyClick(dialog.get(), key);
-    QCOMPARE(escapes.count(), 1);
     QVERIFY(dialog->isVisible());
+    QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    QCOMPARE(escapes.count(), 1);
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(dialog->result(), int(QDialog::Rejected));
+    QCOMPARE(Describe(hub->GetPreferenceData()), record);
+    QCOMPARE(ReadBytes(PreferencePath()), bytes);
 }
 
 void tst_Preferences::slotChecksLevelAndLock_data()

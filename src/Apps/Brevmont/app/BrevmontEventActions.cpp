@@ -2,6 +2,7 @@
 #include "Brevmont.h"
 
 #include "Basis/Common/EventActionKeys.h"
+#include "CCallTrace.h"
 #include "CPTZToKUVApi.h"
 #include "CYVOManage.h"
 #include "CYVOManager.h"
@@ -129,6 +130,7 @@ void Brevmont::slotCloseQuickView()
 
 void Brevmont::ReleaseQuickViews()
 {
+    CCallTrace::Record("Brevmont::ReleaseQuickViews");
     for (const QPointer<QuickViewDlg>& popup : qAsConst(m_quickViews)) {
         if (popup) {
             popup->closeTimer();

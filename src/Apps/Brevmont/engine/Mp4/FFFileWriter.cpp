@@ -226,7 +226,9 @@ int FFFileWriter::WriteVideo(const Engine::CORVIX_CAP_DATA& record)
     }
     const int64_t time = av_rescale_q_rnd(record.TimeMs() - m_dtsBase, kMilliseconds, m_videoTrack->time_base,
                                           AV_ROUND_DOWN);
-    return WritePacket(m_videoTrack, time, m_lastVideoTime, data, length, record.IsKeyFrame());
+    // Each frame lasts as long as the interval before it: the last one gets a duration too.
+    const int64_t duration = m_lastVideoTime >= 0 && time > m_lastVideoTime ? time - m_lastVideoTime : 0;
+    return WritePacket(m_videoTrack, time, duration, m_lastVideoTime, data, length, record.IsKeyFrame());
 }
 
 int FFFileWriter::WriteAudio(const Engine::CORVIX_CAP_DATA& record)
@@ -253,11 +255,18 @@ int FFFileWriter::WriteAudio(const Engine::CORVIX_CAP_DATA& record)
 
 int FFFileWriter::WriteAudioPacket(AVPacket* packet)
 {
-    const int64_t time = av_rescale_q(packet->pts, AVRational{1, CAacTranscoder::kSampleRate}, m_audioTrack->time_base);
-    return WritePacket(m_audioTrack, time, m_lastAudioTime, packet->data, packet->size, true);
+    // The encoder's priming packet lies before the time line: it is left out, so that the
+    // file holds as many samples as its time line and every sample plays at its time.
+    if (packet->pts < 0)
+        return 0;
+    const AVRational samples{1, CAacTranscoder::kSampleRate};
+    const int64_t time = av_rescale_q(packet->pts, samples, m_audioTrack->time_base);
+    const int64_t duration = av_rescale_q(packet->duration, samples, m_audioTrack->time_base);
+    return WritePacket(m_audioTrack, time, duration, m_lastAudioTime, packet->data, packet->size, true);
 }
 
-int FFFileWriter::WritePacket(AVStream* track, int64_t time, int64_t& lastTime, const uint8_t* data, int size, bool key)
+int FFFileWriter::WritePacket(AVStream* track, int64_t time, int64_t duration, int64_t& lastTime, const uint8_t* data,
+                              int size, bool key)
 {
     if (time <= lastTime)
         time = lastTime + 1;
@@ -267,7 +276,7 @@ int FFFileWriter::WritePacket(AVStream* track, int64_t time, int64_t& lastTime, 
     m_packet->stream_index = track->index;
     m_packet->pts = time;
     m_packet->dts = time;
-    m_packet->duration = 0;
+    m_packet->duration = duration;
     m_packet->flags = key ? AV_PKT_FLAG_KEY : 0;
     const int written = av_write_frame(m_context, m_packet);
     m_packet->data = nullptr;

@@ -48,9 +48,10 @@ private:
     int StartFile(const Engine::CORVIX_CAP_DATA& record, int codecId, const QByteArray& extradata);
     AVStream* addStream(int mediaType, int codecId, FileWriterOpenParam& param);
     bool WriteHeader();
-    // Writes a packet of a track at the time, in the track's time base; a time that does
-    // not increase is raised one tick. -1 when the muxer or the file refuses it.
-    int WritePacket(AVStream* track, int64_t time, int64_t& lastTime, const uint8_t* data, int size, bool key);
+    // Writes a packet of a track at the time, in the track's time base, lasting duration; a
+    // time that does not increase is raised one tick. -1 when the muxer or the file refuses it.
+    int WritePacket(AVStream* track, int64_t time, int64_t duration, int64_t& lastTime, const uint8_t* data, int size,
+                    bool key);
     int WriteAudioPacket(AVPacket* packet);
     // Releases the muxer; removes the file when it never got its header.
     int ReleaseOutput();

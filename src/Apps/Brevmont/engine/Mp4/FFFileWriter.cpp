@@ -1,6 +1,7 @@
 #include "FFFileWriter.h"
 
 #include "CExtradata.h"
+#include "CMp4Fragments.h"
 #include "CVideoParameterSets.h"
 #include "FileWriterOpenParam.h"
 
@@ -174,7 +175,7 @@ int FFFileWriter::StartFile(const Engine::CORVIX_CAP_DATA& record, int codecId, 
 
 int FFFileWriter::write(Engine::CORVIX_CAP_DATA* record)
 {
-    if (!record || m_bClosed)
+    if (!record || m_bClosed || m_bWriteFailed)
         return -1;
     if (record->IsVideo())
         return WriteVideo(*record);
@@ -283,8 +284,10 @@ int FFFileWriter::WritePacket(AVStream* track, int64_t time, int64_t duration, i
     m_packet->size = 0;
     const int fileError = m_context->pb ? m_context->pb->error : 0;
     if (written < 0 || fileError < 0) {
-        qDebug("[FFFileWriter::write] av_write_frame::Error = %d %s", written < 0 ? written : fileError,
-               ErrorText(written < 0 ? written : fileError).constData());
+        const int error = written < 0 ? written : fileError;
+        qDebug("[FFFileWriter::write] ERROR - writing %s failed: %d %s; the file takes nothing more",
+               m_strFilePath.c_str(), error, ErrorText(error).constData());
+        m_bWriteFailed = true;
         return -1;
     }
     return 0;
@@ -297,7 +300,7 @@ int FFFileWriter::close()
         return 0;
     m_bClosed = true;
     int result = 0;
-    if (m_context && m_bHeaderWritten) {
+    if (m_context && m_bHeaderWritten && !m_bWriteFailed) {
         if (m_audio.Flush([this](AVPacket* packet) { return WriteAudioPacket(packet); }) < 0)
             result = -1;
         const int trailer = av_write_trailer(m_context);
@@ -307,11 +310,25 @@ int FFFileWriter::close()
             result = -1;
         }
     }
-    if (ReleaseOutput() < 0)
+    const bool cut = m_bWriteFailed && m_bFragmented && m_bHeaderWritten;
+    if (ReleaseOutput() < 0 || m_bWriteFailed)
         result = -1;
+    if (cut)
+        CutToCompleteFragments();
     m_audio.Close();
     FileWriter::close();
     return result;
+}
+
+void FFFileWriter::CutToCompleteFragments()
+{
+    QFile file(QString::fromStdString(m_strFilePath));
+    if (!file.open(QIODevice::ReadWrite))
+        return;
+    const qint64 complete = CMp4Fragments::CompleteLength(file);
+    if (complete < file.size() && !file.resize(complete))
+        qDebug("[FFFileWriter::close] ERROR - %s could not be cut back to its complete fragments",
+               m_strFilePath.c_str());
 }
 
 int FFFileWriter::ReleaseOutput()

@@ -38,8 +38,12 @@ public:
     int open(const char* path, FileWriterOpenParam& param) override;
     // Finishes the file; the writer takes no records afterwards.
     int close() override;
-    // 0 when the record was written or dropped, -1 on failure and after close.
+    // 0 when the record was written or dropped, -1 on failure, after a failed write to the
+    // file and after close.
     virtual int write(Engine::CORVIX_CAP_DATA* record);
+    // A write to the file failed (a full disk, for one); the file takes nothing more, and a
+    // fragmented file is cut back to its last complete fragment when it closes.
+    bool WriteFailed() const { return m_bWriteFailed; }
 
 private:
     int WriteVideo(const Engine::CORVIX_CAP_DATA& record);
@@ -52,6 +56,8 @@ private:
     // time that does not increase is raised one tick. -1 when the muxer or the file refuses it.
     int WritePacket(AVStream* track, int64_t time, int64_t duration, int64_t& lastTime, const uint8_t* data, int size,
                     bool key);
+    // After a failed write: the fragments that were complete stay, the rest goes.
+    void CutToCompleteFragments();
     int WriteAudioPacket(AVPacket* packet);
     // Releases the muxer; removes the file when it never got its header.
     int ReleaseOutput();
@@ -68,6 +74,7 @@ private:
     bool m_bKeyFrameSeen = false;
     bool m_bAudioStarted = false;
     bool m_bReportedCodec = false;
+    bool m_bWriteFailed = false;
     // An audio codec whose decoder did not open: its frames are dropped.
     uint32_t m_nRefusedAudioCodec = UINT32_MAX;
     int64_t m_lastVideoTime = -1;

@@ -221,20 +221,37 @@ int FFFileWriter::WriteVideo(const Engine::CORVIX_CAP_DATA& record)
             return -1;
         m_ptsBase = m_dtsBase = record.TimeMs();
     }
-    if (record.TimeMs() < m_dtsBase) {
+    const qint64 fileMs = FileTimeMs(record);
+    if (fileMs < m_dtsBase) {
         qDebug("[FFFileWriter::write] ERROR - a video frame older than the first key frame");
         return -1;
     }
-    const int64_t time = av_rescale_q_rnd(record.TimeMs() - m_dtsBase, kMilliseconds, m_videoTrack->time_base,
-                                          AV_ROUND_DOWN);
+    if (m_lastVideoMs >= 0)
+        m_videoIntervalMs = fileMs - m_lastVideoMs;
+    m_lastVideoMs = fileMs;
+    const int64_t time = av_rescale_q_rnd(fileMs - m_dtsBase, kMilliseconds, m_videoTrack->time_base, AV_ROUND_DOWN);
     // Each frame lasts as long as the interval before it: the last one gets a duration too.
     const int64_t duration = m_lastVideoTime >= 0 && time > m_lastVideoTime ? time - m_lastVideoTime : 0;
     return WritePacket(m_videoTrack, time, duration, m_lastVideoTime, data, length, record.IsKeyFrame());
 }
 
+qint64 FFFileWriter::FileTimeMs(const Engine::CORVIX_CAP_DATA& record)
+{
+    qint64 fileMs = record.TimeMs() + m_restartShiftMs;
+    // A stream that starts again starts with a key frame.
+    if (record.IsKeyFrame() && m_lastVideoMs >= 0 && fileMs < m_lastVideoMs) {
+        const qint64 next = m_lastVideoMs + qMax<qint64>(m_videoIntervalMs, 1);
+        qDebug("[FFFileWriter::write] INFO - the stream's time went back %lld ms in %s; the file's time goes on",
+               static_cast<long long>(m_lastVideoMs - fileMs), m_strFilePath.c_str());
+        m_restartShiftMs += next - fileMs;
+        fileMs = next;
+    }
+    return fileMs;
+}
+
 int FFFileWriter::WriteAudio(const Engine::CORVIX_CAP_DATA& record)
 {
-    if (!m_bHeaderWritten || record.TimeMs() < m_dtsBase || !record.pData || record.nLength <= 0)
+    if (!m_bHeaderWritten || record.TimeMs() + m_restartShiftMs < m_dtsBase || !record.pData || record.nLength <= 0)
         return 0;
     if (!m_audio.IsDecoderOpenFor(record.nCodec)) {
         if (record.nCodec == m_nRefusedAudioCodec)
@@ -246,7 +263,7 @@ int FFFileWriter::WriteAudio(const Engine::CORVIX_CAP_DATA& record)
         }
     }
     if (!m_bAudioStarted) {
-        m_audio.SetNextPts(av_rescale_q(record.TimeMs() - m_dtsBase, kMilliseconds,
+        m_audio.SetNextPts(av_rescale_q(record.TimeMs() + m_restartShiftMs - m_dtsBase, kMilliseconds,
                                         AVRational{1, CAacTranscoder::kSampleRate}));
         m_bAudioStarted = true;
     }

@@ -47,6 +47,9 @@ public:
 
 private:
     int WriteVideo(const Engine::CORVIX_CAP_DATA& record);
+    // The record's time on the file's time line: after a key frame whose time went back (the
+    // stream started again), the file's time goes on from its last frame.
+    qint64 FileTimeMs(const Engine::CORVIX_CAP_DATA& record);
     int WriteAudio(const Engine::CORVIX_CAP_DATA& record);
     // Opens the file, creates both tracks and writes the header; -1 leaves no file.
     int StartFile(const Engine::CORVIX_CAP_DATA& record, int codecId, const QByteArray& extradata);
@@ -78,6 +81,11 @@ private:
     // An audio codec whose decoder did not open: its frames are dropped.
     uint32_t m_nRefusedAudioCodec = UINT32_MAX;
     int64_t m_lastVideoTime = -1;
+    // Milliseconds added to the stream's times since it went back, and the last video frame's
+    // file time and interval.
+    qint64 m_restartShiftMs = 0;
+    qint64 m_lastVideoMs = -1;
+    qint64 m_videoIntervalMs = 0;
     int64_t m_lastAudioTime = -1;
     // Parameter sets that came in a record of their own, put in front of the next picture.
     QByteArray m_pendingParameterSets;

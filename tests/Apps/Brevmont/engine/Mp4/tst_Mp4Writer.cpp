@@ -42,6 +42,7 @@ private slots:
     void writesTheClip_data();
     void writesTheClip();
     void frameTimesAreChecked();
+    void timeGoesOnAcrossAStreamRestart();
     void audioKeepsItsTime_data();
     void audioKeepsItsTime();
     void videoWithoutMp4FormFails_data();
@@ -250,6 +251,34 @@ void tst_Mp4Writer::frameTimesAreChecked()
     QCOMPARE(packets[1].dts, 1);
     QCOMPARE(packets[2].dts, 40 * 15360 / 1000);
     QCOMPARE(probe.PacketsOf("audio").size(), 0);
+}
+
+// A stream that starts again (its times from the start once more) goes on in the file at the
+// frame interval, its frames in their own rhythm.
+void tst_Mp4Writer::timeGoesOnAcrossAStreamRestart()
+{
+    const QString folder = m_dir.filePath("restart");
+    QVERIFY(QDir().mkpath(folder));
+    CClipFixture clip;
+    QVERIFY(clip.Make(folder, "h264", "alaw", 2));
+    Mp4Export front(m_config.get());
+    std::vector<QString> devices{AddCamera(0)};
+    QCOMPARE(front.Start(folder + "/restart", &devices, false, true), 0);
+    const QVector<CClipFixture::Frame> frames = clip.Frames(kStartMs);
+    QCOMPARE(Feed(front, clip, frames + frames).count(-1), 0);
+    QCOMPARE(front.Stop(), 0);
+
+    const QString file = folder + "/restart.mp4";
+    CMp4Probe probe;
+    QVERIFY(probe.Load(file));
+    const QVector<CMp4Probe::Packet> packets = probe.PacketsOf("video");
+    QCOMPARE(packets.size(), 2 * clip.videoUnits.size());
+    const double interval = 1.0 / CClipFixture::kFramesPerSecond;
+    for (int i = 1; i < packets.size(); ++i) {
+        const double step = packets[i].ptsTime - packets[i - 1].ptsTime;
+        QVERIFY2(qAbs(step - interval) <= 0.002, qPrintable(QStringLiteral("frame %1: %2 s").arg(i).arg(step)));
+    }
+    QVERIFY(CMp4Probe::DecodesCleanly(file));
 }
 
 void tst_Mp4Writer::videoWithoutMp4FormFails_data()

@@ -330,7 +330,8 @@ void CorvixScriptedTest::udpCameraSpeaksTheTemplates()
     const Conversation& conversation = run.conversation;
     CorvixClient& client = run.client;
 
-    const QByteArray url = "rtsp://127.0.0.1/1/stream1";
+    // The peer's port is not RTSP's own: the URL keeps it.
+    const QByteArray url = "rtsp://127.0.0.1:" + QByteArray::number(port) + "/1/stream1";
     const QByteArray transport = "Transport: RTP/AVP/UDP;unicast;client_port=8000-8001\r\n";
     const QList<QByteArray> expected = {
         Expected("DESCRIBE " + url, 1, "Accept: application/sdp\r\n", kBasic),
@@ -367,7 +368,7 @@ void CorvixScriptedTest::tunnelCameraSpeaksTheTemplates()
                                     + "Content-Type: application/x-rtsp-tunnelled\r\nPragma: no-cache\r\n"
                                       "Cache-Control: no-cache\r\nContent-Length: 32767\r\n"
                                       "Expires: Sun, 9 Jan 1972 00:00:00 GMT\r\n\r\n");
-    const QByteArray url = "rtsp://127.0.0.1/1/stream1";
+    const QByteArray url = "rtsp://127.0.0.1:" + QByteArray::number(port) + "/1/stream1";
     const QList<QByteArray> expected = {
         Expected("OPTIONS " + url, 1, QByteArray(), QByteArray()),
         Expected("DESCRIBE " + url, 2, "Accept: application/sdp\r\n", kBasic),
@@ -412,15 +413,16 @@ void CorvixScriptedTest::digestAnswersTheChallenge()
     QVERIFY(run.Start());
     run.Join();
     const Conversation& conversation = run.conversation;
+    const QByteArray uri = "rtsp://127.0.0.1:" + QByteArray::number(run.peer.Port()) + "/1/stream1";
     QCOMPARE(conversation.requests.size(), 4);
     QVERIFY(conversation.requests[1].contains(kBasic));
     const QByteArray retry = conversation.requests[2];
     QCOMPARE(RtspScript::CSeqOf(retry), 3);
     char ha1[33], response[33];
     DigestCalcHA1("MD5", kUser.constData(), "cam", kPassword.constData(), "n0nce", "", ha1);
-    DigestCalcResponse(ha1, "n0nce", "", "", "", "DESCRIBE", "rtsp://127.0.0.1/1/stream1", "", response);
+    DigestCalcResponse(ha1, "n0nce", "", "", "", "DESCRIBE", uri.constData(), "", response);
     QVERIFY2(retry.contains("Authorization: Digest username=\"admin\", realm=\"cam\", algorithm=\"MD5\", "
-                            "nonce=\"n0nce\", uri=\"rtsp://127.0.0.1/1/stream1\", response=\""
+                            "nonce=\"n0nce\", uri=\"" + uri + "\", response=\""
                             + QByteArray(response) + "\"\r\n"),
              retry.constData());
     QVERIFY(conversation.requests[3].contains("Authorization: Digest"));

@@ -172,7 +172,7 @@ CORVIX_ERR CArdovaUDP::OpenVideoCommand(int tag, int channel)
         m_nDevState = 0;
         return CORVIX_AUTH_REFUSED;
     }
-    if (m_nDevState == 2)
+    if (m_nDevState == 2 && !m_bVideoRefused)
         ScheduleReopen(tag, channel);
     return CORVIX_FAILED;
 }

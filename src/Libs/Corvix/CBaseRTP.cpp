@@ -151,6 +151,7 @@ bool CBaseRTP::TakeVideo(const CSDP& sdp)
                  "depacketised",
                  qPrintable(m_address), media->payloadTypes.empty() ? -1 : int(media->payloadTypes.front()),
                  media->encodingName);
+        m_bVideoRefused = true;
         return false;
     }
     m_nVideoPayloadType = media->codecPayloadType;
@@ -256,6 +257,7 @@ void CBaseRTP::PrepareCredentials(const CORVIX_DEV_INFO& info)
     if (m_rtspAuth.GetScheme() == CRtspAuth::SchemeNone)
         m_rtspAuth.UseBasic();
     m_bCredentialsRefused = false;
+    m_bVideoRefused = false;
 }
 
 QByteArray CBaseRTP::AuthLine(const char* method, const QByteArray& uri)

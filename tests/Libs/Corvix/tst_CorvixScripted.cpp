@@ -317,6 +317,7 @@ private slots:
     void silentStreamIsOpenedAgain();
     void closeWhileOpeningReturnsPromptly();
     void unreachableCameraBacksOff();
+    void unplayableVideoIsNotTriedAgain();
     void recorderPtzRequests();
 };
 
@@ -545,6 +546,21 @@ void CorvixScriptedTest::unreachableCameraBacksOff()
     QVERIFY2(tries >= 4 && tries <= 5, qPrintable(QString::number(tries)));
     for (const CommandLog::Report& report : client.commands.Reports())
         QCOMPARE(report.record.nResult, int(CORVIX_FAILED));
+}
+
+// H.265 video over the tunnel is refused once, with one line, and not tried again.
+void CorvixScriptedTest::unplayableVideoIsNotTriedAgain()
+{
+    Scene scene;
+    scene.sdp = "v=0\r\ns=x\r\nt=0 0\r\nm=video 0 RTP/AVP 96\r\na=rtpmap:96 H265/90000\r\na=control:trackID=1\r\n";
+    scene.requests = 2;
+    CameraRun run(scene, CORVIX_TRANSPORT_TUNNEL);
+    QVERIFY(run.Start());
+    run.Join();
+    QCOMPARE(run.conversation.requests.size(), 2);
+    QTest::qWait(4000);
+    QCOMPARE(run.client.commands.Count(CORVIX_CMD_OPEN_VIDEO), 1);
+    QCOMPARE(run.peer.Accept(500), -1);
 }
 
 // Each action opens a connection, its stop goes on it and closes it; every command is

@@ -125,7 +125,8 @@ void PlayUdpCamera(ScriptedPeer* peer, Scene scene, Conversation* conversation)
     const int fd = peer->Accept(kStepMs);
     RtspScript rtsp(fd, false);
     bool challenged = false;
-    quint16 clientPort = 0;
+    // The client's RTP port of each media: video (track 1) and audio (track 2).
+    quint16 videoPort = 0, audioPort = 0;
     while (conversation->requests.size() < scene.requests) {
         const QByteArray request = rtsp.Next(kStepMs);
         if (request.isEmpty())
@@ -133,11 +134,12 @@ void PlayUdpCamera(ScriptedPeer* peer, Scene scene, Conversation* conversation)
         conversation->requests.append(request);
         const QRegularExpressionMatch port = QRegularExpression("client_port=(\\d+)").match(QString(request));
         if (port.hasMatch())
-            clientPort = quint16(port.captured(1).toUInt());
+            (request.contains("trackID=2") ? audioPort : videoPort) = quint16(port.captured(1).toUInt());
         ScriptedPeer::Write(fd, Answer(request, scene, peer->Port(), &challenged));
         if (RtspScript::MethodOf(request) == "PLAY") {
+            // Payload type 0 is the audio's (PCMU).
             for (const QByteArray& datagram : scene.datagrams)
-                ScriptedPeer::SendDatagram(clientPort, datagram);
+                ScriptedPeer::SendDatagram((datagram.at(1) & 0x7F) == 0 ? audioPort : videoPort, datagram);
         }
     }
     ScriptedPeer::WaitClosed(fd, 1000);
@@ -321,7 +323,8 @@ private slots:
     void recorderPtzRequests();
 };
 
-// The first UDP camera of the process takes ports 8000 and 8001.
+// The first UDP camera of the process takes ports 8000 and 8001 for video, 8002 and 8003 for
+// audio; each media arrives on its own port.
 void CorvixScriptedTest::udpCameraSpeaksTheTemplates()
 {
     CameraRun run(Playing(), CORVIX_TRANSPORT_UDP);
@@ -334,11 +337,12 @@ void CorvixScriptedTest::udpCameraSpeaksTheTemplates()
     // The peer's port is not RTSP's own: the URL keeps it.
     const QByteArray url = "rtsp://127.0.0.1:" + QByteArray::number(port) + "/1/stream1";
     const QByteArray transport = "Transport: RTP/AVP/UDP;unicast;client_port=8000-8001\r\n";
+    const QByteArray audioTransport = "Transport: RTP/AVP/UDP;unicast;client_port=8002-8003\r\n";
     const QList<QByteArray> expected = {
         Expected("DESCRIBE " + url, 1, "Accept: application/sdp\r\n", kBasic),
         Expected("OPTIONS " + url, 2, QByteArray(), QByteArray()),
         Expected("SETUP " + Base(port) + "trackID=1", 3, transport, kBasic),
-        Expected("SETUP " + Base(port) + "trackID=2", 4, "Session: " + kSession + "\r\n" + transport, kBasic),
+        Expected("SETUP " + Base(port) + "trackID=2", 4, "Session: " + kSession + "\r\n" + audioTransport, kBasic),
         Expected("PLAY " + Base(port), 5, "Session: " + kSession + "\r\n", kBasic),
         Expected("OPTIONS " + url, 6, "Session: " + kSession + "\r\n", QByteArray()),
     };
@@ -346,6 +350,14 @@ void CorvixScriptedTest::udpCameraSpeaksTheTemplates()
     QVERIFY(client.WaitFrames([](const QList<CorvixClient::Frame>& f) { return LiveCheck::Pictures(f).size() >= 8; },
                               kStepMs));
     QCOMPARE(DecodedPictures(client.VideoFrames()), 8);
+    // The audio packet, sent to the audio's port, arrives too.
+    QVERIFY(client.WaitFrames(
+        [](const QList<CorvixClient::Frame>& f) {
+            return std::any_of(f.begin(), f.end(), [](const CorvixClient::Frame& frame) {
+                return frame.record.nMediaType == CORVIX_MEDIA_AUDIO;
+            });
+        },
+        kStepMs));
 }
 
 void CorvixScriptedTest::tunnelCameraSpeaksTheTemplates()

@@ -61,6 +61,10 @@ bool CXML::LoadXML(const QString& filePath)
         return false;
     const QByteArray data = file.readAll();
     file.close();
+    if (data.trimmed().isEmpty()) {
+        m_strError = QStringLiteral("the file is empty");
+        return false;
+    }
     return SetContent(data);
 }
 

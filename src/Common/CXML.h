@@ -23,8 +23,8 @@ public:
     bool LoadXMLFromString(const char* text);
     bool LoadXMLFromString(const wchar_t* text);
     void Clear();
-    // Where and why the last load found the text not to be XML ("line 3, column 7: ...");
-    // empty after a load that succeeded or a file that could not be opened.
+    // Where and why the last load found the text not to be XML ("line 3, column 7: ...", or
+    // "the file is empty"); empty after a load that succeeded or a file that could not be opened.
     QString GetError() const { return m_strError; }
 
     const QDomDocument& GetDocument() const { return m_doc; }

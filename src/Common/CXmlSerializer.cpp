@@ -154,8 +154,13 @@ bool CXmlSerializer::FromXmlFile(const QString& filePath, ISerializable* object,
                                  QString* xmlError)
 {
     QString text;
-    if (!ReadFile(filePath, mode, text) || text.isEmpty())
+    if (!ReadFile(filePath, mode, text))
         return false;
+    if (text.trimmed().isEmpty()) {
+        if (xmlError)
+            *xmlError = QStringLiteral("the file is empty");
+        return false;
+    }
     return FromXml(text, object, xmlError);
 }
 

@@ -330,7 +330,8 @@ bool CRTP::DeliverStreamParameterSets(CSDP::_media_t* media)
     if (find_sps_dimensions(config + 5, static_cast<unsigned long>(media->decoderConfig.size() - 5), m_pSps.get(),
                             &width, &height))
         SetPictureSize(media, width, height);
-    m_parameterSets = media->decoderConfig;
+    if (m_parameterSets.isEmpty())
+        m_parameterSets = media->decoderConfig;
     UpdateDataTime();
     DeliverVideo(m_parameterSets);
     return true;
@@ -339,15 +340,24 @@ bool CRTP::DeliverStreamParameterSets(CSDP::_media_t* media)
 bool CRTP::ClassifyH264Frame(CSDP::_media_t* media, int* nalType)
 {
     // The type is worked out afresh for every frame: nothing carries over from the last one.
-    const H264FrameKind kind = ::ClassifyH264Frame(m_frame);
+    H264FrameKind kind = ::ClassifyH264Frame(m_frame);
     if (kind.strayStartCode)
         m_frame.remove(0, 4);
+    const bool ownSequenceSet = kind.spsAt >= 0;
+    // Led by parameter sets: each is kept; slices behind them go out behind every kept set,
+    // sequence sets before picture sets, so that a decoder can start at the frame.
+    if (kind.parameterSetsLead) {
+        // Sets known from the session description only are kept as the first ones.
+        if (m_parameterSets.isEmpty() && media->decoderConfig.size() > 5)
+            m_parameterSets = media->decoderConfig;
+        if (!KeepParameterSets(kind.unitAt))
+            return false;
+        LeadWithParameterSets(kind.unitAt);
+        kind = ::ClassifyH264Frame(m_frame);
+    }
     *nalType = kind.nalType;
     m_record.video.frameType = kind.frameType;
-    // Led by parameter sets: each is kept; slices behind them go out as the frame they are.
-    if (kind.parameterSetsLead && !KeepParameterSets(kind.unitAt))
-        return false;
-    if (kind.spsAt >= 0)
+    if (ownSequenceSet)
         TakeParameterSets(media, kind);
     if (kind.keyPoint)
         m_bLost = false;
@@ -364,6 +374,17 @@ bool CRTP::KeepParameterSets(int from)
         slices |= type == 1 || type == 5;
     }
     return slices;
+}
+
+void CRTP::LeadWithParameterSets(int from)
+{
+    QByteArray frame = m_frame.left(from) + m_parameterSets;
+    for (const QByteArray& unit : H264AnnexBUnits(m_frame, from)) {
+        const int type = H264NalType(unit, 4);
+        if (type != 7 && type != 8)
+            frame += unit;
+    }
+    m_frame = frame;
 }
 
 void CRTP::KeepParameterSet(const QByteArray& unit)

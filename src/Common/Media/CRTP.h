@@ -49,6 +49,8 @@ private:
     // Keeps the parameter sets of the frame from the unit at from, one by one; true when
     // slices follow them.
     bool KeepParameterSets(int from);
+    // The frame's own parameter sets from the unit at from replaced by every kept set.
+    void LeadWithParameterSets(int from);
     void KeepParameterSet(const QByteArray& unit);
     void ProcH264SPS(CSDP::_media_t* media, const unsigned char* sps, int length);
     bool DeliverStreamParameterSets(CSDP::_media_t* media);

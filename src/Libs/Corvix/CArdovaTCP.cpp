@@ -172,8 +172,9 @@ bool CArdovaTCP::OpenVideo(int tag, int channel, int* status)
     } else {
         qDebug("[CArdovaTCP::OpenVideo] ERROR - the stream of %s did not open", qPrintable(m_address));
     }
-    // A refusal is not tried again until the next open-video command.
-    CloseVideo(tag, channel, !refused);
+    // A refusal, of the credentials or of video that cannot be played, is not tried again
+    // until the next open-video command.
+    CloseVideo(tag, channel, !refused && !m_bVideoRefused);
     return false;
 }
 

@@ -102,15 +102,19 @@ bool CArdovaUDP::OpenSession(int tag, int channel)
     if (!SendDescribe(m_rtsp, m_rtsp) || !SendOption(m_rtsp, m_rtsp) || !BindRTP(port, rtpSocket, rtcpSocket)
         || !SendSetupVideo(m_rtsp, m_rtsp, port, static_cast<unsigned short>(port + 1)))
         return false;
-    if (m_nAudioCodec != 0)
-        SendSetupAudio(m_rtsp, m_rtsp, port, static_cast<unsigned short>(port + 1));
+    // Audio gets a port pair of its own.
+    unsigned short audioPort = 0;
+    unsigned int audioRtpSocket = 0, audioRtcpSocket = 0;
+    if (m_nAudioCodec != 0 && BindAudioRTP(audioPort, audioRtpSocket, audioRtcpSocket)
+        && !SendSetupAudio(m_rtsp, m_rtsp, audioPort, static_cast<unsigned short>(audioPort + 1)))
+        audioRtpSocket = 0;
     if (!SendPlay(m_rtsp, m_rtsp))
         return false;
     m_nTag = tag;
     m_nChannel = channel;
     auto stream = std::make_unique<CBaseUDPStream>(m_nStreamNumber);
     stream->Attach(this, tag, channel, MakeCodec());
-    stream->SetSockets(rtpSocket, m_rtsp, m_nVideoPayloadType, m_nAudioPayloadType);
+    stream->SetSockets(rtpSocket, audioRtpSocket, m_rtsp, m_nVideoPayloadType, m_nAudioPayloadType);
     return StartStream(std::move(stream));
 }
 
@@ -134,16 +138,20 @@ void CArdovaUDP::CloseSession()
 {
     const unsigned int rtsp = m_rtsp;
     const int pair = DetachRTP();
-    if (!CloseStream([this, rtsp, pair] {
+    const int audioPair = DetachAudioRTP();
+    if (!CloseStream([this, rtsp, pair, audioPair] {
             ReleasePair(pair);
+            ReleasePair(audioPair);
             CloseSocket(rtsp);
         })) {
-        // The stream still reads the pair and watches the connection: both go once it has ended.
+        // The stream still reads the pairs and watches the connection: all go once it has ended.
         ShutdownPair(pair);
+        ShutdownPair(audioPair);
         CSockUtil::Shutdown(rtsp);
         m_rtsp = 0;
     } else {
         ReleasePair(pair);
+        ReleasePair(audioPair);
     }
     Init();
 }
@@ -172,7 +180,7 @@ CORVIX_ERR CArdovaUDP::OpenVideoCommand(int tag, int channel)
         m_nDevState = 0;
         return CORVIX_AUTH_REFUSED;
     }
-    if (m_nDevState == 2)
+    if (m_nDevState == 2 && !m_bVideoRefused)
         ScheduleReopen(tag, channel);
     return CORVIX_FAILED;
 }

@@ -22,6 +22,7 @@ constexpr unsigned long kReadStepMs = 200;
 constexpr int kReadChunk = 64 * 1024;
 constexpr char kRtspScheme[] = "rtsp://";
 constexpr int kRtspSchemeLength = 7;
+constexpr int kDefaultRtspPort = 554;
 
 QByteArray Text(const char (&field)[32])
 {
@@ -150,6 +151,7 @@ bool CBaseRTP::TakeVideo(const CSDP& sdp)
                  "depacketised",
                  qPrintable(m_address), media->payloadTypes.empty() ? -1 : int(media->payloadTypes.front()),
                  media->encodingName);
+        m_bVideoRefused = true;
         return false;
     }
     m_nVideoPayloadType = media->codecPayloadType;
@@ -247,11 +249,15 @@ QString CBaseRTP::AddressOf(const CORVIX_DEV_INFO& info)
 
 void CBaseRTP::PrepareCredentials(const CORVIX_DEV_INFO& info)
 {
+    // The host of the request URLs keeps a port other than RTSP's own.
     m_address = AddressOf(info);
+    if (info.nPort != 0 && info.nPort != kDefaultRtspPort)
+        m_address += QLatin1Char(':') + QString::number(info.nPort);
     m_rtspAuth.SetCredentials(Text(info.szUser), Text(info.szPassword));
     if (m_rtspAuth.GetScheme() == CRtspAuth::SchemeNone)
         m_rtspAuth.UseBasic();
     m_bCredentialsRefused = false;
+    m_bVideoRefused = false;
 }
 
 QByteArray CBaseRTP::AuthLine(const char* method, const QByteArray& uri)

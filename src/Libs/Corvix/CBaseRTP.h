@@ -130,6 +130,8 @@ protected:
     CRtspAuth m_rtspAuth;
     CRtspReader m_reader;
     bool m_bCredentialsRefused = false;
+    // The video the device offers cannot be played: not tried again until the next open command.
+    bool m_bVideoRefused = false;
     // The caller's stream tag and channel of the open stream; -1 when closed.
     int m_nTag = -1;
     int m_nChannel = -1;

@@ -2,6 +2,8 @@
 
 #include "CSockUtil.h"
 
+#include <utility>
+
 namespace Corvix {
 
 namespace {
@@ -49,6 +51,17 @@ void CBaseUDP::FreePair(int index)
 bool CBaseUDP::BindRTP(unsigned short& port, unsigned int& rtpSocket, unsigned int& rtcpSocket)
 {
     ReleaseRTP();
+    return BindPair(m_nRtpIndex, port, rtpSocket, rtcpSocket);
+}
+
+bool CBaseUDP::BindAudioRTP(unsigned short& port, unsigned int& rtpSocket, unsigned int& rtcpSocket)
+{
+    ReleasePair(DetachAudioRTP());
+    return BindPair(m_nAudioRtpIndex, port, rtpSocket, rtcpSocket);
+}
+
+bool CBaseUDP::BindPair(int& pair, unsigned short& port, unsigned int& rtpSocket, unsigned int& rtcpSocket)
+{
     for (int tried = 0; tried < kPairs; ++tried) {
         const int index = GetRTPPort();
         if (index < 0)
@@ -64,7 +77,7 @@ bool CBaseUDP::BindRTP(unsigned short& port, unsigned int& rtpSocket, unsigned i
         }
         SetRTPPort(index, rtp, rtpPort, 0);
         SetRTPPort(index + 1, rtcp, static_cast<unsigned short>(rtpPort + 1), 0);
-        m_nRtpIndex = index;
+        pair = index;
         port = rtpPort;
         rtpSocket = rtp;
         rtcpSocket = rtcp;
@@ -76,13 +89,17 @@ bool CBaseUDP::BindRTP(unsigned short& port, unsigned int& rtpSocket, unsigned i
 void CBaseUDP::ReleaseRTP()
 {
     ReleasePair(DetachRTP());
+    ReleasePair(DetachAudioRTP());
 }
 
 int CBaseUDP::DetachRTP()
 {
-    const int index = m_nRtpIndex;
-    m_nRtpIndex = -1;
-    return index;
+    return std::exchange(m_nRtpIndex, -1);
+}
+
+int CBaseUDP::DetachAudioRTP()
+{
+    return std::exchange(m_nAudioRtpIndex, -1);
 }
 
 void CBaseUDP::ReleasePair(int index)

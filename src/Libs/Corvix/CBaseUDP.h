@@ -26,7 +26,9 @@ public:
     // Reserves a pair and binds its two sockets; a pair whose ports cannot be bound is
     // skipped for the next free one. False when no pair can be bound.
     virtual bool BindRTP(unsigned short& port, unsigned int& rtpSocket, unsigned int& rtcpSocket);
-    // Closes the pair's sockets and frees it.
+    // The same for a second pair, the audio's own.
+    bool BindAudioRTP(unsigned short& port, unsigned int& rtpSocket, unsigned int& rtcpSocket);
+    // Closes the sockets of both pairs and frees them.
     virtual void ReleaseRTP();
 
     // Reserves the next free even slot: its index, or -1 when every pair is taken.
@@ -36,6 +38,7 @@ public:
 protected:
     // The reserved pair is handed over: the device forgets it. Its index, -1 when none.
     int DetachRTP();
+    int DetachAudioRTP();
     // Closes the sockets of the pair at index and frees it; nothing for -1.
     void ReleasePair(int index);
     // Ends the sockets of the pair at index for a reader that still waits on them.
@@ -43,8 +46,11 @@ protected:
 
 private:
     static void FreePair(int index);
+    // Reserves and binds a pair into index (its first slot).
+    bool BindPair(int& index, unsigned short& port, unsigned int& rtpSocket, unsigned int& rtcpSocket);
 
-    int m_nRtpIndex = -1; // the reserved pair's first slot
+    int m_nRtpIndex = -1;      // the reserved pair's first slot
+    int m_nAudioRtpIndex = -1; // the audio pair's, -1 when audio shares the first
 };
 
 } // namespace Corvix

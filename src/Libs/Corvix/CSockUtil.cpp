@@ -307,6 +307,23 @@ int CSockUtil::WaitReadable(unsigned int sock, unsigned long timeout)
     return WaitFor(descriptor, POLLIN, Deadline(timeout)) ? 1 : 0;
 }
 
+int CSockUtil::WaitEitherReadable(unsigned int first, unsigned int second, unsigned long timeout)
+{
+    const int descriptor = Descriptor(first);
+    if (descriptor < 0)
+        return -1;
+    const int other = second ? Descriptor(second) : -1;
+    pollfd entries[2] = {{descriptor, POLLIN, 0}, {other, POLLIN, 0}};
+    const Clock::time_point deadline = Deadline(timeout);
+    for (;;) {
+        const int ready = poll(entries, other >= 0 ? 2 : 1, RemainingMs(deadline));
+        if (ready > 0)
+            return (entries[0].revents ? 1 : 0) | (other >= 0 && entries[1].revents ? 2 : 0);
+        if (ready == 0 || errno != EINTR)
+            return 0;
+    }
+}
+
 bool CSockUtil::PeerClosed(unsigned int sock)
 {
     const int descriptor = Descriptor(sock);

@@ -45,6 +45,10 @@ public:
     // 1 when the socket has bytes, an end or an error to tell, 0 when nothing came in time,
     // -1 for socket 0.
     static int WaitReadable(unsigned int sock, unsigned long timeout);
+    // Which of two sockets has something to tell within the time-out: bit 1 the first, bit 2
+    // the second (0 for none: only the first is watched); 0 when nothing came, -1 for a first
+    // socket 0.
+    static int WaitEitherReadable(unsigned int first, unsigned int second, unsigned long timeout);
     // True when the peer has closed the connection or it failed; looks without waiting and
     // without taking bytes.
     static bool PeerClosed(unsigned int sock);

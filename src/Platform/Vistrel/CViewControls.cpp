@@ -74,6 +74,16 @@ QRect CViewControls::RectOf(DisplayButtonType element) const
     return QRect();
 }
 
+QRect CViewControls::MarkerArea() const
+{
+    QRect area;
+    for (const Item& item : m_items) {
+        if (item.kind == Marker)
+            area |= item.rect;
+    }
+    return area;
+}
+
 QSize CViewControls::SizeOf(DisplayButtonType element) const
 {
     const QSize size = m_input.images ? m_input.images->ElementSize(element) : QSize();

@@ -61,6 +61,8 @@ public:
     const Item* ItemAt(const QPoint& point) const&& = delete;
     // Where an element lies; empty when it is not placed.
     QRect RectOf(DisplayButtonType element) const;
+    // The rectangle around the status markers; empty without markers.
+    QRect MarkerArea() const;
     // The largest row offset that still fills the row.
     int MaxRowOffset() const { return m_maxRowOffset; }
 

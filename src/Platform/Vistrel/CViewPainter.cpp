@@ -46,8 +46,9 @@ void CViewPainter::PaintView(const View& view)
         PaintMessage(view.rect, m_settings.strDisconnectMessage);
     else if (view.stalled)
         PaintStall(view.rect);
-    PaintCaption(view);
-    PaintFrameTime(view);
+    const QRect caption = CaptionBar(view);
+    PaintCaption(view, caption);
+    PaintFrameTime(view, caption);
     PaintBorder(view);
     m_painter.restore();
 }
@@ -67,24 +68,33 @@ void CViewPainter::PaintPicture(const View& view)
     m_painter.restore();
 }
 
-void CViewPainter::PaintCaption(const View& view)
+QRect CViewPainter::CaptionBar(const View& view) const
 {
     if (!m_settings.bShowChannelName || !view.state || view.state->strCaption.isEmpty())
-        return;
+        return QRect();
     const QFontMetrics metrics(m_painter.font());
     const QRect bar(view.rect.left(), view.rect.top(), view.rect.width(), metrics.height() + 2 * kTextMargin);
+    return bar.intersects(view.markers) ? QRect() : bar;
+}
+
+void CViewPainter::PaintCaption(const View& view, const QRect& bar)
+{
+    if (bar.isEmpty())
+        return;
+    const QFontMetrics metrics(m_painter.font());
     const QColor background = view.state->captionBgColor.isValid() ? view.state->captionBgColor : kBacking;
     m_painter.fillRect(bar, background);
     DrawOutlinedText(bar.adjusted(kTextMargin, 0, -kTextMargin, 0), Qt::AlignLeft | Qt::AlignVCenter,
                      metrics.elidedText(view.state->strCaption, Qt::ElideRight, bar.width() - 2 * kTextMargin));
 }
 
-void CViewPainter::PaintFrameTime(const View& view)
+void CViewPainter::PaintFrameTime(const View& view, const QRect& caption)
 {
     if (!m_settings.bShowDateTime || view.picture.isNull() || view.frameTime == 0)
         return;
     const QDateTime time = QDateTime::fromSecsSinceEpoch(qint64(view.frameTime));
-    const int room = view.rect.width() - 2 * (kTextMargin + kTimePadding);
+    const int left = view.markers.isEmpty() ? view.rect.left() : view.markers.right() + 1;
+    const int room = view.rect.right() + 1 - left - 2 * (kTextMargin + kTimePadding);
     QString text = time.toString(m_settings.strDateTimeFormat);
     QFont font = m_painter.font();
     // Smaller type first, down to a floor; then the time of day alone.
@@ -95,12 +105,14 @@ void CViewPainter::PaintFrameTime(const View& view)
         if (QFontMetrics(font).horizontalAdvance(text) > room)
             text = time.toString(QStringLiteral("hh:mm:ss"));
     }
-    m_painter.save();
-    m_painter.setFont(font);
     const QFontMetrics metrics(font);
     const QSize size(metrics.horizontalAdvance(text) + 2 * kTimePadding, metrics.height() + 2 * kTimePadding);
     const QRect box(view.rect.right() - kTextMargin - size.width() + 1, view.rect.bottom() - kTextMargin - size.height() + 1,
                     size.width(), size.height());
+    if (box.left() < left + kTextMargin || box.top() < view.rect.top() || box.intersects(caption))
+        return;
+    m_painter.save();
+    m_painter.setFont(font);
     m_painter.fillRect(box, kBacking);
     DrawOutlinedText(box, Qt::AlignCenter, text);
     m_painter.restore();

@@ -15,7 +15,8 @@ namespace Vistrel {
 
 // Draws the views of a surface: picture, caption, frame time and markings. Texts are white
 // in a dark outline, the time on a dark backing, so that they read on any picture; the time
-// shrinks, and drops its date, to fit a small view.
+// shrinks, and drops its date, to fit a small view. No text covers the status markers: in a
+// view too small for all, the time gives way first, then the caption.
 class CViewPainter
 {
 public:
@@ -27,6 +28,7 @@ public:
         bool selected = false;
         bool marked = false;             // part of the range being merged or split
         bool stalled = false;            // the live stream delivers no pictures
+        QRect markers;                   // the status markers drawn over the view; empty: none
     };
 
     CViewPainter(QPainter& painter, const CSkinImages& images, const CSurfaceSettings& settings);
@@ -35,8 +37,12 @@ public:
 
 private:
     void PaintPicture(const View& view);
-    void PaintCaption(const View& view);
-    void PaintFrameTime(const View& view);
+    // The caption's bar; empty when there is no caption or it would cover a marker.
+    QRect CaptionBar(const View& view) const;
+    void PaintCaption(const View& view, const QRect& bar);
+    // The time in the room right of the markers, below the caption; nothing when even the
+    // time of day does not fit there.
+    void PaintFrameTime(const View& view, const QRect& caption);
     void PaintMessage(const QRect& rect, const QString& text);
     // The picture dimmed, the stall mark and "Reconnecting…" over it.
     void PaintStall(const QRect& rect);

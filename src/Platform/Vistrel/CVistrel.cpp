@@ -1041,13 +1041,14 @@ void CVistrel::Paint(QPainter& painter, const QSize& size)
         const CViewState& state = states[size_t(index)];
         item.state = &state;
         m_pictures[size_t(view)].Get(item.picture, &item.frameTime);
+        const CViewInteraction interaction = InteractionOf(view);
+        const CViewControls controls = PlaceControls(view, item.rect, state, item.selected, settings, editing, interaction);
+        item.markers = controls.MarkerArea();
         viewPainter.PaintView(item);
         overlayPainter.Paint(item.rect, item.picture.size(), state);
-        const CViewInteraction interaction = InteractionOf(view);
         painter.save();
         painter.setClipRect(item.rect);
-        controlPainter.Paint(PlaceControls(view, item.rect, state, item.selected, settings, editing, interaction), state,
-                             interaction);
+        controlPainter.Paint(controls, state, interaction);
         painter.restore();
     }
     QPoint at;

@@ -1,5 +1,6 @@
 #include "AvDecoder.h"
 #include "CDecodeMjpeg.h"
+#include "H264FrameKind.h"
 #include "RtpCapture.h"
 #include "TestBytes.h"
 
@@ -269,7 +270,7 @@ void TestRTP::parameterSetsAloneAreKeptForTheNextIdr()
 }
 
 // Each key access unit of the capture starts with a PPS (behind its delimiter): it goes out at
-// once as a key frame, and every frame carries its own pictures only.
+// once as a key frame led by the SPS, then the PPS, and every frame carries its own pictures only.
 void TestRTP::ppsLedUnitsAreDeliveredAsKeyFrames()
 {
     const RtpCapture input = RtpCapture::Load("h264_pps_led");
@@ -282,6 +283,16 @@ void TestRTP::ppsLedUnitsAreDeliveredAsKeyFrames()
         QCOMPARE(frame.record.video.frameType == RTPFrame::FrameKey, (i - 1) % 4 == 0);
         const QByteArray idr = Bytes({0, 0, 0, 1, 0x65});
         QCOMPARE(frame.data.count(idr), (i - 1) % 4 == 0 ? 1 : 0);
+        if (frame.record.video.frameType != RTPFrame::FrameKey)
+            continue;
+        // Behind the delimiter: SPS, PPS, then the slices.
+        QString types;
+        for (const QByteArray& unit : H264AnnexBUnits(frame.data, 0))
+            types += QString::number(H264NalType(unit, 4), 16);
+        types.remove(QLatin1Char('9'));
+        QVERIFY2(types.startsWith(QLatin1String("78")) && !types.mid(2).contains(QLatin1Char('7'))
+                     && !types.mid(2).contains(QLatin1Char('8')),
+                 qPrintable(QStringLiteral("frame %1: units %2").arg(i).arg(types)));
     }
 }
 
@@ -300,7 +311,7 @@ void TestRTP::parameterSetsAreKeptOneByOne()
     player.Feed(MakeRtpPacket(96, 3, true, idr));
     QCOMPARE(player.frames.size(), 1);
     QCOMPARE(player.frames[0].record.video.frameType, int(RTPFrame::FrameKey));
-    QCOMPARE(player.frames[0].data, startCode + pps + startCode + idr);
+    QCOMPARE(player.frames[0].data, startCode + sps + startCode + pps + startCode + idr);
     player.Feed(MakeRtpPacket(96, 4, true, pps));
     player.Feed(MakeRtpPacket(96, 5, true, idr));
     QCOMPARE(player.frames.size(), 2);

@@ -125,7 +125,8 @@ void PlayUdpCamera(ScriptedPeer* peer, Scene scene, Conversation* conversation)
     const int fd = peer->Accept(kStepMs);
     RtspScript rtsp(fd, false);
     bool challenged = false;
-    quint16 clientPort = 0;
+    // The client's RTP port of each media: video (track 1) and audio (track 2).
+    quint16 videoPort = 0, audioPort = 0;
     while (conversation->requests.size() < scene.requests) {
         const QByteArray request = rtsp.Next(kStepMs);
         if (request.isEmpty())
@@ -133,11 +134,12 @@ void PlayUdpCamera(ScriptedPeer* peer, Scene scene, Conversation* conversation)
         conversation->requests.append(request);
         const QRegularExpressionMatch port = QRegularExpression("client_port=(\\d+)").match(QString(request));
         if (port.hasMatch())
-            clientPort = quint16(port.captured(1).toUInt());
+            (request.contains("trackID=2") ? audioPort : videoPort) = quint16(port.captured(1).toUInt());
         ScriptedPeer::Write(fd, Answer(request, scene, peer->Port(), &challenged));
         if (RtspScript::MethodOf(request) == "PLAY") {
+            // Payload type 0 is the audio's (PCMU).
             for (const QByteArray& datagram : scene.datagrams)
-                ScriptedPeer::SendDatagram(clientPort, datagram);
+                ScriptedPeer::SendDatagram((datagram.at(1) & 0x7F) == 0 ? audioPort : videoPort, datagram);
         }
     }
     ScriptedPeer::WaitClosed(fd, 1000);
@@ -317,10 +319,12 @@ private slots:
     void silentStreamIsOpenedAgain();
     void closeWhileOpeningReturnsPromptly();
     void unreachableCameraBacksOff();
+    void unplayableVideoIsNotTriedAgain();
     void recorderPtzRequests();
 };
 
-// The first UDP camera of the process takes ports 8000 and 8001.
+// The first UDP camera of the process takes ports 8000 and 8001 for video, 8002 and 8003 for
+// audio; each media arrives on its own port.
 void CorvixScriptedTest::udpCameraSpeaksTheTemplates()
 {
     CameraRun run(Playing(), CORVIX_TRANSPORT_UDP);
@@ -330,13 +334,15 @@ void CorvixScriptedTest::udpCameraSpeaksTheTemplates()
     const Conversation& conversation = run.conversation;
     CorvixClient& client = run.client;
 
-    const QByteArray url = "rtsp://127.0.0.1/1/stream1";
+    // The peer's port is not RTSP's own: the URL keeps it.
+    const QByteArray url = "rtsp://127.0.0.1:" + QByteArray::number(port) + "/1/stream1";
     const QByteArray transport = "Transport: RTP/AVP/UDP;unicast;client_port=8000-8001\r\n";
+    const QByteArray audioTransport = "Transport: RTP/AVP/UDP;unicast;client_port=8002-8003\r\n";
     const QList<QByteArray> expected = {
         Expected("DESCRIBE " + url, 1, "Accept: application/sdp\r\n", kBasic),
         Expected("OPTIONS " + url, 2, QByteArray(), QByteArray()),
         Expected("SETUP " + Base(port) + "trackID=1", 3, transport, kBasic),
-        Expected("SETUP " + Base(port) + "trackID=2", 4, "Session: " + kSession + "\r\n" + transport, kBasic),
+        Expected("SETUP " + Base(port) + "trackID=2", 4, "Session: " + kSession + "\r\n" + audioTransport, kBasic),
         Expected("PLAY " + Base(port), 5, "Session: " + kSession + "\r\n", kBasic),
         Expected("OPTIONS " + url, 6, "Session: " + kSession + "\r\n", QByteArray()),
     };
@@ -344,6 +350,14 @@ void CorvixScriptedTest::udpCameraSpeaksTheTemplates()
     QVERIFY(client.WaitFrames([](const QList<CorvixClient::Frame>& f) { return LiveCheck::Pictures(f).size() >= 8; },
                               kStepMs));
     QCOMPARE(DecodedPictures(client.VideoFrames()), 8);
+    // The audio packet, sent to the audio's port, arrives too.
+    QVERIFY(client.WaitFrames(
+        [](const QList<CorvixClient::Frame>& f) {
+            return std::any_of(f.begin(), f.end(), [](const CorvixClient::Frame& frame) {
+                return frame.record.nMediaType == CORVIX_MEDIA_AUDIO;
+            });
+        },
+        kStepMs));
 }
 
 void CorvixScriptedTest::tunnelCameraSpeaksTheTemplates()
@@ -367,7 +381,7 @@ void CorvixScriptedTest::tunnelCameraSpeaksTheTemplates()
                                     + "Content-Type: application/x-rtsp-tunnelled\r\nPragma: no-cache\r\n"
                                       "Cache-Control: no-cache\r\nContent-Length: 32767\r\n"
                                       "Expires: Sun, 9 Jan 1972 00:00:00 GMT\r\n\r\n");
-    const QByteArray url = "rtsp://127.0.0.1/1/stream1";
+    const QByteArray url = "rtsp://127.0.0.1:" + QByteArray::number(port) + "/1/stream1";
     const QList<QByteArray> expected = {
         Expected("OPTIONS " + url, 1, QByteArray(), QByteArray()),
         Expected("DESCRIBE " + url, 2, "Accept: application/sdp\r\n", kBasic),
@@ -412,15 +426,16 @@ void CorvixScriptedTest::digestAnswersTheChallenge()
     QVERIFY(run.Start());
     run.Join();
     const Conversation& conversation = run.conversation;
+    const QByteArray uri = "rtsp://127.0.0.1:" + QByteArray::number(run.peer.Port()) + "/1/stream1";
     QCOMPARE(conversation.requests.size(), 4);
     QVERIFY(conversation.requests[1].contains(kBasic));
     const QByteArray retry = conversation.requests[2];
     QCOMPARE(RtspScript::CSeqOf(retry), 3);
     char ha1[33], response[33];
     DigestCalcHA1("MD5", kUser.constData(), "cam", kPassword.constData(), "n0nce", "", ha1);
-    DigestCalcResponse(ha1, "n0nce", "", "", "", "DESCRIBE", "rtsp://127.0.0.1/1/stream1", "", response);
+    DigestCalcResponse(ha1, "n0nce", "", "", "", "DESCRIBE", uri.constData(), "", response);
     QVERIFY2(retry.contains("Authorization: Digest username=\"admin\", realm=\"cam\", algorithm=\"MD5\", "
-                            "nonce=\"n0nce\", uri=\"rtsp://127.0.0.1/1/stream1\", response=\""
+                            "nonce=\"n0nce\", uri=\"" + uri + "\", response=\""
                             + QByteArray(response) + "\"\r\n"),
              retry.constData());
     QVERIFY(conversation.requests[3].contains("Authorization: Digest"));
@@ -543,6 +558,21 @@ void CorvixScriptedTest::unreachableCameraBacksOff()
     QVERIFY2(tries >= 4 && tries <= 5, qPrintable(QString::number(tries)));
     for (const CommandLog::Report& report : client.commands.Reports())
         QCOMPARE(report.record.nResult, int(CORVIX_FAILED));
+}
+
+// H.265 video over the tunnel is refused once, with one line, and not tried again.
+void CorvixScriptedTest::unplayableVideoIsNotTriedAgain()
+{
+    Scene scene;
+    scene.sdp = "v=0\r\ns=x\r\nt=0 0\r\nm=video 0 RTP/AVP 96\r\na=rtpmap:96 H265/90000\r\na=control:trackID=1\r\n";
+    scene.requests = 2;
+    CameraRun run(scene, CORVIX_TRANSPORT_TUNNEL);
+    QVERIFY(run.Start());
+    run.Join();
+    QCOMPARE(run.conversation.requests.size(), 2);
+    QTest::qWait(4000);
+    QCOMPARE(run.client.commands.Count(CORVIX_CMD_OPEN_VIDEO), 1);
+    QCOMPARE(run.peer.Accept(500), -1);
 }
 
 // Each action opens a connection, its stop goes on it and closes it; every command is

@@ -171,9 +171,12 @@ void tst_Zarrow3Export::sizeOnTheExportConnection_data()
     QTest::addColumn<qint64>("scenarioSize");
     QTest::addColumn<uint32_t>("selector");
     QTest::addColumn<uint32_t>("firstMark");
+    QTest::addColumn<bool>("stream1");
     // The end-of-DST day has overlapped sections: the recorder's selector replaces the given one.
-    QTest::newRow("DST end, above 2^31") << kDstEnd << kBigSize << 1u << 99u;
-    QTest::newRow("plain day, catalogue count") << kSecondDay << qint64(-1) << 7u << 0u;
+    QTest::newRow("DST end, above 2^31") << kDstEnd << kBigSize << 1u << 99u << false;
+    // The size counts the stream that the login's class exports.
+    QTest::newRow("plain day, second stream") << kSecondDay << qint64(-1) << 7u << 0u << false;
+    QTest::newRow("plain day, main stream") << kSecondDay << qint64(-1) << 7u << 0u << true;
 }
 
 void tst_Zarrow3Export::sizeOnTheExportConnection()
@@ -182,10 +185,11 @@ void tst_Zarrow3Export::sizeOnTheExportConnection()
     QFETCH(qint64, scenarioSize);
     QFETCH(uint32_t, selector);
     QFETCH(uint32_t, firstMark);
+    QFETCH(bool, stream1);
     CRecorderScenario scenario = CRecorderDefaultScenario::Build(m_channels);
     scenario.exportJob.size = scenarioSize;
     Start(scenario);
-    QVERIFY(ConnectExport());
+    QVERIFY(ConnectExport(stream1));
     const QDateTime from = Wall(day, QTime(1, 59, 50));
     const QDateTime to = Wall(day, QTime(2, 0, 10));
     QTRY_COMPARE_WITH_TIMEOUT(ExportRecord().Packets(CRecorderWire::Control, 72).size(), 1, kWaitMs);
@@ -205,11 +209,11 @@ void tst_Zarrow3Export::sizeOnTheExportConnection()
     QCOMPARE(CRecorderWire::Get32(request.at(0), 68), firstMark);
     QCOMPARE(CRecorderWire::Get32(request.at(0), 72), 0u);
 
-    const qint64 expected = scenarioSize >= 0 ? scenarioSize
-                                              : CRecorderExportService::Bytes(m_simulator->Scenario(),
-                                                                              CRecorderExportService::RangeOf(
-                                                                                  m_simulator->Scenario(), request.at(0)));
-    QVERIFY(expected > 0);
+    const CRecorderExportService::Range range = CRecorderExportService::RangeOf(m_simulator->Scenario(), request.at(0));
+    const qint64 main = CRecorderExportService::Bytes(m_simulator->Scenario(), range, false);
+    const qint64 second = CRecorderExportService::Bytes(m_simulator->Scenario(), range, true);
+    QVERIFY(main > 0 && second > 0 && main != second);
+    const qint64 expected = scenarioSize >= 0 ? scenarioSize : stream1 ? main : second;
     QCOMPARE(qint64(size), expected);
     const QVector<CRecorderCollector::Message> reports = m_collector->Messages(YVO_MSG_EXPORT_SIZE);
     QCOMPARE(reports.size(), 1);

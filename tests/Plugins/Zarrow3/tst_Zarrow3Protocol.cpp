@@ -110,17 +110,32 @@ void tst_Zarrow3Protocol::packetsAreHandedOnOnce()
     connection->SetOwner(nullptr);
 }
 
+namespace {
+QStringList g_log;
+void KeepLine(QtMsgType, const QMessageLogContext&, const QString& line)
+{
+    g_log << line;
+}
+} // namespace
+
+// The connection ends naming the cause: a frame over the 16 MiB the protocol allows.
 void tst_Zarrow3Protocol::oversizedFrameIsAProtocolError()
 {
+    g_log.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(KeepLine);
     Owner owner;
     auto connection = std::make_shared<CBryLiveCmdManager>("stream1", 100);
     connection->SetOwner(&owner);
     QByteArray stream = LoginReply() + CRecorderWire::VideoHeader((16u << 20) + 1, 0, 0, 320, 240, 0x40,
                                                                   QDateTime::currentDateTimeUtc());
     connection->Feed(reinterpret_cast<const uint8_t*>(stream.constData()), size_t(stream.size()));
+    qInstallMessageHandler(previous);
     QCOMPARE(connection->GetState(), CBryConnection::kDisconnected);
     QVERIFY(owner.payloads.isEmpty());
     connection->SetOwner(nullptr);
+    QCOMPARE(g_log.filter("frame of 16777217 bytes refused").size(), 1);
+    QCOMPARE(g_log.filter("receive failed: Message too long").size(), 1);
+    QVERIFY2(g_log.filter("Invalid argument").isEmpty(), qPrintable(g_log.join('\n')));
 }
 
 void tst_Zarrow3Protocol::packedTime()

@@ -49,6 +49,7 @@ bool CMp4Probe::Load(const QString& path)
         track.sampleRate = stream.value("sample_rate").toString().toInt();
         track.channels = stream.value("channels").toInt();
         track.readFrames = stream.value("nb_read_frames").toString().toInt();
+        track.duration = stream.value("duration").toString().toDouble();
         m_tracks.append(track);
     }
     for (const QJsonValue& value : root.value("packets").toArray()) {
@@ -57,6 +58,7 @@ bool CMp4Probe::Load(const QString& path)
         packet.pts = object.value("pts").toVariant().toLongLong();
         packet.dts = object.value("dts").toVariant().toLongLong();
         packet.ptsTime = object.value("pts_time").toString().toDouble();
+        packet.durationTime = object.value("duration_time").toString().toDouble();
         packet.key = object.value("flags").toString().startsWith('K');
         m_packets.append({object.value("stream_index").toInt(), packet});
     }

@@ -19,11 +19,13 @@ public:
         int sampleRate = 0;
         int channels = 0;
         int readFrames = -1; // decoded frames
+        double duration = 0; // seconds, as the container gives it
     };
     struct Packet {
         qint64 pts = 0;
         qint64 dts = 0;
         double ptsTime = 0;
+        double durationTime = 0;
         bool key = false;
     };
 

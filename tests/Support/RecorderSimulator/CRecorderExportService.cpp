@@ -37,10 +37,10 @@ CRecorderExportService::Range CRecorderExportService::RangeOf(const CRecorderSce
     return range;
 }
 
-qint64 CRecorderExportService::Bytes(const CRecorderScenario& scenario, const Range& range)
+qint64 CRecorderExportService::Bytes(const CRecorderScenario& scenario, const Range& range, bool second)
 {
     CRecorderPlayback playback(scenario);
-    playback.Start(range.mask, range.from, false);
+    playback.Start(range.mask, range.from, second);
     qint64 bytes = 0;
     CRecorderPlayback::Frame frame;
     while (playback.Peek(frame) && frame.instant < range.to) {
@@ -63,7 +63,10 @@ bool CRecorderExportService::Handle(uint32_t code, const QByteArray& request)
 void CRecorderExportService::ReplySize(const QByteArray& request)
 {
     const CRecorderScenario& scenario = m_session.Scenario();
-    const qint64 size = scenario.exportJob.size >= 0 ? scenario.exportJob.size : Bytes(scenario, RangeOf(scenario, request));
+    // The size of what the export of this login's class sends: the second stream's for a
+    // connection that is not of the main stream's class.
+    const qint64 size = scenario.exportJob.size >= 0 ? scenario.exportJob.size
+                                                      : Bytes(scenario, RangeOf(scenario, request), SecondStream());
     QByteArray payload(8, '\0');
     CRecorderWire::Put32(payload, 0, uint32_t(size >> 30));
     CRecorderWire::Put32(payload, 4, uint32_t(size & ((1 << 30) - 1)));
@@ -74,11 +77,16 @@ void CRecorderExportService::Start(const QByteArray& request)
 {
     const CRecorderScenario& scenario = m_session.Scenario();
     m_range = RangeOf(scenario, request);
-    m_playback.Start(m_range.mask, m_range.from, m_session.ConnectionClass() != kMainStreamClass);
+    m_playback.Start(m_range.mask, m_range.from, SecondStream());
     m_session.Send(CRecorderWire::ControlPacket(kExport));
     m_running = true;
     m_videoFrames = 0;
     Pump();
+}
+
+bool CRecorderExportService::SecondStream() const
+{
+    return m_session.ConnectionClass() != kMainStreamClass;
 }
 
 void CRecorderExportService::Refill()

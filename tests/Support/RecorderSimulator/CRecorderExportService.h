@@ -35,13 +35,15 @@ public:
     };
     // The range a size or start request asks for, by the scenario's clock.
     static Range RangeOf(const CRecorderScenario& scenario, const QByteArray& request);
-    // The payload bytes the catalogue holds over the range.
-    static qint64 Bytes(const CRecorderScenario& scenario, const Range& range);
+    // The payload bytes the catalogue holds over the range, of the main or the second stream.
+    static qint64 Bytes(const CRecorderScenario& scenario, const Range& range, bool second);
 
 private:
     void ReplySize(const QByteArray& request);
     void Start(const QByteArray& request);
     void Pump();
+    // A login of another class than the main stream's exports the second stream.
+    bool SecondStream() const;
     void SendExtra(const CRecorderPlayback::Frame& frame);
 
     CRecorderSession& m_session;

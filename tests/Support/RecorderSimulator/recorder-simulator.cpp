@@ -1,4 +1,5 @@
 // recorder-simulator [SCENARIO.json] [--command-port N] [--stream-port N] [--relay-port N]
+// recorder-simulator --help
 // Serves the scenario (without one, the default recorder) on 127.0.0.1 until SIGINT or
 // SIGTERM. Prints the ports as one JSON line at start and the frames it sent as one
 // JSON line at the end.
@@ -14,6 +15,9 @@
 #include <cstdio>
 
 namespace {
+
+constexpr char kUsage[] =
+    "usage: recorder-simulator [SCENARIO.json] [--command-port N] [--stream-port N] [--relay-port N]\n";
 
 uint16_t PortArgument(const QStringList& arguments, const QString& name)
 {
@@ -33,6 +37,10 @@ int main(int argc, char* argv[])
 
     QCoreApplication application(argc, argv);
     const QStringList arguments = application.arguments();
+    if (arguments.contains(QLatin1String("--help")) || arguments.contains(QLatin1String("-h"))) {
+        std::printf("%s", kUsage);
+        return 0;
+    }
     const bool fromFile = arguments.size() > 1 && !arguments.at(1).startsWith(QLatin1String("--"));
     QTemporaryDir clipDir;
     CRecorderScenario scenario;
@@ -50,8 +58,7 @@ int main(int argc, char* argv[])
     if (!read) {
         std::fprintf(stderr, "recorder-simulator: %s\n",
                      qUtf8Printable(error.isEmpty() ? QStringLiteral("cannot read the scenario") : error));
-        std::fprintf(stderr, "usage: recorder-simulator [SCENARIO.json] [--command-port N] [--stream-port N] "
-                             "[--relay-port N]\n");
+        std::fprintf(stderr, "%s", kUsage);
         return 2;
     }
     CRecorderSimulator simulator(scenario);

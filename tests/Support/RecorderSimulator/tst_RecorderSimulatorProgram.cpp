@@ -17,6 +17,7 @@ class tst_RecorderSimulatorProgram : public QObject
 private slots:
     void servesTheScenarioUntilStopped();
     void refusesAnUnreadableScenario();
+    void helpPrintsTheUsageOnly();
     void servesTheDefaultRecorderWithoutAScenario();
 };
 
@@ -69,6 +70,16 @@ void tst_RecorderSimulatorProgram::refusesAnUnreadableScenario()
     QVERIFY(program.waitForFinished(10000));
     QCOMPARE(program.exitCode(), 2);
     QVERIFY(program.readAllStandardError().contains("cannot read the scenario"));
+}
+
+void tst_RecorderSimulatorProgram::helpPrintsTheUsageOnly()
+{
+    QProcess program;
+    program.start(QCoreApplication::applicationDirPath() + "/recorder-simulator", {"--help"});
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitCode(), 0);
+    const QByteArray output = program.readAllStandardOutput();
+    QVERIFY2(output.startsWith("usage: recorder-simulator") && !output.contains("\"command\""), output.constData());
 }
 
 void tst_RecorderSimulatorProgram::servesTheDefaultRecorderWithoutAScenario()

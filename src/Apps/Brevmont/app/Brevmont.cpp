@@ -12,6 +12,7 @@
 #include "QDeviceStatusManager.h"
 #include "QGlobalConfig.h"
 #include "QReconnectManager.h"
+#include "QColorMessageBox.h"
 #include "QSplashDialog.h"
 #include "RecordMetaTypes.h"
 #include "ScreenGeometry.h"
@@ -167,10 +168,27 @@ void Brevmont::Start()
     m_pSplash = nullptr;
     m_bStarting = false;
 
-    if (m_bCloseRequested)
+    if (m_bCloseRequested) {
         QMetaObject::invokeMethod(this, "closeWindowEx", Qt::QueuedConnection);
-    else
-        QueueLoginDecision();
+        return;
+    }
+    // The notice comes before the login, once the splash is gone.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            TellStartupNotice();
+            QueueLoginDecision();
+        },
+        Qt::QueuedConnection);
+}
+
+void Brevmont::TellStartupNotice()
+{
+    const QString notice = QGlobalConfig::GetInstance()->GetStartupNotice();
+    if (notice.isEmpty() || IsShuttingDown())
+        return;
+    QColorMessageBox box(QColorMessageBox::Warning, QString(), notice, QColorMessageBox::DoneOnly, this, this);
+    box.exec();
 }
 
 void Brevmont::ShowSplash()
@@ -182,7 +200,8 @@ void Brevmont::ShowSplash()
     m_pSplash->setAttribute(Qt::WA_DeleteOnClose, false);
     m_pSplash->setAttribute(Qt::WA_AlwaysStackOnTop, true);
     ApplySplashBranding(m_pSplash, *logo);
-    m_pSplash->move(CentredOnArea(PrimaryAvailableGeometry(), m_pSplash->geometry()));
+    const QRect area = PrimaryAvailableGeometry();
+    PlaceInsideArea(m_pSplash, area, QRect(CentredOnArea(area, m_pSplash->geometry()), m_pSplash->size()));
     m_pSplash->show();
     m_pSplash->setVisible(true);
     m_pSplash->raise();

@@ -226,6 +226,8 @@ private:
     void ShowStep(const char* text);
     void ShowSplash();
     void QueueLoginDecision();
+    // Tells the operator what the start had to do about the stored configuration, if anything.
+    void TellStartupNotice();
     void ShutDownServices();
     void ReleaseMainPanels();
     // Stops the event sounds still playing.

@@ -11,6 +11,7 @@
 #include "QGlobalConfig.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QStorageInfo>
 
 namespace {
@@ -55,6 +56,12 @@ bool Brevmont::AddERecord(TySpDeviceInfo spCamera, bool showError)
         return false;
     }
     const QString recordPath = hub->m_stPreference.record_path;
+    if (!QDir().mkpath(recordPath)) {
+        qDebug() << "Emergency Record Failed - the record folder cannot be made" << recordPath;
+        if (showError)
+            emit signalERecordError(ERECORD_FILE_FAILED, key, recordPath);
+        return false;
+    }
     const qint64 available = m_freeSpace ? m_freeSpace(recordPath) : QStorageInfo(recordPath).bytesAvailable();
     if (available <= kMinRecordSpace) {
         qDebug() << "Emergency Record Failed - Not enough size" << NameOf(spCamera);

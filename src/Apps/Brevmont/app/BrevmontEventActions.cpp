@@ -2,6 +2,7 @@
 #include "Brevmont.h"
 
 #include "Basis/Common/EventActionKeys.h"
+#include "CCallTrace.h"
 #include "CPTZToKUVApi.h"
 #include "CYVOManage.h"
 #include "CYVOManager.h"
@@ -12,6 +13,7 @@
 #include "QEventAudioOutput.h"
 #include "QGlobalConfig.h"
 #include "QuickViewDlg.h"
+#include "ScreenGeometry.h"
 #include "TabWidget.h"
 
 #include <QDebug>
@@ -111,7 +113,8 @@ void Brevmont::slotShowEventPopupWindow(TySpDeviceInfo spDeviceInfo, int nScreen
     m_quickViews.append(popup);
     const QList<QScreen*> screens = QGuiApplication::screens();
     QScreen* screen = screens.value(nScreenIndex, QGuiApplication::primaryScreen());
-    popup->move(screen->geometry().center() - popup->rect().center());
+    PlaceInsideArea(popup, screen->availableGeometry(),
+                    QRect(screen->geometry().center() - popup->rect().center(), popup->size()));
     popup->ShowAutoClose(nDwellTime);
 }
 
@@ -127,6 +130,7 @@ void Brevmont::slotCloseQuickView()
 
 void Brevmont::ReleaseQuickViews()
 {
+    CCallTrace::Record("Brevmont::ReleaseQuickViews");
     for (const QPointer<QuickViewDlg>& popup : qAsConst(m_quickViews)) {
         if (popup) {
             popup->closeTimer();

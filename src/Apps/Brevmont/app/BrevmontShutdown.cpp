@@ -86,10 +86,10 @@ void Brevmont::ShutDownServices()
     QDeviceStatusManager::GetInstance()->setFinishThread(true);
     QDeviceEventManager::GetInstance()->setFinishThread(true);
     ReleaseSounds();
-    ReleaseQuickViews();
     YVOCOMMON::singleton<CExportExecuter>::getInstance().Stop();
     DestroySnapshotDownloader(GetFileDownloader());
     SetFileDownloader(nullptr);
+    ReleaseQuickViews();
     QReconnectManager::GetInstance()->Enable(false);
     QReconnectManager::GetInstance()->ClearDevices();
     GetYVOManager()->DeleteAll();

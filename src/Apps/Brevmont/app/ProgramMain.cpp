@@ -68,7 +68,8 @@ int BrevmontMain(int argc, char** argv, const std::function<void(Brevmont*)>& be
         RefuseMissingSkin();
         return 1;
     }
-    window->move(CentredOnArea(PrimaryAvailableGeometry(), window->geometry()));
+    const QRect area = PrimaryAvailableGeometry();
+    PlaceInsideArea(window, area, QRect(CentredOnArea(area, window->geometry()), window->size()));
     window->show();
     Database::QActiveLogDatabase::GetInstance()->addSystemLog(SYSLOG_SYSTEM_START, QString());
 

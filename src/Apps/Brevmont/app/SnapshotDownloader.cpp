@@ -1,5 +1,6 @@
 #include "SnapshotDownloader.h"
 
+#include "CCallTrace.h"
 #include "FileDownloader.h"
 #include "QGlobalConfig.h"
 
@@ -23,6 +24,7 @@ FileDownloader* CreateSnapshotDownloader()
 
 void DestroySnapshotDownloader(FileDownloader* downloader)
 {
+    CCallTrace::Record("DestroySnapshotDownloader");
     if (!downloader)
         return;
     downloader->close();

@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
@@ -325,7 +326,14 @@ void QBaseDialog::showEvent(QShowEvent* event)
 
 void QBaseDialog::keyPressEvent(QKeyEvent* event)
 {
-    if (!ConsumeDialogKey(event, [this] { emit signalKeyPressEsc(); }))
+    const auto escape = [this] {
+        const QPointer<QPirelButton> cancel = m_pCancelButton;
+        emit signalKeyPressEsc();
+        // A dialog with Cancel ends as Cancel ends it.
+        if (cancel && cancel->isVisibleTo(this))
+            cancel->click();
+    };
+    if (!ConsumeDialogKey(event, escape))
         QDialog::keyPressEvent(event);
 }
 

@@ -62,9 +62,10 @@ void CMMTimer::Tick()
     {
         QMutexLocker locker(&m_mtSource);
         const Instant now = Now();
-        // The remainder below a millisecond is dropped, not carried.
-        elapsedMs = std::chrono::duration_cast<std::chrono::microseconds>(now - m_lastTick).count() / 1000;
-        m_lastTick = now;
+        // Whole milliseconds; the remainder is carried to the next tick.
+        const auto whole = std::chrono::duration_cast<std::chrono::milliseconds>(now - m_lastTick);
+        elapsedMs = whole.count();
+        m_lastTick = elapsedMs < 0 ? now : m_lastTick + whole;
     }
     {
         QMutexLocker locker(&m_mtTime);

@@ -14,7 +14,8 @@
 class CMMTimerListener;
 
 // The playback clock: a thread of its own ticks every 10 ms, advances the clock time
-// by the measured interval (whole milliseconds, on a steady clock) and, while the clock
+// by the measured interval (whole milliseconds, on a steady clock, the remainder carried
+// to the next tick, so that it follows real time) and, while the clock
 // runs, calls its listeners. Listeners read and set the clock time; one that runs
 // outside the tick holds the time lock for it.
 class CMMTimer : public QObject

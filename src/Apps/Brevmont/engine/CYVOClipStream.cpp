@@ -54,6 +54,7 @@ bool CYVOClipStream::Initialize()
     QMutexLocker locker(&m_mtData);
     StopWriter(false);
     m_nReportedFaults = 0;
+    m_bWriteFailed = false;
     {
         QMutexLocker progress(&m_mtProgress);
         m_dtLastProgress = m_nFormat == FORMAT_CLIP ? m_dtStart : QDateTime();
@@ -165,6 +166,8 @@ void CYVOClipStream::Report(unsigned message, quint64 value, bool asynchronous)
 
 void CYVOClipStream::FinishExport(bool reachedEnd)
 {
+    if (m_bWriteFailed)
+        return;
     const bool placed = ClipExportStop(reachedEnd);
     if (placed) {
         Report(CLIP_FINISHED, 0);
@@ -223,10 +226,19 @@ void CYVOClipStream::OnReceive(_YVOSTREAMDATA* frame)
     // Export frames are recorded frames: their time is the first stamp.
     if (!Engine::FillCapData(record, *frame, frame->tmReceive) || !IsSound(*frame))
         return;
-    if (m_nFormat == FORMAT_MP4)
+    if (m_nFormat == FORMAT_MP4) {
         m_mp4.AddQueue(&record);
-    else if (m_nFormat == FORMAT_CLIP)
+        // The first failed write ends the export; the writer has named the cause.
+        if (m_mp4.WriteFailed()) {
+            StopWriter(false);
+            m_bWriteFailed = true;
+            locker.unlock();
+            Report(CLIP_FAILED, 0);
+            return;
+        }
+    } else if (m_nFormat == FORMAT_CLIP) {
         m_clip.AddQueue(&record);
+    }
     locker.unlock();
     if (record.stTime.wYear >= 1971)
         UpdateProgress(QDateTime::fromSecsSinceEpoch(record.nSeconds, Qt::UTC));

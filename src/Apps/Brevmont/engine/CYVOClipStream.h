@@ -8,6 +8,7 @@
 #include <QMutex>
 #include <QString>
 
+#include <atomic>
 #include <vector>
 
 class CYVOManage;
@@ -70,6 +71,8 @@ private:
     std::vector<QString> m_vecChannels;
     bool m_bStop = true;
     bool m_bWriterActive = false;
+    // A failed write ended the export and reported it.
+    std::atomic<bool> m_bWriteFailed{false};
     QMutex m_mtData;
     QDateTime m_dtStart;
     QDateTime m_dtEnd;

@@ -120,18 +120,20 @@ _RTSP_URI_PARTS SplitRtspUri(const QString& uri)
     if (scheme <= 0)
         return parts;
     const QString rest = uri.mid(scheme + 3);
-    // The usual form: the host follows the last '@' before the first '/' or '?'.
-    int at = HostEnd(rest, 0);
-    while (--at >= 0 && rest.at(at) != QLatin1Char('@')) {
-    }
-    if (ReadFrom(rest, at, parts))
-        return parts;
-    // Credentials holding '/' or '?': the last '@' that a readable host follows.
-    for (at = int(rest.size()) - 1; at >= 0; --at) {
+    // The credentials run to the last '@' that a readable host follows: a password may hold
+    // '@', '/' and '?', a user name holds no '/' or '?' (which a path with an '@' has).
+    for (int at = int(rest.lastIndexOf(QLatin1Char('@'))); at >= 0;
+         at = at > 0 ? int(rest.lastIndexOf(QLatin1Char('@'), at - 1)) : -1) {
+        const QString user = rest.left(at).section(QLatin1Char(':'), 0, 0);
+        if (user.contains(QLatin1Char('/')) || user.contains(QLatin1Char('?')))
+            continue;
         parts = _RTSP_URI_PARTS();
-        if (rest.at(at) == QLatin1Char('@') && ReadFrom(rest, at, parts))
+        if (ReadFrom(rest, at, parts))
             return parts;
     }
+    parts = _RTSP_URI_PARTS();
+    if (ReadFrom(rest, -1, parts))
+        return parts;
     return _RTSP_URI_PARTS();
 }
 

@@ -13,8 +13,9 @@ struct _RTSP_URI_PARTS
 };
 
 // Splits "scheme://[user[:password]@]host[:port][/path]" the way cameras write it: the
-// credentials run up to the last '@' before the host and may hold raw '@', '#', blanks or
-// braces; percent escapes in them are decoded. The path keeps ':' and the query.
+// credentials run up to the last '@' before the host and may hold raw '@', '/', '?', '#',
+// blanks or braces in the password; percent escapes in them are decoded. The path keeps ':'
+// and the query.
 _RTSP_URI_PARTS SplitRtspUri(const QString& uri);
 
 // The path part of a stream URI (see SplitRtspUri); empty when the URI cannot be read.

@@ -31,8 +31,9 @@ void CWindowModes::CentreNormalGeometry()
 {
     if (!m_rcNormal.isValid())
         return;
-    m_pWindow->resize(m_rcNormal.size());
-    m_pWindow->move(CentredInArea(AvailableGeometryOf(m_pWindow), QRect(QPoint(), m_rcNormal.size())));
+    const QRect area = AvailableGeometryOf(m_pWindow);
+    const QRect normal(QPoint(), m_rcNormal.size());
+    PlaceInsideArea(m_pWindow, area, QRect(CentredInArea(area, normal), normal.size()));
 }
 
 int CWindowModes::Apply(int flag)

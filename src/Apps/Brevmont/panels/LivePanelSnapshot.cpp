@@ -5,6 +5,7 @@
 #include "CVistrel.h"
 #include "QColorMessageBox.h"
 #include "QGlobalConfig.h"
+#include "UserAuthority.h"
 
 #include <QDebug>
 #include <QDir>
@@ -68,6 +69,8 @@ void LivePanel::SnapshotDisplay()
 
 void LivePanel::SaveSnapshot(const QImage& picture, const QString& filePart)
 {
+    if (!UserAuthority::MayAct(UserAuthority::SnapShot))
+        return;
     const QString first = QStringLiteral("bmp");
     const QString second = QStringLiteral("jpg");
     const QString path = QGlobalConfig::GetInstance()->m_stPreference.snapshot_path;

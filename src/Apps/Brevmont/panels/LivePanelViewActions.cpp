@@ -15,6 +15,7 @@
 #include "QPtzManageDialog.h"
 #include "QSavePresetDialog.h"
 #include "QTimeJumpDialog.h"
+#include "UserAuthority.h"
 
 #include <QAction>
 
@@ -35,7 +36,7 @@ constexpr int kYesButton = 2;
 void LivePanel::slotActMicrophone()
 {
     CVistrel* surface = GetVistrel();
-    if (!surface)
+    if (!surface || !UserAuthority::MayAct(UserAuthority::Audio))
         return;
     const int view = surface->GetSelect();
     const bool wasOn = surface->IsEnableMic(view);
@@ -64,7 +65,7 @@ void LivePanel::slotActMicrophone()
 void LivePanel::slotActAudio()
 {
     const int view = OccupiedSelect();
-    if (view < 0)
+    if (view < 0 || !UserAuthority::MayAct(UserAuthority::Audio))
         return;
     const bool on = !GetVistrel()->IsEnableAudio(view);
     GetVistrel()->SetEnableAudio(view, on);
@@ -81,7 +82,7 @@ void LivePanel::slotActEmergencyRecord()
 void LivePanel::slotEmergencyRecord(int view)
 {
     TySpDeviceInfo device;
-    if (!GetDevice(view, device) || !device)
+    if (!UserAuthority::MayAct(UserAuthority::EmergencyRecording) || !GetDevice(view, device) || !device)
         return;
     const QString guid = device->GetGuid();
     Brevmont* window = Brevmont::GetExisting();
@@ -105,6 +106,8 @@ void LivePanel::slotEmergencyRecord(int view)
 
 void LivePanel::slotActPTZControl()
 {
+    if (!UserAuthority::MayAct(UserAuthority::Ptz))
+        return;
     if (const int view = OccupiedSelect(); view >= 0)
         GetVistrel()->SetEnablePTZ(view, true);
 }
@@ -251,7 +254,7 @@ void LivePanel::slotTimeJumpWidget(int view, QDateTime time)
 
 void LivePanel::slotActPtzManage()
 {
-    if (OccupiedSelect() < 0)
+    if (OccupiedSelect() < 0 || !UserAuthority::MayAct(UserAuthority::Ptz))
         return;
     auto dialog = std::make_unique<UI::QPtzManageDialog>();
     RunOnTop(dialog.get());
@@ -260,7 +263,7 @@ void LivePanel::slotActPtzManage()
 void LivePanel::slotActSavePreset()
 {
     TySpDeviceInfo device;
-    if (OccupiedSelect(&device) < 0 || !device)
+    if (OccupiedSelect(&device) < 0 || !device || !UserAuthority::MayAct(UserAuthority::Ptz))
         return;
     auto dialog = std::make_unique<UI::QSavePresetDialog>();
     if (RunOnTop(dialog.get()) == kDialogAccepted)
@@ -270,7 +273,7 @@ void LivePanel::slotActSavePreset()
 void LivePanel::RunNumberDialog(bool tour, int index)
 {
     TySpDeviceInfo device;
-    if (index < 0 || OccupiedSelect(&device) < 0 || !device)
+    if (index < 0 || OccupiedSelect(&device) < 0 || !device || !UserAuthority::MayAct(UserAuthority::Ptz))
         return;
     const int action = tour ? kPtzGoTour : kPtzGoPreset;
     if (index < int(m_goPresets.size()) - 1) {

@@ -205,8 +205,9 @@ void MainPanel::PlacePopup()
         screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QRect area = screen->geometry();
-    move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
+    const QRect area = screen->availableGeometry();
+    const QPoint centred(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
+    PlaceInsideArea(this, area, QRect(centred, size));
 }
 
 int MainPanel::GetWindowMode() const

@@ -5,6 +5,7 @@
 #include "QActiveLogDatabase.h"
 #include "QGlobalConfig.h"
 #include "QPreferenceDialog.h"
+#include "UserAuthority.h"
 
 namespace SELVANTAV2 {
 
@@ -22,6 +23,8 @@ void MainPanel::slotAboutDlg()
 
 void MainPanel::slotPreference()
 {
+    if (!UserAuthority::MaySetUp())
+        return;
     auto* dialog = new UI::QPreferenceDialog(nullptr);
     dialog->setWindowFlags(dialog->windowFlags() | Qt::WindowStaysOnTopHint);
     dialog->setAttribute(Qt::WA_DeleteOnClose, false);

@@ -16,3 +16,6 @@ QPoint CentredOnArea(const QRect& area, const QRect& window);
 // Top-left corner that centres a window of that size inside area:
 // x = left + ((right - left) - (window right - window left)) / 2.
 QPoint CentredInArea(const QRect& area, const QRect& window);
+// Gives the window the wanted geometry kept inside area: shrunk to the area's size where it
+// is larger, then moved in.
+void PlaceInsideArea(QWidget* window, const QRect& area, const QRect& wanted);

@@ -8,6 +8,7 @@
 #include "QJvMenu.h"
 #include "QPirelButton.h"
 #include "SvContainer.h"
+#include "UserAuthority.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,13 +19,6 @@ namespace SELVANTAV2 {
 namespace {
 
 constexpr int kMenuMinimumWidth = 185;
-
-bool MaySetUp()
-{
-    QGlobalConfig* config = QGlobalConfig::GetInstance();
-    const TySpUserInfo user = config->IsLogined() ? config->GetUser(config->Get_LoginUser()) : TySpUserInfo();
-    return user && (user->permission_level == 0 || user->permission_level == 999);
-}
 
 } // namespace
 
@@ -76,7 +70,7 @@ void TitlebarEx::FillSysMenu()
     m_pSysMenu->addAction(m_pActLogin);
     m_pSysMenu->addAction(m_pActLock);
     m_pSysMenu->addSeparator();
-    if (MaySetUp()) {
+    if (UserAuthority::MaySetUp()) {
         m_pSysMenu->addAction(m_pActSetup);
         m_pSysMenu->addAction(m_pActPreference);
     }

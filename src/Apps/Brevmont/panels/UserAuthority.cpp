@@ -23,4 +23,18 @@ bool CurrentGrants(quint64 right)
     return Grants(Current(), right);
 }
 
+bool MayAct(quint64 right)
+{
+    return !QGlobalConfig::GetInstance()->IsProgramLocked() && CurrentGrants(right);
+}
+
+bool MaySetUp()
+{
+    QGlobalConfig* config = QGlobalConfig::GetInstance();
+    if (!config->IsLogined() || config->IsProgramLocked())
+        return false;
+    const TySpUserInfo user = config->GetUser(config->Get_LoginUser());
+    return user && (user->permission_level == 0 || user->permission_level == 999);
+}
+
 } // namespace UserAuthority

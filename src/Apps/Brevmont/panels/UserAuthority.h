@@ -23,5 +23,9 @@ quint64 Current();
 // All rights, or the given one.
 bool Grants(quint64 authority, quint64 right);
 bool CurrentGrants(quint64 right);
+// What an action checks when it runs: the logged-in user's right, with the program unlocked.
+bool MayAct(quint64 right);
+// The setup and preference entries: permission level 0 or 999, with the program unlocked.
+bool MaySetUp();
 
 } // namespace UserAuthority

@@ -10,6 +10,10 @@ class CTranslationCheck
 {
 public:
     // One line per fault, naming the context and the text; empty when the file is complete.
+    // No contexts: every context of either file.
     static QStringList Problems(const CTranslationFile& english, const CTranslationFile& other,
                                 const QStringList& contexts);
+    // The texts of the program (read from its sources) against the English file: one line per
+    // text the file lacks or holds beyond them; empty when the file lists exactly them.
+    static QStringList Differences(const CTranslationFile& program, const CTranslationFile& english);
 };

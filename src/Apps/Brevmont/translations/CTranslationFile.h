@@ -26,6 +26,7 @@ public:
     bool Parse(const QByteArray& text, QString* error);
 
     QList<Message> Messages(const QString& context) const { return m_contexts.value(context); }
+    QStringList Contexts() const { return m_contexts.keys(); }
     QString Language() const { return m_strLanguage; }
 
 private:

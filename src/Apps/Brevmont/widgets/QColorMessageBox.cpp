@@ -31,14 +31,15 @@ constexpr quint32 kButtonStyle = 0;
 constexpr quint16 kFont = 19;
 constexpr int kMinimumTextWidth = 200;
 
+// The skin's pictures: 38 its question, 39 its warning, 22 its information picture.
 quint32 PictureOf(QColorMessageBox::Icon icon)
 {
     switch (icon) {
     case QColorMessageBox::Warning:
     case QColorMessageBox::Critical:
-        return 38;
-    case QColorMessageBox::Question:
         return 39;
+    case QColorMessageBox::Question:
+        return 38;
     default:
         return 22;
     }

@@ -15,6 +15,9 @@ namespace {
 constexpr int kKeepAliveIdleSeconds = 10;
 constexpr int kKeepAliveIntervalSeconds = 5;
 constexpr int kKeepAliveProbes = 3;
+// What ends a connection whose packet the receiver refused: every refusal is of a packet
+// larger than the protocol allows ("Message too long").
+const asio::error_code kRefusedPacket = asio::error::message_size;
 
 } // namespace
 
@@ -47,7 +50,7 @@ void CBryConnection::Feed(const uint8_t* bytes, size_t count)
         keep = OnReceived();
         if (!keep) {
             m_receive.Clear();
-            OnError("receive", asio::error::invalid_argument);
+            OnError("receive", kRefusedPacket);
         }
     }
     if (keep)
@@ -208,7 +211,7 @@ void CBryConnection::OnRead(Generation generation, const asio::error_code& error
         keep = OnReceived();
     }
     if (!keep) {
-        FailGeneration(generation, "receive", asio::error::invalid_argument);
+        FailGeneration(generation, "receive", kRefusedPacket);
         return;
     }
     AfterReceived();

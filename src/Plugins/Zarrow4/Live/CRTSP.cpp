@@ -70,6 +70,7 @@ bool CRTSP::Open(const YVO_RTSP::_RTSP_CONN_PARAM* param)
         m_password = Text(param->password);
         m_hasTarget = true;
     }
+    m_videoRefused = false;
     m_opened = true;
     emit DoConnect();
     return true;
@@ -89,7 +90,7 @@ bool CRTSP::RetryOpen()
 
 void CRTSP::DoRetrySlot()
 {
-    if (!m_connected && !m_connecting)
+    if (!m_connected && !m_connecting && !m_videoRefused)
         ScheduleRetry();
 }
 
@@ -379,8 +380,12 @@ void CRTSP::FailConnection(int result)
     m_connecting = false;
     m_connected = false;
     Reset();
-    // Refused credentials or a refused stream stay refused for a while: no faster tries.
-    if (result == CredentialsRefused || result == VideoRefused)
+    // Refused credentials stay refused for a while: no faster tries. Video that cannot be
+    // played stays so until the device or its settings change.
+    m_videoRefused = result == VideoRefused;
+    if (m_videoRefused)
+        return;
+    if (result == CredentialsRefused)
         m_retryDelayMs = kLastRetryMs;
     ScheduleRetry();
     if (result == CredentialsRefused) {

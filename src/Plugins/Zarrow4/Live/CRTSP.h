@@ -33,7 +33,8 @@ class QTimer;
 // open it reconnects by itself with a growing pause after a failed or lost connection
 // (a lost stream is tried every second for a while first); every retry, also one asked
 // for from outside, waits for that pause, and after refused credentials or a refused
-// stream the pause is the longest. Sessions that announce more
+// stream the pause is the longest. A stream whose video cannot be played is refused
+// once and not tried again until the next Open. Sessions that announce more
 // media or would need longer request lines than a camera needs are refused.
 // The playback and export kinds play recordings with ONVIF replay requests; their
 // play, pause, step and jump requests may be sent from any thread while streaming.
@@ -191,6 +192,8 @@ private:
     std::atomic<bool> m_connecting{false};
     std::atomic<bool> m_connected{false};
     std::atomic<bool> m_credentialsRefused{false};
+    // A stream whose video cannot be played is not tried again until the next Open.
+    std::atomic<bool> m_videoRefused{false};
     std::atomic<time_t> m_lastReceive{0};
     std::atomic<qint64> m_playStart{0}; // milliseconds since 1970
     std::atomic<qint64> m_playEnd{0};

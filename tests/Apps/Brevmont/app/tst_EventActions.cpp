@@ -94,6 +94,8 @@ private slots:
     void popupChecks();
     void eventSpotsAndBroadcastsReachThePanels();
     void recordingLimits();
+    void recordFolderIsMadeBeforeTheSpaceCheck_data();
+    void recordFolderIsMadeBeforeTheSpaceCheck();
     void errorPathPerCode_data();
     void errorPathPerCode();
     void eventExtendsInTheLastSecondsOnly_data();
@@ -392,6 +394,33 @@ void tst_EventActions::recordingLimits()
     QVERIFY(m_window->AddERecord(cameras.at(18), true));
     QCOMPARE(records->GetRecordCount(), 16);
     QCOMPARE(watcher.boxes.size(), 2);
+}
+
+void tst_EventActions::recordFolderIsMadeBeforeTheSpaceCheck_data()
+{
+    QTest::addColumn<QString>("folder"); // under the test's home
+    QTest::addColumn<bool>("starts");
+    QTest::newRow("missing with its parents") << "fresh/Videos" << true;
+    QTest::newRow("under a plain file") << "plain/Videos" << false;
+}
+
+void tst_EventActions::recordFolderIsMadeBeforeTheSpaceCheck()
+{
+    QFETCH(QString, folder);
+    QFETCH(bool, starts);
+    QFile plain(m_home.filePath("plain"));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const QString path = m_home.filePath(folder);
+    m_rig->hub.m_stPreference.record_path = path;
+    m_window->SetFreeSpaceProbe({}); // the disk's own answer
+    CBoxWatcher watcher;
+    QCOMPARE(m_window->AddERecord(m_rig->engine.AddCamera(), true), starts);
+    QCOMPARE(QFileInfo(path).isDir(), starts);
+    if (!starts)
+        QTRY_COMPARE(watcher.boxes, QStringList{QStringLiteral("Failed to create recording file.[%1]").arg(path)});
+    QTest::qWait(100);
+    QCOMPARE(watcher.boxes.size(), starts ? 0 : 1);
 }
 
 void tst_EventActions::errorPathPerCode_data()

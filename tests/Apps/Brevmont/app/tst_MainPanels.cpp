@@ -3,6 +3,7 @@
 // renumbering after a popup closes, window modes and moving the window by its title bar.
 #include "Brevmont.h"
 #include "CBuiltInLogin.h"
+#include "CCallTrace.h"
 #include "CProgramRig.h"
 #include "DispPanel.h"
 #include "MainPanel.h"
@@ -99,7 +100,18 @@ void tst_MainPanels::cleanupTestCase()
     QPointer<SELVANTAV2::MainPanel> popup =
         HandOver(NewPanel(PRIMARY_LIVE_4, QStringLiteral("Live 4")), OutsideEveryWindow());
     QPointer<SELVANTAV2::MainPanel> embedded = Embedded();
+    QStringList calls;
+    CCallTrace::SetHandler([&calls](const QString& call) { calls << call; });
     m_window->closeWindowEx();
+    CCallTrace::SetHandler({});
+    // The services stop in their order: exports, snapshot downloads, quick views, reconnects.
+    const QStringList order{"CExportExecuter::Stop", "DestroySnapshotDownloader", "Brevmont::ReleaseQuickViews",
+                            "QReconnectManager::Enable(false)"};
+    int last = -1;
+    for (const QString& call : order) {
+        QVERIFY2(calls.indexOf(call) > last, qPrintable(calls.join(", ")));
+        last = calls.indexOf(call);
+    }
     QVERIFY(!popup && !embedded);
     QVERIFY(m_window->GetMainPanel().isEmpty());
     QVERIFY(!m_window->isVisible() && !m_window->GetSkinEntry());

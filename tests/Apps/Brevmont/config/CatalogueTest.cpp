@@ -282,6 +282,15 @@ void CatalogueTest::fileThatIsNotXmlIsReportedAndKeepsTheListReadBefore()
     CEntityList<CEntityProtocol> list;
     QVERIFY(store.GetEntityList(ENTITY_TYPE_PROTOCOL, &list));
     QVERIFY(list.isEmpty());
+
+    // An empty file is reported as well.
+    loaded.Write(QStringLiteral("Protocols.xml"), QString());
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^\\[CDataStore::LoadEntityList\\] ERROR - %1 is not valid XML, "
+                                                           "the file is empty - the catalogue read before is kept$")
+                                                .arg(QRegularExpression::escape(loaded.Path() + "/Protocols.xml"))));
+    loaded.Store().Initialize();
+    QCOMPARE(protocols(loaded), QStringLiteral("1=Zarrow3"));
 }
 
 void CatalogueTest::directoriesAndPaths()

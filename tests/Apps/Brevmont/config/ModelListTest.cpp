@@ -156,6 +156,10 @@ void ModelListTest::loadingOnce()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\\[ArModelDefineUtilV2::Initialize\\] ERROR - .*/bad\\.xml "
                                                                          "is not valid XML, line 2, column 4: .+")));
     QVERIFY(!list.Initialize(Write(dir, QStringLiteral("bad.xml"), "<L><Cameras>\n</L>")));
+    // So is an empty file.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\\[ArModelDefineUtilV2::Initialize\\] ERROR - .*/empty\\.xml "
+                                                                         "is not valid XML, the file is empty$")));
+    QVERIFY(!list.Initialize(Write(dir, QStringLiteral("empty.xml"), QByteArray())));
     QVERIFY(!list.IsArModelType(QString()));
 
     const QString first = Write(dir, QStringLiteral("a.xml"), "<L><Cameras><Camera><Model name=\"A\"/></Camera></Cameras></L>");

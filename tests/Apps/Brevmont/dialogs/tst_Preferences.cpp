@@ -109,7 +109,9 @@ private slots:
     void okStoresEveryPage();
     void cancelAndCloseChangeNothing_data();
     void cancelAndCloseChangeNothing();
-    void keysLeaveTheDialogOpen();
+    void returnKeepsTheDialogEscapeCancels();
+    void slotChecksLevelAndLock_data();
+    void slotChecksLevelAndLock();
     void unwritableFileChangesNothing();
     void mappings_data();
     void mappings();
@@ -378,14 +380,60 @@ void tst_Preferences::cancelAndCloseChangeNothing()
     QCOMPARE(PreferenceRows(m_rig), rows);
 }
 
-void tst_Preferences::keysLeaveTheDialogOpen()
+void tst_Preferences::returnKeepsTheDialogEscapeCancels()
 {
+    QGlobalConfig* hub = QGlobalConfig::GetInstance();
+    const QMap<QString, QString> record = Describe(hub->GetPreferenceData());
+    const QByteArray bytes = ReadBytes(PreferencePath());
     std::unique_ptr<UI::QPreferenceDialog> dialog = Open();
+    QVERIFY(Pick(dialog->systemPage()->dateCombo(), 2));
     QSignalSpy escapes(dialog.get(), &UI::QBaseDialog::signalKeyPressEsc);
-    for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter})
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
         QTest::keyClick(dialog.get(), key);
-    QCOMPARE(escapes.count(), 1);
     QVERIFY(dialog->isVisible());
+    QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    QCOMPARE(escapes.count(), 1);
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(dialog->result(), int(QDialog::Rejected));
+    QCOMPARE(Describe(hub->GetPreferenceData()), record);
+    QCOMPARE(ReadBytes(PreferencePath()), bytes);
+}
+
+void tst_Preferences::slotChecksLevelAndLock_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<bool>("locked");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("level 0") << 0 << false << true;
+    QTest::newRow("level 999") << 999 << false << true;
+    QTest::newRow("level 1") << 1 << false << false;
+    QTest::newRow("level 0, locked") << 0 << true << false;
+}
+
+void tst_Preferences::slotChecksLevelAndLock()
+{
+    QFETCH(int, level);
+    QFETCH(bool, locked);
+    QFETCH(bool, opens);
+    QGlobalConfig* hub = QGlobalConfig::GetInstance();
+    const TySpUserInfo user = hub->GetUser(hub->Get_LoginUser());
+    QVERIFY(user);
+    const int before = user->permission_level;
+    user->permission_level = level;
+    hub->SetProgramLock(locked);
+    bool opened = false;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, [&opened] {
+        if (auto* dialog = qobject_cast<UI::QPreferenceDialog*>(QApplication::activeModalWidget())) {
+            opened = true;
+            dialog->reject();
+        }
+    });
+    closer.start(20);
+    m_window->GetMainPanel(0)->slotPreference();
+    hub->SetProgramLock(false);
+    user->permission_level = before;
+    QCOMPARE(opened, opens);
 }
 
 void tst_Preferences::unwritableFileChangesNothing()

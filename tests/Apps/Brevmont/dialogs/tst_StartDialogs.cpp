@@ -53,8 +53,8 @@ private slots:
     void cleanupTestCase();
     void okHandsOnFilledPairsOnly_data();
     void okHandsOnFilledPairsOnly();
-    void keysNeverCloseAndFocusStartsInId_data();
-    void keysNeverCloseAndFocusStartsInId();
+    void returnKeepsEscapeCancelsAndFocusStartsInId_data();
+    void returnKeepsEscapeCancelsAndFocusStartsInId();
     void onlyTheTitleAreaDrags();
     void lockDialogCancelAndCloseEndIt_data();
     void lockDialogCancelAndCloseEndIt();
@@ -116,27 +116,31 @@ void tst_StartDialogs::okHandsOnFilledPairsOnly()
     QVERIFY(dialog->isVisible());
 }
 
-void tst_StartDialogs::keysNeverCloseAndFocusStartsInId_data()
+void tst_StartDialogs::returnKeepsEscapeCancelsAndFocusStartsInId_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("login") << "login";
-    QTest::newRow("lock") << "lock";
+    QTest::addColumn<bool>("cancels"); // the dialog has Cancel, which Escape acts as
+    QTest::newRow("login") << "login" << false;
+    QTest::newRow("lock") << "lock" << true;
 }
 
-void tst_StartDialogs::keysNeverCloseAndFocusStartsInId()
+void tst_StartDialogs::returnKeepsEscapeCancelsAndFocusStartsInId()
 {
     QFETCH(QString, kind);
+    QFETCH(bool, cancels);
     std::unique_ptr<UI::QBaseDialog> dialog = MakeDialog(kind);
     QSignalSpy escapes(dialog.get(), &UI::QBaseDialog::signalKeyPressEsc);
     QSignalSpy tries(dialog.get(), &UI::QBaseDialog::signalTryLogin);
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
     QCOMPARE(dialog->focusWidget(), Fields(dialog.get()).at(0));
-    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
         QTest::keyClick(dialog.get(), key);
+    QVERIFY(dialog->isVisible());
+    QTest::keyClick(dialog.get(), Qt::Key_Escape);
     QCOMPARE(escapes.count(), 1);
     QCOMPARE(tries.count(), 0);
-    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->isVisible(), !cancels);
 }
 
 void tst_StartDialogs::onlyTheTitleAreaDrags()

@@ -53,6 +53,8 @@ private slots:
     void messagesOfOtherObjectsAreIgnored();
     void eventChannelMask();
     void relayStreamOpensWithUriParts();
+    void passwordsReachNoRequestAndNoLog_data();
+    void passwordsReachNoRequestAndNoLog();
     void unreadableUriOpensNothing();
     void ptzCommands_data();
     void ptzCommands();
@@ -343,6 +345,46 @@ void tst_EngineSession::relayStreamOpensWithUriParts()
     QCOMPARE(CYVOManage::ConvertStreamFlagTo(4), 12ull);
 }
 
+void tst_EngineSession::passwordsReachNoRequestAndNoLog_data()
+{
+    QTest::addColumn<QString>("uri");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QStringList>("secrets"); // parts of the password
+    QTest::newRow("@ then /, then ?") << "rtsp://admin:p@ss/w?rd@127.0.0.1:8554/live/a" << "/live/a"
+                                      << QStringList{"ss/w", "w?rd", "p@ss"};
+    QTest::newRow("? before /") << "rtsp://admin:x@y?z/q@127.0.0.1:8554/live/b?c=1" << "/live/b?c=1"
+                                << QStringList{"y?z", "z/q"};
+    QTest::newRow("@ and / at the end") << "rtsp://admin:ab@/@127.0.0.1:8554/s" << "/s" << QStringList{"ab@/"};
+}
+
+void tst_EngineSession::passwordsReachNoRequestAndNoLog()
+{
+    QFETCH(QString, uri);
+    QFETCH(QString, path);
+    QFETCH(QStringList, secrets);
+    const TySpDeviceInfo camera = m_fixture->AddCamera(uri);
+    CYVOManage* session = m_fixture->SessionOf(camera);
+    m_fixture->mock.TakeCalls();
+    m_fixture->mock.SetResult("YVOLIVE_IsStreamOpened", 0);
+    CLogCapture log;
+    // A refused open, then one that opens: both log what they do.
+    m_fixture->mock.SetResult("YVOLIVE_OpenStream", 0);
+    QVERIFY(!session->ConnectRelayStream(camera->GetGuid(), 7));
+    m_fixture->mock.SetResult("YVOLIVE_OpenStream", 1);
+    QVERIFY(session->ConnectRelayStream(camera->GetGuid(), 7));
+    const QStringList opens = m_fixture->mock.TakeCallsOf("YVOLIVE_OpenStream");
+    QVERIFY(!opens.isEmpty());
+    CYVOLiveStreamParam sent;
+    QVERIFY(CXmlSerializer::FromXml(opens.last(), &sent));
+    QCOMPARE(sent.strURL1, path);
+    QCOMPARE(sent.nPort, 8554);
+    for (const QString& secret : secrets) {
+        QVERIFY2(log.Matching(secret).isEmpty(), qPrintable(log.Matching(secret).join('\n')));
+        for (const QString& open : opens)
+            QVERIFY2(!open.contains(secret) && !open.contains(secret.toHtmlEscaped()), qPrintable(open));
+    }
+}
+
 void tst_EngineSession::unreadableUriOpensNothing()
 {
     const TySpDeviceInfo camera = m_fixture->AddCamera("rtsp://admin:s3cret@cam:none/live");
@@ -545,6 +587,9 @@ void tst_EngineSession::parseRtspUri_data()
     QTest::newRow("raw @ and #") << "rtsp://admin:p@ss#1@cam:554/s" << "/s" << 554 << "admin" << "p@ss#1";
     QTest::newRow("blank and braces") << "rtsp://admin:{a b}@10.0.0.1/s" << "/s" << 0 << "admin" << "{a b}";
     QTest::newRow("slash in password") << "rtsp://admin:a/b@cam/s" << "/s" << 0 << "admin" << "a/b";
+    QTest::newRow("@ then / and ? in password")
+        << "rtsp://admin:p@ss/w?rd@cam:554/s" << "/s" << 554 << "admin" << "p@ss/w?rd";
+    QTest::newRow("@ in path, no credentials") << "rtsp://cam/a@b/c" << "/a@b/c" << 0 << "" << "";
     QTest::newRow("@ in query") << "rtsp://cam/s?user=a@b" << "/s?user=a@b" << 0 << "" << "";
     QTest::newRow("user only") << "rtsp://viewer@[fe80::1]:8554/s" << "/s" << 8554 << "viewer" << "";
     QTest::newRow("blank in path") << "rtsp://cam/my stream" << "/my%20stream" << 0 << "" << "";

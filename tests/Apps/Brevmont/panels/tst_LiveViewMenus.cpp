@@ -133,6 +133,8 @@ private slots:
     void webPageOpensOnlyForAValidHost_data();
     void webPageOpensOnlyForAValidHost();
     void emergencyRecordingFromTheView();
+    void viewActionsCheckRightAndLockWhenRun_data();
+    void viewActionsCheckRightAndLockWhenRun();
     void stallIsReportedOnce();
     void instantPlaybackPlacesTheBarAndPlays();
     void playbackStreamTypeFollowsTheLayout_data();
@@ -473,6 +475,62 @@ void tst_LiveViewMenus::webPageOpensOnlyForAValidHost()
     Live()->slotActOpenWebPage();
     QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
     QCOMPARE(catcher.urls, opened.isEmpty() ? QStringList() : QStringList{opened});
+}
+
+void tst_LiveViewMenus::viewActionsCheckRightAndLockWhenRun_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<quint64>("authority");
+    QTest::addColumn<bool>("locked");
+    QTest::addColumn<bool>("acts");
+    const QList<QPair<QString, quint64>> actions{{"microphone", 0x4}, {"audio", 0x4}, {"snapshot", 0x10},
+                                                 {"emergency record", 0x8}, {"save preset", 0x2}};
+    for (const auto& each : actions) {
+        const QByteArray name = each.first.toLatin1();
+        QTest::newRow(name + " with its right") << each.first << each.second << false << true;
+        QTest::newRow(name + " without it") << each.first << (quint64(0xFFF) & ~each.second) << false << false;
+        QTest::newRow(name + " locked") << each.first << quint64(4095) << true << false;
+    }
+}
+
+void tst_LiveViewMenus::viewActionsCheckRightAndLockWhenRun()
+{
+    QFETCH(QString, action);
+    QFETCH(quint64, authority);
+    QFETCH(bool, locked);
+    QFETCH(bool, acts);
+    SELVANTAV2::LivePanel* live = Live();
+    CVistrel* surface = live->GetVistrel();
+    const TySpDeviceInfo camera = Show(2);
+    int chosen = 0;
+    SELVANTAV2::LivePanel::SetSaveFileChooser([&chosen](QWidget*, const QString&, const QString&, const QString&) {
+        ++chosen;
+        return QString();
+    });
+    const bool audioBefore = surface->IsEnableAudio(2);
+    m_rig->hub.GetUser(QStringLiteral("admin"))->authority = authority;
+    m_rig->hub.SetProgramLock(locked);
+    CDialogAnswer answer{QString()};
+    m_rig->engine.mock.TakeCalls();
+    // The slots run as the surface's buttons, the bar's buttons and the menu entries run them.
+    if (action == "microphone")
+        live->slotActMicrophone();
+    else if (action == "audio")
+        live->slotActAudio();
+    else if (action == "snapshot")
+        live->slotClickMenuButtons(SELVANTAV2::LivePanel::Snapshot);
+    else if (action == "emergency record")
+        live->slotActEmergencyRecord();
+    else
+        live->slotActSavePreset();
+    m_rig->hub.SetProgramLock(false);
+    SELVANTAV2::LivePanel::SetSaveFileChooser(nullptr);
+    const QMap<QString, bool> done{{"microphone", !m_rig->engine.mock.TakeCallsOf("YVOLIVE_EnableAudioTwoWay").isEmpty()},
+                                   {"audio", surface->IsEnableAudio(2) != audioBefore},
+                                   {"snapshot", chosen == 1},
+                                   {"emergency record", GetERecordManager()->IsEnableERecord(camera->GetGuid())},
+                                   {"save preset", answer.seen.contains("UI::QSavePresetDialog")}};
+    QCOMPARE(done.value(action), acts);
 }
 
 void tst_LiveViewMenus::emergencyRecordingFromTheView()

@@ -1,4 +1,5 @@
-// The translation check: a language file against the English one, for the checked contexts.
+// The translation check: a language file against the English one, for the checked contexts or
+// every context, and the English file against the program's texts.
 #include "CTranslationCheck.h"
 #include "CTranslationFile.h"
 
@@ -39,6 +40,8 @@ class tst_TranslationCheck : public QObject
 private slots:
     void problems_data();
     void problems();
+    void everyContextIsChecked();
+    void englishFileListsExactlyTheProgramTexts();
     void brokenFileIsRefused();
 };
 
@@ -76,6 +79,36 @@ void tst_TranslationCheck::problems()
     QVERIFY(korean.Parse(File("ko", Context("UI::Checked", checked) + Context("UI::Other", Message("Free", kUnfinished))),
                          &error));
     QCOMPARE(CTranslationCheck::Problems(english, korean, {"UI::Checked"}), expected);
+}
+
+void tst_TranslationCheck::everyContextIsChecked()
+{
+    CTranslationFile english;
+    CTranslationFile korean;
+    QString error;
+    QVERIFY(english.Parse(English(), &error));
+    QVERIFY(korean.Parse(File("ko", Context("UI::Checked", Message("OK", "<translation>확인</translation>")
+                                                               + Message("Cancel", "<translation>취소</translation>"))
+                                        + Context("UI::Other", Message("Free", kUnfinished))
+                                        + Context("UI::Gone", Message("Old", "<translation>옛</translation>"))),
+                         &error));
+    QCOMPARE(CTranslationCheck::Problems(english, korean, {}),
+             (QStringList{"UI::Gone: \"Old\" vanished", "UI::Other: \"Free\" unfinished"}));
+}
+
+void tst_TranslationCheck::englishFileListsExactlyTheProgramTexts()
+{
+    CTranslationFile english;
+    CTranslationFile program;
+    QString error;
+    QVERIFY(english.Parse(English(), &error));
+    QVERIFY(program.Parse(File("en", Context("UI::Checked", Message("OK", kUnfinished) + Message("Cancel", kUnfinished))
+                                         + Context("UI::New", Message("Added", kUnfinished))),
+                          &error));
+    QCOMPARE(CTranslationCheck::Differences(program, english),
+             (QStringList{"UI::New: \"Added\" missing from the English file",
+                          "UI::Other: \"Free\" left in the English file"}));
+    QVERIFY(CTranslationCheck::Differences(english, english).isEmpty());
 }
 
 void tst_TranslationCheck::brokenFileIsRefused()

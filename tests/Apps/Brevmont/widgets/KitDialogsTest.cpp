@@ -122,9 +122,10 @@ void KitDialogsTest::messageBoxPictures_data()
     QTest::addColumn<int>("picture");
     QTest::newRow("0") << 0 << 22;
     QTest::newRow("information") << 1 << 22;
-    QTest::newRow("warning") << 2 << 38;
-    QTest::newRow("critical") << 3 << 38;
-    QTest::newRow("question") << 4 << 39;
+    // 38 is the skin's question picture, 39 its warning picture.
+    QTest::newRow("warning") << 2 << 39;
+    QTest::newRow("critical") << 3 << 39;
+    QTest::newRow("question") << 4 << 38;
     QTest::newRow("5") << 5 << 22;
 }
 

@@ -70,7 +70,7 @@ void ContactSheet::drawCell(QImage& page, const Cell& cell, const QPoint& at) co
     p.drawText(QRect(at.x(), y, cell.extent.width() + 40, kCaption), Qt::AlignLeft | Qt::AlignVCenter, label);
 }
 
-QVector<QImage> ContactSheet::pages(const QVector<PictureSet>& sets) const
+QVector<QImage> ContactSheet::pages(const QVector<PictureSet>& sets, QVector<Placement>* placed) const
 {
     QVector<QImage> result{newPage(1)};
     QPoint at(kMargin, 22);
@@ -112,7 +112,15 @@ QVector<QImage> ContactSheet::pages(const QVector<PictureSet>& sets) const
                 cellAt = QPoint(at.x(), cellAt.y() + setHeight + 4);
                 lineHeight += setHeight + 4;
             }
+            if (cellAt.y() + cell.extent.height() > m_pageSize.height() - kMargin) {
+                result << newPage(result.size() + 1);
+                at = QPoint(kMargin, 22);
+                cellAt = QPoint(kMargin, 22 + kCaption);
+                lineHeight = 0;
+            }
             drawCell(result.last(), cell, cellAt);
+            if (placed)
+                placed->append({cell.row->name, result.size() - 1, QRect(cellAt, cell.extent)});
             cellAt.rx() += cell.extent.width() + 8;
         }
         lineHeight = qMax(lineHeight, cellAt.y() - at.y() + setHeight);

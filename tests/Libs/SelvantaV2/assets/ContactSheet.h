@@ -3,6 +3,8 @@
 #include "PictureSets.h"
 
 #include <QImage>
+#include <QRect>
+#include <QString>
 #include <QVector>
 
 // Lays every skin picture out on pages: each picture at 1:1 on skin colours 0 and 1,
@@ -11,8 +13,16 @@
 class ContactSheet
 {
 public:
+    // Where a picture's cell went.
+    struct Placement {
+        QString name;
+        int page = 0;
+        QRect rect;
+    };
+
     explicit ContactSheet(const QSize& pageSize) : m_pageSize(pageSize) {}
-    QVector<QImage> pages(const QVector<PictureSet>& sets) const;
+    // Each page holds what fits; a set too long for the rest of a page goes on on the next.
+    QVector<QImage> pages(const QVector<PictureSet>& sets, QVector<Placement>* placed = nullptr) const;
 
 private:
     struct Cell {

@@ -21,8 +21,21 @@ void ContactSheetTest::showAndSaveEveryPage()
     Manifest manifest;
     QVERIFY2(manifest.load(SELVANTA_MANIFEST, QFileInfo(SELVANTA_MANIFEST).absolutePath()),
              qPrintable(manifest.errors().join('\n')));
-    const QVector<QImage> pages = ContactSheet(QSize(1800, 1060)).pages(PictureSets::of(manifest));
+    QVector<ContactSheet::Placement> placed;
+    const QVector<PictureSet> sets = PictureSets::of(manifest);
+    const QVector<QImage> pages = ContactSheet(QSize(1800, 1060)).pages(sets, &placed);
     QVERIFY(!pages.isEmpty());
+    // Every picture once, each whole on its page.
+    int pictures = 0;
+    for (const PictureSet& set : sets)
+        pictures += set.members.size();
+    QCOMPARE(placed.size(), pictures);
+    for (const ContactSheet::Placement& cell : placed) {
+        QVERIFY2(QRect(QPoint(0, 0), pages[cell.page].size()).contains(cell.rect),
+                 qPrintable(QStringLiteral("%1 on page %2 at %3,%4 %5x%6")
+                                .arg(cell.name).arg(cell.page + 1).arg(cell.rect.x()).arg(cell.rect.y())
+                                .arg(cell.rect.width()).arg(cell.rect.height())));
+    }
     const QString folder = QStringLiteral(BREVMONT_BUILD_DIR "/screenshots");
     QDir().mkpath(folder);
     for (int i = 0; i < pages.size(); ++i) {

@@ -16,6 +16,8 @@ class VistrelScreenTest : public QObject
 private slots:
     void initTestCase();
     void fourByFourLiveSurfaceShowsEveryState();
+    void smallViewTextsLeaveTheMarkersFree_data();
+    void smallViewTextsLeaveTheMarkersFree();
     void cleanupTestCase();
 
 private:
@@ -183,6 +185,77 @@ void VistrelScreenTest::fourByFourLiveSurfaceShowsEveryState()
     QVERIFY(CTestSkinLibrary::SaveForReview(grab, QStringLiteral("vistrel_surface_4x4.png")));
     QVERIFY2(shown, qPrintable(failure));
     SurfaceProbe::SendMouse(surface, QEvent::MouseButtonRelease, ptz.center() + QPoint(60, -30), Qt::LeftButton);
+}
+
+void VistrelScreenTest::smallViewTextsLeaveTheMarkersFree_data()
+{
+    QTest::addColumn<QSize>("surfaceSize");
+    QTest::addColumn<bool>("caption"); // the caption's bar shown beside the markers
+    QTest::newRow("8x8 of 125x75") << QSize(1000, 600) << true;
+    QTest::newRow("8x8 of 125x31") << QSize(1000, 250) << false;
+}
+
+// In views too small for every element, the time and then the caption give way to the
+// status markers: the strip right of the markers shows the picture, the time sits beyond it.
+void VistrelScreenTest::smallViewTextsLeaveTheMarkersFree()
+{
+    QFETCH(QSize, surfaceSize);
+    QFETCH(bool, caption);
+    constexpr int kView = 9;
+    CVistrel display;
+    QVERIFY(display.Create(64, QRect(QPoint(0, 0), surfaceSize), true, nullptr));
+    QVERIFY(m_skin->load_display_lib_images(&display));
+    QVERIFY(display.SetViewLayout(8));
+    CVistrelSurface* surface = display.GetSurface();
+    surface->show();
+    QVERIFY(QTest::qWaitForWindowExposed(surface));
+    QRect rect;
+    QVERIFY(display.GetRect(kView, rect));
+    const QColor colour(40, 120, 200);
+    std::unique_ptr<CTestPicture> picture = SurfaceProbe::Picture(rect.size(), colour);
+    _MEDIA_INFO_T info = picture->RenderRecord(kView);
+    info.nFrameTime = uint64_t(kBarStart.toSecsSinceEpoch());
+    QVERIFY(display.MediaRender(&info, false));
+    display.SetCaption(kView, QStringLiteral("Entrance camera"));
+    display.SetEnableERecord(kView, true);
+    display.SetEventState(kView, DISP_EVENT_ERECORD);
+
+    QImage grab;
+    auto probe = [&]() -> QString {
+        grab = surface->screen()->grabWindow(surface->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect last = display.GetButtonRect(kView, DISP_BTN_STATUS_ERECORD);
+        if (last.isEmpty())
+            return QStringLiteral("no marker");
+        for (DisplayButtonType marker : {DISP_BTN_STATUS_RECORD, DISP_BTN_STATUS_ERECORD}) {
+            const QString differs = SurfaceProbe::DrawnAt(
+                grab, display.GetButtonRect(kView, marker), display.GetSkinButtonImage(marker, VISTREL_BTN_NORMAL));
+            if (!differs.isEmpty())
+                return differs;
+        }
+        const QRgb shown = grab.pixel(rect.center().x(), rect.center().y());
+        for (int y = last.top(); y <= last.bottom(); ++y) {
+            for (int x = last.right() + 1; x <= last.right() + 4; ++x) {
+                if (!SurfaceProbe::Near(grab.pixel(x, y), shown, 2))
+                    return QStringLiteral("covered beside the markers at %1,%2").arg(x).arg(y);
+            }
+        }
+        // The caption's bar shows at the top right unless it gave way.
+        const QPoint bar(rect.right() - 3, rect.top() + 3);
+        if (SurfaceProbe::Near(grab.pixel(bar), shown, 2) == caption)
+            return QStringLiteral("caption %1").arg(caption ? "missing" : "shown");
+        // Something of the time shows beyond the markers, on its dark backing.
+        const int y = rect.bottom() - 6;
+        for (int x = last.right() + 5; x < rect.right() - 4; ++x) {
+            if (qGray(grab.pixel(x, y)) < qGray(shown) / 2)
+                return QString();
+        }
+        return QStringLiteral("no time beside the markers");
+    };
+    QString failure;
+    const bool shown = QTest::qWaitFor([&] { return (failure = probe()).isEmpty(); }, 10000);
+    QVERIFY(CTestSkinLibrary::SaveForReview(
+        grab, QStringLiteral("vistrel_small_view_%1x%2.png").arg(surfaceSize.width()).arg(surfaceSize.height())));
+    QVERIFY2(shown, qPrintable(failure));
 }
 
 QTEST_MAIN(VistrelScreenTest)

@@ -162,7 +162,7 @@ void RtspProtocolTest::undepacketisedCodecIsLoggedOnce_data()
     QTest::addColumn<QByteArray>("media");
     QTest::addColumn<QString>("line");
     QTest::addColumn<bool>("refused");
-    // H.265 video: the stream is refused before any SETUP, and tried again no sooner than after the longest pause.
+    // H.265 video: the stream is refused before any SETUP and not tried again, also when asked.
     QTest::newRow("H.265 video") << QByteArray("m=video 0 RTP/AVP 96\r\na=rtpmap:96 H265/90000\r\na=control:trackID=1\r\n")
                                  << "sends H.265 video" << true;
     // Another codec beside a played one: the stream opens, that media gives no frames.
@@ -181,7 +181,10 @@ void RtspProtocolTest::undepacketisedCodecIsLoggedOnce()
     FrameCollector frames;
     auto client = OpenWithMedia(camera, frames, media);
     if (refused) {
-        QTRY_VERIFY_WITH_TIMEOUT(camera.Requests().count(QByteArray()) >= 2, kConnectTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(log.Count(line), 1, kConnectTimeoutMs);
+        client->RetryOpen();
+        QTest::qWait(9000); // beyond the longest pause between tries
+        QCOMPARE(camera.Requests().count(QByteArray()), 1);
         QVERIFY(!client->IsConnected());
         QCOMPARE(Setups(camera), 0);
     } else {

@@ -1,6 +1,7 @@
 #include "FFFileWriter.h"
 
 #include "CExtradata.h"
+#include "CMp4Fragments.h"
 #include "CVideoParameterSets.h"
 #include "FileWriterOpenParam.h"
 
@@ -174,7 +175,7 @@ int FFFileWriter::StartFile(const Engine::CORVIX_CAP_DATA& record, int codecId, 
 
 int FFFileWriter::write(Engine::CORVIX_CAP_DATA* record)
 {
-    if (!record || m_bClosed)
+    if (!record || m_bClosed || m_bWriteFailed)
         return -1;
     if (record->IsVideo())
         return WriteVideo(*record);
@@ -220,18 +221,37 @@ int FFFileWriter::WriteVideo(const Engine::CORVIX_CAP_DATA& record)
             return -1;
         m_ptsBase = m_dtsBase = record.TimeMs();
     }
-    if (record.TimeMs() < m_dtsBase) {
+    const qint64 fileMs = FileTimeMs(record);
+    if (fileMs < m_dtsBase) {
         qDebug("[FFFileWriter::write] ERROR - a video frame older than the first key frame");
         return -1;
     }
-    const int64_t time = av_rescale_q_rnd(record.TimeMs() - m_dtsBase, kMilliseconds, m_videoTrack->time_base,
-                                          AV_ROUND_DOWN);
-    return WritePacket(m_videoTrack, time, m_lastVideoTime, data, length, record.IsKeyFrame());
+    if (m_lastVideoMs >= 0)
+        m_videoIntervalMs = fileMs - m_lastVideoMs;
+    m_lastVideoMs = fileMs;
+    const int64_t time = av_rescale_q_rnd(fileMs - m_dtsBase, kMilliseconds, m_videoTrack->time_base, AV_ROUND_DOWN);
+    // Each frame lasts as long as the interval before it: the last one gets a duration too.
+    const int64_t duration = m_lastVideoTime >= 0 && time > m_lastVideoTime ? time - m_lastVideoTime : 0;
+    return WritePacket(m_videoTrack, time, duration, m_lastVideoTime, data, length, record.IsKeyFrame());
+}
+
+qint64 FFFileWriter::FileTimeMs(const Engine::CORVIX_CAP_DATA& record)
+{
+    qint64 fileMs = record.TimeMs() + m_restartShiftMs;
+    // A stream that starts again starts with a key frame.
+    if (record.IsKeyFrame() && m_lastVideoMs >= 0 && fileMs < m_lastVideoMs) {
+        const qint64 next = m_lastVideoMs + qMax<qint64>(m_videoIntervalMs, 1);
+        qDebug("[FFFileWriter::write] INFO - the stream's time went back %lld ms in %s; the file's time goes on",
+               static_cast<long long>(m_lastVideoMs - fileMs), m_strFilePath.c_str());
+        m_restartShiftMs += next - fileMs;
+        fileMs = next;
+    }
+    return fileMs;
 }
 
 int FFFileWriter::WriteAudio(const Engine::CORVIX_CAP_DATA& record)
 {
-    if (!m_bHeaderWritten || record.TimeMs() < m_dtsBase || !record.pData || record.nLength <= 0)
+    if (!m_bHeaderWritten || record.TimeMs() + m_restartShiftMs < m_dtsBase || !record.pData || record.nLength <= 0)
         return 0;
     if (!m_audio.IsDecoderOpenFor(record.nCodec)) {
         if (record.nCodec == m_nRefusedAudioCodec)
@@ -243,7 +263,7 @@ int FFFileWriter::WriteAudio(const Engine::CORVIX_CAP_DATA& record)
         }
     }
     if (!m_bAudioStarted) {
-        m_audio.SetNextPts(av_rescale_q(record.TimeMs() - m_dtsBase, kMilliseconds,
+        m_audio.SetNextPts(av_rescale_q(record.TimeMs() + m_restartShiftMs - m_dtsBase, kMilliseconds,
                                         AVRational{1, CAacTranscoder::kSampleRate}));
         m_bAudioStarted = true;
     }
@@ -253,11 +273,18 @@ int FFFileWriter::WriteAudio(const Engine::CORVIX_CAP_DATA& record)
 
 int FFFileWriter::WriteAudioPacket(AVPacket* packet)
 {
-    const int64_t time = av_rescale_q(packet->pts, AVRational{1, CAacTranscoder::kSampleRate}, m_audioTrack->time_base);
-    return WritePacket(m_audioTrack, time, m_lastAudioTime, packet->data, packet->size, true);
+    // The encoder's priming packet lies before the time line: it is left out, so that the
+    // file holds as many samples as its time line and every sample plays at its time.
+    if (packet->pts < 0)
+        return 0;
+    const AVRational samples{1, CAacTranscoder::kSampleRate};
+    const int64_t time = av_rescale_q(packet->pts, samples, m_audioTrack->time_base);
+    const int64_t duration = av_rescale_q(packet->duration, samples, m_audioTrack->time_base);
+    return WritePacket(m_audioTrack, time, duration, m_lastAudioTime, packet->data, packet->size, true);
 }
 
-int FFFileWriter::WritePacket(AVStream* track, int64_t time, int64_t& lastTime, const uint8_t* data, int size, bool key)
+int FFFileWriter::WritePacket(AVStream* track, int64_t time, int64_t duration, int64_t& lastTime, const uint8_t* data,
+                              int size, bool key)
 {
     if (time <= lastTime)
         time = lastTime + 1;
@@ -267,15 +294,17 @@ int FFFileWriter::WritePacket(AVStream* track, int64_t time, int64_t& lastTime, 
     m_packet->stream_index = track->index;
     m_packet->pts = time;
     m_packet->dts = time;
-    m_packet->duration = 0;
+    m_packet->duration = duration;
     m_packet->flags = key ? AV_PKT_FLAG_KEY : 0;
     const int written = av_write_frame(m_context, m_packet);
     m_packet->data = nullptr;
     m_packet->size = 0;
     const int fileError = m_context->pb ? m_context->pb->error : 0;
     if (written < 0 || fileError < 0) {
-        qDebug("[FFFileWriter::write] av_write_frame::Error = %d %s", written < 0 ? written : fileError,
-               ErrorText(written < 0 ? written : fileError).constData());
+        const int error = written < 0 ? written : fileError;
+        qDebug("[FFFileWriter::write] ERROR - writing %s failed: %d %s; the file takes nothing more",
+               m_strFilePath.c_str(), error, ErrorText(error).constData());
+        m_bWriteFailed = true;
         return -1;
     }
     return 0;
@@ -288,7 +317,7 @@ int FFFileWriter::close()
         return 0;
     m_bClosed = true;
     int result = 0;
-    if (m_context && m_bHeaderWritten) {
+    if (m_context && m_bHeaderWritten && !m_bWriteFailed) {
         if (m_audio.Flush([this](AVPacket* packet) { return WriteAudioPacket(packet); }) < 0)
             result = -1;
         const int trailer = av_write_trailer(m_context);
@@ -298,11 +327,25 @@ int FFFileWriter::close()
             result = -1;
         }
     }
-    if (ReleaseOutput() < 0)
+    const bool cut = m_bWriteFailed && m_bFragmented && m_bHeaderWritten;
+    if (ReleaseOutput() < 0 || m_bWriteFailed)
         result = -1;
+    if (cut)
+        CutToCompleteFragments();
     m_audio.Close();
     FileWriter::close();
     return result;
+}
+
+void FFFileWriter::CutToCompleteFragments()
+{
+    QFile file(QString::fromStdString(m_strFilePath));
+    if (!file.open(QIODevice::ReadWrite))
+        return;
+    const qint64 complete = CMp4Fragments::CompleteLength(file);
+    if (complete < file.size() && !file.resize(complete))
+        qDebug("[FFFileWriter::close] ERROR - %s could not be cut back to its complete fragments",
+               m_strFilePath.c_str());
 }
 
 int FFFileWriter::ReleaseOutput()

@@ -38,19 +38,29 @@ public:
     int open(const char* path, FileWriterOpenParam& param) override;
     // Finishes the file; the writer takes no records afterwards.
     int close() override;
-    // 0 when the record was written or dropped, -1 on failure and after close.
+    // 0 when the record was written or dropped, -1 on failure, after a failed write to the
+    // file and after close.
     virtual int write(Engine::CORVIX_CAP_DATA* record);
+    // A write to the file failed (a full disk, for one); the file takes nothing more, and a
+    // fragmented file is cut back to its last complete fragment when it closes.
+    bool WriteFailed() const { return m_bWriteFailed; }
 
 private:
     int WriteVideo(const Engine::CORVIX_CAP_DATA& record);
+    // The record's time on the file's time line: after a key frame whose time went back (the
+    // stream started again), the file's time goes on from its last frame.
+    qint64 FileTimeMs(const Engine::CORVIX_CAP_DATA& record);
     int WriteAudio(const Engine::CORVIX_CAP_DATA& record);
     // Opens the file, creates both tracks and writes the header; -1 leaves no file.
     int StartFile(const Engine::CORVIX_CAP_DATA& record, int codecId, const QByteArray& extradata);
     AVStream* addStream(int mediaType, int codecId, FileWriterOpenParam& param);
     bool WriteHeader();
-    // Writes a packet of a track at the time, in the track's time base; a time that does
-    // not increase is raised one tick. -1 when the muxer or the file refuses it.
-    int WritePacket(AVStream* track, int64_t time, int64_t& lastTime, const uint8_t* data, int size, bool key);
+    // Writes a packet of a track at the time, in the track's time base, lasting duration; a
+    // time that does not increase is raised one tick. -1 when the muxer or the file refuses it.
+    int WritePacket(AVStream* track, int64_t time, int64_t duration, int64_t& lastTime, const uint8_t* data, int size,
+                    bool key);
+    // After a failed write: the fragments that were complete stay, the rest goes.
+    void CutToCompleteFragments();
     int WriteAudioPacket(AVPacket* packet);
     // Releases the muxer; removes the file when it never got its header.
     int ReleaseOutput();
@@ -67,9 +77,15 @@ private:
     bool m_bKeyFrameSeen = false;
     bool m_bAudioStarted = false;
     bool m_bReportedCodec = false;
+    bool m_bWriteFailed = false;
     // An audio codec whose decoder did not open: its frames are dropped.
     uint32_t m_nRefusedAudioCodec = UINT32_MAX;
     int64_t m_lastVideoTime = -1;
+    // Milliseconds added to the stream's times since it went back, and the last video frame's
+    // file time and interval.
+    qint64 m_restartShiftMs = 0;
+    qint64 m_lastVideoMs = -1;
+    qint64 m_videoIntervalMs = 0;
     int64_t m_lastAudioTime = -1;
     // Parameter sets that came in a record of their own, put in front of the next picture.
     QByteArray m_pendingParameterSets;

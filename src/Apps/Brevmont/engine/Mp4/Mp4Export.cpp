@@ -7,6 +7,7 @@
 #include <QDebug>
 #include <QFile>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -63,6 +64,12 @@ int Mp4Export::AddQueue(Engine::CORVIX_CAP_DATA* record)
         return -1;
     const auto found = m_mapWriters.find(record->nChannel);
     return found == m_mapWriters.end() ? -1 : found->second->write(record);
+}
+
+bool Mp4Export::WriteFailed() const
+{
+    return std::any_of(m_mapWriters.begin(), m_mapWriters.end(),
+                       [](const auto& entry) { return entry.second->WriteFailed(); });
 }
 
 bool Mp4Export::CloseWriters()

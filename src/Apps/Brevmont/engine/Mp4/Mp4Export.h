@@ -39,6 +39,8 @@ public:
     void Discard();
     // Files that the last Stop of a staged export put in place.
     int FilesWritten() const { return m_nFilesWritten; }
+    // A write to one of the files failed: the export cannot be completed.
+    bool WriteFailed() const;
 
 private:
     // Closes every writer; true when each file was finished.

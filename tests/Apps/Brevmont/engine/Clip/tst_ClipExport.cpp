@@ -21,6 +21,8 @@
 #include <QThread>
 #include <QtTest>
 
+#include <atomic>
+
 #include <csignal>
 #include <cstring>
 #include <functional>
@@ -529,12 +531,29 @@ void tst_ClipExport::fullDiskFails()
     const QString output = QString::fromUtf8(child.readAllStandardOutput());
     QVERIFY2(child.exitCode() == 0, qPrintable(output + child.readAllStandardError().right(3000)));
     QVERIFY2(output.contains("result 2"), qPrintable(output));
+    // An MP4 export stops at its first failed write, with one line, before its input ends.
+    if (format == 4)
+        QVERIFY2(output.contains("failed before the end 1") && output.contains("write errors 1"), qPrintable(output));
     const QStringList left = QDir(folder).entryList({"full*"}, QDir::Files);
     QVERIFY2(left.isEmpty(), qPrintable(left.join(", ")));
 }
 
+namespace {
+
+// The writer's failed-write lines in a child, from any thread.
+std::atomic<int> g_writeErrors{0};
+
+void CountWriteErrors(QtMsgType, const QMessageLogContext&, const QString& line)
+{
+    if (line.contains(QLatin1String("[FFFileWriter::write] ERROR - writing")))
+        ++g_writeErrors;
+}
+
+} // namespace
+
 int tst_ClipExport::RunFullDiskChild(int format, const QString& folder)
 {
+    qInstallMessageHandler(CountWriteErrors);
     CClipFixture clip;
     if (!QDir().mkpath(folder) || !clip.Make(folder, "h264", "alaw", 4))
         return 2;
@@ -578,11 +597,15 @@ int tst_ClipExport::RunFullDiskChild(int format, const QString& folder)
             fixture.mock.NotifyStream(handle, record.Get());
         }
     }
+    waited.restart();
+    while (executer.GetTaskStatus(1) != EXPORT_TASK_STATUS_DONE && waited.elapsed() < 3000)
+        QThread::msleep(20);
+    printf("failed before the end %d\n", executer.GetTaskStatus(1) == EXPORT_TASK_STATUS_DONE ? 1 : 0);
     fixture.mock.NotifyMessage(handle, YVO_MSG_EXPORT_STOPPED, 1, 0);
     waited.restart();
     while (executer.GetTaskStatus(1) != EXPORT_TASK_STATUS_DONE && waited.elapsed() < 20000)
         QThread::msleep(20);
-    printf("result %d\n", int(executer.GetTaskResult(1)));
+    printf("result %d\nwrite errors %d\n", int(executer.GetTaskResult(1)), g_writeErrors.load());
     fflush(stdout);
     executer.Stop();
     return 0;

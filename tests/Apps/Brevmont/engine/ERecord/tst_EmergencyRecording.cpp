@@ -546,6 +546,8 @@ void tst_EmergencyRecording::fullDiskEndsWithPlayableFile()
     QVERIFY(probe.Load(file));
     QCOMPARE(probe.TrackOf("video").codec, QStringLiteral("h264"));
     QVERIFY(CMp4Probe::DecodableVideoFrames(file) >= m_clip.videoUnits.size());
+    // Cut back to its last complete fragment: nothing in it is broken.
+    QVERIFY(CMp4Probe::DecodesCleanly(file));
 }
 
 void tst_EmergencyRecording::killedRecordingKeepsItsFragments()

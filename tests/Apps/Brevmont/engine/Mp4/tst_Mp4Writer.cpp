@@ -42,6 +42,9 @@ private slots:
     void writesTheClip_data();
     void writesTheClip();
     void frameTimesAreChecked();
+    void timeGoesOnAcrossAStreamRestart();
+    void audioKeepsItsTime_data();
+    void audioKeepsItsTime();
     void videoWithoutMp4FormFails_data();
     void videoWithoutMp4FormFails();
     void keyFrameWaitsForItsParameterSets();
@@ -163,6 +166,13 @@ void tst_Mp4Writer::writesTheClip()
         QCOMPARE(packets[i].key, clip.videoKeys[i]);
         QVERIFY2(qAbs(packets[i].ptsTime - clip.VideoTimeMs(i) / 1000.0) <= 0.001, qPrintable(QString::number(i)));
     }
+    // The last frame lasts as long as the interval before it.
+    const int last = packets.size() - 1;
+    const double interval = (clip.VideoTimeMs(last) - clip.VideoTimeMs(last - 1)) / 1000.0;
+    QVERIFY2(qAbs(packets[last].durationTime - interval) <= 0.001, qPrintable(QString::number(packets[last].durationTime)));
+    const double span = (clip.VideoTimeMs(last) - clip.VideoTimeMs(0)) / 1000.0 + interval;
+    QVERIFY2(qAbs(probe.TrackOf("video").duration - span) <= 0.001,
+             qPrintable(QStringLiteral("%1 of %2 s").arg(probe.TrackOf("video").duration).arg(span)));
     QVERIFY(CMp4Probe::DecodesCleanly(file));
     QCOMPARE(CMp4Probe::VideoFrameHashes(file), CMp4Probe::VideoFrameHashes(clip.VideoFile(), clip.VideoInputOptions()));
 
@@ -175,6 +185,44 @@ void tst_Mp4Writer::writesTheClip()
     const qint64 samples = qint64(clip.audioFrames.size()) * clip.AudioSamplesPerFrame() * 8000 / clip.AudioSampleRate();
     QVERIFY2(qAbs(audioPackets - samples / 1024) <= 2, qPrintable(QString::number(audioPackets)));
     QVERIFY(qAbs(CMp4Probe::PeakFrequency(CMp4Probe::AudioSamples(file, 8000), 8000) - 1000) <= 20);
+}
+
+void tst_Mp4Writer::audioKeepsItsTime_data()
+{
+    QTest::addColumn<bool>("fragmented");
+    QTest::newRow("whole file") << false;
+    QTest::newRow("fragmented") << true;
+}
+
+// A tone that starts 1 s into the recording decodes 1 s into the file's audio: the encoder's
+// priming adds no samples in front.
+void tst_Mp4Writer::audioKeepsItsTime()
+{
+    QFETCH(bool, fragmented);
+    const QString folder = m_dir.filePath(QStringLiteral("onset-%1").arg(fragmented));
+    QVERIFY(QDir().mkpath(folder));
+    CClipFixture clip;
+    QVERIFY(clip.Make(folder, "h264", "alaw", 3));
+    QVector<CClipFixture::Frame> frames = clip.Frames(kStartMs);
+    for (CClipFixture::Frame& frame : frames) {
+        if (!frame.video && frame.timeMs < kStartMs + 1000)
+            frame.data.fill(char(0xD5)); // A-law silence
+    }
+    Mp4Export front(m_config.get());
+    std::vector<QString> devices{AddCamera(0)};
+    QCOMPARE(front.Start(folder + "/Onset", &devices, false, fragmented), 0);
+    QCOMPARE(Feed(front, clip, frames).count(-1), 0);
+    QCOMPARE(front.Stop(), 0);
+
+    const QVector<qint16> samples = CMp4Probe::AudioSamples(folder + "/Onset.mp4", 8000);
+    QVERIFY(!samples.isEmpty());
+    int peak = 0;
+    for (qint16 sample : samples)
+        peak = qMax(peak, qAbs(int(sample)));
+    int onset = 0;
+    while (onset < samples.size() && qAbs(int(samples[onset])) < peak / 2)
+        ++onset;
+    QVERIFY2(qAbs(onset - 8000) <= 8, qPrintable(QString::number(onset)));
 }
 
 void tst_Mp4Writer::frameTimesAreChecked()
@@ -203,6 +251,34 @@ void tst_Mp4Writer::frameTimesAreChecked()
     QCOMPARE(packets[1].dts, 1);
     QCOMPARE(packets[2].dts, 40 * 15360 / 1000);
     QCOMPARE(probe.PacketsOf("audio").size(), 0);
+}
+
+// A stream that starts again (its times from the start once more) goes on in the file at the
+// frame interval, its frames in their own rhythm.
+void tst_Mp4Writer::timeGoesOnAcrossAStreamRestart()
+{
+    const QString folder = m_dir.filePath("restart");
+    QVERIFY(QDir().mkpath(folder));
+    CClipFixture clip;
+    QVERIFY(clip.Make(folder, "h264", "alaw", 2));
+    Mp4Export front(m_config.get());
+    std::vector<QString> devices{AddCamera(0)};
+    QCOMPARE(front.Start(folder + "/restart", &devices, false, true), 0);
+    const QVector<CClipFixture::Frame> frames = clip.Frames(kStartMs);
+    QCOMPARE(Feed(front, clip, frames + frames).count(-1), 0);
+    QCOMPARE(front.Stop(), 0);
+
+    const QString file = folder + "/restart.mp4";
+    CMp4Probe probe;
+    QVERIFY(probe.Load(file));
+    const QVector<CMp4Probe::Packet> packets = probe.PacketsOf("video");
+    QCOMPARE(packets.size(), 2 * clip.videoUnits.size());
+    const double interval = 1.0 / CClipFixture::kFramesPerSecond;
+    for (int i = 1; i < packets.size(); ++i) {
+        const double step = packets[i].ptsTime - packets[i - 1].ptsTime;
+        QVERIFY2(qAbs(step - interval) <= 0.002, qPrintable(QStringLiteral("frame %1: %2 s").arg(i).arg(step)));
+    }
+    QVERIFY(CMp4Probe::DecodesCleanly(file));
 }
 
 void tst_Mp4Writer::videoWithoutMp4FormFails_data()

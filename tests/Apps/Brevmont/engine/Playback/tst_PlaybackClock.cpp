@@ -47,6 +47,7 @@ private slots:
     void timeFollowsTheSourceInWholeMilliseconds();
     void invalidTimeStaysInvalid();
     void stoppedClockAdvancesWithoutListeners();
+    void aMinuteKeepsToRealTime();
     void tenSecondsOfTicks();
     void detachRemovesEveryEntry();
     void elapsedReaders_data();
@@ -61,8 +62,8 @@ void tst_PlaybackClock::timeFollowsTheSourceInWholeMilliseconds()
     manual.Advance(microseconds(10600));
     QCOMPARE(manual.clock.m_dtTime, kStart.addMSecs(10));
     manual.Advance(microseconds(10600));
-    // The remainder of each tick is dropped, not carried.
-    QCOMPARE(manual.clock.m_dtTime, kStart.addMSecs(20));
+    // The remainder of each tick is carried: 21.2 ms are 21 whole ones.
+    QCOMPARE(manual.clock.m_dtTime, kStart.addMSecs(21));
     QCOMPARE(manual.clock.m_dtTime.timeSpec(), Qt::UTC);
 }
 
@@ -96,7 +97,24 @@ void tst_PlaybackClock::stoppedClockAdvancesWithoutListeners()
     manual.clock.DetachListener(listener);
 }
 
-// A steady source unaffected by the wall clock: 1,000 ticks of 10 ms are 10 s.
+// Sixty seconds of uneven ticks with sub-millisecond remainders keep to real time.
+void tst_PlaybackClock::aMinuteKeepsToRealTime()
+{
+    CManualClock manual;
+    manual.clock.m_dtTime = kStart;
+    manual.clock.Start(33, 0);
+    microseconds passed{0};
+    for (int i = 0; passed < seconds(60); ++i) {
+        const microseconds step(10000 + (i * 379) % 1000);
+        manual.Advance(step);
+        passed += step;
+    }
+    const qint64 shown = kStart.msecsTo(manual.clock.m_dtTime);
+    QVERIFY2(qAbs(shown - passed.count() / 1000) <= 20, qPrintable(QString::number(shown)));
+}
+
+// A steady source unaffected by the wall clock: 1,000 ticks of 10 ms and a few
+// microseconds (10,006,993 in all) are 10,006 ms.
 void tst_PlaybackClock::tenSecondsOfTicks()
 {
     CManualClock manual;
@@ -104,7 +122,7 @@ void tst_PlaybackClock::tenSecondsOfTicks()
     manual.clock.Start(33, 0);
     for (int i = 0; i < 1000; ++i)
         manual.Advance(microseconds(10000 + (i % 3) * 7));
-    QCOMPARE(manual.clock.m_dtTime, kStart.addSecs(10));
+    QCOMPARE(manual.clock.m_dtTime, kStart.addMSecs(10006));
 }
 
 void tst_PlaybackClock::detachRemovesEveryEntry()

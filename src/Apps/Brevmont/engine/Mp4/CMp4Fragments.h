@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QtGlobal>
+
+class QIODevice;
+
+// The top-level boxes of a fragmented MP4 file as written so far.
+class CMp4Fragments
+{
+public:
+    // The length of the file up to the end of its last complete part: the header boxes up to
+    // the movie box, then whole fragments (a movie fragment box and its media data box); 0
+    // when not even the header is complete.
+    static qint64 CompleteLength(QIODevice& file);
+};

@@ -16,8 +16,6 @@ QMutex g_thumbnailDecoderMutex;
 
 namespace {
 
-constexpr int kContextWidth = 1920;
-constexpr int kContextHeight = 1080;
 constexpr AVPixelFormat kOutputFormat = AV_PIX_FMT_BGRA;
 
 } // namespace
@@ -42,8 +40,7 @@ bool ThumbnailDecoder::open_codec(AVCodecID codec)
         ReleaseCodec();
         return false;
     }
-    m_pContext->width = kContextWidth;
-    m_pContext->height = kContextHeight;
+    // No size preset: FFmpeg 5.1's MJPEG decoder refuses every frame of a size other than a preset one.
     m_pContext->thread_count = int(std::max(1u, std::thread::hardware_concurrency()));
     // Slice threads only: a frame comes out of the call that carried it.
     m_pContext->thread_type = FF_THREAD_SLICE;

@@ -135,8 +135,6 @@ public:
     bool isShowThumbnail() const { return m_bShowThumbnail; }
     quint64 thumbnailTimeinterval() { return getThumbnailTimeoffset(); }
     void requestThumbnail(quint64 start, quint64 end, int);
-    // Forgets the last request, so that the next one asks again.
-    void resetThumbnailRequest();
     quint64 getExportStartTime() const { return m_nExportStart; }
     quint64 getExportEndTime() const { return m_nExportEnd; }
     bool startExport();

@@ -67,7 +67,8 @@ bool JOVPlayBackCtrlManager::ForwardPlay()
 
 void JOVPlayBackCtrlManager::StepSpeed(bool faster)
 {
-    // Faster forward is FastForward while playing forward, FastRewind otherwise.
+    // FastForward speeds forward play up and slows any other play down, FastRewind the other way
+    // round; slowing down from the slowest level turns the direction instead.
     const bool forward = IsForwardPlay(m_pPBManage->GetPBState());
     const int level = m_pPBManage->GetSpeed();
     const bool speedUp = faster == forward;
@@ -299,11 +300,6 @@ bool JOVPlayBackCtrlManager::deleteBookMark(quint64 time, int index)
 }
 
 // ---- Thumbnails -------------------------------------------------------------------------
-
-void JOVPlayBackCtrlManager::resetThumbnailRequest()
-{
-    m_lastThumbnailRequest.nStart = m_lastThumbnailRequest.nEnd = m_lastThumbnailRequest.nInterval = 0;
-}
 
 void JOVPlayBackCtrlManager::requestThumbnail(quint64 start, quint64 end, int)
 {

@@ -11,6 +11,7 @@
 #include "CamRecInfoGraphicsItem.h"
 #include "ChannelNameRectItem.h"
 #include "ConfigDatabaseFixture.h"
+#include "QColorMessageBox.h"
 #include "DispPanel.h"
 #include "SqlFile.h"
 #include "DeviceRecInfoScene.h"
@@ -524,6 +525,9 @@ void tst_PlaybackTimeline::bookmarksLiveInTheDatabase()
         QVERIFY(file.RefuseInserts("tbl_bookmarks", "bookmark_name", "refused"));
         QVERIFY(file.RefuseDeletes("tbl_bookmarks", "bookmark_name", "Van at the gate"));
     }
+    QWidget owner;
+    m_setup->config->SetSvContainer(CKitTestEnvironment::Container());
+    m_manager->setOwnerPanel(&owner);
     {
         QSignalSpy failures(m_manager.get(), &JOVPlayBackCtrlManager::bookmarkStoreFailed);
         stBookMarkItem third;
@@ -533,6 +537,15 @@ void tst_PlaybackTimeline::bookmarksLiveInTheDatabase()
         QVERIFY(!m_manager->deleteBookMark(at, index));
         QVERIFY(m_manager->findBookMark(at));
         QCOMPARE(failures.count(), 2);
+        // The operator is told, once per failure.
+        int boxes = 0;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<QColorMessageBox*>(widget); box && box->isVisible()) {
+                ++boxes;
+                box->close();
+            }
+        }
+        QCOMPARE(boxes, 2);
         rows.clear();
         QVERIFY(database.selectTblBookmarks(rows));
         QCOMPARE(rows.size(), 1);

@@ -211,7 +211,7 @@ private:
     bool SameSessionAs(const TySpDeviceInfo& device) const;
     void StepSpeed(bool faster);
     void ReportBookmarkFailure(const QString& message);
-    // Runs work on this object's thread unless the callbacks are detached.
+    // Runs work on this object's thread unless the callbacks are detached; takes the callback lock.
     void PostFromCallback(std::function<void()> work);
 
     QSharedPointer<CYVOManage> m_spSession;
@@ -240,7 +240,6 @@ private:
     QSharedPointer<DEVICE_INFO> m_spDevice;
     QWidget* m_pOwnerPanel = nullptr;
     bool m_bShowThumbnail = false;
-    QMutex m_decoderLock;
     ThumbnailDecoder m_thumbnailDecoder;
     ThumbnailRequest m_lastThumbnailRequest;
     bool m_bShowChannelRows = false;

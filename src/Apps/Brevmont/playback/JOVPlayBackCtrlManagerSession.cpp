@@ -11,6 +11,7 @@
 #include "TimelineSeconds.h"
 
 #include <QDebug>
+#include <QMetaObject>
 
 namespace {
 
@@ -251,10 +252,11 @@ void JOVPlayBackCtrlManager::ReportBookmarkFailure(const QString& message)
 {
     qWarning() << "[JOVPlayBackCtrlManager::ReportBookmarkFailure]" << message;
     emit bookmarkStoreFailed(message);
-    if (!m_pOwnerPanel)
+    SvContainer* container = m_pConfig ? m_pConfig->GetSvContainer() : nullptr;
+    if (!m_pOwnerPanel || !container)
         return;
     auto* box = new QColorMessageBox(QColorMessageBox::Warning, tr("Playback timeline"), message,
-                                     QColorMessageBox::DoneOnly, m_pOwnerPanel);
+                                     QColorMessageBox::DoneOnly, m_pOwnerPanel, container);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->show();
 }
@@ -325,23 +327,28 @@ void JOVPlayBackCtrlManager::requestThumbnail(quint64 start, quint64 end, int)
 void JOVPlayBackCtrlManager::OnYVOThumbnailDataCallback(CYVOManage*, unsigned long long time, unsigned char* data,
                                                         int length, int codec)
 {
+    // The callback lock keeps the decoder to one thread and lets the destructor wait for a decode.
+    QMutexLocker locker(&m_callbackLock);
+    if (m_bCallbacksDetached)
+        return;
+    const AVCodecID codecId = AVCodecID(codec);
+    if (!m_thumbnailDecoder.isOpen())
+        m_thumbnailDecoder.open_codec(codecId);
+    else if (m_thumbnailDecoder.codecId() != codecId)
+        m_thumbnailDecoder.reopen_codec(codecId);
     QByteArray picture(kThumbnailBytes, '\0');
     int size = kThumbnailBytes;
-    {
-        QMutexLocker locker(&m_decoderLock);
-        const AVCodecID codecId = AVCodecID(codec);
-        if (!m_thumbnailDecoder.isOpen())
-            m_thumbnailDecoder.open_codec(codecId);
-        else if (m_thumbnailDecoder.codecId() != codecId)
-            m_thumbnailDecoder.reopen_codec(codecId);
-        if (!m_thumbnailDecoder.decode(data, length, kThumbnailWidth, kThumbnailHeight,
-                                       reinterpret_cast<uchar*>(picture.data()), &size))
-            return;
-    }
+    if (!m_thumbnailDecoder.decode(data, length, kThumbnailWidth, kThumbnailHeight,
+                                   reinterpret_cast<uchar*>(picture.data()), &size))
+        return;
     qDebug() << "[JOVPlayBackCtrlManager::OnYVOThumbnailDataCallback]" << time;
-    PostFromCallback([this, time, picture, size]() mutable {
-        emit receviceThumbnailData(time, reinterpret_cast<uchar*>(picture.data()), size);
-    });
+    // Each picture travels in its own buffer; receivers copy it during the emission.
+    QMetaObject::invokeMethod(
+        this,
+        [this, time, picture, size]() mutable {
+            emit receviceThumbnailData(time, reinterpret_cast<uchar*>(picture.data()), size);
+        },
+        Qt::QueuedConnection);
 }
 
 void JOVPlayBackCtrlManager::OnConnect(CYVOManage*)

@@ -28,7 +28,9 @@ ThumbnailDecoder::~ThumbnailDecoder()
 bool ThumbnailDecoder::open_codec(AVCodecID codec)
 {
     QMutexLocker locker(&g_thumbnailDecoderMutex);
-    m_bOpened = false;
+    // Opening an open decoder starts afresh instead of leaking the old context.
+    ReleaseScaler();
+    ReleaseCodec();
     const AVCodec* decoder = avcodec_find_decoder(codec);
     if (!decoder)
         return false;

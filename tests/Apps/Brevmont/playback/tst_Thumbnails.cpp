@@ -240,7 +240,7 @@ void tst_Thumbnails::itemGrowsUnderThePointerAndPlaysOnClick()
     const QPoint centre = view.mapFromScene(item->mapToScene(item->boundingRect().center()));
     QTest::mouseMove(view.viewport(), QPoint(5, 5));
     QTest::mouseMove(view.viewport(), centre);
-    QCOMPARE(item->zValue(), 1.0);
+    QTRY_COMPARE(item->zValue(), 1.0);
     QTRY_COMPARE(item->transform().m11(), 1 + 100 / 330.0);
     QCOMPARE(item->transform().m22(), 1 + 100 / 330.0);
     QCOMPARE(item->mapToScene(item->boundingRect().center()), QPointF(100 + 62.5, 50 + 39));

@@ -236,14 +236,14 @@ quint64 JOVPlayBackCtrlManager::posToTime(const QRectF& rect, const double& x) c
     return quint64(clamped / (width / double(m_nViewEnd - m_nViewStart))) + m_nViewStart;
 }
 
-QDateTime JOVPlayBackCtrlManager::recStartTime(Qt::TimeSpec spec) const
+QDateTime JOVPlayBackCtrlManager::recStartTime(Qt::TimeSpec timeSpec) const
 {
-    return TimelineSeconds::ToDateTime(m_nRecStart).toTimeSpec(spec);
+    return TimelineSeconds::ToDateTime(m_nRecStart).toTimeSpec(timeSpec);
 }
 
-QDateTime JOVPlayBackCtrlManager::recEndTime(Qt::TimeSpec spec) const
+QDateTime JOVPlayBackCtrlManager::recEndTime(Qt::TimeSpec timeSpec) const
 {
-    return TimelineSeconds::ToDateTime(m_nRecEnd).toTimeSpec(spec);
+    return TimelineSeconds::ToDateTime(m_nRecEnd).toTimeSpec(timeSpec);
 }
 
 // ---- Recorded span ----------------------------------------------------------------

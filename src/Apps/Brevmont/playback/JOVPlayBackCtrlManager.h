@@ -87,8 +87,8 @@ public:
     bool recContain(const quint64& t) const;
     double timeToPos(const QRectF& rect, const quint64& t) const;
     quint64 posToTime(const QRectF& rect, const double& x) const;
-    QDateTime recStartTime(Qt::TimeSpec spec) const;
-    QDateTime recEndTime(Qt::TimeSpec spec) const;
+    QDateTime recStartTime(Qt::TimeSpec timeSpec) const;
+    QDateTime recEndTime(Qt::TimeSpec timeSpec) const;
     const std::map<quint64, _stDisplayForm1>& displayForms() const { return m_mapDisplayForms; }
 
     // ---- Recording maps ---------------------------------------------------------

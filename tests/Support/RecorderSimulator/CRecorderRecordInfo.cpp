@@ -15,7 +15,7 @@ constexpr int kMapMonths = 6;
 
 int KindOf(const CRecorderCatalogue::Recording& recording)
 {
-    return recording.eventType != 0 ? 2 : 1;
+    return recording.eventType != 0 ? recording.eventType : 1;
 }
 
 QByteArray Values(uint32_t id, const QVector<QVector<int>>& blocks)

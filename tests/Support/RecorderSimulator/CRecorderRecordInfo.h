@@ -13,7 +13,7 @@ struct CRecorderScenario;
 
 // Where a simulated recorder holds recordings, by its wall clock, and the payloads
 // of the record information replies built from that. The record kind of a time is
-// 0 (nothing), 1 (continuous) or 2 (recorded on an event).
+// 0 (nothing), 1 (continuous) or the number of the event it was recorded on.
 class CRecorderRecordInfo
 {
 public:

@@ -1,0 +1,401 @@
+#include "JOVPlayBackCtrlManager.h"
+
+#include "CPBManage.h"
+#include "TimelineSeconds.h"
+#include "stBookMarkItem.h"
+
+#include <QDebug>
+#include <QMetaObject>
+#include <QTimerEvent>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kFollowMs = 500;
+constexpr int kSpanMs = 60000;
+constexpr quint64 kHour = 3600;
+constexpr quint64 kDay = 86400;
+constexpr quint64 kMinuteSlot = 60;
+constexpr quint64 kHalfHourSlot = 1800;
+constexpr int kDayPreset = 3;
+constexpr quint64 kFollowMargin = 3;
+
+// Value of one channel's vector at the offset; 0 beyond what it holds.
+int ValueAt(const std::vector<int>& values, quint64 offset)
+{
+    return offset < values.size() ? values[size_t(offset)] : 0;
+}
+
+// For channel >= 0 that channel's value, for a negative channel the first non-zero one.
+template <typename Entry, typename Values>
+int LookUp(const std::vector<Entry>& channels, int channel, quint64 offset, Values values)
+{
+    if (channel >= 0)
+        return ValueAt(values(channels[size_t(channel)]), offset);
+    for (const Entry& entry : channels) {
+        if (const int value = ValueAt(values(entry), offset))
+            return value;
+    }
+    return 0;
+}
+
+const std::vector<int>& KindsOf(const COMMONDEFINE::element& entry)
+{
+    return entry.vecRecType;
+}
+
+const std::vector<int>& KindsOfMinutes(const COMMONDEFINE::CH_REC_MINUTE_INFO& entry)
+{
+    return entry.vecRecType;
+}
+
+} // namespace
+
+JOVPlayBackCtrlManager::JOVPlayBackCtrlManager(QGlobalConfig* config, Database::QConfigDatabase* database,
+                                               QObject* parent)
+    : QObject(parent)
+    , m_pConfig(config)
+    , m_pDatabase(database)
+{
+    qRegisterMetaType<quint64>("quintptr");
+    qRegisterMetaType<TySpDeviceInfo>("TySpDeviceInfo");
+    m_pPBManage = new CPBManage(PLAYBACK_MANAGE_SEARCH);
+    m_pPBManage->SetPBCallbackInterface(this);
+    m_nFollowTimer = startTimer(kFollowMs, Qt::PreciseTimer);
+    m_nSpanTimer = startTimer(kSpanMs, Qt::CoarseTimer);
+    FillDisplayForms();
+    const quint64 now = TimelineSeconds::Now();
+    initialize(now - kHour, now);
+    m_bPlayInView = true;
+    connect(this, &JOVPlayBackCtrlManager::requestRecInfo, this, &JOVPlayBackCtrlManager::requestDeviceRecInfo,
+            Qt::QueuedConnection);
+}
+
+JOVPlayBackCtrlManager::~JOVPlayBackCtrlManager()
+{
+    qDebug() << "JOVPlayBackCtrlManager delete";
+    // The session stops calling back before this object goes.
+    if (m_pPBManage)
+        m_pPBManage->Disconnect();
+    {
+        QMutexLocker locker(&m_callbackLock);
+        m_bCallbacksDetached = true;
+    }
+    m_spSession.reset();
+    m_spDevice.reset();
+    DeleteBookmarkItems();
+    delete m_pPBManage;
+}
+
+void JOVPlayBackCtrlManager::FillDisplayForms()
+{
+    const _stDisplayForm1 forms[] = {{60, 300, 600},        {300, 1800, 3600},    {600, 3600, 7200},
+                                     {1800, 7200, 14400},   {7200, 43200, 86400}, {21600, 43200, 86400},
+                                     {43200, 86400, 172800}, {86400, 432000, 864000}};
+    for (const _stDisplayForm1& form : forms)
+        m_mapDisplayForms.emplace(form.nTick, form);
+}
+
+void JOVPlayBackCtrlManager::PostFromCallback(std::function<void()> work)
+{
+    QMutexLocker locker(&m_callbackLock);
+    if (!m_bCallbacksDetached)
+        QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
+}
+
+// ---- Lifetime ---------------------------------------------------------------------
+
+void JOVPlayBackCtrlManager::initialize(quint64 start, quint64 end)
+{
+    m_nRecEnd = std::max(end, kHour);
+    m_nRecStart = start + kHour <= m_nRecEnd ? start : m_nRecEnd - kHour;
+    m_nRangeIndex = 0;
+    m_nPlayTime = m_nViewEnd = m_nRecEnd;
+    m_nViewStart = m_nRecEnd - kHour;
+    bookMarkClear();
+    emit changeViewRange(m_nViewStart, m_nViewEnd);
+    emit changePlayTime(m_nPlayTime);
+    emit changeDevice(TySpDeviceInfo());
+}
+
+void JOVPlayBackCtrlManager::uninitialize()
+{
+    bookMarkClear();
+    m_bShowThumbnail = false;
+    m_bShowChannelRows = false;
+}
+
+void JOVPlayBackCtrlManager::resetRecInfo()
+{
+    const quint64 now = TimelineSeconds::Now();
+    m_nRecStart = now - kHour;
+    m_nRecEnd = now;
+    m_minuteMap.Clear();
+    m_halfHourMap.Clear();
+    m_dayMap.Clear();
+    setViewTime(m_nRecEnd - kHour, m_nRecEnd, false);
+    setCurrPlayTime(m_nRecStart);
+}
+
+// ---- View -------------------------------------------------------------------------
+
+void JOVPlayBackCtrlManager::setViewTime(quint64 start, quint64 end, bool bcalander)
+{
+    if (bcalander) {
+        start = std::min(std::max(start, m_nRecStart), m_nRecEnd);
+        if (start == m_nRecEnd) {
+            start = m_nRecEnd - kDay;
+            end = m_nRecEnd;
+        } else {
+            end = start + kDay;
+        }
+        m_nRangeIndex = kDayPreset;
+        qDebug() << "[JOVPlayBackCtrlManager::setViewTime] calendar day" << start;
+    }
+    if (start == end)
+        qDebug() << "view time start == end";
+    m_nViewStart = start;
+    m_nViewEnd = end;
+    if (bcalander)
+        emit requestRecInfo(start, end - start);
+    emit changeViewRange(m_nViewStart, m_nViewEnd);
+    emit changeRangeIndex(m_nRangeIndex);
+}
+
+void JOVPlayBackCtrlManager::modifyViewRange(quint64, quint64)
+{
+    const quint64 width = m_nViewEnd - m_nViewStart;
+    const quint64 end = std::max(std::min(m_nRecEnd, m_nViewEnd), m_nRecStart);
+    const quint64 start = end - std::min(width, m_nRecEnd - m_nRecStart);
+    const quint64 play = std::min(std::max(m_nPlayTime, start), end);
+    m_nViewStart = start;
+    m_nViewEnd = end;
+    emit changeViewRange(m_nViewStart, m_nViewEnd);
+    if (play != m_nPlayTime && m_bPlayInView) {
+        m_nPlayTime = play;
+        emit changePlayTime(m_nPlayTime);
+    }
+}
+
+void JOVPlayBackCtrlManager::shiftView(quint64&& delta)
+{
+    const quint64 start = m_nViewStart + delta;
+    const quint64 end = m_nViewEnd + delta;
+    if (recContain(start) && recContain(end))
+        setViewTime(start, end, false);
+}
+
+quint64 JOVPlayBackCtrlManager::nextViewRange()
+{
+    if (m_nRangeIndex <= 2) {
+        if (m_nRecEnd - m_nRecStart > m_nRangePresets[m_nRangeIndex])
+            ++m_nRangeIndex;
+        emit changeRangeIndex(m_nRangeIndex);
+    }
+    return m_nRangePresets[m_nRangeIndex];
+}
+
+quint64 JOVPlayBackCtrlManager::preViewRange()
+{
+    if (m_nRangeIndex > 0)
+        --m_nRangeIndex;
+    emit changeRangeIndex(m_nRangeIndex);
+    return m_nRangePresets[m_nRangeIndex];
+}
+
+quint64 JOVPlayBackCtrlManager::viewRange(int index)
+{
+    m_nRangeIndex = std::min(std::max(index, 0), 3);
+    return m_nRangePresets[m_nRangeIndex];
+}
+
+bool JOVPlayBackCtrlManager::viewContain(const quint64& t) const
+{
+    return m_nViewStart <= t && t <= m_nViewEnd;
+}
+
+bool JOVPlayBackCtrlManager::recContain(const quint64& t) const
+{
+    return m_nRecStart <= t && t <= m_nRecEnd;
+}
+
+double JOVPlayBackCtrlManager::timeToPos(const QRectF& rect, const quint64& t) const
+{
+    if (!viewContain(t) || m_nViewEnd == m_nViewStart)
+        return -1;
+    return double(t - m_nViewStart) * rect.width() / double(m_nViewEnd - m_nViewStart);
+}
+
+quint64 JOVPlayBackCtrlManager::posToTime(const QRectF& rect, const double& x) const
+{
+    const double width = rect.width();
+    if (width <= 0 || m_nViewEnd <= m_nViewStart)
+        return m_nViewStart;
+    const double clamped = std::max(std::min(x, width), 0.0);
+    return quint64(clamped / (width / double(m_nViewEnd - m_nViewStart))) + m_nViewStart;
+}
+
+QDateTime JOVPlayBackCtrlManager::recStartTime(Qt::TimeSpec timeSpec) const
+{
+    return TimelineSeconds::ToDateTime(m_nRecStart).toTimeSpec(timeSpec);
+}
+
+QDateTime JOVPlayBackCtrlManager::recEndTime(Qt::TimeSpec timeSpec) const
+{
+    return TimelineSeconds::ToDateTime(m_nRecEnd).toTimeSpec(timeSpec);
+}
+
+// ---- Recorded span ----------------------------------------------------------------
+
+void JOVPlayBackCtrlManager::OnRecStartEndInfoCallback(CYVOManage*, const QDateTime& first, const QDateTime& last)
+{
+    qDebug() << "updateRecStartEndInfo" << first << last;
+    const quint64 firstSecond = TimelineSeconds::FromDateTime(first);
+    const quint64 lastSecond = TimelineSeconds::FromDateTime(last);
+    if (firstSecond == 0 || lastSecond == 0)
+        return;
+    PostFromCallback([this, firstSecond, lastSecond] { StoreRecSpan(firstSecond, lastSecond); });
+}
+
+void JOVPlayBackCtrlManager::StoreRecSpan(quint64 first, quint64 last)
+{
+    m_nRecStart = first;
+    m_nRecEnd = last;
+    modifyViewRange();
+    qDebug() << "updateRecStartEndInfo view time" << m_nViewStart << m_nViewEnd;
+    if (m_bFirstSpanHandled)
+        return;
+    emit requestRecInfo(m_nViewStart, m_nViewEnd - m_nViewStart);
+    m_bFirstSpanHandled = true;
+    setCurrPlayTime(m_nViewStart + (m_nViewEnd - m_nViewStart) / 2);
+}
+
+// ---- Recording maps ---------------------------------------------------------------
+
+bool JOVPlayBackCtrlManager::requestDeviceRecInfo(quint64 time, quint64 range)
+{
+    if (range <= kMinuteMapMaxRange)
+        return requestDevice1MinRecInfo(time, range);
+    if (range <= kHalfHourMapMaxRange)
+        return requestDevice30MinRecInfo(time, range);
+    return requestDevice1DayRecInfo(time, range);
+}
+
+bool JOVPlayBackCtrlManager::requestDevice1MinRecInfo(quint64 time, quint64 range)
+{
+    if (range > kMinuteMapMaxRange || !m_pPBManage)
+        return false;
+    return m_pPBManage->UpdateRangeRec1Min(TimelineSeconds::ToDateTime(time), int(range / kHour + 2));
+}
+
+bool JOVPlayBackCtrlManager::requestDevice30MinRecInfo(quint64 time, quint64 range)
+{
+    if (range > kHalfHourMapMaxRange || !m_pPBManage)
+        return false;
+    qDebug() << "request date = " << "start :" << time << "end" << time + (range / kHour) * kHour + kHour;
+    return m_pPBManage->UpdateRangeRec30Min(TimelineSeconds::ToDateTime(time), int(range / kHour + 2));
+}
+
+bool JOVPlayBackCtrlManager::requestDevice1DayRecInfo(quint64 time, quint64 range)
+{
+    if (range > kDayMapMaxRange || !m_pPBManage)
+        return false;
+    qDebug() << "requestDevice1DayRecInfo";
+    return m_pPBManage->UpdateRangeRec1Day(TimelineSeconds::ToDateTime(time), int(range / kDay + 2));
+}
+
+void JOVPlayBackCtrlManager::OnDeviceRec1MinInfo(CYVOManage*, COMMONDEFINE::REC_RANGE_1MIN_INFO_EX* info)
+{
+    if (!info)
+        return;
+    PostFromCallback([this, answer = *info] {
+        m_minuteMap.Store(answer, kHour, kMinuteSlot);
+        qDebug() << "update 1Min date = " << "start :" << m_minuteMap.nFirstSecond << "end" << m_minuteMap.nLastSecond;
+        emit updateRecInfo(m_minuteMap.nFirstSecond, m_minuteMap.nLastSecond);
+    });
+}
+
+void JOVPlayBackCtrlManager::OnDeviceRec30MinInfo(CYVOManage*, COMMONDEFINE::REC_RANGE_30MIN_INFO_EX* info)
+{
+    if (!info)
+        return;
+    PostFromCallback([this, answer = *info] {
+        m_halfHourMap.Store(answer, kHour, kHalfHourSlot);
+        qDebug() << "update 30Min date = " << "start :" << m_halfHourMap.nFirstSecond << "end"
+                 << m_halfHourMap.nLastSecond;
+        emit updateRecInfo(m_halfHourMap.nFirstSecond, m_halfHourMap.nLastSecond);
+    });
+}
+
+void JOVPlayBackCtrlManager::OnDeviceRec1DayInfo(CYVOManage*, COMMONDEFINE::REC_RANGE_1DAY_INFO_EX* info)
+{
+    if (!info)
+        return;
+    PostFromCallback([this, answer = *info] {
+        m_dayMap.Store(answer, kDay, kDay);
+        qDebug() << "update 1Day date = " << "start :" << m_dayMap.nFirstSecond << "end" << m_dayMap.nLastSecond;
+        emit updateRecInfo(m_dayMap.nFirstSecond, m_dayMap.nLastSecond);
+    });
+}
+
+int JOVPlayBackCtrlManager::getDevice1MinRecInfo(const int& channel, const quint64& t, bool* flag) const
+{
+    quint64 offset = 0;
+    const auto& channels = m_minuteMap.vecChannels;
+    if (!m_minuteMap.Offset(t, kMinuteSlot, offset) || channel >= int(channels.size()) || channels.empty()
+        || offset >= channels.front().vecRecType.size())
+        return 0;
+    if (channel >= 0 && flag)
+        *flag = ValueAt(channels[size_t(channel)].vecRecFlag, offset) != 0;
+    return LookUp(channels, channel, offset, KindsOfMinutes);
+}
+
+bool JOVPlayBackCtrlManager::getDevice30MinRecInfo(const int& channel, const quint64& t) const
+{
+    quint64 offset = 0;
+    if (!m_halfHourMap.Offset(t, kHalfHourSlot, offset) || channel >= int(m_halfHourMap.vecChannels.size()))
+        return false;
+    return LookUp(m_halfHourMap.vecChannels, channel, offset, KindsOf) != 0;
+}
+
+int JOVPlayBackCtrlManager::getDevice1DayRecInfo(const int& channel, const quint64& t) const
+{
+    quint64 offset = 0;
+    if (!m_dayMap.Offset(t, kDay, offset) || channel >= int(m_dayMap.vecChannels.size()))
+        return 0;
+    return LookUp(m_dayMap.vecChannels, channel, offset, KindsOf);
+}
+
+// ---- Timers -------------------------------------------------------------------------
+
+void JOVPlayBackCtrlManager::timerEvent(QTimerEvent* event)
+{
+    if (!m_pPBManage)
+        return;
+    if (event->timerId() == m_nFollowTimer)
+        FollowPlayTime();
+    else if (event->timerId() == m_nSpanTimer)
+        m_pPBManage->UpdateRecRange();
+}
+
+void JOVPlayBackCtrlManager::FollowPlayTime()
+{
+    const quint64 t = TimelineSeconds::FromDateTime(m_pPBManage->GetPlayTime());
+    if (t == m_nPlayTime)
+        return;
+    m_nPlayTime = t;
+    if (m_bPlayInView) {
+        if (t + kFollowMargin >= m_nRecEnd)
+            m_pPBManage->UpdateRecRange();
+        if (t >= m_nViewEnd) {
+            const quint64 end = t + 1;
+            const quint64 start = end - (m_nViewEnd - m_nViewStart);
+            if (recContain(start) && recContain(end))
+                setViewTime(start, end, false);
+            requestDeviceRecInfo(m_nViewStart, m_nViewEnd - m_nViewStart);
+        }
+    }
+    if (!m_bPlayHandleDragged)
+        emit changePlayTime(m_nPlayTime);
+}

@@ -1,0 +1,8 @@
+#include "stBookMarkItem.h"
+
+#include <QDebug>
+
+stBookMarkItem::~stBookMarkItem()
+{
+    qDebug() << "stBookMarkItem";
+}

@@ -1,0 +1,653 @@
+#include "CConnectionWarningGuard.h"
+#include "CKitTestEnvironment.h"
+#include "CPBManage.h"
+#include "CRecorderEngineSetup.h"
+#include "CRecorderPlayback.h"
+#include "CRecorderRecordInfo.h"
+#include "CRecorderSimulator.h"
+#include "CRecorderWire.h"
+#include "CVistrel.h"
+#include "CYVOManage.h"
+#include "CamRecInfoGraphicsItem.h"
+#include "ChannelNameRectItem.h"
+#include "ConfigDatabaseFixture.h"
+#include "QColorMessageBox.h"
+#include "DispPanel.h"
+#include "SqlFile.h"
+#include "DeviceRecInfoScene.h"
+#include "DeviceRecinfoView.h"
+#include "JOVPlayBackCtrlManager.h"
+#include "LineGraphicItem.h"
+#include "ThumbnailItem.h"
+#include "stBookMarkItem.h"
+
+#include <Basis/Common/CSkinEntry.h>
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int kWaitMs = 20000;
+constexpr int kChannels = 4;
+constexpr uint32_t kSearchClass = 127;
+constexpr int kMinuteMapCode = 90;
+constexpr int kThumbnailCode = 93;
+// Playback and preview requests: a seek while playing or paused.
+const int kSeekCodes[] = {14, 83, 84, 69, 85, 86};
+constexpr int kRecorderIndex = 7;
+constexpr int kBarsWidth = 1200;
+
+// Timeline seconds of a wall-clock date and time of the recorder.
+quint64 Wall(const QDate& day, const QTime& time)
+{
+    return quint64(QDateTime(day, time, Qt::UTC).toSecsSinceEpoch());
+}
+
+QDateTime WallTime(quint64 seconds)
+{
+    return QDateTime::fromSecsSinceEpoch(qint64(seconds), Qt::UTC);
+}
+
+const QDate kFirstDay(2017, 10, 28);
+
+// The wall-clock fields of a control request: five or six 32-bit words from offset 20.
+quint64 RequestWall(const QByteArray& packet, bool seconds)
+{
+    auto word = [&packet](int offset) { return int(CRecorderWire::Get32(packet, offset)); };
+    return Wall(QDate(word(20), word(24), word(28)), QTime(word(32), word(36), seconds ? word(40) : 0));
+}
+
+// The wall-clock time a playback or preview request starts from.
+quint64 SeekWall(const QByteArray& packet)
+{
+    auto byte = [&packet](int offset) { return int(uint8_t(packet.at(offset))); };
+    return Wall(QDate(2000 + byte(24), byte(25), byte(26)), QTime(byte(27), byte(28), byte(29)));
+}
+
+QColor Centre(const QImage& image)
+{
+    return image.pixelColor(image.width() / 2, image.height() / 2);
+}
+
+int Distance(const QColor& a, const QColor& b)
+{
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+}
+
+// FFmpeg's own decode and fast bilinear scale of one key frame to 125 x 78 BGRA.
+QByteArray ReferenceThumbnail(const QByteArray& frame, bool h265, const QString& dir)
+{
+    const QString input = dir + (h265 ? "/key.h265" : "/key.h264");
+    QFile file(input);
+    if (!file.open(QIODevice::WriteOnly) || file.write(frame) != frame.size())
+        return {};
+    file.close();
+    QProcess ffmpeg;
+    ffmpeg.start("ffmpeg", {"-hide_banner", "-loglevel", "error", "-nostdin", "-i", input, "-frames:v", "1", "-vf",
+                            "scale=125:78:flags=fast_bilinear", "-pix_fmt", "bgra", "-f", "rawvideo", "-"});
+    if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitCode() != 0)
+        return {};
+    return ffmpeg.readAllStandardOutput();
+}
+
+} // namespace
+
+// The timeline model and the recording rows of a playback tab against the recorder simulator:
+// a JSON scenario of four channels, two days with gaps, runs of every record kind and the
+// day daylight saving time ends; the session is built as the playback tab builds it.
+class tst_PlaybackTimeline : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void spanAndFirstMapFollowTheCatalogue();
+    void lookupsEqualTheCatalogue();
+    void rowsDrawEachRunAndMoveThePlayTime();
+    void playbackMovesTheViewAndPauseFreezesIt();
+    void commandsStepTheSpeed_data();
+    void commandsStepTheSpeed();
+    void bookmarksLiveInTheDatabase();
+    void thumbnailsAreRequestedAndDecoded();
+    void stressWithDeviceChangesAndTeardown();
+
+private:
+    QSharedPointer<CYVOManage> PlaybackSession() const;
+    std::list<_PLAYBACKDEVICEINFO> PlaybackSet() const;
+    // Hands the session over and waits for the first span report to be handled.
+    void Connect(const QSharedPointer<CYVOManage>& session);
+    CRecorderRecord Search() const { return m_simulator->Logins(kSearchClass).value(0); }
+    QVector<QByteArray> SearchPackets(int code) const;
+    QVector<QByteArray> SeekRequests() const;
+    // Waits until the manager stored a map answer of the resolution.
+    bool WaitForMap(quint64 time, quint64 range);
+    int CatalogueKind(int channel, CRecorderRecordInfo::Slot slot, quint64 wall) const;
+
+    QTemporaryDir m_clipDir;
+    CRecorderScenario m_scenario;
+    std::unique_ptr<CRecorderSimulator> m_simulator;
+    std::unique_ptr<CRecorderRecordInfo> m_info;
+    std::unique_ptr<CRecorderEngineSetup> m_setup;
+    std::unique_ptr<ConfigDatabaseFixture> m_database;
+    std::unique_ptr<SELVANTAV2::DispPanel> m_panel;
+    std::unique_ptr<JOVPlayBackCtrlManager> m_manager;
+    QSharedPointer<CYVOManage> m_session;
+};
+
+void tst_PlaybackTimeline::initTestCase()
+{
+    CConnectionWarningGuard::Install();
+    QVERIFY(CKitTestEnvironment::Skin());
+    QVERIFY(m_clipDir.isValid());
+    QFile file(qEnvironmentVariable("BREVMONT_SOURCE_DIR") + "/tests/Integration/PlaybackTimeline/timeline-scenario.json");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QString error;
+    QVERIFY2(m_scenario.FromJson(QJsonDocument::fromJson(file.readAll()).object(), m_clipDir.path(), error),
+             qPrintable(error));
+}
+
+void tst_PlaybackTimeline::init()
+{
+    m_simulator = std::make_unique<CRecorderSimulator>(m_scenario);
+    QVERIFY(m_simulator->Start());
+    m_info = std::make_unique<CRecorderRecordInfo>(m_simulator->Scenario());
+    m_setup = std::make_unique<CRecorderEngineSetup>(m_simulator->GetPorts().command, kChannels);
+    m_setup->recorder->SetDeviceIndex(kRecorderIndex);
+    const QStringList names{"Lobby", "Gate", "Yard", "Dock"};
+    for (int channel = 0; channel < kChannels; ++channel) {
+        m_setup->cameras[channel]->SetParentDeviceIndex(kRecorderIndex);
+        m_setup->cameras[channel]->SetDeviceName(names.at(channel));
+    }
+    // The recorder's live session in the registry, as the live side made it.
+    m_setup->registry->Add(JV_DEVICE_TYPE_ARDOVA_NVR, m_setup->recorder->GetGuid(),
+                           CRecorderEngineSetup::kGenericRecorderModel, false);
+    m_database = std::make_unique<ConfigDatabaseFixture>();
+    QVERIFY(m_database->IsReady());
+    m_manager = std::make_unique<JOVPlayBackCtrlManager>(m_setup->config.get(), &m_database->Database());
+    m_manager->setSkin(CKitTestEnvironment::Skin());
+    // The views the playback draws into, as the playback tab hands them to the playback manager.
+    m_panel = std::make_unique<SELVANTAV2::DispPanel>();
+    QVERIFY(m_panel->GetVistrel()->Create(kChannels, QRect(0, 0, 640, 480), false, m_panel.get()));
+    m_panel->GetVistrel()->SetViewLayout(2);
+    m_panel->resize(640, 480);
+    m_panel->show();
+    m_manager->getPBManagePtr()->SetDisplayControl(m_panel.get());
+    m_session = PlaybackSession();
+    Connect(m_session);
+}
+
+void tst_PlaybackTimeline::cleanup()
+{
+    // The playback tab keeps no session of its own: the manager holds the last reference.
+    m_session.reset();
+    if (m_manager)
+        m_manager->uninitialize();
+    m_manager.reset();
+    m_panel.reset();
+    m_setup.reset();
+    m_database.reset();
+    m_info.reset();
+    m_simulator.reset();
+    KIT_VERIFY_NO_CONNECTION_WARNINGS();
+}
+
+QSharedPointer<CYVOManage> tst_PlaybackTimeline::PlaybackSession() const
+{
+    const QSharedPointer<CYVOManage> live = m_setup->registry->GetSharedPtr(0);
+    return QSharedPointer<CYVOManage>::create(live->GetID(), live->GetDeviceType(), live->GetDeviceGuid(),
+                                              live->GetModelID(), m_setup->registry->GetGlobalConfig(), false);
+}
+
+std::list<_PLAYBACKDEVICEINFO> tst_PlaybackTimeline::PlaybackSet() const
+{
+    std::list<_PLAYBACKDEVICEINFO> set;
+    for (int view = 0; view < kChannels; ++view)
+        set.push_back({view, m_setup->cameras.at(view)->GetGuid()});
+    return set;
+}
+
+void tst_PlaybackTimeline::Connect(const QSharedPointer<CYVOManage>& session)
+{
+    QSignalSpy spans(m_manager.get(), &JOVPlayBackCtrlManager::updateRecInfo);
+    QVERIFY(m_manager->changeDevice(session, PlaybackSet()));
+    QTRY_VERIFY_WITH_TIMEOUT(spans.count() > 0, kWaitMs);
+}
+
+QVector<QByteArray> tst_PlaybackTimeline::SearchPackets(int code) const
+{
+    return Search().Packets(CRecorderWire::Control, code);
+}
+
+QVector<QByteArray> tst_PlaybackTimeline::SeekRequests() const
+{
+    QVector<QByteArray> requests;
+    for (const int code : kSeekCodes)
+        requests += SearchPackets(code);
+    return requests;
+}
+
+bool tst_PlaybackTimeline::WaitForMap(quint64 time, quint64 range)
+{
+    QSignalSpy stored(m_manager.get(), &JOVPlayBackCtrlManager::updateRecInfo);
+    if (!m_manager->requestDeviceRecInfo(time, range))
+        return false;
+    return stored.wait(kWaitMs);
+}
+
+int tst_PlaybackTimeline::CatalogueKind(int channel, CRecorderRecordInfo::Slot slot, quint64 wall) const
+{
+    return m_info->Kind(channel, slot, WallTime(wall));
+}
+
+// The span is the catalogue's first and last wall-clock second, the view shrinks into it with
+// the play time in its middle, and the first map asked is a 1-minute map of the view, whose
+// wall-clock start the recorder sees; a calendar day asks for 26 hours.
+void tst_PlaybackTimeline::spanAndFirstMapFollowTheCatalogue()
+{
+    const CRecorderRecordInfo info(m_simulator->Scenario());
+    const CRecorderClock clock = m_simulator->Scenario().Clock();
+    const quint64 first = quint64(clock.Wall(info.First()).toSecsSinceEpoch());
+    const quint64 last = quint64(clock.Wall(info.Last()).toSecsSinceEpoch());
+    QCOMPARE(m_manager->recStartSeconds(), first);
+    QCOMPARE(m_manager->recEndSeconds(), last);
+    QCOMPARE(m_manager->viewStartTime(), last - 3600);
+    QCOMPARE(m_manager->viewEndTime(), last);
+    QCOMPARE(m_manager->playTime(), last - 1800);
+    QTRY_VERIFY_WITH_TIMEOUT(!SearchPackets(kMinuteMapCode).isEmpty(), kWaitMs);
+    const QByteArray request = SearchPackets(kMinuteMapCode).first();
+    QCOMPARE(RequestWall(request, false), last - 3600);
+    QCOMPARE(CRecorderWire::Get32(request, 40), 3u);
+
+    QSignalSpy requested(m_manager.get(), &JOVPlayBackCtrlManager::requestRecInfo);
+    m_manager->setViewTime(Wall(kFirstDay, QTime(6, 30)), 0, true);
+    QCOMPARE(requested.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(SearchPackets(kMinuteMapCode).size(), 2, kWaitMs);
+    const QByteArray day = SearchPackets(kMinuteMapCode).last();
+    QCOMPARE(RequestWall(day, false), Wall(kFirstDay, QTime(6, 30)));
+    QCOMPARE(CRecorderWire::Get32(day, 40), 26u);
+}
+
+// Every minute of two hours, every half hour of a day and every day of a month answer the
+// catalogue's kind for every channel.
+void tst_PlaybackTimeline::lookupsEqualTheCatalogue()
+{
+    const quint64 from = Wall(kFirstDay, QTime(10, 0));
+    QVERIFY(WaitForMap(from, 7200));
+    for (int channel = 0; channel < kChannels; ++channel) {
+        for (quint64 t = from; t < from + 7200; t += 60) {
+            bool flag = true;
+            QCOMPARE(m_manager->getDevice1MinRecInfo(channel, t, &flag),
+                     CatalogueKind(channel, CRecorderRecordInfo::kMinute, t));
+            QVERIFY(!flag);
+        }
+    }
+    const quint64 day = Wall(kFirstDay, QTime(0, 0));
+    QVERIFY(WaitForMap(day, 86401));
+    for (int channel = 0; channel < kChannels; ++channel) {
+        for (quint64 t = day; t <= day + 86401; t += 1800)
+            QCOMPARE(m_manager->getDevice30MinRecInfo(channel, t),
+                     CatalogueKind(channel, CRecorderRecordInfo::kHalfHour, t) != 0);
+    }
+    const quint64 month = Wall(QDate(2017, 10, 1), QTime(0, 0));
+    QVERIFY(WaitForMap(month, 2592001));
+    for (int channel = 0; channel < kChannels; ++channel) {
+        for (quint64 t = month; t <= month + 2592001; t += 86400)
+            QCOMPARE(m_manager->getDevice1DayRecInfo(channel, t), CatalogueKind(channel, CRecorderRecordInfo::kDay, t));
+    }
+    // Channel -1 answers the first channel with a recording.
+    bool flag = false;
+    QCOMPARE(m_manager->getDevice1DayRecInfo(-1, day), CatalogueKind(0, CRecorderRecordInfo::kDay, day));
+    QCOMPARE(m_manager->getDevice1MinRecInfo(0, month, &flag), 0);
+}
+
+// The rows name the channels, draw every catalogue run with its kind's picture where x(t)
+// puts it, and the play line at the play time; a click moves the play time and seeks on
+// release; the wheel zooms over the bars and scrolls over the names.
+void tst_PlaybackTimeline::rowsDrawEachRunAndMoveThePlayTime()
+{
+    QWidget window;
+    DeviceRecinfoView view(m_manager.get(), CKitTestEnvironment::Skin(), &window);
+    view.changeDeviceInfo(m_manager->getDeviceInfo());
+    window.resize(CamRecInfoGraphicsItem::kNameWidth + kBarsWidth + 20, kChannels * 22);
+    view.setGeometry(0, 0, window.width(), kChannels * 22);
+    view.recInfoScene()->recinfoRectUpdate(QRectF(0, 0, kBarsWidth, 30));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const quint64 s = Wall(kFirstDay, QTime(9, 30));
+    const quint64 e = Wall(kFirstDay, QTime(12, 30));
+    m_manager->setViewTime(s, e);
+    QVERIFY(WaitForMap(s, e - s));
+    m_manager->setCurrPlayTime(Wall(kFirstDay, QTime(11, 0)));
+    QCoreApplication::processEvents();
+    const QImage grab = view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QVERIFY(CKitTestEnvironment::SaveScreenshot(grab, "playback-recording-rows.png"));
+
+    const QList<ChannelNameRectItem*>& cells = view.recInfoScene()->nameCells();
+    QCOMPARE(cells.size(), kChannels);
+    for (int channel = 0; channel < kChannels; ++channel)
+        QCOMPARE(cells.at(channel)->m_strName, m_setup->cameras.at(channel)->GetDeviceName(true));
+
+    // Each kind's picture, as the bars draw it, told apart by its centre colour.
+    GUI_SKIN::CSkinEntry* skin = CKitTestEnvironment::Skin();
+    const QMap<int, QColor> kinds{{19, Centre(skin->get_pixmap_image(54)->pixmap->toImage())},
+                                  {20, Centre(skin->get_pixmap_image(53)->pixmap->toImage())},
+                                  {21, Centre(skin->get_pixmap_image(56)->pixmap->toImage())},
+                                  {1, Centre(skin->get_pixmap_image(55)->pixmap->toImage())}};
+    const QColor background(6, 15, 22);
+    auto classify = [&](const QColor& pixel) {
+        int best = 0;
+        int distance = Distance(pixel, background);
+        for (auto it = kinds.begin(); it != kinds.end(); ++it) {
+            if (Distance(pixel, it.value()) < distance) {
+                distance = Distance(pixel, it.value());
+                best = it.key();
+            }
+        }
+        return best;
+    };
+    auto pictureOf = [](int kind) { return kind == 19 || kind == 23 ? 19 : kind == 20 || kind == 21 ? kind : kind ? 1 : 0; };
+    const double secondsPerPixel = double(e - s) / kBarsWidth;
+    for (int channel = 0; channel < kChannels; ++channel) {
+        const int y = channel * 22 + 11;
+        for (int x = 0; x < kBarsWidth; ++x) {
+            const quint64 at = s + quint64((x + 0.5) * secondsPerPixel);
+            const quint64 before = s + quint64(std::max(0.0, (x - 1.0) * secondsPerPixel));
+            const quint64 after = s + quint64(std::min(double(kBarsWidth), x + 2.0) * secondsPerPixel);
+            const int kind = pictureOf(CatalogueKind(channel, CRecorderRecordInfo::kMinute, at));
+            // Within a pixel of a run's edge either side may show.
+            if (kind != pictureOf(CatalogueKind(channel, CRecorderRecordInfo::kMinute, before))
+                || kind != pictureOf(CatalogueKind(channel, CRecorderRecordInfo::kMinute, std::min(after, e - 1))))
+                continue;
+            const int screenX = CamRecInfoGraphicsItem::kNameWidth + x;
+            if (std::abs(screenX - int(view.recInfoScene()->timeToPos(m_manager->playTime()))) <= 1)
+                continue;
+            QVERIFY2(classify(grab.pixelColor(screenX, y)) == kind,
+                     qPrintable(QString("channel %1 x %2 (%3) expected %4").arg(channel).arg(x)
+                                    .arg(WallTime(at).toString(Qt::ISODate)).arg(kind)));
+        }
+    }
+    const LineGraphicItem* line = view.recInfoScene()->playLine();
+    QVERIFY(line->isVisible());
+    QCOMPARE(int(line->x()), int(CamRecInfoGraphicsItem::kNameWidth + (m_manager->playTime() - s) / secondsPerPixel));
+
+    // A click sets the play time at t(x); the recorder is asked to seek on the release only.
+    const int seeksBefore = SeekRequests().size();
+    const QPoint click(CamRecInfoGraphicsItem::kNameWidth + 400, 30);
+    const quint64 clicked = view.recInfoScene()->posToTime(click.x());
+    QCOMPARE(clicked, s + quint64(400 * secondsPerPixel));
+    QTest::mousePress(view.viewport(), Qt::LeftButton, Qt::NoModifier, click);
+    QCOMPARE(m_manager->playTime(), clicked);
+    QVERIFY(m_manager->m_bPlayHandleDragged);
+    QTest::qWait(300);
+    QCOMPARE(SeekRequests().size(), seeksBefore);
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, Qt::NoModifier, click);
+    QVERIFY(!m_manager->m_bPlayHandleDragged);
+    QTRY_VERIFY_WITH_TIMEOUT(SeekRequests().size() > seeksBefore, kWaitMs);
+    QCOMPARE(SeekWall(SeekRequests().last()), clicked);
+
+    // The wheel: over the bars a zoom request without scrolling, over the names a scroll.
+    view.setMinimumHeight(0);
+    view.resize(view.width(), 50);
+    QSignalSpy wheel(&view, &DeviceRecinfoView::signalMouseWheel);
+    auto turn = [&view](int x) {
+        QWheelEvent event(QPointF(x, 20), view.viewport()->mapToGlobal(QPoint(x, 20)), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view.viewport(), &event);
+    };
+    QCOMPARE(view.verticalScrollBar()->value(), 0);
+    turn(CamRecInfoGraphicsItem::kNameWidth + 100);
+    QCOMPARE(wheel.count(), 1);
+    QCOMPARE(wheel.first().first().toInt(), -120);
+    QCOMPARE(view.verticalScrollBar()->value(), 0);
+    turn(100);
+    QCOMPARE(wheel.count(), 1);
+    QVERIFY(view.verticalScrollBar()->value() > 0);
+}
+
+// Played from two seconds before the view's end, the view moves to end one second after the
+// play time; a pause freezes play time and view.
+void tst_PlaybackTimeline::playbackMovesTheViewAndPauseFreezesIt()
+{
+    const quint64 start = Wall(kFirstDay, QTime(15, 0));
+    m_manager->setViewTime(start, start + 3600);
+    m_manager->setCurrPlayTime(start + 3598);
+    QVERIFY(m_manager->ForwardPlay());
+    QTRY_VERIFY_WITH_TIMEOUT(m_manager->viewStartTime() > start, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_manager->viewEndTime(), m_manager->playTime() + 1, kWaitMs);
+    QCOMPARE(m_manager->viewEndTime() - m_manager->viewStartTime(), quint64(3600));
+    m_manager->pause();
+    QTest::qWait(1200);
+    const quint64 frozenPlay = m_manager->playTime();
+    const quint64 frozenEnd = m_manager->viewEndTime();
+    QTest::qWait(1500);
+    QCOMPARE(m_manager->playTime(), frozenPlay);
+    QCOMPARE(m_manager->viewEndTime(), frozenEnd);
+    QCOMPARE(m_manager->GetPlaySpeed(), 0);
+}
+
+void tst_PlaybackTimeline::commandsStepTheSpeed_data()
+{
+    QTest::addColumn<bool>("forward");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<bool>("paused");
+    QTest::addColumn<bool>("faster");
+    QTest::addColumn<int>("speedBefore");
+    QTest::addColumn<int>("speedAfter");
+
+    QTest::newRow("forward 5, faster: nothing") << true << 5 << false << true << 5 << 5;
+    QTest::newRow("forward 3, faster") << true << 3 << false << true << 3 << 4;
+    QTest::newRow("paused at 3, faster: slower") << true << 3 << true << true << 0 << 2;
+    QTest::newRow("backward 1, faster: forward 1") << false << 1 << false << true << -1 << 1;
+    QTest::newRow("backward 3, faster: slower") << false << 3 << false << true << -3 << -2;
+    QTest::newRow("forward 1, rewind: backward 1") << true << 1 << false << false << 1 << -1;
+    QTest::newRow("backward 5, rewind: nothing") << false << 5 << false << false << -5 << -5;
+}
+
+// Speed steps as the playback manager turns them into requests to the recorder.
+void tst_PlaybackTimeline::commandsStepTheSpeed()
+{
+    QFETCH(bool, forward);
+    QFETCH(int, level);
+    QFETCH(bool, paused);
+    QFETCH(bool, faster);
+    QFETCH(int, speedBefore);
+    QFETCH(int, speedAfter);
+    CPBManage* playback = m_manager->getPBManagePtr();
+    if (forward)
+        playback->Forward(1);
+    else
+        playback->Backward(1);
+    playback->Speed(level);
+    if (paused)
+        playback->Pause(true);
+    QCOMPARE(m_manager->GetPlaySpeed(), speedBefore);
+    if (faster)
+        m_manager->FastForward();
+    else
+        m_manager->FastRewind();
+    if (paused)
+        QCOMPARE(playback->GetSpeed(), speedAfter);
+    else
+        QCOMPARE(m_manager->GetPlaySpeed(), speedAfter);
+
+    m_manager->setCurrPlayTime(m_manager->recEndSeconds() + 5000);
+    QCOMPARE(m_manager->playTime(), m_manager->recEndSeconds());
+}
+
+// Bookmarks are rows of the configuration database: written on insert (a second one at the
+// same second refused before any write), read again after another session, deleted with
+// their row; on a read-only database nothing changes.
+void tst_PlaybackTimeline::bookmarksLiveInTheDatabase()
+{
+    Database::QConfigDatabase& database = m_database->Database();
+    const quint64 at = Wall(kFirstDay, QTime(10, 15));
+    auto* item = new stBookMarkItem;
+    item->m_strName = QStringLiteral("Van at the gate");
+    QVERIFY(m_manager->insertBookMark(at, item));
+    QList<tagBookmarkStruct> rows;
+    QVERIFY(database.selectTblBookmarks(rows, kRecorderIndex));
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.first().bookmark_name, QStringLiteral("Van at the gate"));
+    QCOMPARE(rows.first().datetime, at);
+    QCOMPARE(rows.first().device_channel, -1);
+    QCOMPARE(item->m_nBookmarkIndex, rows.first().bookmark_index);
+
+    stBookMarkItem second;
+    second.m_strName = QStringLiteral("again");
+    QVERIFY(!m_manager->insertBookMark(at, &second));
+    rows.clear();
+    QVERIFY(database.selectTblBookmarks(rows));
+    QCOMPARE(rows.size(), 1);
+
+    // Another session and back (a new one, as the playback tab makes): the bookmarks come from
+    // the database.
+    Connect(PlaybackSession());
+    m_session = PlaybackSession();
+    Connect(m_session);
+    QVERIFY(m_manager->findBookMark(at));
+    const stBookMarkItem* loaded = m_manager->bookMarks().at(at);
+    QCOMPARE(loaded->m_strName, QStringLiteral("Van at the gate"));
+    const int index = loaded->m_nBookmarkIndex;
+
+    // A database that refuses the writes: insert and delete fail and change nothing.
+    {
+        SqlFile file(m_database->Path());
+        QVERIFY(file.RefuseInserts("tbl_bookmarks", "bookmark_name", "refused"));
+        QVERIFY(file.RefuseDeletes("tbl_bookmarks", "bookmark_name", "Van at the gate"));
+    }
+    QWidget owner;
+    m_setup->config->SetSvContainer(CKitTestEnvironment::Container());
+    m_manager->setOwnerPanel(&owner);
+    {
+        QSignalSpy failures(m_manager.get(), &JOVPlayBackCtrlManager::bookmarkStoreFailed);
+        stBookMarkItem third;
+        third.m_strName = QStringLiteral("refused");
+        QVERIFY(!m_manager->insertBookMark(at + 60, &third));
+        QVERIFY(!m_manager->findBookMark(at + 60));
+        QVERIFY(!m_manager->deleteBookMark(at, index));
+        QVERIFY(m_manager->findBookMark(at));
+        QCOMPARE(failures.count(), 2);
+        // The operator is told, once per failure.
+        int boxes = 0;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<QColorMessageBox*>(widget); box && box->isVisible()) {
+                ++boxes;
+                box->close();
+            }
+        }
+        QCOMPARE(boxes, 2);
+        rows.clear();
+        QVERIFY(database.selectTblBookmarks(rows));
+        QCOMPARE(rows.size(), 1);
+    }
+    {
+        SqlFile file(m_database->Path());
+        QVERIFY(file.Exec("DROP TRIGGER refuse_INSERT_tbl_bookmarks; DROP TRIGGER refuse_DELETE_tbl_bookmarks"));
+    }
+
+    QVERIFY(m_manager->deleteBookMark(at, index));
+    QVERIFY(!m_manager->findBookMark(at));
+    rows.clear();
+    QVERIFY(database.selectTblBookmarks(rows));
+    QVERIFY(rows.isEmpty());
+}
+
+// With an interval of 300 s, a request of [D + 1000, D + 5000] asks the recorder for 16
+// pictures from D + 900; a repeat asks nothing; a channel change clears first. The picture
+// arrives at 125 x 78 and an item shows what FFmpeg makes of the recorder's key frame.
+void tst_PlaybackTimeline::thumbnailsAreRequestedAndDecoded()
+{
+    connect(m_manager.get(), &JOVPlayBackCtrlManager::getThumbnailTimeoffset, this, [] { return quint64(300); });
+    QSignalSpy pictures(m_manager.get(), &JOVPlayBackCtrlManager::receviceThumbnailData);
+    QSignalSpy cleared(m_manager.get(), &JOVPlayBackCtrlManager::clearThumbnail);
+    ThumbnailItem item(m_manager.get());
+    QByteArray shown;
+    connect(m_manager.get(), &JOVPlayBackCtrlManager::receviceThumbnailData, this,
+            [&item, &shown](quint64 time, uchar* data, int length) {
+                item.setPixmapData(data, length);
+                item.setPictureTime(time);
+                shown = QByteArray(reinterpret_cast<const char*>(data), length);
+            });
+    const quint64 day = Wall(kFirstDay, QTime(0, 0));
+    m_manager->requestThumbnail(day + 1000, day + 5000, -1);
+    QTRY_COMPARE_WITH_TIMEOUT(SearchPackets(kThumbnailCode).size(), 1, kWaitMs);
+    const QByteArray request = SearchPackets(kThumbnailCode).first();
+    QCOMPARE(RequestWall(request, true), day + 900);
+    QCOMPARE(CRecorderWire::Get32(request, 44), 300u);
+    QCOMPARE(CRecorderWire::Get32(request, 48), 16u);
+    QCOMPARE(CRecorderWire::Get32(request, 52), 0u);
+    QCOMPARE(cleared.count(), 0);
+
+    QTRY_VERIFY_WITH_TIMEOUT(pictures.count() > 0, kWaitMs);
+    QCOMPARE(pictures.first().at(2).toInt(), ThumbnailItem::kBytes);
+    CRecorderPlayback playback(m_simulator->Scenario());
+    CRecorderPlayback::Frame key;
+    QVERIFY(playback.KeyFrameAt(0, m_simulator->Scenario().Clock().Instant(WallTime(day + 900), false), false, key));
+    const QByteArray reference = ReferenceThumbnail(key.clip->Units().at(key.unit).bytes, false, m_clipDir.path());
+    QCOMPARE(reference.size(), ThumbnailItem::kBytes);
+    const QImage expected(reinterpret_cast<const uchar*>(reference.constData()), 125, 78, QImage::Format_RGB32);
+    const QImage drawn = item.pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(drawn.size(), QSize(125, 78));
+    int worst = 0;
+    for (int y = 0; y < 78; ++y) {
+        for (int x = 0; x < 125; ++x)
+            worst = std::max(worst, Distance(drawn.pixelColor(x, y), expected.pixelColor(x, y)));
+    }
+    QVERIFY2(worst <= 24, qPrintable(QString::number(worst)));
+
+    m_manager->requestThumbnail(day + 1000, day + 5000, -1);
+    QTest::qWait(300);
+    QCOMPARE(SearchPackets(kThumbnailCode).size(), 1);
+    m_manager->setThumbnailChannel(2);
+    m_manager->requestThumbnail(day + 1000, day + 5000, -1);
+    QCOMPARE(cleared.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(SearchPackets(kThumbnailCode).size(), 2, kWaitMs);
+    QCOMPARE(CRecorderWire::Get32(SearchPackets(kThumbnailCode).last(), 52), 2u);
+}
+
+// Maps and thumbnails asked at full rate while the rows repaint, the device changes between
+// two sessions and the manager goes with answers in flight.
+void tst_PlaybackTimeline::stressWithDeviceChangesAndTeardown()
+{
+    connect(m_manager.get(), &JOVPlayBackCtrlManager::getThumbnailTimeoffset, this, [] { return quint64(60); });
+    auto window = std::make_unique<QWidget>();
+    auto* view = new DeviceRecinfoView(m_manager.get(), CKitTestEnvironment::Skin(), window.get());
+    view->changeDeviceInfo(m_manager->getDeviceInfo());
+    view->recInfoScene()->recinfoRectUpdate(QRectF(0, 0, 600, 30));
+    window->resize(800, 100);
+    window->show();
+    const quint64 day = Wall(kFirstDay, QTime(0, 0));
+    QElapsedTimer timer;
+    timer.start();
+    for (int round = 0; timer.elapsed() < 6000; ++round) {
+        const quint64 t = day + quint64(round % 40) * 1800;
+        m_manager->setViewTime(t, t + 7200);
+        m_manager->requestDeviceRecInfo(t, 7200);
+        m_manager->requestDeviceRecInfo(t, 100000);
+        m_manager->requestThumbnail(t + 1, t + 3000, -1);
+        if (round % 25 == 0)
+            m_manager->changeDevice(round % 50 ? PlaybackSession() : m_session, PlaybackSet());
+        view->viewport()->repaint();
+        QCoreApplication::processEvents();
+    }
+    QVERIFY(m_manager->getYVOManagePtr());
+    // The rows go with their owner before the manager does.
+    window.reset();
+    m_session.reset();
+    m_manager->uninitialize();
+    m_manager.reset();
+    QCoreApplication::processEvents();
+}
+
+QTEST_MAIN(tst_PlaybackTimeline)
+#include "tst_PlaybackTimeline.moc"

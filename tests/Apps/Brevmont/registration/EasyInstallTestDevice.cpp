@@ -8,6 +8,7 @@ namespace {
 
 const QByteArray kDescriptionPath = "/config.txt";
 const QByteArray kLoginPath = "/system/network.php";
+const QByteArray kRecorderLoginPath = "/setup.cgi?setup_code=1040100";
 
 } // namespace
 
@@ -34,15 +35,21 @@ QByteArray EasyInstallTestDevice::SearchReply(const QByteArray& mac) const
     return ArdovaTestDevice::reply(mac, "1.0",
                                    {{QStringLiteral("ip"), "127.0.0.1"},
                                     {QStringLiteral("httpPort"), QByteArray::number(m_port)},
-                                    {QStringLiteral("model"), "EI-CAM"},
+                                    {QStringLiteral("model"), m_nChannels ? "EI-NVR" : "EI-CAM"},
                                     {QStringLiteral("name"), "Cam " + m_mac}});
+}
+
+void EasyInstallTestDevice::SetLogin(const QByteArray& user, const QByteArray& password)
+{
+    m_user = user;
+    m_password = password;
 }
 
 int EasyInstallTestDevice::LoginRequests() const
 {
     int count = 0;
     for (const LoopbackHttpServer::Request& request : m_server->Requests())
-        count += request.Line().split(' ').value(1) == kLoginPath ? 1 : 0;
+        count += request.Line().split(' ').value(1) == (m_nChannels ? kRecorderLoginPath : kLoginPath) ? 1 : 0;
     return count;
 }
 
@@ -60,10 +67,11 @@ LoopbackHttpServer::Answer EasyInstallTestDevice::Respond(const LoopbackHttpServ
     const QByteArray path = request.Line().split(' ').value(1);
     if (path == kDescriptionPath) {
         const QByteArray mac = m_kind == Kind::OtherMac ? QByteArray("02:00:00:00:00:99") : m_mac;
-        answer = LoopbackHttpServer::Reply(200, "model=EI-CAM\nmodel_type=IPCAM\nmac=" + mac
-                                                    + "\ntotal_ch=1\nhttp_port=" + QByteArray::number(m_port)
+        const QByteArray kind = m_nChannels ? "model=EI-NVR\nmodel_type=PNVR\ntotal_ch=" + QByteArray::number(m_nChannels)
+                                            : QByteArray("model=EI-CAM\nmodel_type=IPCAM\ntotal_ch=1");
+        answer = LoopbackHttpServer::Reply(200, kind + "\nmac=" + mac + "\nhttp_port=" + QByteArray::number(m_port)
                                                     + "\n");
-    } else if (path == kLoginPath) {
+    } else if (path == (m_nChannels ? kRecorderLoginPath : kLoginPath)) {
         answer = LoginAnswer(request);
     } else {
         answer = LoopbackHttpServer::Reply(404, "no such page");
@@ -77,7 +85,7 @@ LoopbackHttpServer::Answer EasyInstallTestDevice::LoginAnswer(const LoopbackHttp
 {
     if (m_kind == Kind::NotFound)
         return LoopbackHttpServer::Reply(404, "no such page");
-    const bool right = request.Header("Authorization") == "Basic " + (kUser + ':' + kPassword).toBase64();
+    const bool right = request.Header("Authorization") == "Basic " + (m_user + ':' + m_password).toBase64();
     if (m_kind == Kind::Refuse || !right) {
         LoopbackHttpServer::Answer answer;
         answer.parts << "HTTP/1.1 401 Unauthorized\r\nWWW-Authenticate: Basic realm=\"device\"\r\n"

@@ -32,6 +32,10 @@ public:
     EasyInstallTestDevice(Kind kind, const QByteArray& mac, InFlight* inFlight);
     ~EasyInstallTestDevice();
 
+    // The login it accepts instead of kUser and kPassword.
+    void SetLogin(const QByteArray& user, const QByteArray& password);
+    // Describes itself as a recorder ("PNVR") of that many channels instead of a camera.
+    void SetRecorder(int channels) { m_nChannels = channels; }
     // The port it listens on; 0 when it could not start.
     quint16 Start();
     // The device's answer to a search, with its MAC text as given.
@@ -46,6 +50,9 @@ private:
     Kind m_kind;
     QByteArray m_mac;
     InFlight* m_pInFlight;
+    QByteArray m_user = kUser;
+    QByteArray m_password = kPassword;
+    int m_nChannels = 0;
     quint16 m_port = 0;
     std::unique_ptr<LoopbackHttpServer> m_server;
 };

@@ -10,6 +10,7 @@ namespace SELVANTAV2 {
 
 void MainPanel::slotAboutDlg()
 {
+    StopEasyInstall();
     QGlobalConfig* hub = QGlobalConfig::GetInstance();
     AboutDlg dialog(nullptr, Qt::WindowFlags(), m_pContainer, QString());
     dialog.m_strVersion = QStringLiteral(BREVMONT_VERSION);
@@ -22,6 +23,7 @@ void MainPanel::slotAboutDlg()
 
 void MainPanel::slotPreference()
 {
+    StopEasyInstall();
     auto* dialog = new UI::QPreferenceDialog(nullptr);
     dialog->setWindowFlags(dialog->windowFlags() | Qt::WindowStaysOnTopHint);
     dialog->setAttribute(Qt::WA_DeleteOnClose, false);

@@ -10,6 +10,7 @@
 #include "DefaultDeviceLogin.h"
 #include "EasyInstallTestDevice.h"
 #include "JvDeviceTreeView.h"
+#include "MainPanel.h"
 #include "QActiveLogDatabase.h"
 #include "ActiveLogKinds.h"
 #include "QEasyInstallEx.h"
@@ -122,6 +123,7 @@ private slots:
     void searchRegistersAndOffersTheRest();
     void buttonStopsTheSearch_data();
     void buttonStopsTheSearch();
+    void mainPanelDialogStopsTheSearchFirst();
 
 private:
     UI::JvDeviceTreeView* Devices() const { return m_rig.SidePanel()->getDeviceTreePtr(); }
@@ -377,6 +379,23 @@ void tst_SmartDiscovery::buttonStopsTheSearch()
     if (UI::QEasyInstallLogin* dialog = OpenRetryDialog())
         QTest::mouseClick(ButtonWithText(dialog, QStringLiteral("Cancel")), Qt::LeftButton);
     QTest::qWait(300);
+    QTRY_COMPARE(UserLogKinds(), (QList<int>{USERLOG_SMART_DISCOVERY_START, USERLOG_SMART_DISCOVERY_STOP}));
+}
+
+void tst_SmartDiscovery::mainPanelDialogStopsTheSearchFirst()
+{
+    AddDevice(Kind::Refuse);
+    StartSearch();
+    QTRY_COMPARE(TopRows().size(), 2);
+    bool searchingWhileOpen = true;
+    QTimer::singleShot(300, [&searchingWhileOpen, this] {
+        searchingWhileOpen = Devices()->IsDoingEasyInstall();
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    m_rig.Window()->GetMainPanel(0)->slotAboutDlg();
+    QVERIFY(!searchingWhileOpen);
+    QCOMPARE(TopRows(), QStringList());
     QTRY_COMPARE(UserLogKinds(), (QList<int>{USERLOG_SMART_DISCOVERY_START, USERLOG_SMART_DISCOVERY_STOP}));
 }
 

@@ -124,6 +124,7 @@ void EasyInstallTest::everyDeviceAnnouncedOnceAndProbed()
     const QList<Kind> kinds{Kind::Accept, Kind::Refuse, Kind::NotFound, Kind::Silent, Kind::OtherMac, Kind::Accept,
                             Kind::Refuse, Kind::NotFound, Kind::Accept, Kind::OtherMac, Kind::Refuse, Kind::Accept};
     AddDevices(kinds);
+    m_devices.back()->SetRecorder(4);
     StartEngine(kOwnOnly);
     AnswerSearch();
     // The first device again, then with its MAC in lower case.
@@ -146,8 +147,19 @@ void EasyInstallTest::everyDeviceAnnouncedOnceAndProbed()
     QMap<QString, int> outcome;
     for (const auto& entry : m_recorder->of(Report::LoggedIn)) {
         outcome.insert(entry.key.toUpper(), 0);
-        QCOMPARE(entry.device->GetDeviceType(), JV_DEVICE_TYPE_ARDOVA_CAMERA);
         QCOMPARE(entry.device->GetLoginID(), QString::fromLatin1(EasyInstallTestDevice::kUser));
+        if (entry.key != QString::fromLatin1(Mac(kinds.size()))) {
+            QCOMPARE(entry.device->GetDeviceType(), JV_DEVICE_TYPE_ARDOVA_CAMERA);
+            continue;
+        }
+        // The recorder: one child per channel, typed as channels of its kind.
+        QCOMPARE(entry.device->GetDeviceType(), JV_DEVICE_TYPE_NVR);
+        QStringList channels;
+        for (const TySpDeviceInfo& child : entry.device->GetChildDevices()) {
+            QCOMPARE(child->GetDeviceType(), JV_DEVICE_TYPE_CHILD_CAMERA);
+            channels << QStringLiteral("%1 %2").arg(child->GetDeviceChannel()).arg(child->GetDeviceName());
+        }
+        QCOMPARE(channels, QStringList({"0 Cam 01", "1 Cam 02", "2 Cam 03", "3 Cam 04"}));
     }
     for (const auto& entry : m_recorder->of(Report::Failed))
         outcome.insert(entry.key.toUpper(), entry.code);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Scoutra/ScoutraExport.h"
+
 #include <QHostAddress>
 #include <QList>
 #include <QNetworkAddressEntry>
@@ -10,8 +12,9 @@
 namespace ScoutraLib {
 
 // Where the searches send and listen, and the address whose search steps are written to the
-// debug output. The protocol's own values unless changed; one set for the whole process.
-class CDiscoverySettings {
+// debug output. The protocol's own values unless changed; one set for the whole process,
+// exported so that a program may point its searches elsewhere.
+class SCOUTRA_EXPORT CDiscoverySettings {
 public:
     struct Values {
         quint16 devicePort = 20000;                       // broadcast requests go to this port

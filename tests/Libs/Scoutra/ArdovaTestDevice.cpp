@@ -1,5 +1,7 @@
 #include "ArdovaTestDevice.h"
 
+#include "CDiscoverySettings.h"
+
 #include <QMutexLocker>
 #include <QNetworkDatagram>
 #include <QtEndian>
@@ -103,4 +105,18 @@ quint16 ArdovaTestDevice::freePort()
     QUdpSocket probe;
     probe.bind(QHostAddress(QHostAddress::AnyIPv4), 0);
     return probe.localPort();
+}
+
+void ArdovaTestDevice::pointSearchesHere(quint16 replyPort) const
+{
+    ScoutraLib::CDiscoverySettings::Values values;
+    values.devicePort = port();
+    values.replyPort = replyPort;
+    values.searchTarget = kDirect;
+    QNetworkAddressEntry loopback;
+    loopback.setIp(kDirect);
+    loopback.setPrefixLength(8);
+    loopback.setBroadcast(kSubnetBroadcast);
+    values.interfaces = QList<QNetworkAddressEntry>{loopback};
+    ScoutraLib::CDiscoverySettings::Set(values);
 }

@@ -28,6 +28,9 @@ public:
     quint16 port() const { return m_direct.localPort(); }
     QList<Received> received() const;
     void clearReceived();
+    // Points the library's broadcast searches at this device, on loopback only, with their
+    // replies expected on replyPort.
+    void pointSearchesHere(quint16 replyPort) const;
     // Sends a datagram to 127.0.0.1:port, as a device answers.
     void send(const QByteArray& datagram, quint16 port);
 

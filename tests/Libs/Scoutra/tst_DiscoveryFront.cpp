@@ -63,16 +63,7 @@ void TestDiscoveryFront::init()
 {
     m_broadcastDevice.clearReceived();
     m_replyPort = ArdovaTestDevice::freePort();
-    ScoutraLib::CDiscoverySettings::Values values;
-    values.devicePort = m_broadcastDevice.port();
-    values.replyPort = m_replyPort;
-    values.searchTarget = ArdovaTestDevice::kDirect;
-    QNetworkAddressEntry loopback;
-    loopback.setIp(ArdovaTestDevice::kDirect);
-    loopback.setPrefixLength(8);
-    loopback.setBroadcast(ArdovaTestDevice::kSubnetBroadcast);
-    values.interfaces = QList<QNetworkAddressEntry>{loopback};
-    ScoutraLib::CDiscoverySettings::Set(values);
+    m_broadcastDevice.pointSearchesHere(m_replyPort);
     m_network = std::make_unique<OnvifTestNetwork>();
     QVERIFY(m_network->start());
     m_recorder.clear();

@@ -172,6 +172,8 @@ void TestScoutraLibrary::exportsOnlyTheInterfaceClasses()
         allowed << name + QStringLiteral("::") << QStringLiteral("typeinfo for ") + name + QLatin1Char('\n')
                 << QStringLiteral("typeinfo name for ") + name + QLatin1Char('\n')
                 << QStringLiteral("vtable for ") + name + QLatin1Char('\n');
+    // The search settings, so that a program may point its searches elsewhere.
+    allowed << QStringLiteral("ScoutraLib::CDiscoverySettings::");
     int seen = 0;
     for (const QString& line : QString::fromUtf8(nm.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         const QString symbol = line.section(QLatin1Char(' '), 2) + QLatin1Char('\n');

@@ -242,7 +242,7 @@ QColorComboBox* QBaseDialog::MakeColourCombo()
 }
 
 void QBaseDialog::BuildLoginFields(QGridLayout* grid, QWidget* parent, int fieldWidth, const QString& idText,
-                                   const QString& passwordText)
+                                   const QString& passwordText, int firstRow)
 {
     m_pIdEdit = MakeTextField(parent);
     m_pIdEdit->setMinimumWidth(fieldWidth);
@@ -250,13 +250,13 @@ void QBaseDialog::BuildLoginFields(QGridLayout* grid, QWidget* parent, int field
     m_pPasswordEdit->setEchoMode(QLineEdit::Password);
     m_pPasswordEdit->setMinimumWidth(fieldWidth);
     m_pErrorLabel = MakeErrorLabel(parent);
-    grid->addWidget(MakeFieldLabel(idText, parent), 0, 0);
-    grid->addWidget(m_pIdEdit, 0, 1);
-    grid->addItem(new QSpacerItem(1, 6, QSizePolicy::Fixed, QSizePolicy::Fixed), 1, 0);
-    grid->addWidget(MakeFieldLabel(passwordText, parent), 2, 0);
-    grid->addWidget(m_pPasswordEdit, 2, 1);
-    grid->addItem(new QSpacerItem(1, 4, QSizePolicy::Fixed, QSizePolicy::Fixed), 3, 0);
-    grid->addWidget(m_pErrorLabel, 4, 1);
+    grid->addWidget(MakeFieldLabel(idText, parent), firstRow, 0);
+    grid->addWidget(m_pIdEdit, firstRow, 1);
+    grid->addItem(new QSpacerItem(1, 6, QSizePolicy::Fixed, QSizePolicy::Fixed), firstRow + 1, 0);
+    grid->addWidget(MakeFieldLabel(passwordText, parent), firstRow + 2, 0);
+    grid->addWidget(m_pPasswordEdit, firstRow + 2, 1);
+    grid->addItem(new QSpacerItem(1, 4, QSizePolicy::Fixed, QSizePolicy::Fixed), firstRow + 3, 0);
+    grid->addWidget(m_pErrorLabel, firstRow + 4, 1);
 }
 
 void QBaseDialog::TryLogin(const QString& refusal)

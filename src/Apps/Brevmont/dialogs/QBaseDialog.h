@@ -72,10 +72,10 @@ protected:
     // A combo box of the dialog dressed from the skin's combo description: its colours
     // when it carries them, its size and the list font.
     QColorComboBox* MakeColourCombo();
-    // Rows 0 to 4 of the login-style grids: ID, gap, password, gap, error line; the
-    // labels' texts come translated in the derived dialog's own context.
+    // Five rows of the login-style grids from firstRow on: ID, gap, password, gap, error
+    // line; the labels' texts come translated in the derived dialog's own context.
     void BuildLoginFields(QGridLayout* grid, QWidget* parent, int fieldWidth, const QString& idText,
-                          const QString& passwordText);
+                          const QString& passwordText, int firstRow = 0);
     // Return in a field clicks OK; the buttons reach the three slots of the dialog.
     void WireStandardButtons();
     // The three make operations in order, then the standard wiring; for the derived

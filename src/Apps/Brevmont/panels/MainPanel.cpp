@@ -57,7 +57,17 @@ MainPanel::MainPanel(quint16 id, QWidget* parent, SvContainer* container, bool p
         Initialize(nullptr);
 }
 
-MainPanel::~MainPanel() = default;
+MainPanel::~MainPanel()
+{
+    StopEasyInstall();
+}
+
+void MainPanel::StopEasyInstall()
+{
+    UI::JvDeviceTreeView* tree = m_pSidePanel ? m_pSidePanel->getDeviceTreePtr() : nullptr;
+    if (tree && tree->IsDoingEasyInstall())
+        tree->stopEasyInstall();
+}
 
 bool MainPanel::Initialize(DispPanel* panel)
 {
@@ -319,6 +329,7 @@ void MainPanel::moveWindow(QPoint delta)
 
 void MainPanel::closeWindow()
 {
+    StopEasyInstall();
     emit signalTerminatePannel(m_nId);
 }
 

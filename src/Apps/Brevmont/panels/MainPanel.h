@@ -126,6 +126,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A running Smart Discovery ends before the panel's dialogs open and before it closes.
+    void StopEasyInstall();
     bool Build(DispPanel* panel, unsigned int titleFlags);
     void BuildTitleBar(unsigned int flags);
     bool BuildTabWidget(DispPanel* panel);

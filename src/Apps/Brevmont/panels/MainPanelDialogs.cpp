@@ -11,6 +11,7 @@ namespace SELVANTAV2 {
 
 void MainPanel::slotAboutDlg()
 {
+    StopEasyInstall();
     QGlobalConfig* hub = QGlobalConfig::GetInstance();
     AboutDlg dialog(nullptr, Qt::WindowFlags(), m_pContainer, QString());
     dialog.m_strVersion = QStringLiteral(BREVMONT_VERSION);
@@ -25,6 +26,7 @@ void MainPanel::slotPreference()
 {
     if (!UserAuthority::MaySetUp())
         return;
+    StopEasyInstall();
     auto* dialog = new UI::QPreferenceDialog(nullptr);
     dialog->setWindowFlags(dialog->windowFlags() | Qt::WindowStaysOnTopHint);
     dialog->setAttribute(Qt::WA_DeleteOnClose, false);

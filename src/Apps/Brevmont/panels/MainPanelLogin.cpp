@@ -92,6 +92,7 @@ void LockDisplays(TabWidget* tabs, bool lock)
 
 void MainPanel::slotProgramLogin()
 {
+    StopEasyInstall();
     QGlobalConfig* config = QGlobalConfig::GetInstance();
     if (config->IsLogined()) {
         const QString id = config->Get_LoginUser();
@@ -170,6 +171,7 @@ void MainPanel::slotProcessTryLogin(const QString& id, const QString& password)
 
 void MainPanel::slotNewScreenLock()
 {
+    StopEasyInstall();
     if (m_pLockDialog) {
         m_pLockDialog->raise();
         return;

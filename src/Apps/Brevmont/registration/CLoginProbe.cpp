@@ -43,6 +43,10 @@ int CLoginProbe::checkLogin(const TySpDeviceInfo& record) const
         return checkOnvifLogin(record);
     if (record->GetAddress().isEmpty())
         return REGISTRATION_NO_ANSWER;
+    if (m_options.unknownModelFails && !HasLoginPage(record->GetModelType())) {
+        qDebug() << "invalid model type" << record->GetAddress() << record->GetModelName();
+        return REGISTRATION_NO_ANSWER;
+    }
     const QString page = LoginPage(*record, m_options.substituteEmptyModel);
     QString address = record->GetAddress();
     if (m_options.nameService && IsNVRDevice(record->GetDeviceType()) && record->GetEnableKelpo()) {
@@ -51,6 +55,12 @@ int CLoginProbe::checkLogin(const TySpDeviceInfo& record) const
             return looked;
     }
     return HttpProbe(*record, address, page);
+}
+
+bool CLoginProbe::HasLoginPage(const QString& modelType)
+{
+    const CModelTypeTable::Entry* entry = CModelTypeTable::Find(modelType);
+    return entry && entry->loginPage;
 }
 
 QString CLoginProbe::LoginPage(const DEVICE_INFO& record, bool substituteEmptyModel)

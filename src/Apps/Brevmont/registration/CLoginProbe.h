@@ -23,6 +23,7 @@ public:
         bool substituteEmptyModel = false;  // an empty model type follows the device type unlogged
         bool nameService = false;           // a recorder with the name service on is looked up first
         bool notFoundAsNoAnswer = false;    // HTTP 404 answers 102
+        bool unknownModelFails = false;     // a model type without a login page answers 102 unprobed
     };
 
     // discovery serves the ONVIF probe; without it ONVIF cameras answer 102.
@@ -36,6 +37,7 @@ public:
     static QString LoginPage(const DEVICE_INFO& record, bool substituteEmptyModel);
 
 private:
+    static bool HasLoginPage(const QString& modelType);
     int HttpProbe(const DEVICE_INFO& record, const QString& address, const QString& page) const;
     int StatusResult(int status) const;
 

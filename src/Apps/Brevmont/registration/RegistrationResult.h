@@ -5,6 +5,7 @@ enum RegistrationResult : int {
     REGISTRATION_OK = 0,
     REGISTRATION_NO_ANSWER = 102,       // no record, no address, or no reply
     REGISTRATION_LOGIN_REFUSED = 103,
+    REGISTRATION_OTHER_DEVICE = 104,   // the device answered with another MAC address
     REGISTRATION_NOT_SUPPORTED = 107,
     REGISTRATION_NAME_SERVICE = 108,    // the name-service lookup failed
     REGISTRATION_OTHER = 109,

@@ -4,6 +4,7 @@
 #include "CYVOManage.h"
 #include "CYVOManager.h"
 #include "DeviceWebPage.h"
+#include "JvDeviceTreeEasyInstall.h"
 #include "JvDeviceTreeItemModel.h"
 #include "MainPanel.h"
 #include "QColorMessageBox.h"
@@ -51,6 +52,22 @@ JvDeviceTreeView::JvDeviceTreeView(QWidget* parent, SvContainer* container)
     init();
     initAction();
     initModelData(SvContainer::DeviceTreeModel, [] { return new JvDeviceTreeItemModel; }, QStringLiteral("Devices"));
+    m_pEasyInstall = new JvDeviceTreeEasyInstall(this);
+}
+
+void JvDeviceTreeView::slotHeaderButtonClicked(const QString& text)
+{
+    m_pEasyInstall->slotHeaderButtonClicked(text);
+}
+
+void JvDeviceTreeView::stopEasyInstall()
+{
+    m_pEasyInstall->stopEasyInstall();
+}
+
+bool JvDeviceTreeView::IsDoingEasyInstall() const
+{
+    return m_pEasyInstall->IsDoingEasyInstall();
 }
 
 void JvDeviceTreeView::initAction()

@@ -12,6 +12,8 @@ class QMimeData;
 
 namespace UI {
 
+class JvDeviceTreeEasyInstall;
+
 // The tree of the Devices section: the devices the logged-in user may use in their
 // stored order, each recorder's channels below it. Double-click and the menu send a
 // device to the current display panel; the menu also opens the device's web page and
@@ -31,6 +33,9 @@ public:
     // The dragged devices that the configuration still has, in drag order; only of a drag
     // that this tree started.
     QList<TySpDeviceInfo> getMimeDataToDeviceInfo(const QDropEvent* event) const;
+    // Smart Discovery: the main panel stops a running search before its dialogs.
+    void stopEasyInstall();
+    bool IsDoingEasyInstall() const;
 
 signals:
     // A quick view of the device is asked for: live, or played back from start.
@@ -41,6 +46,8 @@ public slots:
     void slotActDeviceRename();
     void slotActQuickView();
     void slotReorderItems() override;
+    // "Smart Discovery" starts a search, or stops the running one.
+    void slotHeaderButtonClicked(const QString& text) override;
 
 protected:
     bool FillMenu(QJvMenu* menu, QStandardItem* item) override;
@@ -60,6 +67,7 @@ private:
     QAction* m_pWebPageAction = nullptr;
     QAction* m_pRenameAction = nullptr;
     QAction* m_pQuickViewAction = nullptr;
+    JvDeviceTreeEasyInstall* m_pEasyInstall = nullptr;
 };
 
 } // namespace UI

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// Two MAC texts name the same device when their hexadecimal digits agree, whatever the
+// letter case and the separators (":" or "-"). Empty texts never match.
+bool SameMacAddress(const QString& a, const QString& b);

@@ -1,0 +1,403 @@
+// Smart Discovery in the running program over a real SQLite configuration: a level-0
+// operator clicks the header button, gives one login, and the devices of the loopback
+// network that accept it are registered while the others are offered for another login.
+#include "ArdovaTestDevice.h"
+#include "Brevmont.h"
+#include "CConnectionWarningGuard.h"
+#include "CKitTestEnvironment.h"
+#include "CProgramRig.h"
+#include "CSidePanelRig.h"
+#include "DefaultDeviceLogin.h"
+#include "EasyInstallTestDevice.h"
+#include "JvDeviceTreeView.h"
+#include "MainPanel.h"
+#include "QActiveLogDatabase.h"
+#include "ActiveLogKinds.h"
+#include "QEasyInstallEx.h"
+#include "QEasyInstallLogin.h"
+#include "QGlobalConfig.h"
+#include "QJvSidePanel.h"
+#include "QJvToolBoxHeader.h"
+#include "QJvToolBoxItem.h"
+#include "QPirelButton.h"
+#include "eTreeDataType.h"
+
+#include <Basis/Common/CSkinEntry.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QtTest>
+
+#include <memory>
+#include <vector>
+
+using Kind = EasyInstallTestDevice::Kind;
+
+namespace {
+
+constexpr int kRunWaitMs = 90000;
+constexpr unsigned long long kShortSearchMs = 2000;
+const QString kButton = QStringLiteral("Smart Discovery");
+const QByteArray kOtherUser = "second";
+const QByteArray kOtherPassword = "other-pw";
+
+QByteArray Mac(int n)
+{
+    return QByteArray("00:BB:00:00:00:") + QByteArray::number(n).rightJustified(2, '0');
+}
+
+UI::QEasyInstallLogin* OpenRetryDialog()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<UI::QEasyInstallLogin*>(widget);
+        if (dialog && dialog->isVisible())
+            return dialog;
+    }
+    return nullptr;
+}
+
+QString LabelText(const QWidget* dialog, const std::function<bool(const QString&)>& match)
+{
+    for (QLabel* label : dialog->findChildren<QLabel*>()) {
+        if (label->isVisible() && match(label->text()))
+            return label->text();
+    }
+    return QString();
+}
+
+QString FailureText(const QWidget* dialog)
+{
+    static const QStringList texts{QStringLiteral("Invalid Device Address"), QStringLiteral("Invalid User ID or Password"),
+                                   QStringLiteral("Device Connect Failed")};
+    return LabelText(dialog, [](const QString& text) { return texts.contains(text); });
+}
+
+QPirelButton* ButtonWithText(const QWidget* dialog, const QString& text)
+{
+    for (QPirelButton* button : dialog->findChildren<QPirelButton*>()) {
+        if (button->text() == text)
+            return button;
+    }
+    return nullptr;
+}
+
+// Prev (first) and Next, the dialog's 34 x 34 buttons.
+QPirelButton* StepButton(const QWidget* dialog, bool next)
+{
+    QPirelButton* found = nullptr;
+    for (QPirelButton* button : dialog->findChildren<QPirelButton*>()) {
+        if (button->size() == QSize(34, 34) && (!found || (button->x() > found->x()) == next))
+            found = button;
+    }
+    return found;
+}
+
+QPirelButton* NextButton(const QWidget* dialog)
+{
+    return StepButton(dialog, true);
+}
+
+QLineEdit* Field(const QWidget* dialog, bool password)
+{
+    for (QLineEdit* field : dialog->findChildren<QLineEdit*>()) {
+        if ((field->echoMode() == QLineEdit::Password) == password)
+            return field;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class tst_SmartDiscovery : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void levelOneHasNoButtonAndIsRefused();
+    void searchRegistersAndOffersTheRest();
+    void buttonStopsTheSearch_data();
+    void buttonStopsTheSearch();
+    void mainPanelDialogStopsTheSearchFirst();
+
+private:
+    UI::JvDeviceTreeView* Devices() const { return m_rig.SidePanel()->getDeviceTreePtr(); }
+    QPirelButton* Button() const { return Devices()->getToolBoxHeader()->getPirelBtnWidget(kButton); }
+    void AddDevice(Kind kind);
+    // Clicks the button, answers the login dialog with the devices' login and lets the
+    // search run for a short time, answered by every device.
+    void StartSearch();
+    QStringList TopRows() const;
+    // The start and stop entries written since the test began.
+    QList<int> UserLogKinds() const;
+
+    CProgramRig m_user;
+    CSidePanelRig m_rig;
+    ArdovaTestDevice m_searchPeer;
+    quint16 m_replyPort = 0;
+    EasyInstallTestDevice::InFlight m_inFlight;
+    std::vector<std::unique_ptr<EasyInstallTestDevice>> m_devices;
+    int m_nLogBefore = 0;
+};
+
+void tst_SmartDiscovery::initTestCase()
+{
+    m_user.ApplyToThisProcess();
+    CConnectionWarningGuard::Install();
+    QVERIFY(m_searchPeer.start());
+    QVERIFY(m_rig.Start());
+}
+
+void tst_SmartDiscovery::init()
+{
+    m_rig.Clear();
+    Devices()->slotChangeConfig(0);
+    m_replyPort = ArdovaTestDevice::freePort();
+    m_searchPeer.pointSearchesHere(m_replyPort);
+    m_searchPeer.clearReceived();
+    m_nLogBefore = 0;
+    m_nLogBefore = UserLogKinds().size();
+}
+
+void tst_SmartDiscovery::cleanup()
+{
+    Devices()->stopEasyInstall();
+    if (UI::QEasyInstallLogin* dialog = OpenRetryDialog())
+        dialog->reject();
+    m_devices.clear();
+    if (m_rig.Hub()->Get_LoginUser() != QLatin1String(CSidePanelRig::kBuiltInId))
+        QVERIFY(m_rig.LogIn());
+    KIT_VERIFY_NO_CONNECTION_WARNINGS();
+}
+
+void tst_SmartDiscovery::cleanupTestCase()
+{
+    m_rig.Stop();
+}
+
+void tst_SmartDiscovery::AddDevice(Kind kind)
+{
+    m_devices.push_back(
+        std::make_unique<EasyInstallTestDevice>(kind, Mac(int(m_devices.size()) + 1), &m_inFlight));
+    QVERIFY(m_devices.back()->Start() != 0);
+}
+
+QStringList tst_SmartDiscovery::TopRows() const
+{
+    QStringList rows;
+    QAbstractItemModel* model = Devices()->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        rows << model->index(row, 0).data().toString();
+    return rows;
+}
+
+QList<int> tst_SmartDiscovery::UserLogKinds() const
+{
+    QList<int> kinds;
+    for (int kind : m_user.ActivityKinds(Database::QActiveLogDatabase::User)) {
+        if (kind == USERLOG_SMART_DISCOVERY_START || kind == USERLOG_SMART_DISCOVERY_STOP)
+            kinds << kind;
+    }
+    return kinds.mid(m_nLogBefore);
+}
+
+void tst_SmartDiscovery::StartSearch()
+{
+    bool answered = false;
+    QTimer::singleShot(0, [&answered] {
+        auto* dialog = qobject_cast<UI::QEasyInstallLogin*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        Field(dialog, false)->setText(QString::fromLatin1(EasyInstallTestDevice::kUser));
+        Field(dialog, true)->setText(QString::fromLatin1(EasyInstallTestDevice::kPassword));
+        QTest::keyClick(Field(dialog, true), Qt::Key_Return);
+        answered = true;
+    });
+    QTest::mouseClick(Button(), Qt::LeftButton);
+    QVERIFY(answered);
+    QEasyInstallEx* engine = Devices()->findChild<QEasyInstallEx*>();
+    QVERIFY(engine);
+    engine->setSearchTime(kShortSearchMs);
+    QTRY_VERIFY(!m_searchPeer.received().isEmpty());
+    for (const auto& device : m_devices)
+        m_searchPeer.send(device->SearchReply(), m_replyPort);
+}
+
+void tst_SmartDiscovery::levelOneHasNoButtonAndIsRefused()
+{
+    QVERIFY(Button()->isVisible());
+    QVERIFY(m_rig.AddUser(QStringLiteral("level1"), 1));
+    QVERIFY(m_rig.LogIn(QStringLiteral("level1"), QStringLiteral("pw")));
+    QVERIFY(!Button()->isVisible());
+    bool dialogShown = false;
+    QTimer::singleShot(200, [&dialogShown] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            dialogShown = true;
+            modal->close();
+        }
+    });
+    Devices()->slotHeaderButtonClicked(kButton);
+    QTest::qWait(400);
+    QVERIFY(!dialogShown);
+    QVERIFY(!Devices()->IsDoingEasyInstall());
+    QVERIFY(UserLogKinds().isEmpty());
+}
+
+void tst_SmartDiscovery::searchRegistersAndOffersTheRest()
+{
+    AddDevice(Kind::Accept);     // 1: registered by the search
+    AddDevice(Kind::Accept);     // 2: a recorder of four channels
+    m_devices.back()->SetRecorder(4);
+    AddDevice(Kind::Accept);     // 3: refuses the search's login, takes another
+    m_devices.back()->SetLogin(kOtherUser, kOtherPassword);
+    AddDevice(Kind::NotFound);   // 4: 102
+    AddDevice(Kind::OtherMac);   // 5: 104
+
+    UI::QJvToolBoxItem* section = m_rig.SidePanel()->getDeviceToolBoxItem();
+    if (!section->getContentsVisible())
+        QTest::mouseClick(section->findChild<UI::QJvToolBoxHeader*>(), Qt::LeftButton);
+    QTRY_VERIFY(Devices()->isVisible());
+    // The login dialog: pre-filled, an empty password refused, Return acts as OK.
+    bool checked = false;
+    QTimer::singleShot(0, [&checked, this] {
+        auto* dialog = qobject_cast<UI::QEasyInstallLogin*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        QCOMPARE(Field(dialog, false)->text(), CDefaultDeviceLogin::GetLoginID());
+        QCOMPARE(Field(dialog, true)->text(), CDefaultDeviceLogin::GetPassword());
+        Field(dialog, true)->clear();
+        QTest::mouseClick(ButtonWithText(dialog, QStringLiteral("OK")), Qt::LeftButton);
+        QCOMPARE(LabelText(dialog, [](const QString& text) { return !text.isEmpty() && text.endsWith('.'); }),
+                 QStringLiteral("Please Insert your ID or Password."));
+        QVERIFY(CKitTestEnvironment::SaveScreenshot(dialog->grab().toImage(), QStringLiteral("smart_discovery_login.png")));
+        Field(dialog, false)->setText(QString::fromLatin1(EasyInstallTestDevice::kUser));
+        Field(dialog, true)->setText(QString::fromLatin1(EasyInstallTestDevice::kPassword));
+        QTest::keyClick(Field(dialog, true), Qt::Key_Return);
+        checked = true;
+    });
+    QTest::mouseClick(Button(), Qt::LeftButton);
+    QVERIFY(checked);
+    QVERIFY(Devices()->IsDoingEasyInstall());
+    QEasyInstallEx* engine = Devices()->findChild<QEasyInstallEx*>();
+    QVERIFY(engine);
+    engine->setSearchTime(kShortSearchMs);
+    QTRY_VERIFY(!m_searchPeer.received().isEmpty());
+    for (const auto& device : m_devices)
+        m_searchPeer.send(device->SearchReply(), m_replyPort);
+
+    // Found rows above the search row, which carries the animation.
+    QTRY_COMPARE(TopRows().size(), 6);
+    QCOMPARE(TopRows().last(), kButton);
+    const QModelIndex searchRow = Devices()->model()->index(5, 0);
+    QVERIFY(searchRow.data(UI::TREE_ANIMATION_ROLE).value<QObject*>());
+    QCOMPARE(searchRow.data(Qt::ToolTipRole).toString(), QStringLiteral("Loading~"));
+    QTest::qWait(300);
+    QVERIFY(CKitTestEnvironment::SaveScreenshot(m_rig.SidePanel()->grab().toImage(),
+                                                QStringLiteral("smart_discovery_search.png")));
+
+    // The retry dialog after the search lists the three failures with their reasons.
+    QTRY_VERIFY_WITH_TIMEOUT(OpenRetryDialog(), kRunWaitMs);
+    UI::QEasyInstallLogin* retry = OpenRetryDialog();
+    QVERIFY(QTest::qWaitForWindowExposed(retry));
+    QStringList reasons{FailureText(retry)};
+    QVERIFY(CKitTestEnvironment::SaveScreenshot(retry->grab().toImage(), QStringLiteral("smart_discovery_retry.png")));
+    for (int i = 0; i < 2; ++i) {
+        QTest::mouseClick(NextButton(retry), Qt::LeftButton);
+        reasons << FailureText(retry);
+    }
+    QCOMPARE(reasons, QStringList() << QStringLiteral("Invalid User ID or Password")
+                                    << QStringLiteral("Device Connect Failed")
+                                    << QStringLiteral("Invalid Device Address"));
+    QVERIFY(!NextButton(retry)->isEnabled());
+
+    // Registered: the camera named after its model with icon 6, the recorder with Cam 01 to 04.
+    const QVariantList cameras = m_rig.Column(
+        QStringLiteral("SELECT device_name FROM tbl_devices WHERE mac_address = ?"), {QString::fromLatin1(Mac(1))});
+    QCOMPARE(cameras, QVariantList{QStringLiteral("EI-CAM")});
+    const QVariantList recorder = m_rig.Column(
+        QStringLiteral("SELECT device_index FROM tbl_devices WHERE device_name = 'EI-NVR' AND parent_device_index = 0"));
+    QCOMPARE(recorder.size(), 1);
+    QCOMPARE(m_rig.Column(QStringLiteral("SELECT device_name FROM tbl_devices WHERE parent_device_index = ? "
+                                         "ORDER BY device_channel"),
+                          {recorder.first()}),
+             (QVariantList{QStringLiteral("Cam 01"), QStringLiteral("Cam 02"), QStringLiteral("Cam 03"),
+                           QStringLiteral("Cam 04")}));
+    const TySpDeviceInfo storedRecorder = m_rig.Hub()->GetDeviceByMacAddress(QString::fromLatin1(Mac(2)).toLower());
+    QVERIFY(storedRecorder);
+    for (const TySpDeviceInfo& channel : storedRecorder->GetChildDevices()) {
+        QCOMPARE(channel->GetParentGuid(), storedRecorder->GetGuid());
+        QCOMPARE(channel->GetParentDeviceIndex(), storedRecorder->GetDeviceIndex());
+    }
+    const QModelIndex cameraRow = Devices()->model()->index(0, 0);
+    QCOMPARE(cameraRow.data().toString(), QStringLiteral("EI-CAM"));
+    QCOMPARE(cameraRow.data(Qt::DecorationRole).value<QIcon>().cacheKey(),
+             m_rig.Window()->GetSkinEntry()->get_icon_image(6)->icon->cacheKey());
+
+    // Back to the refusing device: the other login registers it and it leaves the list.
+    for (int i = 0; i < 2; ++i)
+        QTest::mouseClick(StepButton(retry, false), Qt::LeftButton);
+    QCOMPARE(FailureText(retry), QStringLiteral("Invalid User ID or Password"));
+    Field(retry, false)->setText(QString::fromLatin1(kOtherUser));
+    Field(retry, true)->setText(QString::fromLatin1(kOtherPassword));
+    QTest::mouseClick(ButtonWithText(retry, QStringLiteral("OK")), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(m_rig.Column(QStringLiteral("SELECT count(*) FROM tbl_devices WHERE mac_address = ?"),
+                                           {QString::fromLatin1(Mac(3))}),
+                              QVariantList{1}, 30000);
+    QTRY_VERIFY(ButtonWithText(retry, QStringLiteral("OK"))->isEnabled());
+    QVERIFY(FailureText(retry) != QLatin1String("Invalid User ID or Password"));
+
+    // Closing the dialog removes the rows that were not registered, and the search row.
+    QTest::mouseClick(ButtonWithText(retry, QStringLiteral("Cancel")), Qt::LeftButton);
+    QTRY_VERIFY(!Devices()->IsDoingEasyInstall());
+    QCOMPARE(TopRows(), QStringList() << QStringLiteral("EI-CAM") << QStringLiteral("EI-NVR")
+                                      << QStringLiteral("EI-CAM"));
+    QTRY_COMPARE(UserLogKinds(), (QList<int>{USERLOG_SMART_DISCOVERY_START, USERLOG_SMART_DISCOVERY_STOP}));
+}
+
+void tst_SmartDiscovery::buttonStopsTheSearch_data()
+{
+    QTest::addColumn<bool>("retryOpen");
+    QTest::newRow("while searching") << false;
+    QTest::newRow("with the retry dialog open") << true;
+}
+
+void tst_SmartDiscovery::buttonStopsTheSearch()
+{
+    QFETCH(bool, retryOpen);
+    AddDevice(Kind::Refuse);
+    StartSearch();
+    QTRY_COMPARE(TopRows(), QStringList() << QString::fromLatin1("EI-CAM") << kButton);
+    if (retryOpen)
+        QTRY_VERIFY_WITH_TIMEOUT(OpenRetryDialog(), kRunWaitMs);
+    QTest::mouseClick(Button(), Qt::LeftButton);
+    QVERIFY(!Devices()->IsDoingEasyInstall());
+    QCOMPARE(TopRows(), QStringList());
+    if (UI::QEasyInstallLogin* dialog = OpenRetryDialog())
+        QTest::mouseClick(ButtonWithText(dialog, QStringLiteral("Cancel")), Qt::LeftButton);
+    QTest::qWait(300);
+    QTRY_COMPARE(UserLogKinds(), (QList<int>{USERLOG_SMART_DISCOVERY_START, USERLOG_SMART_DISCOVERY_STOP}));
+}
+
+void tst_SmartDiscovery::mainPanelDialogStopsTheSearchFirst()
+{
+    AddDevice(Kind::Refuse);
+    StartSearch();
+    QTRY_COMPARE(TopRows().size(), 2);
+    bool searchingWhileOpen = true;
+    QTimer::singleShot(300, [&searchingWhileOpen, this] {
+        searchingWhileOpen = Devices()->IsDoingEasyInstall();
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    m_rig.Window()->GetMainPanel(0)->slotAboutDlg();
+    QVERIFY(!searchingWhileOpen);
+    QCOMPARE(TopRows(), QStringList());
+    QTRY_COMPARE(UserLogKinds(), (QList<int>{USERLOG_SMART_DISCOVERY_START, USERLOG_SMART_DISCOVERY_STOP}));
+}
+
+QTEST_MAIN(tst_SmartDiscovery)
+#include "tst_SmartDiscovery.moc"

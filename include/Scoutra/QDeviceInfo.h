@@ -25,7 +25,7 @@ public:
     void setUserAuthentication(QString user, QString password);
     // Keeps an entry that exists already under the low byte of index.
     void setStreamInfo(unsigned short index, _STREAMINFO stream);
-    // Copies every field but the channel index.
+    // Copies every field of the stream.
     bool getStreamInfo(unsigned short index, _STREAMINFO& stream)
     {
         const auto it = m_mapStreamInfo.constFind(static_cast<unsigned char>(index));
@@ -40,6 +40,7 @@ public:
         stream.nBitrate = it->nBitrate;
         stream.ucGop = it->ucGop;
         stream.ucStreamIndex = it->ucStreamIndex;
+        stream.ucChannel = it->ucChannel;
         return true;
     }
     QString getParamValueToString(QString key, QString defaultValue);

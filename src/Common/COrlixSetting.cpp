@@ -35,3 +35,18 @@ uint8_t COrlixSetting::ScrambleStart()
 {
     return ScrambleStart(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 }
+
+void COrlixSetting::SplitServer(const QString& server, QString& host, uint16_t& port)
+{
+    host = server.trimmed();
+    port = kDefaultPort;
+    const int colon = host.lastIndexOf(QLatin1Char(':'));
+    if (colon < 0)
+        return;
+    bool ok = false;
+    const uint value = host.midRef(colon + 1).toUInt(&ok);
+    if (ok && value > 0 && value <= 0xFFFF) {
+        port = uint16_t(value);
+        host.truncate(colon);
+    }
+}

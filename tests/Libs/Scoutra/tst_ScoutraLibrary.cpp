@@ -297,7 +297,6 @@ void TestScoutraLibrary::description()
         _STREAMINFO info;
         const int index = stream.section(QLatin1Char(' '), 0, 0).toInt();
         QVERIFY(description->getStreamInfo(static_cast<unsigned short>(index), info));
-        info.ucChannel = description->m_mapStreamInfo.value(uint8_t(index)).ucChannel;
         QCOMPARE(StreamText(info), stream);
     }
 }

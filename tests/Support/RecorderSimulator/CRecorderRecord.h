@@ -16,6 +16,7 @@ struct CRecorderRecord {
     bool loggedIn = false;
     QVector<QByteArray> packets;      // every packet after the login, whole
     QByteArray relayRequest;          // a relay lookup: head and unscrambled payload
+    QByteArray relayBytes;            // every byte received on a relay connection, as sent
     uint32_t selection = 0;           // the last channel selection
     uint32_t eventMask = 0;           // the last event subscription
     bool open = true;

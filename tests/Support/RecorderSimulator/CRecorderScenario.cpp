@@ -61,6 +61,8 @@ CRecorderScenario::RelayFault RelayFaultOf(const QString& name)
         return R::Oversized;
     if (name == QLatin1String("badMagic"))
         return R::BadMagic;
+    if (name == QLatin1String("short"))
+        return R::Short;
     return R::None;
 }
 

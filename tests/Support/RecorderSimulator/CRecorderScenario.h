@@ -64,7 +64,7 @@ struct CRecorderScenario {
     };
 
     enum class BadFrame { None, Empty, UnknownCodec, AbsurdLength, AbsurdSize, TimeBack };
-    enum class RelayFault { None, Silent, Oversized, BadMagic };
+    enum class RelayFault { None, Silent, Oversized, BadMagic, Short };
 
     struct Misbehaviour {
         bool splitWrites = false;                // every packet written one byte at a time
@@ -79,7 +79,7 @@ struct CRecorderScenario {
         uint32_t statusCount = 0;                // announced in status replies when set
         int statusDelayMs = 0;                   // status replies sent this long after their request
         bool oversizedText = false;              // capability text longer than any receiver accepts
-        RelayFault relay = RelayFault::None;
+        RelayFault relay = RelayFault::None;     // Short: the first 5 bytes of the reply, then FIN
     };
 
     // How an export ends once the range is sent, and its size answer.

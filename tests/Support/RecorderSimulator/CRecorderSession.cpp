@@ -93,6 +93,10 @@ void CRecorderSession::Read()
             return;
         }
         self->m_in.append(self->m_readBuffer, int(count));
+        if (self->m_port == CRecorderRecord::RelayPort) {
+            const QByteArray chunk(self->m_readBuffer, int(count));
+            self->m_host.UpdateRecord(self->m_id, [&chunk](CRecorderRecord& record) { record.relayBytes += chunk; });
+        }
         self->Process();
         if (self->m_socket.is_open())
             self->Read();
@@ -343,6 +347,10 @@ void CRecorderSession::HandleRelay()
         Send(reply);
         return;
     }
+    case CRecorderScenario::RelayFault::Short:
+        Send(CRecorderWire::RelayPacket(4, result, address, scenario.scrambleStart).left(5));
+        CloseWhenWritten(false);
+        return;
     case CRecorderScenario::RelayFault::None: break;
     }
     Send(CRecorderWire::RelayPacket(4, result, address, scenario.scrambleStart));

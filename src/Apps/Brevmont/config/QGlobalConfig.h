@@ -115,6 +115,7 @@ public:
     TySpDeviceInfo GetDevice(const int& nIndex);
     TySpDeviceInfo GetDevice(const QString& strGuid);
     TySpDeviceInfo GetDeviceByUniqueKey(const QString& strKey);
+    // Letter case of the MAC text does not count.
     TySpDeviceInfo GetDeviceByMacAddress(const QString& strMac);
     bool CreateDevice(TySpDeviceInfo& spDevice, bool writeDb, bool addStatus);
     bool CreateDevice(QList<TySpDeviceInfo> listDevices, bool writeDb, bool addStatus);

@@ -104,7 +104,7 @@ TySpDeviceInfo QGlobalConfig::GetDeviceByMacAddress(const QString& strMac)
 {
     if (strMac.isEmpty())
         return {};
-    return FindFirst(m_mapDevices, [&strMac](const DEVICE_INFO& device) { return device.GetMACAddress() == strMac; });
+    return FindFirst(m_mapDevices, [&strMac](const DEVICE_INFO& device) { return device.GetMACAddress().compare(strMac, Qt::CaseInsensitive) == 0; });
 }
 
 void QGlobalConfig::StartDeviceSession(const TySpDeviceInfo& spDevice, bool bEvents)

@@ -8,7 +8,7 @@ struct _DEVICE_STREAM_INFO
 {
     QString strName{QLatin1String("")};
     QString strResolution{QLatin1String("")};
-    QString strFurther;  // null; kept for the record's layout
+    QString strCodec;
     int nCodecID = 0;
     unsigned char ucFrameRate = 0;
     unsigned int nBitRate = 0;

@@ -8,27 +8,6 @@
 
 #include <QDebug>
 
-namespace {
-
-
-// "host" or "host:port" of the relay server; the port defaults to the relay port.
-void SplitServer(const QString& server, QString& host, uint16_t& port)
-{
-    host = server.trimmed();
-    port = CBryOrlixCmdManager::kDefaultPort;
-    const int colon = host.lastIndexOf(QLatin1Char(':'));
-    if (colon < 0)
-        return;
-    bool ok = false;
-    const uint value = host.midRef(colon + 1).toUInt(&ok);
-    if (ok && value > 0 && value <= 0xFFFF) {
-        port = uint16_t(value);
-        host.truncate(colon);
-    }
-}
-
-} // namespace
-
 CBryLiveUIThread::CBryLiveUIThread(const CBryLiveLimits& limits)
     : m_limits(limits)
     , m_streams{std::make_shared<CBryLiveCmdManager>("stream1", CBryRequest::kClassMainStream),
@@ -250,7 +229,7 @@ bool CBryLiveUIThread::SetSupportOrlix(bool enable, const QString& server, const
         return enable;
     QString host;
     uint16_t port = 0;
-    SplitServer(server, host, port);
+    COrlixSetting::SplitServer(server, host, port);
     QString address;
     if (m_orlix->Connect(host, port, id.toUtf8(), password.toUtf8(), COrlixSetting::ScrambleStart())) {
         if (!m_orlix->blockWait(m_limits.relayWait)) {

@@ -13,8 +13,6 @@
 class CBryOrlixCmdManager : public CBryConnection
 {
 public:
-    static constexpr uint16_t kDefaultPort = 9991;
-
     CBryOrlixCmdManager();
 
     void SetEnable(bool enable) { m_enabled = enable; }

@@ -133,7 +133,7 @@ void HubRecordsTest::lookupsFindExactKeys()
     QCOMPARE(hub.GetDevice(spCamera->GetGuid()), spCamera);
     QCOMPARE(hub.GetDeviceByMacAddress(QStringLiteral("00:AA:bb")), spCamera);
     QCOMPARE(hub.GetDeviceByUniqueKey(QStringLiteral("{Key}")), spCamera);
-    QVERIFY(!hub.GetDeviceByMacAddress(QStringLiteral("00:aa:bb")));
+    QCOMPARE(hub.GetDeviceByMacAddress(QStringLiteral("00:aa:BB")), spCamera);
     QVERIFY(!hub.GetDeviceByUniqueKey(QStringLiteral("{key}")));
     QVERIFY(!hub.GetDevice(QString()));
     QVERIFY(!hub.GetDeviceByMacAddress(QString()));

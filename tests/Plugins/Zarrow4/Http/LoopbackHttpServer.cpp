@@ -1,9 +1,43 @@
 #include "LoopbackHttpServer.h"
 
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
 
 #include <memory>
+
+namespace {
+
+// Hands out server-side TLS sockets when it has a certificate, plain ones otherwise.
+class TlsTcpServer : public QTcpServer
+{
+public:
+    TlsTcpServer(const QSslCertificate& certificate, const QSslKey& key) : m_certificate(certificate), m_key(key) {}
+
+protected:
+    void incomingConnection(qintptr descriptor) override
+    {
+        if (m_certificate.isNull()) {
+            QTcpServer::incomingConnection(descriptor);
+            return;
+        }
+        auto* socket = new QSslSocket(this);
+        socket->setLocalCertificate(m_certificate);
+        socket->setPrivateKey(m_key);
+        if (!socket->setSocketDescriptor(descriptor)) {
+            delete socket;
+            return;
+        }
+        socket->startServerEncryption();
+        addPendingConnection(socket);
+    }
+
+private:
+    QSslCertificate m_certificate;
+    QSslKey m_key;
+};
+
+} // namespace
 
 QByteArray LoopbackHttpServer::Request::Header(const QByteArray& name) const
 {
@@ -24,6 +58,12 @@ LoopbackHttpServer::~LoopbackHttpServer()
 {
     m_stop = true;
     wait();
+}
+
+void LoopbackHttpServer::SetTls(const QSslCertificate& certificate, const QSslKey& key)
+{
+    m_certificate = certificate;
+    m_key = key;
 }
 
 quint16 LoopbackHttpServer::Start()
@@ -75,7 +115,7 @@ bool LoopbackHttpServer::TakeRequest(QByteArray& buffer, Request& request)
 
 void LoopbackHttpServer::run()
 {
-    QTcpServer server;
+    TlsTcpServer server(m_certificate, m_key);
     server.listen(QHostAddress::LocalHost, 0);
     m_port = server.serverPort();
     m_listening.release();

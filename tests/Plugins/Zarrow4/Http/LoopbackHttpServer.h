@@ -4,13 +4,16 @@
 #include <QList>
 #include <QMutex>
 #include <QSemaphore>
+#include <QSslCertificate>
+#include <QSslKey>
 #include <QThread>
 
 #include <atomic>
 #include <functional>
 
 // A scripted HTTP/1.1 server on 127.0.0.1 with a thread of its own, so that
-// callers may block while it answers. One connection at a time.
+// callers may block while it answers. One connection at a time; HTTPS with a
+// certificate given before Start.
 class LoopbackHttpServer : public QThread
 {
 public:
@@ -30,6 +33,8 @@ public:
     explicit LoopbackHttpServer(Handler handler);
     ~LoopbackHttpServer() override;
 
+    // Speaks TLS with this certificate and key from Start on.
+    void SetTls(const QSslCertificate& certificate, const QSslKey& key);
     // Listens and answers until destroyed; 0 when nothing could be bound.
     quint16 Start();
     QList<Request> Requests() const;
@@ -47,6 +52,8 @@ private:
     bool TakeRequest(QByteArray& buffer, Request& request);
 
     Handler m_handler;
+    QSslCertificate m_certificate;
+    QSslKey m_key;
     mutable QMutex m_mutex;
     QList<Request> m_requests;
     QSemaphore m_listening;

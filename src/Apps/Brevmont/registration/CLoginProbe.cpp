@@ -1,0 +1,102 @@
+#include "CLoginProbe.h"
+
+#include "CKelpoLookup.h"
+#include "CModelTypeTable.h"
+#include "QHttpRequest.h"
+#include "RegistrationResult.h"
+
+#include "Scoutra/QDeviceInfo.h"
+#include "Scoutra/Scoutra.h"
+
+#include <QDebug>
+
+#include <memory>
+
+namespace {
+
+constexpr unsigned short kOnvifSearch = 1;
+
+_CONNECTION_INFO_T ConnectionOf(const DEVICE_INFO& record, const QString& address)
+{
+    _CONNECTION_INFO_T connection;
+    connection.bSSL = record.GetEnableSSL();
+    connection.nPort = quint16(record.GetEnableSSL() ? record.GetHTTPSPort() : record.GetHTTPPort());
+    connection.strAddress = address;
+    connection.strLoginID = record.GetLoginID();
+    connection.strPassword = record.GetLoginPassword();
+    return connection;
+}
+
+} // namespace
+
+CLoginProbe::CLoginProbe(Options options, Scoutra* discovery) : m_options(options), m_pDiscovery(discovery)
+{
+}
+
+int CLoginProbe::checkLogin(const TySpDeviceInfo& record) const
+{
+    if (!record)
+        return REGISTRATION_NO_ANSWER;
+    if (m_options.skipVodo && record->GetDeviceType() == JV_DEVICE_TYPE_VODO)
+        return REGISTRATION_OK;
+    if (IsOnvifCamera(record->GetDeviceType()))
+        return checkOnvifLogin(record);
+    if (record->GetAddress().isEmpty())
+        return REGISTRATION_NO_ANSWER;
+    const QString page = LoginPage(*record, m_options.substituteEmptyModel);
+    QString address = record->GetAddress();
+    if (m_options.nameService && IsNVRDevice(record->GetDeviceType()) && record->GetEnableKelpo()) {
+        const int looked = CKelpoLookup::FromSettings().KELPO_Login(record->GetKelpoID(), address);
+        if (looked != REGISTRATION_OK)
+            return looked;
+    }
+    return HttpProbe(*record, address, page);
+}
+
+QString CLoginProbe::LoginPage(const DEVICE_INFO& record, bool substituteEmptyModel)
+{
+    const CModelTypeTable::Entry* entry = CModelTypeTable::Find(record.GetModelType());
+    if (!entry || !entry->loginPage) {
+        if (!(substituteEmptyModel && record.GetModelType().isEmpty()))
+            qDebug() << "invalid model type" << record.GetAddress() << record.GetModelName();
+        entry = CModelTypeTable::Find(CModelTypeTable::ForDeviceType(record.GetDeviceType()));
+    }
+    return QLatin1String(entry->loginPage);
+}
+
+int CLoginProbe::HttpProbe(const DEVICE_INFO& record, const QString& address, const QString& page) const
+{
+    _CONNECTION_INFO_T connection = ConnectionOf(record, address);
+    QHttpRequest request(nullptr, QHttpRequest::kFlagFormPost, m_options.timeoutMs);
+    request.setConnectInfo(&connection);
+    request.startHttpRequest(page);
+    // Error statuses count too: a reply that came back is read whatever its status.
+    int status = 0;
+    QString reason;
+    if (!request.GetResponseCode(status, reason))
+        return REGISTRATION_NO_ANSWER;
+    return StatusResult(status);
+}
+
+int CLoginProbe::StatusResult(int status) const
+{
+    switch (status) {
+    case 200: return REGISTRATION_OK;
+    case 401: return REGISTRATION_LOGIN_REFUSED;
+    case 404: return m_options.notFoundAsNoAnswer ? REGISTRATION_NO_ANSWER : REGISTRATION_OTHER;
+    default: return REGISTRATION_OTHER;
+    }
+}
+
+int CLoginProbe::checkOnvifLogin(const TySpDeviceInfo& record) const
+{
+    if (!record || record->GetAddress().isEmpty() || !m_pDiscovery)
+        return REGISTRATION_NO_ANSWER;
+    _CONNECTION_INFO_T connection = ConnectionOf(*record, record->GetAddress());
+    connection.strMACAddress = record->GetMACAddress();
+    _RT_DEVICEINFO result;
+    result.nResult = REGISTRATION_NO_ANSWER;
+    std::unique_ptr<QDeviceInfo> description(
+        m_pDiscovery->GetDeviceInfo(&connection, kOnvifSearch, kOnvifTimeoutMs, result));
+    return result.nResult;
+}

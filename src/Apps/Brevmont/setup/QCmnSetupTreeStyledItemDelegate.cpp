@@ -5,6 +5,7 @@
 
 #include <Basis/Common/CSkinEntry.h>
 
+#include <QHeaderView>
 #include <QPainter>
 #include <QTreeView>
 
@@ -48,6 +49,24 @@ bool QCmnSetupTreeStyledItemDelegate::initialize()
     m_clrChild = ColourOr(m_pSkin->get_skin_color(kChild));
     m_clrSelected = ColourOr(m_pSkin->get_skin_color(kSelected));
     return SetupSkin::LinePen(m_pSkin, kGridLine, "QCmnSetupTreeStyledItemDelegate::initialize", &m_penGrid);
+}
+
+QRect QCmnSetupTreeStyledItemDelegate::PrepareCell(QStyleOptionViewItem* option, const QModelIndex& index,
+                                                   int pull) const
+{
+    initStyleOption(option, index);
+    QRect rect = m_pTreeView->style()->subElementRect(QStyle::SE_ItemViewItemText, option, m_pTreeView);
+    if (index.column() == m_pTreeView->header()->logicalIndex(0)) {
+        rect.setLeft(rect.left() - pull);
+        option->rect = rect;
+    }
+    return rect;
+}
+
+QSize QCmnSetupTreeStyledItemDelegate::RowSize(const QStyleOptionViewItem& option, const QModelIndex& index,
+                                               int height) const
+{
+    return QSize(QStyledItemDelegate::sizeHint(option, index).width(), height);
 }
 
 void QCmnSetupTreeStyledItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,

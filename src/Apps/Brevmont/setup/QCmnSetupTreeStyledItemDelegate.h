@@ -25,6 +25,12 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 protected:
+    // The option filled from the index, and the style's text rectangle of the cell; in the
+    // header's first visual column the rectangle is pulled left by pull and becomes the
+    // option's rectangle.
+    QRect PrepareCell(QStyleOptionViewItem* option, const QModelIndex& index, int pull) const;
+    QSize RowSize(const QStyleOptionViewItem& option, const QModelIndex& index, int height) const;
+
     QTreeView* m_pTreeView;
     bool m_bContentBySubclass;
     SvContainer* m_pContainer;

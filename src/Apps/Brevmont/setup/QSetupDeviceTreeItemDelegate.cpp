@@ -57,7 +57,7 @@ void QSetupDeviceTreeItemDelegate::setColumeMapper(unsigned char mode)
 
 QSize QSetupDeviceTreeItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    return QSize(QStyledItemDelegate::sizeHint(option, index).width(), kRowHeight);
+    return RowSize(option, index, kRowHeight);
 }
 
 void QSetupDeviceTreeItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -65,13 +65,8 @@ void QSetupDeviceTreeItemDelegate::paint(QPainter* painter, const QStyleOptionVi
 {
     QStyleOptionViewItem copy = option;
     initStyleOption(&copy, index);
+    QRect rect = PrepareCell(&copy, index, copy.decorationSize.width() > 0 ? kDecorationPull : 0);
     QStyle* style = m_pView->style();
-    QRect rect = style->subElementRect(QStyle::SE_ItemViewItemText, &copy, m_pView);
-    if (index.column() == m_pView->header()->logicalIndex(0)) {
-        if (copy.decorationSize.width() > 0)
-            rect.setLeft(rect.left() - kDecorationPull);
-        copy.rect = rect;
-    }
     QCmnSetupTreeStyledItemDelegate::paint(painter, copy, index);
 
     painter->save();

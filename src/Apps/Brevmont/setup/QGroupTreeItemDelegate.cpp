@@ -34,9 +34,7 @@ void QGroupTreeItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem
                                    const QModelIndex& index) const
 {
     QStyleOptionViewItem copy = option;
-    initStyleOption(&copy, index);
-    const int pull = m_pView->indentation() + (copy.decorationSize.width() > 0 ? kIconPull : 0);
-    QRect rect = PrepareCell(&copy, index, pull);
+    QRect rect = PrepareGroupCell(&copy, index);
     QStyle* style = m_pView->style();
     painter->save();
     painter->setFont(m_font);
@@ -48,15 +46,13 @@ void QGroupTreeItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem
     const int alignment = index.data(Qt::TextAlignmentRole).toInt();
     if (index.column() == 0) {
         if (m_bCheckBox) {
-            QStyleOptionButton box;
-            box.rect = rect.adjusted(kBoxInset, 0, 0, 0);
+            QStyleOptionButton box = BoxOption(rect);
             box.palette = copy.palette;
             box.palette.setBrush(QPalette::All, QPalette::WindowText, m_clrText);
             const bool on = index.data(SETUP_ROLE_CHECK).toInt() == SETUP_CHECKED;
             box.state = QStyle::State_Enabled | (on ? QStyle::State_On : QStyle::State_Off);
             if (copy.state & QStyle::State_MouseOver)
                 box.state |= QStyle::State_MouseOver;
-            box.text = QStringLiteral("empty");
             style->drawControl(QStyle::CE_CheckBox, &box, painter);
             rect.setLeft(rect.left() + style->subElementRect(QStyle::SE_CheckBoxIndicator, &box).width() + kBoxGap);
         } else {
@@ -77,15 +73,30 @@ void QGroupTreeItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem
     painter->restore();
 }
 
+QRect QGroupTreeItemDelegate::PrepareGroupCell(QStyleOptionViewItem* option, const QModelIndex& index) const
+{
+    initStyleOption(option, index);
+    return PrepareCell(option, index, m_pView->indentation() + (option->decorationSize.width() > 0 ? kIconPull : 0));
+}
+
+QStyleOptionButton QGroupTreeItemDelegate::BoxOption(const QRect& textRect)
+{
+    QStyleOptionButton box;
+    box.rect = textRect.adjusted(kBoxInset, 0, 0, 0);
+    box.text = QStringLiteral("empty");
+    return box;
+}
+
+// A release toggles where the box is drawn.
 bool QGroupTreeItemDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                                          const QModelIndex& index)
 {
-    if (!(index.flags() & Qt::ItemIsEnabled) || !m_bCheckBox || event->type() != QEvent::MouseButtonRelease)
+    if (!(index.flags() & Qt::ItemIsEnabled) || !m_bCheckBox || index.column() != 0 ||
+        event->type() != QEvent::MouseButtonRelease)
         return false;
     QStyleOptionViewItem copy = option;
-    copy.rect.setLeft(copy.rect.left() + kBoxInset);
-    copy.text = QStringLiteral("Dummy");
-    const QRect box = m_pView->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &copy, m_pView);
+    const QStyleOptionButton boxOption = BoxOption(PrepareGroupCell(&copy, index));
+    const QRect box = m_pView->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &boxOption);
     if (!box.contains(static_cast<QMouseEvent*>(event)->localPos().toPoint()))
         return false;
     const bool wasChecked = index.data(SETUP_ROLE_CHECK).toInt() == SETUP_CHECKED;

@@ -2,6 +2,8 @@
 
 #include "QCmnSetupTreeStyledItemDelegate.h"
 
+#include <QStyleOptionButton>
+
 // Paints the rows of the group trees (an optional check box, the expand arrow on groups
 // with child groups, the elided name) and turns a release on the box into a check toggle
 // and signalCheckClicked.
@@ -23,6 +25,9 @@ signals:
     void signalCheckClicked(QModelIndex selectIndex, bool bCheck);
 
 private:
+    QRect PrepareGroupCell(QStyleOptionViewItem* option, const QModelIndex& index) const;
+    static QStyleOptionButton BoxOption(const QRect& textRect);
+
     QTreeView* m_pView;
     bool m_bCheckBox = false;
     int m_nRowHeight;

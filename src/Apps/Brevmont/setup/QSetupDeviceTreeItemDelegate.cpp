@@ -15,8 +15,6 @@
 namespace {
 
 constexpr int kBoxInset = 12;
-constexpr int kHitInset = 10;
-constexpr int kArrowGap = 8;
 constexpr int kIconInset = 4;
 constexpr int kTextInset = 10;
 constexpr int kDecorationPull = 20;
@@ -60,12 +58,44 @@ QSize QSetupDeviceTreeItemDelegate::sizeHint(const QStyleOptionViewItem& option,
     return RowSize(option, index, kRowHeight);
 }
 
+QRect QSetupDeviceTreeItemDelegate::PrepareDeviceCell(QStyleOptionViewItem* option, const QModelIndex& index) const
+{
+    initStyleOption(option, index);
+    return PrepareCell(option, index, option->decorationSize.width() > 0 ? kDecorationPull : 0);
+}
+
+QSetupDeviceTreeItemDelegate::DeviceCell QSetupDeviceTreeItemDelegate::LayOut(const QStyleOptionViewItem& option,
+                                                                              QRect rect) const
+{
+    DeviceCell cell;
+    if (m_bCheckBox)
+        Indent(&rect, kBoxInset, option.direction);
+    cell.box.rect = rect;
+    cell.box.text = kNoLabel;
+    cell.box.direction = option.direction;
+    cell.boxRect = m_pView->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &cell.box);
+    Indent(&rect, cell.boxRect.width() + kBoxInset, option.direction);
+    if (!option.icon.isNull()) {
+        rect.setLeft(rect.left() + kIconInset);
+        const QSize size = option.decorationSize;
+        cell.arrow = QRect(QPoint(rect.left(), rect.top() + (rect.height() - size.height()) / 2), size);
+        rect.setLeft(rect.left() + size.width() + kIconInset);
+    }
+    cell.content = rect;
+    return cell;
+}
+
+bool QSetupDeviceTreeItemDelegate::ShowsBox(const QModelIndex& index) const
+{
+    const bool hasChildren = m_pView->model() && m_pView->model()->hasChildren(index);
+    return m_bCheckBox && CellType(index.column()) == 0 && (hasChildren || index.data(SETUP_ROLE_CHECKABLE).toBool());
+}
+
 void QSetupDeviceTreeItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                          const QModelIndex& index) const
 {
     QStyleOptionViewItem copy = option;
-    initStyleOption(&copy, index);
-    QRect rect = PrepareCell(&copy, index, copy.decorationSize.width() > 0 ? kDecorationPull : 0);
+    QRect rect = PrepareDeviceCell(&copy, index);
     QStyle* style = m_pView->style();
     QCmnSetupTreeStyledItemDelegate::paint(painter, copy, index);
 
@@ -77,7 +107,7 @@ void QSetupDeviceTreeItemDelegate::paint(QPainter* painter, const QStyleOptionVi
     const QIcon::Mode iconMode = selected ? QIcon::Selected : QIcon::Normal;
     const int alignment = index.data(Qt::TextAlignmentRole).toInt();
     if (CellType(index.column()) == 0) {
-        PaintDeviceCell(painter, copy, rect, index, iconMode, alignment);
+        PaintDeviceCell(painter, copy, LayOut(copy, rect), index, iconMode, alignment);
     } else {
         const QString text = QFontMetrics(m_font).elidedText(copy.text, copy.textElideMode, rect.width() - 5);
         Indent(&rect, kTextInset, copy.direction);
@@ -86,54 +116,33 @@ void QSetupDeviceTreeItemDelegate::paint(QPainter* painter, const QStyleOptionVi
     painter->restore();
 }
 
-void QSetupDeviceTreeItemDelegate::PaintDeviceCell(QPainter* painter, QStyleOptionViewItem& option, QRect rect,
+void QSetupDeviceTreeItemDelegate::PaintDeviceCell(QPainter* painter, QStyleOptionViewItem& option, DeviceCell cell,
                                                    const QModelIndex& index, QIcon::Mode iconMode,
                                                    int alignment) const
 {
     QStyle* style = m_pView->style();
-    if (m_bCheckBox)
-        Indent(&rect, kBoxInset, option.direction);
-    const bool hasChildren = m_pView->model() && m_pView->model()->hasChildren(index);
-    QStyleOptionButton box;
-    box.rect = rect;
-    box.text = kNoLabel;
-    box.direction = option.direction;
-    if (m_bCheckBox) {
+    if (ShowsBox(index)) {
         const bool on = index.data(SETUP_ROLE_CHECK).toInt() == SETUP_CHECKED;
-        box.state = QStyle::State_Enabled | (on ? QStyle::State_On : QStyle::State_Off);
+        cell.box.state = QStyle::State_Enabled | (on ? QStyle::State_On : QStyle::State_Off);
         if (option.state & QStyle::State_Selected)
-            box.state |= QStyle::State_MouseOver;
-        if (hasChildren || index.data(SETUP_ROLE_CHECKABLE).toBool())
-            style->drawControl(QStyle::CE_CheckBox, &box, painter);
+            cell.box.state |= QStyle::State_MouseOver;
+        style->drawControl(QStyle::CE_CheckBox, &cell.box, painter);
     }
-    Indent(&rect, style->subElementRect(QStyle::SE_CheckBoxIndicator, &box).width() + kBoxInset, option.direction);
-    if (!option.icon.isNull()) {
-        rect.setLeft(rect.left() + kIconInset);
-        if (hasChildren) {
-            const QIcon::State state = m_pView->isExpanded(index) ? QIcon::On : QIcon::Off;
-            const QPixmap arrow = option.icon.pixmap(option.decorationSize, iconMode, state);
-            style->drawItemPixmap(painter, rect, Qt::AlignLeft | Qt::AlignVCenter, arrow);
-        }
-        rect.setLeft(rect.left() + option.decorationSize.width() + kIconInset);
+    if (!cell.arrow.isNull() && m_pView->model()->hasChildren(index)) {
+        const QIcon::State state = m_pView->isExpanded(index) ? QIcon::On : QIcon::Off;
+        const QPixmap arrow = option.icon.pixmap(option.decorationSize, iconMode, state);
+        style->drawItemPixmap(painter, cell.arrow, Qt::AlignLeft | Qt::AlignVCenter, arrow);
     }
     const QVariant image = index.data(SETUP_ROLE_IMAGE);
     if (image.canConvert<QSetupDeviceTreeImageItem>()) {
-        option.rect = rect;
+        option.rect = cell.content;
         image.value<QSetupDeviceTreeImageItem>().paintState(painter, option, 0, 0, index.data(SETUP_ROLE_STATUS).toInt(),
                                                             alignment, m_font);
         return;
     }
-    const int width = rect.width() - option.decorationSize.width() - kTextInset;
+    const int width = cell.content.width() - option.decorationSize.width() - kTextInset;
     const QString text = QFontMetrics(m_font).elidedText(option.text, option.textElideMode, width);
-    style->drawItemText(painter, rect, alignment, option.palette, true, text);
-}
-
-QRect QSetupDeviceTreeItemDelegate::CheckBoxHitRect(const QStyleOptionViewItem& option) const
-{
-    QStyleOptionViewItem copy = option;
-    copy.text = kNoLabel;
-    copy.rect.setLeft(copy.rect.left() + kHitInset);
-    return m_pView->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &copy, m_pView);
+    style->drawItemText(painter, cell.content, alignment, option.palette, true, text);
 }
 
 void QSetupDeviceTreeItemDelegate::ToggleExpansion(const QModelIndex& index) const
@@ -142,6 +151,7 @@ void QSetupDeviceTreeItemDelegate::ToggleExpansion(const QModelIndex& index) con
     m_pView->setExpanded(first, !m_pView->isExpanded(first));
 }
 
+// Clicks go where the box and the arrow are drawn; a row without a drawn box keeps its check.
 bool QSetupDeviceTreeItemDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
                                                const QStyleOptionViewItem& option, const QModelIndex& index)
 {
@@ -152,20 +162,21 @@ bool QSetupDeviceTreeItemDelegate::editorEvent(QEvent* event, QAbstractItemModel
         return false;
     const auto* mouse = static_cast<QMouseEvent*>(event);
     const QPoint position = mouse->localPos().toPoint();
-    const QRect box = CheckBoxHitRect(option);
+    QStyleOptionViewItem copy = option;
+    const DeviceCell cell = LayOut(copy, PrepareDeviceCell(&copy, index));
+    const bool onBox = ShowsBox(index) && cell.boxRect.contains(position);
     if (type == QEvent::MouseButtonPress) {
-        if (mouse->button() == Qt::LeftButton && CellType(index.column()) == 0 &&
-            box.translated(box.width() + kArrowGap, 0).contains(position))
+        if (mouse->button() == Qt::LeftButton && CellType(index.column()) == 0 && cell.arrow.contains(position))
             ToggleExpansion(index);
         return false;
     }
     if (type == QEvent::MouseButtonDblClick) {
-        if (box.contains(position))
+        if (onBox)
             return false;
         ToggleExpansion(index);
         return true;
     }
-    if (!box.contains(position))
+    if (!onBox)
         return false;
     const int value = index.data(SETUP_ROLE_CHECK).toInt() == SETUP_CHECKED ? SETUP_UNCHECKED : SETUP_CHECKED;
     model->setData(index, value, SETUP_ROLE_CHECK);

@@ -3,9 +3,9 @@
 #include "QCmnSetupTreeStyledItemDelegate.h"
 
 #include <QMap>
+#include <QStyleOptionButton>
 
 class QSetupDeviceTreeListModel;
-class QStyleOptionButton;
 
 // Paints and clicks the rows of the setup device tree: in the device column a check box,
 // the expand arrow and the state image with the row's text, elided texts elsewhere. A
@@ -34,10 +34,22 @@ signals:
     void signalCheckClicked(int selectRow, bool bCheck);
 
 private:
+    // Where the device column draws its box, its arrow and its image and text.
+    struct DeviceCell
+    {
+        QStyleOptionButton box;
+        QRect boxRect;
+        QRect arrow;
+        QRect content;
+    };
+
     int CellType(int column) const { return m_columnMapper.value(static_cast<unsigned char>(column), 0); }
-    void PaintDeviceCell(QPainter* painter, QStyleOptionViewItem& option, QRect rect, const QModelIndex& index,
+    QRect PrepareDeviceCell(QStyleOptionViewItem* option, const QModelIndex& index) const;
+    DeviceCell LayOut(const QStyleOptionViewItem& option, QRect rect) const;
+    // A box is drawn in the device column of rows that have children or are checkable.
+    bool ShowsBox(const QModelIndex& index) const;
+    void PaintDeviceCell(QPainter* painter, QStyleOptionViewItem& option, DeviceCell cell, const QModelIndex& index,
                          QIcon::Mode iconMode, int alignment) const;
-    QRect CheckBoxHitRect(const QStyleOptionViewItem& option) const;
     void ToggleExpansion(const QModelIndex& index) const;
     // Mode 2: a recorder's box carries its channels, the channels together carry the recorder.
     void KeepInStep(QSetupDeviceTreeListModel* source, const QModelIndex& index, bool checked) const;

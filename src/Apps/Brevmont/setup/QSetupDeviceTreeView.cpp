@@ -66,6 +66,8 @@ QSetupDeviceTreeView::QSetupDeviceTreeView(QWidget* parent, unsigned char mode, 
     m_pHeader = new QCmnSetupTreeHeaderView(this, container, mode != 3);
     m_pHeader->SetHeaderStringList(m_titles);
     m_pHeader->setDefaultSectionSize(QSetupDeviceTreeItemDelegate::kRowHeight);
+    // The weights size every column, the last one too.
+    m_pHeader->setStretchLastSection(false);
     setHeader(m_pHeader);
     InstallScrollBars();
 

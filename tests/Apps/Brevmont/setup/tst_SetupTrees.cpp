@@ -262,6 +262,9 @@ void tst_SetupTrees::AddGroups(QGroupTreeView* tree)
 void tst_SetupTrees::devicesAndGroupsPictured()
 {
     CTreePage page(0);
+    page.resize(1060, 580);
+    page.devices->resize(700, 560);
+    page.groups->resize(304, 560);
     QVERIFY(page.devices->AddModel(QStringLiteral("all"), true));
     Fill(page.devices);
     QVERIFY(page.devices->AddModel(QStringLiteral("second"), false));
@@ -633,22 +636,32 @@ void tst_SetupTrees::statusFromAnotherThread()
 
 void tst_SetupTrees::columnWeights_data()
 {
-    QTest::addColumn<int>("available");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("rows");
     QTest::addColumn<QList<int>>("widths");
-    QTest::newRow("1000") << 1000 << QList<int>{260, 200, 180, 160, 200};
-    QTest::newRow("986") << 986 << QList<int>{256, 197, 177, 157, 197};
+    QTest::newRow("1000") << 1000 << false << QList<int>{260, 200, 180, 160, 200};
+    QTest::newRow("986") << 986 << false << QList<int>{256, 197, 177, 157, 197};
+    QTest::newRow("1000 beside the vertical bar") << 1000 << true << QList<int>{256, 197, 177, 157, 197};
 }
 
 void tst_SetupTrees::columnWeights()
 {
-    QFETCH(int, available);
+    QFETCH(int, width);
+    QFETCH(bool, rows);
     QFETCH(QList<int>, widths);
     CTreePage page(0);
     page.resize(1100, 460);
-    page.devices->resize(available, 300);
+    page.devices->resize(width, 300);
+    if (rows)
+        Fill(page.devices);
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
-    QVERIFY(!page.devices->verticalScrollBar()->isVisible());
+    page.devices->expandAll();
+    QTRY_COMPARE(page.devices->verticalScrollBar()->isVisible(), rows);
+    if (rows) {
+        QCOMPARE(page.devices->verticalScrollBar()->width(), 14);
+        page.devices->autoResize();
+    }
     QList<int> shown;
     for (int column = 0; column < 5; ++column)
         shown << page.devices->columnWidth(column);

@@ -24,6 +24,8 @@ QSetupDeviceTreeImageItem::QSetupDeviceTreeImageItem(SvContainer* container, QSt
 {
     if (!m_pSkin)
         return;
+    if (const GUI_SKIN::ICONIMG* normal = m_pSkin->get_icon_image(kStateIcons[0]))
+        m_iconSize = normal->size;
     std::array<QIcon*, 6> icons{};
     for (int i = 0; i < 6; ++i) {
         GUI_SKIN::ICONIMG* image = m_pSkin->get_icon_image(kStateIcons[i]);
@@ -32,7 +34,6 @@ QSetupDeviceTreeImageItem::QSetupDeviceTreeImageItem(SvContainer* container, QSt
         icons[i] = image->icon;
     }
     m_icons = icons;
-    m_iconSize = m_pSkin->get_icon_image(kStateIcons[0])->size;
 }
 
 QIcon* QSetupDeviceTreeImageItem::icon(int status) const

@@ -171,6 +171,7 @@ private slots:
     void initTestCase();
     void cleanup();
     void cleanupTestCase();
+    void modelRowsAndLookups();
     void devicesAndGroupsPictured();
     void clicksOnTheDrawnRow();
     void pickListKeepsRecorderAndChannelsInStep();
@@ -257,6 +258,56 @@ void tst_SetupTrees::AddGroups(QGroupTreeView* tree)
     tree->insertItem(TySpDeviceGroupInfo(), lobby);
     tree->insertItem(lobby, Group(QStringLiteral("Stairs")));
     tree->insertItem(TySpDeviceGroupInfo(), Group(QStringLiteral("Parking")));
+}
+
+void tst_SetupTrees::modelRowsAndLookups()
+{
+    SvContainer* container = CKitTestEnvironment::Container();
+    QSetupDeviceTreeListModel devices(nullptr, 5, 0, QStringLiteral("g"), container);
+    const TySpDeviceInfo door = Device(QStringLiteral("Door"));
+    const TySpDeviceInfo channel = m_recorder->GetChildDevices().at(1);
+    // A channel whose recorder has no row stands at the top level, not as a child row.
+    devices.insertItem(m_recorder, channel);
+    QCOMPARE(devices.rowCount(), 1);
+    QCOMPARE(devices.item(0, 0)->data(SETUP_ROLE_CHILD).toBool(), false);
+    devices.removeItem(channel);
+    QCOMPARE(devices.rowCount(), 0);
+
+    devices.insertItem(door, 0);
+    devices.insertItem(door, 0);
+    devices.insertItem(m_recorder, 1);
+    devices.insertItem(m_recorder, channel);
+    devices.insertItem(door, Stream(0, 3, QStringLiteral("640x480"), 15));
+    QCOMPARE(devices.rowCount(), 2);
+    QCOMPARE(devices.getExistItemCount(door), 1);
+    QCOMPARE(devices.getExistItemCount(channel), 0);
+    QVERIFY(devices.isExistItem(channel));
+    QVERIFY(devices.isExistItem(door, Stream(0, 1, QString(), 0)));
+    QVERIFY(!devices.isExistItem(door, Stream(1, 3, QString(), 0)));
+    QCOMPARE(devices.findItem(channel)->data(SETUP_ROLE_CHILD).toBool(), true);
+
+    // A refresh shows the record's present texts; the record keeps its empty fields.
+    const QString address = door->GetAddress();
+    door->SetAddress(QString());
+    door->SetFirmwareVersion(QStringLiteral("2.1"));
+    QVERIFY(devices.UpdateItem(door));
+    QCOMPARE(devices.item(0, 2)->text(), QStringLiteral("-"));
+    QCOMPARE(devices.item(0, 2)->data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignHCenter | Qt::AlignVCenter));
+    QCOMPARE(devices.item(0, 4)->text(), QStringLiteral("2.1"));
+    QCOMPARE(devices.item(0, 4)->data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignLeft | Qt::AlignVCenter));
+    QVERIFY(door->GetMACAddress().isEmpty());
+    door->SetAddress(address);
+    door->SetFirmwareVersion(QString());
+    QVERIFY(!devices.UpdateItem(Device(QStringLiteral("Gate"))));
+
+    // In the pick list a checked channel counts only with the children.
+    QSetupDeviceTreeListModel pick(nullptr, 1, 2, QStringLiteral("p"), container);
+    pick.insertItem(m_recorder, 0);
+    pick.insertItem(m_recorder, channel);
+    QCOMPARE(pick.columnCount(), 1);
+    QVERIFY(pick.UpdateCheckItem(channel, true));
+    QVERIFY(pick.selectedRowsToUser(false).isEmpty());
+    QCOMPARE(pick.selectedRowsToUser(true), QList<QModelIndex>{pick.findItem(channel)->index()});
 }
 
 void tst_SetupTrees::devicesAndGroupsPictured()

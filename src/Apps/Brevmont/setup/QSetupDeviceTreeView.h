@@ -21,7 +21,8 @@ class QStandardItem;
 // the header. Modes: 0 the devices page (five columns, several rows, context menu), 2 the
 // pick lists with check boxes, 3 the single pick without. The status polling may call
 // UpdateItem, UpdateDeviceAllItem and DeviceAllModelList from its own thread; the calls
-// are carried to the view's thread. Everything else: GUI thread only.
+// are carried to the view's thread (DeviceAllModelList waits for it, so the view's thread
+// must not be waiting for the caller). Everything else: GUI thread only.
 class QSetupDeviceTreeView : public QSetupTreeViewBase
 {
     Q_OBJECT

@@ -545,6 +545,7 @@ void tst_SetupTrees::contextMenuPicks()
     }
     QCOMPARE(page.devices->selectedRowsToUser(false, true).size(), rows.size());
 
+    QSignalSpy popups(page.devices, &QSetupDeviceTreeView::signalPopupMenu);
     QMap<int, bool> enabled;
     const QPoint point = page.devices->visualRect(page.devices->currentIndex()).center();
     OnMenu(viewport, point, [&](QMenu* menu) {
@@ -556,13 +557,20 @@ void tst_SetupTrees::contextMenuPicks()
                 enabled.insert(action->data().toInt(), action->isEnabled());
             }
         }
-        if (rows.size() == 1 && rows.first() == QLatin1String("NVR"))
-            DialogScreenshot::Save(&page, QStringLiteral("setup_device_tree_menu_recorder.png"));
-        menu->close();
+        // A click on an enabled entry reaches the page as its id.
+        const int picked = disabled.contains(1) ? 6 : 1;
+        for (QAction* action : menu->actions()) {
+            if (!action->isSeparator() && !action->menu() && action->data().toInt() == picked)
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+        }
+        if (menu->isVisible())
+            menu->close();
     });
     QCOMPARE(enabled.keys(), (QList<int>{0, 1, 2, 6, 7, 9, 11, 12, 13}));
     for (int id : enabled.keys())
         QVERIFY2(enabled.value(id) == !disabled.contains(id), qPrintable(QString::number(id)));
+    QCOMPARE(popups.size(), 1);
+    QCOMPARE(popups.first().first().toInt(), disabled.contains(1) ? 6 : 1);
 }
 
 void tst_SetupTrees::modelsPerGroup_data()

@@ -1944,4 +1944,81 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>QCmnSetupTreeHeaderView</name>
+    <message>
+        <source>MODEL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ADDRESS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DEVICE</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QGroupTreeView</name>
+    <message>
+        <source>GROUP LIST</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QSetupDeviceTreeView</name>
+    <message>
+        <source>Modify Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F/W Upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open device web page</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -1944,4 +1944,81 @@
         <translation>FIN DE LA DÉCOUVERTE INTELLIGENTE</translation>
     </message>
 </context>
+<context>
+    <name>QCmnSetupTreeHeaderView</name>
+    <message>
+        <source>MODEL</source>
+        <translation>MODÈLE</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NOM</translation>
+    </message>
+    <message>
+        <source>ADDRESS</source>
+        <translation>ADRESSE</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>VER</source>
+        <translation>VER</translation>
+    </message>
+    <message>
+        <source>DEVICE</source>
+        <translation>APPAREIL</translation>
+    </message>
+</context>
+<context>
+    <name>QGroupTreeView</name>
+    <message>
+        <source>GROUP LIST</source>
+        <translation>LISTE DES GROUPES</translation>
+    </message>
+</context>
+<context>
+    <name>QSetupDeviceTreeView</name>
+    <message>
+        <source>Modify Device</source>
+        <translation>Modifier l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Delete Device</source>
+        <translation>Supprimer l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Check Device</source>
+        <translation>Vérifier l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>Maintenance</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Redémarrer</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Quick View</source>
+        <translation>Aperçu rapide</translation>
+    </message>
+    <message>
+        <source>F/W Upgrade</source>
+        <translation>Mise à jour du micrologiciel</translation>
+    </message>
+    <message>
+        <source>Open device web page</source>
+        <translation>Ouvrir la page web de l&apos;appareil</translation>
+    </message>
+</context>
 </TS>

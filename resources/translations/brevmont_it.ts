@@ -1944,4 +1944,81 @@
         <translation>ARRESTO RILEVAMENTO INTELLIGENTE</translation>
     </message>
 </context>
+<context>
+    <name>QCmnSetupTreeHeaderView</name>
+    <message>
+        <source>MODEL</source>
+        <translation>MODELLO</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NOME</translation>
+    </message>
+    <message>
+        <source>ADDRESS</source>
+        <translation>INDIRIZZO</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>VER</source>
+        <translation>VER</translation>
+    </message>
+    <message>
+        <source>DEVICE</source>
+        <translation>DISPOSITIVO</translation>
+    </message>
+</context>
+<context>
+    <name>QGroupTreeView</name>
+    <message>
+        <source>GROUP LIST</source>
+        <translation>ELENCO GRUPPI</translation>
+    </message>
+</context>
+<context>
+    <name>QSetupDeviceTreeView</name>
+    <message>
+        <source>Modify Device</source>
+        <translation>Modifica dispositivo</translation>
+    </message>
+    <message>
+        <source>Delete Device</source>
+        <translation>Elimina dispositivo</translation>
+    </message>
+    <message>
+        <source>Check Device</source>
+        <translation>Verifica dispositivo</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>Manutenzione</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reimposta</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Riavvia</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predefinito</translation>
+    </message>
+    <message>
+        <source>Quick View</source>
+        <translation>Visualizzazione rapida</translation>
+    </message>
+    <message>
+        <source>F/W Upgrade</source>
+        <translation>Aggiornamento firmware</translation>
+    </message>
+    <message>
+        <source>Open device web page</source>
+        <translation>Apri la pagina web del dispositivo</translation>
+    </message>
+</context>
 </TS>

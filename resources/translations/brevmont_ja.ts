@@ -1944,4 +1944,81 @@
         <translation>スマート検出停止</translation>
     </message>
 </context>
+<context>
+    <name>QCmnSetupTreeHeaderView</name>
+    <message>
+        <source>MODEL</source>
+        <translation>モデル</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>ADDRESS</source>
+        <translation>アドレス</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>VER</source>
+        <translation>VER</translation>
+    </message>
+    <message>
+        <source>DEVICE</source>
+        <translation>デバイス</translation>
+    </message>
+</context>
+<context>
+    <name>QGroupTreeView</name>
+    <message>
+        <source>GROUP LIST</source>
+        <translation>グループ一覧</translation>
+    </message>
+</context>
+<context>
+    <name>QSetupDeviceTreeView</name>
+    <message>
+        <source>Modify Device</source>
+        <translation>デバイスの変更</translation>
+    </message>
+    <message>
+        <source>Delete Device</source>
+        <translation>デバイスの削除</translation>
+    </message>
+    <message>
+        <source>Check Device</source>
+        <translation>デバイスの確認</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>メンテナンス</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>再起動</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>初期設定</translation>
+    </message>
+    <message>
+        <source>Quick View</source>
+        <translation>クイックビュー</translation>
+    </message>
+    <message>
+        <source>F/W Upgrade</source>
+        <translation>F/Wアップグレード</translation>
+    </message>
+    <message>
+        <source>Open device web page</source>
+        <translation>デバイスのWebページを開く</translation>
+    </message>
+</context>
 </TS>

@@ -1944,4 +1944,81 @@
         <translation>스마트 검색 중지</translation>
     </message>
 </context>
+<context>
+    <name>QCmnSetupTreeHeaderView</name>
+    <message>
+        <source>MODEL</source>
+        <translation>모델</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>ADDRESS</source>
+        <translation>주소</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>VER</source>
+        <translation>VER</translation>
+    </message>
+    <message>
+        <source>DEVICE</source>
+        <translation>장치</translation>
+    </message>
+</context>
+<context>
+    <name>QGroupTreeView</name>
+    <message>
+        <source>GROUP LIST</source>
+        <translation>그룹 목록</translation>
+    </message>
+</context>
+<context>
+    <name>QSetupDeviceTreeView</name>
+    <message>
+        <source>Modify Device</source>
+        <translation>장치 수정</translation>
+    </message>
+    <message>
+        <source>Delete Device</source>
+        <translation>장치 삭제</translation>
+    </message>
+    <message>
+        <source>Check Device</source>
+        <translation>장치 확인</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>유지 보수</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>리셋</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>재시작</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>기본값</translation>
+    </message>
+    <message>
+        <source>Quick View</source>
+        <translation>빠른 보기</translation>
+    </message>
+    <message>
+        <source>F/W Upgrade</source>
+        <translation>F/W 업그레이드</translation>
+    </message>
+    <message>
+        <source>Open device web page</source>
+        <translation>장치 웹 페이지 열기</translation>
+    </message>
+</context>
 </TS>

@@ -1944,4 +1944,81 @@
         <translation>ОСТАНОВКА ИНТЕЛЛЕКТУАЛЬНОГО ПОИСКА</translation>
     </message>
 </context>
+<context>
+    <name>QCmnSetupTreeHeaderView</name>
+    <message>
+        <source>MODEL</source>
+        <translation>МОДЕЛЬ</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>ИМЯ</translation>
+    </message>
+    <message>
+        <source>ADDRESS</source>
+        <translation>АДРЕС</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>VER</source>
+        <translation>ВЕРСИЯ</translation>
+    </message>
+    <message>
+        <source>DEVICE</source>
+        <translation>УСТРОЙСТВО</translation>
+    </message>
+</context>
+<context>
+    <name>QGroupTreeView</name>
+    <message>
+        <source>GROUP LIST</source>
+        <translation>СПИСОК ГРУПП</translation>
+    </message>
+</context>
+<context>
+    <name>QSetupDeviceTreeView</name>
+    <message>
+        <source>Modify Device</source>
+        <translation>Изменить устройство</translation>
+    </message>
+    <message>
+        <source>Delete Device</source>
+        <translation>Удалить устройство</translation>
+    </message>
+    <message>
+        <source>Check Device</source>
+        <translation>Проверить устройство</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>Обслуживание</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сброс</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Перезапуск</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>Quick View</source>
+        <translation>Быстрый просмотр</translation>
+    </message>
+    <message>
+        <source>F/W Upgrade</source>
+        <translation>Обновление ПО</translation>
+    </message>
+    <message>
+        <source>Open device web page</source>
+        <translation>Открыть веб-страницу устройства</translation>
+    </message>
+</context>
 </TS>

@@ -56,20 +56,12 @@ void QSetupTblViewBase::SetRowHeightAndBackground()
 
 void QSetupTblViewBase::ConnectSliderRepaints()
 {
-    for (UI::QJvScrollBar* bar : {m_pVerticalBar, m_pHorizontalBar}) {
-        auto repaint = [this] { viewport()->update(); };
-        connect(bar, &QScrollBar::sliderPressed, this, repaint);
-        connect(bar, &QScrollBar::sliderMoved, this, repaint);
-        connect(bar, &QScrollBar::sliderReleased, this, repaint);
-    }
-    connect(m_pHorizontalBar, &QScrollBar::sliderMoved, this, [this] { horizontalHeader()->viewport()->update(); });
+    UI::ConnectSliderRepaints(this, m_pVerticalBar, m_pHorizontalBar, horizontalHeader());
 }
 
 void QSetupTblViewBase::columnWidthResize()
 {
-    int available = width();
-    if (verticalScrollBar()->isVisible())
-        available -= verticalScrollBar()->width();
+    const int available = UI::AvailableWidth(this);
     if (available == m_nLaidOutWidth)
         return;
     m_nLaidOutWidth = available;

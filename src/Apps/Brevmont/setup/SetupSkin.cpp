@@ -5,11 +5,22 @@
 
 #include <Basis/Common/CSkinEntry.h>
 
+#include <QIcon>
 #include <QPen>
 
 namespace {
 
 constexpr quint32 kCheckBoxOff = 78;
+constexpr quint32 kCollapsed = 36;
+constexpr quint32 kExpanded = 39;
+
+void AddPictures(QIcon* icon, const GUI_SKIN::BUTTONIMG* image, QIcon::State state)
+{
+    if (image->img_normal)
+        icon->addPixmap(*image->img_normal, QIcon::Normal, state);
+    if (image->img_selected)
+        icon->addPixmap(*image->img_selected, QIcon::Selected, state);
+}
 
 } // namespace
 
@@ -44,6 +55,18 @@ QStyle* CheckBoxStyle(GUI_SKIN::CSkinEntry* skin, const char* where, QObject* ow
         ReportMissing(where, "button image", hasOff ? kCheckBoxOff + 1 : kCheckBoxOff);
     }
     return style;
+}
+
+QIcon ExpandIcon(GUI_SKIN::CSkinEntry* skin)
+{
+    QIcon icon;
+    const GUI_SKIN::BUTTONIMG* collapsed = skin ? skin->get_button_image(kCollapsed) : nullptr;
+    const GUI_SKIN::BUTTONIMG* expanded = skin ? skin->get_button_image(kExpanded) : nullptr;
+    if (!collapsed || !expanded)
+        return icon;
+    AddPictures(&icon, collapsed, QIcon::Off);
+    AddPictures(&icon, expanded, QIcon::On);
+    return icon;
 }
 
 } // namespace SetupSkin

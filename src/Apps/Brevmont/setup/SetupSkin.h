@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 
+class QIcon;
 class QPen;
 class QStyle;
 class QObject;
@@ -22,5 +23,9 @@ bool LinePen(GUI_SKIN::CSkinEntry* skin, quint16 id, const char* where, QPen* pe
 // The flat style with the check-box pictures of button images 78 and 79, owned by owner;
 // null (logged) when the skin lacks one.
 QStyle* CheckBoxStyle(GUI_SKIN::CSkinEntry* skin, const char* where, QObject* owner);
+
+// The expand arrow of the setup trees: button image 36 collapsed, 39 expanded, each in its
+// normal and selected picture; empty when the skin lacks one.
+QIcon ExpandIcon(GUI_SKIN::CSkinEntry* skin);
 
 } // namespace SetupSkin

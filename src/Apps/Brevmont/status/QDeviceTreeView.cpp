@@ -3,6 +3,7 @@
 #include "DeviceTreeRoles.h"
 #include "DeviceType.h"
 #include "ItemViewSupport.h"
+#include "KeyedModels.h"
 #include "QCommonTreeHeaderView.h"
 #include "QDeviceTreeItemDelegate.h"
 #include "QDeviceTreeItemProxyModel.h"
@@ -207,12 +208,7 @@ bool QDeviceTreeView::RemoveModel(QString key)
     if (found == m_models.end())
         return false;
     QDeviceTreeListModel* removed = found.value();
-    const auto next = m_models.erase(found);
-    QDeviceTreeListModel* successor = nullptr;
-    if (next != m_models.end())
-        successor = next.value();
-    else if (!m_models.isEmpty())
-        successor = m_models.last();
+    QDeviceTreeListModel* successor = KeyedModels::EraseForNeighbour(m_models, found);
     if (m_pAllDevicesModel == removed)
         m_pAllDevicesModel = nullptr;
     if (m_pCurrentModel == removed) {

@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QRegularExpression>
 #include <QSortFilterProxyModel>
@@ -96,21 +97,28 @@ void DistributeColumnWidths(QTableView* table, const QList<int>& weights, int av
     if (!table->model())
         return;
     const int columns = qMin(table->model()->columnCount(), weights.size());
-    int sum = 0;
     for (int column = 0; column < columns; ++column) {
-        if (table->isColumnHidden(column))
+        if (table->isColumnHidden(column) || weights[column] != 0)
             continue;
-        if (weights[column] == 0) {
-            table->resizeColumnToContents(column);
-            available -= table->columnWidth(column) - 1;
-        }
-        sum += weights[column];
+        table->resizeColumnToContents(column);
+        available -= table->columnWidth(column) - 1;
+    }
+    DistributeSectionWidths(table->horizontalHeader(), weights, available);
+}
+
+void DistributeSectionWidths(QHeaderView* header, const QList<int>& weights, int available)
+{
+    const int sections = qMin(header->count(), weights.size());
+    int sum = 0;
+    for (int section = 0; section < sections; ++section) {
+        if (!header->isSectionHidden(section))
+            sum += weights[section];
     }
     if (sum == 0)
         return;
-    for (int column = 0; column < columns; ++column) {
-        if (!table->isColumnHidden(column) && weights[column] != 0)
-            table->setColumnWidth(column, weights[column] * available / sum);
+    for (int section = 0; section < sections; ++section) {
+        if (!header->isSectionHidden(section) && weights[section] != 0)
+            header->resizeSection(section, weights[section] * available / sum);
     }
 }
 
@@ -164,6 +172,23 @@ void EndOneShotEdit(const QAbstractItemView* view, const QModelIndex& index)
     const auto* items = qobject_cast<const QStandardItemModel*>(model);
     if (QStandardItem* item = items ? items->itemFromIndex(source) : nullptr)
         item->setEditable(false);
+}
+
+void ConnectSliderRepaints(QAbstractItemView* view, QScrollBar* vertical, QScrollBar* horizontal, QHeaderView* header)
+{
+    const auto repaint = [view] { view->viewport()->update(); };
+    for (QScrollBar* bar : {vertical, horizontal}) {
+        QObject::connect(bar, &QScrollBar::sliderPressed, view, repaint);
+        QObject::connect(bar, &QScrollBar::sliderMoved, view, repaint);
+        QObject::connect(bar, &QScrollBar::sliderReleased, view, repaint);
+    }
+    QObject::connect(horizontal, &QScrollBar::sliderMoved, view, [header] { header->viewport()->update(); });
+}
+
+int AvailableWidth(const QAbstractItemView* view)
+{
+    const QScrollBar* bar = view->verticalScrollBar();
+    return view->width() - (bar->isVisible() ? bar->width() : 0);
 }
 
 } // namespace UI

@@ -12,6 +12,7 @@ class QWidget;
 class QSortFilterProxyModel;
 class QTableView;
 class QPainter;
+class QScrollBar;
 class QPen;
 class QColor;
 class QFont;
@@ -41,6 +42,8 @@ void ResizeSectionsInProportion(QHeaderView* header, int count, int widgetWidth)
 // a weight of 0 sizes its column to its contents and takes that width less 1 from the
 // rest; hidden columns and columns beyond the weights keep their width.
 void DistributeColumnWidths(QTableView* table, const QList<int>& weights, int available);
+// The same for the sections of a header, without the sized-to-contents weight 0.
+void DistributeSectionWidths(QHeaderView* header, const QList<int>& weights, int available);
 
 // The skinned headers' title font: a bold copy of font (the header's own without one), and
 // a height of 1.25 line heights, at least 30 px.
@@ -64,5 +67,10 @@ void EndOneShotEdit(const QAbstractItemView* view, const QModelIndex& index);
 // subLine, background 34 (its first picture for every state), slider 35, slider margin of
 // coordinate size 26. Nothing for a null bar.
 void SkinScrollBar(QJvScrollBar* bar, GUI_SKIN::CSkinEntry* skin, quint32 addLine, quint32 subLine);
+// Slider presses, moves and releases of both bars repaint the view's viewport; horizontal
+// moves repaint the header's too.
+void ConnectSliderRepaints(QAbstractItemView* view, QScrollBar* vertical, QScrollBar* horizontal, QHeaderView* header);
+// The view's width less the vertical bar's while that bar shows.
+int AvailableWidth(const QAbstractItemView* view);
 
 } // namespace UI

@@ -21,6 +21,7 @@
 #include "QGlobalConfig.h"
 #include "QMenuDialog.h"
 #include "SetupGrab.h"
+#include "SetupMenus.h"
 #include "SetupMetaTypes.h"
 #include "SetupRoles.h"
 #include "SetupTestRecords.h"
@@ -129,18 +130,6 @@ QRect BoxOf(QCmnSetupTblView* table, int shownRow)
     return SetupGrab::Changed(off, on, RowRect(table, shownRow));
 }
 
-// Runs inspect on the pop-up menu that the context-menu request on widget opens.
-void OnMenu(QWidget* widget, const QPoint& point, const std::function<void(QMenu*)>& inspect)
-{
-    QTimer::singleShot(200, [inspect] {
-        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
-            inspect(menu);
-    });
-    QContextMenuEvent event(QContextMenuEvent::Mouse, point, widget->mapToGlobal(point));
-    QApplication::sendEvent(widget, &event);
-    QTest::qWait(300);
-}
-
 QStringList Entries(const QMenu* menu)
 {
     QStringList entries;
@@ -161,6 +150,8 @@ QAction* Entry(const QMenu* menu, const QString& text)
 }
 
 } // namespace
+
+using SetupMenus::OnMenu;
 
 class tst_SetupTables : public QObject
 {

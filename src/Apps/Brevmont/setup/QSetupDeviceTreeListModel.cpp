@@ -1,0 +1,337 @@
+#include "QSetupDeviceTreeListModel.h"
+
+#include "DeviceType.h"
+#include "QSetupDeviceTreeImageItem.h"
+#include "SetupMetaTypes.h"
+#include "SetupRoles.h"
+#include "SetupSkin.h"
+
+namespace {
+
+constexpr int kLeft = Qt::AlignLeft | Qt::AlignVCenter;      // 129
+constexpr int kCentred = Qt::AlignHCenter | Qt::AlignVCenter; // 132
+constexpr int kColumns = 5;
+const Qt::ItemFlags kRowFlags = Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsUserCheckable |
+                                Qt::ItemIsEnabled;
+const QString kDash = QStringLiteral("-");
+const QString kNoModel = QStringLiteral("   -");
+
+// What a cell shows for an empty text; the record keeps its empty field.
+QString Shown(const QString& text, const QString& placeholder)
+{
+    return text.isEmpty() ? placeholder : text;
+}
+
+QString CodecName(int codecId)
+{
+    switch (codecId) {
+    case 1:
+        return QStringLiteral("MJPEG");
+    case 2:
+        return QStringLiteral("MPEG4");
+    case 3:
+        return QStringLiteral("H264");
+    default:
+        return QString();
+    }
+}
+
+bool SameDevice(const TySpDeviceInfo& a, const TySpDeviceInfo& b)
+{
+    return a && b && a->GetGuid() == b->GetGuid();
+}
+
+void SetAddress(QStandardItem* cell, const QString& address)
+{
+    cell->setText(Shown(address, kDash));
+    if (address.isEmpty())
+        cell->setData(kCentred, Qt::TextAlignmentRole);
+}
+
+void SetFirmware(QStandardItem* cell, const QString& firmware)
+{
+    const bool none = firmware.isEmpty() || firmware == kDash;
+    cell->setText(Shown(firmware, kDash));
+    cell->setData(none ? kCentred : kLeft, Qt::TextAlignmentRole);
+}
+
+bool SetCheck(QStandardItem* cell, bool checked)
+{
+    if (!cell)
+        return false;
+    cell->setData(checked ? SETUP_CHECKED : SETUP_UNCHECKED, SETUP_ROLE_CHECK);
+    return true;
+}
+
+} // namespace
+
+QSetupDeviceTreeListModel::QSetupDeviceTreeListModel(QObject* parent, int columns, unsigned char mode, QString key,
+                                                     SvContainer* container)
+    : QStandardItemModel(0, columns, parent)
+    , m_pContainer(container)
+    , m_strKey(key)
+    , m_ucMode(mode)
+{
+    RegisterSetupMetaTypes();
+    initialize();
+}
+
+bool QSetupDeviceTreeListModel::initialize()
+{
+    if (!m_pContainer)
+        return false;
+    m_pSkin = SetupSkin::Of(m_pContainer);
+    m_expandIcon = SetupSkin::ExpandIcon(m_pSkin);
+    return true;
+}
+
+QStandardItem* QSetupDeviceTreeListModel::NewCell(const QString& text, int alignment) const
+{
+    auto* cell = new QStandardItem(text);
+    cell->setData(alignment, Qt::TextAlignmentRole);
+    cell->setFlags(kRowFlags);
+    return cell;
+}
+
+QList<QStandardItem*> QSetupDeviceTreeListModel::RowOfMode(const QList<QStandardItem*>& cells) const
+{
+    if (m_ucMode == 0)
+        return cells;
+    qDeleteAll(cells.mid(1));
+    return {cells.first()};
+}
+
+void QSetupDeviceTreeListModel::insertItem(TySpDeviceInfo device, int status)
+{
+    if (!device || isExistItem(device))
+        return;
+    const QString model = Shown(device->GetModelName(), kNoModel);
+    const QVariant record = QVariant::fromValue(device);
+    QList<QStandardItem*> cells{NewCell(m_ucMode == 0 ? model : device->GetDeviceName(true), kLeft),
+                                NewCell(device->GetDeviceName(true), kLeft), NewCell(QString(), kLeft),
+                                NewCell(Shown(device->GetMACAddress(), kDash), kCentred), NewCell(QString(), kLeft)};
+    SetAddress(cells[2], device->GetAddress());
+    SetFirmware(cells[4], device->GetFirmwareVersion());
+    QStandardItem* first = cells[0];
+    first->setData(record, SETUP_ROLE_RECORD);
+    first->setIcon(m_expandIcon);
+    cells[3]->setData(record, SETUP_ROLE_RECORD);
+    if (m_ucMode == 0) {
+        first->setData(SETUP_UNCHECKED, SETUP_ROLE_CHECK);
+        const QSetupDeviceTreeImageItem image(m_pContainer, model, IsNVRDevice(device->GetDeviceType()));
+        first->setData(QVariant::fromValue(image), SETUP_ROLE_IMAGE);
+        first->setData(status, SETUP_ROLE_STATUS);
+    }
+    if (m_ucMode == 0 || m_ucMode == 2)
+        first->setData(true, SETUP_ROLE_CHECKABLE);
+    appendRow(RowOfMode(cells));
+}
+
+void QSetupDeviceTreeListModel::insertItem(TySpDeviceInfo parent, TySpDeviceInfo child)
+{
+    if (!child || isExistItem(child))
+        return;
+    QStandardItem* parentCell = parent ? findItem(parent) : nullptr;
+    const bool below = parentCell != nullptr;
+    const QVariant record = QVariant::fromValue(child);
+    QList<QStandardItem*> cells{NewCell(child->GetDeviceName(true), kLeft), NewCell(child->GetDeviceName(true), kLeft),
+                                NewCell(QStringLiteral("H264 / MPEG4 / MJPEG"), kLeft), NewCell(QString(), kCentred),
+                                NewCell(QString(), kLeft)};
+    for (QStandardItem* cell : cells)
+        cell->setData(below, SETUP_ROLE_CHILD);
+    QStandardItem* first = cells[0];
+    first->setData(record, SETUP_ROLE_RECORD);
+    first->setIcon(m_expandIcon);
+    cells[3]->setData(record, SETUP_ROLE_RECORD);
+    if (m_ucMode == 0) {
+        first->setData(SETUP_CHECKED, SETUP_ROLE_CHECK);
+        const QString text = QStringLiteral("- CH #%1").arg(child->GetDeviceChannel() + 1);
+        first->setData(QVariant::fromValue(QSetupDeviceTreeImageItem(m_pContainer, text, 0)), SETUP_ROLE_IMAGE);
+        first->setData(0, SETUP_ROLE_STATUS);
+    } else if (m_ucMode == 2) {
+        first->setData(true, SETUP_ROLE_CHECKABLE);
+    }
+    const QList<QStandardItem*> row = RowOfMode(cells);
+    if (parentCell)
+        parentCell->appendRow(row);
+    else
+        appendRow(row);
+}
+
+void QSetupDeviceTreeListModel::insertItem(TySpDeviceInfo device, _DEVICE_STREAM_INFO stream)
+{
+    QStandardItem* deviceCell = device ? findItem(device) : nullptr;
+    if (!deviceCell)
+        return;
+    const int number = stream.ucStreamID + 1;
+    QString format;
+    if (!stream.strResolution.isEmpty() || stream.ucFrameRate != 0)
+        format = QStringLiteral("%1 @ %2 fps").arg(stream.strResolution).arg(stream.ucFrameRate);
+    QList<QStandardItem*> cells{NewCell(QString(), kLeft), NewCell(QStringLiteral("Stream%1").arg(number), kLeft),
+                                NewCell(CodecName(stream.nCodecID), kLeft), NewCell(format, kCentred),
+                                NewCell(QString(), kCentred)};
+    for (QStandardItem* cell : cells)
+        cell->setData(true, SETUP_ROLE_CHILD);
+    QStandardItem* first = cells[0];
+    first->setData(SETUP_CHECKED, SETUP_ROLE_CHECK);
+    const QString text = QStringLiteral("Ch #%1 - Strm #%2").arg(stream.ucChannelID).arg(number);
+    first->setData(QVariant::fromValue(QSetupDeviceTreeImageItem(m_pContainer, text, 0)), SETUP_ROLE_IMAGE);
+    first->setData(0, SETUP_ROLE_STATUS);
+    first->setIcon(m_expandIcon);
+    cells[3]->setData(QVariant::fromValue(stream), SETUP_ROLE_RECORD);
+    deviceCell->appendRow(cells);
+}
+
+TySpDeviceInfo QSetupDeviceTreeListModel::RecordOf(const QStandardItem* cell)
+{
+    if (!cell)
+        return {};
+    const QVariant value = cell->data(SETUP_ROLE_RECORD);
+    return value.userType() == qMetaTypeId<TySpDeviceInfo>() ? value.value<TySpDeviceInfo>() : TySpDeviceInfo();
+}
+
+QStandardItem* QSetupDeviceTreeListModel::RecordCell(QStandardItem* parent, int row) const
+{
+    return parent->child(row, recordColumn());
+}
+
+QStandardItem* QSetupDeviceTreeListModel::ParentOf(QStandardItem* cell)
+{
+    return cell->parent() ? cell->parent() : cell->model()->invisibleRootItem();
+}
+
+QStandardItem* QSetupDeviceTreeListModel::Find(const TySpDeviceInfo& device, Found which)
+{
+    if (!device)
+        return nullptr;
+    QStandardItem* root = invisibleRootItem();
+    for (int row = 0; row < root->rowCount(); ++row) {
+        QStandardItem* recordCell = RecordCell(root, row);
+        const TySpDeviceInfo record = RecordOf(recordCell);
+        if (!record)
+            continue;
+        if (SameDevice(record, device))
+            return which == Found::FirstCell ? root->child(row, 0) : recordCell;
+        QStandardItem* first = root->child(row, 0);
+        for (int child = 0; first && child < first->rowCount(); ++child) {
+            QStandardItem* childCell = RecordCell(first, child);
+            if (SameDevice(RecordOf(childCell), device))
+                return childCell;
+        }
+    }
+    return nullptr;
+}
+
+QStandardItem* QSetupDeviceTreeListModel::findItem(TySpDeviceInfo device)
+{
+    return Find(device, Found::FirstCell);
+}
+
+QStandardItem* QSetupDeviceTreeListModel::findItemEx(TySpDeviceInfo device)
+{
+    return Find(device, Found::RecordCell);
+}
+
+bool QSetupDeviceTreeListModel::isExistItem(TySpDeviceInfo device)
+{
+    return findItem(device) != nullptr;
+}
+
+bool QSetupDeviceTreeListModel::isExistItem(TySpDeviceInfo device, _DEVICE_STREAM_INFO stream)
+{
+    QStandardItem* cell = findItem(device);
+    for (int row = 0; cell && row < cell->rowCount(); ++row) {
+        const QStandardItem* streamCell = cell->child(row, 3);
+        const QVariant value = streamCell ? streamCell->data(SETUP_ROLE_RECORD) : QVariant();
+        if (value.userType() != qMetaTypeId<_DEVICE_STREAM_INFO>())
+            continue;
+        const _DEVICE_STREAM_INFO listed = value.value<_DEVICE_STREAM_INFO>();
+        if (listed.ucChannelID == stream.ucChannelID && listed.ucStreamID == stream.ucStreamID)
+            return true;
+    }
+    return false;
+}
+
+int QSetupDeviceTreeListModel::getExistItemCount(TySpDeviceInfo device)
+{
+    int count = 0;
+    QStandardItem* root = invisibleRootItem();
+    for (int row = 0; row < root->rowCount(); ++row) {
+        if (SameDevice(RecordOf(RecordCell(root, row)), device))
+            ++count;
+    }
+    return count;
+}
+
+QList<QModelIndex> QSetupDeviceTreeListModel::selectedRowsToUser(bool withChildren)
+{
+    QList<QModelIndex> rows;
+    QStandardItem* root = invisibleRootItem();
+    for (int row = 0; row < root->rowCount(); ++row) {
+        QStandardItem* first = root->child(row, 0);
+        if (first->data(SETUP_ROLE_CHECK).toInt() == SETUP_CHECKED)
+            rows << first->index();
+        for (int child = 0; withChildren && child < first->rowCount(); ++child) {
+            QStandardItem* childFirst = first->child(child, 0);
+            if (childFirst && childFirst->data(SETUP_ROLE_CHECK).toInt() == SETUP_CHECKED)
+                rows << childFirst->index();
+        }
+    }
+    return rows;
+}
+
+bool QSetupDeviceTreeListModel::UpdateItem(TySpDeviceInfo device)
+{
+    QStandardItem* cell = findItemEx(device);
+    if (!cell)
+        return false;
+    cell->setData(QVariant::fromValue(device), SETUP_ROLE_RECORD);
+    if (columnCount() < kColumns)
+        return true;
+    // A channel's row lies below its recorder's cell, so its own parent is the recorder's.
+    QStandardItem* parent = ParentOf(cell);
+    const int row = cell->row();
+    QStandardItem* name = parent->child(row, 1);
+    if (name)
+        name->setText(device->GetDeviceName(true));
+    if (IsNVRCamera(device->GetDeviceType()))
+        return true;
+    if (QStandardItem* address = parent->child(row, 2))
+        SetAddress(address, device->GetAddress());
+    if (QStandardItem* mac = parent->child(row, 3))
+        mac->setText(Shown(device->GetMACAddress(), kDash));
+    if (QStandardItem* firmware = parent->child(row, 4))
+        SetFirmware(firmware, device->GetFirmwareVersion());
+    return true;
+}
+
+bool QSetupDeviceTreeListModel::UpdateItem(TySpDeviceInfo device, unsigned char status)
+{
+    QStandardItem* cell = findItem(device);
+    if (!cell)
+        return false;
+    cell->setData(int(status), SETUP_ROLE_STATUS);
+    return true;
+}
+
+bool QSetupDeviceTreeListModel::UpdateCheckItem(TySpDeviceInfo device, bool checked)
+{
+    return SetCheck(findItem(device), checked);
+}
+
+bool QSetupDeviceTreeListModel::UpdateCheckAllItem(QModelIndex index, bool checked)
+{
+    return SetCheck(itemFromIndex(index), checked);
+}
+
+void QSetupDeviceTreeListModel::removeItem(TySpDeviceInfo device)
+{
+    if (QStandardItem* cell = findItem(device))
+        ParentOf(cell)->removeRow(cell->row());
+}
+
+void QSetupDeviceTreeListModel::clear()
+{
+    if (rowCount() > 0)
+        removeRows(0, rowCount());
+}

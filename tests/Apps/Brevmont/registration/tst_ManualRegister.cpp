@@ -177,7 +177,7 @@ private slots:
 
     void typeTable_data();
     void typeTable();
-    void sameTypeKeepsTypedPorts();
+    void addDefaultsAndSameType();
     void modifyShapes_data();
     void modifyShapes();
     void addressAndPorts();
@@ -190,6 +190,7 @@ private slots:
     void saveChecks_data();
     void saveChecks();
     void registerUnreachableCamera();
+    void registerRecorderWithChannels();
     void registerUnsupportedOnvifModel();
     void modifyTypeFourRecorder();
 
@@ -319,10 +320,16 @@ void ManualRegisterTest::typeTable()
     QTRY_VERIFY(dialog.isNull());
 }
 
-void ManualRegisterTest::sameTypeKeepsTypedPorts()
+void ManualRegisterTest::addDefaultsAndSameType()
 {
     QPointer<QManualRegisterDlg> dialog = m_page->Open(QManualRegisterDlg::Add);
     QVERIFY(QTest::qWaitForWindowExposed(dialog.data()));
+    QCOMPARE(List(dialog, "deviceType")->currentText(), QStringLiteral("IP Camera"));
+    QCOMPARE(List(dialog, "highStream")->currentText(), QStringLiteral("Stream1"));
+    QCOMPARE(List(dialog, "lowStream")->currentText(), QStringLiteral("Stream3"));
+    QCOMPARE(Edit(dialog, "searchPort")->text(), QStringLiteral("0"));
+    for (const char* empty : {"name", "address", "loginId", "password"})
+        QVERIFY2(Edit(dialog, empty)->text().isEmpty(), empty);
     Type(Edit(dialog, "setupPort"), QStringLiteral("8080"));
     Type(Edit(dialog, "videoPort"), QStringLiteral("8554"));
     Choose(List(dialog, "deviceType"), QStringLiteral("IP Camera"));
@@ -634,6 +641,27 @@ void ManualRegisterTest::registerUnreachableCamera()
         guids << record->GetGuid();
     }
     QVERIFY(guids.first() != guids.last());
+}
+
+void ManualRegisterTest::registerRecorderWithChannels()
+{
+    QPointer<QManualRegisterDlg> dialog = m_page->Open(QManualRegisterDlg::Add);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.data()));
+    Choose(List(dialog, "deviceType"), QStringLiteral("Recorder"));
+    Choose(List(dialog, "channel"), QStringLiteral("8"));
+    Type(Edit(dialog, "name"), QStringLiteral("Store"));
+    Type(Edit(dialog, "address"), QStringLiteral("127.0.0.1"));
+    Type(Edit(dialog, "setupPort"), QString::number(LoopbackHttpServer::UnusedPort()));
+    Click(dialog, QStringLiteral("OK"));
+    QTRY_VERIFY(dialog.isNull());
+    QCOMPARE(m_page->registered.size(), 1);
+    const TySpDeviceInfo record = m_page->registered.first().first;
+    QCOMPARE(record->GetDeviceType(), JV_DEVICE_TYPE_NVR);
+    QCOMPARE(record->GetModelType(), QStringLiteral("SNModel2"));
+    QCOMPARE(record->GetProtocolType(), 2u);
+    QCOMPARE(record->GetChildDeviceCount(), 8);
+    for (const TySpDeviceInfo& channel : record->GetChildDevices())
+        QCOMPARE(channel->GetParentGuid(), record->GetGuid());
 }
 
 void ManualRegisterTest::registerUnsupportedOnvifModel()

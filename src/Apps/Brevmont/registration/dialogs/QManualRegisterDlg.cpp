@@ -503,8 +503,8 @@ void QManualRegisterDlg::FillStreamLists(int count)
 void QManualRegisterDlg::FillChannelList(const QList<int>& channels)
 {
     m_pChannelList->clear();
-    for (int channels_ : channels)
-        m_pChannelList->addItem(QString::number(channels_), channels_);
+    for (int count : channels)
+        m_pChannelList->addItem(QString::number(count), count);
     m_pChannelList->setCurrentIndex(0);
 }
 

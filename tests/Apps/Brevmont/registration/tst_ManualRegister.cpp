@@ -20,6 +20,7 @@
 #include "QTextColorButton.h"
 #include "SetupBoxes.h"
 #include "SvSetupContainer.h"
+#include "Titlebar.h"
 
 #include <Scoutra/Scoutra.h>
 
@@ -181,10 +182,12 @@ private slots:
     void modifyShapes_data();
     void modifyShapes();
     void addressAndPorts();
+    void dragByTitleBar();
     void testConnection_data();
     void testConnection();
     void load_data();
     void load();
+    void loadOnvifCamera();
     void loadByNameService();
     void loadInModifyOfOtherType();
     void saveChecks_data();
@@ -410,6 +413,29 @@ void ManualRegisterTest::addressAndPorts()
     dialog->close();
 }
 
+void ManualRegisterTest::dragByTitleBar()
+{
+    QPointer<QManualRegisterDlg> dialog = m_page->Open(QManualRegisterDlg::Add);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.data()));
+    auto* title = dialog->findChild<UI::Titlebar*>();
+    QVERIFY(title);
+    // A spot of the bar itself, not of its caption or buttons.
+    QPoint grip(title->width() / 2, title->height() / 2);
+    while (title->childAt(grip) && grip.x() < title->width())
+        grip.rx() += 10;
+    QVERIFY(!title->childAt(grip));
+    const QPoint before = dialog->pos();
+    // Through the window, so that the move carries the held button.
+    QWindow* window = dialog->windowHandle();
+    const QPoint start = title->mapTo(dialog, grip);
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, start);
+    QTest::mouseMove(window, start + QPoint(60, 30));
+    // The window has followed the pointer: the pointer is over the grip again.
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, start);
+    QTRY_COMPARE(dialog->pos(), before + QPoint(60, 30));
+    dialog->close();
+}
+
 void ManualRegisterTest::testConnection_data()
 {
     QTest::addColumn<QString>("type");
@@ -525,6 +551,31 @@ void ManualRegisterTest::load()
         QCOMPARE(List(dialog, "lowStream")->currentText(), QStringLiteral("Stream3"));
         QCOMPARE(record->GetLowStream(), 2u);
     }
+    dialog->close();
+}
+
+// An ONVIF camera is described by the ONVIF worker of the discovery library.
+void ManualRegisterTest::loadOnvifCamera()
+{
+    OnvifFixture::OnvifTestDevice onvif;
+    onvif.setCredentials(QString::fromLatin1(kUser), QString::fromLatin1(kPassword));
+    QVERIFY(onvif.start());
+    QPointer<QManualRegisterDlg> dialog = m_page->Open(QManualRegisterDlg::Add);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.data()));
+    Choose(List(dialog, "deviceType"), QStringLiteral("Onvif Camera"));
+    Type(Edit(dialog, "address"), QStringLiteral("127.0.0.1"));
+    Type(Edit(dialog, "setupPort"), QString::number(onvif.port()));
+    Type(Edit(dialog, "loginId"), QString::fromLatin1(kUser));
+    Type(Edit(dialog, "password"), QString::fromLatin1(kPassword));
+    CBoxAnswerer answerer(QStringLiteral("No"));
+    Click(dialog, QStringLiteral("Load"));
+    QTRY_VERIFY(answerer.Seen().contains("Successfully Loaded"));
+    QVERIFY(!onvif.requests(QStringLiteral("GetDeviceInformation")).isEmpty());
+    QCOMPARE(List(dialog, "deviceType")->currentText(), QStringLiteral("Onvif Camera"));
+    QVERIFY(!List(dialog, "deviceType")->isEnabled());
+    QCOMPARE(dialog->DeviceInfo()->GetDeviceType(), JV_DEVICE_TYPE_ONVIF_CAMERA);
+    QCOMPARE(dialog->DeviceInfo()->GetHTTPPort(), unsigned(onvif.port()));
+    QVERIFY(List(dialog, "highStream")->count() > 0);
     dialog->close();
 }
 

@@ -379,6 +379,177 @@
     </message>
 </context>
 <context>
+    <name>QManualRegisterDlg</name>
+    <message>
+        <source>Modify device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Onvif Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recorder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NVR Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setup Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High Stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low Stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Onvif Service URI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use KELPO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KELPO User ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Callback Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KUV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recorder Type A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please wait.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Successfully Connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid User ID or Password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model does not support.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The login failed.(unknown error)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Successfully Loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect Failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to obtain device information. Please check the connection information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Different input port and the device port. Do you want to change?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter Device name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter IP address name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter KELPO User ID.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>warning</source>
@@ -544,6 +715,17 @@
     <name>QPirelSearch</name>
     <message>
         <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QPreviewDlg</name>
+    <message>
+        <source>Preview Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -379,6 +379,177 @@
     </message>
 </context>
 <context>
+    <name>QManualRegisterDlg</name>
+    <message>
+        <source>Modify device</source>
+        <translation>Modifier l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Add device</source>
+        <translation>Ajouter un appareil</translation>
+    </message>
+    <message>
+        <source>Test Connection</source>
+        <translation>Tester la connexion</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Charger</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>IP Camera</source>
+        <translation>Caméra IP</translation>
+    </message>
+    <message>
+        <source>Onvif Camera</source>
+        <translation>Caméra Onvif</translation>
+    </message>
+    <message>
+        <source>Recorder</source>
+        <translation>Enregistreur</translation>
+    </message>
+    <message>
+        <source>NVR Camera</source>
+        <translation>Caméra NVR</translation>
+    </message>
+    <message>
+        <source>Device Type</source>
+        <translation>Type d&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Setup Port</source>
+        <translation>Port de configuration</translation>
+    </message>
+    <message>
+        <source>Video Port</source>
+        <translation>Port vidéo</translation>
+    </message>
+    <message>
+        <source>Login ID</source>
+        <translation>Identifiant</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation>Protocole</translation>
+    </message>
+    <message>
+        <source>High Stream</source>
+        <translation>Flux principal</translation>
+    </message>
+    <message>
+        <source>Low Stream</source>
+        <translation>Flux secondaire</translation>
+    </message>
+    <message>
+        <source>Onvif Service URI</source>
+        <translation>URI du service Onvif</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Use KELPO</source>
+        <translation>Utiliser KELPO</translation>
+    </message>
+    <message>
+        <source>KELPO User ID</source>
+        <translation>Identifiant KELPO</translation>
+    </message>
+    <message>
+        <source>Search Port</source>
+        <translation>Port de recherche</translation>
+    </message>
+    <message>
+        <source>Callback Port</source>
+        <translation>Port de rappel</translation>
+    </message>
+    <message>
+        <source>KUV</source>
+        <translation>KUV</translation>
+    </message>
+    <message>
+        <source>Recorder Type A</source>
+        <translation>Enregistreur type A</translation>
+    </message>
+    <message>
+        <source>Please wait.</source>
+        <translation>Veuillez patienter.</translation>
+    </message>
+    <message>
+        <source>Successfully Connected</source>
+        <translation>Connexion réussie</translation>
+    </message>
+    <message>
+        <source>The connection failed.</source>
+        <translation>La connexion a échoué.</translation>
+    </message>
+    <message>
+        <source>Invalid User ID or Password.</source>
+        <translation>Identifiant ou mot de passe non valide.</translation>
+    </message>
+    <message>
+        <source>The model does not support.</source>
+        <translation>Ce modèle n&apos;est pas pris en charge.</translation>
+    </message>
+    <message>
+        <source>The login failed.(unknown error)</source>
+        <translation>La connexion a échoué.(erreur inconnue)</translation>
+    </message>
+    <message>
+        <source>Successfully Loaded</source>
+        <translation>Chargement réussi</translation>
+    </message>
+    <message>
+        <source>Please enter the address</source>
+        <translation>Saisissez l&apos;adresse</translation>
+    </message>
+    <message>
+        <source>Connect Failed.</source>
+        <translation>Échec de la connexion.</translation>
+    </message>
+    <message>
+        <source>Failed to obtain device information. Please check the connection information.</source>
+        <translation>Impossible d&apos;obtenir les informations de l&apos;appareil. Vérifiez les informations de connexion.</translation>
+    </message>
+    <message>
+        <source>Different input port and the device port. Do you want to change?</source>
+        <translation>Le port saisi diffère du port de l&apos;appareil. Voulez-vous le modifier&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Please enter Device name.</source>
+        <translation>Saisissez le nom de l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>Please enter IP address name.</source>
+        <translation>Saisissez l&apos;adresse IP.</translation>
+    </message>
+    <message>
+        <source>Please enter KELPO User ID.</source>
+        <translation>Saisissez l&apos;identifiant KELPO.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>warning</source>
@@ -545,6 +716,17 @@
     <message>
         <source>Search</source>
         <translation>Rechercher</translation>
+    </message>
+</context>
+<context>
+    <name>QPreviewDlg</name>
+    <message>
+        <source>Preview Video</source>
+        <translation>Aperçu vidéo</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
     </message>
 </context>
 <context>

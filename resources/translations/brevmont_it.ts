@@ -379,6 +379,177 @@
     </message>
 </context>
 <context>
+    <name>QManualRegisterDlg</name>
+    <message>
+        <source>Modify device</source>
+        <translation>Modifica dispositivo</translation>
+    </message>
+    <message>
+        <source>Add device</source>
+        <translation>Aggiungi dispositivo</translation>
+    </message>
+    <message>
+        <source>Test Connection</source>
+        <translation>Verifica connessione</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Carica</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>IP Camera</source>
+        <translation>Telecamera IP</translation>
+    </message>
+    <message>
+        <source>Onvif Camera</source>
+        <translation>Telecamera Onvif</translation>
+    </message>
+    <message>
+        <source>Recorder</source>
+        <translation>Registratore</translation>
+    </message>
+    <message>
+        <source>NVR Camera</source>
+        <translation>Telecamera NVR</translation>
+    </message>
+    <message>
+        <source>Device Type</source>
+        <translation>Tipo di dispositivo</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Indirizzo</translation>
+    </message>
+    <message>
+        <source>Setup Port</source>
+        <translation>Porta di configurazione</translation>
+    </message>
+    <message>
+        <source>Video Port</source>
+        <translation>Porta video</translation>
+    </message>
+    <message>
+        <source>Login ID</source>
+        <translation>ID di accesso</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation>Protocollo</translation>
+    </message>
+    <message>
+        <source>High Stream</source>
+        <translation>Flusso principale</translation>
+    </message>
+    <message>
+        <source>Low Stream</source>
+        <translation>Flusso secondario</translation>
+    </message>
+    <message>
+        <source>Onvif Service URI</source>
+        <translation>URI del servizio Onvif</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canale</translation>
+    </message>
+    <message>
+        <source>Use KELPO</source>
+        <translation>Usa KELPO</translation>
+    </message>
+    <message>
+        <source>KELPO User ID</source>
+        <translation>ID utente KELPO</translation>
+    </message>
+    <message>
+        <source>Search Port</source>
+        <translation>Porta di ricerca</translation>
+    </message>
+    <message>
+        <source>Callback Port</source>
+        <translation>Porta di richiamata</translation>
+    </message>
+    <message>
+        <source>KUV</source>
+        <translation>KUV</translation>
+    </message>
+    <message>
+        <source>Recorder Type A</source>
+        <translation>Registratore tipo A</translation>
+    </message>
+    <message>
+        <source>Please wait.</source>
+        <translation>Attendere.</translation>
+    </message>
+    <message>
+        <source>Successfully Connected</source>
+        <translation>Connessione riuscita</translation>
+    </message>
+    <message>
+        <source>The connection failed.</source>
+        <translation>La connessione non è riuscita.</translation>
+    </message>
+    <message>
+        <source>Invalid User ID or Password.</source>
+        <translation>ID utente o password non validi.</translation>
+    </message>
+    <message>
+        <source>The model does not support.</source>
+        <translation>Il modello non è supportato.</translation>
+    </message>
+    <message>
+        <source>The login failed.(unknown error)</source>
+        <translation>Accesso non riuscito.(errore sconosciuto)</translation>
+    </message>
+    <message>
+        <source>Successfully Loaded</source>
+        <translation>Caricamento riuscito</translation>
+    </message>
+    <message>
+        <source>Please enter the address</source>
+        <translation>Inserire l&apos;indirizzo</translation>
+    </message>
+    <message>
+        <source>Connect Failed.</source>
+        <translation>Connessione non riuscita.</translation>
+    </message>
+    <message>
+        <source>Failed to obtain device information. Please check the connection information.</source>
+        <translation>Impossibile ottenere le informazioni del dispositivo. Controllare i dati di connessione.</translation>
+    </message>
+    <message>
+        <source>Different input port and the device port. Do you want to change?</source>
+        <translation>La porta inserita è diversa dalla porta del dispositivo. Modificarla?</translation>
+    </message>
+    <message>
+        <source>Please enter Device name.</source>
+        <translation>Inserire il nome del dispositivo.</translation>
+    </message>
+    <message>
+        <source>Please enter IP address name.</source>
+        <translation>Inserire l&apos;indirizzo IP.</translation>
+    </message>
+    <message>
+        <source>Please enter KELPO User ID.</source>
+        <translation>Inserire l&apos;ID utente KELPO.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>warning</source>
@@ -545,6 +716,17 @@
     <message>
         <source>Search</source>
         <translation>Cerca</translation>
+    </message>
+</context>
+<context>
+    <name>QPreviewDlg</name>
+    <message>
+        <source>Preview Video</source>
+        <translation>Anteprima video</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Interrompi</translation>
     </message>
 </context>
 <context>

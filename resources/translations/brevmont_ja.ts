@@ -379,6 +379,177 @@
     </message>
 </context>
 <context>
+    <name>QManualRegisterDlg</name>
+    <message>
+        <source>Modify device</source>
+        <translation>デバイスの変更</translation>
+    </message>
+    <message>
+        <source>Add device</source>
+        <translation>デバイスの追加</translation>
+    </message>
+    <message>
+        <source>Test Connection</source>
+        <translation>接続テスト</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>読み込み</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>IP Camera</source>
+        <translation>IPカメラ</translation>
+    </message>
+    <message>
+        <source>Onvif Camera</source>
+        <translation>Onvifカメラ</translation>
+    </message>
+    <message>
+        <source>Recorder</source>
+        <translation>レコーダー</translation>
+    </message>
+    <message>
+        <source>NVR Camera</source>
+        <translation>NVRカメラ</translation>
+    </message>
+    <message>
+        <source>Device Type</source>
+        <translation>デバイスの種類</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>アドレス</translation>
+    </message>
+    <message>
+        <source>Setup Port</source>
+        <translation>設定ポート</translation>
+    </message>
+    <message>
+        <source>Video Port</source>
+        <translation>映像ポート</translation>
+    </message>
+    <message>
+        <source>Login ID</source>
+        <translation>ログインID</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation>プロトコル</translation>
+    </message>
+    <message>
+        <source>High Stream</source>
+        <translation>メインストリーム</translation>
+    </message>
+    <message>
+        <source>Low Stream</source>
+        <translation>サブストリーム</translation>
+    </message>
+    <message>
+        <source>Onvif Service URI</source>
+        <translation>OnvifサービスURI</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>チャンネル</translation>
+    </message>
+    <message>
+        <source>Use KELPO</source>
+        <translation>KELPOを使用</translation>
+    </message>
+    <message>
+        <source>KELPO User ID</source>
+        <translation>KELPOユーザーID</translation>
+    </message>
+    <message>
+        <source>Search Port</source>
+        <translation>検索ポート</translation>
+    </message>
+    <message>
+        <source>Callback Port</source>
+        <translation>コールバックポート</translation>
+    </message>
+    <message>
+        <source>KUV</source>
+        <translation>KUV</translation>
+    </message>
+    <message>
+        <source>Recorder Type A</source>
+        <translation>レコーダー タイプA</translation>
+    </message>
+    <message>
+        <source>Please wait.</source>
+        <translation>お待ちください。</translation>
+    </message>
+    <message>
+        <source>Successfully Connected</source>
+        <translation>接続に成功しました</translation>
+    </message>
+    <message>
+        <source>The connection failed.</source>
+        <translation>接続に失敗しました。</translation>
+    </message>
+    <message>
+        <source>Invalid User ID or Password.</source>
+        <translation>ユーザーIDまたはパスワードが無効です。</translation>
+    </message>
+    <message>
+        <source>The model does not support.</source>
+        <translation>このモデルはサポートされていません。</translation>
+    </message>
+    <message>
+        <source>The login failed.(unknown error)</source>
+        <translation>ログインに失敗しました。(不明なエラー)</translation>
+    </message>
+    <message>
+        <source>Successfully Loaded</source>
+        <translation>読み込みに成功しました</translation>
+    </message>
+    <message>
+        <source>Please enter the address</source>
+        <translation>アドレスを入力してください</translation>
+    </message>
+    <message>
+        <source>Connect Failed.</source>
+        <translation>接続に失敗しました。</translation>
+    </message>
+    <message>
+        <source>Failed to obtain device information. Please check the connection information.</source>
+        <translation>デバイス情報を取得できませんでした。接続情報を確認してください。</translation>
+    </message>
+    <message>
+        <source>Different input port and the device port. Do you want to change?</source>
+        <translation>入力したポートとデバイスのポートが異なります。変更しますか？</translation>
+    </message>
+    <message>
+        <source>Please enter Device name.</source>
+        <translation>デバイス名を入力してください。</translation>
+    </message>
+    <message>
+        <source>Please enter IP address name.</source>
+        <translation>IPアドレスを入力してください。</translation>
+    </message>
+    <message>
+        <source>Please enter KELPO User ID.</source>
+        <translation>KELPOユーザーIDを入力してください。</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>warning</source>
@@ -545,6 +716,17 @@
     <message>
         <source>Search</source>
         <translation>検索</translation>
+    </message>
+</context>
+<context>
+    <name>QPreviewDlg</name>
+    <message>
+        <source>Preview Video</source>
+        <translation>映像のプレビュー</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
     </message>
 </context>
 <context>

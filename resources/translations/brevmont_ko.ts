@@ -379,6 +379,177 @@
     </message>
 </context>
 <context>
+    <name>QManualRegisterDlg</name>
+    <message>
+        <source>Modify device</source>
+        <translation>장치 수정</translation>
+    </message>
+    <message>
+        <source>Add device</source>
+        <translation>장치 추가</translation>
+    </message>
+    <message>
+        <source>Test Connection</source>
+        <translation>연결 테스트</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>불러오기</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>IP Camera</source>
+        <translation>IP 카메라</translation>
+    </message>
+    <message>
+        <source>Onvif Camera</source>
+        <translation>Onvif 카메라</translation>
+    </message>
+    <message>
+        <source>Recorder</source>
+        <translation>녹화기</translation>
+    </message>
+    <message>
+        <source>NVR Camera</source>
+        <translation>NVR 카메라</translation>
+    </message>
+    <message>
+        <source>Device Type</source>
+        <translation>장치 유형</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>주소</translation>
+    </message>
+    <message>
+        <source>Setup Port</source>
+        <translation>설정 포트</translation>
+    </message>
+    <message>
+        <source>Video Port</source>
+        <translation>영상 포트</translation>
+    </message>
+    <message>
+        <source>Login ID</source>
+        <translation>로그인 ID</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>비밀번호</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation>프로토콜</translation>
+    </message>
+    <message>
+        <source>High Stream</source>
+        <translation>메인 스트림</translation>
+    </message>
+    <message>
+        <source>Low Stream</source>
+        <translation>서브 스트림</translation>
+    </message>
+    <message>
+        <source>Onvif Service URI</source>
+        <translation>Onvif 서비스 URI</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>채널</translation>
+    </message>
+    <message>
+        <source>Use KELPO</source>
+        <translation>KELPO 사용</translation>
+    </message>
+    <message>
+        <source>KELPO User ID</source>
+        <translation>KELPO 사용자 ID</translation>
+    </message>
+    <message>
+        <source>Search Port</source>
+        <translation>검색 포트</translation>
+    </message>
+    <message>
+        <source>Callback Port</source>
+        <translation>콜백 포트</translation>
+    </message>
+    <message>
+        <source>KUV</source>
+        <translation>KUV</translation>
+    </message>
+    <message>
+        <source>Recorder Type A</source>
+        <translation>녹화기 유형 A</translation>
+    </message>
+    <message>
+        <source>Please wait.</source>
+        <translation>잠시 기다려 주십시오.</translation>
+    </message>
+    <message>
+        <source>Successfully Connected</source>
+        <translation>연결되었습니다</translation>
+    </message>
+    <message>
+        <source>The connection failed.</source>
+        <translation>연결에 실패했습니다.</translation>
+    </message>
+    <message>
+        <source>Invalid User ID or Password.</source>
+        <translation>사용자 ID 또는 비밀번호가 올바르지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The model does not support.</source>
+        <translation>지원하지 않는 모델입니다.</translation>
+    </message>
+    <message>
+        <source>The login failed.(unknown error)</source>
+        <translation>로그인에 실패했습니다.(알 수 없는 오류)</translation>
+    </message>
+    <message>
+        <source>Successfully Loaded</source>
+        <translation>불러왔습니다</translation>
+    </message>
+    <message>
+        <source>Please enter the address</source>
+        <translation>주소를 입력하십시오</translation>
+    </message>
+    <message>
+        <source>Connect Failed.</source>
+        <translation>연결에 실패했습니다.</translation>
+    </message>
+    <message>
+        <source>Failed to obtain device information. Please check the connection information.</source>
+        <translation>장치 정보를 가져오지 못했습니다. 연결 정보를 확인하십시오.</translation>
+    </message>
+    <message>
+        <source>Different input port and the device port. Do you want to change?</source>
+        <translation>입력한 포트와 장치의 포트가 다릅니다. 변경하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Please enter Device name.</source>
+        <translation>장치 이름을 입력하십시오.</translation>
+    </message>
+    <message>
+        <source>Please enter IP address name.</source>
+        <translation>IP 주소를 입력하십시오.</translation>
+    </message>
+    <message>
+        <source>Please enter KELPO User ID.</source>
+        <translation>KELPO 사용자 ID를 입력하십시오.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>warning</source>
@@ -545,6 +716,17 @@
     <message>
         <source>Search</source>
         <translation>검색</translation>
+    </message>
+</context>
+<context>
+    <name>QPreviewDlg</name>
+    <message>
+        <source>Preview Video</source>
+        <translation>영상 미리보기</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>정지</translation>
     </message>
 </context>
 <context>

@@ -379,6 +379,177 @@
     </message>
 </context>
 <context>
+    <name>QManualRegisterDlg</name>
+    <message>
+        <source>Modify device</source>
+        <translation>Изменить устройство</translation>
+    </message>
+    <message>
+        <source>Add device</source>
+        <translation>Добавить устройство</translation>
+    </message>
+    <message>
+        <source>Test Connection</source>
+        <translation>Проверить подключение</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Загрузить</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>IP Camera</source>
+        <translation>IP-камера</translation>
+    </message>
+    <message>
+        <source>Onvif Camera</source>
+        <translation>Камера Onvif</translation>
+    </message>
+    <message>
+        <source>Recorder</source>
+        <translation>Видеорегистратор</translation>
+    </message>
+    <message>
+        <source>NVR Camera</source>
+        <translation>Камера NVR</translation>
+    </message>
+    <message>
+        <source>Device Type</source>
+        <translation>Тип устройства</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Адрес</translation>
+    </message>
+    <message>
+        <source>Setup Port</source>
+        <translation>Порт настройки</translation>
+    </message>
+    <message>
+        <source>Video Port</source>
+        <translation>Видеопорт</translation>
+    </message>
+    <message>
+        <source>Login ID</source>
+        <translation>ID входа</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation>Протокол</translation>
+    </message>
+    <message>
+        <source>High Stream</source>
+        <translation>Основной поток</translation>
+    </message>
+    <message>
+        <source>Low Stream</source>
+        <translation>Дополнительный поток</translation>
+    </message>
+    <message>
+        <source>Onvif Service URI</source>
+        <translation>URI службы Onvif</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Канал</translation>
+    </message>
+    <message>
+        <source>Use KELPO</source>
+        <translation>Использовать KELPO</translation>
+    </message>
+    <message>
+        <source>KELPO User ID</source>
+        <translation>Идентификатор KELPO</translation>
+    </message>
+    <message>
+        <source>Search Port</source>
+        <translation>Порт поиска</translation>
+    </message>
+    <message>
+        <source>Callback Port</source>
+        <translation>Порт обратного вызова</translation>
+    </message>
+    <message>
+        <source>KUV</source>
+        <translation>KUV</translation>
+    </message>
+    <message>
+        <source>Recorder Type A</source>
+        <translation>Видеорегистратор, тип A</translation>
+    </message>
+    <message>
+        <source>Please wait.</source>
+        <translation>Подождите.</translation>
+    </message>
+    <message>
+        <source>Successfully Connected</source>
+        <translation>Подключение выполнено</translation>
+    </message>
+    <message>
+        <source>The connection failed.</source>
+        <translation>Подключение не удалось.</translation>
+    </message>
+    <message>
+        <source>Invalid User ID or Password.</source>
+        <translation>Неверный идентификатор или пароль.</translation>
+    </message>
+    <message>
+        <source>The model does not support.</source>
+        <translation>Модель не поддерживается.</translation>
+    </message>
+    <message>
+        <source>The login failed.(unknown error)</source>
+        <translation>Не удалось войти.(неизвестная ошибка)</translation>
+    </message>
+    <message>
+        <source>Successfully Loaded</source>
+        <translation>Загрузка выполнена</translation>
+    </message>
+    <message>
+        <source>Please enter the address</source>
+        <translation>Введите адрес</translation>
+    </message>
+    <message>
+        <source>Connect Failed.</source>
+        <translation>Не удалось подключиться.</translation>
+    </message>
+    <message>
+        <source>Failed to obtain device information. Please check the connection information.</source>
+        <translation>Не удалось получить сведения об устройстве. Проверьте параметры подключения.</translation>
+    </message>
+    <message>
+        <source>Different input port and the device port. Do you want to change?</source>
+        <translation>Введённый порт отличается от порта устройства. Изменить?</translation>
+    </message>
+    <message>
+        <source>Please enter Device name.</source>
+        <translation>Введите имя устройства.</translation>
+    </message>
+    <message>
+        <source>Please enter IP address name.</source>
+        <translation>Введите IP-адрес.</translation>
+    </message>
+    <message>
+        <source>Please enter KELPO User ID.</source>
+        <translation>Введите идентификатор KELPO.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>warning</source>
@@ -545,6 +716,17 @@
     <message>
         <source>Search</source>
         <translation>Поиск</translation>
+    </message>
+</context>
+<context>
+    <name>QPreviewDlg</name>
+    <message>
+        <source>Preview Video</source>
+        <translation>Предпросмотр видео</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
     </message>
 </context>
 <context>

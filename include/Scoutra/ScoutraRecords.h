@@ -30,7 +30,8 @@ struct _DEVICE_INFO_T {
     uint8_t bFound;
     uint8_t ucStatus;          // 1 new device, 2 known device whose data changed
     uint8_t bOnvif;            // 0 broadcast search, 1 ONVIF search
-    uint8_t ucReserved[2];
+    uint8_t bRegistered;       // 0 from the library; the program marks its copies of registered devices
+    uint8_t ucReserved;
 };
 static_assert(offsetof(_DEVICE_INFO_T, szDeviceName) == 0, "device record layout");
 static_assert(offsetof(_DEVICE_INFO_T, szModel) == 64, "device record layout");
@@ -51,7 +52,8 @@ static_assert(offsetof(_DEVICE_INFO_T, bSSL) == 902, "device record layout");
 static_assert(offsetof(_DEVICE_INFO_T, bFound) == 903, "device record layout");
 static_assert(offsetof(_DEVICE_INFO_T, ucStatus) == 904, "device record layout");
 static_assert(offsetof(_DEVICE_INFO_T, bOnvif) == 905, "device record layout");
-static_assert(offsetof(_DEVICE_INFO_T, ucReserved) == 906, "device record layout");
+static_assert(offsetof(_DEVICE_INFO_T, bRegistered) == 906, "device record layout");
+static_assert(offsetof(_DEVICE_INFO_T, ucReserved) == 907, "device record layout");
 static_assert(sizeof(_DEVICE_INFO_T) == 908, "device record layout");
 
 // One stream of a found device.

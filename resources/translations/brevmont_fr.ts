@@ -95,6 +95,13 @@
     </message>
 </context>
 <context>
+    <name>QCmnHeaderView</name>
+    <message>
+        <source>NAME</source>
+        <translation>NOM</translation>
+    </message>
+</context>
+<context>
     <name>QColorMessageBox</name>
     <message>
         <source>OK</source>
@@ -137,6 +144,71 @@
     <message>
         <source>Title</source>
         <translation>Titre</translation>
+    </message>
+</context>
+<context>
+    <name>QDeviceListHeaderView</name>
+    <message>
+        <source>MODEL</source>
+        <translation>MODÈLE</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NOM</translation>
+    </message>
+    <message>
+        <source>ADDRESS</source>
+        <translation>ADRESSE</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>VER</source>
+        <translation>VER</translation>
+    </message>
+    <message>
+        <source>STATUS</source>
+        <translation>ÉTAT</translation>
+    </message>
+</context>
+<context>
+    <name>QDeviceListModel</name>
+    <message>
+        <source>Registered</source>
+        <translation>Enregistré</translation>
+    </message>
+    <message>
+        <source>Not Registered</source>
+        <translation>Non enregistré</translation>
+    </message>
+</context>
+<context>
+    <name>QDeviceTblView</name>
+    <message>
+        <source>Add Device</source>
+        <translation>Ajouter l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Assign New IP</source>
+        <translation>Attribuer une nouvelle IP</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>Maintenance</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Redémarrer</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
     </message>
 </context>
 <context>

@@ -95,6 +95,13 @@
     </message>
 </context>
 <context>
+    <name>QCmnHeaderView</name>
+    <message>
+        <source>NAME</source>
+        <translation>NOME</translation>
+    </message>
+</context>
+<context>
     <name>QColorMessageBox</name>
     <message>
         <source>OK</source>
@@ -137,6 +144,71 @@
     <message>
         <source>Title</source>
         <translation>Titolo</translation>
+    </message>
+</context>
+<context>
+    <name>QDeviceListHeaderView</name>
+    <message>
+        <source>MODEL</source>
+        <translation>MODELLO</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NOME</translation>
+    </message>
+    <message>
+        <source>ADDRESS</source>
+        <translation>INDIRIZZO</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>VER</source>
+        <translation>VER</translation>
+    </message>
+    <message>
+        <source>STATUS</source>
+        <translation>STATO</translation>
+    </message>
+</context>
+<context>
+    <name>QDeviceListModel</name>
+    <message>
+        <source>Registered</source>
+        <translation>Registrato</translation>
+    </message>
+    <message>
+        <source>Not Registered</source>
+        <translation>Non registrato</translation>
+    </message>
+</context>
+<context>
+    <name>QDeviceTblView</name>
+    <message>
+        <source>Add Device</source>
+        <translation>Aggiungi dispositivo</translation>
+    </message>
+    <message>
+        <source>Assign New IP</source>
+        <translation>Assegna nuovo IP</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>Manutenzione</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reimposta</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Riavvia</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predefinito</translation>
     </message>
 </context>
 <context>

@@ -95,6 +95,13 @@
     </message>
 </context>
 <context>
+    <name>QCmnHeaderView</name>
+    <message>
+        <source>NAME</source>
+        <translation>名前</translation>
+    </message>
+</context>
+<context>
     <name>QColorMessageBox</name>
     <message>
         <source>OK</source>
@@ -137,6 +144,71 @@
     <message>
         <source>Title</source>
         <translation>タイトル</translation>
+    </message>
+</context>
+<context>
+    <name>QDeviceListHeaderView</name>
+    <message>
+        <source>MODEL</source>
+        <translation>モデル</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>ADDRESS</source>
+        <translation>アドレス</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>VER</source>
+        <translation>VER</translation>
+    </message>
+    <message>
+        <source>STATUS</source>
+        <translation>状態</translation>
+    </message>
+</context>
+<context>
+    <name>QDeviceListModel</name>
+    <message>
+        <source>Registered</source>
+        <translation>登録済み</translation>
+    </message>
+    <message>
+        <source>Not Registered</source>
+        <translation>未登録</translation>
+    </message>
+</context>
+<context>
+    <name>QDeviceTblView</name>
+    <message>
+        <source>Add Device</source>
+        <translation>デバイス追加</translation>
+    </message>
+    <message>
+        <source>Assign New IP</source>
+        <translation>新しいIPを割り当て</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>メンテナンス</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>再起動</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>初期設定</translation>
     </message>
 </context>
 <context>

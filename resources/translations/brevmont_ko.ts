@@ -95,6 +95,13 @@
     </message>
 </context>
 <context>
+    <name>QCmnHeaderView</name>
+    <message>
+        <source>NAME</source>
+        <translation>이름</translation>
+    </message>
+</context>
+<context>
     <name>QColorMessageBox</name>
     <message>
         <source>OK</source>
@@ -137,6 +144,71 @@
     <message>
         <source>Title</source>
         <translation>제목</translation>
+    </message>
+</context>
+<context>
+    <name>QDeviceListHeaderView</name>
+    <message>
+        <source>MODEL</source>
+        <translation>모델</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>ADDRESS</source>
+        <translation>주소</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>VER</source>
+        <translation>VER</translation>
+    </message>
+    <message>
+        <source>STATUS</source>
+        <translation>상태</translation>
+    </message>
+</context>
+<context>
+    <name>QDeviceListModel</name>
+    <message>
+        <source>Registered</source>
+        <translation>등록됨</translation>
+    </message>
+    <message>
+        <source>Not Registered</source>
+        <translation>등록 안 됨</translation>
+    </message>
+</context>
+<context>
+    <name>QDeviceTblView</name>
+    <message>
+        <source>Add Device</source>
+        <translation>장치 추가</translation>
+    </message>
+    <message>
+        <source>Assign New IP</source>
+        <translation>새 IP 할당</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>유지 보수</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>리셋</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>재시작</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>기본값</translation>
     </message>
 </context>
 <context>

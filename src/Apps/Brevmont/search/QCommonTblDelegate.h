@@ -72,6 +72,8 @@ protected:
 
     QStyle* ViewStyle() const;
     const QFont& CellFont() const { return m_font; }
+    // Text colours 0 normal, 1 second, 2 selected, 3 disabled.
+    const QColor& TextColour(int slot) const { return m_clrText[slot]; }
     QAbstractItemView* View() const { return m_pView; }
 
 private:

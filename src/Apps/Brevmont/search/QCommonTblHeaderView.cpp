@@ -1,5 +1,6 @@
 #include "QCommonTblHeaderView.h"
 
+#include "ItemViewSupport.h"
 #include "ResultFlatStyle.h"
 
 #include <Basis/Common/CSkinEntry.h>
@@ -14,8 +15,6 @@
 namespace {
 
 constexpr int kFixedHeight = 44;
-constexpr int kMinimumFontHeight = 30;
-constexpr double kFontHeightFactor = 1.25;
 constexpr double kSortIconFactor = 0.3;
 const QLatin1String kDevInfo("DevInfo");
 
@@ -70,12 +69,7 @@ bool QCommonTblHeaderView::initialize()
 
 void QCommonTblHeaderView::SetFontEx(QFont* font, QColor* text, QColor* text2)
 {
-    QFont bold = font ? *font : this->font();
-    bold.setWeight(QFont::Bold);
-    setFont(bold);
-    const int height = qMax(kMinimumFontHeight, int(QFontMetrics(bold).height() * kFontHeightFactor));
-    setMinimumHeight(height);
-    setMaximumHeight(height);
+    UI::SetBoldHeaderFont(this, font);
     m_clrText[0] = text ? *text : QColor();
     m_clrText[1] = m_clrText[2] = text2 ? *text2 : QColor();
 }

@@ -135,25 +135,7 @@ void QCommonTblView::columnWidthResize(QList<int> weights)
 
 void QCommonTblView::DistributeWidths(const QList<int>& weights, int available)
 {
-    if (!model())
-        return;
-    const int columns = qMin(model()->columnCount(), weights.size());
-    int sum = 0;
-    for (int column = 0; column < columns; ++column) {
-        if (isColumnHidden(column))
-            continue;
-        if (weights[column] == 0) {
-            resizeColumnToContents(column);
-            available -= columnWidth(column) - 1;
-        }
-        sum += weights[column];
-    }
-    if (sum == 0)
-        return;
-    for (int column = 0; column < columns; ++column) {
-        if (!isColumnHidden(column) && weights[column] != 0)
-            setColumnWidth(column, weights[column] * available / sum);
-    }
+    UI::DistributeColumnWidths(this, weights, available);
 }
 
 void QCommonTblView::slotSelectAllCheckBox(bool bCheck)
@@ -227,24 +209,12 @@ void QCommonTblView::PaintRules(QPainter* painter) const
     int rules = viewport()->height() / m_nRowHeight;
     if (m_ruling == Ruling::RowsAndFrame)
         ++rules;
-    painter->setPen(m_penGrid);
-    for (int i = 1; i <= rules; ++i) {
-        const int y = i * m_nRowHeight - 1;
-        painter->drawLine(0, y, viewport()->width() - 1, y);
-    }
+    UI::PaintRowRules(painter, viewport(), m_nRowHeight, rules, m_penGrid);
 }
 
 void QCommonTblView::PaintEdge(QPainter* painter, bool emptyTable) const
 {
-    painter->setPen(m_clrBackground);
-    const int width = viewport()->width();
-    const int height = viewport()->height();
-    if (!isRightToLeft())
-        painter->drawLine(0, 0, 0, height - 1);
-    else if (emptyTable)
-        painter->drawLine(width - 2, 0, width - 2, height - 2);
-    else
-        painter->drawLine(width - 1, 0, width - 1, height - 1);
+    UI::PaintLeadingEdge(painter, viewport(), isRightToLeft(), emptyTable, m_clrBackground);
 }
 
 void QCommonTblView::PaintFrame(QPainter* painter) const

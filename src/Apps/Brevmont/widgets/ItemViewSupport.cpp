@@ -10,9 +10,11 @@
 
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPainter>
 #include <QStandardItemModel>
 #include <QRegularExpression>
 #include <QSortFilterProxyModel>
+#include <QTableView>
 
 namespace UI {
 
@@ -21,6 +23,8 @@ namespace {
 constexpr quint32 kBarBackground = 34;
 constexpr quint32 kBarSlider = 35;
 constexpr quint16 kSliderInset = 26;
+constexpr int kMinimumHeaderHeight = 30;
+constexpr double kHeaderLineFactor = 1.25;
 
 // The three state pictures of a skin button image, or nothing when the skin lacks it.
 struct StatePictures
@@ -85,6 +89,62 @@ void ResizeSectionsInProportion(QHeaderView* header, int count, int widgetWidth)
     const double ratio = double(widgetWidth) / sum;
     for (int i = 0; i < count; ++i)
         header->resizeSection(i, int(header->sectionSize(i) * ratio));
+}
+
+void DistributeColumnWidths(QTableView* table, const QList<int>& weights, int available)
+{
+    if (!table->model())
+        return;
+    const int columns = qMin(table->model()->columnCount(), weights.size());
+    int sum = 0;
+    for (int column = 0; column < columns; ++column) {
+        if (table->isColumnHidden(column))
+            continue;
+        if (weights[column] == 0) {
+            table->resizeColumnToContents(column);
+            available -= table->columnWidth(column) - 1;
+        }
+        sum += weights[column];
+    }
+    if (sum == 0)
+        return;
+    for (int column = 0; column < columns; ++column) {
+        if (!table->isColumnHidden(column) && weights[column] != 0)
+            table->setColumnWidth(column, weights[column] * available / sum);
+    }
+}
+
+void SetBoldHeaderFont(QHeaderView* header, const QFont* font)
+{
+    QFont bold = font ? *font : header->font();
+    bold.setWeight(QFont::Bold);
+    header->setFont(bold);
+    const int height = qMax(kMinimumHeaderHeight, int(QFontMetrics(bold).height() * kHeaderLineFactor));
+    header->setMinimumHeight(height);
+    header->setMaximumHeight(height);
+}
+
+void PaintRowRules(QPainter* painter, const QWidget* viewport, int rowHeight, int rules, const QPen& pen)
+{
+    painter->setPen(pen);
+    for (int i = 1; i <= rules; ++i) {
+        const int y = i * rowHeight - 1;
+        painter->drawLine(0, y, viewport->width() - 1, y);
+    }
+}
+
+void PaintLeadingEdge(QPainter* painter, const QWidget* viewport, bool rightToLeft, bool emptyTable,
+                      const QColor& colour)
+{
+    painter->setPen(colour);
+    const int width = viewport->width();
+    const int height = viewport->height();
+    if (!rightToLeft)
+        painter->drawLine(0, 0, 0, height - 1);
+    else if (emptyTable)
+        painter->drawLine(width - 2, 0, width - 2, height - 2);
+    else
+        painter->drawLine(width - 1, 0, width - 1, height - 1);
 }
 
 void DarkenLineEditor(QWidget* editor)

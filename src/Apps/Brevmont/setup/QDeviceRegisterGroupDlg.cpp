@@ -1,0 +1,6 @@
+#include "QDeviceRegisterGroupDlg.h"
+
+QDeviceRegisterGroupDlg::QDeviceRegisterGroupDlg(QWidget* parent, Qt::WindowFlags flags)
+    : QMenuDialog(parent, flags)
+{
+}

@@ -1,0 +1,6 @@
+#include "QEventRegisterDlg.h"
+
+QEventRegisterDlg::QEventRegisterDlg(QWidget* parent, Qt::WindowFlags flags)
+    : QMenuDialog(parent, flags)
+{
+}

@@ -1,0 +1,6 @@
+#include "QMapWidgetDlg.h"
+
+QMapWidgetDlg::QMapWidgetDlg(QWidget* parent, Qt::WindowFlags flags)
+    : QMenuDialog(parent, flags)
+{
+}

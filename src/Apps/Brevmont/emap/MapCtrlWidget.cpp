@@ -80,6 +80,9 @@ void MapCtrlWidget::slotMultiView(const QList<TySpMapDevice>& lstDevice)
     const QList<TySpDeviceInfo> devices = MapLiveDevices::Playable(m_pManager, lstDevice);
     if (devices.isEmpty())
         return;
+    // A login without live rights removes the live panel: the window goes with it.
+    if (m_pMultiViewPanel && !m_pMultiViewLive)
+        DropMultiView();
     if (!m_pMultiViewPanel)
         CreateMultiView();
     m_pMultiViewPanel->show();

@@ -2,6 +2,7 @@
 
 #include "MapDevice.h"
 
+#include "LivePanel.h"
 #include "MainPanel.h"
 
 #include <QPointer>
@@ -56,5 +57,5 @@ private:
     MapSidePanel* m_pSidePanel = nullptr;
     QHBoxLayout* m_pLayout;
     QPointer<SELVANTAV2::MainPanel> m_pMultiViewPanel;
-    SELVANTAV2::LivePanel* m_pMultiViewLive = nullptr;
+    QPointer<SELVANTAV2::LivePanel> m_pMultiViewLive;
 };

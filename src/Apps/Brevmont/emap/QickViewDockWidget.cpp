@@ -11,6 +11,14 @@ QickViewDockWidget::QickViewDockWidget(MapCtrlManager* manager, const QString& t
                                        Qt::WindowFlags flags)
     : MapDockFrame(title, parent, flags), m_pManager(manager)
 {
+    Display();
+    connect(manager, &MapCtrlManager::ShowDevice, this, &QickViewDockWidget::slotDeviceChange);
+}
+
+SELVANTAV2::QuickViewDisplyaWidget* QickViewDockWidget::Display()
+{
+    if (m_pDisplay)
+        return m_pDisplay;
     QGlobalConfig* config = QGlobalConfig::GetInstance();
     m_pDisplay = new SELVANTAV2::QuickViewDisplyaWidget(config, TySpDeviceInfo(), config->GetSvContainer(),
                                                         config->GetYVOManager(),
@@ -18,15 +26,16 @@ QickViewDockWidget::QickViewDockWidget(MapCtrlManager* manager, const QString& t
                                                         QDateTime::currentDateTime(), this);
     m_pDisplay->setContentsMargins(0, 0, 2, 0);
     SetContent(m_pDisplay);
-    connect(manager, &MapCtrlManager::ShowDevice, this, &QickViewDockWidget::slotDeviceChange);
+    return m_pDisplay;
 }
 
 void QickViewDockWidget::slotDeviceChange(const TySpMapDevice& spDevice, TySpMapDeviceGroup)
 {
     const TySpDeviceInfo device = MapLiveDevices::Playable(m_pManager, spDevice);
     if (!device) {
-        m_pDisplay->CloseStreamAll();
+        if (m_pDisplay)
+            m_pDisplay->CloseStreamAll();
         return;
     }
-    m_pDisplay->slotNeedConnectDevices({}, {device}, 0);
+    Display()->slotNeedConnectDevices({}, {device}, 0);
 }

@@ -3,11 +3,11 @@
 #include "MapDevice.h"
 #include "MapDeviceGroup.h"
 #include "MapDockFrame.h"
+#include "QuickViewDisplyaWidget.h"
+
+#include <QPointer>
 
 class MapCtrlManager;
-namespace SELVANTAV2 {
-class QuickViewDisplyaWidget;
-}
 
 // The quick-view dock: plays the selected placed camera live.
 class QickViewDockWidget : public MapDockFrame
@@ -23,6 +23,9 @@ public slots:
     void slotDeviceChange(const TySpMapDevice& spDevice, TySpMapDeviceGroup);
 
 private:
+    // The display; made again when a login without live rights removed it.
+    SELVANTAV2::QuickViewDisplyaWidget* Display();
+
     MapCtrlManager* m_pManager;
-    SELVANTAV2::QuickViewDisplyaWidget* m_pDisplay;
+    QPointer<SELVANTAV2::QuickViewDisplyaWidget> m_pDisplay;
 };

@@ -70,20 +70,6 @@ const QRgb kBlue = qRgb(0, 72, 184);
 const TestEvent kMotion{QStringLiteral("tns1:RuleEngine/CellMotionDetector/Motion"), QStringLiteral("IsMotion"),
                         QStringLiteral("true")};
 
-int MeanDifference(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size() || a.isNull())
-        return 255;
-    qint64 sum = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            sum += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q));
-        }
-    return int(sum / (3LL * a.width() * a.height()));
-}
-
 // Reads the text of the next message box and closes it.
 QString* WatchMessageBox()
 {
@@ -466,8 +452,12 @@ void tst_MapTab::bandAndMenuOpenTheMultiView()
     QStringList expected{m_camera->GetGuid(), m_second->GetGuid()};
     expected.sort();
     QCOMPARE(playing, expected);
-    QTest::qWait(2000);
-    QVERIFY(window->grab().save(ScreenshotPath("emap_multiview.png")));
+    window->raise();
+    window->activateWindow();
+    // Both tiles show the test pattern's red bar.
+    const QRect area = QRect(window->mapToGlobal(QPoint(0, 0)), window->size()) & QRect(QPoint(0, 0), GrabScreen().size());
+    QTRY_VERIFY_WITH_TIMEOUT(RedPixels(GrabScreen(), area) > area.width() * area.height() / 400, kTimeoutMs);
+    QVERIFY(GrabScreen().save(ScreenshotPath("emap_multiview.png")));
 }
 
 void tst_MapTab::bottomBarTogglesAndFullScreen()

@@ -17,6 +17,7 @@
 #include "MainPanel.h"
 #include "MapCtrlManager.h"
 #include "MapCtrlWidget.h"
+#include "MapDeviceGroupListDlg.h"
 #include "MapGraphicsScene.h"
 #include "MapGraphicsView.h"
 #include "MapItemDevice.h"
@@ -100,6 +101,7 @@ private slots:
     void cleanupTestCase();
     void groupListWithoutMapAsksForOne();
     void doubleClickShowsTheMap();
+    void groupListShowsTheMapsGroupsChecked();
     void cameraFillsTheDocksAndPlays();
     void saveStoresColourAndDirection();
     void motionMakesTheCameraBlink();
@@ -347,6 +349,26 @@ void tst_MapTab::doubleClickShowsTheMap()
     QTRY_VERIFY(Side()->miniMapDock()->keyMapView()->keyMapScene()->cropItem()->isVisible());
     QTest::qWait(300);
     QVERIFY(GrabScreen().save(ScreenshotPath("emap_map_tab.png")));
+}
+
+void tst_MapTab::groupListShowsTheMapsGroupsChecked()
+{
+    QStringList names;
+    bool accepted = false;
+    QTimer::singleShot(200, this, [&] {
+        auto* dialog = qobject_cast<MapDeviceGroupListDlg*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        for (const TySpDeviceInfo& row : dialog->groupRows())
+            names << QStringLiteral("%1:%2").arg(row->GetDeviceName(false)).arg(row->GetRecordStatus());
+        QTest::mouseClick(dialog->saveButton(), Qt::LeftButton);
+        accepted = dialog->accepted();
+    });
+    MapTab()->slotShowDeviceGroupDlg();
+    names.sort();
+    QCOMPARE(names, (QStringList{QStringLiteral("Lobby:1"), QStringLiteral("figure:1")}));
+    QVERIFY(accepted);
+    QCOMPARE(MapTab()->manager()->GetCurrentMap()->map_guid, QStringLiteral("Floor"));
 }
 
 void tst_MapTab::cameraFillsTheDocksAndPlays()

@@ -72,23 +72,6 @@ const TestEvent kMotion{QStringLiteral("tns1:RuleEngine/CellMotionDetector/Motio
 // The cursor the idle rule reads.
 QPoint g_cursor(10, 10);
 
-// The mean absolute difference of the colour channels of two pictures of one size; 255
-// for pictures of different sizes.
-int MeanDifference(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size() || a.isNull())
-        return 255;
-    qint64 sum = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QColor p = a.pixelColor(x, y);
-            const QColor q = b.pixelColor(x, y);
-            sum += qAbs(p.red() - q.red()) + qAbs(p.green() - q.green()) + qAbs(p.blue() - q.blue());
-        }
-    }
-    return int(sum / (3LL * a.width() * a.height()));
-}
-
 } // namespace
 
 class tst_MainRoad : public QObject

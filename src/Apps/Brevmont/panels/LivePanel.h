@@ -138,6 +138,8 @@ public:
     static YVO_LIVE_STREAM_TYPE PreferredStreamType();
     void ChangeAllStreamType(YVO_LIVE_STREAM_TYPE type);
     void bottomButtonShowHide(int index, bool show);
+    // Whether the logged-in user may use the device (a recorder channel also through its recorder).
+    static bool MayUse(const TySpDeviceInfo& device);
     // Asks where a snapshot goes: (parent, caption, proposed file, filter) -> chosen file,
     // empty when cancelled. Tests replace the file dialog.
     using SaveFileChooser = std::function<QString(QWidget*, const QString&, const QString&, const QString&)>;
@@ -316,8 +318,6 @@ protected:
     void PtzButton(int view, int action);
     // The views per page of the current layout.
     int ViewsPerPage() const;
-    // Whether the logged-in user may use the device (a recorder channel also through its recorder).
-    static bool MayUse(const TySpDeviceInfo& device);
 
     // Menus and actions.
     QAction* NewAction(const char* text, const char* slot, bool checkable = false, bool withCheck = false);

@@ -6,6 +6,7 @@
 #include "EventPanel.h"
 #include "LivePanel.h"
 #include "MainPanel.h"
+#include "MapPanel.h"
 #include "LogPanel.h"
 #include "PanelKinds.h"
 #include "PsButton.h"
@@ -78,7 +79,7 @@ const PanelKindRow kPanelKinds[] = {
      &MakePanel<SELVANTAV2::LogPanel>},
     {PRIMARY_MAP_NEXT, QT_TRANSLATE_NOOP("TabWidget", "Map"), TitleForm::Appended,
      QT_TRANSLATE_NOOP("TabWidget", "No More Map Display can be added"), UserAuthority::Map,
-     &MakePanel<SELVANTAV2::TitledPanel>},
+     &MakePanel<SELVANTAV2::MapPanel>},
     {PRIMARY_EVENT, QT_TRANSLATE_NOOP("TabWidget", "Event"), TitleForm::Plain,
      QT_TRANSLATE_NOOP("TabWidget", "No More Event Display can be added"), UserAuthority::Log,
      &MakePanel<SELVANTAV2::EventPanel>},

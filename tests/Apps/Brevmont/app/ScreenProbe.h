@@ -14,5 +14,8 @@ QImage GrabScreen();
 int ConnectionsTo(quint16 port);
 // The pixels of the test pattern's pure red bar in a rectangle of a picture.
 int RedPixels(const QImage& image, const QRect& rect);
+// The mean absolute difference of the colour channels of two pictures of one size; 255
+// for pictures of different sizes.
+int MeanDifference(const QImage& a, const QImage& b);
 
 } // namespace ScreenProbe

@@ -1,0 +1,22 @@
+#include "MapSkinLook.h"
+
+#include "QTextColorButton.h"
+
+#include <Basis/Common/CSkinEntry.h>
+
+namespace MapSkinLook {
+
+void ApplyTextButtonColours(UI::QTextColorButton* button, const GUI_SKIN::TEXT_BUTTON* look)
+{
+    if (!look || !(look->attr & GUI_SKIN::TEXT_BUTTON::ApplyColors) || !look->bg_colors || !look->text_colors)
+        return;
+    const QColor* bg = look->bg_colors->color;
+    const QColor* fg = look->text_colors->color;
+    using S = GUI_SKIN::ButtonState;
+    button->setBackgroundColors(bg[S::StateNormal], bg[S::StateHover], bg[S::StatePressed], bg[S::StateSelected],
+                                bg[S::StateDisabled]);
+    button->setTextColors(fg[S::StateNormal], fg[S::StateHover], fg[S::StatePressed], fg[S::StateSelected],
+                          fg[S::StateDisabled]);
+}
+
+} // namespace MapSkinLook

@@ -114,6 +114,78 @@
     </message>
 </context>
 <context>
+    <name>MapCtrlWidget</name>
+    <message>
+        <source>EmapMultiView</source>
+        <translation>EmapMultiView</translation>
+    </message>
+</context>
+<context>
+    <name>MapDeviceGroupListDlg</name>
+    <message>
+        <source>Group List</source>
+        <translation>Liste des groupes</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Please select map first.</source>
+        <translation>Sélectionnez d&apos;abord une carte.</translation>
+    </message>
+</context>
+<context>
+    <name>MapSidePanel</name>
+    <message>
+        <source>Properties</source>
+        <translation>Propriétés</translation>
+    </message>
+</context>
+<context>
+    <name>PropertiesDockWidget</name>
+    <message>
+        <source>Model</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>Nom de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Device Group</source>
+        <translation>Groupe d&apos;appareils</translation>
+    </message>
+    <message>
+        <source>Device Color</source>
+        <translation>Couleur de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>Propriété</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+</context>
+<context>
     <name>QBackupWidgetDlg</name>
     <message>
         <source>Export</source>
@@ -1177,6 +1249,37 @@
     <message>
         <source>Are you sure you want to last session restore?</source>
         <translation>Voulez-vous vraiment restaurer la dernière session&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>SELVANTAV2::MapPanel</name>
+    <message>
+        <source>Snapshot</source>
+        <translation>Capture</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tout</translation>
+    </message>
+    <message>
+        <source>Show Group Color</source>
+        <translation>Afficher la couleur du groupe</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>Propriété</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Direct</translation>
+    </message>
+    <message>
+        <source>Minimap</source>
+        <translation>Mini-carte</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Plein écran</translation>
     </message>
 </context>
 <context>

@@ -114,6 +114,78 @@
     </message>
 </context>
 <context>
+    <name>MapCtrlWidget</name>
+    <message>
+        <source>EmapMultiView</source>
+        <translation>EmapMultiView</translation>
+    </message>
+</context>
+<context>
+    <name>MapDeviceGroupListDlg</name>
+    <message>
+        <source>Group List</source>
+        <translation>Elenco gruppi</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Please select map first.</source>
+        <translation>Selezionare prima una mappa.</translation>
+    </message>
+</context>
+<context>
+    <name>MapSidePanel</name>
+    <message>
+        <source>Properties</source>
+        <translation>Proprietà</translation>
+    </message>
+</context>
+<context>
+    <name>PropertiesDockWidget</name>
+    <message>
+        <source>Model</source>
+        <translation>Modello</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>Nome del dispositivo</translation>
+    </message>
+    <message>
+        <source>Device Group</source>
+        <translation>Gruppo di dispositivi</translation>
+    </message>
+    <message>
+        <source>Device Color</source>
+        <translation>Colore del dispositivo</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Direzione</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>Proprietà</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reimposta</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizzato</translation>
+    </message>
+</context>
+<context>
     <name>QBackupWidgetDlg</name>
     <message>
         <source>Export</source>
@@ -1177,6 +1249,37 @@
     <message>
         <source>Are you sure you want to last session restore?</source>
         <translation>Ripristinare l&apos;ultima sessione?</translation>
+    </message>
+</context>
+<context>
+    <name>SELVANTAV2::MapPanel</name>
+    <message>
+        <source>Snapshot</source>
+        <translation>Istantanea</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tutto</translation>
+    </message>
+    <message>
+        <source>Show Group Color</source>
+        <translation>Mostra colore del gruppo</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>Proprietà</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>Minimap</source>
+        <translation>Minimappa</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Schermo intero</translation>
     </message>
 </context>
 <context>

@@ -114,6 +114,78 @@
     </message>
 </context>
 <context>
+    <name>MapCtrlWidget</name>
+    <message>
+        <source>EmapMultiView</source>
+        <translation>EmapMultiView</translation>
+    </message>
+</context>
+<context>
+    <name>MapDeviceGroupListDlg</name>
+    <message>
+        <source>Group List</source>
+        <translation>グループ一覧</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Please select map first.</source>
+        <translation>先にマップを選択してください。</translation>
+    </message>
+</context>
+<context>
+    <name>MapSidePanel</name>
+    <message>
+        <source>Properties</source>
+        <translation>プロパティ</translation>
+    </message>
+</context>
+<context>
+    <name>PropertiesDockWidget</name>
+    <message>
+        <source>Model</source>
+        <translation>モデル</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>デバイス名</translation>
+    </message>
+    <message>
+        <source>Device Group</source>
+        <translation>デバイスグループ</translation>
+    </message>
+    <message>
+        <source>Device Color</source>
+        <translation>デバイスの色</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>プロパティ</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>カスタム</translation>
+    </message>
+</context>
+<context>
     <name>QBackupWidgetDlg</name>
     <message>
         <source>Export</source>
@@ -1177,6 +1249,37 @@
     <message>
         <source>Are you sure you want to last session restore?</source>
         <translation>前回のセッションを復元してもよろしいですか?</translation>
+    </message>
+</context>
+<context>
+    <name>SELVANTAV2::MapPanel</name>
+    <message>
+        <source>Snapshot</source>
+        <translation>スナップショット</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>Show Group Color</source>
+        <translation>グループの色を表示</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>プロパティ</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>ライブ</translation>
+    </message>
+    <message>
+        <source>Minimap</source>
+        <translation>ミニマップ</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>全画面表示</translation>
     </message>
 </context>
 <context>

@@ -114,6 +114,78 @@
     </message>
 </context>
 <context>
+    <name>MapCtrlWidget</name>
+    <message>
+        <source>EmapMultiView</source>
+        <translation>EmapMultiView</translation>
+    </message>
+</context>
+<context>
+    <name>MapDeviceGroupListDlg</name>
+    <message>
+        <source>Group List</source>
+        <translation>Список групп</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Please select map first.</source>
+        <translation>Сначала выберите карту.</translation>
+    </message>
+</context>
+<context>
+    <name>MapSidePanel</name>
+    <message>
+        <source>Properties</source>
+        <translation>Свойства</translation>
+    </message>
+</context>
+<context>
+    <name>PropertiesDockWidget</name>
+    <message>
+        <source>Model</source>
+        <translation>Модель</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>Имя устройства</translation>
+    </message>
+    <message>
+        <source>Device Group</source>
+        <translation>Группа устройств</translation>
+    </message>
+    <message>
+        <source>Device Color</source>
+        <translation>Цвет устройства</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Направление</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>Свойство</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сброс</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Другой</translation>
+    </message>
+</context>
+<context>
     <name>QBackupWidgetDlg</name>
     <message>
         <source>Export</source>
@@ -1177,6 +1249,37 @@
     <message>
         <source>Are you sure you want to last session restore?</source>
         <translation>Восстановить последний сеанс?</translation>
+    </message>
+</context>
+<context>
+    <name>SELVANTAV2::MapPanel</name>
+    <message>
+        <source>Snapshot</source>
+        <translation>Снимок</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Все</translation>
+    </message>
+    <message>
+        <source>Show Group Color</source>
+        <translation>Показывать цвет группы</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>Свойство</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Живое видео</translation>
+    </message>
+    <message>
+        <source>Minimap</source>
+        <translation>Мини-карта</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Полноэкранный режим</translation>
     </message>
 </context>
 <context>

@@ -318,6 +318,8 @@ void ManualRegisterTest::typeTable()
         QCOMPARE(Items(List(dialog, "highStream")), (QStringList{"Stream1", "Stream2", "Stream3"}));
     }
     QFETCH(QString, screenshot);
+    // The type change re-lays the sections out through posted layout requests.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QVERIFY(CKitTestEnvironment::SaveScreenshot(dialog->grab().toImage(), screenshot));
     Click(dialog, QStringLiteral("Cancel"));
     QTRY_VERIFY(dialog.isNull());

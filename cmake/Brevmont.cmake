@@ -45,6 +45,10 @@ function(brevmont_add_glob_library target kind)
   target_link_libraries(${target} PRIVATE ${L_LIBS} PUBLIC ${L_PUBLIC_LIBS})
   if(kind STREQUAL "SHARED" OR kind STREQUAL "MODULE")
     target_link_options(${target} PRIVATE -Wl,--no-undefined)
+  elseif(kind STREQUAL "STATIC")
+    # The program's static libraries call each other in cycles: two scans of a cycle can
+    # leave a symbol that only its last library asks for.
+    set_target_properties(${target} PROPERTIES LINK_INTERFACE_MULTIPLICITY 3)
   endif()
 endfunction()
 

@@ -5,6 +5,7 @@
 #include "QColorCheckBox.h"
 #include "QColorComboBox.h"
 #include "QColorIpEdit.h"
+#include "QColorMessageBox.h"
 #include "QDeviceTblView.h"
 #include "QGlobalConfig.h"
 #include "QLoaddingDlg.h"
@@ -17,6 +18,7 @@
 #include <Scoutra/Scoutra.h>
 
 #include <QEvent>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -60,6 +62,26 @@ const ButtonRecord g_discovery_buttons[4] = {
     {1, 2, 101, "", ""},
     {2, 0, -1, QT_TRANSLATE_NOOP("QDiscoveryDlg", "Add Device"), ""},
     {3, 0, -1, QT_TRANSLATE_NOOP("QDiscoveryDlg", "Close"), ""},
+};
+
+enum MenuCommand { RegisterCommand = 0, AssignIpCommand = 2, ResetCommand = 11, RestartCommand = 12, DefaultCommand = 13 };
+
+using MaintenanceRequest = bool (Scoutra::*)(_CONNECTION_INFO_T, unsigned short);
+
+struct MaintenanceRecord {
+    int command;
+    const char* menuText;
+    const char* waitText;
+    MaintenanceRequest request;
+};
+
+const MaintenanceRecord g_maintenance[3] = {
+    {ResetCommand, QT_TRANSLATE_NOOP("QDiscoveryDlg", "Reset"), QT_TRANSLATE_NOOP("QDiscoveryDlg", "Reset device(s) %1 / %2"),
+     &Scoutra::RequestReset},
+    {RestartCommand, QT_TRANSLATE_NOOP("QDiscoveryDlg", "Restart"),
+     QT_TRANSLATE_NOOP("QDiscoveryDlg", "Restart device(s) %1 / %2"), &Scoutra::RequestReboot},
+    {DefaultCommand, QT_TRANSLATE_NOOP("QDiscoveryDlg", "Default"),
+     QT_TRANSLATE_NOOP("QDiscoveryDlg", "Default device(s) %1 / %2"), &Scoutra::RequestFactoryDefault},
 };
 
 // The four numbers of a dotted address; missing or non-numeric parts count 0.
@@ -510,6 +532,8 @@ void QDiscoveryDlg::slotIpFilterToTextChanged(const QString& text)
 
 void QDiscoveryDlg::slotClickedMenuButton(int id)
 {
+    if (m_bBusy)
+        return;
     switch (id) {
     case RangeSearchButton:
         StartIpFilterSearch();
@@ -525,7 +549,109 @@ void QDiscoveryDlg::slotClickedMenuButton(int id)
     }
 }
 
-void QDiscoveryDlg::slotPopupMenu(int) {}
+void QDiscoveryDlg::slotPopupMenu(int command)
+{
+    if (m_bBusy)
+        return;
+    switch (command) {
+    case ResetCommand:
+        ResetDevice();
+        break;
+    case RestartCommand:
+        ReStartDevice();
+        break;
+    case DefaultCommand:
+        FactoryDefaultDevice();
+        break;
+    default:
+        break;
+    }
+}
+
+_CONNECTION_INFO_T QDiscoveryDlg::Connection(const _DEVICE_INFO_T& record, const QString& loginId,
+                                             const QString& password)
+{
+    _CONNECTION_INFO_T connection;
+    connection.strAddress = QString::fromLatin1(record.szIPAddress);
+    connection.nPort = record.bSSL ? record.usHttpsPort : record.usHttpPort;
+    connection.strLoginID = loginId;
+    connection.strPassword = password;
+    connection.strMACAddress = QString::fromLatin1(record.szMacAddress);
+    connection.bSSL = record.bSSL;
+    return connection;
+}
+
+void QDiscoveryDlg::ResetDevice()
+{
+    RunMaintenance(ResetCommand);
+}
+
+void QDiscoveryDlg::ReStartDevice()
+{
+    RunMaintenance(RestartCommand);
+}
+
+void QDiscoveryDlg::FactoryDefaultDevice()
+{
+    RunMaintenance(DefaultCommand);
+}
+
+bool QDiscoveryDlg::ConfirmMaintenance(const QString& command, int count)
+{
+    QColorMessageBox question(QColorMessageBox::Question, windowTitle(),
+                              tr("%1 %2 device(s)?").arg(command).arg(count), QColorMessageBox::YesNo, nullptr,
+                              m_pSetupContainer->mainContainer);
+    return question.exec() == 1;
+}
+
+void QDiscoveryDlg::RunMaintenance(int command)
+{
+    const MaintenanceRecord* family =
+        std::find_if(std::begin(g_maintenance), std::end(g_maintenance),
+                     [command](const MaintenanceRecord& record) { return record.command == command; });
+    if (!m_pDiscovery || !m_pTable || family == std::end(g_maintenance))
+        return;
+    const QList<QModelIndex> rows = m_pTable->selectedRowsToUser();
+    if (rows.isEmpty() || !ConfirmMaintenance(tr(family->menuText), rows.size()))
+        return;
+    m_bBusy = true;
+    m_bCancelled = false;
+    for (const QModelIndex& row : rows) {
+        QCoreApplication::processEvents();
+        if (m_bCancelled)
+            break;
+        const _DEVICE_INFO_T record = m_pTable->getSelectIndexInfo(row);
+        if (!m_pWaitDlg)
+            execLoadDialog(tr(family->waitText).arg(0).arg(rows.size()));
+        (m_pDiscovery->*family->request)(
+            Connection(record, CDefaultDeviceLogin::GetLoginID(), CDefaultDeviceLogin::GetPassword()), record.bOnvif);
+    }
+    CloseWaitDialog();
+    m_bCancelled = false;
+    m_bBusy = false;
+}
+
+QLoaddingDlg* QDiscoveryDlg::execLoadDialog(QString text)
+{
+    m_pWaitDlg = new QLoaddingDlg(text, nullptr, m_pSetupContainer->mainContainer);
+    m_pWaitDlg->setModal(true);
+    m_pWaitDlg->show();
+    m_pWaitDlg->SetHideCloseBtn(false);
+    connect(m_pWaitDlg, &QLoaddingDlg::signalExitLoading, this, &QDiscoveryDlg::slotExitLoadDialog);
+    QCoreApplication::processEvents();
+    return m_pWaitDlg;
+}
+
+void QDiscoveryDlg::CloseWaitDialog()
+{
+    if (!m_pWaitDlg)
+        return;
+    QLoaddingDlg* wait = m_pWaitDlg.data();
+    m_pWaitDlg.clear();
+    wait->disconnect(this);
+    wait->slotClickedButton();
+    delete wait;
+}
 
 void QDiscoveryDlg::slotExitLoadDialog()
 {

@@ -3,9 +3,12 @@
 #include "DeviceInfo.h"
 #include "DiscoveryMetaTypes.h"
 
+#include "_CONNECTION_INFO_T.h"
+
 #include <QColor>
 #include <QDialog>
 #include <QPen>
+#include <QPointer>
 #include <QStringList>
 
 class QDeviceRegisterGroupDlg;
@@ -59,6 +62,13 @@ public:
 
     void BindDiscoveryData(_DEVICE_INFO_T record, bool isNew);
 
+    // Maintenance requests for the rows the operator means, after a Yes/No question.
+    void ResetDevice();
+    void ReStartDevice();
+    void FactoryDefaultDevice();
+
+    QLoaddingDlg* execLoadDialog(QString text);
+
     QDeviceTblView* Table() const { return m_pTable; }
     UI::QTextColorButton* Button(ButtonId id) const { return m_buttons[id]; }
     UI::QColorCheckBox* RangeCheckBox() const { return m_pRangeCheck; }
@@ -70,6 +80,9 @@ public:
     // A dotted address as one number, a.b.c.d = a*2^24 + b*2^16 + c*2^8 + d; missing or
     // non-numeric parts count 0.
     static quint64 AddressNumber(const QString& address);
+    // The connection record that addresses a found device with that login.
+    static _CONNECTION_INFO_T Connection(const _DEVICE_INFO_T& record, const QString& loginId,
+                                         const QString& password);
 
 signals:
     void clicked(int id);
@@ -104,6 +117,9 @@ private:
     bool MakeRangeCheckBox();
     void BuildLayout();
     bool IsRegistered(const _DEVICE_INFO_T& record) const;
+    void RunMaintenance(int command);
+    bool ConfirmMaintenance(const QString& command, int count);
+    void CloseWaitDialog();
     void ShowCount();
 
     Scoutra* m_pDiscovery = nullptr;
@@ -128,6 +144,9 @@ private:
     bool m_bRegistering = true;
     unsigned char m_ucSearchType = 0;
     QDeviceRegisterGroupDlg* m_pParentDlg = nullptr;
-    QLoaddingDlg* m_pWaitDlg = nullptr;
+    // Closing it by a key deletes it; the pointer then reads null.
+    QPointer<QLoaddingDlg> m_pWaitDlg;
     bool m_bCancelled = false;
+    // A registration or maintenance loop runs; buttons and menu wait for it.
+    bool m_bBusy = false;
 };

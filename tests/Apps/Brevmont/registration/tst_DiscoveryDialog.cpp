@@ -9,6 +9,9 @@
 #include "DialogScreenshot.h"
 #include "QColorCheckBox.h"
 #include "QColorIpEdit.h"
+#include "QColorMessageBox.h"
+#include "QLoaddingDlg.h"
+#include "PsButton.h"
 #include "QDeviceListModel.h"
 #include "QDeviceTblView.h"
 #include "QDiscoveryDlg.h"
@@ -20,8 +23,12 @@
 
 #include <Scoutra/Scoutra.h>
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPointer>
+#include <QTimer>
 #include <QtTest>
 
 using ScoutraLib::CDiscoverySettings;
@@ -50,6 +57,103 @@ void TypeAddress(QColorIpEdit* edit, const QString& address)
     QTest::keyClick(edit, Qt::Key_Delete);
     QTest::keyClick(edit, Qt::Key_Home);
     QTest::keyClicks(edit, address);
+}
+
+// What the operator does next while a menu, a question or a wait dialog holds the event loop:
+// steps tried every few milliseconds, each done once it returns true.
+class COperator : public QObject
+{
+public:
+    using Step = std::function<bool()>;
+
+    explicit COperator(QList<Step> steps) : m_steps(std::move(steps)) { Next(); }
+    bool Finished() const { return m_steps.isEmpty() && m_running == 0; }
+
+private:
+    // A timer of its own per try: a step may open a modal loop, in which a repeating timer
+    // would not fire again.
+    void Next()
+    {
+        QTimer::singleShot(5, this, [this] {
+            if (m_steps.isEmpty())
+                return;
+            // Taken first and scheduled on: a step that opens a modal loop returns late.
+            const Step step = m_steps.takeFirst();
+            ++m_running;
+            Next();
+            if (!step())
+                m_steps.prepend(step);
+            --m_running;
+        });
+    }
+
+    QList<Step> m_steps;
+    int m_running = 0;
+};
+
+// Opens the entry of the open menu: a submenu by hovering it and the right arrow key, a
+// command by a click.
+COperator::Step MenuEntry(const QString& text)
+{
+    return [text] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return false;
+        for (QAction* action : menu->actions()) {
+            if (action->text() != text)
+                continue;
+            const QPoint centre = menu->actionGeometry(action).center();
+            if (action->menu()) {
+                QTest::mouseMove(menu, centre);
+                menu->setActiveAction(action);
+                QTest::keyClick(menu, Qt::Key_Right);
+                return action->menu()->isVisible();
+            }
+            QTest::mouseClick(menu, Qt::LeftButton, {}, centre);
+            return true;
+        }
+        return false;
+    };
+}
+
+// Clicks the button of that caption on the open question.
+COperator::Step Answer(const QString& caption)
+{
+    return [caption] {
+        auto* box = qobject_cast<QColorMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return false;
+        for (auto* button : box->findChildren<QAbstractButton*>()) {
+            if (button->text() == caption && button->isVisible()) {
+                QTest::mouseClick(button, Qt::LeftButton);
+                return true;
+            }
+        }
+        return false;
+    };
+}
+
+// Clicks the close button of the wait dialog once it shows.
+COperator::Step CloseWaitDialog()
+{
+    return [] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* wait = qobject_cast<QLoaddingDlg*>(widget);
+            if (wait && wait->isVisible() && wait->CloseButton() && wait->CloseButton()->isVisible()) {
+                QTest::mouseClick(wait->CloseButton(), Qt::LeftButton);
+                return true;
+            }
+        }
+        return false;
+    };
+}
+
+// The context menu of the table at the row, as a right click opens it.
+void OpenRowMenu(QDeviceTblView* table, int row)
+{
+    const QPoint point = table->visualRect(table->model()->index(row, 2)).center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, point, table->viewport()->mapToGlobal(point));
+    QApplication::sendEvent(table->viewport(), &event);
 }
 
 } // namespace
@@ -105,8 +209,14 @@ private slots:
     void searchListsDevicesWithRegisteredMarks();
     void rangeFilter_data();
     void rangeFilter();
+    void maintenance_data();
+    void maintenance();
 
 private:
+    // Shows the dialog with that many found devices, all selected by clicks.
+    QDiscoveryDlg* ListAndSelect(CTestDevicePage& page, int devices);
+    QList<QByteArray> Sent(quint32 command) const;
+
     // Waits for a search datagram, then lets the devices answer it.
     bool AnswerSearch(const QList<QByteArray>& replies);
     QStringList ListedMacs(QDiscoveryDlg* dialog) const;
@@ -261,6 +371,73 @@ void tst_DiscoveryDialog::rangeFilter()
     QVERIFY(AnswerSearch({Reply("00AA00000010", ip, zeroConf), Reply("00AA00000011", start.toLatin1())}));
     QTRY_VERIFY(ListedMacs(dialog).contains(QStringLiteral("00AA00000011")));
     QCOMPARE(ListedMacs(dialog).contains(QStringLiteral("00AA00000010")), listed);
+}
+
+QDiscoveryDlg* tst_DiscoveryDialog::ListAndSelect(CTestDevicePage& page, int devices)
+{
+    QDiscoveryDlg* dialog = page.SearchDevice({});
+    if (!QTest::qWaitForWindowExposed(dialog))
+        return nullptr;
+    QList<QByteArray> replies;
+    for (int device = 1; device <= devices; ++device)
+        replies << Reply(QByteArray("00AA000000") + QByteArray::number(20 + device), "10.0.6." + QByteArray::number(device));
+    if (!AnswerSearch(replies) || !QTest::qWaitFor([&] { return dialog->Table()->getRowCount() == devices; }, 5000))
+        return nullptr;
+    QDeviceTblView* table = dialog->Table();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(0, 2)).center());
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                      table->visualRect(table->model()->index(devices - 1, 2)).center());
+    return table->selectedRowsToUser().size() == devices ? dialog : nullptr;
+}
+
+QList<QByteArray> tst_DiscoveryDialog::Sent(quint32 command) const
+{
+    QList<QByteArray> macs;
+    for (const ArdovaTestDevice::Received& datagram : m_device.received()) {
+        if (ArdovaTestDevice::command(datagram.bytes) == command)
+            macs << ArdovaTestDevice::text(datagram.bytes, QStringLiteral("mac"));
+    }
+    return macs;
+}
+
+void tst_DiscoveryDialog::maintenance_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("closeWait");
+    QTest::addColumn<quint32>("command");
+    QTest::addColumn<int>("sent");
+
+    QTest::newRow("reset") << "Reset" << "Yes" << false << 1010u << 5;
+    QTest::newRow("restart") << "Restart" << "Yes" << false << 1006u << 5;
+    QTest::newRow("default") << "Default" << "Yes" << false << 1012u << 5;
+    QTest::newRow("restart refused") << "Restart" << "No" << false << 1006u << 0;
+    QTest::newRow("reset, wait dialog closed") << "Reset" << "Yes" << true << 1010u << 1;
+}
+
+void tst_DiscoveryDialog::maintenance()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, answer);
+    QFETCH(bool, closeWait);
+    QFETCH(quint32, command);
+    QFETCH(int, sent);
+
+    CTestDevicePage page;
+    QDiscoveryDlg* dialog = ListAndSelect(page, 5);
+    QVERIFY(dialog);
+    m_device.clearReceived();
+    QList<COperator::Step> steps{MenuEntry(QStringLiteral("Maintenance")), MenuEntry(entry), Answer(answer)};
+    if (closeWait)
+        steps << CloseWaitDialog();
+    COperator operatorSteps(steps);
+    OpenRowMenu(dialog->Table(), 1);
+    QTRY_VERIFY(operatorSteps.Finished());
+    QTest::qWait(300);
+    QList<QByteArray> expected;
+    for (int device = 1; device <= sent; ++device)
+        expected << QByteArray("00AA000000") + QByteArray::number(20 + device);
+    QCOMPARE(Sent(command), expected);
 }
 
 QTEST_MAIN(tst_DiscoveryDialog)

@@ -2,13 +2,13 @@
 
 #include "Scoutra/QDeviceInfo.h"
 #include "Scoutra/ScoutraRecords.h"
+#include "SetupMetaTypes.h"
 
 #include <QMetaType>
 
 // The found-device record as signals and variants name it.
 typedef _DEVICE_INFO_T DEVICE_INFO_T;
 
-Q_DECLARE_METATYPE(DEVICE_INFO_T)
 Q_DECLARE_METATYPE(QList<DEVICE_INFO_T>)
 
 // Registers "DEVICE_INFO_T", its list and "QDeviceInfo*" for queued signals. Safe to call

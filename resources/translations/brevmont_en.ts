@@ -414,6 +414,61 @@
     </message>
 </context>
 <context>
+    <name>QDiscoveryDlg</name>
+    <message>
+        <source>Add Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset device(s) %1 / %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart device(s) %1 / %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default device(s) %1 / %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>items found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Onvif Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 device(s)?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QEventTypeTblView</name>
     <message>
         <source>NAME</source>

@@ -414,6 +414,61 @@
     </message>
 </context>
 <context>
+    <name>QDiscoveryDlg</name>
+    <message>
+        <source>Add Device</source>
+        <translation>Ajouter l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Reset device(s) %1 / %2</source>
+        <translation>Réinitialisation des appareils %1 / %2</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Redémarrer</translation>
+    </message>
+    <message>
+        <source>Restart device(s) %1 / %2</source>
+        <translation>Redémarrage des appareils %1 / %2</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Default device(s) %1 / %2</source>
+        <translation>Réinitialisation d&apos;usine des appareils %1 / %2</translation>
+    </message>
+    <message>
+        <source>Device Search</source>
+        <translation>Recherche d&apos;appareils</translation>
+    </message>
+    <message>
+        <source>items found.</source>
+        <translation>éléments trouvés.</translation>
+    </message>
+    <message>
+        <source>IP Device</source>
+        <translation>Appareil IP</translation>
+    </message>
+    <message>
+        <source>Onvif Device</source>
+        <translation>Appareil Onvif</translation>
+    </message>
+    <message>
+        <source>%1 %2 device(s)?</source>
+        <translation>%1 %2 appareil(s)&#xa0;?</translation>
+    </message>
+</context>
+<context>
     <name>QEventTypeTblView</name>
     <message>
         <source>NAME</source>

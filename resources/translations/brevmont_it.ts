@@ -414,6 +414,61 @@
     </message>
 </context>
 <context>
+    <name>QDiscoveryDlg</name>
+    <message>
+        <source>Add Device</source>
+        <translation>Aggiungi dispositivo</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reimposta</translation>
+    </message>
+    <message>
+        <source>Reset device(s) %1 / %2</source>
+        <translation>Reimpostazione dispositivi %1 / %2</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Riavvia</translation>
+    </message>
+    <message>
+        <source>Restart device(s) %1 / %2</source>
+        <translation>Riavvio dispositivi %1 / %2</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predefinito</translation>
+    </message>
+    <message>
+        <source>Default device(s) %1 / %2</source>
+        <translation>Ripristino predefiniti dispositivi %1 / %2</translation>
+    </message>
+    <message>
+        <source>Device Search</source>
+        <translation>Ricerca dispositivi</translation>
+    </message>
+    <message>
+        <source>items found.</source>
+        <translation>elementi trovati.</translation>
+    </message>
+    <message>
+        <source>IP Device</source>
+        <translation>Dispositivo IP</translation>
+    </message>
+    <message>
+        <source>Onvif Device</source>
+        <translation>Dispositivo Onvif</translation>
+    </message>
+    <message>
+        <source>%1 %2 device(s)?</source>
+        <translation>%1 %2 dispositivo/i?</translation>
+    </message>
+</context>
+<context>
     <name>QEventTypeTblView</name>
     <message>
         <source>NAME</source>

@@ -414,6 +414,61 @@
     </message>
 </context>
 <context>
+    <name>QDiscoveryDlg</name>
+    <message>
+        <source>Add Device</source>
+        <translation>デバイス追加</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Reset device(s) %1 / %2</source>
+        <translation>デバイスのリセット %1 / %2</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>再起動</translation>
+    </message>
+    <message>
+        <source>Restart device(s) %1 / %2</source>
+        <translation>デバイスの再起動 %1 / %2</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>初期設定</translation>
+    </message>
+    <message>
+        <source>Default device(s) %1 / %2</source>
+        <translation>デバイスの初期化 %1 / %2</translation>
+    </message>
+    <message>
+        <source>Device Search</source>
+        <translation>デバイスの検索</translation>
+    </message>
+    <message>
+        <source>items found.</source>
+        <translation>件見つかりました。</translation>
+    </message>
+    <message>
+        <source>IP Device</source>
+        <translation>IPデバイス</translation>
+    </message>
+    <message>
+        <source>Onvif Device</source>
+        <translation>Onvifデバイス</translation>
+    </message>
+    <message>
+        <source>%1 %2 device(s)?</source>
+        <translation>%1: %2 台のデバイスを実行しますか？</translation>
+    </message>
+</context>
+<context>
     <name>QEventTypeTblView</name>
     <message>
         <source>NAME</source>

@@ -414,6 +414,61 @@
     </message>
 </context>
 <context>
+    <name>QDiscoveryDlg</name>
+    <message>
+        <source>Add Device</source>
+        <translation>장치 추가</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>리셋</translation>
+    </message>
+    <message>
+        <source>Reset device(s) %1 / %2</source>
+        <translation>장치 리셋 %1 / %2</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>재시작</translation>
+    </message>
+    <message>
+        <source>Restart device(s) %1 / %2</source>
+        <translation>장치 재시작 %1 / %2</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>기본값</translation>
+    </message>
+    <message>
+        <source>Default device(s) %1 / %2</source>
+        <translation>장치 초기화 %1 / %2</translation>
+    </message>
+    <message>
+        <source>Device Search</source>
+        <translation>장치 검색</translation>
+    </message>
+    <message>
+        <source>items found.</source>
+        <translation>개 항목을 찾았습니다.</translation>
+    </message>
+    <message>
+        <source>IP Device</source>
+        <translation>IP 장치</translation>
+    </message>
+    <message>
+        <source>Onvif Device</source>
+        <translation>Onvif 장치</translation>
+    </message>
+    <message>
+        <source>%1 %2 device(s)?</source>
+        <translation>%1: 장치 %2대에 실행하시겠습니까?</translation>
+    </message>
+</context>
+<context>
     <name>QEventTypeTblView</name>
     <message>
         <source>NAME</source>

@@ -414,6 +414,61 @@
     </message>
 </context>
 <context>
+    <name>QDiscoveryDlg</name>
+    <message>
+        <source>Add Device</source>
+        <translation>Добавить устройство</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сброс</translation>
+    </message>
+    <message>
+        <source>Reset device(s) %1 / %2</source>
+        <translation>Сброс устройств %1 / %2</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Перезапуск</translation>
+    </message>
+    <message>
+        <source>Restart device(s) %1 / %2</source>
+        <translation>Перезапуск устройств %1 / %2</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>Default device(s) %1 / %2</source>
+        <translation>Заводские настройки устройств %1 / %2</translation>
+    </message>
+    <message>
+        <source>Device Search</source>
+        <translation>Поиск устройств</translation>
+    </message>
+    <message>
+        <source>items found.</source>
+        <translation>найдено.</translation>
+    </message>
+    <message>
+        <source>IP Device</source>
+        <translation>IP-устройство</translation>
+    </message>
+    <message>
+        <source>Onvif Device</source>
+        <translation>Устройство Onvif</translation>
+    </message>
+    <message>
+        <source>%1 %2 device(s)?</source>
+        <translation>%1: устройств %2?</translation>
+    </message>
+</context>
+<context>
     <name>QEventTypeTblView</name>
     <message>
         <source>NAME</source>

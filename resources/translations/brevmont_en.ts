@@ -43,6 +43,10 @@
         <source>Are you sure you want to exit the program?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Emergency recording cannot start.[%1]</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BrevmontClass</name>
@@ -95,9 +99,74 @@
     </message>
 </context>
 <context>
+    <name>JOVPlayBackCtrlManager</name>
+    <message>
+        <source>Playback timeline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The bookmark could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The bookmark could not be deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QBackupWidgetDlg</name>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup file(*.db3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Setup Infomation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Setup Infomation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QCmnHeaderView</name>
     <message>
         <source>NAME</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QCmnSetupTreeHeaderView</name>
+    <message>
+        <source>MODEL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ADDRESS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DEVICE</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -143,6 +212,13 @@
     <name>QCommonTreeHeaderView</name>
     <message>
         <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QDeviceDlg</name>
+    <message>
+        <source>Group</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -292,6 +368,13 @@
     </message>
     <message>
         <source>VIEW</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QGroupTreeView</name>
+    <message>
+        <source>GROUP LIST</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -532,6 +615,56 @@
     </message>
     <message>
         <source>TARGET</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QSetupDeviceTreeView</name>
+    <message>
+        <source>Modify Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F/W Upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open device web page</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QUserDlg</name>
+    <message>
+        <source>Group</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -863,6 +996,10 @@
         <source>Are you sure you want to last session restore?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Please wait.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SELVANTAV2::StatusPanel</name>
@@ -935,6 +1072,41 @@
     </message>
     <message>
         <source>Are you sure you want to logout?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SvSetupDlg</name>
+    <message>
+        <source>Devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setup</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1095,6 +1267,13 @@
     </message>
 </context>
 <context>
+    <name>UI::JvDeviceTreeEasyInstall</name>
+    <message>
+        <source>Please wait.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>UI::JvDeviceTreeView</name>
     <message>
         <source>Open device web page</source>
@@ -1207,6 +1386,31 @@
     </message>
 </context>
 <context>
+    <name>UI::JvMapTreeBase</name>
+    <message>
+        <source>Map Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UI::JvMapTreeView</name>
+    <message>
+        <source>Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UI::JvSetupMapTreeView</name>
+    <message>
+        <source>Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete the selected Item?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>UI::QAddFavoriteDialog</name>
     <message>
         <source>Add Favorite</source>
@@ -1238,6 +1442,49 @@
     </message>
     <message>
         <source>The start-up default of the other favorites could not be cleared.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UI::QEasyInstallLogin</name>
+    <message>
+        <source>Smart Discovery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid Device Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid User ID or Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Connect Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Insert your ID or Password.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1941,83 +2188,6 @@
     </message>
     <message>
         <source>SMART DISCOVERY STOP</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QCmnSetupTreeHeaderView</name>
-    <message>
-        <source>MODEL</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>NAME</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ADDRESS</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>MAC</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>VER</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>DEVICE</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QGroupTreeView</name>
-    <message>
-        <source>GROUP LIST</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QSetupDeviceTreeView</name>
-    <message>
-        <source>Modify Device</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete Device</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Check Device</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maintenance</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quick View</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>F/W Upgrade</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open device web page</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -43,6 +43,10 @@
         <source>Are you sure you want to exit the program?</source>
         <translation>Voulez-vous vraiment quitter le programme&#xa0;?</translation>
     </message>
+    <message>
+        <source>Emergency recording cannot start.[%1]</source>
+        <translation>L&apos;enregistrement d&apos;urgence ne peut pas démarrer.[%1]</translation>
+    </message>
 </context>
 <context>
     <name>BrevmontClass</name>
@@ -95,10 +99,75 @@
     </message>
 </context>
 <context>
+    <name>JOVPlayBackCtrlManager</name>
+    <message>
+        <source>Playback timeline</source>
+        <translation>Chronologie de lecture</translation>
+    </message>
+    <message>
+        <source>The bookmark could not be saved.</source>
+        <translation>Le signet n&apos;a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>The bookmark could not be deleted.</source>
+        <translation>Le signet n&apos;a pas pu être supprimé.</translation>
+    </message>
+</context>
+<context>
+    <name>QBackupWidgetDlg</name>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Backup file(*.db3)</source>
+        <translation>Fichier de sauvegarde(*.db3)</translation>
+    </message>
+    <message>
+        <source>Export Setup Infomation</source>
+        <translation>Exporter la configuration</translation>
+    </message>
+    <message>
+        <source>Import Setup Infomation</source>
+        <translation>Importer la configuration</translation>
+    </message>
+</context>
+<context>
     <name>QCmnHeaderView</name>
     <message>
         <source>NAME</source>
         <translation>NOM</translation>
+    </message>
+</context>
+<context>
+    <name>QCmnSetupTreeHeaderView</name>
+    <message>
+        <source>MODEL</source>
+        <translation>MODÈLE</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NOM</translation>
+    </message>
+    <message>
+        <source>ADDRESS</source>
+        <translation>ADRESSE</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>VER</source>
+        <translation>VER</translation>
+    </message>
+    <message>
+        <source>DEVICE</source>
+        <translation>APPAREIL</translation>
     </message>
 </context>
 <context>
@@ -144,6 +213,13 @@
     <message>
         <source>Title</source>
         <translation>Titre</translation>
+    </message>
+</context>
+<context>
+    <name>QDeviceDlg</name>
+    <message>
+        <source>Group</source>
+        <translation>Groupe</translation>
     </message>
 </context>
 <context>
@@ -293,6 +369,13 @@
     <message>
         <source>VIEW</source>
         <translation>AFFICHER</translation>
+    </message>
+</context>
+<context>
+    <name>QGroupTreeView</name>
+    <message>
+        <source>GROUP LIST</source>
+        <translation>LISTE DES GROUPES</translation>
     </message>
 </context>
 <context>
@@ -533,6 +616,56 @@
     <message>
         <source>TARGET</source>
         <translation>CIBLE</translation>
+    </message>
+</context>
+<context>
+    <name>QSetupDeviceTreeView</name>
+    <message>
+        <source>Modify Device</source>
+        <translation>Modifier l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Delete Device</source>
+        <translation>Supprimer l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Check Device</source>
+        <translation>Vérifier l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>Maintenance</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Redémarrer</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Quick View</source>
+        <translation>Aperçu rapide</translation>
+    </message>
+    <message>
+        <source>F/W Upgrade</source>
+        <translation>Mise à jour du micrologiciel</translation>
+    </message>
+    <message>
+        <source>Open device web page</source>
+        <translation>Ouvrir la page web de l&apos;appareil</translation>
+    </message>
+</context>
+<context>
+    <name>QUserDlg</name>
+    <message>
+        <source>Group</source>
+        <translation>Groupe</translation>
     </message>
 </context>
 <context>
@@ -863,6 +996,10 @@
         <source>Are you sure you want to last session restore?</source>
         <translation>Voulez-vous vraiment restaurer la dernière session&#xa0;?</translation>
     </message>
+    <message>
+        <source>Please wait.</source>
+        <translation>Veuillez patienter.</translation>
+    </message>
 </context>
 <context>
     <name>SELVANTAV2::StatusPanel</name>
@@ -936,6 +1073,41 @@
     <message>
         <source>Are you sure you want to logout?</source>
         <translation>Voulez-vous vraiment vous déconnecter&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>SvSetupDlg</name>
+    <message>
+        <source>Devices</source>
+        <translation>Appareils</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Événement</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>Carte</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Sauvegarde</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Configuration</translation>
     </message>
 </context>
 <context>
@@ -1095,6 +1267,13 @@
     </message>
 </context>
 <context>
+    <name>UI::JvDeviceTreeEasyInstall</name>
+    <message>
+        <source>Please wait.</source>
+        <translation>Veuillez patienter.</translation>
+    </message>
+</context>
+<context>
     <name>UI::JvDeviceTreeView</name>
     <message>
         <source>Open device web page</source>
@@ -1207,6 +1386,31 @@
     </message>
 </context>
 <context>
+    <name>UI::JvMapTreeBase</name>
+    <message>
+        <source>Map Open</source>
+        <translation>Ouvrir la carte</translation>
+    </message>
+</context>
+<context>
+    <name>UI::JvMapTreeView</name>
+    <message>
+        <source>Map</source>
+        <translation>Carte</translation>
+    </message>
+</context>
+<context>
+    <name>UI::JvSetupMapTreeView</name>
+    <message>
+        <source>Map</source>
+        <translation>Carte</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete the selected Item?</source>
+        <translation>Voulez-vous vraiment supprimer l&apos;élément sélectionné&#xa0;?</translation>
+    </message>
+</context>
+<context>
     <name>UI::QAddFavoriteDialog</name>
     <message>
         <source>Add Favorite</source>
@@ -1239,6 +1443,49 @@
     <message>
         <source>The start-up default of the other favorites could not be cleared.</source>
         <translation>Impossible de retirer l&apos;exécution par défaut au démarrage des autres favoris.</translation>
+    </message>
+</context>
+<context>
+    <name>UI::QEasyInstallLogin</name>
+    <message>
+        <source>Smart Discovery</source>
+        <translation>Découverte intelligente</translation>
+    </message>
+    <message>
+        <source>Login ID</source>
+        <translation>Identifiant</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Appareil</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Invalid Device Address</source>
+        <translation>Adresse d&apos;appareil non valide</translation>
+    </message>
+    <message>
+        <source>Invalid User ID or Password</source>
+        <translation>Identifiant ou mot de passe non valide</translation>
+    </message>
+    <message>
+        <source>Device Connect Failed</source>
+        <translation>Échec de la connexion à l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Please Insert your ID or Password.</source>
+        <translation>Veuillez saisir votre identifiant ou votre mot de passe.</translation>
     </message>
 </context>
 <context>
@@ -1942,83 +2189,6 @@
     <message>
         <source>SMART DISCOVERY STOP</source>
         <translation>FIN DE LA DÉCOUVERTE INTELLIGENTE</translation>
-    </message>
-</context>
-<context>
-    <name>QCmnSetupTreeHeaderView</name>
-    <message>
-        <source>MODEL</source>
-        <translation>MODÈLE</translation>
-    </message>
-    <message>
-        <source>NAME</source>
-        <translation>NOM</translation>
-    </message>
-    <message>
-        <source>ADDRESS</source>
-        <translation>ADRESSE</translation>
-    </message>
-    <message>
-        <source>MAC</source>
-        <translation>MAC</translation>
-    </message>
-    <message>
-        <source>VER</source>
-        <translation>VER</translation>
-    </message>
-    <message>
-        <source>DEVICE</source>
-        <translation>APPAREIL</translation>
-    </message>
-</context>
-<context>
-    <name>QGroupTreeView</name>
-    <message>
-        <source>GROUP LIST</source>
-        <translation>LISTE DES GROUPES</translation>
-    </message>
-</context>
-<context>
-    <name>QSetupDeviceTreeView</name>
-    <message>
-        <source>Modify Device</source>
-        <translation>Modifier l&apos;appareil</translation>
-    </message>
-    <message>
-        <source>Delete Device</source>
-        <translation>Supprimer l&apos;appareil</translation>
-    </message>
-    <message>
-        <source>Check Device</source>
-        <translation>Vérifier l&apos;appareil</translation>
-    </message>
-    <message>
-        <source>Maintenance</source>
-        <translation>Maintenance</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Réinitialiser</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>Redémarrer</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>Par défaut</translation>
-    </message>
-    <message>
-        <source>Quick View</source>
-        <translation>Aperçu rapide</translation>
-    </message>
-    <message>
-        <source>F/W Upgrade</source>
-        <translation>Mise à jour du micrologiciel</translation>
-    </message>
-    <message>
-        <source>Open device web page</source>
-        <translation>Ouvrir la page web de l&apos;appareil</translation>
     </message>
 </context>
 </TS>

@@ -43,6 +43,10 @@
         <source>Are you sure you want to exit the program?</source>
         <translation>Uscire dal programma?</translation>
     </message>
+    <message>
+        <source>Emergency recording cannot start.[%1]</source>
+        <translation>Impossibile avviare la registrazione di emergenza.[%1]</translation>
+    </message>
 </context>
 <context>
     <name>BrevmontClass</name>
@@ -95,10 +99,75 @@
     </message>
 </context>
 <context>
+    <name>JOVPlayBackCtrlManager</name>
+    <message>
+        <source>Playback timeline</source>
+        <translation>Sequenza temporale di riproduzione</translation>
+    </message>
+    <message>
+        <source>The bookmark could not be saved.</source>
+        <translation>Impossibile salvare il segnalibro.</translation>
+    </message>
+    <message>
+        <source>The bookmark could not be deleted.</source>
+        <translation>Impossibile eliminare il segnalibro.</translation>
+    </message>
+</context>
+<context>
+    <name>QBackupWidgetDlg</name>
+    <message>
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importa</translation>
+    </message>
+    <message>
+        <source>Backup file(*.db3)</source>
+        <translation>File di backup(*.db3)</translation>
+    </message>
+    <message>
+        <source>Export Setup Infomation</source>
+        <translation>Esporta configurazione</translation>
+    </message>
+    <message>
+        <source>Import Setup Infomation</source>
+        <translation>Importa configurazione</translation>
+    </message>
+</context>
+<context>
     <name>QCmnHeaderView</name>
     <message>
         <source>NAME</source>
         <translation>NOME</translation>
+    </message>
+</context>
+<context>
+    <name>QCmnSetupTreeHeaderView</name>
+    <message>
+        <source>MODEL</source>
+        <translation>MODELLO</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NOME</translation>
+    </message>
+    <message>
+        <source>ADDRESS</source>
+        <translation>INDIRIZZO</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>VER</source>
+        <translation>VER</translation>
+    </message>
+    <message>
+        <source>DEVICE</source>
+        <translation>DISPOSITIVO</translation>
     </message>
 </context>
 <context>
@@ -144,6 +213,13 @@
     <message>
         <source>Title</source>
         <translation>Titolo</translation>
+    </message>
+</context>
+<context>
+    <name>QDeviceDlg</name>
+    <message>
+        <source>Group</source>
+        <translation>Gruppo</translation>
     </message>
 </context>
 <context>
@@ -293,6 +369,13 @@
     <message>
         <source>VIEW</source>
         <translation>VISUALIZZA</translation>
+    </message>
+</context>
+<context>
+    <name>QGroupTreeView</name>
+    <message>
+        <source>GROUP LIST</source>
+        <translation>ELENCO GRUPPI</translation>
     </message>
 </context>
 <context>
@@ -533,6 +616,56 @@
     <message>
         <source>TARGET</source>
         <translation>DESTINAZIONE</translation>
+    </message>
+</context>
+<context>
+    <name>QSetupDeviceTreeView</name>
+    <message>
+        <source>Modify Device</source>
+        <translation>Modifica dispositivo</translation>
+    </message>
+    <message>
+        <source>Delete Device</source>
+        <translation>Elimina dispositivo</translation>
+    </message>
+    <message>
+        <source>Check Device</source>
+        <translation>Verifica dispositivo</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>Manutenzione</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reimposta</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Riavvia</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predefinito</translation>
+    </message>
+    <message>
+        <source>Quick View</source>
+        <translation>Visualizzazione rapida</translation>
+    </message>
+    <message>
+        <source>F/W Upgrade</source>
+        <translation>Aggiornamento firmware</translation>
+    </message>
+    <message>
+        <source>Open device web page</source>
+        <translation>Apri la pagina web del dispositivo</translation>
+    </message>
+</context>
+<context>
+    <name>QUserDlg</name>
+    <message>
+        <source>Group</source>
+        <translation>Gruppo</translation>
     </message>
 </context>
 <context>
@@ -863,6 +996,10 @@
         <source>Are you sure you want to last session restore?</source>
         <translation>Ripristinare l&apos;ultima sessione?</translation>
     </message>
+    <message>
+        <source>Please wait.</source>
+        <translation>Attendere prego.</translation>
+    </message>
 </context>
 <context>
     <name>SELVANTAV2::StatusPanel</name>
@@ -936,6 +1073,41 @@
     <message>
         <source>Are you sure you want to logout?</source>
         <translation>Disconnettersi?</translation>
+    </message>
+</context>
+<context>
+    <name>SvSetupDlg</name>
+    <message>
+        <source>Devices</source>
+        <translation>Dispositivi</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Utente</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Evento</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>Mappa</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Backup</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Configurazione</translation>
     </message>
 </context>
 <context>
@@ -1095,6 +1267,13 @@
     </message>
 </context>
 <context>
+    <name>UI::JvDeviceTreeEasyInstall</name>
+    <message>
+        <source>Please wait.</source>
+        <translation>Attendere prego.</translation>
+    </message>
+</context>
+<context>
     <name>UI::JvDeviceTreeView</name>
     <message>
         <source>Open device web page</source>
@@ -1207,6 +1386,31 @@
     </message>
 </context>
 <context>
+    <name>UI::JvMapTreeBase</name>
+    <message>
+        <source>Map Open</source>
+        <translation>Apri mappa</translation>
+    </message>
+</context>
+<context>
+    <name>UI::JvMapTreeView</name>
+    <message>
+        <source>Map</source>
+        <translation>Mappa</translation>
+    </message>
+</context>
+<context>
+    <name>UI::JvSetupMapTreeView</name>
+    <message>
+        <source>Map</source>
+        <translation>Mappa</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete the selected Item?</source>
+        <translation>Eliminare l&apos;elemento selezionato?</translation>
+    </message>
+</context>
+<context>
     <name>UI::QAddFavoriteDialog</name>
     <message>
         <source>Add Favorite</source>
@@ -1239,6 +1443,49 @@
     <message>
         <source>The start-up default of the other favorites could not be cleared.</source>
         <translation>Impossibile rimuovere l&apos;esecuzione predefinita all&apos;avvio dagli altri preferiti.</translation>
+    </message>
+</context>
+<context>
+    <name>UI::QEasyInstallLogin</name>
+    <message>
+        <source>Smart Discovery</source>
+        <translation>Rilevamento intelligente</translation>
+    </message>
+    <message>
+        <source>Login ID</source>
+        <translation>ID di accesso</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Dispositivo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Invalid Device Address</source>
+        <translation>Indirizzo del dispositivo non valido</translation>
+    </message>
+    <message>
+        <source>Invalid User ID or Password</source>
+        <translation>ID utente o password non validi</translation>
+    </message>
+    <message>
+        <source>Device Connect Failed</source>
+        <translation>Connessione al dispositivo non riuscita</translation>
+    </message>
+    <message>
+        <source>Please Insert your ID or Password.</source>
+        <translation>Inserire ID o password.</translation>
     </message>
 </context>
 <context>
@@ -1942,83 +2189,6 @@
     <message>
         <source>SMART DISCOVERY STOP</source>
         <translation>ARRESTO RILEVAMENTO INTELLIGENTE</translation>
-    </message>
-</context>
-<context>
-    <name>QCmnSetupTreeHeaderView</name>
-    <message>
-        <source>MODEL</source>
-        <translation>MODELLO</translation>
-    </message>
-    <message>
-        <source>NAME</source>
-        <translation>NOME</translation>
-    </message>
-    <message>
-        <source>ADDRESS</source>
-        <translation>INDIRIZZO</translation>
-    </message>
-    <message>
-        <source>MAC</source>
-        <translation>MAC</translation>
-    </message>
-    <message>
-        <source>VER</source>
-        <translation>VER</translation>
-    </message>
-    <message>
-        <source>DEVICE</source>
-        <translation>DISPOSITIVO</translation>
-    </message>
-</context>
-<context>
-    <name>QGroupTreeView</name>
-    <message>
-        <source>GROUP LIST</source>
-        <translation>ELENCO GRUPPI</translation>
-    </message>
-</context>
-<context>
-    <name>QSetupDeviceTreeView</name>
-    <message>
-        <source>Modify Device</source>
-        <translation>Modifica dispositivo</translation>
-    </message>
-    <message>
-        <source>Delete Device</source>
-        <translation>Elimina dispositivo</translation>
-    </message>
-    <message>
-        <source>Check Device</source>
-        <translation>Verifica dispositivo</translation>
-    </message>
-    <message>
-        <source>Maintenance</source>
-        <translation>Manutenzione</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Reimposta</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>Riavvia</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>Predefinito</translation>
-    </message>
-    <message>
-        <source>Quick View</source>
-        <translation>Visualizzazione rapida</translation>
-    </message>
-    <message>
-        <source>F/W Upgrade</source>
-        <translation>Aggiornamento firmware</translation>
-    </message>
-    <message>
-        <source>Open device web page</source>
-        <translation>Apri la pagina web del dispositivo</translation>
     </message>
 </context>
 </TS>

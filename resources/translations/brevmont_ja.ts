@@ -43,6 +43,10 @@
         <source>Are you sure you want to exit the program?</source>
         <translation>プログラムを終了してもよろしいですか?</translation>
     </message>
+    <message>
+        <source>Emergency recording cannot start.[%1]</source>
+        <translation>緊急録画を開始できません。[%1]</translation>
+    </message>
 </context>
 <context>
     <name>BrevmontClass</name>
@@ -95,10 +99,75 @@
     </message>
 </context>
 <context>
+    <name>JOVPlayBackCtrlManager</name>
+    <message>
+        <source>Playback timeline</source>
+        <translation>再生タイムライン</translation>
+    </message>
+    <message>
+        <source>The bookmark could not be saved.</source>
+        <translation>ブックマークを保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>The bookmark could not be deleted.</source>
+        <translation>ブックマークを削除できませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>QBackupWidgetDlg</name>
+    <message>
+        <source>Export</source>
+        <translation>エクスポート</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>インポート</translation>
+    </message>
+    <message>
+        <source>Backup file(*.db3)</source>
+        <translation>バックアップファイル(*.db3)</translation>
+    </message>
+    <message>
+        <source>Export Setup Infomation</source>
+        <translation>設定情報のエクスポート</translation>
+    </message>
+    <message>
+        <source>Import Setup Infomation</source>
+        <translation>設定情報のインポート</translation>
+    </message>
+</context>
+<context>
     <name>QCmnHeaderView</name>
     <message>
         <source>NAME</source>
         <translation>名前</translation>
+    </message>
+</context>
+<context>
+    <name>QCmnSetupTreeHeaderView</name>
+    <message>
+        <source>MODEL</source>
+        <translation>モデル</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>ADDRESS</source>
+        <translation>アドレス</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>VER</source>
+        <translation>VER</translation>
+    </message>
+    <message>
+        <source>DEVICE</source>
+        <translation>デバイス</translation>
     </message>
 </context>
 <context>
@@ -144,6 +213,13 @@
     <message>
         <source>Title</source>
         <translation>タイトル</translation>
+    </message>
+</context>
+<context>
+    <name>QDeviceDlg</name>
+    <message>
+        <source>Group</source>
+        <translation>グループ</translation>
     </message>
 </context>
 <context>
@@ -293,6 +369,13 @@
     <message>
         <source>VIEW</source>
         <translation>表示</translation>
+    </message>
+</context>
+<context>
+    <name>QGroupTreeView</name>
+    <message>
+        <source>GROUP LIST</source>
+        <translation>グループ一覧</translation>
     </message>
 </context>
 <context>
@@ -533,6 +616,56 @@
     <message>
         <source>TARGET</source>
         <translation>対象</translation>
+    </message>
+</context>
+<context>
+    <name>QSetupDeviceTreeView</name>
+    <message>
+        <source>Modify Device</source>
+        <translation>デバイスの変更</translation>
+    </message>
+    <message>
+        <source>Delete Device</source>
+        <translation>デバイスの削除</translation>
+    </message>
+    <message>
+        <source>Check Device</source>
+        <translation>デバイスの確認</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>メンテナンス</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>再起動</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>初期設定</translation>
+    </message>
+    <message>
+        <source>Quick View</source>
+        <translation>クイックビュー</translation>
+    </message>
+    <message>
+        <source>F/W Upgrade</source>
+        <translation>F/Wアップグレード</translation>
+    </message>
+    <message>
+        <source>Open device web page</source>
+        <translation>デバイスのWebページを開く</translation>
+    </message>
+</context>
+<context>
+    <name>QUserDlg</name>
+    <message>
+        <source>Group</source>
+        <translation>グループ</translation>
     </message>
 </context>
 <context>
@@ -863,6 +996,10 @@
         <source>Are you sure you want to last session restore?</source>
         <translation>前回のセッションを復元してもよろしいですか?</translation>
     </message>
+    <message>
+        <source>Please wait.</source>
+        <translation>お待ちください。</translation>
+    </message>
 </context>
 <context>
     <name>SELVANTAV2::StatusPanel</name>
@@ -936,6 +1073,41 @@
     <message>
         <source>Are you sure you want to logout?</source>
         <translation>ログアウトしてもよろしいですか?</translation>
+    </message>
+</context>
+<context>
+    <name>SvSetupDlg</name>
+    <message>
+        <source>Devices</source>
+        <translation>デバイス</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>ユーザー</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>イベント</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>マップ</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>バックアップ</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>設定</translation>
     </message>
 </context>
 <context>
@@ -1095,6 +1267,13 @@
     </message>
 </context>
 <context>
+    <name>UI::JvDeviceTreeEasyInstall</name>
+    <message>
+        <source>Please wait.</source>
+        <translation>お待ちください。</translation>
+    </message>
+</context>
+<context>
     <name>UI::JvDeviceTreeView</name>
     <message>
         <source>Open device web page</source>
@@ -1207,6 +1386,31 @@
     </message>
 </context>
 <context>
+    <name>UI::JvMapTreeBase</name>
+    <message>
+        <source>Map Open</source>
+        <translation>マップを開く</translation>
+    </message>
+</context>
+<context>
+    <name>UI::JvMapTreeView</name>
+    <message>
+        <source>Map</source>
+        <translation>マップ</translation>
+    </message>
+</context>
+<context>
+    <name>UI::JvSetupMapTreeView</name>
+    <message>
+        <source>Map</source>
+        <translation>マップ</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete the selected Item?</source>
+        <translation>選択した項目を削除しますか？</translation>
+    </message>
+</context>
+<context>
     <name>UI::QAddFavoriteDialog</name>
     <message>
         <source>Add Favorite</source>
@@ -1239,6 +1443,49 @@
     <message>
         <source>The start-up default of the other favorites could not be cleared.</source>
         <translation>他のお気に入りの起動時の既定設定を解除できませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>UI::QEasyInstallLogin</name>
+    <message>
+        <source>Smart Discovery</source>
+        <translation>スマート検出</translation>
+    </message>
+    <message>
+        <source>Login ID</source>
+        <translation>ログインID</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>デバイス</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Invalid Device Address</source>
+        <translation>デバイスアドレスが無効です</translation>
+    </message>
+    <message>
+        <source>Invalid User ID or Password</source>
+        <translation>ユーザーIDまたはパスワードが無効です</translation>
+    </message>
+    <message>
+        <source>Device Connect Failed</source>
+        <translation>デバイスの接続に失敗しました</translation>
+    </message>
+    <message>
+        <source>Please Insert your ID or Password.</source>
+        <translation>IDまたはパスワードを入力してください。</translation>
     </message>
 </context>
 <context>
@@ -1942,83 +2189,6 @@
     <message>
         <source>SMART DISCOVERY STOP</source>
         <translation>スマート検出停止</translation>
-    </message>
-</context>
-<context>
-    <name>QCmnSetupTreeHeaderView</name>
-    <message>
-        <source>MODEL</source>
-        <translation>モデル</translation>
-    </message>
-    <message>
-        <source>NAME</source>
-        <translation>名前</translation>
-    </message>
-    <message>
-        <source>ADDRESS</source>
-        <translation>アドレス</translation>
-    </message>
-    <message>
-        <source>MAC</source>
-        <translation>MAC</translation>
-    </message>
-    <message>
-        <source>VER</source>
-        <translation>VER</translation>
-    </message>
-    <message>
-        <source>DEVICE</source>
-        <translation>デバイス</translation>
-    </message>
-</context>
-<context>
-    <name>QGroupTreeView</name>
-    <message>
-        <source>GROUP LIST</source>
-        <translation>グループ一覧</translation>
-    </message>
-</context>
-<context>
-    <name>QSetupDeviceTreeView</name>
-    <message>
-        <source>Modify Device</source>
-        <translation>デバイスの変更</translation>
-    </message>
-    <message>
-        <source>Delete Device</source>
-        <translation>デバイスの削除</translation>
-    </message>
-    <message>
-        <source>Check Device</source>
-        <translation>デバイスの確認</translation>
-    </message>
-    <message>
-        <source>Maintenance</source>
-        <translation>メンテナンス</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>リセット</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>再起動</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>初期設定</translation>
-    </message>
-    <message>
-        <source>Quick View</source>
-        <translation>クイックビュー</translation>
-    </message>
-    <message>
-        <source>F/W Upgrade</source>
-        <translation>F/Wアップグレード</translation>
-    </message>
-    <message>
-        <source>Open device web page</source>
-        <translation>デバイスのWebページを開く</translation>
     </message>
 </context>
 </TS>

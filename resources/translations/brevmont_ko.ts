@@ -43,6 +43,10 @@
         <source>Are you sure you want to exit the program?</source>
         <translation>프로그램을 종료하시겠습니까?</translation>
     </message>
+    <message>
+        <source>Emergency recording cannot start.[%1]</source>
+        <translation>긴급 녹화를 시작할 수 없습니다.[%1]</translation>
+    </message>
 </context>
 <context>
     <name>BrevmontClass</name>
@@ -95,10 +99,75 @@
     </message>
 </context>
 <context>
+    <name>JOVPlayBackCtrlManager</name>
+    <message>
+        <source>Playback timeline</source>
+        <translation>재생 타임라인</translation>
+    </message>
+    <message>
+        <source>The bookmark could not be saved.</source>
+        <translation>북마크를 저장할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The bookmark could not be deleted.</source>
+        <translation>북마크를 삭제할 수 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>QBackupWidgetDlg</name>
+    <message>
+        <source>Export</source>
+        <translation>내보내기</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>가져오기</translation>
+    </message>
+    <message>
+        <source>Backup file(*.db3)</source>
+        <translation>백업 파일(*.db3)</translation>
+    </message>
+    <message>
+        <source>Export Setup Infomation</source>
+        <translation>설정 정보 내보내기</translation>
+    </message>
+    <message>
+        <source>Import Setup Infomation</source>
+        <translation>설정 정보 가져오기</translation>
+    </message>
+</context>
+<context>
     <name>QCmnHeaderView</name>
     <message>
         <source>NAME</source>
         <translation>이름</translation>
+    </message>
+</context>
+<context>
+    <name>QCmnSetupTreeHeaderView</name>
+    <message>
+        <source>MODEL</source>
+        <translation>모델</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>ADDRESS</source>
+        <translation>주소</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>VER</source>
+        <translation>VER</translation>
+    </message>
+    <message>
+        <source>DEVICE</source>
+        <translation>장치</translation>
     </message>
 </context>
 <context>
@@ -144,6 +213,13 @@
     <message>
         <source>Title</source>
         <translation>제목</translation>
+    </message>
+</context>
+<context>
+    <name>QDeviceDlg</name>
+    <message>
+        <source>Group</source>
+        <translation>그룹</translation>
     </message>
 </context>
 <context>
@@ -293,6 +369,13 @@
     <message>
         <source>VIEW</source>
         <translation>보기</translation>
+    </message>
+</context>
+<context>
+    <name>QGroupTreeView</name>
+    <message>
+        <source>GROUP LIST</source>
+        <translation>그룹 목록</translation>
     </message>
 </context>
 <context>
@@ -533,6 +616,56 @@
     <message>
         <source>TARGET</source>
         <translation>대상</translation>
+    </message>
+</context>
+<context>
+    <name>QSetupDeviceTreeView</name>
+    <message>
+        <source>Modify Device</source>
+        <translation>장치 수정</translation>
+    </message>
+    <message>
+        <source>Delete Device</source>
+        <translation>장치 삭제</translation>
+    </message>
+    <message>
+        <source>Check Device</source>
+        <translation>장치 확인</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>유지 보수</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>리셋</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>재시작</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>기본값</translation>
+    </message>
+    <message>
+        <source>Quick View</source>
+        <translation>빠른 보기</translation>
+    </message>
+    <message>
+        <source>F/W Upgrade</source>
+        <translation>F/W 업그레이드</translation>
+    </message>
+    <message>
+        <source>Open device web page</source>
+        <translation>장치 웹 페이지 열기</translation>
+    </message>
+</context>
+<context>
+    <name>QUserDlg</name>
+    <message>
+        <source>Group</source>
+        <translation>그룹</translation>
     </message>
 </context>
 <context>
@@ -863,6 +996,10 @@
         <source>Are you sure you want to last session restore?</source>
         <translation>마지막 세션을 복원하시겠습니까?</translation>
     </message>
+    <message>
+        <source>Please wait.</source>
+        <translation>잠시 기다려 주십시오.</translation>
+    </message>
 </context>
 <context>
     <name>SELVANTAV2::StatusPanel</name>
@@ -936,6 +1073,41 @@
     <message>
         <source>Are you sure you want to logout?</source>
         <translation>로그아웃하시겠습니까?</translation>
+    </message>
+</context>
+<context>
+    <name>SvSetupDlg</name>
+    <message>
+        <source>Devices</source>
+        <translation>장치</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>사용자</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>이벤트</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>맵</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>백업</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>설정</translation>
     </message>
 </context>
 <context>
@@ -1095,6 +1267,13 @@
     </message>
 </context>
 <context>
+    <name>UI::JvDeviceTreeEasyInstall</name>
+    <message>
+        <source>Please wait.</source>
+        <translation>잠시 기다려 주십시오.</translation>
+    </message>
+</context>
+<context>
     <name>UI::JvDeviceTreeView</name>
     <message>
         <source>Open device web page</source>
@@ -1207,6 +1386,31 @@
     </message>
 </context>
 <context>
+    <name>UI::JvMapTreeBase</name>
+    <message>
+        <source>Map Open</source>
+        <translation>맵 열기</translation>
+    </message>
+</context>
+<context>
+    <name>UI::JvMapTreeView</name>
+    <message>
+        <source>Map</source>
+        <translation>맵</translation>
+    </message>
+</context>
+<context>
+    <name>UI::JvSetupMapTreeView</name>
+    <message>
+        <source>Map</source>
+        <translation>맵</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete the selected Item?</source>
+        <translation>선택한 항목을 삭제하시겠습니까?</translation>
+    </message>
+</context>
+<context>
     <name>UI::QAddFavoriteDialog</name>
     <message>
         <source>Add Favorite</source>
@@ -1239,6 +1443,49 @@
     <message>
         <source>The start-up default of the other favorites could not be cleared.</source>
         <translation>다른 즐겨찾기의 시작 시 기본 설정을 해제할 수 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>UI::QEasyInstallLogin</name>
+    <message>
+        <source>Smart Discovery</source>
+        <translation>스마트 검색</translation>
+    </message>
+    <message>
+        <source>Login ID</source>
+        <translation>로그인 ID</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>비밀번호</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>장치</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Invalid Device Address</source>
+        <translation>장치 주소가 잘못되었습니다</translation>
+    </message>
+    <message>
+        <source>Invalid User ID or Password</source>
+        <translation>사용자 ID 또는 비밀번호가 잘못되었습니다</translation>
+    </message>
+    <message>
+        <source>Device Connect Failed</source>
+        <translation>장치 연결 실패</translation>
+    </message>
+    <message>
+        <source>Please Insert your ID or Password.</source>
+        <translation>ID 또는 비밀번호를 입력하십시오.</translation>
     </message>
 </context>
 <context>
@@ -1942,83 +2189,6 @@
     <message>
         <source>SMART DISCOVERY STOP</source>
         <translation>스마트 검색 중지</translation>
-    </message>
-</context>
-<context>
-    <name>QCmnSetupTreeHeaderView</name>
-    <message>
-        <source>MODEL</source>
-        <translation>모델</translation>
-    </message>
-    <message>
-        <source>NAME</source>
-        <translation>이름</translation>
-    </message>
-    <message>
-        <source>ADDRESS</source>
-        <translation>주소</translation>
-    </message>
-    <message>
-        <source>MAC</source>
-        <translation>MAC</translation>
-    </message>
-    <message>
-        <source>VER</source>
-        <translation>VER</translation>
-    </message>
-    <message>
-        <source>DEVICE</source>
-        <translation>장치</translation>
-    </message>
-</context>
-<context>
-    <name>QGroupTreeView</name>
-    <message>
-        <source>GROUP LIST</source>
-        <translation>그룹 목록</translation>
-    </message>
-</context>
-<context>
-    <name>QSetupDeviceTreeView</name>
-    <message>
-        <source>Modify Device</source>
-        <translation>장치 수정</translation>
-    </message>
-    <message>
-        <source>Delete Device</source>
-        <translation>장치 삭제</translation>
-    </message>
-    <message>
-        <source>Check Device</source>
-        <translation>장치 확인</translation>
-    </message>
-    <message>
-        <source>Maintenance</source>
-        <translation>유지 보수</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>리셋</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>재시작</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>기본값</translation>
-    </message>
-    <message>
-        <source>Quick View</source>
-        <translation>빠른 보기</translation>
-    </message>
-    <message>
-        <source>F/W Upgrade</source>
-        <translation>F/W 업그레이드</translation>
-    </message>
-    <message>
-        <source>Open device web page</source>
-        <translation>장치 웹 페이지 열기</translation>
     </message>
 </context>
 </TS>

@@ -43,6 +43,10 @@
         <source>Are you sure you want to exit the program?</source>
         <translation>Вы действительно хотите выйти из программы?</translation>
     </message>
+    <message>
+        <source>Emergency recording cannot start.[%1]</source>
+        <translation>Не удаётся начать экстренную запись.[%1]</translation>
+    </message>
 </context>
 <context>
     <name>BrevmontClass</name>
@@ -95,10 +99,75 @@
     </message>
 </context>
 <context>
+    <name>JOVPlayBackCtrlManager</name>
+    <message>
+        <source>Playback timeline</source>
+        <translation>Шкала времени воспроизведения</translation>
+    </message>
+    <message>
+        <source>The bookmark could not be saved.</source>
+        <translation>Не удалось сохранить закладку.</translation>
+    </message>
+    <message>
+        <source>The bookmark could not be deleted.</source>
+        <translation>Не удалось удалить закладку.</translation>
+    </message>
+</context>
+<context>
+    <name>QBackupWidgetDlg</name>
+    <message>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Импорт</translation>
+    </message>
+    <message>
+        <source>Backup file(*.db3)</source>
+        <translation>Файл резервной копии(*.db3)</translation>
+    </message>
+    <message>
+        <source>Export Setup Infomation</source>
+        <translation>Экспорт настроек</translation>
+    </message>
+    <message>
+        <source>Import Setup Infomation</source>
+        <translation>Импорт настроек</translation>
+    </message>
+</context>
+<context>
     <name>QCmnHeaderView</name>
     <message>
         <source>NAME</source>
         <translation>ИМЯ</translation>
+    </message>
+</context>
+<context>
+    <name>QCmnSetupTreeHeaderView</name>
+    <message>
+        <source>MODEL</source>
+        <translation>МОДЕЛЬ</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>ИМЯ</translation>
+    </message>
+    <message>
+        <source>ADDRESS</source>
+        <translation>АДРЕС</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>VER</source>
+        <translation>ВЕРСИЯ</translation>
+    </message>
+    <message>
+        <source>DEVICE</source>
+        <translation>УСТРОЙСТВО</translation>
     </message>
 </context>
 <context>
@@ -144,6 +213,13 @@
     <message>
         <source>Title</source>
         <translation>Название</translation>
+    </message>
+</context>
+<context>
+    <name>QDeviceDlg</name>
+    <message>
+        <source>Group</source>
+        <translation>Группа</translation>
     </message>
 </context>
 <context>
@@ -293,6 +369,13 @@
     <message>
         <source>VIEW</source>
         <translation>ПРОСМОТР</translation>
+    </message>
+</context>
+<context>
+    <name>QGroupTreeView</name>
+    <message>
+        <source>GROUP LIST</source>
+        <translation>СПИСОК ГРУПП</translation>
     </message>
 </context>
 <context>
@@ -533,6 +616,56 @@
     <message>
         <source>TARGET</source>
         <translation>ЦЕЛЬ</translation>
+    </message>
+</context>
+<context>
+    <name>QSetupDeviceTreeView</name>
+    <message>
+        <source>Modify Device</source>
+        <translation>Изменить устройство</translation>
+    </message>
+    <message>
+        <source>Delete Device</source>
+        <translation>Удалить устройство</translation>
+    </message>
+    <message>
+        <source>Check Device</source>
+        <translation>Проверить устройство</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>Обслуживание</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сброс</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Перезапуск</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>Quick View</source>
+        <translation>Быстрый просмотр</translation>
+    </message>
+    <message>
+        <source>F/W Upgrade</source>
+        <translation>Обновление ПО</translation>
+    </message>
+    <message>
+        <source>Open device web page</source>
+        <translation>Открыть веб-страницу устройства</translation>
+    </message>
+</context>
+<context>
+    <name>QUserDlg</name>
+    <message>
+        <source>Group</source>
+        <translation>Группа</translation>
     </message>
 </context>
 <context>
@@ -863,6 +996,10 @@
         <source>Are you sure you want to last session restore?</source>
         <translation>Восстановить последний сеанс?</translation>
     </message>
+    <message>
+        <source>Please wait.</source>
+        <translation>Пожалуйста, подождите.</translation>
+    </message>
 </context>
 <context>
     <name>SELVANTAV2::StatusPanel</name>
@@ -936,6 +1073,41 @@
     <message>
         <source>Are you sure you want to logout?</source>
         <translation>Вы действительно хотите выйти?</translation>
+    </message>
+</context>
+<context>
+    <name>SvSetupDlg</name>
+    <message>
+        <source>Devices</source>
+        <translation>Устройства</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Пользователь</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Событие</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>Карта</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Резервная копия</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Настройка</translation>
     </message>
 </context>
 <context>
@@ -1095,6 +1267,13 @@
     </message>
 </context>
 <context>
+    <name>UI::JvDeviceTreeEasyInstall</name>
+    <message>
+        <source>Please wait.</source>
+        <translation>Пожалуйста, подождите.</translation>
+    </message>
+</context>
+<context>
     <name>UI::JvDeviceTreeView</name>
     <message>
         <source>Open device web page</source>
@@ -1207,6 +1386,31 @@
     </message>
 </context>
 <context>
+    <name>UI::JvMapTreeBase</name>
+    <message>
+        <source>Map Open</source>
+        <translation>Открыть карту</translation>
+    </message>
+</context>
+<context>
+    <name>UI::JvMapTreeView</name>
+    <message>
+        <source>Map</source>
+        <translation>Карта</translation>
+    </message>
+</context>
+<context>
+    <name>UI::JvSetupMapTreeView</name>
+    <message>
+        <source>Map</source>
+        <translation>Карта</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete the selected Item?</source>
+        <translation>Удалить выбранный элемент?</translation>
+    </message>
+</context>
+<context>
     <name>UI::QAddFavoriteDialog</name>
     <message>
         <source>Add Favorite</source>
@@ -1239,6 +1443,49 @@
     <message>
         <source>The start-up default of the other favorites could not be cleared.</source>
         <translation>Не удалось снять запуск по умолчанию с других элементов избранного.</translation>
+    </message>
+</context>
+<context>
+    <name>UI::QEasyInstallLogin</name>
+    <message>
+        <source>Smart Discovery</source>
+        <translation>Умный поиск</translation>
+    </message>
+    <message>
+        <source>Login ID</source>
+        <translation>Идентификатор входа</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Устройство</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Invalid Device Address</source>
+        <translation>Неверный адрес устройства</translation>
+    </message>
+    <message>
+        <source>Invalid User ID or Password</source>
+        <translation>Неверный идентификатор или пароль</translation>
+    </message>
+    <message>
+        <source>Device Connect Failed</source>
+        <translation>Не удалось подключиться к устройству</translation>
+    </message>
+    <message>
+        <source>Please Insert your ID or Password.</source>
+        <translation>Введите идентификатор или пароль.</translation>
     </message>
 </context>
 <context>
@@ -1942,83 +2189,6 @@
     <message>
         <source>SMART DISCOVERY STOP</source>
         <translation>ОСТАНОВКА ИНТЕЛЛЕКТУАЛЬНОГО ПОИСКА</translation>
-    </message>
-</context>
-<context>
-    <name>QCmnSetupTreeHeaderView</name>
-    <message>
-        <source>MODEL</source>
-        <translation>МОДЕЛЬ</translation>
-    </message>
-    <message>
-        <source>NAME</source>
-        <translation>ИМЯ</translation>
-    </message>
-    <message>
-        <source>ADDRESS</source>
-        <translation>АДРЕС</translation>
-    </message>
-    <message>
-        <source>MAC</source>
-        <translation>MAC</translation>
-    </message>
-    <message>
-        <source>VER</source>
-        <translation>ВЕРСИЯ</translation>
-    </message>
-    <message>
-        <source>DEVICE</source>
-        <translation>УСТРОЙСТВО</translation>
-    </message>
-</context>
-<context>
-    <name>QGroupTreeView</name>
-    <message>
-        <source>GROUP LIST</source>
-        <translation>СПИСОК ГРУПП</translation>
-    </message>
-</context>
-<context>
-    <name>QSetupDeviceTreeView</name>
-    <message>
-        <source>Modify Device</source>
-        <translation>Изменить устройство</translation>
-    </message>
-    <message>
-        <source>Delete Device</source>
-        <translation>Удалить устройство</translation>
-    </message>
-    <message>
-        <source>Check Device</source>
-        <translation>Проверить устройство</translation>
-    </message>
-    <message>
-        <source>Maintenance</source>
-        <translation>Обслуживание</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Сброс</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>Перезапуск</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>По умолчанию</translation>
-    </message>
-    <message>
-        <source>Quick View</source>
-        <translation>Быстрый просмотр</translation>
-    </message>
-    <message>
-        <source>F/W Upgrade</source>
-        <translation>Обновление ПО</translation>
-    </message>
-    <message>
-        <source>Open device web page</source>
-        <translation>Открыть веб-страницу устройства</translation>
     </message>
 </context>
 </TS>

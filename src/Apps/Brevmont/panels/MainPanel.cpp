@@ -10,6 +10,7 @@
 #include "QGlobalConfig.h"
 #include "QJvSidePanel.h"
 #include "QuickViewDlg.h"
+#include "SvSetupDlg.h"
 #include "ScreenGeometry.h"
 #include "SvContainer.h"
 #include "TabBar.h"
@@ -60,6 +61,8 @@ MainPanel::MainPanel(quint16 id, QWidget* parent, SvContainer* container, bool p
 MainPanel::~MainPanel()
 {
     StopEasyInstall();
+    delete m_pSetupDlg;
+    DeleteSetupConfig();
 }
 
 void MainPanel::StopEasyInstall()
@@ -367,8 +370,6 @@ void MainPanel::slotTabAttachAllRequested(DispList list)
 }
 
 void MainPanel::adjustScreenLockDialog() {}
-
-void MainPanel::slotSetupDlg() {}
 
 void MainPanel::slotDeviceRename(TySpDeviceInfo) {}
 

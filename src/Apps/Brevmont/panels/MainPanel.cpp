@@ -305,6 +305,7 @@ UI::QJvSidePanel* MainPanel::getSidePanelWidget()
             m_pSidePanel->setMinimumWidth(skin->get_coordinate_size(10));
         m_pSidePanel->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
         ConnectChecked(m_pSidePanel, SIGNAL(signalToggleOverLay()), this, SLOT(slotToggleSideOverlay()));
+        connect(this, &MainPanel::signalDeviceRename, this, &MainPanel::slotDeviceRename);
         if (UI::JvDeviceTreeView* tree = m_pSidePanel->getDeviceTreePtr()) {
             connect(tree, &UI::JvDeviceTreeView::signalQuickView, this,
                     [this, tree](TySpDeviceInfo device, bool live, QDateTime start) {
@@ -370,8 +371,6 @@ void MainPanel::slotTabAttachAllRequested(DispList list)
 }
 
 void MainPanel::adjustScreenLockDialog() {}
-
-void MainPanel::slotDeviceRename(TySpDeviceInfo) {}
 
 void MainPanel::keyPressEvent(QKeyEvent* event)
 {

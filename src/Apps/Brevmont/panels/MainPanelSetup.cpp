@@ -4,6 +4,8 @@
 
 #include "Brevmont.h"
 #include "CYVOManager.h"
+#include "DeviceViews.h"
+#include "DispPanel.h"
 #include "QActiveLogDatabase.h"
 #include "QDeviceEventManager.h"
 #include "QGlobalConfig.h"
@@ -150,6 +152,20 @@ void MainPanel::UpdateConfigDatabase()
 {
     if (m_pSetupDlg)
         ApplySetupChanges(false);
+}
+
+void MainPanel::slotDeviceRename(TySpDeviceInfo spDevice)
+{
+    QGlobalConfig* running = QGlobalConfig::GetInstance();
+    const DeviceViews views(Brevmont::GetInstance()->GetMainPanel());
+    for (auto view = views.All().cbegin(); view != views.All().cend(); ++view) {
+        if (spDevice && view.key() != spDevice->GetGuid())
+            continue;
+        // A view of a device that left the configuration keeps its caption.
+        const TySpDeviceInfo device = spDevice ? spDevice : running->GetDevice(view.key());
+        if (device)
+            view.value().first->UpdateDeviceTitle(view.value().second, device->GetDeviceName(true));
+    }
 }
 
 } // namespace SELVANTAV2

@@ -10,6 +10,7 @@
 #include "QDeviceEventManager.h"
 #include "QGlobalConfig.h"
 #include "QLoaddingDlg.h"
+#include "SetupDeviceMerge.h"
 #include "SvSetupDlg.h"
 #include "UserAuthority.h"
 
@@ -122,6 +123,11 @@ quint16 MainPanel::ApplySetupChanges(bool logEntries)
     }
     // The entries name the operator who made the changes, whatever the changes do to the login.
     const QString user = running->Get_LoginUser();
+    {
+        QMutexLocker lock(&m_setupMutex);
+        if (m_pSetupConfig)
+            SetupDeviceMerge(m_pSetupConfig, running, DeviceViews(Brevmont::GetInstance()->GetMainPanel())).Run();
+    }
     if (logEntries) {
         WriteSetupLog(mask, user);
         wait->slotClickedButton();

@@ -78,8 +78,8 @@ void SetupDeviceMerge::Update(TySpDeviceInfo device, const TySpDeviceInfo& edite
         EndSession(device);
     }
     device->SetManagerID(-1);
+    // The device keeps its links to the running groups.
     DEVICE_INFO::CopyDeviceDataUsingSetup(*edited, *device);
-    device->RemoveAllGroup();
     if (channel)
         LinkChannel(device);
     else

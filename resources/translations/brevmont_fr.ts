@@ -1305,6 +1305,10 @@
         <source>Are you sure you want to last session restore?</source>
         <translation>Voulez-vous vraiment restaurer la dernière session&#xa0;?</translation>
     </message>
+    <message>
+        <source>Please wait.</source>
+        <translation>Veuillez patienter.</translation>
+    </message>
 </context>
 <context>
     <name>SELVANTAV2::MapPanel</name>

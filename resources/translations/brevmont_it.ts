@@ -1305,6 +1305,10 @@
         <source>Are you sure you want to last session restore?</source>
         <translation>Ripristinare l&apos;ultima sessione?</translation>
     </message>
+    <message>
+        <source>Please wait.</source>
+        <translation>Attendere.</translation>
+    </message>
 </context>
 <context>
     <name>SELVANTAV2::MapPanel</name>

@@ -1305,6 +1305,10 @@
         <source>Are you sure you want to last session restore?</source>
         <translation>前回のセッションを復元してもよろしいですか?</translation>
     </message>
+    <message>
+        <source>Please wait.</source>
+        <translation>お待ちください。</translation>
+    </message>
 </context>
 <context>
     <name>SELVANTAV2::MapPanel</name>

@@ -1305,6 +1305,10 @@
         <source>Are you sure you want to last session restore?</source>
         <translation>마지막 세션을 복원하시겠습니까?</translation>
     </message>
+    <message>
+        <source>Please wait.</source>
+        <translation>잠시 기다려 주십시오.</translation>
+    </message>
 </context>
 <context>
     <name>SELVANTAV2::MapPanel</name>

@@ -1305,6 +1305,10 @@
         <source>Are you sure you want to last session restore?</source>
         <translation>Восстановить последний сеанс?</translation>
     </message>
+    <message>
+        <source>Please wait.</source>
+        <translation>Подождите.</translation>
+    </message>
 </context>
 <context>
     <name>SELVANTAV2::MapPanel</name>

@@ -149,6 +149,8 @@ public:
 
     // Device sessions and configuration changes
     void AddAllDeviceToYVOManager();
+    // A new session for a recorder (its channels take its id) or a camera.
+    void StartDeviceSession(const TySpDeviceInfo& spDevice, bool bEvents);
     void ConnectDevices();
     void DisconnectDevices();
     void ChangeConfig(int nValue);
@@ -322,7 +324,6 @@ private:
     TySpDeviceInfo LinkChannelToRecorder(const TySpDeviceInfo& spChannel);
     void SetSequencesFromCount(const QList<TySpDeviceInfo>& listDevices);
     void AddDevices(QList<TySpDeviceInfo> listDevices, bool addStatus);
-    void StartDeviceSession(const TySpDeviceInfo& spDevice, bool bEvents);
     void AssignSession(const TySpDeviceInfo& spDevice, bool bEvents);
     // Removes the devices from every group's members and index text.
     void ForgetDevicesInGroups(const QList<TySpDeviceInfo>& listDevices, bool writeDb);

@@ -10,6 +10,7 @@
 #include "QGlobalConfig.h"
 #include "QJvSidePanel.h"
 #include "QuickViewDlg.h"
+#include "SvSetupDlg.h"
 #include "ScreenGeometry.h"
 #include "SvContainer.h"
 #include "TabBar.h"
@@ -60,6 +61,8 @@ MainPanel::MainPanel(quint16 id, QWidget* parent, SvContainer* container, bool p
 MainPanel::~MainPanel()
 {
     StopEasyInstall();
+    delete m_pSetupDlg;
+    DeleteSetupConfig();
 }
 
 void MainPanel::StopEasyInstall()
@@ -302,6 +305,7 @@ UI::QJvSidePanel* MainPanel::getSidePanelWidget()
             m_pSidePanel->setMinimumWidth(skin->get_coordinate_size(10));
         m_pSidePanel->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
         ConnectChecked(m_pSidePanel, SIGNAL(signalToggleOverLay()), this, SLOT(slotToggleSideOverlay()));
+        connect(this, &MainPanel::signalDeviceRename, this, &MainPanel::slotDeviceRename);
         if (UI::JvDeviceTreeView* tree = m_pSidePanel->getDeviceTreePtr()) {
             connect(tree, &UI::JvDeviceTreeView::signalQuickView, this,
                     [this, tree](TySpDeviceInfo device, bool live, QDateTime start) {
@@ -367,10 +371,6 @@ void MainPanel::slotTabAttachAllRequested(DispList list)
 }
 
 void MainPanel::adjustScreenLockDialog() {}
-
-void MainPanel::slotSetupDlg() {}
-
-void MainPanel::slotDeviceRename(TySpDeviceInfo) {}
 
 void MainPanel::keyPressEvent(QKeyEvent* event)
 {

@@ -7,6 +7,7 @@
 #include "TabWidget.h"
 
 #include <QList>
+#include <QMutex>
 #include <QPoint>
 #include <QString>
 
@@ -15,6 +16,7 @@
 
 class CWindowModes;
 class QFrame;
+class QGlobalConfig;
 class QKeyEvent;
 class QResizeEvent;
 class QPropertyAnimation;
@@ -22,6 +24,7 @@ class QSplitter;
 class QTimer;
 class QVBoxLayout;
 class SvContainer;
+class SvSetupDlg;
 namespace GUI_SKIN {
 class CSkinEntry;
 }
@@ -66,6 +69,9 @@ public:
     int GetWindowMode() const;
     UI::QProgramLogin* GetLoginDialog() const { return m_pLoginDialog; }
     UI::QProgramLockLogin* GetLockDialog() const { return m_pLockDialog; }
+    // The open setup window and the private configuration it edits; null without setup.
+    SvSetupDlg* GetSetupDlg() const { return m_pSetupDlg; }
+    QGlobalConfig* GetSetupConfig() const { return m_pSetupConfig; }
 
     short getExistPanelCount(EPrimaryClassification kind);
     // False while the cursor is over this panel's drop area (its tab bar, or for a popup
@@ -108,6 +114,9 @@ public slots:
     void adjustScreenLockDialog();
     void slotAboutDlg();
     void slotSetupDlg();
+    void slotSetupDlgClose();
+    // The setup copy's changes reach the running program without closing the window.
+    void UpdateConfigDatabase();
     void slotPreference();
     void slotDeviceRename(TySpDeviceInfo spDevice);
     // Login and program lock.
@@ -128,6 +137,11 @@ protected:
 private:
     // A running Smart Discovery ends before the panel's dialogs open and before it closes.
     void StopEasyInstall();
+    // The private configuration that setup edits, with its own session registry.
+    void CreateSetupConfig();
+    void DeleteSetupConfig();
+    // Brings the changes of the setup copy into the running program; the change mask.
+    quint16 ApplySetupChanges(bool logEntries);
     bool Build(DispPanel* panel, unsigned int titleFlags);
     void BuildTitleBar(unsigned int flags);
     bool BuildTabWidget(DispPanel* panel);
@@ -174,6 +188,9 @@ private:
     bool m_bAutoLockLogout = false;
     bool m_bPopupPanel = false;
     TabWidget* m_pTabWidget = nullptr;
+    QMutex m_setupMutex;
+    QGlobalConfig* m_pSetupConfig = nullptr;
+    SvSetupDlg* m_pSetupDlg = nullptr;
 };
 
 } // namespace SELVANTAV2

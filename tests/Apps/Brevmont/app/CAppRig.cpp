@@ -1,6 +1,10 @@
 #include "CAppRig.h"
 
+#include "Brevmont.h"
+#include "MainPanel.h"
 #include "QDeviceEventManager.h"
+
+#include <QTest>
 
 namespace {
 
@@ -66,4 +70,20 @@ bool CAppRig::IsConnectedEverywhere(const TySpDeviceInfo& device, bool connected
     return QDeviceEventManager::GetInstance()->GetDeviceStatus(device->GetGuid(), status)
            && status->IsConnected() == connected
            && device->GetDeviceStatus() == (connected ? TREE_CAMERA_CONNECTED : TREE_CAMERA_DISCONNECTED);
+}
+
+Brevmont* CAppRig::OpenWindow(GUI_SKIN::CSkinEntry* skin)
+{
+    auto* window = new Brevmont();
+    window->SetSkinEntry(skin);
+    SELVANTAV2::MainPanel* embedded = window->AddMainPanel(nullptr);
+    if (embedded)
+        window->setCentralWidget(embedded);
+    window->resize(1200, 800);
+    window->show();
+    if (!embedded || !QTest::qWaitForWindowExposed(window)) {
+        delete window;
+        return nullptr;
+    }
+    return window;
 }

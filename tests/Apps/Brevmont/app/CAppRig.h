@@ -8,6 +8,11 @@
 #include <QMap>
 #include <QString>
 
+class Brevmont;
+namespace GUI_SKIN {
+class CSkinEntry;
+}
+
 // The services' view of the program: the engine fixture's hub (devices served by the mock
 // plug-in) made the process-wide hub, with a user "admin" who may use every device and a
 // user "guest" who may use none.
@@ -25,6 +30,10 @@ public:
     static bool IsConnectedEverywhere(const TySpDeviceInfo& device, bool connected);
     bool LogIn(const QString& user = QStringLiteral("admin"));
     void LogOut();
+
+    // The program's main window on the skin with its embedded main panel, shown and
+    // exposed; null when it could not be shown. The caller deletes it.
+    static Brevmont* OpenWindow(GUI_SKIN::CSkinEntry* skin);
 
     // A policy under the key, run by the event-in type of the sources.
     TySpEventPolicy AddPolicy(const QString& key, eEventInType in, const QList<TySpDeviceInfo>& sources,

@@ -141,14 +141,8 @@ void tst_LivePanels::init()
     QVERIFY(m_rig->LogIn());
     m_rig->hub.SetSkinLibrary(m_skin);
     m_rig->engine.mock.SetResult("YVOLIVE_IsStreamOpened", 0);
-    m_window = new Brevmont();
-    m_window->SetSkinEntry(m_skin);
-    SELVANTAV2::MainPanel* embedded = m_window->AddMainPanel(nullptr);
-    QVERIFY(embedded);
-    m_window->setCentralWidget(embedded);
-    m_window->resize(1200, 800);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    m_window = CAppRig::OpenWindow(m_skin);
+    QVERIFY(m_window);
     QVERIFY(Live());
 }
 

@@ -1,0 +1,195 @@
+// The devices of a setup copy merged into the running configuration, over the hub's
+// SQLite database with the mock plug-in's sessions and real live panels in two main
+// panels: what each case does to sessions, views and stored rows.
+#include "Brevmont.h"
+#include "CTwoLivePanels.h"
+#include "CVistrel.h"
+#include "CYVOManage.h"
+#include "CYVOManager.h"
+#include "DeviceViews.h"
+#include "LivePanel.h"
+#include "MainPanel.h"
+#include "SetupDeviceMerge.h"
+
+#include <QTest>
+
+#include <memory>
+
+using SELVANTAV2::LivePanel;
+
+namespace {
+
+// A configuration loaded from the database as a new program start would load it.
+std::unique_ptr<QGlobalConfig> Loaded()
+{
+    auto config = std::make_unique<QGlobalConfig>();
+    config->initLoadData();
+    TySpUserInfo admin(new _JV_USER_INFO());
+    admin->id = QStringLiteral("admin");
+    admin->password = QStringLiteral("pw");
+    admin->full_access = true;
+    config->CreateUser(admin, false);
+    config->Set_LoginUser(admin->id, admin->password, false);
+    return config;
+}
+
+} // namespace
+
+class tst_SetupDeviceMerge : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void merge_data();
+    void merge();
+
+private:
+    // Stores the record (and a recorder's channels) in the running configuration.
+    TySpDeviceInfo Store(TySpDeviceInfo device);
+    QString ViewGuid(int panel, int view) const { return m_panels.lives[panel]->GetDeviceID(view); }
+
+    CTwoLivePanels m_panels;
+};
+
+void tst_SetupDeviceMerge::initTestCase()
+{
+    QVERIFY(m_panels.Start());
+}
+
+TySpDeviceInfo tst_SetupDeviceMerge::Store(TySpDeviceInfo device)
+{
+    const QList<TySpDeviceInfo> channels = device->GetChildDevices();
+    if (!m_panels.rig->hub.CreateDevice(device, true, true))
+        return {};
+    for (TySpDeviceInfo channel : channels) {
+        channel->SetParentDeviceIndex(device->GetDeviceIndex());
+        if (!m_panels.rig->hub.CreateDevice(channel, true, true))
+            return {};
+    }
+    // The fields as a program start reads them back from the rows.
+    const std::unique_ptr<QGlobalConfig> stored = Loaded();
+    for (const TySpDeviceInfo& record : QList<TySpDeviceInfo>{device} + channels) {
+        const TySpDeviceInfo row = stored->GetDeviceByUniqueKey(record->GetUniqueKey());
+        if (!row)
+            return {};
+        DEVICE_INFO::CopyDeviceDataUsingSetup(*row, *record);
+    }
+    return device;
+}
+
+void tst_SetupDeviceMerge::merge_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("devices unchanged") << "";
+    QTest::newRow("camera address changed") << "address";
+    QTest::newRow("channel renamed") << "rename";
+    QTest::newRow("recorder added with four channels") << "add";
+    QTest::newRow("recorder removed") << "remove";
+}
+
+void tst_SetupDeviceMerge::merge()
+{
+    QFETCH(QString, change);
+    QGlobalConfig& hub = m_panels.rig->hub;
+    CYVOManager& registry = m_panels.rig->engine.registry;
+    const TySpDeviceInfo camera = Store(CEngineFixture::CameraRecord(
+        CEngineFixture::kCameraModel, QStringLiteral("camera"), QStringLiteral("rtsp://127.0.0.1/main"),
+        QStringLiteral("rtsp://127.0.0.1/second")));
+    TySpDeviceInfo recorderRecord = CEngineFixture::RecorderRecord(CEngineFixture::kRecorderModel, 2);
+    recorderRecord->SetDeviceName(QStringLiteral("recorder"));
+    const TySpDeviceInfo recorder = Store(recorderRecord);
+    QVERIFY(camera && recorder);
+    const TySpDeviceInfo channel = recorder->GetChildDevices().value(0);
+    // The camera in two views of one panel and one of the other; the channel in one of each.
+    const struct
+    {
+        int panel;
+        int view;
+        TySpDeviceInfo device;
+    } views[] = {{0, 0, camera}, {0, 1, camera}, {1, 0, camera}, {0, 2, channel}, {1, 1, channel}};
+    for (const auto& each : views) {
+        int at = each.view;
+        TySpDeviceInfo device = each.device;
+        m_panels.lives[each.panel]->DeviceConnectStream(at, device);
+        QCOMPARE(ViewGuid(each.panel, each.view), device->GetGuid());
+    }
+    // Held, so that a session deleted by the merge is not mistaken for a new one at its address.
+    const QSharedPointer<CYVOManage> cameraSession = registry.GetSharedPtr(camera->GetManagerID());
+    const QSharedPointer<CYVOManage> recorderSession = registry.GetSharedPtr(recorder->GetManagerID());
+    QVERIFY(cameraSession && recorderSession);
+    const QString recorderKey = recorder->GetUniqueKey();
+    const QStringList channelKeys = {channel->GetUniqueKey(), recorder->GetChildDevices().at(1)->GetUniqueKey()};
+
+    std::unique_ptr<QGlobalConfig> setup = Loaded();
+    TySpDeviceInfo added;
+    if (change == QLatin1String("address")) {
+        setup->GetDeviceByUniqueKey(camera->GetUniqueKey())->SetAddress(QStringLiteral("192.0.2.7"));
+    } else if (change == QLatin1String("rename")) {
+        QVERIFY(setup->GetDeviceByUniqueKey(channel->GetUniqueKey())->SetDeviceName(QStringLiteral("gate")));
+    } else if (change == QLatin1String("add")) {
+        added = CEngineFixture::RecorderRecord(CEngineFixture::kRecorderModel, 4);
+        added->SetDeviceName(QStringLiteral("added recorder"));
+        const QList<TySpDeviceInfo> channels = added->GetChildDevices();
+        QVERIFY(setup->CreateDevice(added, false, false));
+        QVERIFY(setup->CreateDevice(channels, false, false));
+    } else if (change == QLatin1String("remove")) {
+        TySpDeviceInfo copy = setup->GetDeviceByUniqueKey(recorderKey);
+        for (TySpDeviceInfo copyChannel : copy->GetChildDevices())
+            QVERIFY(setup->DeleteDevice(copyChannel, false));
+        QVERIFY(setup->DeleteDevice(copy, false));
+    }
+
+    SELVANTAV2::SetupDeviceMerge(setup.get(), &hub, SELVANTAV2::DeviceViews(m_panels.window->GetMainPanel())).Run();
+    setup.reset();
+
+    const bool readdressed = change == QLatin1String("address");
+    const bool removed = change == QLatin1String("remove");
+    QCOMPARE(ViewGuid(0, 0).isEmpty(), readdressed);
+    QCOMPARE(ViewGuid(0, 1).isEmpty(), readdressed);
+    QCOMPARE(ViewGuid(1, 0).isEmpty(), readdressed);
+    QCOMPARE(registry.GetAll().contains(cameraSession), !readdressed);
+    QVERIFY(registry.GetSharedPtr(camera->GetManagerID()));
+    QCOMPARE(ViewGuid(0, 2).isEmpty(), removed);
+    QCOMPARE(ViewGuid(1, 1).isEmpty(), removed);
+    QCOMPARE(registry.GetAll().contains(recorderSession), !removed);
+    if (!removed)
+        QCOMPARE(registry.GetSharedPtr(recorder->GetManagerID()), recorderSession);
+    if (change == QLatin1String("rename")) {
+        QCOMPARE(m_panels.lives[0]->GetVistrel()->GetCaption(2), channel->GetDeviceName(true));
+        QCOMPARE(m_panels.lives[1]->GetVistrel()->GetCaption(1), channel->GetDeviceName(true));
+        QVERIFY(channel->GetDeviceName(true).contains(QStringLiteral("gate")));
+    }
+
+    // The rows a new start reads.
+    std::unique_ptr<QGlobalConfig> stored = Loaded();
+    QCOMPARE(stored->GetDeviceByUniqueKey(camera->GetUniqueKey())->GetAddress(), camera->GetAddress());
+    QCOMPARE(camera->GetAddress() == QLatin1String("192.0.2.7"), readdressed);
+    QCOMPARE(stored->GetDeviceByUniqueKey(channel->GetUniqueKey()) ? stored->GetDeviceByUniqueKey(channel->GetUniqueKey())->GetDeviceName() : QString(),
+             removed ? QString() : channel->GetDeviceName());
+    QCOMPARE(bool(stored->GetDeviceByUniqueKey(recorderKey)), !removed);
+    for (const QString& key : channelKeys)
+        QCOMPARE(bool(stored->GetDeviceByUniqueKey(key)), !removed);
+    if (removed)
+        QVERIFY(!hub.GetDeviceByUniqueKey(recorderKey));
+    if (added) {
+        QVERIFY(!added->GetUniqueKey().isEmpty());
+        QCOMPARE(hub.GetDevice(added->GetGuid()), added);
+        QVERIFY(registry.Get(added->GetManagerID()));
+        const TySpDeviceInfo row = stored->GetDeviceByUniqueKey(added->GetUniqueKey());
+        QVERIFY(row);
+        QCOMPARE(row->GetChildDevices().size(), 4);
+        for (const TySpDeviceInfo& addedChannel : added->GetChildDevices()) {
+            QVERIFY(addedChannel->GetDeviceIndex() > added->GetDeviceIndex());
+            QCOMPARE(addedChannel->GetManagerID(), added->GetManagerID());
+            const TySpDeviceInfo channelRow = stored->GetDeviceByUniqueKey(addedChannel->GetUniqueKey());
+            QVERIFY(channelRow);
+            QCOMPARE(channelRow->GetParentDeviceIndex(), added->GetDeviceIndex());
+        }
+    }
+    for (LivePanel* live : m_panels.lives)
+        live->CloseStreamAll();
+}
+
+QTEST_MAIN(tst_SetupDeviceMerge)
+#include "tst_SetupDeviceMerge.moc"

@@ -1,0 +1,294 @@
+// The main panel's side of the setup window in the started program: the system menu opens
+// it over a private configuration with a registry of its own, only for the setup levels;
+// closing writes one activity entry per changed area, re-announces or ends the login and
+// deletes the private pair; a backup export applies the changes at once.
+#include "Brevmont.h"
+#include "CBuiltInLogin.h"
+#include "CConnectionWarningGuard.h"
+#include "CLoggedInProgram.h"
+#include "CProgramRig.h"
+#include "CSetupTestPage.h"
+#include "MainPanel.h"
+#include "QActiveLogDatabase.h"
+#include "QGlobalConfig.h"
+#include "QLoaddingDlg.h"
+#include "QPirelButton.h"
+#include "QProgramLogin.h"
+#include "QTextColorButton.h"
+#include "QUserDlg.h"
+#include "QDeviceDlg.h"
+#include "QEventDlg.h"
+#include "QMapDlg.h"
+#include "SetupBoxes.h"
+#include "SvSetupContainer.h"
+#include "SvSetupDlg.h"
+#include "TitlebarEx.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+constexpr int kTimeoutMs = 10000;
+constexpr int kUserCategory = Database::QActiveLogDatabase::User;
+
+CSetupTestPage* PageOf(QTabDialog* host)
+{
+    return qobject_cast<CSetupTestPage*>(host->GetPage(0));
+}
+
+// Counts the wait dialogs that were shown.
+class CWaitDialogWatch : public QObject
+{
+public:
+    CWaitDialogWatch() { qApp->installEventFilter(this); }
+    ~CWaitDialogWatch() override { qApp->removeEventFilter(this); }
+    int m_nShown = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<QLoaddingDlg*>(watched))
+            ++m_nShown;
+        return false;
+    }
+};
+
+} // namespace
+
+class tst_SetupHandoff : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+
+    void systemMenuOpensSetupOnAPrivateCopy();
+    void otherLevelsAndTheLockOpenNothing_data();
+    void otherLevelsAndTheLockOpenNothing();
+    void closeAppliesTheChangedAreas_data();
+    void closeAppliesTheChangedAreas();
+    void backupExportAppliesAtOnce();
+
+private:
+    SELVANTAV2::MainPanel* Panel() const { return m_program.Window()->GetMainPanel(0); }
+    SvSetupDlg* OpenThroughSlot();
+    // Marks the areas of mask as changed on the window's test pages.
+    static void Change(SvSetupDlg* window, int mask);
+    static void Close(SvSetupDlg* window);
+
+    CProgramRig m_rig;
+    CLoggedInProgram m_program;
+};
+
+void tst_SetupHandoff::initTestCase()
+{
+    QVERIFY(m_program.Start(m_rig));
+    SetupTestPages::Install();
+}
+
+void tst_SetupHandoff::cleanupTestCase()
+{
+    SetupTestPages::Remove();
+    m_program.Stop();
+}
+
+void tst_SetupHandoff::cleanup()
+{
+    if (SvSetupDlg* window = Panel()->GetSetupDlg()) {
+        CBoxAnswerer answerer(QStringLiteral("No"));
+        Close(window);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!Panel()->GetSetupConfig(), kTimeoutMs);
+    KIT_VERIFY_NO_CONNECTION_WARNINGS();
+}
+
+SvSetupDlg* tst_SetupHandoff::OpenThroughSlot()
+{
+    Panel()->slotSetupDlg();
+    SvSetupDlg* window = Panel()->GetSetupDlg();
+    if (window && !QTest::qWaitForWindowExposed(window))
+        qWarning("setup window not shown");
+    return window;
+}
+
+void tst_SetupHandoff::Change(SvSetupDlg* window, int mask)
+{
+    const QPair<int, QTabDialog*> pages[] = {
+        {QGlobalConfig::ChangeDevices, window->DeviceHost()},
+        {QGlobalConfig::ChangeUsers, window->UserHost()},
+        {QGlobalConfig::ChangeEvents, window->EventHost()},
+        {QGlobalConfig::ChangeMaps, window->MapHost()},
+    };
+    for (const auto& page : pages) {
+        if (mask & page.first)
+            PageOf(page.second)->m_nPending = 1;
+    }
+}
+
+void tst_SetupHandoff::Close(SvSetupDlg* window)
+{
+    QTest::mouseClick(window->CloseButton(), Qt::LeftButton);
+}
+
+void tst_SetupHandoff::systemMenuOpensSetupOnAPrivateCopy()
+{
+    QGlobalConfig* running = QGlobalConfig::GetInstance();
+    SELVANTAV2::TitlebarEx* bar = m_program.Window()->GetTitleBar();
+    QVERIFY(bar && bar->SysMenuButton());
+    bool picked = false;
+    QTimer picker;
+    connect(&picker, &QTimer::timeout, [&picked] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu || picked)
+            return;
+        for (QAction* action : menu->actions()) {
+            if (action->text().endsWith(QLatin1String(" Setup"))) {
+                picked = true;
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+                return;
+            }
+        }
+    });
+    picker.start(20);
+    QTest::mouseClick(bar->SysMenuButton(), Qt::LeftButton);
+    QVERIFY(picked);
+    QTRY_VERIFY_WITH_TIMEOUT(Panel()->GetSetupDlg() && Panel()->GetSetupDlg()->isVisible(), kTimeoutMs);
+
+    SvSetupDlg* window = Panel()->GetSetupDlg();
+    QGlobalConfig* copy = Panel()->GetSetupConfig();
+    QVERIFY(window->isModal());
+    QVERIFY(copy && copy != running);
+    QCOMPARE(SvSetupContainer::Get()->setupConfig, copy);
+    QVERIFY(copy->GetYVOManager() && copy->GetYVOManager() != running->GetYVOManager());
+    QCOMPARE(copy->Get_LoginUser(), running->Get_LoginUser());
+    QCOMPARE(copy->GetSkinLibrary(), running->GetSkinLibrary());
+    QCOMPARE(PageOf(window->DeviceHost())->m_pLoaded, copy);
+
+    // A second request while it is open keeps the same window and copy.
+    Panel()->slotSetupDlg();
+    QCOMPARE(Panel()->GetSetupDlg(), window);
+    QCOMPARE(Panel()->GetSetupConfig(), copy);
+}
+
+void tst_SetupHandoff::otherLevelsAndTheLockOpenNothing_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<bool>("locked");
+    QTest::newRow("level 2") << 2 << false;
+    QTest::newRow("level 0, locked") << 0 << true;
+}
+
+void tst_SetupHandoff::otherLevelsAndTheLockOpenNothing()
+{
+    QFETCH(int, level);
+    QFETCH(bool, locked);
+    QGlobalConfig* running = QGlobalConfig::GetInstance();
+    const TySpUserInfo user = running->GetUser(running->Get_LoginUser());
+    QVERIFY(user);
+    const int before = user->permission_level;
+    user->permission_level = level;
+    running->SetProgramLock(locked);
+    Panel()->slotSetupDlg();
+    running->SetProgramLock(false);
+    user->permission_level = before;
+    QVERIFY(!Panel()->GetSetupDlg());
+    QVERIFY(!Panel()->GetSetupConfig());
+}
+
+void tst_SetupHandoff::closeAppliesTheChangedAreas_data()
+{
+    QTest::addColumn<int>("mask");
+    QTest::addColumn<QList<int>>("entries");
+    QTest::newRow("nothing changed") << 0 << QList<int>();
+    QTest::newRow("devices") << 1 << QList<int>{3};
+    QTest::newRow("events and maps") << 12 << QList<int>{5, 27};
+    QTest::newRow("users") << 2 << QList<int>{4};
+    QTest::newRow("every area") << 15 << QList<int>{3, 5, 4, 27};
+}
+
+void tst_SetupHandoff::closeAppliesTheChangedAreas()
+{
+    QFETCH(int, mask);
+    QFETCH(QList<int>, entries);
+    QGlobalConfig* running = QGlobalConfig::GetInstance();
+    const QString operatorId = running->Get_LoginUser();
+    const bool logsOut = mask & QGlobalConfig::ChangeUsers;
+    // The user entries but the login's and logout's, which the relogin writes.
+    const auto setupKinds = [this] {
+        QList<int> kinds = m_rig.ActivityKinds(kUserCategory);
+        kinds.removeAll(USERLOG_USER_LOGIN);
+        kinds.removeAll(USERLOG_USER_LOGOUT);
+        return kinds;
+    };
+    const QList<int> kindsBefore = setupKinds();
+    const int userRowsBefore = m_rig.ActivityUsers(kUserCategory, USERLOG_SETUP_DEVICE_CHANGED).size();
+
+    SvSetupDlg* window = OpenThroughSlot();
+    QVERIFY(window);
+    QPointer<QGlobalConfig> copy = Panel()->GetSetupConfig();
+    Change(window, mask);
+    QSignalSpy mapTrees(running, &QGlobalConfig::SignalMapTreeUpdate);
+    QSignalSpy logins(running, &QGlobalConfig::ChangeLogginStatus);
+    CWaitDialogWatch waits;
+    bool firstPanelsDialog = false;
+    CBuiltInLogin relogin([this, &firstPanelsDialog] {
+        firstPanelsDialog = QApplication::activeModalWidget() == Panel()->GetLoginDialog();
+    });
+    {
+        CBoxAnswerer answerer(QStringLiteral("Yes"));
+        Close(window);
+        QTRY_VERIFY_WITH_TIMEOUT(!Panel()->GetSetupDlg(), kTimeoutMs);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!Panel()->GetSetupConfig(), kTimeoutMs);
+    QVERIFY(!copy);
+    QTRY_VERIFY_WITH_TIMEOUT(running->IsLogined(), 20000);
+
+    // The activity log stores its entries on its own thread.
+    QTRY_COMPARE_WITH_TIMEOUT(setupKinds().mid(kindsBefore.size()), entries, kTimeoutMs);
+    if (mask & QGlobalConfig::ChangeDevices)
+        QCOMPARE(m_rig.ActivityUsers(kUserCategory, USERLOG_SETUP_DEVICE_CHANGED).mid(userRowsBefore), QStringList{operatorId});
+    QCOMPARE(waits.m_nShown, mask ? 1 : 0);
+    QVERIFY(mapTrees.count() >= 1);
+    QCOMPARE(firstPanelsDialog, logsOut);
+    // Kept in: the login is announced once more; logged out: announced ended, then back in.
+    QCOMPARE(logins.count() > 0, mask != 0);
+    if (mask && !logsOut)
+        QCOMPARE(logins.first().first().toBool(), true);
+    if (logsOut)
+        QCOMPARE(logins.first().first().toBool(), false);
+}
+
+void tst_SetupHandoff::backupExportAppliesAtOnce()
+{
+    QGlobalConfig* running = QGlobalConfig::GetInstance();
+    const QList<int> before = m_rig.ActivityKinds(kUserCategory);
+    SvSetupDlg* window = OpenThroughSlot();
+    QVERIFY(window);
+    QGlobalConfig* copy = Panel()->GetSetupConfig();
+    Change(window, QGlobalConfig::ChangeDevices);
+    {
+        CBoxAnswerer answerer(QStringLiteral("OK"));
+        QTest::mouseClick(window->SaveButton(), Qt::LeftButton);
+    }
+    QCOMPARE(int(copy->m_nChangeConfig), int(QGlobalConfig::ChangeDevices));
+
+    QSignalSpy logins(running, &QGlobalConfig::ChangeLogginStatus);
+    copy->UpdateConfigDatabase();
+    QCOMPARE(logins.count(), 1);
+    QCOMPARE(int(copy->m_nChangeConfig), int(QGlobalConfig::ChangeDevices));
+    QCOMPARE(m_rig.ActivityKinds(kUserCategory), before);
+    QCOMPARE(Panel()->GetSetupDlg(), window);
+
+    Close(window);
+    QTRY_VERIFY_WITH_TIMEOUT(!Panel()->GetSetupConfig(), kTimeoutMs);
+    QCOMPARE(logins.count(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(m_rig.ActivityKinds(kUserCategory).mid(before.size()), QList<int>{3}, kTimeoutMs);
+}
+
+QTEST_MAIN(tst_SetupHandoff)
+#include "tst_SetupHandoff.moc"

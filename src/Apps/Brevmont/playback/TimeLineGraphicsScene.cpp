@@ -1,18 +1,28 @@
 #include "TimeLineGraphicsScene.h"
 
 #include <Basis/Common/CSkinEntry.h>
+#include "BookMarkRegisterWidget.h"
 #include "JOVPlayBackCtrlManager.h"
 #include "LineGraphicItem.h"
 #include "PixmapGraphicItem.h"
+#include "ThumbnailItem.h"
 #include "TimeLineBKGraphicsItem.h"
+#include "TimeLineExportRangeItem.h"
+#include "stBookMarkItem.h"
 
+#include <QAction>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsSceneWheelEvent>
 #include <QGraphicsView>
+#include <QMenu>
 
 namespace {
 
 constexpr int kFlagTop = 27;
+constexpr int kBookmarkTop = 44;
+constexpr int kThumbnailTop = 61;
+constexpr int kExportTopWithThumbnails = 141;
+constexpr int kThumbnailDelayMs = 300;
 constexpr int kZoomMs = 1000;
 constexpr int kWheelBlockMs = 500;
 constexpr int kRangeControlBlockMs = 501;
@@ -30,6 +40,11 @@ TimeLineGraphicsScene::TimeLineGraphicsScene(JOVPlayBackCtrlManager* manager, GU
     , m_zoomAnimation(kZoomMs)
     , m_pManager(manager)
     , m_pSkin(skin)
+    , m_newBookmarkPixmap(SkinPixmap(skin, 6))
+    , m_bookmarkPixmap(SkinPixmap(skin, 5))
+    , m_pRegisterDialog(new BookMarkRegisterWidget(skin, manager->getOwnerPanel()))
+    , m_pBookmarkMenu(new QMenu)
+    , m_thumbnailDelay(kThumbnailDelayMs)
 {
     setBackgroundBrush(QColor(6, 15, 22));
     m_pRuler = new TimeLineBKGraphicsItem(manager, skin, manager->viewStartTime(), manager->viewEndTime());
@@ -46,6 +61,36 @@ TimeLineGraphicsScene::TimeLineGraphicsScene(JOVPlayBackCtrlManager* manager, GU
     m_pPlayLine->setZValue(4);
     addItem(m_pPlayLine);
 
+    m_pExportItem = new TimeLineExportRangeItem(manager, skin);
+    m_pExportItem->setPos(0, kRulerBottom);
+    m_pExportItem->setZValue(2);
+    m_pExportItem->hide();
+    addItem(m_pExportItem);
+    for (ThumbnailItem*& item : m_thumbnails) {
+        item = new ThumbnailItem(manager);
+        item->setPos(0, kThumbnailTop);
+        item->hide();
+        addItem(item);
+    }
+    auto* deleteAction = new QAction(tr("&Delete"), this);
+    m_pBookmarkMenu->addAction(deleteAction);
+
+    m_thumbnailDelay.setFrameRange(0, 100);
+    m_thumbnailDelay.setUpdateInterval(kThumbnailDelayMs);
+    connect(&m_thumbnailDelay, &QTimeLine::finished, this, &TimeLineGraphicsScene::slotRequestThumbnailData);
+    connect(deleteAction, &QAction::triggered, this, &TimeLineGraphicsScene::deleteBookmark);
+    connect(this, &TimeLineGraphicsScene::removeBookmarkItem, this, &TimeLineGraphicsScene::slotDeleteBookmarkItem,
+            Qt::QueuedConnection);
+    connect(manager, &JOVPlayBackCtrlManager::receviceThumbnailData, this,
+            &TimeLineGraphicsScene::receviceThumbnailData);
+    connect(manager, &JOVPlayBackCtrlManager::clearThumbnail, this, &TimeLineGraphicsScene::clearThumbnailItem);
+    connect(manager, &JOVPlayBackCtrlManager::getThumbnailTimeoffset, this,
+            &TimeLineGraphicsScene::getThumbnailTimeoffset, Qt::DirectConnection);
+    connect(m_pExportItem, &TimeLineExportRangeItem::changeExportTimeRange, manager,
+            &JOVPlayBackCtrlManager::setExportRange);
+    connect(manager, &JOVPlayBackCtrlManager::changeExportRange, m_pExportItem,
+            &TimeLineExportRangeItem::setExportRangeChange);
+
     m_zoomAnimation.setFrameRange(0, 100);
     m_zoomAnimation.setUpdateInterval(20);
     m_zoomAnimation.setDirection(QTimeLine::Forward);
@@ -56,6 +101,19 @@ TimeLineGraphicsScene::TimeLineGraphicsScene(JOVPlayBackCtrlManager* manager, GU
     connect(manager, &JOVPlayBackCtrlManager::updateRecInfo, this, &TimeLineGraphicsScene::recinfoUpdate);
     connect(manager, QOverload<TySpDeviceInfo>::of(&JOVPlayBackCtrlManager::changeDevice), this, [this]() { update(); });
     installEventFilter(this);
+}
+
+// The manager owns the bookmark entries: they leave the scene before it deletes its items.
+TimeLineGraphicsScene::~TimeLineGraphicsScene()
+{
+    for (ThumbnailItem* item : m_thumbnails)
+        delete item;
+    for (const auto& entry : m_pManager->bookMarks())
+        if (entry.second->scene() == this)
+            removeItem(entry.second);
+    delete m_pBookmarkMenu;
+    if (!m_pRegisterDialog->parent())
+        delete m_pRegisterDialog;
 }
 
 bool TimeLineGraphicsScene::CanMap() const
@@ -87,8 +145,11 @@ double TimeLineGraphicsScene::timeToPos(const quint64& time) const
 
 void TimeLineGraphicsScene::moveTimeRange(const quint64&, const quint64&)
 {
+    bookMarkFlagMove();
     playHandleFlagMove(m_pManager->playTime());
+    adjustThumbnailPos();
     m_pRuler->updateTimeRange(m_pManager->viewStartTime(), m_pManager->viewEndTime());
+    m_pExportItem->update();
 }
 
 void TimeLineGraphicsScene::playHandleFlagMove(const quint64& time)
@@ -117,8 +178,12 @@ void TimeLineGraphicsScene::recinfoUpdate(quint64, quint64)
 void TimeLineGraphicsScene::rectChange(const QRectF& rect)
 {
     m_rect = rect;
+    bookMarkFlagMove();
     playHandleFlagMove(m_pManager->playTime());
+    adjustThumbnailPos();
     m_pRuler->updateRect(rect);
+    m_pExportItem->updateRect(rect);
+    ShowThumbnails(m_pManager->isShowThumbnail());
     emit scenechangeRect(rect);
 }
 
@@ -331,4 +396,175 @@ void TimeLineGraphicsScene::zoomChangeFinish()
     m_pManager->setViewTime(start, end, false);
     if (m_pManager->isShowThumbnail())
         m_pManager->requestThumbnail(start, end, -1);
+}
+
+// ---- Bookmarks -------------------------------------------------------------------------
+
+void TimeLineGraphicsScene::bookMarkFlagMove()
+{
+    const std::map<quint64, stBookMarkItem*> entries = m_pManager->bookMarks();
+    for (const auto& [time, entry] : entries) {
+        const bool inView = CanMap() && m_pManager->viewContain(time);
+        if (inView && entry->pixmap().isNull()) {
+            entry->setPixmap(m_bookmarkPixmap);
+            entry->m_pMenu = m_pBookmarkMenu;
+            entry->setZValue(1);
+            addItem(entry);
+        }
+        entry->setVisible(inView);
+        if (inView)
+            entry->setPos(timeToPos(time) - entry->boundingRect().width() / 2, kBookmarkTop);
+    }
+}
+
+void TimeLineGraphicsScene::PlaceRegisterDialog()
+{
+    QWidget* panel = m_pManager->getOwnerPanel();
+    if (!panel)
+        return;
+    const QPoint at((panel->width() - 1) / 2 - m_pRegisterDialog->width() / 2, panel->height() / 3);
+    m_pRegisterDialog->move(panel->mapToGlobal(at));
+}
+
+void TimeLineGraphicsScene::addBookMark()
+{
+    if (m_pManager->IsStop())
+        return;
+    const quint64 time = m_pManager->playTime();
+    if (m_pManager->bookMarks().count(time))
+        return;
+    auto* entry = new stBookMarkItem;
+    entry->setPixmap(m_newBookmarkPixmap);
+    entry->setZValue(1);
+    addItem(entry);
+    entry->setPos(timeToPos(time) - entry->boundingRect().width() / 2, kBookmarkTop);
+    m_pRegisterDialog->setDefaultName(tr("Bookmark #%1").arg(m_pManager->bookMarks().size() + 1));
+    PlaceRegisterDialog();
+    m_pRegisterDialog->setModal(true);
+    if (m_pRegisterDialog->exec() == QDialog::Accepted) {
+        entry->m_strName = m_pRegisterDialog->name();
+        entry->m_nTime = time;
+        if (m_pManager->insertBookMark(time, entry)) {
+            entry->m_pMenu = m_pBookmarkMenu;
+            entry->setPixmap(m_bookmarkPixmap);
+            return;
+        }
+    }
+    delete entry;
+}
+
+void TimeLineGraphicsScene::deleteBookmark()
+{
+    const std::map<quint64, stBookMarkItem*> entries = m_pManager->bookMarks();
+    for (const auto& entry : entries) {
+        if (!entry.second->m_bMenuOpen)
+            continue;
+        removeItem(entry.second);
+        m_pBookmarkToDelete = entry.second;
+        emit removeBookmarkItem();
+        return;
+    }
+}
+
+// A row the database keeps gets its pin back; the manager has told the operator.
+void TimeLineGraphicsScene::slotDeleteBookmarkItem()
+{
+    stBookMarkItem* entry = m_pBookmarkToDelete;
+    m_pBookmarkToDelete = nullptr;
+    if (!entry || m_pManager->deleteBookMark(entry->m_nTime, entry->m_nBookmarkIndex))
+        return;
+    addItem(entry);
+    bookMarkFlagMove();
+}
+
+// ---- Export range ------------------------------------------------------------------------
+
+void TimeLineGraphicsScene::prepareExport(quint64 start, quint64 end)
+{
+    if (m_pManager->IsStop())
+        return;
+    m_pExportItem->setMaxRange(m_pManager->recStartSeconds(), m_pManager->recEndSeconds());
+    m_pExportItem->setExportRangeChange(start, end);
+    m_pExportItem->setPos(0, m_pManager->isShowThumbnail() ? kExportTopWithThumbnails : kRulerBottom);
+    m_pExportItem->show();
+}
+
+void TimeLineGraphicsScene::prepareEndExport()
+{
+    m_pExportItem->hide();
+}
+
+// ---- Thumbnails ----------------------------------------------------------------------------
+
+quint64 TimeLineGraphicsScene::getThumbnailTimeoffset()
+{
+    if (!CanMap())
+        return 0;
+    return posToTime(std::min(m_rect.width(), double(kThumbnailPitch))) - m_pManager->viewStartTime();
+}
+
+void TimeLineGraphicsScene::ShowThumbnails(bool show)
+{
+    for (ThumbnailItem* item : m_thumbnails) {
+        if (show) {
+            item->show();
+        } else if (item->isVisible()) {
+            item->hide();
+            item->clear();
+        }
+    }
+}
+
+// Slot numbers modulo 32 pick the item, so a pan by whole slots keeps the pictures in view.
+void TimeLineGraphicsScene::adjustThumbnailPos()
+{
+    const quint64 interval = getThumbnailTimeoffset();
+    if (m_pManager->recStartSeconds() == 0 || m_rect.height() < 100 || !m_pManager->isShowThumbnail() || !interval)
+        return;
+    const quint64 first = m_pManager->viewStartTime() / interval;
+    const quint64 base = first * interval;
+    const double x0 = timeToPos(base + interval) - kThumbnailPitch - kThumbnailPitch / 2;
+    const bool session = !m_pManager->getYVOManagePtr().isNull();
+    for (int i = 0; i < kThumbnailCount; ++i) {
+        ThumbnailItem* item = m_thumbnails.at((first + quint64(i)) % kThumbnailCount);
+        if (!session || !(m_pManager->viewContain(item->rangeStart()) || m_pManager->viewContain(item->rangeEnd())))
+            item->clear();
+        item->setPos(x0 + kThumbnailPitch * i, kThumbnailTop);
+        const quint64 from = base - interval / 2 + quint64(i) * interval;
+        item->setRange(from, from + interval);
+    }
+    if (m_thumbnailDelay.state() != QTimeLine::Running && session)
+        m_thumbnailDelay.start();
+    else
+        m_thumbnailDelay.setCurrentTime(0);
+}
+
+void TimeLineGraphicsScene::slotRequestThumbnailData()
+{
+    if (m_pManager->isShowThumbnail())
+        m_pManager->requestThumbnail(m_pManager->viewStartTime(), m_pManager->viewEndTime(), -1);
+}
+
+void TimeLineGraphicsScene::receviceThumbnailData(quint64 time, uchar* raw, int size)
+{
+    const quint64 interval = getThumbnailTimeoffset();
+    if (!interval || time + interval < m_pManager->viewStartTime() || time > m_pManager->viewEndTime() + interval)
+        return;
+    const quint64 first = time / interval;
+    for (int i = 0; i < kThumbnailCount; ++i) {
+        ThumbnailItem* item = m_thumbnails.at((first + quint64(i)) % kThumbnailCount);
+        if (item->isContainTime(time)) {
+            item->setPixmapData(raw, size);
+            item->setPictureTime(time);
+            return;
+        }
+        if (item->pictureTime() == 0)
+            item->clear();
+    }
+}
+
+void TimeLineGraphicsScene::clearThumbnailItem()
+{
+    for (ThumbnailItem* item : m_thumbnails)
+        item->set_defaultPixmap();
 }

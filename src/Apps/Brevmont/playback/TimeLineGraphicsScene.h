@@ -1,9 +1,17 @@
 #pragma once
 
 #include <QGraphicsScene>
+#include <QPixmap>
 #include <QTimeLine>
 
+#include <array>
+
+class BookMarkRegisterWidget;
 class JOVPlayBackCtrlManager;
+class QMenu;
+class ThumbnailItem;
+class TimeLineExportRangeItem;
+class stBookMarkItem;
 class LineGraphicItem;
 class PixmapGraphicItem;
 class QGraphicsSceneWheelEvent;
@@ -12,17 +20,21 @@ namespace GUI_SKIN {
 class CSkinEntry;
 }
 
-// The playback timeline: ruler and recording bar, the play-time flag and line. Presses set
-// the play time or pan the window, the wheel zooms over one second of animation; all lasting
-// state lives in the manager, and the items follow its signals.
+// The playback timeline: ruler and recording bar, the play-time flag and line, bookmark pins,
+// the export range and a ring of 32 thumbnails. Presses set the play time or pan the window,
+// the wheel zooms over one second of animation; all lasting state lives in the manager, and
+// the items follow its signals.
 class TimeLineGraphicsScene : public QGraphicsScene
 {
     Q_OBJECT
 
 public:
     static constexpr int kRulerBottom = 60;
+    static constexpr int kThumbnailCount = 32;
+    static constexpr int kThumbnailPitch = 126;
 
     TimeLineGraphicsScene(JOVPlayBackCtrlManager* manager, GUI_SKIN::CSkinEntry* skin);
+    ~TimeLineGraphicsScene() override;
 
     quint64 posToTime(const double& x) const;
     double timeToPos(const quint64& time) const;
@@ -31,9 +43,15 @@ public:
     LineGraphicItem* playLine() const { return m_pPlayLine; }
     QTimeLine* zoomAnimation() { return &m_zoomAnimation; }
     int sceneRangeIndex() const { return m_nRangeIndex; }
+    TimeLineExportRangeItem* exportRangeItem() const { return m_pExportItem; }
+    BookMarkRegisterWidget* registerDialog() const { return m_pRegisterDialog; }
+    QMenu* bookmarkMenu() const { return m_pBookmarkMenu; }
+    ThumbnailItem* thumbnailItem(int number) const { return m_thumbnails.at(size_t(number)); }
+    QTimeLine* thumbnailRequestDelay() { return &m_thumbnailDelay; }
 
 signals:
     void scenechangeRect(QRectF rect);
+    void removeBookmarkItem();
 
 public slots:
     void moveTimeRange(const quint64& start, const quint64& end);
@@ -44,6 +62,15 @@ public slots:
     void rectChange(const QRectF& rect);
     void updateViewRange(int rangeindex);
     void zoomStart(int delta, QGraphicsSceneWheelEvent* mev);
+    void receviceThumbnailData(quint64 time, uchar* raw, int size);
+    void clearThumbnailItem();
+    quint64 getThumbnailTimeoffset();
+    void slotRequestThumbnailData();
+    void deleteBookmark();
+    void slotDeleteBookmarkItem();
+    void addBookMark();
+    void prepareExport(quint64 start, quint64 end);
+    void prepareEndExport();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -62,6 +89,10 @@ private:
     bool ZoomTooYoung(int limitMs) const;
     void StartZoom(double anchor, int rangeIndex, quint64 target);
     void RestartZoomAnimation(int keepRunningBelowMs);
+    void bookMarkFlagMove();
+    void adjustThumbnailPos();
+    void ShowThumbnails(bool show);
+    void PlaceRegisterDialog();
     void SetCursorShape(Qt::CursorShape shape);
     void UpdateCursor(QEvent* event);
 
@@ -77,6 +108,14 @@ private:
     QRectF m_rect;
     JOVPlayBackCtrlManager* m_pManager = nullptr;
     GUI_SKIN::CSkinEntry* m_pSkin = nullptr;
+    TimeLineExportRangeItem* m_pExportItem = nullptr;
+    QPixmap m_newBookmarkPixmap;
+    QPixmap m_bookmarkPixmap;
+    BookMarkRegisterWidget* m_pRegisterDialog = nullptr;
+    QMenu* m_pBookmarkMenu = nullptr;
+    stBookMarkItem* m_pBookmarkToDelete = nullptr;
+    std::array<ThumbnailItem*, kThumbnailCount> m_thumbnails{};
+    QTimeLine m_thumbnailDelay;
     QPointF m_dragAnchor;
     Qt::CursorShape m_cursorShape = Qt::ArrowCursor;
 };

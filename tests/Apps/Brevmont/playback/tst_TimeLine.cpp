@@ -1,14 +1,19 @@
 #include "CConnectionWarningGuard.h"
+#include "BookMarkRegisterWidget.h"
 #include "CKitTestEnvironment.h"
+#include "ExportHandle.h"
 #include "JOVPlayBackCtrlManager.h"
 #include "LineGraphicItem.h"
 #include "PixmapGraphicItem.h"
+#include "QTextColorButton.h"
 #include "TimeLineBKGraphicsItem.h"
+#include "TimeLineExportRangeItem.h"
 #include "TimeLineGraphicsScene.h"
 #include "TimeLineGraphicsView.h"
 
 #include <Basis/Common/CSkinEntry.h>
 
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -84,6 +89,8 @@ private slots:
     void clickAndFlagDragSetThePlayTime();
     void rulerDragPansInWholeSeconds();
     void wheelZoomAnimatesAboutThePointer();
+    void exportHandlesHoldFiveSeconds();
+    void registerDialogSavesOrForgetsTheName();
     void emptySceneMapsNothing();
 
 private:
@@ -277,7 +284,9 @@ void tst_TimeLine::recordingBarFollowsTheMap()
     m_view->setFixedHeight(164);
     grab = Grab();
     QVERIFY(!Near(grab.pixelColor(200, 150), kBackground, 6));
-    QVERIFY(Near(grab.pixelColor(200, 70), kBackground, 6));
+    QVERIFY(!Near(grab.pixelColor(200, 141), kBackground, 6));
+    QVERIFY(Near(grab.pixelColor(50, 150), kBackground, 6));
+    QVERIFY(CKitTestEnvironment::SaveScreenshot(grab, "timeline-thumbnail-row-empty.png"));
 }
 
 // A click below the bar top sets the play time at the press silently and again, with a jump,
@@ -386,6 +395,67 @@ void tst_TimeLine::wheelZoomAnimatesAboutThePointer()
     QCOMPARE(m_manager->rangeIndex(), 2);
     QVERIFY(finished.wait(3000));
     QCOMPARE(m_manager->viewEndTime() - m_manager->viewStartTime(), quint64(43200));
+}
+
+// The box runs between the handles in the export colour; the right handle dragged onto the
+// left one holds five seconds, and the manager's range follows, held range included.
+void tst_TimeLine::exportHandlesHoldFiveSeconds()
+{
+    const quint64 s = m_manager->viewStartTime();
+    TimeLineExportRangeItem* item = m_scene->exportRangeItem();
+    item->setMaxRange(m_manager->recStartSeconds(), m_manager->recEndSeconds());
+    item->setExportRangeChange(s + 1200, s + 2400);
+    item->show();
+    m_manager->setCurrPlayTime(s + 3600 + 60);
+    const QColor orange(221, 142, 29);
+    QImage grab = Grab();
+    QVERIFY(CKitTestEnvironment::SaveScreenshot(grab, "timeline-export-range.png"));
+    QVERIFY(Near(grab.pixelColor(500, 60), orange, 6));
+    QVERIFY(!Near(grab.pixelColor(500, 62), orange, 40));
+    QVERIFY(!AnyNear(grab, QRect(680, 60, 300, 1), orange, 40));
+    QVERIFY(!AnyNear(grab, QRect(0, 60, 320, 1), orange, 40));
+    QCOMPARE(int(item->leftHandle()->scenePos().x()), 333);
+    QCOMPARE(int(item->rightHandle()->sceneBoundingRect().right()), 666);
+
+    // Limits clamp a range set from outside; the clamped copy of the stored range moves nothing.
+    item->setExportRangeChange(m_manager->recStartSeconds() - 100, s + 2400);
+    QCOMPARE(item->exportStart(), m_manager->recStartSeconds());
+    item->setExportRangeChange(s + 1200, s + 2400);
+
+    ExportHandle* right = item->rightHandle();
+    const QPoint from = m_view->mapFromScene(right->sceneBoundingRect().center());
+    const QPoint onto = m_view->mapFromScene(item->leftHandle()->sceneBoundingRect().center()) - QPoint(30, 0);
+    QWidget* viewport = m_view->viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, from);
+    MoveHeld(viewport, QPoint(from.x() - 100, from.y()));
+    QCOMPARE(m_manager->getExportEndTime(), item->exportEnd());
+    MoveHeld(viewport, onto);
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, onto);
+    QCOMPARE(item->exportEnd(), s + 1205);
+    QCOMPARE(m_manager->getExportStartTime(), s + 1200);
+    QCOMPARE(m_manager->getExportEndTime(), s + 1205);
+    QVERIFY(right->isVisible());
+    QVERIFY(std::abs(right->sceneBoundingRect().right() - m_scene->timeToPos(s + 1205)) <= 1);
+}
+
+// Save hands over the typed name; Cancel leaves it empty; each use shows the proposed name.
+void tst_TimeLine::registerDialogSavesOrForgetsTheName()
+{
+    BookMarkRegisterWidget dialog(CKitTestEnvironment::Skin(), nullptr);
+    QVERIFY(dialog.button(0) && dialog.button(1));
+    auto run = [&dialog](const QString& typed, int button) {
+        dialog.setDefaultName("Bookmark #2");
+        QTimer::singleShot(0, &dialog, [&dialog, typed, button]() {
+            QCOMPARE(dialog.nameEdit()->text(), QString("Bookmark #2"));
+            dialog.nameEdit()->setText(typed);
+            QTest::mouseClick(dialog.button(button), Qt::LeftButton);
+        });
+        return dialog.exec();
+    };
+    QCOMPARE(run("Gate opened", 0), int(QDialog::Accepted));
+    QCOMPARE(dialog.name(), QString("Gate opened"));
+    QCOMPARE(run("Other", 1), int(QDialog::Rejected));
+    QCOMPARE(dialog.name(), QString());
 }
 
 // Before the first resize nothing is mapped: the flag stays, no time comes from a position.

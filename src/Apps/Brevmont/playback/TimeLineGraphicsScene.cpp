@@ -2,6 +2,7 @@
 
 #include <Basis/Common/CSkinEntry.h>
 #include "BookMarkRegisterWidget.h"
+#include "BookmarkGraphicsItem.h"
 #include "JOVPlayBackCtrlManager.h"
 #include "LineGraphicItem.h"
 #include "PixmapGraphicItem.h"
@@ -433,7 +434,7 @@ void TimeLineGraphicsScene::addBookMark()
     const quint64 time = m_pManager->playTime();
     if (m_pManager->bookMarks().count(time))
         return;
-    auto* entry = new stBookMarkItem;
+    auto* entry = new BookmarkGraphicsItem;
     entry->setPixmap(m_newBookmarkPixmap);
     entry->setZValue(1);
     addItem(entry);

@@ -7,6 +7,7 @@
 #include "PixmapGraphicItem.h"
 #include "QTextColorButton.h"
 #include "TimeLineBKGraphicsItem.h"
+#include "ThumbnailItem.h"
 #include "TimeLineExportRangeItem.h"
 #include "TimeLineGraphicsScene.h"
 #include "TimeLineGraphicsView.h"
@@ -91,6 +92,7 @@ private slots:
     void wheelZoomAnimatesAboutThePointer();
     void exportHandlesHoldFiveSeconds();
     void registerDialogSavesOrForgetsTheName();
+    void thumbnailSlotsAndRouting();
     void emptySceneMapsNothing();
 
 private:
@@ -456,6 +458,46 @@ void tst_TimeLine::registerDialogSavesOrForgetsTheName()
     QCOMPARE(dialog.name(), QString("Gate opened"));
     QCOMPARE(run("Other", 1), int(QDialog::Rejected));
     QCOMPARE(dialog.name(), QString());
+}
+
+// At an hour on 1000 px the slots are 453 s wide and 126 px apart, item k mod 32 serving slot
+// k; a picture goes to the item whose slot holds its time, one beyond I before the window is
+// dropped.
+void tst_TimeLine::thumbnailSlotsAndRouting()
+{
+    m_manager->setShowThumbnail(true);
+    m_view->setFixedHeight(164);
+    QTRY_COMPARE(m_scene->sceneRect().height(), 164.0);
+    const quint64 s = m_manager->viewStartTime();
+    const quint64 interval = m_scene->getThumbnailTimeoffset();
+    QCOMPARE(interval, quint64(453));
+    const quint64 first = s / interval;
+    const quint64 base = first * interval;
+    const double x0 = m_scene->timeToPos(base + interval) - 189;
+    for (int i = 0; i < 32; ++i) {
+        ThumbnailItem* item = m_scene->thumbnailItem(int((first + quint64(i)) % 32));
+        QVERIFY(item->isVisible());
+        QCOMPARE(item->pos(), QPointF(x0 + 126 * i, 61));
+        QCOMPARE(item->rangeStart(), base - interval / 2 + quint64(i) * interval);
+    }
+    std::vector<uchar> picture(ThumbnailItem::kBytes, 0x80);
+    const quint64 time = s + 1000;
+    m_scene->receviceThumbnailData(time, picture.data(), int(picture.size()));
+    int holders = 0;
+    for (int n = 0; n < 32; ++n)
+        if (m_scene->thumbnailItem(n)->pictureTime() == time) {
+            ++holders;
+            QVERIFY(m_scene->thumbnailItem(n)->isContainTime(time));
+        }
+    QCOMPARE(holders, 1);
+    m_scene->receviceThumbnailData(s - interval - 1, picture.data(), int(picture.size()));
+    for (int n = 0; n < 32; ++n)
+        QVERIFY(m_scene->thumbnailItem(n)->pictureTime() != s - interval - 1);
+    m_scene->receviceThumbnailData(s - interval, picture.data(), int(picture.size()));
+    holders = 0;
+    for (int n = 0; n < 32; ++n)
+        holders += m_scene->thumbnailItem(n)->pictureTime() == s - interval;
+    QCOMPARE(holders, 1);
 }
 
 // Before the first resize nothing is mapped: the flag stays, no time comes from a position.

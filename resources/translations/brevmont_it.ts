@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="en">
 <context>
+    <name>BookMarkRegisterWidget</name>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Add Bookmark</source>
+        <translation>Aggiungi segnalibro</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Bookmark 1</source>
+        <translation>Segnalibro 1</translation>
+    </message>
+</context>
+<context>
     <name>Brevmont</name>
     <message>
         <source>Initialization of Data...</source>
@@ -1593,6 +1616,17 @@
     <message>
         <source>tab close</source>
         <translation>Chiudi scheda</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLineGraphicsScene</name>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Elimina</translation>
+    </message>
+    <message>
+        <source>Bookmark #%1</source>
+        <translation>Segnalibro n. %1</translation>
     </message>
 </context>
 <context>

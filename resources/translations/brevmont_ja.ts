@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="en">
 <context>
+    <name>BookMarkRegisterWidget</name>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Add Bookmark</source>
+        <translation>ブックマークの追加</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Bookmark 1</source>
+        <translation>ブックマーク 1</translation>
+    </message>
+</context>
+<context>
     <name>Brevmont</name>
     <message>
         <source>Initialization of Data...</source>
@@ -1593,6 +1616,17 @@
     <message>
         <source>tab close</source>
         <translation>タブを閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLineGraphicsScene</name>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>削除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Bookmark #%1</source>
+        <translation>ブックマーク #%1</translation>
     </message>
 </context>
 <context>

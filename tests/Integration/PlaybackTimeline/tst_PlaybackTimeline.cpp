@@ -18,13 +18,21 @@
 #include "DeviceRecinfoView.h"
 #include "JOVPlayBackCtrlManager.h"
 #include "LineGraphicItem.h"
+#include "BookMarkRegisterWidget.h"
+#include "QTextColorButton.h"
 #include "ThumbnailItem.h"
+#include "TimeLineExportRangeItem.h"
+#include "TimeLineGraphicsScene.h"
+#include "TimeLineGraphicsView.h"
 #include "stBookMarkItem.h"
 
 #include <Basis/Common/CSkinEntry.h>
 
 #include <QFile>
 #include <QJsonDocument>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
 #include <QProcess>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -119,6 +127,7 @@ private slots:
     void commandsStepTheSpeed();
     void bookmarksLiveInTheDatabase();
     void thumbnailsAreRequestedAndDecoded();
+    void timelineBarClickBookmarksAndExport();
     void stressWithDeviceChangesAndTeardown();
 
 private:
@@ -613,6 +622,164 @@ void tst_PlaybackTimeline::thumbnailsAreRequestedAndDecoded()
     QCOMPARE(cleared.count(), 1);
     QTRY_COMPARE_WITH_TIMEOUT(SearchPackets(kThumbnailCode).size(), 2, kWaitMs);
     QCOMPARE(CRecorderWire::Get32(SearchPackets(kThumbnailCode).last(), 52), 2u);
+}
+
+// The timeline over the recorder: the bar follows the catalogue on any channel, a click seeks
+// once on release, bookmarks are named in the dialog and deleted from their menu, and the
+// export box sits between the handles.
+void tst_PlaybackTimeline::timelineBarClickBookmarksAndExport()
+{
+    QWidget owner;
+    owner.resize(1200, 600);
+    m_manager->setOwnerPanel(&owner);
+    m_setup->config->SetSvContainer(CKitTestEnvironment::Container());
+    const quint64 s = Wall(kFirstDay, QTime(9, 30));
+    m_manager->setViewTime(s, s + 3600);
+    m_manager->setCurrPlayTime(s + 1800);
+    QVERIFY(m_manager->ForwardPlay());
+    m_manager->pause();
+    QVERIFY(!m_manager->IsStop());
+    TimeLineGraphicsView view(m_manager.get(), CKitTestEnvironment::Skin(), nullptr);
+    TimeLineGraphicsScene* scene = view.timelineScene();
+    view.resize(1001, 83);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(WaitForMap(s, 3600));
+    const quint64 p = m_manager->playTime();
+    m_manager->setCurrPlayTime(s + 3600 + 600);
+    QCoreApplication::processEvents();
+    QImage grab = view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QVERIFY(CKitTestEnvironment::SaveScreenshot(grab, "timeline-over-recorder.png"));
+    auto anyChannel = [this](quint64 t) {
+        for (int channel = 0; channel < kChannels; ++channel)
+            if (CatalogueKind(channel, CRecorderRecordInfo::kMinute, t))
+                return true;
+        return false;
+    };
+    const QColor background(6, 15, 22);
+    for (int x = 0; x < 1000; ++x) {
+        const quint64 at = s + quint64((x + 0.5) * 3.6);
+        const bool recorded = anyChannel(at);
+        if (recorded != anyChannel(s + quint64(std::max(0.0, (x - 1.0) * 3.6)))
+            || recorded != anyChannel(std::min(s + quint64((x + 2.0) * 3.6), s + 3599)))
+            continue;
+        QVERIFY2((Distance(grab.pixelColor(x, 70), background) > 6) == recorded, qPrintable(QString::number(x)));
+    }
+
+    // A click below the bar's top: one seek, on release, to the clicked second.
+    const int seeksBefore = SeekRequests().size();
+    QTest::mousePress(view.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(250, 70));
+    QTest::qWait(300);
+    QCOMPARE(SeekRequests().size(), seeksBefore);
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(250, 70));
+    QTRY_COMPARE_WITH_TIMEOUT(SeekRequests().size(), seeksBefore + 1, kWaitMs);
+    QCOMPARE(SeekWall(SeekRequests().last()), s + 900);
+    m_manager->pause();
+    m_manager->setCurrPlayTime(p);
+    const quint64 at = m_manager->playTime();
+
+    // Four stored: the dialog proposes number five; Save pins the play second with a row.
+    for (int i = 1; i <= 4; ++i) {
+        auto* stored = new stBookMarkItem;
+        stored->m_strName = QString("stored %1").arg(i);
+        QVERIFY(m_manager->insertBookMark(s + 60 * quint64(i), stored));
+    }
+    BookMarkRegisterWidget* dialog = scene->registerDialog();
+    QString proposed;
+    auto answer = [&](int button, const QString& typed) {
+        QTimer::singleShot(0, dialog, [&, button, typed]() {
+            proposed = dialog->nameEdit()->text();
+            dialog->nameEdit()->setText(typed);
+            QTest::mouseClick(dialog->button(button), Qt::LeftButton);
+        });
+    };
+    QList<tagBookmarkStruct> rows;
+    const int itemsBefore = scene->items().size();
+    answer(1, "not kept");
+    scene->addBookMark();
+    QCOMPARE(proposed, QString("Bookmark #5"));
+    QVERIFY(!m_manager->findBookMark(at));
+    QCOMPARE(scene->items().size(), itemsBefore);
+    answer(0, "Dock lorry");
+    scene->addBookMark();
+    QVERIFY(m_manager->findBookMark(at));
+    stBookMarkItem* pin = m_manager->bookMarks().at(at);
+    QCOMPARE(pin->scene(), scene);
+    QCOMPARE(pin->pixmap().cacheKey(), CKitTestEnvironment::Skin()->get_pixmap_image(5)->pixmap->cacheKey());
+    QVERIFY(std::abs(pin->sceneBoundingRect().center().x() - scene->timeToPos(at)) <= 1);
+    QVERIFY(m_database->Database().selectTblBookmarks(rows, kRecorderIndex));
+    QCOMPARE(rows.size(), 5);
+    proposed.clear();
+    answer(0, "twice");
+    scene->addBookMark();
+    QVERIFY(proposed.isEmpty());
+    QCoreApplication::processEvents();
+
+    // "&Delete" takes the pin out at once and the row once the menu has closed; a database
+    // that keeps the row gets the pin back.
+    auto deleteThroughMenu = [&](bool* outAtOnce) {
+        QTimer::singleShot(50, &view, [&, outAtOnce]() {
+            QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            QCOMPARE(menu->actions().first()->text(), QString("&Delete"));
+            menu->actions().first()->trigger();
+            *outAtOnce = pin->scene() == nullptr && m_manager->findBookMark(at);
+            menu->close();
+        });
+        const QPoint point = view.mapFromScene(pin->sceneBoundingRect().center());
+        QContextMenuEvent event(QContextMenuEvent::Mouse, point, view.viewport()->mapToGlobal(point));
+        QApplication::sendEvent(view.viewport(), &event);
+    };
+    {
+        SqlFile file(m_database->Path());
+        QVERIFY(file.RefuseDeletes("tbl_bookmarks", "bookmark_name", "Dock lorry"));
+    }
+    bool outAtOnce = false;
+    deleteThroughMenu(&outAtOnce);
+    QVERIFY(outAtOnce);
+    QTRY_COMPARE(pin->scene(), scene);
+    QVERIFY(pin->isVisible());
+    QVERIFY(m_manager->findBookMark(at));
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QColorMessageBox*>(widget); box && box->isVisible())
+            box->close();
+    {
+        SqlFile file(m_database->Path());
+        QVERIFY(file.Exec("DROP TRIGGER refuse_DELETE_tbl_bookmarks"));
+    }
+    deleteThroughMenu(&outAtOnce);
+    QVERIFY(outAtOnce);
+    QTRY_VERIFY(!m_manager->findBookMark(at));
+    rows.clear();
+    QVERIFY(m_database->Database().selectTblBookmarks(rows, kRecorderIndex));
+    QCOMPARE(rows.size(), 4);
+
+    // The export box: outline in the export colour between p - 30 and p + 30.
+    scene->prepareExport(at - 30, at + 30);
+    TimeLineExportRangeItem* range = scene->exportRangeItem();
+    QVERIFY(range->isVisible());
+    QCOMPARE(range->pos(), QPointF(0, 60));
+    grab = view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QVERIFY(CKitTestEnvironment::SaveScreenshot(grab, "timeline-export-over-recorder.png"));
+    // The box alone: its outline starts at x1 + 1 and is x2 - x1 - 2 wide.
+    QImage box(1000, 30, QImage::Format_RGB32);
+    box.fill(Qt::black);
+    {
+        QPainter painter(&box);
+        range->paint(&painter, nullptr, nullptr);
+    }
+    const double x1 = scene->timeToPos(at - 30);
+    const double x2 = scene->timeToPos(at + 30);
+    const int left = int(x1 + 1);
+    const int right = left + int(x2 - x1 - 2);
+    const QColor orange(221, 142, 29);
+    QCOMPARE(box.pixelColor(left, 0), orange);
+    QCOMPARE(box.pixelColor(right, 0), orange);
+    QCOMPARE(box.pixelColor(left, 10), orange);
+    QCOMPARE(box.pixelColor(left - 1, 0), QColor(Qt::black));
+    QCOMPARE(box.pixelColor(right + 1, 0), QColor(Qt::black));
+    scene->prepareEndExport();
+    QVERIFY(!range->isVisible());
 }
 
 // Maps and thumbnails asked at full rate while the rows repaint, the device changes between

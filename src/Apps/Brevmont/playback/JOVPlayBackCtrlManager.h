@@ -76,6 +76,8 @@ public:
     quint64 preViewRange();
     quint64 viewRange(int index);
     int rangeIndex() const { return m_nRangeIndex; }
+    quint64 firstViewRange() const { return m_nRangePresets[0]; }
+    quint64 lastViewRange() const { return m_nRangePresets[3]; }
     void setViewStartTime(const quint64& time) { m_nViewStart = time; }
     void setViewEndTime(const quint64& time) { m_nViewEnd = time; }
     quint64 viewStartTime() const { return m_nViewStart; }

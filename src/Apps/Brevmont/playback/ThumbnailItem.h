@@ -25,6 +25,8 @@ public:
 
     void setRange(quint64 start, quint64 end);
     bool isContainTime(quint64 time) const;
+    quint64 rangeStart() const { return m_nRangeStart; }
+    quint64 rangeEnd() const { return m_nRangeEnd; }
     // Shows a picture of exactly kBytes BGRA bytes; any other count changes nothing.
     void setPixmapData(uchar* data, int length);
     void setPictureTime(quint64 time) { m_nPictureTime = time; }

@@ -31,6 +31,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <memory>
+
 using ScoutraLib::CDiscoverySettings;
 
 namespace {
@@ -133,20 +135,31 @@ COperator::Step Answer(const QString& caption)
     };
 }
 
-// Clicks the close button of the wait dialog once it shows.
-COperator::Step CloseWaitDialog()
+// Clicks the close button of the wait dialog as soon as the dialog's loop next looks at its
+// events after showing it, that is once the first device has been sent its request.
+class CWaitDialogCloser : public QObject
 {
-    return [] {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            auto* wait = qobject_cast<QLoaddingDlg*>(widget);
-            if (wait && wait->isVisible() && wait->CloseButton() && wait->CloseButton()->isVisible()) {
-                QTest::mouseClick(wait->CloseButton(), Qt::LeftButton);
-                return true;
-            }
+public:
+    CWaitDialogCloser() { qApp->installEventFilter(this); }
+    ~CWaitDialogCloser() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* wait = qobject_cast<QLoaddingDlg*>(watched);
+        if (wait && event->type() == QEvent::Show) {
+            QPointer<QLoaddingDlg> shown(wait);
+            QMetaObject::invokeMethod(
+                this,
+                [shown] {
+                    if (shown && shown->CloseButton())
+                        QTest::mouseClick(shown->CloseButton(), Qt::LeftButton);
+                },
+                Qt::QueuedConnection);
         }
-        return false;
-    };
-}
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 // The context menu of the table at the row, as a right click opens it.
 void OpenRowMenu(QDeviceTblView* table, int row)
@@ -427,10 +440,8 @@ void tst_DiscoveryDialog::maintenance()
     QDiscoveryDlg* dialog = ListAndSelect(page, 5);
     QVERIFY(dialog);
     m_device.clearReceived();
-    QList<COperator::Step> steps{MenuEntry(QStringLiteral("Maintenance")), MenuEntry(entry), Answer(answer)};
-    if (closeWait)
-        steps << CloseWaitDialog();
-    COperator operatorSteps(steps);
+    std::unique_ptr<CWaitDialogCloser> closer(closeWait ? new CWaitDialogCloser : nullptr);
+    COperator operatorSteps({MenuEntry(QStringLiteral("Maintenance")), MenuEntry(entry), Answer(answer)});
     OpenRowMenu(dialog->Table(), 1);
     QTRY_VERIFY(operatorSteps.Finished());
     QTest::qWait(300);

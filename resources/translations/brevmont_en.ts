@@ -79,6 +79,25 @@
     </message>
 </context>
 <context>
+    <name>DeviceFailureReason</name>
+    <message>
+        <source>Unreachable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login refused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Codec not supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stream ended</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DeviceLog</name>
     <message>
         <source>DEVICE CONNECT</source>
@@ -379,6 +398,13 @@
     </message>
     <message>
         <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QDeviceTreeItemDelegate</name>
+    <message>
+        <source>%1 (%2)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

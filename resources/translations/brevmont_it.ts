@@ -79,6 +79,25 @@
     </message>
 </context>
 <context>
+    <name>DeviceFailureReason</name>
+    <message>
+        <source>Unreachable</source>
+        <translation>Non raggiungibile</translation>
+    </message>
+    <message>
+        <source>Login refused</source>
+        <translation>Accesso rifiutato</translation>
+    </message>
+    <message>
+        <source>Codec not supported</source>
+        <translation>Codec non supportato</translation>
+    </message>
+    <message>
+        <source>Stream ended</source>
+        <translation>Flusso interrotto</translation>
+    </message>
+</context>
+<context>
     <name>DeviceLog</name>
     <message>
         <source>DEVICE CONNECT</source>
@@ -380,6 +399,13 @@
     <message>
         <source>Default</source>
         <translation>Predefinito</translation>
+    </message>
+</context>
+<context>
+    <name>QDeviceTreeItemDelegate</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

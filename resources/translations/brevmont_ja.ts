@@ -79,6 +79,25 @@
     </message>
 </context>
 <context>
+    <name>DeviceFailureReason</name>
+    <message>
+        <source>Unreachable</source>
+        <translation>到達不能</translation>
+    </message>
+    <message>
+        <source>Login refused</source>
+        <translation>ログイン拒否</translation>
+    </message>
+    <message>
+        <source>Codec not supported</source>
+        <translation>未対応のコーデック</translation>
+    </message>
+    <message>
+        <source>Stream ended</source>
+        <translation>ストリーム終了</translation>
+    </message>
+</context>
+<context>
     <name>DeviceLog</name>
     <message>
         <source>DEVICE CONNECT</source>
@@ -380,6 +399,13 @@
     <message>
         <source>Default</source>
         <translation>初期設定</translation>
+    </message>
+</context>
+<context>
+    <name>QDeviceTreeItemDelegate</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

@@ -79,6 +79,25 @@
     </message>
 </context>
 <context>
+    <name>DeviceFailureReason</name>
+    <message>
+        <source>Unreachable</source>
+        <translation>연결할 수 없음</translation>
+    </message>
+    <message>
+        <source>Login refused</source>
+        <translation>로그인 거부됨</translation>
+    </message>
+    <message>
+        <source>Codec not supported</source>
+        <translation>지원되지 않는 코덱</translation>
+    </message>
+    <message>
+        <source>Stream ended</source>
+        <translation>스트림 종료됨</translation>
+    </message>
+</context>
+<context>
     <name>DeviceLog</name>
     <message>
         <source>DEVICE CONNECT</source>
@@ -380,6 +399,13 @@
     <message>
         <source>Default</source>
         <translation>기본값</translation>
+    </message>
+</context>
+<context>
+    <name>QDeviceTreeItemDelegate</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

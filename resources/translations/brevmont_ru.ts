@@ -79,6 +79,25 @@
     </message>
 </context>
 <context>
+    <name>DeviceFailureReason</name>
+    <message>
+        <source>Unreachable</source>
+        <translation>Недоступно</translation>
+    </message>
+    <message>
+        <source>Login refused</source>
+        <translation>Вход отклонён</translation>
+    </message>
+    <message>
+        <source>Codec not supported</source>
+        <translation>Кодек не поддерживается</translation>
+    </message>
+    <message>
+        <source>Stream ended</source>
+        <translation>Поток прерван</translation>
+    </message>
+</context>
+<context>
     <name>DeviceLog</name>
     <message>
         <source>DEVICE CONNECT</source>
@@ -380,6 +399,13 @@
     <message>
         <source>Default</source>
         <translation>По умолчанию</translation>
+    </message>
+</context>
+<context>
+    <name>QDeviceTreeItemDelegate</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

@@ -26,6 +26,8 @@ void CYVOLiveConnParam::Initialize(const QString& address, int port, const QStri
     strProtocol = QStringLiteral("TCP");
     strPtzType.clear();
     nOemCode = 0;
+    strStreamPath.clear();
+    nStreamPort = 0;
 }
 
 void CYVOLiveConnParam::GetObjectData(CSerializationInfo& info)
@@ -42,6 +44,8 @@ void CYVOLiveConnParam::GetObjectData(CSerializationInfo& info)
     keys->SetString("Protocol", strProtocol);
     keys->SetString("PtzType", strPtzType);
     keys->SetInt("OemCode", nOemCode);
+    keys->SetString("StreamPath", strStreamPath);
+    keys->SetInt("StreamPort", nStreamPort);
 }
 
 void CYVOLiveConnParam::SetObjectData(CSerializationInfo& info)
@@ -60,4 +64,6 @@ void CYVOLiveConnParam::SetObjectData(CSerializationInfo& info)
     strProtocol = keys->GetString("Protocol", QString());
     strPtzType = keys->GetString("PtzType", QString());
     nOemCode = keys->GetInt("OemCode", 0);
+    strStreamPath = keys->GetString("StreamPath", QString());
+    nStreamPort = keys->GetInt("StreamPort", 0);
 }

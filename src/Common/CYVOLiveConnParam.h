@@ -29,4 +29,8 @@ public:
     // The PTZ option words "PTZ", "M_PTZ", "BUILTIN_PTZ", "SMART_FOCUS" the device has, blank-separated.
     QString strPtzType;
     int nOemCode = 0;
+    // The main stream's path and port (0: none named), for plug-ins that learn a camera's
+    // state from its stream.
+    QString strStreamPath;
+    int nStreamPort = 0;
 };

@@ -63,6 +63,16 @@ enum YVO_MESSAGE_TYPE : uint32_t {
     YVO_MSG_FWUPGRADE_END = 81,
 };
 
+// Why a device or stream failed: the nValue of YVO_MSG_DISCONNECTED, and of YVO_MSG_STREAM_CLOSED
+// when the plug-in closed the stream itself.
+enum YVO_FAILURE_REASON : int32_t {
+    YVO_FAILURE_NONE = 0,
+    YVO_FAILURE_UNREACHABLE = 1,
+    YVO_FAILURE_LOGIN_REFUSED = 2,
+    YVO_FAILURE_CODEC_UNSUPPORTED = 3,
+    YVO_FAILURE_STREAM_ENDED = 4,
+};
+
 enum YVO_HANDLER_TYPE : int {
     YVO_HANDLER_MESSAGE = 0,
     YVO_HANDLER_STREAM = 1,

@@ -61,6 +61,7 @@ private slots:
     void recordsForItsPeriod();
     void extendedInItsLastSeconds();
     void removedMidway();
+    void refusedLoginIsAStartFailure();
 
 private:
     // Starts recording a camera of the RTSP server and waits for its first frame, from
@@ -217,6 +218,25 @@ void tst_EmergencyRecordingRtsp::removedMidway()
     QCOMPARE(PlannedSeconds(files.first().chopped(4), "_" + camera->GetDeviceName(true)), 180);
     CheckFile(Folder() + "/" + files.first(), ranMs);
     QVERIFY(m_records->Reports().isEmpty());
+}
+
+// The device refuses the login before the first picture: the start failed, once, naming the
+// device and the reason, and no file is left.
+void tst_EmergencyRecordingRtsp::refusedLoginIsAStartFailure()
+{
+    const TySpDeviceInfo camera = m_rig->AddCamera(m_server->Port());
+    const QSharedPointer<CYVORecManage> session =
+        CERecordRig::Start(m_rig->registry, m_rig->config.get(), camera,
+                           QStringLiteral("127.0.0.1:%1").arg(m_device->port()), 554, m_server->Port(), kUser,
+                           QStringLiteral("wrong"));
+    QVERIFY(session);
+    QTRY_COMPARE_WITH_TIMEOUT(m_records->Reports().size(), 1, kConnectTimeoutMs);
+    const CERecordRig::Report report = m_records->Reports().first();
+    QCOMPARE(report.code, int(CYVORecordStream::REPORT_START_FAILED));
+    QCOMPARE(report.text, camera->GetDeviceName(true) + QStringLiteral(" (Login refused)"));
+    QTest::qWait(1000);
+    QCOMPARE(m_records->Reports().size(), 1);
+    QVERIFY(QDir(Folder()).entryList({"*.mp4"}).isEmpty());
 }
 
 QTEST_MAIN(tst_EmergencyRecordingRtsp)

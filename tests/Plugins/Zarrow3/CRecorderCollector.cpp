@@ -75,6 +75,7 @@ void CRecorderCollector::OnMessage(unsigned long long, _YVONOTIFYMSG* message, v
 {
     Message copy;
     copy.type = message->nType;
+    copy.value = message->nValue;
     copy.hasExtras = message->bHasCapability;
     std::copy_n(message->aCapability, 4, copy.flags);
     copy.flags[4] = message->nCapability5;

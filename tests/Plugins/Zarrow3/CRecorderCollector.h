@@ -35,6 +35,7 @@ public:
     };
     struct Message {
         uint32_t type = 0;
+        int32_t value = 0;
         uint8_t hasExtras = 0;
         uint8_t flags[5] = {};
         uint64_t masks[3] = {};

@@ -217,9 +217,11 @@ void tst_Zarrow3Live::failureReportsDisconnected_data()
     QTest::addColumn<QString>("address");
     QTest::addColumn<bool>("refuse");
     QTest::addColumn<bool>("closedPort");
-    QTest::newRow("refused login") << "127.0.0.1" << true << false;
-    QTest::newRow("name that does not resolve") << "no-such-recorder.invalid" << false << false;
-    QTest::newRow("closed port") << "127.0.0.1" << false << true;
+    QTest::addColumn<int>("reason");
+    QTest::newRow("refused login") << "127.0.0.1" << true << false << int(YVO_FAILURE_LOGIN_REFUSED);
+    QTest::newRow("name that does not resolve")
+        << "no-such-recorder.invalid" << false << false << int(YVO_FAILURE_UNREACHABLE);
+    QTest::newRow("closed port") << "127.0.0.1" << false << true << int(YVO_FAILURE_UNREACHABLE);
 }
 
 void tst_Zarrow3Live::failureReportsDisconnected()
@@ -227,6 +229,7 @@ void tst_Zarrow3Live::failureReportsDisconnected()
     QFETCH(QString, address);
     QFETCH(bool, refuse);
     QFETCH(bool, closedPort);
+    QFETCH(int, reason);
     CRecorderSimulator simulator(CRecorderTestClips::Scenario(1));
     QVERIFY(simulator.Start());
     int port = simulator.GetPorts().command;
@@ -240,6 +243,8 @@ void tst_Zarrow3Live::failureReportsDisconnected()
     QTRY_COMPARE_WITH_TIMEOUT(m_collector->Count(YVO_MSG_DISCONNECTED), 2, kWaitMs);
     QCOMPARE(m_collector->Count(YVO_MSG_CONNECTED), 0);
     QVERIFY(!m_library.IsConnected(m_live));
+    for (const CRecorderCollector::Message& message : m_collector->Messages(YVO_MSG_DISCONNECTED))
+        QCOMPARE(message.value, reason);
     if (refuse) {
         // Every refused connection ends, the event connection's too.
         auto allClosed = [&simulator] {
@@ -425,6 +430,7 @@ void tst_Zarrow3Live::reconnectResumesBothStreams()
     QVERIFY(simulator.Restart());
     QTRY_COMPARE_WITH_TIMEOUT(m_collector->Count(YVO_MSG_DISCONNECTED), 2, kWaitMs);
     QVERIFY(!m_library.IsConnected(m_live));
+    QCOMPARE(m_collector->Messages(YVO_MSG_DISCONNECTED).front().value, int(YVO_FAILURE_STREAM_ENDED));
     m_collector->Clear();
     // Reconnecting is the engine's decision: one Connect brings both streams back.
     ConnectTo(simulator);

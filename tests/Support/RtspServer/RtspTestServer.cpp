@@ -110,6 +110,9 @@ QString RtspTestServer::Clip(const QString& codec)
     if (codec == "h264")
         arguments << "-f" << "lavfi" << "-i" << "sine=frequency=1000:sample_rate=8000" << "-c:a" << "pcm_s16le"
                   << "-c:v" << "libx264" << "-bf" << "0" << "-g" << "25" << "-pix_fmt" << "yuv420p";
+    else if (codec == "h265")
+        arguments << "-c:v" << "libx265" << "-x265-params" << "log-level=error:bframes=0" << "-g" << "25"
+                  << "-pix_fmt" << "yuv420p";
     else if (codec == "mjpeg")
         arguments << "-c:v" << "mjpeg" << "-huffman" << "default" << "-pix_fmt" << "yuvj420p";
     else

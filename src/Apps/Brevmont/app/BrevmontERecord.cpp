@@ -13,6 +13,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QStorageInfo>
+#include <QTemporaryFile>
 
 namespace {
 
@@ -23,6 +24,14 @@ constexpr int kExtendMinutes = 1;
 QString NameOf(const TySpDeviceInfo& spCamera)
 {
     return spCamera->GetDeviceName(true);
+}
+
+// A file can be made in the folder (permissions alone do not tell, e.g. for root or a
+// read-only mount).
+bool IsWritableFolder(const QString& path)
+{
+    QTemporaryFile probe(QDir(path).filePath(QStringLiteral(".write-probe-XXXXXX")));
+    return probe.open();
 }
 
 } // namespace
@@ -56,10 +65,10 @@ bool Brevmont::AddERecord(TySpDeviceInfo spCamera, bool showError)
         return false;
     }
     const QString recordPath = hub->m_stPreference.record_path;
-    if (!QDir().mkpath(recordPath)) {
-        qDebug() << "Emergency Record Failed - the record folder cannot be made" << recordPath;
+    if (!QDir().mkpath(recordPath) || !IsWritableFolder(recordPath)) {
+        qDebug() << "Emergency Record Failed - the record folder cannot be made or written" << recordPath;
         if (showError)
-            emit signalERecordError(ERECORD_FILE_FAILED, key, recordPath);
+            emit signalERecordError(ERECORD_FILE_FAILED, key, QStringLiteral("%1: %2").arg(NameOf(spCamera), recordPath));
         return false;
     }
     const qint64 available = m_freeSpace ? m_freeSpace(recordPath) : QStorageInfo(recordPath).bytesAvailable();

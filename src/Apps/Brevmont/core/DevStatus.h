@@ -64,6 +64,9 @@ public:
     bool IsAvailablePTZ() const { return bAvailablePTZ; }
     void SetRecordingError(bool bError) { bRecordingError = bError; }
     bool IsRecordingError() const { return bRecordingError; }
+    // Why the device or its stream last failed (YVO_FAILURE_REASON); 0 once it works again.
+    void SetFailureReason(int nReason) { nFailureReason = nReason; }
+    int GetFailureReason() const { return nFailureReason; }
 
     void AddText(__timeb64* pTime, QString strText);
     void UpdateTextTime();
@@ -88,6 +91,7 @@ private:
     std::atomic<bool> bConnectedFlag{false};
     std::atomic<bool> bAvailablePTZ{true};
     std::atomic<bool> bRecordingError{false};
+    std::atomic<int> nFailureReason{0};
 
     mutable QMutex mutexStatus;  // guards the texts below and the device
     QString strDeviceID;

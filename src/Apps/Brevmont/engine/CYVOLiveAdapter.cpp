@@ -65,6 +65,8 @@ bool CYVOLiveAdapter::Connect(const QString& address, int port, int webPort, con
     param.nOemCode = static_cast<int>(oemCode);
     param.bIsAsync = isAsync;
     param.strPtzType = ptzType;
+    param.strStreamPath = m_strStreamPath;
+    param.nStreamPort = m_nStreamPort;
     if (waitTime > 0)
         param.nAsyncWaitTime = waitTime;
     return CallWithXml(FN_CONNECT, "YVOLIVE_Connect", "Connect", param) != 0;

@@ -22,6 +22,12 @@ public:
     bool Connect(const QString& address, int port, int webPort, const QString& user, const QString& password,
                  const QString& modelParam, unsigned int oemCode, bool isAsync, int waitTime,
                  const QString& ptzType);
+    // The main stream's path and port that the next Connect hands to the plug-in.
+    void SetStreamProbe(const QString& path, int port)
+    {
+        m_strStreamPath = path;
+        m_nStreamPort = port;
+    }
     void Disconnect();
     bool IsConnected();
     // A port above 0 replaces the document's default port 554.
@@ -68,4 +74,8 @@ private:
     void PTZAux(const char* operation, int kind, int output, bool on, int channel);
     bool QueryChannelStatus(int channelType, int maxChannel, const std::list<int>* requested, int statusType,
                             std::list<CYVOChannelStatus>& result);
+
+private:
+    QString m_strStreamPath;
+    int m_nStreamPort = 0;
 };

@@ -15,6 +15,7 @@
 #include "CYVOLiveStream.h"
 #include "CYVOManager.h"
 #include "CurrentTimeb64.h"
+#include "DeviceFailureReason.h"
 #include "DeviceInfo.h"
 #include "DispPanel.h"
 #include "Parse_Rtsp_Uri.h"
@@ -272,6 +273,7 @@ bool CYVOManage::Connect(const QString& address, int port, int webPort, const QS
     device->GetStreamInfo(static_cast<int>(device->GetHighStream()), stream);
     const _RTSP_URI_PARTS uri = SplitRtspUri(stream.strName);
     const bool fromUri = user.isEmpty() && !uri.user.isEmpty();
+    m_liveAdapter.SetStreamProbe(uri.valid ? uri.path : QString(), uri.port);
     return m_liveAdapter.Connect(target, port, webPort, fromUri ? uri.user : user, fromUri ? uri.password : password,
                                  QString(), oemCode, true, 0, PtzWords(*device));
 }
@@ -394,9 +396,12 @@ void CYVOManage::OnYVOLiveMessageCore(unsigned long long source, _YVONOTIFYMSG* 
         OnConnected();
         break;
     case YVO_MSG_DISCONNECTED:
-        OnDisconnected();
+        OnDisconnected(message->nValue);
         break;
     case YVO_MSG_STREAM_OPENED: {
+        QSharedPointer<_DEVSTATUS> status;
+        if (m_bConnected && QDeviceEventManager::GetInstance()->GetDeviceStatus(m_strDeviceGuid, status))
+            status->SetFailureReason(YVO_FAILURE_NONE);
         QMutexLocker locker(&m_mtStream);
         qDebug("StreamOpened %d\n", static_cast<int>(m_mapStreams.size()));
         break;
@@ -427,6 +432,7 @@ void CYVOManage::OnConnected()
     if (!device || !QDeviceEventManager::GetInstance()->GetDeviceStatus(m_strDeviceGuid, status))
         return;
     status->SetConnected(true);
+    status->SetFailureReason(YVO_FAILURE_NONE);
     SetTreeStatus(device, TREE_CONNECTED);
     const int channels = GetMaxChannel();
     for (int channel = 0; channel < channels; ++channel) {
@@ -435,11 +441,26 @@ void CYVOManage::OnConnected()
         if (child)
             child->SetDeviceNameFromServer(TextOf(name));
     }
-    Database::QActiveLogDatabase::GetInstance()->addDeviceLog(DEVLOG_DEVICE_CONNECT, device->GetDeviceName(true),
-                                                              m_strLoginUser, QString());
+    LogStateChange(device, true, YVO_FAILURE_NONE);
 }
 
-void CYVOManage::OnDisconnected()
+void CYVOManage::LogStateChange(const QSharedPointer<DEVICE_INFO>& device, bool connected, int reason)
+{
+    const int state = connected ? -1 : reason;
+    if (m_nLoggedState.exchange(state) == state)
+        return;
+    _DeviceLogType kind = DEVLOG_DEVICE_CONNECT;
+    if (!connected) {
+        kind = reason == YVO_FAILURE_LOGIN_REFUSED ? DEVLOG_DEVICE_LOGIN_FAILED
+               : reason == YVO_FAILURE_UNREACHABLE || reason == YVO_FAILURE_CODEC_UNSUPPORTED
+                   ? DEVLOG_DEVICE_CONNECT_FAILED
+                   : DEVLOG_DEVICE_DISCONNECT;
+    }
+    Database::QActiveLogDatabase::GetInstance()->addDeviceLog(kind, device->GetDeviceName(true), m_strLoginUser,
+                                                              DeviceFailureReason::Text(reason));
+}
+
+void CYVOManage::OnDisconnected(int reason)
 {
     m_bConnected = false;
     const QSharedPointer<DEVICE_INFO> device = getDeviceInfo();
@@ -447,6 +468,12 @@ void CYVOManage::OnDisconnected()
     if (!device || !QDeviceEventManager::GetInstance()->GetDeviceStatus(m_strDeviceGuid, status))
         return;
     status->SetConnected(false);
+    status->SetFailureReason(reason);
+    for (const TySpDeviceInfo& child : device->GetChildDevices()) {
+        QSharedPointer<_DEVSTATUS> childStatus;
+        if (QDeviceEventManager::GetInstance()->GetDeviceStatus(child->GetGuid(), childStatus))
+            childStatus->SetFailureReason(reason);
+    }
     SetTreeStatus(device, TREE_DISCONNECTED);
     CYVOManager* registry = m_pConfig ? m_pConfig->GetYVOManager() : nullptr;
     if (m_bConnectRequested && registry) {
@@ -455,15 +482,20 @@ void CYVOManage::OnDisconnected()
             QReconnectManager::GetInstance()->AddDevice(
                 std::make_pair(self, CServiceClock::Now().addSecs(kReconnectDelaySeconds)));
     }
-    Database::QActiveLogDatabase::GetInstance()->addDeviceLog(DEVLOG_DEVICE_DISCONNECT, device->GetDeviceName(true),
-                                                              m_strLoginUser, QString());
+    LogStateChange(device, false, reason);
 }
 
 void CYVOManage::OnStreamClosed(const _YVONOTIFYMSG& message)
 {
     const auto* payload = reinterpret_cast<const _YVOMSGSTREAMPARAM*>(static_cast<uintptr_t>(message.nParam));
-    if (!payload)
+    if (!payload) {
+        // Closed by the plug-in itself: the reason stays with the device until it works again.
+        QSharedPointer<_DEVSTATUS> status;
+        if (message.nValue != YVO_FAILURE_NONE
+            && QDeviceEventManager::GetInstance()->GetDeviceStatus(m_strDeviceGuid, status))
+            status->SetFailureReason(message.nValue);
         return;
+    }
     qDebug("YVO_MESSAGE_STREAM_CLOSED Error: [%d] Channel : %d\n", message.nValue, static_cast<int>(payload->nChannel));
     StopChannelStream(payload->nChannel);
 }
@@ -611,6 +643,15 @@ QSharedPointer<CYVOLiveStream> CYVOManage::FindStream(const QString& key)
     QMutexLocker locker(&m_mtStream);
     const auto found = m_mapStreams.find(key);
     return found == m_mapStreams.end() ? QSharedPointer<CYVOLiveStream>() : found->second;
+}
+
+QList<QSharedPointer<CYVOLiveStream>> CYVOManage::Streams()
+{
+    QMutexLocker locker(&m_mtStream);
+    QList<QSharedPointer<CYVOLiveStream>> streams;
+    for (const auto& entry : m_mapStreams)
+        streams << entry.second;
+    return streams;
 }
 
 bool CYVOManage::ConnectRelayStream(const QString& key, unsigned long long flags, QSharedPointer<CYVOLiveStream>* out,

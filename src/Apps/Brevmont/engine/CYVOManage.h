@@ -273,6 +273,8 @@ protected:
     void StopChannelStream(unsigned long long channel);
     // Guards the session's streams.
     QRecursiveMutex& StreamLock() { return m_mtStream; }
+    // Every registered stream; under the stream lock.
+    QList<QSharedPointer<CYVOLiveStream>> Streams();
 
 private:
     // ---- Playback, searches and setup (private part) ---------------------------
@@ -333,7 +335,9 @@ private:
     void BindAdapter(CYVOAdapterBase& adapter);
     QString ResolveKelpo(const QSharedPointer<DEVICE_INFO>& device);
     void OnConnected();
-    void OnDisconnected();
+    void OnDisconnected(int reason);
+    // One activity-log entry per change of the device's state (connected, or the failure reason).
+    void LogStateChange(const QSharedPointer<DEVICE_INFO>& device, bool connected, int reason);
     void OnStreamClosed(const _YVONOTIFYMSG& message);
     void OnDeviceEvent(const _YVONOTIFYMSG& message);
     bool IsEventEnabled(const QSharedPointer<DEVICE_INFO>& device, int channel, int setting);
@@ -345,6 +349,7 @@ private:
 
     QGlobalConfig* m_pConfig;
     QString m_strLoginUser;
+    std::atomic<int> m_nLoggedState{-2}; // -1 connected, else the failure reason last logged
     QReadWriteLock m_lckMetadata;
     stVA_EVENT_META m_metadata;
     int m_nModelID;

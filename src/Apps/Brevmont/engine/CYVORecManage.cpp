@@ -1,6 +1,7 @@
 #include "CYVORecManage.h"
 
 #include "CYVORecordStream.h"
+#include "DeviceFailureReason.h"
 #include "DeviceInfo.h"
 
 #include <QMutexLocker>
@@ -84,6 +85,13 @@ void CYVORecManage::OnYVOLiveMessageCore(unsigned long long source, _YVONOTIFYMS
         m_bConnected = false;
         if (device)
             qDebug("Record Device Disconnect : %s", address.constData());
+        if (message->nValue != YVO_FAILURE_NONE) {
+            const QString reason = DeviceFailureReason::Text(message->nValue);
+            for (const QSharedPointer<CYVOLiveStream>& stream : Streams()) {
+                if (const auto record = qSharedPointerDynamicCast<CYVORecordStream>(stream))
+                    record->ReportStartFailure(reason);
+            }
+        }
         break;
     case YVO_MSG_STREAM_OPENED:
         qDebug("Record Stream Opened : Channel = %d, Error = %d", ChannelOf(*message), message->nValue);

@@ -169,6 +169,19 @@ bool CYVORecordStream::OnStreamHandlerCore(int)
     return true;
 }
 
+void CYVORecordStream::ReportStartFailure(const QString& reason)
+{
+    {
+        QWriteLocker locker(&m_lckPeriod);
+        if (m_bInitialized || m_bStartFailureReported)
+            return;
+        m_bStartFailureReported = true;
+    }
+    qDebug("[CYVORecordStream::ReportStartFailure] ERROR - %s: %s", qUtf8Printable(m_strNameText.mid(1)),
+           qUtf8Printable(reason));
+    Report(REPORT_START_FAILED, m_strDeviceGuid, QStringLiteral("%1 (%2)").arg(m_strNameText.mid(1), reason));
+}
+
 void CYVORecordStream::Init(const QDateTime& start)
 {
     QString path;

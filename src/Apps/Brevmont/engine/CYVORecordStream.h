@@ -30,13 +30,16 @@ public:
     static constexpr int kMaxQueuedRecordFrames = 8192;
 
     // Codes reported to the main window.
-    enum ReportCode : int { REPORT_FILE_FAILED = 1, REPORT_PERIOD_ENDED = 6 };
+    enum ReportCode : int { REPORT_FILE_FAILED = 1, REPORT_PERIOD_ENDED = 6, REPORT_START_FAILED = 7 };
 
     CYVORecordStream(CYVOManage* session, unsigned long long channel, const QString& key,
                      unsigned long long protocolId);
     ~CYVORecordStream() override;
 
     bool OnYVOStream(unsigned long long source, _YVOSTREAMDATA* frame) override;
+    // The device failed before the first picture: the recording never began. Reported once,
+    // naming the device and the reason; nothing once a file was started.
+    void ReportStartFailure(const QString& reason);
     bool OnStreamHandlerCore(int counter) override;
     QString GetRecordFileName() override;
     QString GetDeviceName() override;
@@ -85,6 +88,7 @@ private:
     qint64 m_nStartSteady = 0;
     int m_nRecordPeriod = 0;
     bool m_bInitialized = false;
+    bool m_bStartFailureReported = false; // guarded by the period lock
     QString m_strRecordFolder;
     QString m_strFileName;
     QString m_strFilePath;

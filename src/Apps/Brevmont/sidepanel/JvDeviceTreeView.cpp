@@ -3,10 +3,13 @@
 #include "Brevmont.h"
 #include "CYVOManage.h"
 #include "CYVOManager.h"
+#include "DevStatus.h"
+#include "DeviceFailureReason.h"
 #include "DeviceWebPage.h"
 #include "JvDeviceTreeEasyInstall.h"
 #include "JvDeviceTreeItemModel.h"
 #include "MainPanel.h"
+#include "QDeviceEventManager.h"
 #include "QColorMessageBox.h"
 #include "QGlobalConfig.h"
 #include "QJvMenu.h"
@@ -246,14 +249,22 @@ void JvDeviceTreeView::slotReorderItems()
         qWarning("[JvDeviceTreeView::slotReorderItems] the order of %d devices could not be stored", ordered.size());
 }
 
-QString JvDeviceTreeView::ToolTipOf(const TySpDeviceInfo& device) const
+QString JvDeviceTreeView::ToolTipOf(const TySpDeviceInfo& device, bool enabled) const
 {
+    QSharedPointer<_DEVSTATUS> status;
+    const QString reason = QDeviceEventManager::GetInstance()->GetDeviceStatus(device->GetGuid(), status)
+                               ? DeviceFailureReason::Text(status->GetFailureReason())
+                               : QString();
+    if (!enabled && reason.isEmpty())
+        return QString();
     QString name = device->GetDeviceName(true);
     if (name.size() > kNameShown)
         name = name.left(kNameShown) + QLatin1String("...");
-    const QString texts = QStringLiteral("<font color=#aabece>%1<br>%2<br>%3</font>")
-                              .arg(Html(name), Html(device->GetAddress()), Html(device->GetMACAddress()));
-    if (device->GetDeviceType() != JV_DEVICE_TYPE_ARDOVA_CAMERA)
+    QString texts = QStringLiteral("<font color=#aabece>%1<br>%2<br>%3</font>")
+                        .arg(Html(name), Html(device->GetAddress()), Html(device->GetMACAddress()));
+    if (!reason.isEmpty())
+        texts += QStringLiteral("<br><font color=#f0a040>%1</font>").arg(Html(reason));
+    if (!enabled || device->GetDeviceType() != JV_DEVICE_TYPE_ARDOVA_CAMERA)
         return texts;
     const QString file = SnapshotFile::PathOf(device);
     const QString picture = QFile::exists(file) ? Html(file)
@@ -268,7 +279,7 @@ bool JvDeviceTreeView::viewportEvent(QEvent* event)
     QStandardItem* item = ItemAt(static_cast<QHelpEvent*>(event)->pos());
     if (QJvStandardItem::KindOf(item) == TREE_DEVICE) {
         const TySpDeviceInfo device = QJvStandardItem::DeviceOf(item);
-        item->setToolTip(device && item->isEnabled() ? ToolTipOf(device) : QString());
+        item->setToolTip(device ? ToolTipOf(device, item->isEnabled()) : QString());
     }
     return JvSideTreeView::viewportEvent(event);
 }

@@ -59,7 +59,9 @@ protected:
 
 private:
     void initAction();
-    QString ToolTipOf(const TySpDeviceInfo& device) const;
+    // Name, address and MAC, the failure reason when there is one, and a camera's snapshot when
+    // enabled; empty for a disabled row without a reason.
+    QString ToolTipOf(const TySpDeviceInfo& device, bool enabled) const;
     void ShowMessage(int icon, const char* text);
     // Stores the new name; the old one stays when the store is refused.
     bool StoreName(const TySpDeviceInfo& device, const QString& name);

@@ -117,9 +117,12 @@ void QDeviceTreeItemDelegate::PaintFirstColumn(QPainter* painter, const QStyleOp
     }
     QStyleOptionViewItem cellOption = copy;
     cellOption.rect = textRect;
-    cell.value<QTreeStatusImageItem>().paintState(painter, cellOption, 0, 0,
-                                                  copy.index.data(DeviceTreeRoles::StatusState).toInt(), alignment,
-                                                  painter->font());
+    QTreeStatusImageItem item = cell.value<QTreeStatusImageItem>();
+    const QString reason = copy.index.data(DeviceTreeRoles::Reason).toString();
+    if (!reason.isEmpty())
+        item.setText(tr("%1 (%2)").arg(item.text(), reason));
+    item.paintState(painter, cellOption, 0, 0, copy.index.data(DeviceTreeRoles::StatusState).toInt(), alignment,
+                    painter->font());
 }
 
 QRect QDeviceTreeItemDelegate::HotSpot(const QStyleOptionViewItem& option) const

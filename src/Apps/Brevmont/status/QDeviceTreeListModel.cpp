@@ -1,5 +1,6 @@
 #include "QDeviceTreeListModel.h"
 
+#include "DeviceFailureReason.h"
 #include "DeviceTreeRoles.h"
 #include "DeviceType.h"
 #include "QDeviceEventManager.h"
@@ -96,6 +97,16 @@ int QDeviceTreeListModel::RefreshedState(const TySpDeviceInfo& device, const QSh
 {
     const int state = StateOf(device->GetDeviceStatus(), false);
     return state == 1 && status && status->IsRecording() ? 4 : state;
+}
+
+void QDeviceTreeListModel::SetState(QStandardItem* statusCell, int state, const QSharedPointer<_DEVSTATUS>& status)
+{
+    if (!statusCell)
+        return;
+    statusCell->setData(state, DeviceTreeRoles::StatusState);
+    const QString reason = DeviceFailureReason::Text(status ? status->GetFailureReason() : 0);
+    statusCell->setData(reason, DeviceTreeRoles::Reason);
+    statusCell->setToolTip(reason);
 }
 
 QString QDeviceTreeListModel::GetResolution(QString text)
@@ -309,8 +320,7 @@ bool QDeviceTreeListModel::UpdateItem(TySpDeviceInfo device)
     QStandardItem* parent = ParentOf(cell);
     const int row = cell->row();
     const QSharedPointer<_DEVSTATUS> status = StatusOf(device);
-    if (QStandardItem* first = parent->child(row, Model))
-        first->setData(RefreshedState(device, status), DeviceTreeRoles::StatusState);
+    SetState(parent->child(row, Model), RefreshedState(device, status), status);
     SetRowTexts(parent, row, RowTexts(device, status, RowKind::DeviceRefresh), Name);
     return true;
 }
@@ -339,8 +349,7 @@ bool QDeviceTreeListModel::UpdateItem(TySpDeviceInfo parent, TySpDeviceInfo chil
         const TySpDeviceInfo record = RecordOf(recordCell);
         if (!record || record->GetGuid() != child->GetGuid())
             continue;
-        if (QStandardItem* first = recorder->child(row, Model))
-            first->setData(RefreshedState(child, status), DeviceTreeRoles::StatusState);
+        SetState(recorder->child(row, Model), RefreshedState(child, status), status);
         SetRowTexts(recorder, row, texts, Model);
         recordCell->setData(QVariant::fromValue(child), DeviceTreeRoles::Record);
     }

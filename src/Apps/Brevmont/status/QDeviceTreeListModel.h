@@ -64,6 +64,8 @@ private:
     static QSharedPointer<_DEVSTATUS> StatusOf(const TySpDeviceInfo& device);
     // The state of a refresh: connected becomes recording when the status record says so.
     static int RefreshedState(const TySpDeviceInfo& device, const QSharedPointer<_DEVSTATUS>& status);
+    // The state and the failure reason of the status cell.
+    static void SetState(QStandardItem* statusCell, int state, const QSharedPointer<_DEVSTATUS>& status);
     QList<QStandardItem*> NewRow(const QStringList& texts, const TySpDeviceInfo& device, const QString& cellText,
                                  unsigned char kind, int state) const;
     QStandardItem* RecordCellOfRow(QStandardItem* parent, int row) const;

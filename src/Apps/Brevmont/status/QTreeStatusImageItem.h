@@ -34,6 +34,7 @@ public:
                     QFont font) const;
 
     QString text() const { return m_strText; }
+    void setText(const QString& text) { m_strText = text; }
     unsigned char kind() const { return m_ucKind; }
     QSize iconSize() const { return m_iconSize; }
     // The icon of (kind, state); null when not set or out of range.

@@ -317,8 +317,10 @@ bool CBryLiveCmdManager::OnLoginReply(const PACKET_HEADER& reply, bool accepted)
     if (!accepted) {
         qDebug("[CBryLiveCmdManager::OnLoginReply] ERROR - %s: the recorder refused the login (%u)", Name(),
                reply.U32(Bry::kOffsetCode));
+        m_loginRefused = true;
         return false;
     }
+    m_loginRefused = false;
     m_state = kConnected;
     m_extras = LoginExtras();
     if (reply.U32(kExtrasMarkOffset) == kExtrasPresent) {
@@ -484,6 +486,9 @@ void CBryLiveCmdManager::AfterReceived()
 void CBryLiveCmdManager::OnError(const char* where, const asio::error_code& error)
 {
     qDebug("[CBryLiveCmdManager::OnError] ERROR - %s: %s failed: %s", Name(), where, error.message().c_str());
+    m_failure = m_loginRefused          ? YVO_FAILURE_LOGIN_REFUSED
+                : m_state == kConnected ? YVO_FAILURE_STREAM_ENDED
+                                        : YVO_FAILURE_UNREACHABLE;
     m_state = kDisconnected;
     m_reportConnected = false;
     ClearLoggedIn();
@@ -502,6 +507,7 @@ void CBryLiveCmdManager::AfterError()
         return;
     _YVONOTIFYMSG message;
     message.nType = YVO_MSG_DISCONNECTED;
+    message.nValue = m_failure;
     m_owner.With([&message](IBryLiveOwner& owner) {
         owner.OnLiveFailed();
         owner.OnLiveMessage(message);

@@ -106,6 +106,8 @@ private:
     bool m_reporting = false;
     bool m_reportConnected = false;   // message 1 due after this read
     bool m_reportDisconnected = false;
+    int m_failure = 0;               // the reason message 2 carries after an error
+    bool m_loginRefused = false;     // the recorder refused the last login
     LoginExtras m_extras;
     std::atomic<uint32_t> m_startMask{0};
     std::atomic<bool> m_twoWayAudio{false};

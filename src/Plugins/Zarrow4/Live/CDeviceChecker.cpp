@@ -63,6 +63,7 @@ void CDeviceChecker::OnStop()
     m_manager->OnNotifyMsg(YVO_MSG_DISCONNECTED, 0);
     m_reachable = false;
     m_reported = false;
+    m_reason = 0;
 }
 
 void CDeviceChecker::OnTimer()
@@ -82,12 +83,13 @@ void CDeviceChecker::CheckDevice()
     _ONVIF_DEVICE_STATUS_INFO info;
     std::memset(&info, 0, sizeof(info));
     if (m_manager->IsCredentialsRefused()) {
-        SetReachable(false);
+        SetReachable(false, YVO_FAILURE_LOGIN_REFUSED);
         m_checking = false;
         return;
     }
     if (!onvif) {
-        CheckFailed();
+        if (!CheckStream())
+            CheckFailed();
         m_checking = false;
         return;
     }
@@ -96,7 +98,8 @@ void CDeviceChecker::CheckDevice()
     connection.strUserID = m_manager->GetID();
     connection.strPassword = m_manager->GetPassword();
     if (onvif->GetDeviceStatusInfo(connection, &info) != 0) {
-        CheckFailed();
+        if (!CheckStream())
+            CheckFailed();
         m_checking = false;
         return;
     }
@@ -120,15 +123,32 @@ void CDeviceChecker::CheckFailed()
         return;
     }
     if (++m_failedChecks >= kFailedChecksForLoss)
-        SetReachable(false);
+        SetReachable(false, YVO_FAILURE_UNREACHABLE);
 }
 
-void CDeviceChecker::SetReachable(bool reachable)
+bool CDeviceChecker::CheckStream()
+{
+    if (m_manager->IsStreamingWithin(qMax(1, m_periodMs / 1000)))
+        return false;
+    CRtspProbe::Result result = CRtspProbe::Unreachable;
+    if (!m_manager->ProbeStream(qMax(kProbeTimeoutMs, m_periodMs / 2), &result) || result == CRtspProbe::Unreachable)
+        return false;
+    m_failedChecks = 0;
+    switch (result) {
+    case CRtspProbe::Online: SetReachable(true); break;
+    case CRtspProbe::LoginRefused: SetReachable(false, YVO_FAILURE_LOGIN_REFUSED); break;
+    default: SetReachable(false, YVO_FAILURE_CODEC_UNSUPPORTED); break;
+    }
+    return true;
+}
+
+void CDeviceChecker::SetReachable(bool reachable, int reason)
 {
     // A stop that came during the check has already reported the end.
-    if (!m_started || (m_reported && reachable == m_reachable))
+    if (!m_started || (m_reported && reachable == m_reachable && reason == m_reason))
         return;
     m_reported = true;
     m_reachable = reachable;
-    m_manager->OnNotifyMsg(reachable ? YVO_MSG_CONNECTED : YVO_MSG_DISCONNECTED, reachable ? 0 : 8);
+    m_reason = reason;
+    m_manager->OnNotifyMsg(reachable ? YVO_MSG_CONNECTED : YVO_MSG_DISCONNECTED, reason);
 }

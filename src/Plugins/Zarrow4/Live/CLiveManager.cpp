@@ -60,6 +60,29 @@ QString CLiveManager::DeviceServiceUrl(const QString& address, int webPort, QStr
         .arg(*host, QString::number(*port), QStringLiteral("onvif"), QStringLiteral("device_service"));
 }
 
+void CLiveManager::SetProbeStream(const QString& path, int port)
+{
+    QMutexLocker locker(&m_mutex);
+    m_probePath = path;
+    m_probePort = port;
+}
+
+bool CLiveManager::ProbeStream(int timeoutMs, CRtspProbe::Result* result)
+{
+    QString path;
+    int port = 0;
+    {
+        QMutexLocker locker(&m_mutex);
+        path = m_probePath;
+        port = m_probePort;
+    }
+    if (path.isEmpty() || m_connection.strAddress.isEmpty())
+        return false;
+    *result = CRtspProbe::Check((m_connection.strAddress + path).toUtf8(), quint16(port),
+                                m_connection.strUserID.toUtf8(), m_connection.strPassword.toUtf8(), timeoutMs);
+    return true;
+}
+
 bool CLiveManager::Connect(const QString& address, int port, const QString& user, const QString& password)
 {
     QString host;
@@ -105,8 +128,14 @@ bool CLiveManager::OpenStream(unsigned index, const YVO_RTSP::_RTSP_CONN_PARAM* 
         QThread::usleep(10);
     const int stream = index == 0 ? 0 : 1;
     manager->SetNotifyStreamFunction([this, stream](_YVOSTREAMDATA* frame) { OnNotifyStream(frame, stream); });
-    // A refusal is reported at once, not at the next check.
-    manager->SetRefusalFunction([this] { m_checker->CheckSoon(); });
+    // A refused login is reported at once, not at the next check; video that cannot be
+    // played closes the stream with its reason.
+    manager->SetRefusalFunction([this](int reason) {
+        if (reason == YVO_FAILURE_CODEC_UNSUPPORTED)
+            OnNotifyMsg(YVO_MSG_STREAM_CLOSED, reason);
+        else
+            m_checker->CheckSoon();
+    });
     m_rtspManagers[index] = manager;
     return manager->Open(param);
 }

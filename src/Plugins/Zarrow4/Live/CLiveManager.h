@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CDeviceInfo.h"
+#include "CRtspProbe.h"
 #include "OnvifCallback.h"
 #include "OnvifRecords.h"
 #include "RTSPConnParam.h"
@@ -32,6 +33,9 @@ public:
     CLiveManager(CYVOLive* owner, int checkPeriodMs, QObject* parent = nullptr);
     ~CLiveManager() override;
 
+    // Before Connect: the main stream that tells the camera's state when ONVIF cannot
+    // ("host" of the address followed by the path; no probe without a path).
+    void SetProbeStream(const QString& path, int port);
     bool Connect(const QString& address, int port, const QString& user, const QString& password);
     void Disconnect();
     bool IsConnected() const;
@@ -41,6 +45,8 @@ public:
     bool IsConnectedStream(unsigned index);
     // An open stream's server refused the credentials at its last attempt.
     bool IsCredentialsRefused();
+    // Checker thread: asks the probe stream's server; false when there is no probe stream.
+    bool ProbeStream(int timeoutMs, CRtspProbe::Result* result);
     // An open stream delivered data within the last seconds.
     bool IsStreamingWithin(int seconds);
     void SetStreamType(int type) { m_requested = type; }
@@ -84,4 +90,6 @@ private:
     qint64 m_lastEventTimes[3] = {0, 0, 0};
     Onvif* m_onvif = nullptr;
     _ONVIF_CONNECT_T m_connection;
+    QString m_probePath; // guarded by m_mutex with its port
+    int m_probePort = 0;
 };

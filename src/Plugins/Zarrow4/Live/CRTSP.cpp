@@ -94,7 +94,7 @@ void CRTSP::DoRetrySlot()
         ScheduleRetry();
 }
 
-void CRTSP::SetRefusalFunction(const std::function<void()>& function)
+void CRTSP::SetRefusalFunction(const std::function<void(int reason)>& function)
 {
     m_onRefusal = function;
 }
@@ -383,31 +383,41 @@ void CRTSP::FailConnection(int result)
     // Refused credentials stay refused for a while: no faster tries. Video that cannot be
     // played stays so until the device or its settings change.
     m_videoRefused = result == VideoRefused;
-    if (m_videoRefused)
+    if (m_videoRefused) {
+        if (m_onRefusal)
+            m_onRefusal(YVO_FAILURE_CODEC_UNSUPPORTED);
         return;
+    }
     if (result == CredentialsRefused)
         m_retryDelayMs = kLastRetryMs;
     ScheduleRetry();
     if (result == CredentialsRefused) {
         m_credentialsRefused = true;
         if (m_onRefusal)
-            m_onRefusal();
+            m_onRefusal(YVO_FAILURE_LOGIN_REFUSED);
     }
 }
 
-// H.265 is not depacketised: such a stream is refused, with one log line per client.
-bool CRTSP::RefuseUnsupportedVideo()
+// H.265 is not depacketised.
+bool CRTSP::IsRefusedVideo(const CSDP& sdp)
 {
-    for (unsigned long index = 0; index < m_sdp.GetMediaCount(); ++index) {
-        if (m_sdp.GetMedia(int(index))->codec != CSDP::CodecH265)
-            continue;
-        if (!m_refusedVideoLogged)
-            qWarning("[CRTSP::ServiceStart] ERROR - %s sends H.265 video, which is not supported: stream refused",
-                     m_current.streamUrl.constData());
-        m_refusedVideoLogged = true;
-        return true;
+    for (unsigned long index = 0; index < sdp.GetMediaCount(); ++index) {
+        if (sdp.GetMedia(int(index))->codec == CSDP::CodecH265)
+            return true;
     }
     return false;
+}
+
+// A stream of refused video is not opened, with one log line per client.
+bool CRTSP::RefuseUnsupportedVideo()
+{
+    if (!IsRefusedVideo(m_sdp))
+        return false;
+    if (!m_refusedVideoLogged)
+        qWarning("[CRTSP::ServiceStart] ERROR - %s sends H.265 video, which is not supported: stream refused",
+                 m_current.streamUrl.constData());
+    m_refusedVideoLogged = true;
+    return true;
 }
 
 bool CRTSP::FitsRequestLine(const QByteArray& request)

@@ -84,8 +84,11 @@ public:
     bool IsCredentialsRefused() const { return m_credentialsRefused; }
     // Connected, and data came within the last seconds.
     bool HasDataWithin(int seconds) const { return m_connected && time(nullptr) - m_lastReceive <= seconds; }
-    // Set before Open: called on the client's thread when the server refuses the credentials.
-    void SetRefusalFunction(const std::function<void()>& function);
+    // Set before Open: called on the client's thread with YVO_FAILURE_LOGIN_REFUSED when the
+    // server refuses the credentials, YVO_FAILURE_CODEC_UNSUPPORTED when its video cannot be played.
+    void SetRefusalFunction(const std::function<void(int reason)>& function);
+    // The video of the description is of a codec this client does not depacketise.
+    static bool IsRefusedVideo(const CSDP& sdp);
     QByteArray GetStreamUrl() const;
 
     CSDP* GetSDP() override { return &m_sdp; }
@@ -177,7 +180,7 @@ private:
     std::unique_ptr<CRTP> m_rtp;
     CStreamRecord m_record;
     std::function<void(_YVOSTREAMDATA*)> m_notify;
-    std::function<void()> m_onRefusal;
+    std::function<void(int)> m_onRefusal;
     std::atomic<NOTIFY_CALLBACK*> m_notifyMsg{nullptr};
     const int m_kind;
 

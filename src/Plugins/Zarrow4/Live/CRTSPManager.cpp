@@ -76,7 +76,7 @@ void CRTSPManager::SetNotifyMsgFunction(NOTIFY_CALLBACK* callback)
     m_rtsp->SetNotifyMsgFunction(callback);
 }
 
-void CRTSPManager::SetRefusalFunction(const std::function<void()>& function)
+void CRTSPManager::SetRefusalFunction(const std::function<void(int reason)>& function)
 {
     m_rtsp->SetRefusalFunction(function);
 }

@@ -37,8 +37,9 @@ public:
     void SetNotifyStreamFunction(const std::function<void(_YVOSTREAMDATA*)>& function);
     // Set before Open: messages of the playback and export kinds.
     void SetNotifyMsgFunction(NOTIFY_CALLBACK* callback);
-    // Set before Open: runs on the manager's thread when the server refuses the credentials.
-    void SetRefusalFunction(const std::function<void()>& function);
+    // Set before Open: runs on the manager's thread with the reason when the server refuses the
+    // credentials or sends video that cannot be played.
+    void SetRefusalFunction(const std::function<void(int reason)>& function);
     bool IsCredentialsRefused() const;
     bool HasDataWithin(int seconds) const;
 

@@ -51,6 +51,7 @@ int CYVOLive::Connect(const QString& connection)
     m_webPort = param.nWebPort;
     m_user = param.strUser.toUtf8();
     m_password = param.strPassword.toUtf8();
+    m_liveManager->SetProbeStream(param.strStreamPath, param.nStreamPort);
     return m_liveManager->Connect(param.strAddress, param.nWebPort, param.strUser, param.strPassword) ? 1 : 0;
 }
 

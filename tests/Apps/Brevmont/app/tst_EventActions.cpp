@@ -398,10 +398,12 @@ void tst_EventActions::recordingLimits()
 
 void tst_EventActions::recordFolderIsMadeBeforeTheSpaceCheck_data()
 {
-    QTest::addColumn<QString>("folder"); // under the test's home
+    QTest::addColumn<QString>("folder"); // under the test's home unless absolute
     QTest::addColumn<bool>("starts");
     QTest::newRow("missing with its parents") << "fresh/Videos" << true;
     QTest::newRow("under a plain file") << "plain/Videos" << false;
+    // A folder that exists but takes no file, whoever runs the test.
+    QTest::newRow("not writable") << "/proc/self" << false;
 }
 
 void tst_EventActions::recordFolderIsMadeBeforeTheSpaceCheck()
@@ -411,14 +413,16 @@ void tst_EventActions::recordFolderIsMadeBeforeTheSpaceCheck()
     QFile plain(m_home.filePath("plain"));
     QVERIFY(plain.open(QIODevice::WriteOnly));
     plain.close();
-    const QString path = m_home.filePath(folder);
+    const QString path = QDir::isAbsolutePath(folder) ? folder : m_home.filePath(folder);
     m_rig->hub.m_stPreference.record_path = path;
     m_window->SetFreeSpaceProbe({}); // the disk's own answer
     CBoxWatcher watcher;
-    QCOMPARE(m_window->AddERecord(m_rig->engine.AddCamera(), true), starts);
-    QCOMPARE(QFileInfo(path).isDir(), starts);
+    const TySpDeviceInfo camera = m_rig->engine.AddCamera();
+    QCOMPARE(m_window->AddERecord(camera, true), starts);
+    QCOMPARE(QFileInfo(path).isDir(), starts || QDir::isAbsolutePath(folder));
     if (!starts)
-        QTRY_COMPARE(watcher.boxes, QStringList{QStringLiteral("Failed to create recording file.[%1]").arg(path)});
+        QTRY_COMPARE(watcher.boxes, QStringList{QStringLiteral("Failed to create recording file.[%1: %2]")
+                                                    .arg(camera->GetDeviceName(true), path)});
     QTest::qWait(100);
     QCOMPARE(watcher.boxes.size(), starts ? 0 : 1);
 }

@@ -7,6 +7,7 @@
 #include "CSidePanelRig.h"
 #include "CTreeDrag.h"
 #include "TreeRows.h"
+#include "YVODefine.h"
 #include "Brevmont.h"
 #include "JvDeviceTreeView.h"
 #include "JvFavoriteTreeView.h"
@@ -51,6 +52,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QScreen>
+#include <QToolTip>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -228,6 +230,7 @@ private slots:
     void itemsFollowTheirState();
     void disabledRowsSendNothing();
     void toolTipsShowTheSnapshot();
+    void failedRowNamesItsReason();
     void renameIsStoredAndAnnounced();
     void webPageOpensOnlyAHost_data();
     void webPageOpensOnlyAHost();
@@ -612,6 +615,35 @@ void tst_SidePanelTrees::toolTipsShowTheSnapshot()
     QTRY_COMPARE(ToolTipAt(Devices(), ownRow),
                  QStringLiteral("<img src='%1' width=108 height=86><br>").arg(file) + texts);
     QVERIFY(camera.paths.contains(QStringLiteral("http://127.0.0.1/snapshot/1/snapshot.jpg")));
+}
+
+void tst_SidePanelTrees::failedRowNamesItsReason()
+{
+    const TySpDeviceInfo gate = m_rig.AddCamera(QStringLiteral("Gate"), 1);
+    Reload();
+    OpenSections();
+    QDeviceStatusManager::GetInstance()->Pause();
+    QSharedPointer<_DEVSTATUS> status;
+    QVERIFY(QDeviceEventManager::GetInstance()->GetDeviceStatus(gate->GetGuid(), status));
+    status->SetConnected(false);
+    status->SetFailureReason(YVO_FAILURE_LOGIN_REFUSED);
+    emit gate->signalUpdate();
+    const QModelIndex row = RowOf(Devices(), QStringLiteral("Gate"));
+    QTRY_VERIFY(!(row.flags() & Qt::ItemIsEnabled));
+    const QString tip = ToolTipAt(Devices(), row);
+    QVERIFY2(tip.contains(QStringLiteral("Login refused")), qPrintable(tip));
+    const QPoint at = Devices()->viewport()->mapToGlobal(CTreeDrag::Middle(Devices(), row));
+    QToolTip::hideText();
+    QToolTip::showText(at, tip, Devices()->viewport());
+    QTRY_VERIFY(QToolTip::isVisible() && QToolTip::text() == tip);
+    QTest::qWait(200);
+    QVERIFY(CKitTestEnvironment::SaveScreenshot(QGuiApplication::primaryScreen()->grabWindow(0).toImage(),
+                                                QStringLiteral("side_panel_failure_tooltip.png")));
+    QToolTip::hideText();
+
+    // Working again: an offline row without a reason shows nothing.
+    status->SetFailureReason(YVO_FAILURE_NONE);
+    QCOMPARE(ToolTipAt(Devices(), row), QString());
 }
 
 void tst_SidePanelTrees::renameIsStoredAndAnnounced()

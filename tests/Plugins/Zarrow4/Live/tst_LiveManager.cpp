@@ -112,6 +112,8 @@ private slots:
     void channelStatusIsHeldBetweenAnswers();
     void retriesFollowOneBackOff();
     void refusedCredentialsAreNotAConnection();
+    void cameraWithoutOnvifTakesItsStateFromTheStream_data();
+    void cameraWithoutOnvifTakesItsStateFromTheStream();
     void closeStreamAllLeavesTheEvents();
 
 private:
@@ -170,6 +172,7 @@ void LiveManagerTest::reachabilityChangesAreReportedOnce()
     QTRY_VERIFY_WITH_TIMEOUT(m_live->IsConnected(), kConnectTimeoutMs);
     QTest::qWait(4 * kPeriodMs);
     QCOMPARE(Types(m_messages), (QList<uint32_t>{YVO_MSG_CONNECTED, YVO_MSG_DISCONNECTED, YVO_MSG_CONNECTED}));
+    QCOMPARE(m_messages.Messages().at(1).value, int(YVO_FAILURE_UNREACHABLE));
 
     m_live->Disconnect();
     QTRY_COMPARE_WITH_TIMEOUT(m_messages.MessageCount(YVO_MSG_DISCONNECTED), 2, kConnectTimeoutMs);
@@ -372,9 +375,63 @@ void LiveManagerTest::refusedCredentialsAreNotAConnection()
     QCOMPARE(Connections(camera), connections);
     QVERIFY(!m_live->IsConnected());
     QCOMPARE(m_messages.Messages().last().type, uint32_t(YVO_MSG_DISCONNECTED));
+    QCOMPARE(m_messages.Messages().last().value, int(YVO_FAILURE_LOGIN_REFUSED));
     QMutexLocker lock(&g_logMutex);
     QVERIFY(!g_log.filter(QStringLiteral("refused the credentials")).isEmpty());
     QVERIFY(g_log.filter(QString::fromLatin1(kPassword)).isEmpty());
+}
+
+void LiveManagerTest::cameraWithoutOnvifTakesItsStateFromTheStream_data()
+{
+    QTest::addColumn<QByteArray>("sdp");
+    QTest::addColumn<bool>("refuse");
+    QTest::addColumn<bool>("listening");
+    QTest::addColumn<uint32_t>("type");
+    QTest::addColumn<int>("reason");
+    const QByteArray h264 = RtpCapture::Load("h264_single").sdp;
+    const QByteArray h265 = "v=0\r\ns=x\r\nt=0 0\r\nm=video 0 RTP/AVP 96\r\na=rtpmap:96 H265/90000\r\n"
+                            "a=control:trackID=1\r\n";
+    QTest::newRow("answering") << h264 << false << true << uint32_t(YVO_MSG_CONNECTED) << 0;
+    QTest::newRow("refusing the login") << h264 << true << true << uint32_t(YVO_MSG_DISCONNECTED)
+                                        << int(YVO_FAILURE_LOGIN_REFUSED);
+    QTest::newRow("H.265 video") << h265 << false << true << uint32_t(YVO_MSG_DISCONNECTED)
+                                 << int(YVO_FAILURE_CODEC_UNSUPPORTED);
+    QTest::newRow("nothing listening") << h264 << false << false << uint32_t(YVO_MSG_DISCONNECTED)
+                                       << int(YVO_FAILURE_UNREACHABLE);
+}
+
+// No ONVIF service at the address: the main stream's RTSP server tells the state, before
+// any stream is opened.
+void LiveManagerTest::cameraWithoutOnvifTakesItsStateFromTheStream()
+{
+    QFETCH(QByteArray, sdp);
+    QFETCH(bool, refuse);
+    QFETCH(bool, listening);
+    QFETCH(uint32_t, type);
+    QFETCH(int, reason);
+    auto camera = std::make_unique<FakeRtspCamera>();
+    camera->sdp = sdp;
+    camera->refuseCredentials = refuse;
+    const quint16 rtspPort = camera->Port();
+    if (!listening)
+        camera.reset();
+    const quint16 onvifPort = m_device->port();
+    m_device.reset();
+    const QString xml = QStringLiteral("<ConnectionInfo><Address>127.0.0.1:%1</Address><Webport>80</Webport>"
+                                       "<User>%2</User><Password>%3</Password><StreamPath>/stream1</StreamPath>"
+                                       "<StreamPort>%4</StreamPort></ConnectionInfo>")
+                            .arg(onvifPort)
+                            .arg(kUser, kPassword)
+                            .arg(rtspPort);
+    QCOMPARE(m_live->Connect(xml), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_messages.Messages().isEmpty(), kConnectTimeoutMs);
+    const FrameCollector::Message first = m_messages.Messages().first();
+    QCOMPARE(first.type, type);
+    QCOMPARE(first.value, reason);
+    QCOMPARE(m_live->IsConnected(), type == YVO_MSG_CONNECTED);
+    // A probe, not a stream: nothing is set up or played.
+    for (const QByteArray& request : camera ? camera->Requests() : QList<QByteArray>())
+        QVERIFY(!request.startsWith("SETUP") && !request.startsWith("PLAY"));
 }
 
 void LiveManagerTest::closeStreamAllLeavesTheEvents()

@@ -78,6 +78,7 @@ private slots:
     void periodWithoutPicturesIsAFailure();
     void silentCameraIsReportedAsStalled();
     void recorderChannelsShareOneSession();
+    void refusalBeforeThePictureIsAStartFailure();
     void fileNamesAreSafe_data();
     void fileNamesAreSafe();
     void deviceNameCannotLeaveTheFolder();
@@ -349,6 +350,36 @@ void tst_EmergencyRecording::recorderChannelsShareOneSession()
         QVERIFY(file.endsWith("_Yard_Lobby.mp4") || file.endsWith("_Yard_Gate.mp4"));
         QVERIFY(CMp4Probe::DecodesCleanly(Folder() + "/" + file));
     }
+}
+
+// The device refuses the session before any picture: every recording of it never began and
+// each is reported once with its name and the reason; one that is writing its file is not.
+void tst_EmergencyRecording::refusalBeforeThePictureIsAStartFailure()
+{
+    const TySpDeviceInfo recorder = m_fixture->AddRecorder(3);
+    recorder->SetDeviceName(QStringLiteral("Yard"));
+    const QList<TySpDeviceInfo>& channels = recorder->GetChildDevices();
+    const QSharedPointer<CYVORecManage> session = Record(channels[0]);
+    QVERIFY(session);
+    QCOMPARE(Record(channels[1]), session);
+    QCOMPARE(Record(channels[2]), session);
+    Feed(*m_fixture, session.data(), m_clip, m_clip.Frames(LocalMs(QDate(2024, 5, 6), QTime(7, 8, 9))).mid(0, 10), 2);
+    QVERIFY(CERecordRig::WaitUntilWritten());
+
+    for (int round = 0; round < 2; ++round)
+        m_fixture->NotifyMessage(session.data(), YVO_MSG_DISCONNECTED, 0, YVO_FAILURE_LOGIN_REFUSED);
+    QTRY_COMPARE(m_rig->Reports().size(), 2);
+    QTest::qWait(100);
+    QCOMPARE(m_rig->Reports().size(), 2);
+    QSet<QString> texts;
+    for (const CERecordRig::Report& report : m_rig->Reports()) {
+        QCOMPARE(report.code, int(CYVORecordStream::REPORT_START_FAILED));
+        texts << report.key + QLatin1Char(' ') + report.text;
+    }
+    const auto expected = [&channels](int index) {
+        return channels[index]->GetGuid() + QStringLiteral(" Yard_%1 (Login refused)").arg(channels[index]->GetDeviceName(true));
+    };
+    QCOMPARE(texts, (QSet<QString>{expected(0), expected(1)}));
 }
 
 void tst_EmergencyRecording::fileNamesAreSafe_data()

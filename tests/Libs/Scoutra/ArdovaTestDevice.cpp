@@ -109,7 +109,7 @@ quint16 ArdovaTestDevice::freePort()
 
 void ArdovaTestDevice::pointSearchesHere(quint16 replyPort) const
 {
-    ScoutraLib::CDiscoverySettings::Values values;
+    ScoutraLib::CDiscoverySettings::Values values = ScoutraLib::CDiscoverySettings::Get();
     values.devicePort = port();
     values.replyPort = replyPort;
     values.searchTarget = kDirect;

@@ -310,6 +310,8 @@ void JvDeviceTreeEasyInstall::Register(QStandardItem* row, const TySpDeviceInfo&
     TreeIcons::Set(row, IsNVRDevice(complete->GetDeviceType()) ? TreeIcons::kRecorder : TreeIcons::kDevice);
     const QString identity = found->GetUniqueKey();
     DEVICE_INFO::CopyEssentialData(*complete, *found);
+    // The copy carries the streams' text only; the live side opens the parsed streams.
+    DEVICE_INFO::StreamDataFromXml(*found, found->GetStreamUrlXml());
     if (found->GetUniqueKey().isEmpty())
         found->SetUniqueKey(identity);
     found->SetDeviceName(found->GetModelName());

@@ -65,8 +65,8 @@ void QJvTreeViewStyledItemDelegate::drawAnimate(const QStyleOptionViewItem& opti
     auto* label = new QLabel;
     KitPalette::SetBrush(label, label->backgroundRole(), QBrush(Qt::transparent));
     label->setGeometry(opt.rect);
+    // The row's owner runs the animation; the label shows its frames.
     connect(animation, SIGNAL(frameChanged(const QPixmap&)), label, SLOT(setPixmap(const QPixmap&)));
-    QMetaObject::invokeMethod(animation, "start");
     m_pView->setIndexWidget(index, label);
 }
 

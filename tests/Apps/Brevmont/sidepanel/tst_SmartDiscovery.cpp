@@ -10,7 +10,13 @@
 #include "DefaultDeviceLogin.h"
 #include "EasyInstallTestDevice.h"
 #include "JvDeviceTreeView.h"
+#include "LivePanel.h"
 #include "MainPanel.h"
+#include "OnvifTestNetwork.h"
+#include "RtspTestServer.h"
+#include "ScreenProbe.h"
+#include "TabWidget.h"
+#include "CVistrel.h"
 #include "QActiveLogDatabase.h"
 #include "ActiveLogKinds.h"
 #include "QEasyInstallEx.h"
@@ -124,6 +130,7 @@ private slots:
     void buttonStopsTheSearch_data();
     void buttonStopsTheSearch();
     void mainPanelDialogStopsTheSearchFirst();
+    void onvifCameraIsRegisteredAndPlaysWhenDragged();
 
 private:
     UI::JvDeviceTreeView* Devices() const { return m_rig.SidePanel()->getDeviceTreePtr(); }
@@ -131,7 +138,11 @@ private:
     void AddDevice(Kind kind);
     // Clicks the button, answers the login dialog with the devices' login and lets the
     // search run for a short time, answered by every device.
-    void StartSearch();
+    void StartSearch(const QString& user = QString::fromLatin1(EasyInstallTestDevice::kUser),
+                     const QString& password = QString::fromLatin1(EasyInstallTestDevice::kPassword));
+    SELVANTAV2::LivePanel* Live() const;
+    // The operator opens the Devices section.
+    void OpenDevices();
     QStringList TopRows() const;
     // The start and stop entries written since the test began.
     QList<int> UserLogKinds() const;
@@ -139,6 +150,8 @@ private:
     CProgramRig m_user;
     CSidePanelRig m_rig;
     ArdovaTestDevice m_searchPeer;
+    // Started before the program makes its discovery front, which reads where to probe.
+    OnvifTestNetwork m_onvif;
     quint16 m_replyPort = 0;
     EasyInstallTestDevice::InFlight m_inFlight;
     std::vector<std::unique_ptr<EasyInstallTestDevice>> m_devices;
@@ -150,6 +163,7 @@ void tst_SmartDiscovery::initTestCase()
     m_user.ApplyToThisProcess();
     CConnectionWarningGuard::Install();
     QVERIFY(m_searchPeer.start());
+    QVERIFY(m_onvif.start());
     QVERIFY(m_rig.Start());
 }
 
@@ -170,6 +184,7 @@ void tst_SmartDiscovery::cleanup()
     if (UI::QEasyInstallLogin* dialog = OpenRetryDialog())
         dialog->reject();
     m_devices.clear();
+    m_onvif.clearAnnouncements();
     if (m_rig.Hub()->Get_LoginUser() != QLatin1String(CSidePanelRig::kBuiltInId))
         QVERIFY(m_rig.LogIn());
     KIT_VERIFY_NO_CONNECTION_WARNINGS();
@@ -206,15 +221,15 @@ QList<int> tst_SmartDiscovery::UserLogKinds() const
     return kinds.mid(m_nLogBefore);
 }
 
-void tst_SmartDiscovery::StartSearch()
+void tst_SmartDiscovery::StartSearch(const QString& user, const QString& password)
 {
     bool answered = false;
-    QTimer::singleShot(0, [&answered] {
+    QTimer::singleShot(0, [&answered, user, password] {
         auto* dialog = qobject_cast<UI::QEasyInstallLogin*>(QApplication::activeModalWidget());
         if (!dialog)
             return;
-        Field(dialog, false)->setText(QString::fromLatin1(EasyInstallTestDevice::kUser));
-        Field(dialog, true)->setText(QString::fromLatin1(EasyInstallTestDevice::kPassword));
+        Field(dialog, false)->setText(user);
+        Field(dialog, true)->setText(password);
         QTest::keyClick(Field(dialog, true), Qt::Key_Return);
         answered = true;
     });
@@ -258,10 +273,7 @@ void tst_SmartDiscovery::searchRegistersAndOffersTheRest()
     AddDevice(Kind::NotFound);   // 4: 102
     AddDevice(Kind::OtherMac);   // 5: 104
 
-    UI::QJvToolBoxItem* section = m_rig.SidePanel()->getDeviceToolBoxItem();
-    if (!section->getContentsVisible())
-        QTest::mouseClick(section->findChild<UI::QJvToolBoxHeader*>(), Qt::LeftButton);
-    QTRY_VERIFY(Devices()->isVisible());
+    OpenDevices();
     // The login dialog: pre-filled, an empty password refused, Return acts as OK.
     bool checked = false;
     QTimer::singleShot(0, [&checked, this] {
@@ -397,6 +409,109 @@ void tst_SmartDiscovery::mainPanelDialogStopsTheSearchFirst()
     QVERIFY(!searchingWhileOpen);
     QCOMPARE(TopRows(), QStringList());
     QTRY_COMPARE(UserLogKinds(), (QList<int>{USERLOG_SMART_DISCOVERY_START, USERLOG_SMART_DISCOVERY_STOP}));
+}
+
+void tst_SmartDiscovery::OpenDevices()
+{
+    UI::QJvToolBoxItem* section = m_rig.SidePanel()->getDeviceToolBoxItem();
+    if (!section->getContentsVisible())
+        QTest::mouseClick(section->findChild<UI::QJvToolBoxHeader*>(), Qt::LeftButton);
+    QTRY_VERIFY(Devices()->isVisible());
+}
+
+SELVANTAV2::LivePanel* tst_SmartDiscovery::Live() const
+{
+    TabWidget* tabs = m_rig.Window()->GetMainPanel(0)->GetTabWidget();
+    const int index = tabs->GetTabIndex(PRIMARY_LIVE_1);
+    return index >= 0 ? qobject_cast<SELVANTAV2::LivePanel*>(tabs->Display(index)) : nullptr;
+}
+
+// The ONVIF search of a branding that asks for it: the camera announced over WS-Discovery is
+// registered, connects, turns enabled and plays its RTSP stream once dragged onto a view.
+void tst_SmartDiscovery::onvifCameraIsRegisteredAndPlaysWhenDragged()
+{
+    RtspTestServer server;
+    QVERIFY(server.Start(RtspTestServer::Clip("h264")));
+    OnvifFixture::OnvifTestDevice& camera = m_onvif.device();
+    OnvifFixture::TestProfile profile;
+    profile.token = QStringLiteral("main");
+    profile.width = 320;
+    profile.height = 240;
+    profile.streamUri = QStringLiteral("rtsp://127.0.0.1:%1/stream1").arg(server.Port());
+    camera.setProfiles({profile});
+    OnvifFixture::TestDeviceInfo info;
+    info.model = QStringLiteral("EI-ONVIF");
+    info.mac = QStringLiteral("00:CC:00:00:00:01");
+    info.rtspPort = server.Port();
+    camera.setDeviceInfo(info);
+    m_onvif.announce(QStringLiteral("urn:uuid:ei-onvif"), QStringLiteral("ei-onvif"), {camera.deviceUrl()});
+    OpenDevices();
+    // The branding decides whether the search asks ONVIF cameras too.
+    auto* logo = const_cast<_JVLOGO_INFO_T*>(m_rig.Hub()->GetLogoInfo());
+    const quint32 branding = logo->BrandingCode;
+    logo->BrandingCode = 13u << 24;
+    StartSearch(OnvifTestNetwork::kUser, OnvifTestNetwork::kPassword);
+    logo->BrandingCode = branding;
+
+    const auto cameraRow = [this] {
+        QAbstractItemModel* model = Devices()->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            if (model->index(row, 0).data().toString() == QLatin1String("EI-ONVIF"))
+                return model->index(row, 0);
+        }
+        return QModelIndex();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(cameraRow().isValid(), kRunWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_rig.Column(QStringLiteral("SELECT count(*) FROM tbl_devices WHERE device_name = ?"),
+                                           {QStringLiteral("EI-ONVIF")}),
+                              QVariantList{1}, kRunWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(cameraRow().flags() & Qt::ItemIsEnabled, kRunWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!Devices()->IsDoingEasyInstall() || OpenRetryDialog(), kRunWaitMs);
+    if (UI::QEasyInstallLogin* dialog = OpenRetryDialog())
+        QTest::mouseClick(ButtonWithText(dialog, QStringLiteral("Cancel")), Qt::LeftButton);
+    QTRY_VERIFY(!Devices()->IsDoingEasyInstall());
+
+    const TySpDeviceInfo stored = m_rig.Hub()->GetDeviceByMacAddress(info.mac.toLower());
+    QVERIFY(stored);
+    // Registered with the stream the camera named.
+    _DEVICE_STREAM_INFO stream;
+    QVERIFY(stored->GetStreamInfoCount() > 0);
+    stored->GetStreamInfo(0, stream);
+    QCOMPARE(stream.strName, profile.streamUri);
+    // Registered for RTSP over HTTP on the device's web port, which the fixture does not
+    // tunnel: the operator's choice of RTSP over TCP.
+    stored->SetProtocolType(2);
+
+    // Dragged by the mouse onto the first view of the live tab.
+    SELVANTAV2::LivePanel* live = Live();
+    QVERIFY(live);
+    QRect target;
+    QVERIFY(live->GetVistrel()->GetRect(0, target));
+    CVistrelSurface* surface = live->GetVistrel()->GetSurface();
+    const QPoint drop = target.center();
+    QWidget* viewport = Devices()->viewport();
+    const QRect rowRect = Devices()->visualRect(cameraRow());
+    const QPoint from(rowRect.left() + qMin(60, rowRect.width() / 2), rowRect.center().y());
+    bool released = false;
+    QTimer::singleShot(300, this, [&] {
+        QTest::mouseMove(surface, drop - QPoint(4, 4));
+        QTest::mouseMove(surface, drop);
+        QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, drop);
+        released = true;
+    });
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, from);
+    for (int step = 1; step <= 4; ++step) {
+        // A move with the button held, as the window system sends it.
+        QMouseEvent move(QEvent::MouseMove, from + QPoint(step * 8, 0), viewport->mapToGlobal(from + QPoint(step * 8, 0)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+    }
+    QTRY_VERIFY(released);
+    QTRY_COMPARE_WITH_TIMEOUT(live->GetDeviceID(0), stored->GetGuid(), kRunWaitMs);
+    const QRect view(surface->mapToGlobal(target.topLeft()), target.size());
+    QTRY_VERIFY_WITH_TIMEOUT(ScreenProbe::RedPixels(ScreenProbe::GrabScreen(), view) > view.width() * view.height() / 20,
+                             kRunWaitMs);
+    QVERIFY(ScreenProbe::GrabScreen().save(ScreenProbe::ScreenshotPath(QStringLiteral("smart_discovery_onvif_playing.png"))));
 }
 
 QTEST_MAIN(tst_SmartDiscovery)

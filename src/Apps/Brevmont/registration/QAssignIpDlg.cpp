@@ -203,12 +203,11 @@ void QAssignIpDlg::BuildLayout()
         row->addWidget(m_values[index]);
         device->addSpacing(18);
     }
-    m_pNoteSection = AddSection(column, sectionMargins);
+    // The note needs four lines in the height the hidden device section leaves.
+    m_pNoteSection = AddSection(column, QMargins(20, 10, 20, 0));
     m_pNoteSection->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     auto* note = static_cast<QVBoxLayout*>(m_pNoteSection->layout());
-    note->addSpacing(5);
     Row(note)->addWidget(m_pNote);
-    note->addSpacing(22);
     note->addSpacerItem(new QSpacerItem(10, 10, QSizePolicy::Fixed, QSizePolicy::Expanding));
     m_pEditSection = AddSection(column, sectionMargins);
     m_pEditSection->setFixedHeight(kEditSectionHeight);

@@ -663,14 +663,14 @@ void QDiscoveryDlg::RegisterDevice()
     QList<_DEVICE_INFO_T> failed;
     QMap<QString, QString> guids;
     for (const QModelIndex& row : rows) {
+        QCoreApplication::processEvents();
+        if (!m_bRegistering)
+            break;
         const _DEVICE_INFO_T record = m_pTable->getSelectIndexInfo(row);
         if (record.bRegistered)
             continue;
         if (!m_pWaitDlg)
             execLoadDialog(tr("Please wait."));
-        QCoreApplication::processEvents();
-        if (!m_bRegistering)
-            break;
         RegisterOne(record, &failed, &guids);
     }
     CloseWaitDialog();

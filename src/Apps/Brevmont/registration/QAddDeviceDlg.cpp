@@ -123,8 +123,8 @@ bool QAddDeviceDlg::MakeButtons()
                 return false;
             }
         }
-        auto* button = RegistrationSkin::MakeTextButton(this, m_pSkin, *style, *record.text ? tr(record.text) : QString(),
-                                                        record.size);
+        const QString text = *record.text ? tr(record.text) : QString();
+        auto* button = RegistrationSkin::MakeTextButton(this, m_pSkin, *style, text, record.size);
         if (images)
             button->setImages(images->img_normal, images->img_hover, images->img_pressed, images->img_selected,
                               images->img_disabled);
@@ -263,14 +263,12 @@ void QAddDeviceDlg::RegisterCurrent()
     const QString guid = m_registeredGuids.value(QDiscoveryForwarder::DeviceKey(m_current));
     if (!guid.isEmpty())
         device->SetGuid(guid);
-    const int result = ProbeLogin(device, fetched.address);
-    if (result == REGISTRATION_NO_ANSWER) {
-        m_pMessage->setText(tr("Connect Failed."));
-        return;
-    }
-    if (result != REGISTRATION_OK) {
-        m_pMessage->setText(tr("Invalid User ID or Password"));
-        return;
+    switch (ProbeLogin(device, fetched.address)) {
+    case REGISTRATION_OK:
+        break;
+    case REGISTRATION_NO_ANSWER: m_pMessage->setText(tr("Connect Failed.")); return;
+    case REGISTRATION_LOGIN_REFUSED: m_pMessage->setText(tr("Invalid User ID or Password")); return;
+    default: m_pMessage->setText(tr("Internal Error.")); return;
     }
     m_current.bRegistered = 1;
     emit signalDeviceRegister(device, m_current, REGISTRATION_OK);

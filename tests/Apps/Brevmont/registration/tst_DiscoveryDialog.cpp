@@ -39,6 +39,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
+#include <QTcpServer>
 #include <QTimer>
 #include <QtTest>
 
@@ -328,8 +329,17 @@ private slots:
     void assignIp_data();
     void assignIp();
     void assignIpDialogSingleAndMulti();
+    void loginQuestion_data();
+    void loginQuestion();
+    void addDeviceLoginOutcomes_data();
+    void addDeviceLoginOutcomes();
+    void addDeviceWalksItsList();
 
 private:
+    // A found record at that address whose web server answers on its link-local address
+    // 127.0.0.1 at that port; an ONVIF record names the camera at 127.0.0.1 and the port.
+    static DEVICE_INFO_T WebRecord(const QByteArray& mac, quint16 port, bool onvif = false,
+                                   const QByteArray& address = "10.0.7.20");
     // Shows the dialog with these found devices, all selected by clicks.
     QDiscoveryDlg* ListAndSelect(CTestDevicePage& page, const QList<QByteArray>& replies);
     // The same with that many plain devices.
@@ -598,8 +608,9 @@ void tst_DiscoveryDialog::addDeviceRegistersAndLogsInTheRest()
     QList<QByteArray> replies;
     replies << WebReply("00AA00000031", "10.0.7.1", WebDevice("00AA00000031", login, password).Start());
     replies << WebReply("00AA00000032", "10.0.7.2", WebDevice("00AA00000032", login, password, 16).Start(), true);
-    replies << WebReply("00AA00000033", "10.0.7.3",
-                        WebDevice("00AA00000033", EasyInstallTestDevice::kUser, EasyInstallTestDevice::kPassword).Start());
+    const quint16 otherPort =
+        WebDevice("00AA00000033", EasyInstallTestDevice::kUser, EasyInstallTestDevice::kPassword).Start();
+    replies << WebReply("00AA00000033", "10.0.7.3", otherPort);
     replies << WebReply("00AA00000034", "10.0.7.4", WebDevice("00AA00000034", "viewer", "pw4").Start());
     CTestDevicePage page;
     QDiscoveryDlg* dialog = ListAndSelect(page, replies);
@@ -611,12 +622,14 @@ void tst_DiscoveryDialog::addDeviceRegistersAndLogsInTheRest()
     QString refusal;
     int receivedAfterRefusal = -1;
     QPointer<QAddDeviceDlg> addDialog;
-    auto idle = [] {
+    // Steps run one after the other even when one waits in an event loop.
+    int stage = 0;
+    auto idle = [&stage](int step) {
         QAddDeviceDlg* add = ActiveModal<QAddDeviceDlg>();
-        return add && !add->isRunning() ? add : nullptr;
+        return stage == step && add && !add->isRunning() ? add : nullptr;
     };
     COperator steps({[&] {
-                         QAddDeviceDlg* add = idle();
+                         QAddDeviceDlg* add = idle(0);
                          if (!add)
                              return false;
                          addDialog = add;
@@ -627,19 +640,21 @@ void tst_DiscoveryDialog::addDeviceRegistersAndLogsInTheRest()
                          QTest::mouseClick(add->Button(QAddDeviceDlg::OkButton), Qt::LeftButton);
                          refusal = add->MessageLine()->text();
                          receivedAfterRefusal = page.registered.size();
+                         stage = 1;
                          return true;
                      },
                      [&] {
-                         QAddDeviceDlg* add = idle();
+                         QAddDeviceDlg* add = idle(1);
                          if (!add)
                              return false;
                          TypeText(add->PasswordEdit(), QString::fromLatin1(EasyInstallTestDevice::kPassword));
                          QTest::mouseClick(add->Button(QAddDeviceDlg::OkButton), Qt::LeftButton);
                          titles << add->TitleLine()->text();
+                         stage = 2;
                          return true;
                      },
                      [&] {
-                         QAddDeviceDlg* add = idle();
+                         QAddDeviceDlg* add = idle(2);
                          if (!add)
                              return false;
                          TypeText(add->LoginIdEdit(), QStringLiteral("viewer"));
@@ -844,8 +859,11 @@ void tst_DiscoveryDialog::assignIp()
         return;
     QCOMPARE(Sent(kAssignIpCommand), QList<QByteArray>({"00AA00000021", "00AA00000022", "00AA00000023"}));
     QCOMPARE(Sent(kAssignIpCommand, QStringLiteral("ip")), QList<QByteArray>({"10.0.6.1", "10.0.6.2", "10.0.6.3"}));
-    QCOMPARE(Sent(kAssignIpCommand, QStringLiteral("mask")), QList<QByteArray>({mask.toLatin1(), mask.toLatin1(), mask.toLatin1()}));
-    QCOMPARE(Sent(kAssignIpCommand, QStringLiteral("gateway")), QList<QByteArray>({gateway.toLatin1(), gateway.toLatin1(), gateway.toLatin1()}));
+    const QByteArray maskBytes = mask.toLatin1();
+    const QByteArray gatewayBytes = gateway.toLatin1();
+    QCOMPARE(Sent(kAssignIpCommand, QStringLiteral("mask")), QList<QByteArray>({maskBytes, maskBytes, maskBytes}));
+    QCOMPARE(Sent(kAssignIpCommand, QStringLiteral("gateway")),
+             QList<QByteArray>({gatewayBytes, gatewayBytes, gatewayBytes}));
 }
 
 void tst_DiscoveryDialog::assignIpDialogSingleAndMulti()
@@ -890,6 +908,159 @@ void tst_DiscoveryDialog::assignIpDialogSingleAndMulti()
     QTest::mouseClick(multi.OkButton(), Qt::LeftButton);
     QVERIFY(multi.bUseDhcp);
     QCOMPARE(multi.strIPAddress.remove(QLatin1Char(' ')), QStringLiteral("10.0.9.7"));
+}
+
+void tst_DiscoveryDialog::loginQuestion_data()
+{
+    // Typed texts, then the buttons clicked in order ("ok", "cancel").
+    QTest::addColumn<QString>("login");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("answerLogin");
+    QTest::addColumn<QString>("answerPassword");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("login and password") << "onvifop" << "pw9" << QStringList{"ok"} << true << "onvifop" << "pw9" << "";
+    QTest::newRow("empty password") << "onvifop" << "" << QStringList{"ok"} << true << "onvifop" << "" << "";
+    QTest::newRow("empty login refused, then cancel")
+        << "" << "pw9" << QStringList{"ok", "cancel"} << false << "" << "pw9" << "Please enter your Login ID";
+    QTest::newRow("typed, then cancel") << "onvifop" << "pw9" << QStringList{"cancel"} << false << "" << "" << "";
+}
+
+void tst_DiscoveryDialog::loginQuestion()
+{
+    QFETCH(QString, login);
+    QFETCH(QString, password);
+    QFETCH(QStringList, clicks);
+    QFETCH(bool, accepted);
+    QFETCH(QString, answerLogin);
+    QFETCH(QString, answerPassword);
+    QFETCH(QString, message);
+
+    QLoginQuestionDlg question(nullptr, {});
+    question.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&question));
+    QVERIFY(question.LoginIdEdit()->text().isEmpty());
+    TypeText(question.LoginIdEdit(), login);
+    TypeText(question.PasswordEdit(), password);
+    for (const QString& click : clicks) {
+        QVERIFY(question.isVisible());
+        QTest::mouseClick(click == QLatin1String("ok") ? question.OkButton() : question.CancelButton(), Qt::LeftButton);
+        if (click == QLatin1String("ok") && login.isEmpty())
+            QCOMPARE(question.MessageLabel()->text(), message);
+    }
+    QVERIFY(!question.isVisible());
+    QCOMPARE(question.result() == QDialog::Accepted, accepted);
+    QCOMPARE(question.m_strLoginID, answerLogin);
+    QCOMPARE(question.m_strPassword, answerPassword);
+}
+
+DEVICE_INFO_T tst_DiscoveryDialog::WebRecord(const QByteArray& mac, quint16 port, bool onvif,
+                                             const QByteArray& address)
+{
+    DEVICE_INFO_T record{};
+    qstrncpy(record.szMacAddress, mac.constData(), sizeof(record.szMacAddress));
+    qstrncpy(record.szDeviceName, ("Cam " + mac).constData(), sizeof(record.szDeviceName));
+    const QByteArray ip = onvif ? kLinkLocal + ':' + QByteArray::number(port) : address;
+    qstrncpy(record.szIPAddress, ip.constData(), sizeof(record.szIPAddress));
+    if (!onvif)
+        qstrncpy(record.szZeroConfAddress, kLinkLocal.constData(), sizeof(record.szZeroConfAddress));
+    record.usHttpPort = onvif ? 0 : port;
+    record.bFound = 1;
+    record.bOnvif = onvif ? 1 : 0;
+    return record;
+}
+
+void tst_DiscoveryDialog::addDeviceLoginOutcomes_data()
+{
+    QTest::addColumn<int>("kind");  // an EasyInstallTestDevice kind, or -1 for a closed port
+    QTest::addColumn<bool>("onvif");
+    QTest::addColumn<QString>("login");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("message");
+
+    const int accept = int(Kind::Accept);
+    QTest::newRow("right login") << accept << false << "viewer" << "pw4" << "";
+    QTest::newRow("wrong password") << accept << false << "viewer" << "wrong" << "Invalid User ID or Password";
+    QTest::newRow("login page missing") << int(Kind::NotFound) << false << "viewer" << "pw4" << "Internal Error.";
+    QTest::newRow("closed port") << -1 << false << "viewer" << "pw4" << "Connect Failed.";
+    QTest::newRow("empty password") << accept << false << "viewer" << ""
+                                    << "Please enter your Login ID and Password.";
+    QTest::newRow("empty login") << accept << false << "" << "pw4" << "Please enter your Login ID and Password.";
+    QTest::newRow("ONVIF, empty password asked for nothing") << -1 << true << "viewer" << "" << "Connect Failed.";
+}
+
+void tst_DiscoveryDialog::addDeviceLoginOutcomes()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, onvif);
+    QFETCH(QString, login);
+    QFETCH(QString, password);
+    QFETCH(QString, message);
+
+    quint16 port = 0;
+    if (kind >= 0) {
+        m_webDevices.push_back(std::make_unique<EasyInstallTestDevice>(Kind(kind), "00AA00000061", &m_inFlight));
+        m_webDevices.back()->SetLogin("viewer", "pw4");
+        port = m_webDevices.back()->Start();
+    } else {
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        port = closed.serverPort();
+    }
+    QDiscoveryForwarder forwarder;
+    std::unique_ptr<Scoutra> discovery(Scoutra::createNew(nullptr, &forwarder));
+    QAddDeviceDlg add(nullptr, {});
+    add.setDiscovery(discovery.get());
+    // A closed port is not tried again at an address nobody answers.
+    add.setDeviceList({WebRecord("00AA00000061", port, onvif, kind < 0 ? kLinkLocal : QByteArray("10.0.7.20"))});
+    QSignalSpy registered(&add, &QAddDeviceDlg::signalDeviceRegister);
+    add.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&add));
+    QVERIFY(!add.Button(QAddDeviceDlg::NextButton)->isVisible());
+    TypeText(add.LoginIdEdit(), login);
+    TypeText(add.PasswordEdit(), password);
+    QTest::mouseClick(add.Button(QAddDeviceDlg::OkButton), Qt::LeftButton);
+    QCOMPARE(add.MessageLine()->text(), message);
+    QCOMPARE(registered.count(), message.isEmpty() ? 1 : 0);
+    QCOMPARE(add.isVisible(), !message.isEmpty());
+    if (message.isEmpty())
+        QCOMPARE(registered.first().at(2).toInt(), 0);
+}
+
+void tst_DiscoveryDialog::addDeviceWalksItsList()
+{
+    QList<DEVICE_INFO_T> records;
+    for (const QByteArray mac : {"00AA00000071", "00AA00000072", "00AA00000073"})
+        records << WebRecord(mac, WebDevice(mac, "viewer", "pw4").Start(), false, kLinkLocal);
+    QDiscoveryForwarder forwarder;
+    std::unique_ptr<Scoutra> discovery(Scoutra::createNew(nullptr, &forwarder));
+    QAddDeviceDlg add(nullptr, {});
+    add.setDiscovery(discovery.get());
+    add.setDeviceList(records);
+    QSignalSpy registered(&add, &QAddDeviceDlg::signalDeviceRegister);
+    add.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&add));
+    auto title = [&add] { return add.TitleLine()->text(); };
+    QCOMPARE(title(), QStringLiteral("Cam 00AA00000071 - 127.0.0.1"));
+    QTest::mouseClick(add.Button(QAddDeviceDlg::PreviousButton), Qt::LeftButton);
+    QCOMPARE(title(), QStringLiteral("Cam 00AA00000071 - 127.0.0.1"));
+    QTest::mouseClick(add.Button(QAddDeviceDlg::NextButton), Qt::LeftButton);
+    QTest::mouseClick(add.Button(QAddDeviceDlg::NextButton), Qt::LeftButton);
+    QTest::mouseClick(add.Button(QAddDeviceDlg::NextButton), Qt::LeftButton);
+    QCOMPARE(title(), QStringLiteral("Cam 00AA00000073 - 127.0.0.1"));
+    // The last registered, the new last becomes current; then the rest, the dialog closing.
+    TypeText(add.LoginIdEdit(), QStringLiteral("viewer"));
+    TypeText(add.PasswordEdit(), QStringLiteral("pw4"));
+    const QStringList expected{"Cam 00AA00000072 - 127.0.0.1", "Cam 00AA00000071 - 127.0.0.1"};
+    for (const QString& next : expected) {
+        QTest::mouseClick(add.Button(QAddDeviceDlg::OkButton), Qt::LeftButton);
+        QCOMPARE(title(), next);
+    }
+    QTest::mouseClick(add.Button(QAddDeviceDlg::OkButton), Qt::LeftButton);
+    QVERIFY(!add.isVisible());
+    QCOMPARE(registered.count(), 3);
 }
 
 QTEST_MAIN(tst_DiscoveryDialog)

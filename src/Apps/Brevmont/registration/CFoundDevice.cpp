@@ -75,9 +75,18 @@ TySpDeviceInfo CFoundDevice::Convert(CDeviceTyping& typing, const Fetched& fetch
     if (fetched.description->m_strDeviceName.isEmpty())
         fetched.description->m_strDeviceName = FieldText(record.szDeviceName);
     TySpDeviceInfo device = typing.ConvertDeviceInfo(fetched.description.get());
-    if (device && fetched.zeroConf) {
+    if (!device)
+        return device;
+    if (fetched.zeroConf) {
         device->SetZeroConfAddress(fetched.address);
         device->SetAddress(fetched.address);
+    }
+    // The description does not say SSL: a device found with it is reached on its HTTPS port.
+    if (record.bSSL) {
+        device->SetEnableSSL(true);
+        device->SetHTTPSPort(record.usHttpsPort);
+        device->SetSetupPort(record.usHttpsPort);
+        device->SetWebServerPort(record.usHttpsPort);
     }
     return device;
 }

@@ -42,7 +42,8 @@ public:
     // the connection has one, once more at the address when that answers 102.
     static Fetched Fetch(Scoutra* discovery, _CONNECTION_INFO_T connection, unsigned short searchType,
                          unsigned long long timeoutMs);
-    // The device record of a fetched description: the found name when it has none, and the
-    // answering link-local address as its address. Null when the model is not supported.
+    // The device record of a fetched description: the found name when it has none, the
+    // answering link-local address as its address, and SSL with the found HTTPS port when the
+    // device was found with SSL. Null when the model is not supported.
     static TySpDeviceInfo Convert(CDeviceTyping& typing, const Fetched& fetched, const _DEVICE_INFO_T& record);
 };

@@ -7,6 +7,7 @@
 #include "CConnectionWarningGuard.h"
 #include "DefaultDeviceLogin.h"
 #include "EasyInstallTestDevice.h"
+#include "OnvifTestCertificate.h"
 #include "OnvifTestNetwork.h"
 #include "QAddDeviceDlg.h"
 #include "QAssignIpDlg.h"
@@ -39,6 +40,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
+#include <QSslConfiguration>
 #include <QTcpServer>
 #include <QTimer>
 #include <QtTest>
@@ -66,14 +68,20 @@ QString Compact(QString text)
     return text.remove(QLatin1Char(' '));
 }
 
-// A device of the search whose web server on 127.0.0.1 answers as its link-local address.
-QByteArray WebReply(const QByteArray& mac, const QByteArray& ip, quint16 port, bool recorder = false)
+enum class Web { Camera, Recorder, Tls };
+
+// A device of the search whose web server on 127.0.0.1 answers as its link-local address; a
+// TLS device reports SSL (protocol text "0") with that port as its HTTPS port.
+QByteArray WebReply(const QByteArray& mac, const QByteArray& ip, quint16 port, Web web = Web::Camera)
 {
+    const bool tls = web == Web::Tls;
     return ArdovaTestDevice::reply(mac, "1.0",
                                    {{QStringLiteral("ip"), ip},
                                     {QStringLiteral("zeroConf"), kLinkLocal},
-                                    {QStringLiteral("httpPort"), QByteArray::number(port)},
-                                    {QStringLiteral("model"), recorder ? "EI-NVR" : "EI-CAM"},
+                                    {QStringLiteral("httpPort"), tls ? QByteArray("80") : QByteArray::number(port)},
+                                    {QStringLiteral("httpsPort"), QByteArray::number(port)},
+                                    {QStringLiteral("ssl"), tls ? "0" : "1"},
+                                    {QStringLiteral("model"), web == Web::Recorder ? "EI-NVR" : "EI-CAM"},
                                     {QStringLiteral("name"), "Cam " + mac}});
 }
 
@@ -359,6 +367,9 @@ private:
     ArdovaTestDevice m_device;
     quint16 m_replyPort = 0;
     OnvifTestNetwork m_onvif;
+    // The TLS device's certificate, trusted by this process as a machine trusts a device's.
+    QSslCertificate m_certificate;
+    QSslKey m_key;
     EasyInstallTestDevice::InFlight m_inFlight;
     std::vector<std::unique_ptr<EasyInstallTestDevice>> m_webDevices;
 };
@@ -386,6 +397,10 @@ void tst_DiscoveryDialog::initTestCase()
     values.interfaces = QList<QNetworkAddressEntry>{loopback};
     CDiscoverySettings::Set(values);
     QVERIFY(m_onvif.start());
+    QVERIFY(OnvifFixture::OnvifTestCertificate::generate(&m_certificate, &m_key));
+    QSslConfiguration trusted = QSslConfiguration::defaultConfiguration();
+    trusted.addCaCertificate(m_certificate);
+    QSslConfiguration::setDefaultConfiguration(trusted);
 }
 
 void tst_DiscoveryDialog::init()
@@ -607,11 +622,16 @@ void tst_DiscoveryDialog::addDeviceRegistersAndLogsInTheRest()
     const QByteArray password = CDefaultDeviceLogin::GetPassword().toUtf8();
     QList<QByteArray> replies;
     replies << WebReply("00AA00000031", "10.0.7.1", WebDevice("00AA00000031", login, password).Start());
-    replies << WebReply("00AA00000032", "10.0.7.2", WebDevice("00AA00000032", login, password, 16).Start(), true);
+    replies << WebReply("00AA00000032", "10.0.7.2", WebDevice("00AA00000032", login, password, 16).Start(),
+                        Web::Recorder);
     const quint16 otherPort =
         WebDevice("00AA00000033", EasyInstallTestDevice::kUser, EasyInstallTestDevice::kPassword).Start();
     replies << WebReply("00AA00000033", "10.0.7.3", otherPort);
     replies << WebReply("00AA00000034", "10.0.7.4", WebDevice("00AA00000034", "viewer", "pw4").Start());
+    EasyInstallTestDevice& tls = WebDevice("00AA00000035", login, password);
+    tls.SetTls(m_certificate, m_key);
+    const quint16 tlsPort = tls.Start();
+    replies << WebReply("00AA00000035", "10.0.7.5", tlsPort, Web::Tls);
     CTestDevicePage page;
     QDiscoveryDlg* dialog = ListAndSelect(page, replies);
     QVERIFY(dialog);
@@ -671,14 +691,18 @@ void tst_DiscoveryDialog::addDeviceRegistersAndLogsInTheRest()
     QCOMPARE(addShown.Count(), 1);
     QCOMPARE(titles, QStringList({"Cam 00AA00000033 - 10.0.7.3, 127.0.0.1", "Cam 00AA00000034 - 10.0.7.4, 127.0.0.1"}));
     QCOMPARE(refusal, QStringLiteral("Invalid User ID or Password"));
-    QCOMPARE(receivedAfterRefusal, 2);
+    QCOMPARE(receivedAfterRefusal, 3);
     QStringList received;
     for (const auto& entry : page.registered) {
         QCOMPARE(entry.second, 0);
         received << entry.first->GetMACAddress().remove(QLatin1Char(':')).toUpper();
         QCOMPARE(entry.first->GetAddress(), QString::fromLatin1(kLinkLocal));
     }
-    QCOMPARE(received, QStringList({"00AA00000031", "00AA00000032", "00AA00000033", "00AA00000034"}));
+    QCOMPARE(received, QStringList({"00AA00000031", "00AA00000032", "00AA00000035", "00AA00000033", "00AA00000034"}));
+    const TySpDeviceInfo secure = page.registered.at(2).first;
+    QVERIFY(secure->GetEnableSSL());
+    QCOMPARE(secure->GetHTTPSPort(), tlsPort);
+    QCOMPARE(tls.LoginRequests(), 1);
     QStringList channels;
     for (const TySpDeviceInfo& child : page.registered.at(1).first->GetChildDevices())
         channels << child->GetDeviceName();
@@ -687,7 +711,7 @@ void tst_DiscoveryDialog::addDeviceRegistersAndLogsInTheRest()
     QCOMPARE(channels.last(), QStringLiteral("Cam 16"));
     QVERIFY(page.registered.at(0).first->GetChildDevices().isEmpty());
     const QAbstractItemModel* model = dialog->Table()->model();
-    for (int row = 0; row < 4; ++row)
+    for (int row = 0; row < 5; ++row)
         QCOMPARE(model->index(row, kStatusColumn).data().toString(), QStringLiteral("Registered"));
 }
 

@@ -20,11 +20,16 @@ QString FieldText(const char (&field)[N])
 
 } // namespace
 
+CFoundDevice::Login CFoundDevice::DefaultLogin()
+{
+    return {CDefaultDeviceLogin::GetLoginID(), CDefaultDeviceLogin::GetPassword()};
+}
+
 CFoundDevice::Login CFoundDevice::SearchLogin(const _DEVICE_INFO_T& record)
 {
     if (record.bOnvif)
         return {FieldText(record.szUserID), FieldText(record.szPassword)};
-    return {CDefaultDeviceLogin::GetLoginID(), CDefaultDeviceLogin::GetPassword()};
+    return DefaultLogin();
 }
 
 _CONNECTION_INFO_T CFoundDevice::Connection(const _DEVICE_INFO_T& record, const Login& login, bool withZeroConf)

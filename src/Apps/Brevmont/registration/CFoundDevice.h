@@ -32,6 +32,8 @@ public:
         bool zeroConf = false;
     };
 
+    // The default device login, a setting.
+    static Login DefaultLogin();
     // The default device login for the own protocol; for an ONVIF record the login its
     // search was started with.
     static Login SearchLogin(const _DEVICE_INFO_T& record);

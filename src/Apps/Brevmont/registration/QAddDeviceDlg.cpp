@@ -2,7 +2,6 @@
 
 #include "CFoundDevice.h"
 #include "CLoginProbe.h"
-#include "DefaultDeviceLogin.h"
 #include "QColorLineEdit.h"
 #include "QDiscoveryForwarder.h"
 #include "QTextColorButton.h"
@@ -69,8 +68,9 @@ QAddDeviceDlg::QAddDeviceDlg(QWidget* parent, Qt::WindowFlags flags)
       m_typing(CDeviceTyping::Options())
 {
     std::memset(&m_current, 0, sizeof(m_current));
-    const QByteArray id = CDefaultDeviceLogin::GetLoginID().toUtf8();
-    const QByteArray password = CDefaultDeviceLogin::GetPassword().toUtf8();
+    const CFoundDevice::Login login = CFoundDevice::DefaultLogin();
+    const QByteArray id = login.id.toUtf8();
+    const QByteArray password = login.password.toUtf8();
     qstrncpy(m_current.szUserID, id.constData(), sizeof(m_current.szUserID));
     qstrncpy(m_current.szPassword, password.constData(), sizeof(m_current.szPassword));
     if (!m_pSkin)

@@ -145,11 +145,20 @@ QString Dotted(quint32 address)
 }
 
 
+// The search dialog's records also carry the description's video-analytics kind.
+CDeviceTyping::Options SearchTyping()
+{
+    CDeviceTyping::Options options;
+    options.copyVideoAnalytics = true;
+    return options;
+}
+
 } // namespace
 
 QDiscoveryDlg::QDiscoveryDlg(QWidget* parent, Qt::WindowFlags flags)
     : QDialog(parent, flags)
     , m_pSetupContainer(SvSetupContainer::Get())
+    , m_typing(SearchTyping())
 {
     m_pSkin = m_pSetupContainer->skinEntry;
     if (!m_pSkin)
@@ -363,10 +372,9 @@ void QDiscoveryDlg::StartDiscovery()
 
 bool QDiscoveryDlg::AskSearchLogin(CFoundDevice::Login* login) const
 {
-    _DEVICE_INFO_T kind{};
-    kind.bOnvif = m_pSearchKind ? m_pSearchKind->currentData().toUInt() : 0;
-    if (!kind.bOnvif) {
-        *login = CFoundDevice::SearchLogin(kind);
+    const bool onvif = m_pSearchKind && m_pSearchKind->currentData().toUInt() == 1;
+    if (!onvif) {
+        *login = CFoundDevice::DefaultLogin();
         return true;
     }
     QLoginQuestionDlg question(nullptr, {});

@@ -825,7 +825,8 @@ void QDiscoveryDlg::moveWindow(QPoint offset)
 
 void QDiscoveryDlg::closeWindow()
 {
-    close();
+    if (!m_bBusy)
+        close();
 }
 
 void QDiscoveryDlg::showEvent(QShowEvent* event)

@@ -46,6 +46,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <utility>
 
 using ScoutraLib::CDiscoverySettings;
 using Kind = EasyInstallTestDevice::Kind;
@@ -267,6 +268,28 @@ protected:
     }
 };
 
+// Runs an action once a wait dialog is shown, from the loop that showed it.
+class COnWaitDialog : public QObject
+{
+public:
+    explicit COnWaitDialog(std::function<void()> action) : m_action(std::move(action))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~COnWaitDialog() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (m_action && qobject_cast<QLoaddingDlg*>(watched) && event->type() == QEvent::Show)
+            QMetaObject::invokeMethod(this, std::exchange(m_action, nullptr), Qt::QueuedConnection);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_action;
+};
+
 // The context menu of the table at the row, as a right click opens it.
 void OpenRowMenu(QDeviceTblView* table, int row)
 {
@@ -332,6 +355,7 @@ private slots:
     void maintenance();
     void addDeviceRegistersAndLogsInTheRest();
     void closingTheWaitDialogStopsTheRegistration();
+    void buttonsWaitWhileRegistering();
     void onvifSearchAsksTheLoginOnce();
     void onvifQuestionCancelledStartsNoSearch();
     void assignIp_data();
@@ -1085,6 +1109,35 @@ void tst_DiscoveryDialog::addDeviceWalksItsList()
     QTest::mouseClick(add.Button(QAddDeviceDlg::OkButton), Qt::LeftButton);
     QVERIFY(!add.isVisible());
     QCOMPARE(registered.count(), 3);
+}
+
+void tst_DiscoveryDialog::buttonsWaitWhileRegistering()
+{
+    const QByteArray login = CDefaultDeviceLogin::GetLoginID().toUtf8();
+    const QByteArray password = CDefaultDeviceLogin::GetPassword().toUtf8();
+    EasyInstallTestDevice& first = WebDevice("00AA00000081", login, password);
+    EasyInstallTestDevice& second = WebDevice("00AA00000082", login, password);
+    const QList<QByteArray> replies{WebReply("00AA00000081", "10.0.7.21", first.Start()),
+                                    WebReply("00AA00000082", "10.0.7.22", second.Start())};
+    CTestDevicePage page;
+    QDiscoveryDlg* dialog = ListAndSelect(page, replies);
+    QVERIFY(dialog);
+    m_device.clearReceived();
+    // While the loop runs: the search button, Add Device again, the title bar's close.
+    COnWaitDialog pressAgain([dialog] {
+        QTest::mouseClick(dialog->Button(QDiscoveryDlg::RangeSearchButton), Qt::LeftButton);
+        QTest::mouseClick(dialog->Button(QDiscoveryDlg::AddDeviceButton), Qt::LeftButton);
+        dialog->closeWindow();
+    });
+    QPointer<QDiscoveryDlg> alive(dialog);
+    QTest::mouseClick(dialog->Button(QDiscoveryDlg::AddDeviceButton), Qt::LeftButton);
+    QTest::qWait(300);
+    QVERIFY(alive);
+    QCOMPARE(page.registered.size(), 2);
+    QCOMPARE(first.LoginRequests(), 1);
+    QCOMPARE(second.LoginRequests(), 1);
+    QVERIFY(Sent(kSearchCommand).isEmpty());
+    QCOMPARE(dialog->Table()->getRowCount(), 2);
 }
 
 QTEST_MAIN(tst_DiscoveryDialog)

@@ -754,7 +754,9 @@ void tst_DiscoveryDialog::closingTheWaitDialogStopsTheRegistration()
     CShownCounter<QAddDeviceDlg> addShown;
     {
         CWaitDialogCloser closer;
+        CModalGuard guard(30000);
         QTest::mouseClick(dialog->Button(QDiscoveryDlg::AddDeviceButton), Qt::LeftButton);
+        QVERIFY(!guard.Expired());
     }
     QTest::qWait(300);
     QCOMPARE(page.registered.size(), 1);
@@ -783,6 +785,7 @@ void tst_DiscoveryDialog::onvifSearchAsksTheLoginOnce()
         QTest::mouseClick(question->OkButton(), Qt::LeftButton);
         return true;
     }});
+    CModalGuard guard(90000);
     QTest::mouseClick(dialog->Button(QDiscoveryDlg::RangeSearchButton), Qt::LeftButton);
     QTRY_VERIFY(answer.Finished());
     QTRY_COMPARE_WITH_TIMEOUT(dialog->Table()->getRowCount(), 1, 20000);
@@ -796,12 +799,14 @@ void tst_DiscoveryDialog::onvifSearchAsksTheLoginOnce()
         OpenRowMenu(table, 0);
         QTRY_VERIFY(steps.Finished());
     }
+    QVERIFY(!guard.Expired());
     for (const QString& operation : {QStringLiteral("SystemReboot"), QStringLiteral("SetSystemFactoryDefault")}) {
         QTRY_COMPARE(camera.requests(operation).size(), 1);
         QVERIFY(camera.requests(operation).first().envelope().contains("onvifop"));
     }
 
     QTest::mouseClick(dialog->Button(QDiscoveryDlg::AddDeviceButton), Qt::LeftButton);
+    QVERIFY(!guard.Expired());
     QTRY_COMPARE(page.registered.size(), 1);
     QCOMPARE(page.registered.first().second, 0);
     const TySpDeviceInfo device = page.registered.first().first;
@@ -827,7 +832,9 @@ void tst_DiscoveryDialog::onvifQuestionCancelledStartsNoSearch()
         QTest::mouseClick(question->CancelButton(), Qt::LeftButton);
         return true;
     }});
+    CModalGuard guard(30000);
     QTest::mouseClick(dialog->Button(QDiscoveryDlg::RangeSearchButton), Qt::LeftButton);
+    QVERIFY(!guard.Expired());
     QTRY_VERIFY(cancel.Finished());
     QVERIFY(!m_onvif.waitForProbes(1, 3000));
     QCOMPARE(dialog->GetSelectVendor(), 0);
@@ -1130,7 +1137,9 @@ void tst_DiscoveryDialog::buttonsWaitWhileRegistering()
         dialog->closeWindow();
     });
     QPointer<QDiscoveryDlg> alive(dialog);
+    CModalGuard guard(30000);
     QTest::mouseClick(dialog->Button(QDiscoveryDlg::AddDeviceButton), Qt::LeftButton);
+    QVERIFY(!guard.Expired());
     QTest::qWait(300);
     QVERIFY(alive);
     QCOMPARE(page.registered.size(), 2);

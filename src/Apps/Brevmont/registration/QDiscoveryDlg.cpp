@@ -1,15 +1,22 @@
 #include "QDiscoveryDlg.h"
 
-#include "DefaultDeviceLogin.h"
+#include "CLoginProbe.h"
 #include "KitSkin.h"
+#include "MacAddressText.h"
+#include "QAddDeviceDlg.h"
+#include "QAssignIpDlg.h"
 #include "QColorCheckBox.h"
 #include "QColorComboBox.h"
 #include "QColorIpEdit.h"
 #include "QColorMessageBox.h"
 #include "QDeviceTblView.h"
+#include "QDiscoveryForwarder.h"
 #include "QGlobalConfig.h"
 #include "QLoaddingDlg.h"
+#include "QLoginQuestionDlg.h"
 #include "QTextColorButton.h"
+#include "RegistrationResult.h"
+#include "RegistrationSkin.h"
 #include "SetupSkin.h"
 #include "SvSetupContainer.h"
 #include "Titlebar.h"
@@ -27,14 +34,11 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace {
 
 constexpr quint16 kBackgroundColour = 16;
-constexpr quint16 kBorderLine = 2;
-constexpr quint16 kSeparatorLine = 3;
-constexpr quint16 kTitleHeight = 51;
-constexpr quint16 kTitleFont = 20;
 constexpr quint16 kButtonFont = 19;
 constexpr quint16 kTildeFont = 4;
 constexpr quint16 kCountFont = 21;
@@ -44,10 +48,11 @@ constexpr quint32 kRangeCheckButton = 3;
 constexpr quint32 kSearchKindButton = 4;
 constexpr quint16 kWidthSize = 33;
 constexpr quint16 kHeightSize = 34;
-constexpr unsigned int kTitleFlags = 36;
 constexpr int kTableHeight = 485;
 constexpr int kSeparatorFromBottom = 50;
 constexpr unsigned long long kSearchTime = 3000;
+constexpr unsigned long long kDescriptionWaitMs = 3000;
+constexpr quint32 kLastAssignable = 254;
 
 struct ButtonRecord {
     int id;
@@ -104,20 +109,48 @@ QString Dotted(const std::array<quint64, 4>& octets)
     return QStringLiteral("%1.%2.%3.%4").arg(octets[0]).arg(octets[1]).arg(octets[2]).arg(octets[3]);
 }
 
-QColor TextColour(GUI_SKIN::CSkinEntry* skin, quint16 id)
+// An IPv4 address as an address edit shows it, its padding dropped; none unless all four
+// numbers are there and each is at most 255.
+std::optional<quint32> Ipv4(QString text)
 {
-    const QColor* colour = skin->get_skin_text_color(id);
-    return colour ? *colour : QColor();
+    text.remove(QLatin1Char(' '));
+    const QStringList parts = text.split(QLatin1Char('.'));
+    if (parts.size() != 4)
+        return std::nullopt;
+    quint32 address = 0;
+    for (const QString& part : parts) {
+        bool ok = false;
+        const uint number = part.toUInt(&ok, 10);
+        if (!ok || number > 255)
+            return std::nullopt;
+        address = (address << 8) | number;
+    }
+    return address;
 }
 
-QHBoxLayout* AddRow(QVBoxLayout* column)
+// Ones from the left, then zeros only.
+bool ContiguousMask(quint32 mask)
 {
-    auto* row = new QHBoxLayout();
-    row->setContentsMargins(20, 0, 20, 0);
-    row->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    row->setSpacing(0);
-    column->addLayout(row);
-    return row;
+    const quint32 hostBits = ~mask;
+    return (hostBits & (hostBits + 1)) == 0;
+}
+
+QString Dotted(quint32 address)
+{
+    return QStringLiteral("%1.%2.%3.%4")
+        .arg(address >> 24)
+        .arg((address >> 16) & 0xff)
+        .arg((address >> 8) & 0xff)
+        .arg(address & 0xff);
+}
+
+
+// The search dialog's records also carry the description's video-analytics kind.
+CDeviceTyping::Options SearchTyping()
+{
+    CDeviceTyping::Options options;
+    options.copyVideoAnalytics = true;
+    return options;
 }
 
 } // namespace
@@ -125,6 +158,7 @@ QHBoxLayout* AddRow(QVBoxLayout* column)
 QDiscoveryDlg::QDiscoveryDlg(QWidget* parent, Qt::WindowFlags flags)
     : QDialog(parent, flags)
     , m_pSetupContainer(SvSetupContainer::Get())
+    , m_typing(SearchTyping())
 {
     m_pSkin = m_pSetupContainer->skinEntry;
     if (!m_pSkin)
@@ -160,8 +194,7 @@ bool QDiscoveryDlg::InitDlgItems()
     m_pButtonMapper = new QSignalMapper(this);
     connect(m_pButtonMapper, SIGNAL(mapped(int)), this, SIGNAL(clicked(int)));
     connect(this, &QDiscoveryDlg::clicked, this, &QDiscoveryDlg::slotClickedMenuButton);
-    if (!SetupSkin::LinePen(m_pSkin, kBorderLine, "QDiscoveryDlg::InitDlgItems", &m_borderPen)
-        || !SetupSkin::LinePen(m_pSkin, kSeparatorLine, "QDiscoveryDlg::InitDlgItems", &m_separatorPen))
+    if (!RegistrationSkin::FramePens(m_pSkin, "QDiscoveryDlg::InitDlgItems", &m_borderPen, &m_separatorPen))
         return false;
     MakeTitleBar();
     if (!MakeButtons() || !MakeEdits())
@@ -172,14 +205,8 @@ bool QDiscoveryDlg::InitDlgItems()
 
 bool QDiscoveryDlg::MakeTitleBar()
 {
-    m_pTitleBar = new UI::Titlebar(this, m_pSetupContainer->mainContainer, kTitleFlags);
+    m_pTitleBar = RegistrationSkin::MakeTitleBar(this, m_pSetupContainer, tr("Device Search"));
     connect(m_pTitleBar, &UI::Titlebar::movePosition, this, &QDiscoveryDlg::moveWindow);
-    m_pTitleBar->setTitleName(tr("Device Search"));
-    m_pTitleBar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    m_pTitleBar->setFixedHeight(m_pSkin->get_coordinate_size(kTitleHeight));
-    if (const QFont* font = m_pSkin->get_font(kTitleFont))
-        m_pTitleBar->setTitleFont(*font);
-    m_pTitleBar->setContentsMargins(10, 0, 5, 0);
     return true;
 }
 
@@ -215,27 +242,15 @@ bool QDiscoveryDlg::MakeButtons()
 bool QDiscoveryDlg::MakeEdits()
 {
     const GUI_SKIN::TEXT_BUTTON* style = m_pSkin->get_text_button_info(kEditButton);
-    if (!style || !style->bg_colors || !style->line_colors) {
+    if (!RegistrationSkin::CanDressEdit(style)) {
         SetupSkin::ReportMissing("QDiscoveryDlg::MakeEdits", "coloured text button", kEditButton);
         return false;
     }
     using S = GUI_SKIN::ButtonState;
-    const QColor* bg = style->bg_colors->color;
-    const QColor* line = style->line_colors->color;
     auto makeEdit = [&]() {
         auto* edit = new QColorIpEdit(this);
-        edit->setBackGroundColor(bg[S::StateNormal], bg[S::StateHover], bg[S::StateSelected], bg[S::StateDisabled]);
-        edit->setBorderColors(line[S::StateNormal], line[S::StateHover], line[S::StateSelected],
-                              line[S::StateDisabled]);
-        edit->setDrawBorder(true, 1);
-        edit->setContentsMargins(0, 0, 0, 0);
         edit->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        if (const QFont* font = m_pSkin->get_font(kButtonFont))
-            edit->setFont(*font);
-        edit->setTextColor(TextColour(m_pSkin, 18), TextColour(m_pSkin, 19), TextColour(m_pSkin, 20),
-                           TextColour(m_pSkin, 18));
-        edit->setFixedSize(130, 34);
-        edit->setAttribute(Qt::WA_MacShowFocusRect, false);
+        RegistrationSkin::DressEdit(edit, *style, m_pSkin, QSize(130, 34));
         return edit;
     };
     m_pRangeStart = makeEdit();
@@ -262,7 +277,7 @@ void QDiscoveryDlg::MakeTable()
     connect(m_pTable, &QDeviceTblView::signalPopupMenu, this, &QDiscoveryDlg::slotPopupMenu);
     m_pCountLabel = new QLabel(this);
     QPalette palette = m_pCountLabel->palette();
-    palette.setColor(QPalette::WindowText, TextColour(m_pSkin, kCountColour));
+    palette.setColor(QPalette::WindowText, RegistrationSkin::TextColour(m_pSkin, kCountColour));
     m_pCountLabel->setPalette(palette);
     if (const QFont* font = m_pSkin->get_font(kCountFont))
         m_pCountLabel->setFont(*font);
@@ -313,15 +328,11 @@ bool QDiscoveryDlg::MakeRangeCheckBox()
 
 void QDiscoveryDlg::BuildLayout()
 {
-    auto* column = new QVBoxLayout(this);
-    const int border = m_borderPen.width();
-    column->setContentsMargins(border, border, border, border);
-    column->setAlignment(Qt::AlignTop);
-    column->setSpacing(0);
+    QVBoxLayout* column = RegistrationSkin::MakeColumn(this, m_borderPen.width());
     if (m_pTitleBar)
         column->addWidget(m_pTitleBar);
     column->addSpacing(8);
-    QHBoxLayout* search = AddRow(column);
+    QHBoxLayout* search = RegistrationSkin::AddRow(column);
     if (m_pSearchKind)
         search->addWidget(m_pSearchKind);
     search->addSpacing(16);
@@ -339,9 +350,9 @@ void QDiscoveryDlg::BuildLayout()
         search->addWidget(m_buttons[RangeSearchButton]);
     column->addSpacing(8);
     if (m_pTable)
-        AddRow(column)->addWidget(m_pTable);
+        RegistrationSkin::AddRow(column)->addWidget(m_pTable);
     column->addSpacing(8);
-    QHBoxLayout* bottom = AddRow(column);
+    QHBoxLayout* bottom = RegistrationSkin::AddRow(column);
     if (m_pCountLabel)
         bottom->addWidget(m_pCountLabel);
     bottom->addStretch();
@@ -354,6 +365,27 @@ void QDiscoveryDlg::BuildLayout()
 
 void QDiscoveryDlg::StartDiscovery()
 {
+    CFoundDevice::Login login;
+    if (m_pDiscovery && AskSearchLogin(&login))
+        StartSearch(login);
+}
+
+bool QDiscoveryDlg::AskSearchLogin(CFoundDevice::Login* login) const
+{
+    const bool onvif = m_pSearchKind && m_pSearchKind->currentData().toUInt() == 1;
+    if (!onvif) {
+        *login = CFoundDevice::DefaultLogin();
+        return true;
+    }
+    QLoginQuestionDlg question(nullptr, {});
+    if (question.exec() != QDialog::Accepted)
+        return false;
+    *login = {question.m_strLoginID, question.m_strPassword};
+    return true;
+}
+
+void QDiscoveryDlg::StartSearch(const CFoundDevice::Login& login)
+{
     if (!m_pDiscovery)
         return;
     const QGlobalConfig* config = m_pSetupContainer->setupConfig;
@@ -361,8 +393,7 @@ void QDiscoveryDlg::StartDiscovery()
     if (m_pDiscovery->IsStartSearch())
         m_pDiscovery->StopSearch(m_ucSearchType);
     const unsigned char type = m_pSearchKind ? m_pSearchKind->currentData().toUInt() : 0;
-    m_pDiscovery->StartSearch(type, kSearchTime, 0, true, CDefaultDeviceLogin::GetLoginID(),
-                              CDefaultDeviceLogin::GetPassword(), clientCode);
+    m_pDiscovery->StartSearch(type, kSearchTime, 0, true, login.id, login.password, clientCode);
     m_ucSearchType = type;
 }
 
@@ -374,9 +405,12 @@ void QDiscoveryDlg::StopDiscovery()
 
 void QDiscoveryDlg::ReloadDiscovery()
 {
+    CFoundDevice::Login login;
+    if (!AskSearchLogin(&login))
+        return;
     StopDiscovery();
     RemoveAllDiscovery();
-    StartDiscovery();
+    StartSearch(login);
 }
 
 void QDiscoveryDlg::RemoveAllDiscovery()
@@ -472,9 +506,8 @@ void QDiscoveryDlg::slotDiscovery(DEVICE_INFO_T record)
 bool QDiscoveryDlg::IsRegistered(const _DEVICE_INFO_T& record) const
 {
     const QString mac = QString::fromLatin1(record.szMacAddress);
-    if (!mac.isEmpty())
-        return m_registeredMacs.contains(mac, Qt::CaseInsensitive);
-    return false;
+    return std::any_of(m_registeredMacs.cbegin(), m_registeredMacs.cend(),
+                       [&mac](const QString& registered) { return SameMacAddress(mac, registered); });
 }
 
 void QDiscoveryDlg::BindDiscoveryData(_DEVICE_INFO_T record, bool isNew)
@@ -541,6 +574,9 @@ void QDiscoveryDlg::slotClickedMenuButton(int id)
     case ReloadButton:
         ReloadDiscovery();
         break;
+    case AddDeviceButton:
+        RegisterDevice();
+        break;
     case CloseButton:
         close();
         break;
@@ -554,6 +590,12 @@ void QDiscoveryDlg::slotPopupMenu(int command)
     if (m_bBusy)
         return;
     switch (command) {
+    case RegisterCommand:
+        RegisterDevice();
+        break;
+    case AssignIpCommand:
+        AssignIpDevice();
+        break;
     case ResetCommand:
         ResetDevice();
         break;
@@ -566,19 +608,6 @@ void QDiscoveryDlg::slotPopupMenu(int command)
     default:
         break;
     }
-}
-
-_CONNECTION_INFO_T QDiscoveryDlg::Connection(const _DEVICE_INFO_T& record, const QString& loginId,
-                                             const QString& password)
-{
-    _CONNECTION_INFO_T connection;
-    connection.strAddress = QString::fromLatin1(record.szIPAddress);
-    connection.nPort = record.bSSL ? record.usHttpsPort : record.usHttpPort;
-    connection.strLoginID = loginId;
-    connection.strPassword = password;
-    connection.strMACAddress = QString::fromLatin1(record.szMacAddress);
-    connection.bSSL = record.bSSL;
-    return connection;
 }
 
 void QDiscoveryDlg::ResetDevice()
@@ -624,11 +653,141 @@ void QDiscoveryDlg::RunMaintenance(int command)
         if (!m_pWaitDlg)
             execLoadDialog(tr(family->waitText).arg(0).arg(rows.size()));
         (m_pDiscovery->*family->request)(
-            Connection(record, CDefaultDeviceLogin::GetLoginID(), CDefaultDeviceLogin::GetPassword()), record.bOnvif);
+            CFoundDevice::Connection(record, CFoundDevice::SearchLogin(record), false), record.bOnvif);
     }
     CloseWaitDialog();
     m_bCancelled = false;
     m_bBusy = false;
+}
+
+void QDiscoveryDlg::RegisterDevice()
+{
+    if (!m_pDiscovery || !m_pTable)
+        return;
+    const QList<QModelIndex> rows = m_pTable->selectedRowsToUser();
+    m_bBusy = true;
+    m_bRegistering = true;
+    m_bCancelled = false;
+    QList<_DEVICE_INFO_T> failed;
+    QMap<QString, QString> guids;
+    for (const QModelIndex& row : rows) {
+        QCoreApplication::processEvents();
+        if (!m_bRegistering)
+            break;
+        const _DEVICE_INFO_T record = m_pTable->getSelectIndexInfo(row);
+        if (record.bRegistered)
+            continue;
+        if (!m_pWaitDlg)
+            execLoadDialog(tr("Please wait."));
+        RegisterOne(record, &failed, &guids);
+    }
+    CloseWaitDialog();
+    const bool completed = m_bRegistering;
+    m_bRegistering = false;
+    m_bCancelled = false;
+    if (completed)
+        AddDeviceQuery(failed, guids);
+    m_bBusy = false;
+}
+
+void QDiscoveryDlg::RegisterOne(_DEVICE_INFO_T record, QList<_DEVICE_INFO_T>* failed, QMap<QString, QString>* guids)
+{
+    const CFoundDevice::Fetched fetched =
+        CFoundDevice::Fetch(m_pDiscovery, CFoundDevice::Connection(record, CFoundDevice::SearchLogin(record), true),
+                            record.bOnvif, kDescriptionWaitMs);
+    const TySpDeviceInfo device =
+        fetched.result == REGISTRATION_OK ? CFoundDevice::Convert(m_typing, fetched, record) : TySpDeviceInfo();
+    if (!device) {
+        failed->append(record);
+        return;
+    }
+    CLoginProbe::Options options;
+    options.timeoutMs = CLoginProbe::kListTimeoutMs;
+    if (CLoginProbe(options, m_pDiscovery).checkLogin(device) != REGISTRATION_OK) {
+        guids->insert(QDiscoveryForwarder::DeviceKey(record), device->GetGuid());
+        failed->append(record);
+        return;
+    }
+    record.bRegistered = 1;
+    MarkRegistered(device->GetMACAddress(), record);
+    QCoreApplication::processEvents();
+    emit signalDeviceRegister(device, REGISTRATION_OK);
+}
+
+void QDiscoveryDlg::MarkRegistered(const QString& mac, const _DEVICE_INFO_T& record)
+{
+    if (!mac.isEmpty() && !m_registeredMacs.contains(mac))
+        m_registeredMacs.append(mac);
+    if (m_pTable)
+        m_pTable->updateDiscovery(record);
+}
+
+void QDiscoveryDlg::AddDeviceQuery(QList<_DEVICE_INFO_T> records, QMap<QString, QString> registeredGuids)
+{
+    if (records.isEmpty())
+        return;
+    QAddDeviceDlg dialog(nullptr, {});
+    dialog.setMultiDevice(records.size() > 1);
+    dialog.setDiscovery(m_pDiscovery);
+    dialog.setRegisterdGuidMap(registeredGuids);
+    dialog.setDeviceList(records);
+    connect(&dialog, &QAddDeviceDlg::signalDeviceRegister, this, &QDiscoveryDlg::slotDeviceRegister);
+    dialog.exec();
+}
+
+void QDiscoveryDlg::slotDeviceRegister(TySpDeviceInfo device, DEVICE_INFO_T record, int result)
+{
+    if (!device || result != REGISTRATION_OK)
+        return;
+    MarkRegistered(device->GetMACAddress(), record);
+    emit signalDeviceRegister(device, result);
+}
+
+void QDiscoveryDlg::AssignIpDevice()
+{
+    if (!m_pDiscovery || !m_pTable)
+        return;
+    const QList<QModelIndex> rows = m_pTable->selectedRowsToUser();
+    if (rows.isEmpty())
+        return;
+    _DEVICE_INFO_T first = m_pTable->getSelectIndexInfo(rows.first());
+    QAssignIpDlg dialog(nullptr, {}, &first, 0);
+    dialog.setMultiSelect(rows.size() > 1);
+    dialog.exec();
+    if (!dialog.bUseDhcp && (dialog.strIPAddress.isEmpty() || dialog.strGateway.isEmpty()))
+        return;
+    if (dialog.bUseDhcp) {
+        Warn(tr("DHCP cannot be requested from the device search; nothing was sent."));
+        return;
+    }
+    const std::optional<quint32> address = Ipv4(dialog.strIPAddress);
+    const std::optional<quint32> mask = Ipv4(dialog.strSubnetMask);
+    const std::optional<quint32> gateway = Ipv4(dialog.strGateway);
+    if (!address || !gateway) {
+        Warn(tr("Please enter a complete IP address and gateway."));
+        return;
+    }
+    if (!mask || !ContiguousMask(*mask)) {
+        Warn(tr("The subnet mask is not valid."));
+        return;
+    }
+    if ((*address & 0xff) + quint32(rows.size() - 1) > kLastAssignable) {
+        Warn(tr("The last number of the IP address would pass %1 for the last device.").arg(kLastAssignable));
+        return;
+    }
+    for (int index = 0; index < rows.size(); ++index) {
+        const _DEVICE_INFO_T record = m_pTable->getSelectIndexInfo(rows.at(index));
+        m_pDiscovery->RequestAssignIp(CFoundDevice::Connection(record, CFoundDevice::SearchLogin(record), false),
+                                      Dotted(*address + quint32(index)), Dotted(*mask),
+                                      Dotted(*gateway), record.bOnvif);
+    }
+}
+
+void QDiscoveryDlg::Warn(const QString& text)
+{
+    QColorMessageBox box(QColorMessageBox::Warning, windowTitle(), text, QColorMessageBox::DoneOnly, nullptr,
+                         m_pSetupContainer->mainContainer);
+    box.exec();
 }
 
 QLoaddingDlg* QDiscoveryDlg::execLoadDialog(QString text)
@@ -666,7 +825,8 @@ void QDiscoveryDlg::moveWindow(QPoint offset)
 
 void QDiscoveryDlg::closeWindow()
 {
-    close();
+    if (!m_bBusy)
+        close();
 }
 
 void QDiscoveryDlg::showEvent(QShowEvent* event)
@@ -679,12 +839,8 @@ void QDiscoveryDlg::showEvent(QShowEvent* event)
 void QDiscoveryDlg::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), m_backgroundColour);
-    painter.setPen(m_separatorPen);
-    const int y = height() - kSeparatorFromBottom;
-    painter.drawLine(0, y, width(), y);
-    painter.setPen(m_borderPen);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    RegistrationSkin::PaintFrame(painter, rect(), m_backgroundColour, m_separatorPen, m_borderPen,
+                                 kSeparatorFromBottom);
 }
 
 void QDiscoveryDlg::changeEvent(QEvent* event)

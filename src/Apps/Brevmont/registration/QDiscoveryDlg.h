@@ -1,12 +1,14 @@
 #pragma once
 
+#include "CDeviceTyping.h"
+#include "CFoundDevice.h"
 #include "DeviceInfo.h"
 #include "DiscoveryMetaTypes.h"
 
-#include "_CONNECTION_INFO_T.h"
-
 #include <QColor>
 #include <QDialog>
+#include <QList>
+#include <QMap>
 #include <QPen>
 #include <QPointer>
 #include <QStringList>
@@ -62,6 +64,12 @@ public:
 
     void BindDiscoveryData(_DEVICE_INFO_T record, bool isNew);
 
+    // Registers the rows the operator means; those whose login failed go to "Add device".
+    void RegisterDevice();
+    void AddDeviceQuery(QList<_DEVICE_INFO_T> records, QMap<QString, QString> registeredGuids);
+
+    // Sends the typed network settings to the rows meant, the address raised by one per device.
+    void AssignIpDevice();
     // Maintenance requests for the rows the operator means, after a Yes/No question.
     void ResetDevice();
     void ReStartDevice();
@@ -80,9 +88,6 @@ public:
     // A dotted address as one number, a.b.c.d = a*2^24 + b*2^16 + c*2^8 + d; missing or
     // non-numeric parts count 0.
     static quint64 AddressNumber(const QString& address);
-    // The connection record that addresses a found device with that login.
-    static _CONNECTION_INFO_T Connection(const _DEVICE_INFO_T& record, const QString& loginId,
-                                         const QString& password);
 
 signals:
     void clicked(int id);
@@ -100,6 +105,7 @@ public slots:
     void slotIpFilterFromTextChanged(const QString& text);
     void slotIpFilterToTextChanged(const QString& text);
     void slotExitLoadDialog();
+    void slotDeviceRegister(TySpDeviceInfo device, DEVICE_INFO_T record, int result);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -117,6 +123,14 @@ private:
     bool MakeRangeCheckBox();
     void BuildLayout();
     bool IsRegistered(const _DEVICE_INFO_T& record) const;
+    // The login of the chosen search kind: the default one, or the login question's answer
+    // for ONVIF; false when the question was not answered.
+    bool AskSearchLogin(CFoundDevice::Login* login) const;
+    void StartSearch(const CFoundDevice::Login& login);
+    // Registers one found device; a failure joins the records for "Add device".
+    void RegisterOne(_DEVICE_INFO_T record, QList<_DEVICE_INFO_T>* failed, QMap<QString, QString>* guids);
+    void MarkRegistered(const QString& mac, const _DEVICE_INFO_T& record);
+    void Warn(const QString& text);
     void RunMaintenance(int command);
     bool ConfirmMaintenance(const QString& command, int count);
     void CloseWaitDialog();
@@ -149,4 +163,5 @@ private:
     bool m_bCancelled = false;
     // A registration or maintenance loop runs; buttons and menu wait for it.
     bool m_bBusy = false;
+    CDeviceTyping m_typing;
 };

@@ -1,5 +1,6 @@
 #include "QColorIpEdit.h"
 
+#include <QKeyEvent>
 #include <QRegExp>
 #include <QRegExpValidator>
 
@@ -62,6 +63,12 @@ void QColorIpEdit::OnReturn()
 
 void QColorIpEdit::keyPressEvent(QKeyEvent* event)
 {
+    // A full group has moved on by itself: the dot typed after it must not skip the next.
+    const bool afterSeparator = displayText().left(cursorPosition()).trimmed().endsWith(QLatin1Char('.'));
+    if (event->text() == QLatin1String(".") && afterSeparator) {
+        event->accept();
+        return;
+    }
     HandleKey(event, false);
 }
 

@@ -34,6 +34,8 @@ public:
 
     // The login it accepts instead of kUser and kPassword.
     void SetLogin(const QByteArray& user, const QByteArray& password);
+    // Answers over TLS with this certificate.
+    void SetTls(const QSslCertificate& certificate, const QSslKey& key) { m_server->SetTls(certificate, key); }
     // Describes itself as a recorder ("PNVR") of that many channels instead of a camera.
     void SetRecorder(int channels) { m_nChannels = channels; }
     // The port it listens on; 0 when it could not start.

@@ -382,6 +382,11 @@ void KitFlatColourTest::addressField()
     QVERIFY2(edit->IsCompleteAddress(), qPrintable(edit->text()));
     QTest::keyClick(edit, Qt::Key_Return);
     QCOMPARE(returns.count(), 1);
+    // A dot typed after a full group does not skip the next one.
+    edit->clear();
+    edit->home(false);
+    QTest::keyClicks(edit, QStringLiteral("255.255.255.0"));
+    QCOMPARE(edit->text().remove(QLatin1Char(' ')), QStringLiteral("255.255.255.0"));
     edit->setText(QStringLiteral("10.0.0.256"));
     QVERIFY(!edit->IsCompleteAddress());
     KitRealPointer::DoubleClick(edit, QPoint(100, 14));

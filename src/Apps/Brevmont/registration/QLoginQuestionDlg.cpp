@@ -1,0 +1,135 @@
+#include "QLoginQuestionDlg.h"
+
+#include "QColorLineEdit.h"
+#include "QTextColorButton.h"
+#include "RegistrationSkin.h"
+#include "SetupSkin.h"
+#include "SvSetupContainer.h"
+#include "Titlebar.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr quint16 kBackgroundColour = 16;
+constexpr quint16 kFont = 19;
+constexpr quint16 kCaptionColour = 26;
+constexpr quint16 kWidthSize = 53;
+constexpr quint16 kHeightSize = 54;
+constexpr int kHeightLess = 43;
+constexpr int kStripHeight = 50;
+const QSize kEditSize(327, 34);
+const QSize kButtonSize(140, 34);
+const QColor kMessageColour(245, 73, 73);
+
+} // namespace
+
+QLoginQuestionDlg::QLoginQuestionDlg(QWidget* parent, Qt::WindowFlags flags)
+    : QDialog(parent, flags), m_pContext(SvSetupContainer::Get()), m_pSkin(m_pContext->skinEntry)
+{
+    if (!m_pSkin)
+        return;
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    InitDlgItems();
+    BuildLayout();
+    setFixedSize(m_pSkin->get_coordinate_size(kWidthSize), m_pSkin->get_coordinate_size(kHeightSize) - kHeightLess);
+}
+
+bool QLoginQuestionDlg::InitDlgItems()
+{
+    if (const QColor* colour = m_pSkin->get_skin_color(kBackgroundColour))
+        m_background = *colour;
+    if (!RegistrationSkin::FramePens(m_pSkin, "QLoginQuestionDlg::InitDlgItems", &m_borderPen, &m_separatorPen))
+        return false;
+    m_pTitleBar = RegistrationSkin::MakeTitleBar(this, m_pContext, QString());
+    connect(m_pTitleBar, &UI::Titlebar::movePosition, this, &QLoginQuestionDlg::moveWindow);
+    if (!MakeEdits() || !MakeButtons())
+        return false;
+    MakeLabels();
+    m_pTitleBar->setTitleName(tr("Onvif Discovery"));
+    setWindowTitle(tr("Onvif Discovery"));
+    return true;
+}
+
+bool QLoginQuestionDlg::MakeEdits()
+{
+    return RegistrationSkin::MakeLoginEdits(this, m_pSkin, "QLoginQuestionDlg::MakeEdits", kEditSize, &m_pLoginId,
+                                            &m_pPassword);
+}
+
+bool QLoginQuestionDlg::MakeButtons()
+{
+    const GUI_SKIN::TEXT_BUTTON* okStyle = m_pSkin->get_text_button_info(0);
+    const GUI_SKIN::TEXT_BUTTON* cancelStyle = m_pSkin->get_text_button_info(1);
+    if (!okStyle || !cancelStyle) {
+        SetupSkin::ReportMissing("QLoginQuestionDlg::MakeButtons", "text button", okStyle ? 1 : 0);
+        return false;
+    }
+    m_pOk = RegistrationSkin::MakeTextButton(this, m_pSkin, *okStyle, tr("OK"), kButtonSize);
+    m_pCancel = RegistrationSkin::MakeTextButton(this, m_pSkin, *cancelStyle, tr("Cancel"), kButtonSize);
+    connect(m_pOk, &QAbstractButton::clicked, this, &QLoginQuestionDlg::slotOkClicked);
+    connect(m_pCancel, &QAbstractButton::clicked, this, &QLoginQuestionDlg::closeWindow);
+    return true;
+}
+
+void QLoginQuestionDlg::MakeLabels()
+{
+    const QColor caption = RegistrationSkin::TextColour(m_pSkin, kCaptionColour);
+    m_pLoginLabel = RegistrationSkin::MakeLabel(this, m_pSkin, tr("Login ID"), kFont, caption, 53);
+    m_pPasswordLabel = RegistrationSkin::MakeLabel(this, m_pSkin, tr("Password"), kFont, caption, 53);
+    m_pMessage = RegistrationSkin::MakeLabel(this, m_pSkin, QString(), kFont, kMessageColour, kEditSize.width());
+}
+
+void QLoginQuestionDlg::BuildLayout()
+{
+    QVBoxLayout* column = RegistrationSkin::MakeColumn(this, m_borderPen.width());
+    if (m_pTitleBar)
+        column->addWidget(m_pTitleBar);
+    column->addSpacing(10);
+    if (!m_pMessage)
+        return;
+    for (const auto& field : {qMakePair(m_pLoginLabel, m_pLoginId), qMakePair(m_pPasswordLabel, m_pPassword)}) {
+        QHBoxLayout* row = RegistrationSkin::AddRow(column);
+        row->addWidget(field.first);
+        row->addSpacing(16);
+        row->addWidget(field.second);
+        column->addSpacing(8);
+    }
+    QHBoxLayout* message = RegistrationSkin::AddRow(column);
+    message->addSpacing(69);
+    message->addWidget(m_pMessage);
+    column->addSpacing(8);
+    column->addStretch();
+    column->addWidget(RegistrationSkin::MakeButtonStrip(this, {}, {m_pOk, m_pCancel}));
+}
+
+void QLoginQuestionDlg::slotOkClicked()
+{
+    m_strLoginID = m_pLoginId->text();
+    m_strPassword = m_pPassword->text();
+    if (m_strLoginID.isEmpty()) {
+        m_pMessage->setText(tr("Please enter your Login ID"));
+        return;
+    }
+    accept();
+}
+
+void QLoginQuestionDlg::moveWindow(QPoint offset)
+{
+    move(pos() + offset);
+}
+
+void QLoginQuestionDlg::closeWindow()
+{
+    reject();
+}
+
+void QLoginQuestionDlg::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    RegistrationSkin::PaintFrame(painter, rect(), m_background, m_separatorPen, m_borderPen, kStripHeight);
+}

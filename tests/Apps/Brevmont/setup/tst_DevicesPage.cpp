@@ -22,6 +22,7 @@
 #include "QColorMessageBox.h"
 #include "QDeviceDlg.h"
 #include "QDeviceRegisterGroupDlg.h"
+#include "QDeviceTblView.h"
 #include "QDiscoveryDlg.h"
 #include "QGlobalConfig.h"
 #include "QGroupTreeView.h"
@@ -35,6 +36,7 @@
 #include "SetupBoxes.h"
 #include "SetupMenus.h"
 #include "SetupRoles.h"
+#include "SetupTestRecords.h"
 #include "SqlFile.h"
 #include "StatusTabRows.h"
 #include "SvSetupContainer.h"
@@ -51,8 +53,10 @@
 #include <QUuid>
 #include <QtTest>
 
+#include <cstring>
 #include <functional>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -79,6 +83,17 @@ QStringList TopTexts(const QAbstractItemModel* model, int column, const QModelIn
     for (int row = 0; row < model->rowCount(parent); ++row)
         texts << model->index(row, column, parent).data().toString();
     return texts;
+}
+
+bool HasText(const QAbstractItemModel* model, const QString& text)
+{
+    for (int row = 0; row < model->rowCount(); ++row) {
+        for (int column = 0; column < model->columnCount(); ++column) {
+            if (model->index(row, column).data().toString() == text)
+                return true;
+        }
+    }
+    return false;
 }
 
 void ClickRow(QTreeView* tree, const QModelIndex& index, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -379,11 +394,23 @@ void tst_DevicesPage::registrationTakesTemporaryIndexes()
     CDeviceTyping typing;
     const TySpDeviceInfo camera = typing.ConvertDeviceInfo(description.get());
     QVERIFY(camera);
-    WhenShown<QDiscoveryDlg>([camera](QDiscoveryDlg* dialog) {
+    // A found device reported on a library thread reaches the open dialog queued, as a copy.
+    int rowsAtOnce = -1;
+    bool shownLater = false;
+    WhenShown<QDiscoveryDlg>([&](QDiscoveryDlg* dialog) {
+        _DEVICE_INFO_T found = SetupTestRecords::Record(
+            {QStringLiteral("00:1C:27:00:00:09"), QStringLiteral("127.0.0.9"), QStringLiteral("Porch")});
+        std::thread library([this, &found] { m_page->onDiscovery(&found); });
+        library.join();
+        std::memset(&found, 0, sizeof(found));
+        rowsAtOnce = dialog->Table()->model()->rowCount();
+        shownLater = QTest::qWaitFor([dialog] { return HasText(dialog->Table()->model(), QStringLiteral("127.0.0.9")); });
         emit dialog->signalDeviceRegister(camera, 0);
         dialog->close();
     });
     QTest::mouseClick(m_page->Button(QDeviceRegisterGroupDlg::SearchButton), Qt::LeftButton);
+    QCOMPARE(rowsAtOnce, 0);
+    QVERIFY(shownLater);
     QCOMPARE(camera->GetDeviceIndex(), base - 1);
     QVERIFY(camera->IsTempDevice());
     QCOMPARE(camera->GetDeviceName(), camera->GetModelName());

@@ -6,6 +6,9 @@
 #include "Brevmont.h"
 #include "CConnectionWarningGuard.h"
 #include "CDeviceTyping.h"
+#include "CEngineFixture.h"
+#include "CVistrel.h"
+#include "CVistrelSurface.h"
 #include "CKitTestEnvironment.h"
 #include "CLoggedInProgram.h"
 #include "CProgramRig.h"
@@ -32,7 +35,10 @@
 #include "QSetupDeviceTreeView.h"
 #include "QSetupTab.h"
 #include "QTextColorButton.h"
+#include "QuickViewDisplyaWidget.h"
 #include "QuickViewDlg.h"
+#include "RtspTestServer.h"
+#include "ScreenProbe.h"
 #include "SetupBoxes.h"
 #include "SetupMenus.h"
 #include "SetupRoles.h"
@@ -152,6 +158,17 @@ QString DumpTables(const QString& path)
                                      "ORDER BY device_group_index"));
     rows << db.Column(QStringLiteral("SELECT map_dev_guid FROM tbl_map_device ORDER BY map_dev_guid"));
     return rows.join(QLatin1Char('\n'));
+}
+
+// Whether the first view of the display shows the test clip's red bar.
+bool ShowsTestPattern(SELVANTAV2::LivePanel* panel)
+{
+    QRect rect;
+    if (!panel->GetVistrel()->GetRect(0, rect))
+        return false;
+    const QRect onScreen(panel->GetVistrel()->GetSurface()->mapToGlobal(rect.topLeft()), rect.size());
+    return onScreen.isValid()
+        && ScreenProbe::RedPixels(ScreenProbe::GrabScreen(), onScreen) > rect.width() * rect.height() / 20;
 }
 
 } // namespace
@@ -844,10 +861,40 @@ void tst_DevicesPage::quickViewOnCamerasOnly()
     ClickRow(m_page->DeviceTree(), DeviceRow(CopyDevice(QStringLiteral("Vault"))));
     m_page->LaunchQuickView();
     QVERIFY(!m_page->findChild<QuickViewDlg*>());
-    ClickRow(m_page->DeviceTree(), DeviceRow(CopyDevice(QStringLiteral("Door"))));
-    m_page->slotPopupMenu(QDeviceRegisterGroupDlg::QuickViewEntry);
-    QTRY_VERIFY(m_page->findChild<QuickViewDlg*>());
-    m_page->findChild<QuickViewDlg*>()->closeWindow();
+
+    // A camera of the RTSP test server plays in the quick view opened from the device menu.
+    const char user[] = "viewer";
+    const char password[] = "Qu1ck-view";
+    OnvifFixture::OnvifTestDevice onvif;
+    onvif.setCredentials(QLatin1String(user), QLatin1String(password));
+    QVERIFY(onvif.start());
+    RtspTestServer server;
+    QVERIFY(server.Start(RtspTestServer::Clip("h264"), RtspTestServer::Digest, user, password));
+    Close(QStringLiteral("No"));
+    TySpDeviceInfo camera = CEngineFixture::OnvifCameraRecord(6, QStringLiteral("Porch"), server.Port(), onvif.port(),
+                                                              QLatin1String(user), QLatin1String(password));
+    // Stored, so that the setup copy reads its streams from the database.
+    camera->SetStreamUrlXml(DEVICE_INFO::StreamDataToXml(*camera));
+    QVERIFY(QGlobalConfig::GetInstance()->CreateDevice(camera, true, false));
+    Open();
+    const QModelIndex row = DeviceRow(CopyDevice(QStringLiteral("Porch")));
+    ClickRow(m_page->DeviceTree(), row);
+    SetupMenus::OnMenu(m_page->DeviceTree()->viewport(), m_page->DeviceTree()->visualRect(row).center(),
+                       [](QMenu* menu) {
+                           for (QAction* action : menu->actions()) {
+                               if (action->text() == QLatin1String("Quick View"))
+                                   action->trigger();
+                           }
+                           menu->close();
+                       });
+    QPointer<QuickViewDlg> view = m_page->findChild<QuickViewDlg*>();
+    QVERIFY(view);
+    QVERIFY(QTest::qWaitForWindowExposed(view.data()));
+    SELVANTAV2::QuickViewDisplyaWidget* display = view->GetDisplay();
+    QTRY_VERIFY_WITH_TIMEOUT(ShowsTestPattern(display), 30000);
+    ScreenProbe::GrabScreen().save(ScreenProbe::ScreenshotPath(QStringLiteral("setup_devices_quick_view.png")));
+    view->closeWindow();
+    QTRY_VERIFY(view.isNull());
 }
 
 QTEST_MAIN(tst_DevicesPage)

@@ -87,6 +87,8 @@ QDeviceRegisterGroupDlg::QDeviceRegisterGroupDlg(QWidget* parent, Qt::WindowFlag
 
 QDeviceRegisterGroupDlg::~QDeviceRegisterGroupDlg()
 {
+    // Its threads call back into this page: it goes first.
+    delete m_pScoutra;
     if (m_pLoadingDlg) {
         m_pLoadingDlg->disconnect(this);
         delete m_pLoadingDlg;

@@ -197,6 +197,7 @@ private slots:
     void saveCountsRealChanges();
     void closeWithYesStoresDevicesAndGroups();
     void closeWithNoChangesNoTable();
+    void closeWithYesDeletesGroups();
     void quickViewOnCamerasOnly();
 
 private:
@@ -721,6 +722,22 @@ void tst_DevicesPage::groupsThroughTheDialog()
         QVERIFY(!m_page->DeviceTree()->GetModel(group->device_group_guid));
     SelectGroup(QStringLiteral("All Group"));
     QCOMPARE(ShownNames(), (QStringList{"Door", "Yard", "NVR"}));
+
+    // A group the operator names "All Group" is a group like any other.
+    RunGroupDialog(QDeviceRegisterGroupDlg::AddGroupButton, [&](QAddGroupDlg* dialog) {
+        QTest::keyClicks(dialog->NameEdit(), QStringLiteral("All Group"));
+        Tick(dialog, yard, true);
+        QTest::mouseClick(dialog->OkButton(), Qt::LeftButton);
+    });
+    QVERIFY(m_page->Button(QDeviceRegisterGroupDlg::ModifyGroupButton)->isEnabled());
+    QVERIFY(m_page->Button(QDeviceRegisterGroupDlg::DeleteGroupButton)->isEnabled());
+    QCOMPARE(ShownNames(), QStringList{"Yard"});
+    RunGroupDialog(QDeviceRegisterGroupDlg::AddGroupButton, [&](QAddGroupDlg* dialog) {
+        parentShown = dialog->ParentBox()->currentText();
+        QCOMPARE(dialog->AllTable()->getRowCount(), 3);
+        dialog->slotCancelButton();
+    });
+    QCOMPARE(parentShown, QStringLiteral("All Group"));
 }
 
 void tst_DevicesPage::channelWarning_data()
@@ -854,6 +871,21 @@ void tst_DevicesPage::closeWithNoChangesNoTable()
     Answering(QStringLiteral("OK"), [&] { m_page->DeleteGroup(); });
     Close(QStringLiteral("No"));
     QCOMPARE(DumpTables(DatabasePath()), before);
+}
+
+void tst_DevicesPage::closeWithYesDeletesGroups()
+{
+    SelectGroup(QStringLiteral("Lobby"));
+    Answering(QStringLiteral("OK"), [&] { m_page->DeleteGroup(); });
+    QCOMPARE(TopTexts(m_page->GroupTree()->model(), 0), QStringList{"All Group"});
+    Close(QStringLiteral("Yes"));
+    SqlFile db(DatabasePath());
+    QCOMPARE(db.Scalar(QStringLiteral("SELECT COUNT(*) FROM tbl_device_groups")).toInt(), 0);
+    QCOMPARE(db.Scalar(QStringLiteral("SELECT COUNT(*) FROM tbl_devices WHERE device_name IN ('Door', 'Garden', 'Vault')"))
+                 .toInt(),
+             3);
+    QVERIFY(QGlobalConfig::GetInstance()->GetAllDeviceGroup(true).isEmpty());
+    Open();
 }
 
 void tst_DevicesPage::quickViewOnCamerasOnly()

@@ -40,6 +40,7 @@
 #include "RtspTestServer.h"
 #include "ScreenProbe.h"
 #include "SetupBoxes.h"
+#include "SetupGrab.h"
 #include "SetupMenus.h"
 #include "SetupRoles.h"
 #include "SetupTestRecords.h"
@@ -158,6 +159,24 @@ QString DumpTables(const QString& path)
                                      "ORDER BY device_group_index"));
     rows << db.Column(QStringLiteral("SELECT map_dev_guid FROM tbl_map_device ORDER BY map_dev_guid"));
     return rows.join(QLatin1Char('\n'));
+}
+
+// Where the table's row changes with its check state: its drawn box.
+QRect BoxOf(QAbstractItemView* table, const QModelIndex& index)
+{
+    QAbstractItemModel* model = table->model();
+    const QVariant before = index.data(SETUP_ROLE_CHECK);
+    auto grab = [table] {
+        table->viewport()->repaint();
+        return table->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    model->setData(index, SETUP_UNCHECKED, SETUP_ROLE_CHECK);
+    const QImage off = grab();
+    model->setData(index, SETUP_CHECKED, SETUP_ROLE_CHECK);
+    const QImage on = grab();
+    model->setData(index, before, SETUP_ROLE_CHECK);
+    const QRect cell = table->visualRect(index);
+    return SetupGrab::Changed(off, on, QRect(0, cell.top(), table->viewport()->width(), cell.height()));
 }
 
 // Whether the first view of the display shows the test clip's red bar.
@@ -642,15 +661,20 @@ QAddGroupDlg* tst_DevicesPage::RunGroupDialog(QDeviceRegisterGroupDlg::MenuButto
     return seen;
 }
 
+// Clicks the drawn check box of the device's row when it is not in the state wanted.
 void tst_DevicesPage::Tick(QAddGroupDlg* dialog, const TySpDeviceInfo& device, bool on)
 {
     QCmnSetupTblView* table = dialog->AllTable();
     for (int row = 0; row < table->model()->rowCount(); ++row) {
-        if (table->getSelectIndexInfoEx(row) == device) {
-            table->updateItem(device, on);
-            dialog->slotCheckClicked(row, on);
+        if (table->getSelectIndexInfoEx(row) != device)
+            continue;
+        const QModelIndex index = table->model()->index(row, 0);
+        if ((index.data(SETUP_ROLE_CHECK).toInt() == SETUP_CHECKED) == on)
             return;
-        }
+        table->scrollTo(index);
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, BoxOf(table, index).center());
+        QCOMPARE(index.data(SETUP_ROLE_CHECK).toInt() == SETUP_CHECKED, on);
+        return;
     }
     QFAIL("device not offered");
 }
@@ -746,7 +770,7 @@ void tst_DevicesPage::channelWarning_data()
     QTest::addColumn<int>("warnings");
     QTest::newRow("60 then 8 then 4") << QList<int>{60, 8, 4} << 1;
     QTest::newRow("exactly 64") << QList<int>{60, 4} << 0;
-    QTest::newRow("cameras count nothing") << QList<int>{0, 0, 0} << 0;
+    QTest::newRow("no channels count nothing") << QList<int>{0, 0, 0} << 0;
 }
 
 void tst_DevicesPage::channelWarning()

@@ -204,6 +204,7 @@ private slots:
 
     void pageShowsTheConfiguration();
     void registrationTakesTemporaryIndexes();
+    void addAndModifyTakeOnePick();
     void channelTitles_data();
     void channelTitles();
     void checkDeviceSetsTheStatus_data();
@@ -509,6 +510,27 @@ void tst_DevicesPage::registrationTakesTemporaryIndexes()
     m_page->slotDeviceMenualRegister(next, 0);
     QCOMPARE(next->GetDeviceIndex(), base - 8);
     QCOMPARE(next->GetChildDevices().first()->GetDeviceIndex(), base - 9);
+}
+
+void tst_DevicesPage::addAndModifyTakeOnePick()
+{
+    QSetupDeviceTreeView* devices = m_page->DeviceTree();
+    const TySpDeviceInfo door = CopyDevice(QStringLiteral("Door"));
+    ClickRow(devices, DeviceRow(door));
+    ClickRow(devices, DeviceRow(CopyDevice(QStringLiteral("Yard"))), Qt::ControlModifier);
+    for (auto button : {QDeviceRegisterGroupDlg::AddDeviceButton, QDeviceRegisterGroupDlg::ModifyDeviceButton}) {
+        QTest::mouseClick(m_page->Button(button), Qt::LeftButton);
+        QVERIFY(!m_page->findChild<QManualRegisterDlg*>());
+    }
+    // One row picked: the dialog changes a copy of that device and hands it back.
+    ClickRow(devices, DeviceRow(door));
+    QTest::mouseClick(m_page->Button(QDeviceRegisterGroupDlg::ModifyDeviceButton), Qt::LeftButton);
+    QPointer<QManualRegisterDlg> dialog = m_page->findChild<QManualRegisterDlg*>();
+    QVERIFY(dialog && dialog->isVisible());
+    QCOMPARE(dialog->DeviceInfo()->GetGuid(), door->GetGuid());
+    QVERIFY(dialog->DeviceInfo() != door);
+    dialog->close();
+    QTRY_VERIFY(dialog.isNull());
 }
 
 void tst_DevicesPage::channelTitles_data()

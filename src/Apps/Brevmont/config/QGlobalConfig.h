@@ -238,7 +238,9 @@ public:
     bool UpdateMapDeviceData(TySpMapDevice& spItem, bool writeDb);
     bool UpdateMapDevice(const QString& strGuid);
     bool DeleteMapDevice(const QString& strDeviceGroupGuid, TySpMapDevice& spItem, bool writeDb);
-    bool removeDevicetoMap(TySpDeviceInfo spDevice);
+    // Takes the e-map placements of the device and of its channels off; writeDb false leaves
+    // the database as it is.
+    bool removeDevicetoMap(TySpDeviceInfo spDevice, bool writeDb = true);
     static bool IsEqualMapInfoUsingSetup(TySpMap a, TySpMap b);
     static bool IsEqualMapDeviceInfoUsingSetup(TySpMapDevice a, TySpMapDevice b);
 

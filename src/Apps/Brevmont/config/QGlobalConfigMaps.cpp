@@ -396,7 +396,7 @@ bool QGlobalConfig::DeleteMapDevice(const QString& strDeviceGroupGuid, TySpMapDe
                               });
 }
 
-bool QGlobalConfig::removeDevicetoMap(TySpDeviceInfo spDevice)
+bool QGlobalConfig::removeDevicetoMap(TySpDeviceInfo spDevice, bool writeDb)
 {
     const QList<TySpMap> listMaps = spDevice ? GetAllMap() : QList<TySpMap>();
     for (const TySpMap& spMap : listMaps) {
@@ -409,7 +409,7 @@ bool QGlobalConfig::removeDevicetoMap(TySpDeviceInfo spDevice)
                 // The placed device is the removed one or a channel of the removed recorder.
                 if (spPlaced == spDevice || spPlaced->GetUniqueKey() == spDevice->GetUniqueKey()
                     || (!spPlaced->GetParentGuid().isEmpty() && spPlaced->GetParentGuid() == spDevice->GetGuid()))
-                    DeleteMapDevice(strGroup, spItem, true);
+                    DeleteMapDevice(strGroup, spItem, writeDb);
             }
         }
     }

@@ -101,6 +101,8 @@ void SetupDeviceMerge::Remove(TySpDeviceInfo device)
         EndSession(device);
         qDebug("Delete YVOManage::%d", device->GetManagerID());
     }
+    // Its e-map placements (a recorder's: its channels' too) leave the running maps with it.
+    m_pRunning->removeDevicetoMap(device, true);
     if (!m_pRunning->DeleteDevice(device, true))
         Refused("delete", device);
 }

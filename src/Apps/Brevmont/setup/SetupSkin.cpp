@@ -1,5 +1,6 @@
 #include "SetupSkin.h"
 
+#include "QColorLineEdit.h"
 #include "ResultFlatStyle.h"
 #include "SvContainer.h"
 
@@ -67,6 +68,25 @@ QIcon ExpandIcon(GUI_SKIN::CSkinEntry* skin)
     AddPictures(&icon, collapsed, QIcon::Off);
     AddPictures(&icon, expanded, QIcon::On);
     return icon;
+}
+
+void DressEdit(GUI_SKIN::CSkinEntry* skin, QColorLineEdit* edit, const GUI_SKIN::TEXT_BUTTON& description)
+{
+    using S = GUI_SKIN::ButtonState;
+    const QColor* bg = description.bg_colors->color;
+    const QColor* line = description.line_colors->color;
+    edit->setBackGroundColor(bg[S::StateNormal], bg[S::StateHover], bg[S::StateSelected], bg[S::StateDisabled]);
+    edit->setBorderColors(line[S::StateNormal], line[S::StateHover], line[S::StateSelected], line[S::StateDisabled]);
+    edit->setDrawBorder(true, 1);
+    edit->setContentsMargins(0, 0, 0, 0);
+    edit->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    if (const QFont* font = skin->get_font(19))
+        edit->setFont(*font);
+    const QColor* text[3] = {skin->get_skin_text_color(18), skin->get_skin_text_color(19),
+                             skin->get_skin_text_color(20)};
+    if (text[0] && text[1] && text[2])
+        edit->setTextColor(*text[0], *text[1], *text[2], *text[0]);
+    edit->setAttribute(Qt::WA_MacShowFocusRect, false);
 }
 
 } // namespace SetupSkin

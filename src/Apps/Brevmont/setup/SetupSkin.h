@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 
+class QColorLineEdit;
 class QIcon;
 class QPen;
 class QStyle;
@@ -10,6 +11,7 @@ class SvContainer;
 
 namespace GUI_SKIN {
 class CSkinEntry;
+struct TEXT_BUTTON;
 }
 
 // Skin look-ups of the setup views: a missing entry is logged once, naming the class,
@@ -27,5 +29,9 @@ QStyle* CheckBoxStyle(GUI_SKIN::CSkinEntry* skin, const char* where, QObject* ow
 // The expand arrow of the setup trees: button image 36 collapsed, 39 expanded, each in its
 // normal and selected picture; empty when the skin lacks one.
 QIcon ExpandIcon(GUI_SKIN::CSkinEntry* skin);
+
+// A setup field: background and border colours of the description (which must carry
+// both), a one-pixel border, skin font 19, text colours 18, 19, 20 and 18, no margins.
+void DressEdit(GUI_SKIN::CSkinEntry* skin, QColorLineEdit* edit, const GUI_SKIN::TEXT_BUTTON& description);
 
 } // namespace SetupSkin

@@ -58,10 +58,10 @@ QRect QEventTblDelegate::AddMoreRect(const QRect& cell) const
                  size.height());
 }
 
-QRect QEventTblDelegate::CheckBoxRect(const QStyleOptionViewItem& option) const
+QRect QEventTblDelegate::CheckBoxAt(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     QStyleOptionButton button;
-    button.rect = option.rect;
+    button.rect = LayoutCell(option, index).option.rect;
     return ViewStyle()->subElementRect(QStyle::SE_CheckBoxIndicator, &button, m_pEventView);
 }
 
@@ -173,7 +173,7 @@ bool QEventTblDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, co
         const int kind = index.data(EVENT_ROLE_KIND).toInt();
         const Cell cell = LayoutCell(option, index);
         if (item && (kind & EVENT_CELL_CHECK)) {
-            if (CheckBoxRect(cell.option).contains(position))
+            if (CheckBoxAt(option, index).contains(position))
                 item->setData(item->data(EVENT_ROLE_CHECK).toInt() == 2 ? 0 : 2, EVENT_ROLE_CHECK);
         } else if (item && (kind & EVENT_CELL_ADD_MORE) && (kind & EVENT_CELL_TEXT)) {
             if (AddMoreRect(cell.option.rect).contains(position))

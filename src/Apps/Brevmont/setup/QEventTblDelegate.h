@@ -29,10 +29,10 @@ public:
 
     // Where the add-more picture of a text cell lies.
     QRect AddMoreRect(const QRect& cell) const;
-    // The check box of the check cell, as drawn and hit.
-    QRect CheckBoxRect(const QStyleOptionViewItem& option) const;
 
 private:
+    // The check box of the check cell at the index, as drawn and hit.
+    QRect CheckBoxAt(const QStyleOptionViewItem& option, const QModelIndex& index) const;
     QEventTblItem* SourceItem(const QModelIndex& index) const;
     UI::QColorComboBox* Selector(const QModelIndex& index) const;
     UI::QColorComboBox* MakeSelector(const QModelIndex& index, QEventTblItem* item) const;

@@ -66,6 +66,8 @@ void QEventTblModel::InsertMapComboPtrToIndex(UI::QColorComboBox* box, QModelInd
     if (!box || m_mapCombos.contains(box))
         return;
     m_mapCombos.insert(box, QPersistentModelIndex(index));
+    // The view deletes the selectors of rows the filter hides.
+    connect(box, &QObject::destroyed, this, [this, box] { RemoveMapComboPtrToIndex(box); });
     connect(box, &UI::QColorComboBox::signalClickedAddMoreBtn, this,
             &QEventTblModel::slotClickedComboBoxAdddMoreButton);
 }

@@ -37,6 +37,7 @@
 #include "QSetupTab.h"
 #include "QTextColorButton.h"
 #include "SetupBoxes.h"
+#include "SetupEventDriving.h"
 #include "SetupEventPolicyMerge.h"
 #include "SetupMetaTypes.h"
 #include "SetupRoles.h"
@@ -63,79 +64,13 @@
 #include <functional>
 #include <memory>
 
+using namespace SetupEventDriving;
+
 namespace {
 
 using Values = QMap<QString, QString>;
 
 constexpr int kChannels = 4;
-
-// Runs the action on the next modal dialog of the type that comes up, from the event loop;
-// a dialog the action left open (a failed check) is rejected.
-template <class Dialog>
-void OnNextDialog(std::function<void(Dialog*)> action)
-{
-    auto* timer = new QTimer();
-    timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, [timer, action] {
-        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        action(dialog);
-        if (dialog->isVisible())
-            dialog->reject();
-    });
-    timer->start();
-}
-
-QPoint Centre(const QRect& rect)
-{
-    return rect.center();
-}
-
-// Picks the row of a combo box through its open list.
-bool ChooseInCombo(QComboBox* combo, int row)
-{
-    QTest::mouseClick(combo, Qt::LeftButton, {}, QPoint(10, combo->height() / 2));
-    QAbstractItemView* list = combo->view();
-    if (!QTest::qWaitFor([list] { return list->isVisible(); }, 2000))
-        return false;
-    const QModelIndex index = list->model()->index(row, combo->modelColumn());
-    list->scrollTo(index);
-    // The list ignores a release that comes within a double-click of its opening.
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
-    const QPoint at = list->visualRect(index).center();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-    if (QTest::qWaitFor([combo, row] { return combo->currentIndex() == row; }, 2000))
-        return true;
-    qWarning() << "combo" << combo->currentIndex() << "list" << list->isVisible() << at << list->viewport()->size();
-    return false;
-}
-
-// Clicks the tree row that shows the device.
-bool ClickDevice(QSetupDeviceTreeView* tree, const TySpDeviceInfo& device)
-{
-    QStandardItem* item = tree->GetSelectModel()->findItem(device);
-    if (!item)
-        return false;
-    const QModelIndex shown = tree->Proxy()->mapFromSource(item->index());
-    tree->scrollTo(shown);
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(shown).center());
-    return true;
-}
-
-void ClickOk(QDialog* dialog)
-{
-    const QList<QPirelButton*> buttons = dialog->findChildren<QPirelButton*>();
-    for (QPirelButton* button : buttons) {
-        if (button->text() == QLatin1String("OK") || button->text() == QLatin1String("Ok")) {
-            QTest::mouseClick(button, Qt::LeftButton);
-            return;
-        }
-    }
-    QFAIL("no OK button");
-}
 
 QMap<QString, QString> DecodeValues(const QByteArray& blob)
 {
@@ -194,8 +129,6 @@ private:
     TySpEventPolicy Policy(int row) const;
     QModelIndex SourceCell(int row, int column) const;
     QRect ShownRect(int row, int column) const;
-    // Presses the add-more picture of a text cell, or the selector's add-more button.
-    void PressAddMore(int row, int column);
     // Presses the check box of the row's check cell.
     void PressCheck(int row);
     void SelectRow(int row);
@@ -341,18 +274,6 @@ UI::QColorComboBox* tst_SetupEventPolicy::Selector(int row, int column) const
 {
     QModelIndex cell = SourceCell(row, column);
     return m_table->ItemModel()->GetComboPtrFromIndex(cell);
-}
-
-void tst_SetupEventPolicy::PressAddMore(int row, int column)
-{
-    auto* delegate = static_cast<QEventTblDelegate*>(m_table->itemDelegate());
-    if (UI::QColorComboBox* box = column == EVENT_COL_IN ? Selector(row, column) : nullptr) {
-        const QPixmap picture = *CKitTestEnvironment::Skin()->get_pixmap_image(31)->pixmap;
-        QTest::mousePress(box, Qt::LeftButton, {}, QPoint(box->width() - 1 - 26 - picture.width() / 2, box->height() / 2));
-        QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(box->width() - 1 - 26 - picture.width() / 2, box->height() / 2));
-        return;
-    }
-    QTest::mouseClick(m_table->viewport(), Qt::LeftButton, {}, delegate->AddMoreRect(ShownRect(row, column)).center());
 }
 
 void tst_SetupEventPolicy::PressCheck(int row)
@@ -519,10 +440,10 @@ void tst_SetupEventPolicy::dialogsByMouse()
             }
         }
         QVERIFY(CKitTestEnvironment::SaveScreenshot(dialog->grab().toImage(), grab));
-        ClickOk(dialog);
+        QVERIFY(ClickOk(dialog));
         done = true;
     });
-    PressAddMore(row, column);
+    PressAddMore(m_table, row, column);
     QTRY_VERIFY(done);
     QTRY_VERIFY(!QApplication::activeModalWidget());
 
@@ -559,10 +480,10 @@ void tst_SetupEventPolicy::okWithoutDeviceChangesNothing()
     OnNextDialog<UI::QEventPTZPresetDialog>([&](UI::QEventPTZPresetDialog* dialog) {
         QVERIFY(!dialog->GetSelectDevice());
         QCOMPARE(dialog->GetSelectPreset(), 7);
-        ClickOk(dialog);
+        QVERIFY(ClickOk(dialog));
         done = true;
     });
-    PressAddMore(2, EVENT_COL_TARGET);
+    PressAddMore(m_table, 2, EVENT_COL_TARGET);
     QTRY_VERIFY(done);
     QTRY_VERIFY(!QApplication::activeModalWidget());
     QCOMPARE(policy->eventout_value_map, (Values{{"PTZ_PRESET", "7"}}));
@@ -579,10 +500,10 @@ void tst_SetupEventPolicy::okWithoutDeviceChangesNothing()
         QComboBox* monitors = dialog->ValueCombo(EventActionKey::Monitor);
         QCOMPARE(monitors->itemText(0), QStringLiteral("1 Monitor"));
         QCOMPARE(monitors->itemText(1), QStringLiteral("2 Monitor(P)"));
-        ClickOk(dialog);
+        QVERIFY(ClickOk(dialog));
         done = true;
     });
-    PressAddMore(0, EVENT_COL_TARGET);
+    PressAddMore(m_table, 0, EVENT_COL_TARGET);
     QTRY_VERIFY(done);
     QTRY_VERIFY(!QApplication::activeModalWidget());
     QCOMPARE(popup->eventout_value_map.value(QStringLiteral("MONITOR")), QStringLiteral("3"));

@@ -2,6 +2,8 @@
 
 #include "QEventTargetDialog.h"
 
+#include <QFont>
+
 namespace UI {
 
 // "Emergency Record": the device to record.
@@ -11,6 +13,10 @@ class QEventERecordDialog : public QEventTargetDialog
 
 public:
     explicit QEventERecordDialog(QWidget* parent);
+
+private:
+    // The title's plain font; the label keeps a pointer to it.
+    QFont m_titleFont;
 };
 
 } // namespace UI

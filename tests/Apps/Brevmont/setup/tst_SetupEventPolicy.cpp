@@ -108,6 +108,8 @@ private slots:
     void init();
     void cleanup();
 
+    void cellTexts_data();
+    void cellTexts();
     void tableShowsThePolicies();
     void columnWidths();
     void dialogsByMouse_data();
@@ -115,6 +117,7 @@ private slots:
     void okWithoutDeviceChangesNothing();
     void selectorsChangeThePolicy();
     void scheduleByMouse();
+    void scheduleFollowsTheSelection();
     void filterSelectAllAndDelete();
     void changeDetection();
     void soundPreview();
@@ -286,6 +289,51 @@ void tst_SetupEventPolicy::SelectRow(int row)
 {
     QTest::mouseClick(m_table->viewport(), Qt::LeftButton, {}, ShownRect(row, EVENT_COL_DEVICE).center()
                                                                      - QPoint(40, 0));
+}
+
+void tst_SetupEventPolicy::cellTexts_data()
+{
+    QTest::addColumn<QStringList>("devices");
+    QTest::addColumn<int>("out");
+    QTest::addColumn<Values>("values");
+    QTest::addColumn<QString>("deviceText");
+    QTest::addColumn<QString>("targetText");
+
+    QTest::newRow("none") << QStringList{} << 0 << Values{{"PTZ_PRESET", "4"}} << "" << "";
+    QTest::newRow("one camera, preset") << QStringList{"Cam 01"} << 0 << Values{{"PTZ_PRESET", "4"}}
+                                        << "Cam 01(127.0.0.1)" << "Cam 01(127.0.0.1) - Preset 5";
+    QTest::newRow("missing key reads 0") << QStringList{"Cam 01"} << 1 << Values{} << "Cam 01(127.0.0.1)"
+                                         << "Cam 01(127.0.0.1) - Monitor 1";
+    QTest::newRow("two recorders and a camera, live window")
+        << QStringList{"NVR", "NVR", "Cam 02"} << 2 << Values{{"WINDOW", "3"}} << "2 NVR(s), 1 Camera(s)"
+        << "2 NVR(s), 1 Camera(s) - Live 4";
+    QTest::newRow("three cameras, trigger") << QStringList{"Cam 01", "Cam 02", "NVR CH2"} << 3 << Values{{"TRIGGER", "1"}}
+                                            << "3 Camera(s)" << "3 Camera(s) - Trigger 2";
+    QTest::newRow("recorders only, emergency record") << QStringList{"NVR", "NVR"} << 5 << Values{} << "2 NVR(s)"
+                                                      << "2 NVR(s)";
+    QTest::newRow("sound: the file name with or without targets")
+        << QStringList{"Cam 01"} << 4 << Values{{"SOUND_PATH", "/a/b/bell.wav"}} << "Cam 01(127.0.0.1)" << "bell.wav";
+    QTest::newRow("sound without targets") << QStringList{} << 4 << Values{{"SOUND_PATH", "/a/b/bell.wav"}} << ""
+                                           << "bell.wav";
+}
+
+void tst_SetupEventPolicy::cellTexts()
+{
+    QFETCH(QStringList, devices);
+    QFETCH(int, out);
+    QFETCH(Values, values);
+    QFETCH(QString, deviceText);
+    QFETCH(QString, targetText);
+
+    const TySpEventPolicy policy = TySpEventPolicy::create();
+    for (const QString& name : devices)
+        policy->eventout_devices << Device(name);
+    policy->eventout_type = out;
+    policy->eventout_value_map = values;
+    QCOMPARE(QEventTblView::CreateEventDeviceString(policy->eventout_devices), deviceText);
+    QCOMPARE(QEventTblView::CreateEventOutDeviceString(policy), targetText);
+    // Reading a text adds nothing to the policy.
+    QCOMPARE(policy->eventout_value_map, values);
 }
 
 void tst_SetupEventPolicy::tableShowsThePolicies()
@@ -619,6 +667,26 @@ void tst_SetupEventPolicy::scheduleByMouse()
     QTest::mouseClick(cells, Qt::LeftButton, {}, at(3, 2));
     QCOMPARE(edited->event_schedule.schedule_map.value(4).size(), 24);
     QVERIFY(edited->event_schedule.schedule_map.value(4).value(2));
+}
+
+void tst_SetupEventPolicy::scheduleFollowsTheSelection()
+{
+    UI::QEventScheduleTableView* grid = m_page->ScheduleGrid();
+    SelectRow(2);
+    QCOMPARE(grid->EventScheduleData(), &Policy(2)->event_schedule);
+    // A ctrl-click on the only selected row leaves nothing current and no schedule.
+    QTest::mouseClick(m_table->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      ShownRect(2, EVENT_COL_DEVICE).center() - QPoint(40, 0));
+    QVERIFY(!m_table->currentIndex().isValid());
+    QVERIFY(!grid->EventScheduleData());
+    // "Schedule" shows the current row's schedule; a second click hides and empties it.
+    SelectRow(1);
+    QTest::mouseClick(m_page->ScheduleButton(), Qt::LeftButton);
+    QVERIFY(m_page->SchedulePanel()->isVisible());
+    QCOMPARE(grid->EventScheduleData(), &Policy(1)->event_schedule);
+    QTest::mouseClick(m_page->ScheduleButton(), Qt::LeftButton);
+    QVERIFY(!m_page->SchedulePanel()->isVisible());
+    QVERIFY(!grid->EventScheduleData());
 }
 
 void tst_SetupEventPolicy::filterSelectAllAndDelete()

@@ -783,8 +783,14 @@ void tst_SetupEventPolicy::soundPreview()
         dialog.Player()->stop();
         return CTestTone::Analyse(CTestTone::Channel(sink.StopRecording(), 1, 0), 8000, 0.01).peak;
     };
-    // The built-in item stays current: a file path still plays as a file.
-    QCOMPARE(dialog.SoundCombo()->currentIndex(), 0);
+    // The built-in sound from the skin's resources; "USER MODE" empties the path.
+    const QString builtIn = dialog.GetSoundFilePath();
+    QVERIFY(builtIn.startsWith(QLatin1String("qrc:")));
+    QVERIFY(heard(builtIn) > 0.01);
+    dialog.SoundCombo()->setCurrentIndex(1);
+    QVERIFY(dialog.GetSoundFilePath().isEmpty());
+    dialog.SoundCombo()->setCurrentIndex(0);
+    // The built-in item current, a file path still plays as a file.
     QVERIFY(heard(tone) > 0.1);
     QCOMPARE(heard(broken), 0.0);
     QCOMPARE(dialog.GetSoundFilePath(), broken);

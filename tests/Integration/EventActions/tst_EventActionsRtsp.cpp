@@ -372,8 +372,12 @@ void tst_EventActionsRtsp::policyMadeInSetupActsAfterClose()
     QTRY_COMPARE(log.Matching("[Brevmont::slotShowEventPopupWindow] INFO - popup of event camera on screen 0 for 7 s")
                      .size(),
                  1);
-    QTRY_VERIFY(std::any_of(QApplication::topLevelWidgets().cbegin(), QApplication::topLevelWidgets().cend(),
-                            [](QWidget* widget) { return qobject_cast<QuickViewDlg*>(widget) && widget->isVisible(); }));
+    const auto quickViewShown = [] {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        return std::any_of(windows.cbegin(), windows.cend(),
+                           [](QWidget* widget) { return qobject_cast<QuickViewDlg*>(widget) && widget->isVisible(); });
+    };
+    QTRY_VERIFY(quickViewShown());
     QTest::qWait(500);
     QCOMPARE(actions.entries.size(), 1);
 }

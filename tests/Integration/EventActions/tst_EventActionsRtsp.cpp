@@ -23,10 +23,26 @@
 #include "OnvifTestDevice.h"
 #include "QDeviceEventManager.h"
 #include "QEventAudioOutput.h"
+#include "QEventDeviceListDialog.h"
+#include "QEventDeviceTree.h"
+#include "QTextColorButton.h"
+#include "QEventPopupWindowSettingDialog.h"
+#include "QEventRegisterDlg.h"
+#include "QEventTblHeaderView.h"
+#include "QEventTblModel.h"
+#include "QEventTblView.h"
+#include "QSetupTab.h"
 #include "QuickViewDlg.h"
 #include "QGlobalConfig.h"
 #include "RtspTestServer.h"
+#include "SetupBoxes.h"
+#include "SetupEventDriving.h"
+#include "SvSetupContainer.h"
+#include "SvSetupDlg.h"
 #include "TabWidget.h"
+#include "EventTblRoles.h"
+#include "QColorComboBox.h"
+#include "QEventDlg.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -76,6 +92,7 @@ private slots:
     void outOfScheduleNothingActs();
     void motionActsByThePolicies();
     void silentCameraComesBack();
+    void policyMadeInSetupActsAfterClose();
     // Last: it shuts the program down.
     void exitIsPromptWhileEventsFlowAndASoundPlays();
 
@@ -280,6 +297,89 @@ void tst_EventActionsRtsp::silentCameraComesBack()
     QTRY_VERIFY_WITH_TIMEOUT(CAppRig::IsConnectedEverywhere(m_camera, false), 2 * kTimeoutMs);
     m_device.setBehaviour(Behaviour::Normal);
     QTRY_VERIFY_WITH_TIMEOUT(CAppRig::IsConnectedEverywhere(m_camera, true), 3 * kTimeoutMs);
+}
+
+// The operator replaces the four policies in the Event tab by one Popup policy and closes
+// setup with Yes: the running program then opens only that quick view on motion.
+void tst_EventActionsRtsp::policyMadeInSetupActsAfterClose()
+{
+    using namespace SetupEventDriving;
+    SELVANTAV2::MainPanel* panel = m_window->GetMainPanel(0);
+    panel->slotSetupDlg();
+    SvSetupDlg* setup = panel->GetSetupDlg();
+    QVERIFY(setup);
+    QVERIFY(QTest::qWaitForWindowExposed(setup));
+    QTabBar* bar = setup->TabWidget()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(SvSetupDlg::EventTab).center());
+    auto* page = qobject_cast<QEventRegisterDlg*>(setup->EventHost()->GetPage(0));
+    QVERIFY(page);
+    QEventTblView* table = page->Table();
+    QTRY_COMPARE(table->ItemModel()->rowCount(), m_policies.size());
+    QEventTblHeaderView* header = table->Header();
+    QTRY_VERIFY(!header->CheckBoxRect().isNull());
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, header->CheckBoxRect().center());
+    QTRY_COMPARE(table->ItemModel()->GetCheckSelectedRows().size(), m_policies.size());
+    QTest::mouseClick(page->DeleteButton(), Qt::LeftButton);
+    QTest::mouseClick(page->AddButton(), Qt::LeftButton);
+    QCOMPARE(table->ItemModel()->rowCount(), 1);
+    QTest::qWait(50);
+    QEventTblModel* model = table->ItemModel();
+    QModelIndex in = model->index(0, EVENT_COL_IN);
+    QModelIndex out = model->index(0, EVENT_COL_OUT);
+    QTRY_VERIFY(model->GetComboPtrFromIndex(in) && model->GetComboPtrFromIndex(out));
+    UI::QColorComboBox* inBox = model->GetComboPtrFromIndex(in);
+    QVERIFY(ChooseInCombo(inBox, inBox->findData(int(QEventTblView::EVENTIN_MOTION))));
+    QVERIFY(ChooseInCombo(model->GetComboPtrFromIndex(out), int(QEventTblView::EVENTOUT_POPUP)));
+
+    // The setup window's own record of the camera.
+    const TySpDeviceInfo camera = SvSetupContainer::Get()->setupConfig->GetDeviceByUniqueKey(m_camera->GetUniqueKey());
+    QVERIFY(camera);
+    bool sources = false;
+    OnNextDialog<UI::QEventDeviceListDialog>([&](UI::QEventDeviceListDialog* dialog) {
+        QVERIFY(ClickDevice(dialog->Tree(), camera));
+        QVERIFY(ClickOk(dialog));
+        sources = true;
+    });
+    PressAddMore(table, 0, EVENT_COL_DEVICE);
+    QTRY_VERIFY(sources);
+    bool target = false;
+    OnNextDialog<UI::QEventPopupWindowSettingDialog>([&](UI::QEventPopupWindowSettingDialog* dialog) {
+        QVERIFY(ClickDevice(dialog->Tree(), camera));
+        QVERIFY(ChooseInCombo(dialog->ValueCombo("DWELL_TIME"), 6));
+        QVERIFY(ClickOk(dialog));
+        target = true;
+    });
+    PressAddMore(table, 0, EVENT_COL_TARGET);
+    QTRY_VERIFY(target);
+    // The setup window itself is modal.
+    QTRY_COMPARE(QApplication::activeModalWidget(), setup);
+
+    {
+        CBoxAnswerer answerer(QStringLiteral("Yes"));
+        QTest::mouseClick(setup->CloseButton(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!panel->GetSetupDlg(), kTimeoutMs);
+    }
+    const QList<TySpEventPolicy> running = m_hub->GetAllEventPolicy(true);
+    QCOMPARE(running.size(), 1);
+    QCOMPARE(running.first()->eventout_value_map, (QMap<QString, QString>{{"DWELL_TIME", "6"}, {"MONITOR", "0"}}));
+
+    CActionLog actions(QDeviceEventManager::GetInstance());
+    CLogCapture log;
+    m_device.pushEvent(kMotionOver);
+    QTest::qWait(4000);
+    m_device.pushEvent(kMotion);
+    QTRY_COMPARE_WITH_TIMEOUT(actions.entries, QStringList{"POPUP event camera 0 7"}, kTimeoutMs);
+    QTRY_COMPARE(log.Matching("[Brevmont::slotShowEventPopupWindow] INFO - popup of event camera on screen 0 for 7 s")
+                     .size(),
+                 1);
+    const auto quickViewShown = [] {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        return std::any_of(windows.cbegin(), windows.cend(),
+                           [](QWidget* widget) { return qobject_cast<QuickViewDlg*>(widget) && widget->isVisible(); });
+    };
+    QTRY_VERIFY(quickViewShown());
+    QTest::qWait(500);
+    QCOMPARE(actions.entries.size(), 1);
 }
 
 void tst_EventActionsRtsp::exitIsPromptWhileEventsFlowAndASoundPlays()

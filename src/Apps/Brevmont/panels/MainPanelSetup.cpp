@@ -11,6 +11,7 @@
 #include "QGlobalConfig.h"
 #include "QLoaddingDlg.h"
 #include "SetupDeviceMerge.h"
+#include "SetupEventPolicyMerge.h"
 #include "SetupGroupMerge.h"
 #include "SvSetupDlg.h"
 #include "UserAuthority.h"
@@ -129,6 +130,9 @@ quint16 MainPanel::ApplySetupChanges(bool logEntries)
         if (m_pSetupConfig) {
             SetupDeviceMerge(m_pSetupConfig, running, DeviceViews(Brevmont::GetInstance()->GetMainPanel())).Run();
             SetupGroupMerge(m_pSetupConfig, running).Run();
+            // Devices first: the policies name the running records.
+            if (mask & (QGlobalConfig::ChangeDevices | QGlobalConfig::ChangeEvents))
+                SetupEventPolicyMerge(m_pSetupConfig, running).Run();
         }
     }
     if (logEntries) {

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "QEventSettingDialog.h"
+
+#include <QString>
+
+class QMediaPlayer;
+class QPirelButton;
+class QPirelLineEdit;
+
+namespace UI {
+
+class QColorComboBox;
+
+// "Sound": the built-in sound or a user's file, with a preview. The path is the built-in
+// sound's resource URL, a file's path or empty.
+class QEventSoundDialog : public QEventSettingDialog
+{
+    Q_OBJECT
+
+public:
+    explicit QEventSoundDialog(QWidget* parent);
+
+    void makeContentWidget() override;
+    // Stores the path and shows its file name; the list stays as it is.
+    void SetSoundFilePath(QString path);
+    QString GetSoundFilePath() const { return m_strPath; }
+
+    QColorComboBox* SoundCombo() const { return m_pCombo; }
+    QPirelLineEdit* FileEdit() const { return m_pEdit; }
+    QPirelButton* FolderButton() const { return m_pFolderButton; }
+    QPirelButton* PlayButton() const { return m_pPlayButton; }
+    // Null until the first play.
+    QMediaPlayer* Player() const { return m_pPlayer; }
+
+public slots:
+    void slotClickedBtnFolder();
+    void slotClickedBtnSound();
+    void slotComboBoxIndexChanged(int index);
+
+private:
+    QColorComboBox* m_pCombo = nullptr;
+    QPirelLineEdit* m_pEdit = nullptr;
+    QPirelButton* m_pFolderButton = nullptr;
+    QPirelButton* m_pPlayButton = nullptr;
+    QMediaPlayer* m_pPlayer = nullptr;
+    QString m_strPath;
+};
+
+} // namespace UI

@@ -2,13 +2,9 @@
 #include "CConnectionWarningGuard.h"
 #include "CKitTestEnvironment.h"
 #include "CPBManage.h"
-#include "CRecorderEngineSetup.h"
+#include "CPlaybackRig.h"
 #include "CRecorderSimulator.h"
 #include "CRecorderWire.h"
-#include "CVistrel.h"
-#include "CYVOManage.h"
-#include "ConfigDatabaseFixture.h"
-#include "DispPanel.h"
 #include "EventSearchPopupDlg.h"
 #include "EventSearchWidget.h"
 #include "JOVPlayBackCtrlManager.h"
@@ -59,7 +55,7 @@ constexpr int kPosCode = 73;
 constexpr int kVACode = 101;
 constexpr uint32_t kAllBits = 0xFFFFFFFF;
 const int kSeekCodes[] = {14, 83, 84, 69, 85, 86};
-constexpr int kRecorderIndex = 7;
+constexpr int kRecorderIndex = CPlaybackRig::kRecorderIndex;
 constexpr uint32_t kMotion = 3;    // the recorder's event numbers
 constexpr uint32_t kAlarm = 4;
 const QDate kDay(2017, 10, 28);
@@ -173,8 +169,6 @@ private slots:
     void noSessionOrLostRecorderIsTold();
 
 private:
-    QSharedPointer<CYVOManage> PlaybackSession() const;
-    void Connect(const QSharedPointer<CYVOManage>& session);
     QVector<QByteArray> Packets(int code) const;
     // First and last positions of the page requests of an event or VA search.
     QStringList PageRequests(int code) const;
@@ -196,12 +190,7 @@ private:
     QTemporaryDir m_clipDir;
     QTemporaryDir m_outDir;
     CRecorderScenario m_scenario;
-    std::unique_ptr<CRecorderSimulator> m_simulator;
-    std::unique_ptr<CRecorderEngineSetup> m_setup;
-    std::unique_ptr<ConfigDatabaseFixture> m_database;
-    std::unique_ptr<SELVANTAV2::DispPanel> m_panel;
-    std::unique_ptr<JOVPlayBackCtrlManager> m_manager;
-    QSharedPointer<CYVOManage> m_session;
+    CPlaybackRig m_rig;
     std::unique_ptr<EventSearchPopupDlg> m_popup;
     QString m_proposed;
 };
@@ -249,28 +238,9 @@ void tst_EventSearchPopup::initTestCase()
 
 void tst_EventSearchPopup::init()
 {
-    m_simulator = std::make_unique<CRecorderSimulator>(m_scenario);
-    QVERIFY(m_simulator->Start());
-    m_setup = std::make_unique<CRecorderEngineSetup>(m_simulator->GetPorts().command, kChannels);
-    m_setup->recorder->SetDeviceIndex(kRecorderIndex);
-    for (int channel = 0; channel < kChannels; ++channel) {
-        m_setup->cameras[channel]->SetParentDeviceIndex(kRecorderIndex);
-        m_setup->cameras[channel]->SetDeviceName(kCameraNames.at(channel));
-    }
-    m_setup->registry->Add(JV_DEVICE_TYPE_ARDOVA_NVR, m_setup->recorder->GetGuid(),
-                           CRecorderEngineSetup::kGenericRecorderModel, false);
-    m_database = std::make_unique<ConfigDatabaseFixture>();
-    QVERIFY(m_database->IsReady());
-    m_manager = std::make_unique<JOVPlayBackCtrlManager>(m_setup->config.get(), &m_database->Database());
-    m_manager->setSkin(CKitTestEnvironment::Skin());
-    m_panel = std::make_unique<SELVANTAV2::DispPanel>();
-    QVERIFY(m_panel->GetVistrel()->Create(kChannels, QRect(0, 0, 640, 480), false, m_panel.get()));
-    m_panel->GetVistrel()->SetViewLayout(2);
-    m_manager->getPBManagePtr()->SetDisplayControl(m_panel.get());
+    QVERIFY(m_rig.Start(m_scenario, kCameraNames));
     SetFormats(DATE_FORMAT_YMD, TIME_FORMAT_24H);
-    m_session = PlaybackSession();
-    Connect(m_session);
-    QCOMPARE(m_manager->recEndSeconds(), Seconds(QTime(12, 0)));
+    QCOMPARE(m_rig.manager->recEndSeconds(), Seconds(QTime(12, 0)));
     QMutexLocker locker(&g_callLock);
     g_calls.clear();
 }
@@ -278,38 +248,14 @@ void tst_EventSearchPopup::init()
 void tst_EventSearchPopup::cleanup()
 {
     m_popup.reset();
-    m_session.reset();
-    if (m_manager)
-        m_manager->uninitialize();
-    m_manager.reset();
-    m_panel.reset();
-    m_setup.reset();
-    m_database.reset();
-    m_simulator.reset();
+    m_rig.Stop();
     QFile::remove(m_outDir.filePath("report.csv"));
     KIT_VERIFY_NO_CONNECTION_WARNINGS();
 }
 
-QSharedPointer<CYVOManage> tst_EventSearchPopup::PlaybackSession() const
-{
-    const QSharedPointer<CYVOManage> live = m_setup->registry->GetSharedPtr(0);
-    return QSharedPointer<CYVOManage>::create(live->GetID(), live->GetDeviceType(), live->GetDeviceGuid(),
-                                              live->GetModelID(), m_setup->registry->GetGlobalConfig(), false);
-}
-
-void tst_EventSearchPopup::Connect(const QSharedPointer<CYVOManage>& session)
-{
-    std::list<_PLAYBACKDEVICEINFO> set;
-    for (int view = 0; view < kChannels; ++view)
-        set.push_back({view, m_setup->cameras.at(view)->GetGuid()});
-    QSignalSpy spans(m_manager.get(), &JOVPlayBackCtrlManager::updateRecInfo);
-    QVERIFY(m_manager->changeDevice(session, set));
-    QTRY_VERIFY_WITH_TIMEOUT(spans.count() > 0, kWaitMs);
-}
-
 QVector<QByteArray> tst_EventSearchPopup::Packets(int code) const
 {
-    return m_simulator->Logins(kSearchClass).value(0).Packets(CRecorderWire::Control, code);
+    return m_rig.simulator->Logins(kSearchClass).value(0).Packets(CRecorderWire::Control, code);
 }
 
 QStringList tst_EventSearchPopup::PageRequests(int code) const
@@ -346,10 +292,10 @@ void tst_EventSearchPopup::SetRange(SearchPageWidget* page, const QTime& from, c
 
 void tst_EventSearchPopup::SetFormats(SYSTEM_DATE_FORMAT date, SYSTEM_TIME_FORMAT time)
 {
-    _PREFERENCE_DATA preference = m_setup->config->GetPreferenceData();
+    _PREFERENCE_DATA preference = m_rig.setup->config->GetPreferenceData();
     preference.date_format = date;
     preference.time_format = time;
-    m_setup->config->AdoptPreferenceData(preference);
+    m_rig.setup->config->AdoptPreferenceData(preference);
 }
 
 void tst_EventSearchPopup::ChooseKind(SearchPageWidget* page, int index)
@@ -407,7 +353,7 @@ QList<StoredHit> tst_EventSearchPopup::StoredEvents(uint32_t number, const QTime
 
 EventSearchPopupDlg* tst_EventSearchPopup::ShowPopup()
 {
-    m_popup = std::make_unique<EventSearchPopupDlg>(m_manager.get(), CKitTestEnvironment::Skin(), nullptr);
+    m_popup = std::make_unique<EventSearchPopupDlg>(m_rig.manager.get(), CKitTestEnvironment::Skin(), nullptr);
     if (!KitRealPointer::ShowActive(m_popup.get()))
         return nullptr;
     return m_popup.get();
@@ -541,7 +487,7 @@ void tst_EventSearchPopup::eventTypesAndChannelsNarrowTheSearch()
     QVERIFY(KitRealPointer::ActivateAfterPopup(m_popup.get()));
     QTest::mouseClick(page->searchButton(), Qt::LeftButton);
     QCOMPARE(page->checkedChannels(),
-             (std::vector<QString>{m_setup->cameras.at(0)->GetGuid(), m_setup->cameras.at(2)->GetGuid()}));
+             (std::vector<QString>{m_rig.setup->cameras.at(0)->GetGuid(), m_rig.setup->cameras.at(2)->GetGuid()}));
     QCOMPARE(CRecorderWire::Get32(Packets(kEventCode).last(), 20), 0x5u);
     QCOMPARE(page->hitCount(), 10);
     for (const EventSearchData& row : EventRows(page))
@@ -563,13 +509,13 @@ void tst_EventSearchPopup::jumpToAHit()
 {
     QFETCH(bool, outside);
     QFETCH(bool, playButton);
-    TimeLineGraphicsView timeline(m_manager.get(), CKitTestEnvironment::Skin(), nullptr);
+    TimeLineGraphicsView timeline(m_rig.manager.get(), CKitTestEnvironment::Skin(), nullptr);
     timeline.resize(1001, 83);
     timeline.show();
     QVERIFY(QTest::qWaitForWindowExposed(&timeline));
     // The window: 10:00 to 11:00 when the hit lies outside, 11:00 to 12:00 when inside.
     const quint64 windowStart = outside ? Seconds(QTime(10, 0)) : Seconds(QTime(11, 0));
-    m_manager->setViewTime(windowStart, windowStart + 3600);
+    m_rig.manager->setViewTime(windowStart, windowStart + 3600);
     QVERIFY(ShowPopup());
     auto* page = qobject_cast<EventSearchWidget*>(m_popup->pageStack()->widget(0));
     SetRange(page, QTime(11, 0), QTime(12, 0));
@@ -586,12 +532,12 @@ void tst_EventSearchPopup::jumpToAHit()
         const QRect cell = table->visualRect(page->resultModel()->index(row, 2));
         QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
     }
-    QCOMPARE(m_manager->playTime(), t);
+    QCOMPARE(m_rig.manager->playTime(), t);
     if (outside) {
-        QCOMPARE(m_manager->viewStartTime(), t - 1800);
-        QCOMPARE(m_manager->viewEndTime(), t + 1800);
+        QCOMPARE(m_rig.manager->viewStartTime(), t - 1800);
+        QCOMPARE(m_rig.manager->viewEndTime(), t + 1800);
     } else {
-        QCOMPARE(m_manager->viewStartTime(), windowStart);
+        QCOMPARE(m_rig.manager->viewStartTime(), windowStart);
     }
     QTRY_VERIFY_WITH_TIMEOUT(SeekRequests() > seeks, kWaitMs);
     QCoreApplication::processEvents();
@@ -600,7 +546,7 @@ void tst_EventSearchPopup::jumpToAHit()
         grab, QString("event-search-jump-%1-%2.png").arg(QTest::currentDataTag()).replace(' ', '-')
                   .arg(qEnvironmentVariable("TZ", "UTC").replace('/', '_'))));
     // The play marker stands where the hit is on the ruler.
-    const double x = m_manager->timeToPos(timeline.timelineScene()->sceneRect(), t);
+    const double x = m_rig.manager->timeToPos(timeline.timelineScene()->sceneRect(), t);
     QCOMPARE(timeline.timelineScene()->posToTime(x), t);
     if (outside)
         QVERIFY(std::abs(x - 500) < 2);
@@ -651,7 +597,7 @@ void tst_EventSearchPopup::bookmarkSearchFromTheDatabase()
         bookmark.device_channel = -1;
         bookmark.bookmark_name = name;
         bookmark.datetime = time;
-        return m_database->Database().insertTblBookmarks(&bookmark);
+        return m_rig.database->Database().insertTblBookmarks(&bookmark);
     };
     for (int i = 0; i < 19; ++i)
         QVERIFY(insert(QStringLiteral("door 50% %1").arg(i, 2, 10, QLatin1Char('0')), Seconds(QTime(11, 0)) + 200 * i));
@@ -758,7 +704,7 @@ void tst_EventSearchPopup::reportAsksInPagesOfHundred()
 // stays inside the chosen folder.
 void tst_EventSearchPopup::reportFieldsAndFileNameAreSafe()
 {
-    m_setup->recorder->SetDeviceName("a/../b\x01");
+    m_rig.setup->recorder->SetDeviceName("a/../b\x01");
     QVERIFY(ShowPopup());
     auto* page = qobject_cast<PosEventSearchWidget*>(m_popup->pageStack()->widget(1));
     SetRange(page, QTime(4, 59), QTime(5, 2));
@@ -815,7 +761,7 @@ void tst_EventSearchPopup::reportCancelFailureAndStop()
     QCOMPARE(page->messageLabel()->text(), QStringLiteral("The report was stopped and not written."));
     QVERIFY(PageRequests(kEventCode).size() - requests < 3);
 
-    m_manager->disconnectDevice();
+    m_rig.manager->disconnectDevice();
     QVERIFY(Export(page, target).isNull());
     QCOMPARE(page->messageLabel()->text(), QStringLiteral("No device is being played back."));
 }
@@ -825,7 +771,7 @@ void tst_EventSearchPopup::reportCancelFailureAndStop()
 void tst_EventSearchPopup::vaPageCountsAndPages()
 {
     QWidget window;
-    VAEventSearchWidget page(m_manager.get(), &window);
+    VAEventSearchWidget page(m_rig.manager.get(), &window);
     window.resize(700, 480);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -861,14 +807,14 @@ void tst_EventSearchPopup::noSessionOrLostRecorderIsTold()
     auto* pos = qobject_cast<PosEventSearchWidget*>(m_popup->pageStack()->widget(1));
     QTest::mouseClick(events->searchButton(), Qt::LeftButton);
     QCOMPARE(events->hitCount(), 25);
-    m_simulator->Stop();
+    m_rig.simulator->Stop();
     ClickNext(events);
     QCOMPARE(events->resultModel()->rowCount(), 0);
     QCOMPARE(events->messageLabel()->text(), QStringLiteral("The device could not be searched."));
     QTest::mouseClick(events->searchButton(), Qt::LeftButton);
     QCOMPARE(events->messageLabel()->text(), QStringLiteral("The device could not be searched."));
 
-    m_manager->disconnectDevice();
+    m_rig.manager->disconnectDevice();
     QTest::mouseClick(pos->searchBox()->GetPirelButton(), Qt::LeftButton);
     QCOMPARE(pos->hitCount(), 0);
     QCOMPARE(pos->messageLabel()->text(), QStringLiteral("The device could not be searched."));

@@ -7,10 +7,15 @@
 #include "CRecorderWire.h"
 #include "EventSearchPopupDlg.h"
 #include "EventSearchWidget.h"
+#include "EventTypeSelectorWidget.h"
 #include "JOVPlayBackCtrlManager.h"
 #include "KitRealPointer.h"
 #include "PosEventSearchWidget.h"
+#include "PageNumWidget.h"
+#include "QColorComboBox.h"
 #include "QCommonTblListModel.h"
+#include "QTextColorButton.h"
+#include "QEventTypeTblView.h"
 #include "QJOVDateTimePickWidget.h"
 #include "QLoaddingDlg.h"
 #include "QPirelButton.h"
@@ -25,6 +30,8 @@
 #include "PsButton.h"
 #include "ResultProbes.h"
 #include "ResultTblRoles.h"
+#include "SearchDlg.h"
+#include "SearchLineEdit.h"
 #include "SearchReportWriter.h"
 #include "TimeLineGraphicsScene.h"
 #include "TimeLineGraphicsView.h"
@@ -166,6 +173,8 @@ private slots:
     void reportFieldsAndFileNameAreSafe();
     void reportCancelFailureAndStop();
     void vaPageCountsAndPages();
+    void eventTypeSelectorCodes();
+    void singleTableFormKeepsEachContext();
     void noSessionOrLostRecorderIsTold();
 
 private:
@@ -797,6 +806,90 @@ void tst_EventSearchPopup::vaPageCountsAndPages()
     QTest::mouseClick(page.pageNavi()->GetPrevButton(), Qt::LeftButton);
     QCOMPARE(Calls("GetReqVAEventSearch").size(), pages);
     QCOMPARE(page.resultModel()->rowCount(), 0);
+}
+
+// The selector lists one row per event code under "All Event", all checked, and tells a
+// change of the checks as text.
+void tst_EventSearchPopup::eventTypeSelectorCodes()
+{
+    EventTypeSelectorWidget selector(CKitTestEnvironment::Skin(), nullptr);
+    QVERIFY(selector.windowFlags() & Qt::Popup);
+    QCOMPARE(selector.table()->getRowCount(), 14);
+    std::vector<int> codes{7};
+    selector.getCheckEvents(codes);
+    QCOMPARE(codes, (std::vector<int>{7, 64, 256, 32, 128, 512, 1024, 2048, 0x10000, 0x20000, 0x40000, 0x80000,
+                                      0x100000, 0x800000}));
+    selector.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&selector));
+    QSignalSpy texts(&selector, &EventTypeSelectorWidget::signalEventSelectChange);
+    const QRect allRow = selector.table()->visualRect(selector.table()->model()->index(0, 0));
+    QTest::mouseClick(selector.table()->viewport(), Qt::LeftButton, {}, allRow.center());
+    QCOMPARE(texts.count(), 1);
+    codes.clear();
+    selector.getCheckEvents(codes);
+    QVERIFY(codes.empty());
+}
+
+// Built directly over the playing recorder: each type keeps its model, page, range and
+// toggles across a switch; previous on page 0 asks nothing; the selector's Alarm, Motion and
+// Video Loss go out as the engine's codes; the export writes the event context's report.
+void tst_EventSearchPopup::singleTableFormKeepsEachContext()
+{
+    SearchDlg form(m_rig.manager.get(), CKitTestEnvironment::Skin(), nullptr);
+    QVERIFY(KitRealPointer::ShowActive(&form));
+    QCOMPARE(form.size(), QSize(1073, 502));
+    QTest::mouseClick(form.searchButton(), Qt::LeftButton);
+    QCOMPARE(form.checkedEventTypes(), (std::vector<int>{0, 1, 2}));
+    stUIContextData* events = form.context(TBL_TYPE_EVENT);
+    QCOMPARE(events->nTotal, 25);
+    QCOMPARE(Calls("GetReqEventSearch"), QStringList{"0-8"});
+    QTest::mouseClick(form.nextButton(), Qt::LeftButton);
+    QCOMPARE(Calls("GetReqEventSearch"), (QStringList{"0-8", "9-17"}));
+    QCOMPARE(events->nCurrentPage, 1);
+    QTest::mouseClick(form.startToggle(), Qt::LeftButton);
+    QVERIFY(!form.startPicker()->isEnabled());
+    QCOMPARE(form.startPicker()->dateTime(), At(QTime(0, 0)));
+    QVERIFY(CKitTestEnvironment::SaveScreenshot(form.grab().toImage(), "event-search-single-table-form.png"));
+
+    // Text input: its own empty model, page 0 where previous asks nothing, its own range.
+    form.typeSelector()->setFocus();
+    QTest::keyClick(form.typeSelector(), Qt::Key_Down);
+    QTest::keyClick(form.typeSelector(), Qt::Key_Down);
+    QCOMPARE(form.currentType(), int(TBL_TYPE_POS));
+    stUIContextData* pos = form.context(TBL_TYPE_POS);
+    QCOMPARE(form.resultTable()->model(), pos->pModel);
+    QCOMPARE(form.resultTable()->model()->rowCount(), 0);
+    QVERIFY(form.startPicker()->isEnabled());
+    QVERIFY(!form.startToggle()->IsSelected());
+    QTest::mouseClick(form.prevButton(), Qt::LeftButton);
+    QVERIFY(Calls("GetReqTextInSearch").isEmpty());
+    form.startPicker()->setDateTime(At(QTime(10, 30)));
+    QTest::keyClicks(form.keywordField(), "abc");
+    QTest::mouseClick(form.searchButton(), Qt::LeftButton);
+    QCOMPARE(pos->nTotal, 20);
+    QCOMPARE(pos->dtStart, At(QTime(10, 30)));
+
+    // Back to events: the page, model, rows, range and toggle as they were.
+    QTest::keyClick(form.typeSelector(), Qt::Key_Up);
+    QTest::keyClick(form.typeSelector(), Qt::Key_Up);
+    QCOMPARE(form.currentType(), int(TBL_TYPE_EVENT));
+    QCOMPARE(form.resultTable()->model(), events->pModel);
+    QCOMPARE(form.resultTable()->model()->rowCount(), 9);
+    QCOMPARE(form.pageNumber()->currentPage(), 1);
+    QVERIFY(form.startToggle()->IsSelected());
+    QVERIFY(!form.startPicker()->isEnabled());
+    QCOMPARE(form.startPicker()->dateTime(), At(QTime(0, 0)));
+    QCOMPARE(form.endPicker()->dateTime(), At(QTime(12, 0)));
+    const int requests = Calls("GetReqEventSearch").size();
+    QTest::mouseClick(form.nextButton(), Qt::LeftButton);
+    QTest::mouseClick(form.nextButton(), Qt::LeftButton);
+    QCOMPARE(Calls("GetReqEventSearch").size(), requests + 1);
+
+    // The export repeats the event context's last search (11:00 to 12:00) in pages of 100.
+    QTest::mouseClick(form.exportButton(), Qt::LeftButton);
+    QFile report(m_outDir.filePath("report.csv"));
+    QVERIFY(report.open(QIODevice::ReadOnly));
+    QCOMPARE(report.readAll().count('\n'), 26);
 }
 
 // Without a session, or with the recorder gone in the middle, a search tells so and returns.

@@ -6,6 +6,7 @@
 #include "QConfigDatabase.h"
 #include "QPirelLineEdit.h"
 #include "QSearchTblView.h"
+#include "SearchRows.h"
 
 BookMarkSearchWidget::BookMarkSearchWidget(JOVPlayBackCtrlManager* manager, QWidget* parent)
     : SearchPageWidget(manager, 2, 1, parent)
@@ -34,7 +35,7 @@ void BookMarkSearchWidget::slotStartSeach()
         return;
     }
     database->selectTblBookmarksWithTimeAndName(m_lstBookmarks, int(device->GetDeviceIndex()),
-                                                wallSeconds(m_dtSearchStart), wallSeconds(m_dtSearchEnd),
+                                                SearchRows::WallSeconds(m_dtSearchStart), SearchRows::WallSeconds(m_dtSearchEnd),
                                                 m_pSearchBox->GetPirelLineEdit()->text());
     finishSearch(m_lstBookmarks.size());
 }
@@ -42,17 +43,7 @@ void BookMarkSearchWidget::slotStartSeach()
 bool BookMarkSearchWidget::reqPageBookMarkData(int page)
 {
     const int last = std::min((page + 1) * kPageRows, m_lstBookmarks.size());
-    for (int position = page * kPageRows; position < last; ++position) {
-        const tagBookmarkStruct& bookmark = m_lstBookmarks.at(position);
-        BookmarkSearchData row;
-        row.nTblType = kind();
-        row.nPosition = position;
-        row.nBookmarkIndex = bookmark.bookmark_index;
-        row.strName = bookmark.bookmark_name;
-        row.nDeviceIndex = bookmark.device_index;
-        row.nDeviceIndex2 = bookmark.device_index;
-        row.dtTime = QDateTime::fromSecsSinceEpoch(qint64(bookmark.datetime), Qt::UTC);
-        resultTable()->InsertItem(-1, row);
-    }
+    for (int position = page * kPageRows; position < last; ++position)
+        resultTable()->InsertItem(-1, SearchRows::BookmarkRow(m_lstBookmarks.at(position), position, kind()));
     return true;
 }

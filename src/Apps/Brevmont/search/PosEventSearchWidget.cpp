@@ -5,6 +5,7 @@
 #include "PirelInputFactory.h"
 #include "QPirelLineEdit.h"
 #include "QSearchTblView.h"
+#include "SearchRows.h"
 
 PosEventSearchWidget::PosEventSearchWidget(JOVPlayBackCtrlManager* manager, QWidget* parent)
     : SearchPageWidget(manager, 4, 2, parent)
@@ -41,15 +42,8 @@ bool PosEventSearchWidget::reqPagePosData(int page)
     std::vector<_EventItem> hits;
     if (!manager || !manager->GetReqTextInSearch(page, m_dtSearchStart, m_dtSearchEnd, &filters, &hits, kPageRows))
         return false;
-    for (const _EventItem& hit : hits) {
-        PosEventSearchtData row;
-        row.nTblType = kind();
-        row.nPosition = hit.nNo;
-        row.strDeviceName = hit.strDeviceName;
-        row.strText = hit.strRecordText;
-        row.dtTime = hit.dtTime;
-        resultTable()->InsertItem(-1, row);
-    }
+    for (const _EventItem& hit : hits)
+        resultTable()->InsertItem(-1, SearchRows::PosRow(hit, kind()));
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "QJOVDateTimePickWidget.h"
 #include "QPirelPageNavi.h"
 #include "QSearchTblView.h"
+#include "SearchRows.h"
 #include "SeparatorWidget.h"
 
 #include <Basis/Common/CSkinEntry.h>
@@ -314,25 +315,9 @@ void SearchPageWidget::slotUpdateCurrentPage()
     fillCurrentPage();
 }
 
-quint64 SearchPageWidget::wallSeconds(const QDateTime& time)
-{
-    return quint64(QDateTime(time.date(), time.time(), Qt::UTC).toSecsSinceEpoch());
-}
-
 void SearchPageWidget::slotOnSearch(QDateTime datatime)
 {
-    if (!datatime.isValid())
-        return;
-    const quint64 t = wallSeconds(datatime);
-    if (!m_pManager->viewContain(t)) {
-        const quint64 start = m_pManager->viewStartTime();
-        const quint64 end = m_pManager->viewEndTime();
-        const qint64 delta = qint64(t) - qint64(start) - qint64((end - start) / 2);
-        m_pManager->shiftView(quint64(delta));
-        m_pManager->requestDeviceRecInfo(m_pManager->viewStartTime(),
-                                         m_pManager->viewEndTime() - m_pManager->viewStartTime());
-    }
-    m_pManager->setCurrPlayTime(t);
+    SearchRows::PlayHit(m_pManager, datatime);
 }
 
 void SearchPageWidget::pinPicker(QJOVDateTimePickWidget* picker, bool pinned, const QDateTime& end)
@@ -371,16 +356,8 @@ bool SearchPageWidget::fetchEventPage(
     std::vector<_EventItem> hits;
     if (!manager || !fetch(manager, page * kPageRows, page * kPageRows + kPageRows - 1, hits))
         return false;
-    for (const _EventItem& hit : hits) {
-        EventSearchData row;
-        row.nTblType = m_nKind;
-        row.nPosition = hit.nNo;
-        row.nChannel = hit.nChannel;
-        row.strDeviceName = hit.strDeviceName;
-        row.strText = CPBManage::MatchingFrameTypeToString(hit.nEventType, hit.strText1.toInt(), hit.strText2);
-        row.dtTime = hit.dtTime;
-        m_pTable->InsertItem(-1, row);
-    }
+    for (const _EventItem& hit : hits)
+        m_pTable->InsertItem(-1, SearchRows::EventRow(hit, m_nKind));
     return true;
 }
 

@@ -101,8 +101,6 @@ protected:
     // The values of the checked rows, the all-entry and separators left out.
     static std::vector<int> checkedValues(const QPirelCombobox* list);
     QPirelDroplistItemData* newItem(int style, const QString& text);
-    // A hit's wall-clock fields counted as UTC seconds.
-    static quint64 wallSeconds(const QDateTime& time);
 
     JOVPlayBackCtrlManager* m_pManager;
     GUI_SKIN::CSkinEntry* m_pSkin;

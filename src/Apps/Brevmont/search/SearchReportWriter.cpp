@@ -122,9 +122,9 @@ bool SearchReportWriter::requestPage(const Query& query, int page, std::vector<_
         return manager->GetReqTextInSearch(page, query.start, query.end, &filters, &hits, kReportPage);
     }
     std::vector<int> types = query.types;
-    std::vector<QString> channels = query.channels;
+    std::optional<std::vector<QString>> channels = query.channels;
     const int first = page * kReportPage;
-    if (!manager->GetReqEventSearch(&channels, query.start, query.end, first,
+    if (!manager->GetReqEventSearch(channels ? &*channels : nullptr, query.start, query.end, first,
                                     first + kReportPage - 1, types, 0))
         return false;
     manager->GetEventList(hits);

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class JOVPlayBackCtrlManager;
@@ -42,7 +43,7 @@ public:
         QDateTime start;
         QDateTime end;
         std::vector<int> types;            // event reports
-        std::vector<QString> channels;     // event reports: device GUIDs
+        std::optional<std::vector<QString>> channels; // event reports: device GUIDs; none: the playback set
         QString keyword;                   // text-input reports
     };
 

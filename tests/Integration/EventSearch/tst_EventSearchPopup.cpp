@@ -892,7 +892,8 @@ void tst_EventSearchPopup::singleTableFormKeepsEachContext()
     QCOMPARE(report.readAll().count('\n'), 26);
 }
 
-// Without a session, or with the recorder gone in the middle, a search tells so and returns.
+// Without a session, or with the recorder gone in the middle, a search tells so and returns;
+// with no device played the bookmark page searches nothing and says so.
 void tst_EventSearchPopup::noSessionOrLostRecorderIsTold()
 {
     QVERIFY(ShowPopup());
@@ -912,6 +913,10 @@ void tst_EventSearchPopup::noSessionOrLostRecorderIsTold()
     QCOMPARE(pos->hitCount(), 0);
     QCOMPARE(pos->messageLabel()->text(), QStringLiteral("The device could not be searched."));
     QCOMPARE(pos->pageNavi()->totalField()->text().trimmed(), QStringLiteral("1"));
+    auto* bookmarks = qobject_cast<BookMarkSearchWidget*>(m_popup->pageStack()->widget(2));
+    QTest::mouseClick(bookmarks->searchBox()->GetPirelButton(), Qt::LeftButton);
+    QCOMPARE(bookmarks->hitCount(), 0);
+    QCOMPARE(bookmarks->messageLabel()->text(), QStringLiteral("No device is being played back."));
 }
 
 QTEST_MAIN(tst_EventSearchPopup)

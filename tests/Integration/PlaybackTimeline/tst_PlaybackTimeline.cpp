@@ -1,6 +1,7 @@
 #include "CConnectionWarningGuard.h"
 #include "CKitTestEnvironment.h"
 #include "CPBManage.h"
+#include "CPlaybackRig.h"
 #include "CRecorderEngineSetup.h"
 #include "CRecorderPlayback.h"
 #include "CRecorderRecordInfo.h"
@@ -50,7 +51,7 @@ constexpr int kMinuteMapCode = 90;
 constexpr int kThumbnailCode = 93;
 // Playback and preview requests: a seek while playing or paused.
 const int kSeekCodes[] = {14, 83, 84, 69, 85, 86};
-constexpr int kRecorderIndex = 7;
+constexpr int kRecorderIndex = CPlaybackRig::kRecorderIndex;
 constexpr int kBarsWidth = 1200;
 
 // Timeline seconds of a wall-clock date and time of the recorder.
@@ -131,11 +132,11 @@ private slots:
     void stressWithDeviceChangesAndTeardown();
 
 private:
-    QSharedPointer<CYVOManage> PlaybackSession() const;
-    std::list<_PLAYBACKDEVICEINFO> PlaybackSet() const;
+    QSharedPointer<CYVOManage> PlaybackSession() const { return m_rig.PlaybackSession(); }
+    std::list<_PLAYBACKDEVICEINFO> PlaybackSet() const { return m_rig.PlaybackSet(); }
     // Hands the session over and waits for the first span report to be handled.
     void Connect(const QSharedPointer<CYVOManage>& session);
-    CRecorderRecord Search() const { return m_simulator->Logins(kSearchClass).value(0); }
+    CRecorderRecord Search() const { return m_rig.simulator->Logins(kSearchClass).value(0); }
     QVector<QByteArray> SearchPackets(int code) const;
     QVector<QByteArray> SeekRequests() const;
     // Waits until the manager stored a map answer of the resolution.
@@ -144,13 +145,8 @@ private:
 
     QTemporaryDir m_clipDir;
     CRecorderScenario m_scenario;
-    std::unique_ptr<CRecorderSimulator> m_simulator;
     std::unique_ptr<CRecorderRecordInfo> m_info;
-    std::unique_ptr<CRecorderEngineSetup> m_setup;
-    std::unique_ptr<ConfigDatabaseFixture> m_database;
-    std::unique_ptr<SELVANTAV2::DispPanel> m_panel;
-    std::unique_ptr<JOVPlayBackCtrlManager> m_manager;
-    QSharedPointer<CYVOManage> m_session;
+    CPlaybackRig m_rig;
 };
 
 void tst_PlaybackTimeline::initTestCase()
@@ -167,69 +163,20 @@ void tst_PlaybackTimeline::initTestCase()
 
 void tst_PlaybackTimeline::init()
 {
-    m_simulator = std::make_unique<CRecorderSimulator>(m_scenario);
-    QVERIFY(m_simulator->Start());
-    m_info = std::make_unique<CRecorderRecordInfo>(m_simulator->Scenario());
-    m_setup = std::make_unique<CRecorderEngineSetup>(m_simulator->GetPorts().command, kChannels);
-    m_setup->recorder->SetDeviceIndex(kRecorderIndex);
-    const QStringList names{"Lobby", "Gate", "Yard", "Dock"};
-    for (int channel = 0; channel < kChannels; ++channel) {
-        m_setup->cameras[channel]->SetParentDeviceIndex(kRecorderIndex);
-        m_setup->cameras[channel]->SetDeviceName(names.at(channel));
-    }
-    // The recorder's live session in the registry, as the live side made it.
-    m_setup->registry->Add(JV_DEVICE_TYPE_ARDOVA_NVR, m_setup->recorder->GetGuid(),
-                           CRecorderEngineSetup::kGenericRecorderModel, false);
-    m_database = std::make_unique<ConfigDatabaseFixture>();
-    QVERIFY(m_database->IsReady());
-    m_manager = std::make_unique<JOVPlayBackCtrlManager>(m_setup->config.get(), &m_database->Database());
-    m_manager->setSkin(CKitTestEnvironment::Skin());
-    // The views the playback draws into, as the playback tab hands them to the playback manager.
-    m_panel = std::make_unique<SELVANTAV2::DispPanel>();
-    QVERIFY(m_panel->GetVistrel()->Create(kChannels, QRect(0, 0, 640, 480), false, m_panel.get()));
-    m_panel->GetVistrel()->SetViewLayout(2);
-    m_panel->resize(640, 480);
-    m_panel->show();
-    m_manager->getPBManagePtr()->SetDisplayControl(m_panel.get());
-    m_session = PlaybackSession();
-    Connect(m_session);
+    QVERIFY(m_rig.Start(m_scenario, {"Lobby", "Gate", "Yard", "Dock"}));
+    m_info = std::make_unique<CRecorderRecordInfo>(m_rig.simulator->Scenario());
 }
 
 void tst_PlaybackTimeline::cleanup()
 {
-    // The playback tab keeps no session of its own: the manager holds the last reference.
-    m_session.reset();
-    if (m_manager)
-        m_manager->uninitialize();
-    m_manager.reset();
-    m_panel.reset();
-    m_setup.reset();
-    m_database.reset();
+    m_rig.Stop();
     m_info.reset();
-    m_simulator.reset();
     KIT_VERIFY_NO_CONNECTION_WARNINGS();
-}
-
-QSharedPointer<CYVOManage> tst_PlaybackTimeline::PlaybackSession() const
-{
-    const QSharedPointer<CYVOManage> live = m_setup->registry->GetSharedPtr(0);
-    return QSharedPointer<CYVOManage>::create(live->GetID(), live->GetDeviceType(), live->GetDeviceGuid(),
-                                              live->GetModelID(), m_setup->registry->GetGlobalConfig(), false);
-}
-
-std::list<_PLAYBACKDEVICEINFO> tst_PlaybackTimeline::PlaybackSet() const
-{
-    std::list<_PLAYBACKDEVICEINFO> set;
-    for (int view = 0; view < kChannels; ++view)
-        set.push_back({view, m_setup->cameras.at(view)->GetGuid()});
-    return set;
 }
 
 void tst_PlaybackTimeline::Connect(const QSharedPointer<CYVOManage>& session)
 {
-    QSignalSpy spans(m_manager.get(), &JOVPlayBackCtrlManager::updateRecInfo);
-    QVERIFY(m_manager->changeDevice(session, PlaybackSet()));
-    QTRY_VERIFY_WITH_TIMEOUT(spans.count() > 0, kWaitMs);
+    QVERIFY(m_rig.Connect(session));
 }
 
 QVector<QByteArray> tst_PlaybackTimeline::SearchPackets(int code) const
@@ -247,8 +194,8 @@ QVector<QByteArray> tst_PlaybackTimeline::SeekRequests() const
 
 bool tst_PlaybackTimeline::WaitForMap(quint64 time, quint64 range)
 {
-    QSignalSpy stored(m_manager.get(), &JOVPlayBackCtrlManager::updateRecInfo);
-    if (!m_manager->requestDeviceRecInfo(time, range))
+    QSignalSpy stored(m_rig.manager.get(), &JOVPlayBackCtrlManager::updateRecInfo);
+    if (!m_rig.manager->requestDeviceRecInfo(time, range))
         return false;
     return stored.wait(kWaitMs);
 }
@@ -263,22 +210,22 @@ int tst_PlaybackTimeline::CatalogueKind(int channel, CRecorderRecordInfo::Slot s
 // wall-clock start the recorder sees; a calendar day asks for 26 hours.
 void tst_PlaybackTimeline::spanAndFirstMapFollowTheCatalogue()
 {
-    const CRecorderRecordInfo info(m_simulator->Scenario());
-    const CRecorderClock clock = m_simulator->Scenario().Clock();
+    const CRecorderRecordInfo info(m_rig.simulator->Scenario());
+    const CRecorderClock clock = m_rig.simulator->Scenario().Clock();
     const quint64 first = quint64(clock.Wall(info.First()).toSecsSinceEpoch());
     const quint64 last = quint64(clock.Wall(info.Last()).toSecsSinceEpoch());
-    QCOMPARE(m_manager->recStartSeconds(), first);
-    QCOMPARE(m_manager->recEndSeconds(), last);
-    QCOMPARE(m_manager->viewStartTime(), last - 3600);
-    QCOMPARE(m_manager->viewEndTime(), last);
-    QCOMPARE(m_manager->playTime(), last - 1800);
+    QCOMPARE(m_rig.manager->recStartSeconds(), first);
+    QCOMPARE(m_rig.manager->recEndSeconds(), last);
+    QCOMPARE(m_rig.manager->viewStartTime(), last - 3600);
+    QCOMPARE(m_rig.manager->viewEndTime(), last);
+    QCOMPARE(m_rig.manager->playTime(), last - 1800);
     QTRY_VERIFY_WITH_TIMEOUT(!SearchPackets(kMinuteMapCode).isEmpty(), kWaitMs);
     const QByteArray request = SearchPackets(kMinuteMapCode).first();
     QCOMPARE(RequestWall(request, false), last - 3600);
     QCOMPARE(CRecorderWire::Get32(request, 40), 3u);
 
-    QSignalSpy requested(m_manager.get(), &JOVPlayBackCtrlManager::requestRecInfo);
-    m_manager->setViewTime(Wall(kFirstDay, QTime(6, 30)), 0, true);
+    QSignalSpy requested(m_rig.manager.get(), &JOVPlayBackCtrlManager::requestRecInfo);
+    m_rig.manager->setViewTime(Wall(kFirstDay, QTime(6, 30)), 0, true);
     QCOMPARE(requested.count(), 1);
     QTRY_COMPARE_WITH_TIMEOUT(SearchPackets(kMinuteMapCode).size(), 2, kWaitMs);
     const QByteArray day = SearchPackets(kMinuteMapCode).last();
@@ -295,7 +242,7 @@ void tst_PlaybackTimeline::lookupsEqualTheCatalogue()
     for (int channel = 0; channel < kChannels; ++channel) {
         for (quint64 t = from; t < from + 7200; t += 60) {
             bool flag = true;
-            QCOMPARE(m_manager->getDevice1MinRecInfo(channel, t, &flag),
+            QCOMPARE(m_rig.manager->getDevice1MinRecInfo(channel, t, &flag),
                      CatalogueKind(channel, CRecorderRecordInfo::kMinute, t));
             QVERIFY(!flag);
         }
@@ -304,19 +251,19 @@ void tst_PlaybackTimeline::lookupsEqualTheCatalogue()
     QVERIFY(WaitForMap(day, 86401));
     for (int channel = 0; channel < kChannels; ++channel) {
         for (quint64 t = day; t <= day + 86401; t += 1800)
-            QCOMPARE(m_manager->getDevice30MinRecInfo(channel, t),
+            QCOMPARE(m_rig.manager->getDevice30MinRecInfo(channel, t),
                      CatalogueKind(channel, CRecorderRecordInfo::kHalfHour, t) != 0);
     }
     const quint64 month = Wall(QDate(2017, 10, 1), QTime(0, 0));
     QVERIFY(WaitForMap(month, 2592001));
     for (int channel = 0; channel < kChannels; ++channel) {
         for (quint64 t = month; t <= month + 2592001; t += 86400)
-            QCOMPARE(m_manager->getDevice1DayRecInfo(channel, t), CatalogueKind(channel, CRecorderRecordInfo::kDay, t));
+            QCOMPARE(m_rig.manager->getDevice1DayRecInfo(channel, t), CatalogueKind(channel, CRecorderRecordInfo::kDay, t));
     }
     // Channel -1 answers the first channel with a recording.
     bool flag = false;
-    QCOMPARE(m_manager->getDevice1DayRecInfo(-1, day), CatalogueKind(0, CRecorderRecordInfo::kDay, day));
-    QCOMPARE(m_manager->getDevice1MinRecInfo(0, month, &flag), 0);
+    QCOMPARE(m_rig.manager->getDevice1DayRecInfo(-1, day), CatalogueKind(0, CRecorderRecordInfo::kDay, day));
+    QCOMPARE(m_rig.manager->getDevice1MinRecInfo(0, month, &flag), 0);
 }
 
 // The rows name the channels, draw every catalogue run with its kind's picture where x(t)
@@ -325,8 +272,8 @@ void tst_PlaybackTimeline::lookupsEqualTheCatalogue()
 void tst_PlaybackTimeline::rowsDrawEachRunAndMoveThePlayTime()
 {
     QWidget window;
-    DeviceRecinfoView view(m_manager.get(), CKitTestEnvironment::Skin(), &window);
-    view.changeDeviceInfo(m_manager->getDeviceInfo());
+    DeviceRecinfoView view(m_rig.manager.get(), CKitTestEnvironment::Skin(), &window);
+    view.changeDeviceInfo(m_rig.manager->getDeviceInfo());
     window.resize(CamRecInfoGraphicsItem::kNameWidth + kBarsWidth + 20, kChannels * 22);
     view.setGeometry(0, 0, window.width(), kChannels * 22);
     view.recInfoScene()->recinfoRectUpdate(QRectF(0, 0, kBarsWidth, 30));
@@ -334,9 +281,9 @@ void tst_PlaybackTimeline::rowsDrawEachRunAndMoveThePlayTime()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const quint64 s = Wall(kFirstDay, QTime(9, 30));
     const quint64 e = Wall(kFirstDay, QTime(12, 30));
-    m_manager->setViewTime(s, e);
+    m_rig.manager->setViewTime(s, e);
     QVERIFY(WaitForMap(s, e - s));
-    m_manager->setCurrPlayTime(Wall(kFirstDay, QTime(11, 0)));
+    m_rig.manager->setCurrPlayTime(Wall(kFirstDay, QTime(11, 0)));
     QCoreApplication::processEvents();
     const QImage grab = view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QVERIFY(CKitTestEnvironment::SaveScreenshot(grab, "playback-recording-rows.png"));
@@ -344,7 +291,7 @@ void tst_PlaybackTimeline::rowsDrawEachRunAndMoveThePlayTime()
     const QList<ChannelNameRectItem*>& cells = view.recInfoScene()->nameCells();
     QCOMPARE(cells.size(), kChannels);
     for (int channel = 0; channel < kChannels; ++channel)
-        QCOMPARE(cells.at(channel)->m_strName, m_setup->cameras.at(channel)->GetDeviceName(true));
+        QCOMPARE(cells.at(channel)->m_strName, m_rig.setup->cameras.at(channel)->GetDeviceName(true));
 
     // Each kind's picture, as the bars draw it, told apart by its centre colour.
     GUI_SKIN::CSkinEntry* skin = CKitTestEnvironment::Skin();
@@ -378,7 +325,7 @@ void tst_PlaybackTimeline::rowsDrawEachRunAndMoveThePlayTime()
                 || kind != pictureOf(CatalogueKind(channel, CRecorderRecordInfo::kMinute, std::min(after, e - 1))))
                 continue;
             const int screenX = CamRecInfoGraphicsItem::kNameWidth + x;
-            if (std::abs(screenX - int(view.recInfoScene()->timeToPos(m_manager->playTime()))) <= 1)
+            if (std::abs(screenX - int(view.recInfoScene()->timeToPos(m_rig.manager->playTime()))) <= 1)
                 continue;
             QVERIFY2(classify(grab.pixelColor(screenX, y)) == kind,
                      qPrintable(QString("channel %1 x %2 (%3) expected %4").arg(channel).arg(x)
@@ -387,7 +334,7 @@ void tst_PlaybackTimeline::rowsDrawEachRunAndMoveThePlayTime()
     }
     const LineGraphicItem* line = view.recInfoScene()->playLine();
     QVERIFY(line->isVisible());
-    QCOMPARE(int(line->x()), int(CamRecInfoGraphicsItem::kNameWidth + (m_manager->playTime() - s) / secondsPerPixel));
+    QCOMPARE(int(line->x()), int(CamRecInfoGraphicsItem::kNameWidth + (m_rig.manager->playTime() - s) / secondsPerPixel));
 
     // A click sets the play time at t(x); the recorder is asked to seek on the release only.
     const int seeksBefore = SeekRequests().size();
@@ -395,12 +342,12 @@ void tst_PlaybackTimeline::rowsDrawEachRunAndMoveThePlayTime()
     const quint64 clicked = view.recInfoScene()->posToTime(click.x());
     QCOMPARE(clicked, s + quint64(400 * secondsPerPixel));
     QTest::mousePress(view.viewport(), Qt::LeftButton, Qt::NoModifier, click);
-    QCOMPARE(m_manager->playTime(), clicked);
-    QVERIFY(m_manager->m_bPlayHandleDragged);
+    QCOMPARE(m_rig.manager->playTime(), clicked);
+    QVERIFY(m_rig.manager->m_bPlayHandleDragged);
     QTest::qWait(300);
     QCOMPARE(SeekRequests().size(), seeksBefore);
     QTest::mouseRelease(view.viewport(), Qt::LeftButton, Qt::NoModifier, click);
-    QVERIFY(!m_manager->m_bPlayHandleDragged);
+    QVERIFY(!m_rig.manager->m_bPlayHandleDragged);
     QTRY_VERIFY_WITH_TIMEOUT(SeekRequests().size() > seeksBefore, kWaitMs);
     QCOMPARE(SeekWall(SeekRequests().last()), clicked);
 
@@ -428,20 +375,20 @@ void tst_PlaybackTimeline::rowsDrawEachRunAndMoveThePlayTime()
 void tst_PlaybackTimeline::playbackMovesTheViewAndPauseFreezesIt()
 {
     const quint64 start = Wall(kFirstDay, QTime(15, 0));
-    m_manager->setViewTime(start, start + 3600);
-    m_manager->setCurrPlayTime(start + 3598);
-    QVERIFY(m_manager->ForwardPlay());
-    QTRY_VERIFY_WITH_TIMEOUT(m_manager->viewStartTime() > start, kWaitMs);
-    QTRY_COMPARE_WITH_TIMEOUT(m_manager->viewEndTime(), m_manager->playTime() + 1, kWaitMs);
-    QCOMPARE(m_manager->viewEndTime() - m_manager->viewStartTime(), quint64(3600));
-    m_manager->pause();
+    m_rig.manager->setViewTime(start, start + 3600);
+    m_rig.manager->setCurrPlayTime(start + 3598);
+    QVERIFY(m_rig.manager->ForwardPlay());
+    QTRY_VERIFY_WITH_TIMEOUT(m_rig.manager->viewStartTime() > start, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_rig.manager->viewEndTime(), m_rig.manager->playTime() + 1, kWaitMs);
+    QCOMPARE(m_rig.manager->viewEndTime() - m_rig.manager->viewStartTime(), quint64(3600));
+    m_rig.manager->pause();
     QTest::qWait(1200);
-    const quint64 frozenPlay = m_manager->playTime();
-    const quint64 frozenEnd = m_manager->viewEndTime();
+    const quint64 frozenPlay = m_rig.manager->playTime();
+    const quint64 frozenEnd = m_rig.manager->viewEndTime();
     QTest::qWait(1500);
-    QCOMPARE(m_manager->playTime(), frozenPlay);
-    QCOMPARE(m_manager->viewEndTime(), frozenEnd);
-    QCOMPARE(m_manager->GetPlaySpeed(), 0);
+    QCOMPARE(m_rig.manager->playTime(), frozenPlay);
+    QCOMPARE(m_rig.manager->viewEndTime(), frozenEnd);
+    QCOMPARE(m_rig.manager->GetPlaySpeed(), 0);
 }
 
 void tst_PlaybackTimeline::commandsStepTheSpeed_data()
@@ -471,7 +418,7 @@ void tst_PlaybackTimeline::commandsStepTheSpeed()
     QFETCH(bool, faster);
     QFETCH(int, speedBefore);
     QFETCH(int, speedAfter);
-    CPBManage* playback = m_manager->getPBManagePtr();
+    CPBManage* playback = m_rig.manager->getPBManagePtr();
     if (forward)
         playback->Forward(1);
     else
@@ -479,18 +426,18 @@ void tst_PlaybackTimeline::commandsStepTheSpeed()
     playback->Speed(level);
     if (paused)
         playback->Pause(true);
-    QCOMPARE(m_manager->GetPlaySpeed(), speedBefore);
+    QCOMPARE(m_rig.manager->GetPlaySpeed(), speedBefore);
     if (faster)
-        m_manager->FastForward();
+        m_rig.manager->FastForward();
     else
-        m_manager->FastRewind();
+        m_rig.manager->FastRewind();
     if (paused)
         QCOMPARE(playback->GetSpeed(), speedAfter);
     else
-        QCOMPARE(m_manager->GetPlaySpeed(), speedAfter);
+        QCOMPARE(m_rig.manager->GetPlaySpeed(), speedAfter);
 
-    m_manager->setCurrPlayTime(m_manager->recEndSeconds() + 5000);
-    QCOMPARE(m_manager->playTime(), m_manager->recEndSeconds());
+    m_rig.manager->setCurrPlayTime(m_rig.manager->recEndSeconds() + 5000);
+    QCOMPARE(m_rig.manager->playTime(), m_rig.manager->recEndSeconds());
 }
 
 // Bookmarks are rows of the configuration database: written on insert (a second one at the
@@ -498,11 +445,11 @@ void tst_PlaybackTimeline::commandsStepTheSpeed()
 // their row; on a read-only database nothing changes.
 void tst_PlaybackTimeline::bookmarksLiveInTheDatabase()
 {
-    Database::QConfigDatabase& database = m_database->Database();
+    Database::QConfigDatabase& database = m_rig.database->Database();
     const quint64 at = Wall(kFirstDay, QTime(10, 15));
     auto* item = new stBookMarkItem;
     item->m_strName = QStringLiteral("Van at the gate");
-    QVERIFY(m_manager->insertBookMark(at, item));
+    QVERIFY(m_rig.manager->insertBookMark(at, item));
     QList<tagBookmarkStruct> rows;
     QVERIFY(database.selectTblBookmarks(rows, kRecorderIndex));
     QCOMPARE(rows.size(), 1);
@@ -513,7 +460,7 @@ void tst_PlaybackTimeline::bookmarksLiveInTheDatabase()
 
     stBookMarkItem second;
     second.m_strName = QStringLiteral("again");
-    QVERIFY(!m_manager->insertBookMark(at, &second));
+    QVERIFY(!m_rig.manager->insertBookMark(at, &second));
     rows.clear();
     QVERIFY(database.selectTblBookmarks(rows));
     QCOMPARE(rows.size(), 1);
@@ -521,30 +468,30 @@ void tst_PlaybackTimeline::bookmarksLiveInTheDatabase()
     // Another session and back (a new one, as the playback tab makes): the bookmarks come from
     // the database.
     Connect(PlaybackSession());
-    m_session = PlaybackSession();
-    Connect(m_session);
-    QVERIFY(m_manager->findBookMark(at));
-    const stBookMarkItem* loaded = m_manager->bookMarks().at(at);
+    m_rig.session = PlaybackSession();
+    Connect(m_rig.session);
+    QVERIFY(m_rig.manager->findBookMark(at));
+    const stBookMarkItem* loaded = m_rig.manager->bookMarks().at(at);
     QCOMPARE(loaded->m_strName, QStringLiteral("Van at the gate"));
     const int index = loaded->m_nBookmarkIndex;
 
     // A database that refuses the writes: insert and delete fail and change nothing.
     {
-        SqlFile file(m_database->Path());
+        SqlFile file(m_rig.database->Path());
         QVERIFY(file.RefuseInserts("tbl_bookmarks", "bookmark_name", "refused"));
         QVERIFY(file.RefuseDeletes("tbl_bookmarks", "bookmark_name", "Van at the gate"));
     }
     QWidget owner;
-    m_setup->config->SetSvContainer(CKitTestEnvironment::Container());
-    m_manager->setOwnerPanel(&owner);
+    m_rig.setup->config->SetSvContainer(CKitTestEnvironment::Container());
+    m_rig.manager->setOwnerPanel(&owner);
     {
-        QSignalSpy failures(m_manager.get(), &JOVPlayBackCtrlManager::bookmarkStoreFailed);
+        QSignalSpy failures(m_rig.manager.get(), &JOVPlayBackCtrlManager::bookmarkStoreFailed);
         stBookMarkItem third;
         third.m_strName = QStringLiteral("refused");
-        QVERIFY(!m_manager->insertBookMark(at + 60, &third));
-        QVERIFY(!m_manager->findBookMark(at + 60));
-        QVERIFY(!m_manager->deleteBookMark(at, index));
-        QVERIFY(m_manager->findBookMark(at));
+        QVERIFY(!m_rig.manager->insertBookMark(at + 60, &third));
+        QVERIFY(!m_rig.manager->findBookMark(at + 60));
+        QVERIFY(!m_rig.manager->deleteBookMark(at, index));
+        QVERIFY(m_rig.manager->findBookMark(at));
         QCOMPARE(failures.count(), 2);
         // The operator is told, once per failure.
         int boxes = 0;
@@ -560,12 +507,12 @@ void tst_PlaybackTimeline::bookmarksLiveInTheDatabase()
         QCOMPARE(rows.size(), 1);
     }
     {
-        SqlFile file(m_database->Path());
+        SqlFile file(m_rig.database->Path());
         QVERIFY(file.Exec("DROP TRIGGER refuse_INSERT_tbl_bookmarks; DROP TRIGGER refuse_DELETE_tbl_bookmarks"));
     }
 
-    QVERIFY(m_manager->deleteBookMark(at, index));
-    QVERIFY(!m_manager->findBookMark(at));
+    QVERIFY(m_rig.manager->deleteBookMark(at, index));
+    QVERIFY(!m_rig.manager->findBookMark(at));
     rows.clear();
     QVERIFY(database.selectTblBookmarks(rows));
     QVERIFY(rows.isEmpty());
@@ -576,19 +523,19 @@ void tst_PlaybackTimeline::bookmarksLiveInTheDatabase()
 // arrives at 125 x 78 and an item shows what FFmpeg makes of the recorder's key frame.
 void tst_PlaybackTimeline::thumbnailsAreRequestedAndDecoded()
 {
-    connect(m_manager.get(), &JOVPlayBackCtrlManager::getThumbnailTimeoffset, this, [] { return quint64(300); });
-    QSignalSpy pictures(m_manager.get(), &JOVPlayBackCtrlManager::receviceThumbnailData);
-    QSignalSpy cleared(m_manager.get(), &JOVPlayBackCtrlManager::clearThumbnail);
-    ThumbnailItem item(m_manager.get());
+    connect(m_rig.manager.get(), &JOVPlayBackCtrlManager::getThumbnailTimeoffset, this, [] { return quint64(300); });
+    QSignalSpy pictures(m_rig.manager.get(), &JOVPlayBackCtrlManager::receviceThumbnailData);
+    QSignalSpy cleared(m_rig.manager.get(), &JOVPlayBackCtrlManager::clearThumbnail);
+    ThumbnailItem item(m_rig.manager.get());
     QByteArray shown;
-    connect(m_manager.get(), &JOVPlayBackCtrlManager::receviceThumbnailData, this,
+    connect(m_rig.manager.get(), &JOVPlayBackCtrlManager::receviceThumbnailData, this,
             [&item, &shown](quint64 time, uchar* data, int length) {
                 item.setPixmapData(data, length);
                 item.setPictureTime(time);
                 shown = QByteArray(reinterpret_cast<const char*>(data), length);
             });
     const quint64 day = Wall(kFirstDay, QTime(0, 0));
-    m_manager->requestThumbnail(day + 1000, day + 5000, -1);
+    m_rig.manager->requestThumbnail(day + 1000, day + 5000, -1);
     QTRY_COMPARE_WITH_TIMEOUT(SearchPackets(kThumbnailCode).size(), 1, kWaitMs);
     const QByteArray request = SearchPackets(kThumbnailCode).first();
     QCOMPARE(RequestWall(request, true), day + 900);
@@ -599,9 +546,9 @@ void tst_PlaybackTimeline::thumbnailsAreRequestedAndDecoded()
 
     QTRY_VERIFY_WITH_TIMEOUT(pictures.count() > 0, kWaitMs);
     QCOMPARE(pictures.first().at(2).toInt(), ThumbnailItem::kBytes);
-    CRecorderPlayback playback(m_simulator->Scenario());
+    CRecorderPlayback playback(m_rig.simulator->Scenario());
     CRecorderPlayback::Frame key;
-    QVERIFY(playback.KeyFrameAt(0, m_simulator->Scenario().Clock().Instant(WallTime(day + 900), false), false, key));
+    QVERIFY(playback.KeyFrameAt(0, m_rig.simulator->Scenario().Clock().Instant(WallTime(day + 900), false), false, key));
     const QByteArray reference = ReferenceThumbnail(key.clip->Units().at(key.unit).bytes, false, m_clipDir.path());
     QCOMPARE(reference.size(), ThumbnailItem::kBytes);
     const QImage expected(reinterpret_cast<const uchar*>(reference.constData()), 125, 78, QImage::Format_RGB32);
@@ -614,11 +561,11 @@ void tst_PlaybackTimeline::thumbnailsAreRequestedAndDecoded()
     }
     QVERIFY2(worst <= 24, qPrintable(QString::number(worst)));
 
-    m_manager->requestThumbnail(day + 1000, day + 5000, -1);
+    m_rig.manager->requestThumbnail(day + 1000, day + 5000, -1);
     QTest::qWait(300);
     QCOMPARE(SearchPackets(kThumbnailCode).size(), 1);
-    m_manager->setThumbnailChannel(2);
-    m_manager->requestThumbnail(day + 1000, day + 5000, -1);
+    m_rig.manager->setThumbnailChannel(2);
+    m_rig.manager->requestThumbnail(day + 1000, day + 5000, -1);
     QCOMPARE(cleared.count(), 1);
     QTRY_COMPARE_WITH_TIMEOUT(SearchPackets(kThumbnailCode).size(), 2, kWaitMs);
     QCOMPARE(CRecorderWire::Get32(SearchPackets(kThumbnailCode).last(), 52), 2u);
@@ -631,22 +578,22 @@ void tst_PlaybackTimeline::timelineBarClickBookmarksAndExport()
 {
     QWidget owner;
     owner.resize(1200, 600);
-    m_manager->setOwnerPanel(&owner);
-    m_setup->config->SetSvContainer(CKitTestEnvironment::Container());
+    m_rig.manager->setOwnerPanel(&owner);
+    m_rig.setup->config->SetSvContainer(CKitTestEnvironment::Container());
     const quint64 s = Wall(kFirstDay, QTime(9, 30));
-    m_manager->setViewTime(s, s + 3600);
-    m_manager->setCurrPlayTime(s + 1800);
-    QVERIFY(m_manager->ForwardPlay());
-    m_manager->pause();
-    QVERIFY(!m_manager->IsStop());
-    TimeLineGraphicsView view(m_manager.get(), CKitTestEnvironment::Skin(), nullptr);
+    m_rig.manager->setViewTime(s, s + 3600);
+    m_rig.manager->setCurrPlayTime(s + 1800);
+    QVERIFY(m_rig.manager->ForwardPlay());
+    m_rig.manager->pause();
+    QVERIFY(!m_rig.manager->IsStop());
+    TimeLineGraphicsView view(m_rig.manager.get(), CKitTestEnvironment::Skin(), nullptr);
     TimeLineGraphicsScene* scene = view.timelineScene();
     view.resize(1001, 83);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     QVERIFY(WaitForMap(s, 3600));
-    const quint64 p = m_manager->playTime();
-    m_manager->setCurrPlayTime(s + 3600 + 600);
+    const quint64 p = m_rig.manager->playTime();
+    m_rig.manager->setCurrPlayTime(s + 3600 + 600);
     QCoreApplication::processEvents();
     QImage grab = view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QVERIFY(CKitTestEnvironment::SaveScreenshot(grab, "timeline-over-recorder.png"));
@@ -674,15 +621,15 @@ void tst_PlaybackTimeline::timelineBarClickBookmarksAndExport()
     QTest::mouseRelease(view.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(250, 70));
     QTRY_COMPARE_WITH_TIMEOUT(SeekRequests().size(), seeksBefore + 1, kWaitMs);
     QCOMPARE(SeekWall(SeekRequests().last()), s + 900);
-    m_manager->pause();
-    m_manager->setCurrPlayTime(p);
-    const quint64 at = m_manager->playTime();
+    m_rig.manager->pause();
+    m_rig.manager->setCurrPlayTime(p);
+    const quint64 at = m_rig.manager->playTime();
 
     // Four stored: the dialog proposes number five; Save pins the play second with a row.
     for (int i = 1; i <= 4; ++i) {
         auto* stored = new stBookMarkItem;
         stored->m_strName = QString("stored %1").arg(i);
-        QVERIFY(m_manager->insertBookMark(s + 60 * quint64(i), stored));
+        QVERIFY(m_rig.manager->insertBookMark(s + 60 * quint64(i), stored));
     }
     BookMarkRegisterWidget* dialog = scene->registerDialog();
     QString proposed;
@@ -698,16 +645,16 @@ void tst_PlaybackTimeline::timelineBarClickBookmarksAndExport()
     answer(1, "not kept");
     scene->addBookMark();
     QCOMPARE(proposed, QString("Bookmark #5"));
-    QVERIFY(!m_manager->findBookMark(at));
+    QVERIFY(!m_rig.manager->findBookMark(at));
     QCOMPARE(scene->items().size(), itemsBefore);
     answer(0, "Dock lorry");
     scene->addBookMark();
-    QVERIFY(m_manager->findBookMark(at));
-    stBookMarkItem* pin = m_manager->bookMarks().at(at);
+    QVERIFY(m_rig.manager->findBookMark(at));
+    stBookMarkItem* pin = m_rig.manager->bookMarks().at(at);
     QCOMPARE(pin->scene(), scene);
     QCOMPARE(pin->pixmap().cacheKey(), CKitTestEnvironment::Skin()->get_pixmap_image(5)->pixmap->cacheKey());
     QVERIFY(std::abs(pin->sceneBoundingRect().center().x() - scene->timeToPos(at)) <= 1);
-    QVERIFY(m_database->Database().selectTblBookmarks(rows, kRecorderIndex));
+    QVERIFY(m_rig.database->Database().selectTblBookmarks(rows, kRecorderIndex));
     QCOMPARE(rows.size(), 5);
     proposed.clear();
     answer(0, "twice");
@@ -723,7 +670,7 @@ void tst_PlaybackTimeline::timelineBarClickBookmarksAndExport()
             QVERIFY(menu);
             QCOMPARE(menu->actions().first()->text(), QString("&Delete"));
             menu->actions().first()->trigger();
-            *outAtOnce = pin->scene() == nullptr && m_manager->findBookMark(at);
+            *outAtOnce = pin->scene() == nullptr && m_rig.manager->findBookMark(at);
             menu->close();
         });
         const QPoint point = view.mapFromScene(pin->sceneBoundingRect().center());
@@ -731,7 +678,7 @@ void tst_PlaybackTimeline::timelineBarClickBookmarksAndExport()
         QApplication::sendEvent(view.viewport(), &event);
     };
     {
-        SqlFile file(m_database->Path());
+        SqlFile file(m_rig.database->Path());
         QVERIFY(file.RefuseDeletes("tbl_bookmarks", "bookmark_name", "Dock lorry"));
     }
     bool outAtOnce = false;
@@ -739,19 +686,19 @@ void tst_PlaybackTimeline::timelineBarClickBookmarksAndExport()
     QVERIFY(outAtOnce);
     QTRY_COMPARE(pin->scene(), scene);
     QVERIFY(pin->isVisible());
-    QVERIFY(m_manager->findBookMark(at));
+    QVERIFY(m_rig.manager->findBookMark(at));
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (auto* box = qobject_cast<QColorMessageBox*>(widget); box && box->isVisible())
             box->close();
     {
-        SqlFile file(m_database->Path());
+        SqlFile file(m_rig.database->Path());
         QVERIFY(file.Exec("DROP TRIGGER refuse_DELETE_tbl_bookmarks"));
     }
     deleteThroughMenu(&outAtOnce);
     QVERIFY(outAtOnce);
-    QTRY_VERIFY(!m_manager->findBookMark(at));
+    QTRY_VERIFY(!m_rig.manager->findBookMark(at));
     rows.clear();
-    QVERIFY(m_database->Database().selectTblBookmarks(rows, kRecorderIndex));
+    QVERIFY(m_rig.database->Database().selectTblBookmarks(rows, kRecorderIndex));
     QCOMPARE(rows.size(), 4);
 
     // The export box: outline in the export colour between p - 30 and p + 30.
@@ -786,10 +733,10 @@ void tst_PlaybackTimeline::timelineBarClickBookmarksAndExport()
 // two sessions and the manager goes with answers in flight.
 void tst_PlaybackTimeline::stressWithDeviceChangesAndTeardown()
 {
-    connect(m_manager.get(), &JOVPlayBackCtrlManager::getThumbnailTimeoffset, this, [] { return quint64(60); });
+    connect(m_rig.manager.get(), &JOVPlayBackCtrlManager::getThumbnailTimeoffset, this, [] { return quint64(60); });
     auto window = std::make_unique<QWidget>();
-    auto* view = new DeviceRecinfoView(m_manager.get(), CKitTestEnvironment::Skin(), window.get());
-    view->changeDeviceInfo(m_manager->getDeviceInfo());
+    auto* view = new DeviceRecinfoView(m_rig.manager.get(), CKitTestEnvironment::Skin(), window.get());
+    view->changeDeviceInfo(m_rig.manager->getDeviceInfo());
     view->recInfoScene()->recinfoRectUpdate(QRectF(0, 0, 600, 30));
     window->resize(800, 100);
     window->show();
@@ -798,21 +745,21 @@ void tst_PlaybackTimeline::stressWithDeviceChangesAndTeardown()
     timer.start();
     for (int round = 0; timer.elapsed() < 6000; ++round) {
         const quint64 t = day + quint64(round % 40) * 1800;
-        m_manager->setViewTime(t, t + 7200);
-        m_manager->requestDeviceRecInfo(t, 7200);
-        m_manager->requestDeviceRecInfo(t, 100000);
-        m_manager->requestThumbnail(t + 1, t + 3000, -1);
+        m_rig.manager->setViewTime(t, t + 7200);
+        m_rig.manager->requestDeviceRecInfo(t, 7200);
+        m_rig.manager->requestDeviceRecInfo(t, 100000);
+        m_rig.manager->requestThumbnail(t + 1, t + 3000, -1);
         if (round % 25 == 0)
-            m_manager->changeDevice(round % 50 ? PlaybackSession() : m_session, PlaybackSet());
+            m_rig.manager->changeDevice(round % 50 ? PlaybackSession() : m_rig.session, PlaybackSet());
         view->viewport()->repaint();
         QCoreApplication::processEvents();
     }
-    QVERIFY(m_manager->getYVOManagePtr());
+    QVERIFY(m_rig.manager->getYVOManagePtr());
     // The rows go with their owner before the manager does.
     window.reset();
-    m_session.reset();
-    m_manager->uninitialize();
-    m_manager.reset();
+    m_rig.session.reset();
+    m_rig.manager->uninitialize();
+    m_rig.manager.reset();
     QCoreApplication::processEvents();
 }
 

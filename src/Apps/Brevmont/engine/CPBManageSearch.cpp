@@ -3,6 +3,7 @@
 
 #include "CYVOManage.h"
 
+#include <QDebug>
 #include <QObject>
 
 #include <algorithm>
@@ -90,6 +91,7 @@ bool CPBManage::GetReqEventCnt(const QDateTime& from, const QDateTime& to, std::
 bool CPBManage::GetReqEventCnt(std::vector<QString>* devices, const QDateTime& from, const QDateTime& to,
                                std::vector<int>& types, int option)
 {
+    qDebug("[CPBManage::GetReqEventCnt] INFO - count of %d types", int(types.size()));
     return m_pSession && m_pSession->GetEventCount(devices, from, to, types, option, &m_nEventCount);
 }
 
@@ -102,6 +104,7 @@ bool CPBManage::GetReqEventSearch(const QDateTime& from, const QDateTime& to, in
 bool CPBManage::GetReqEventSearch(std::vector<QString>* devices, const QDateTime& from, const QDateTime& to,
                                   int first, int last, std::vector<int>& types, int option)
 {
+    qDebug("[CPBManage::GetReqEventSearch] INFO - positions %d to %d", first, last);
     if (!m_pSession)
         return false;
     m_vecEvents.clear();
@@ -111,12 +114,14 @@ bool CPBManage::GetReqEventSearch(std::vector<QString>* devices, const QDateTime
 bool CPBManage::GetReqVAEventCnt(std::vector<QString>* devices, const QDateTime& from, const QDateTime& to,
                                  std::vector<int>& types, int option)
 {
+    qDebug("[CPBManage::GetReqVAEventCnt] INFO - count of %d types", int(types.size()));
     return m_pSession && m_pSession->GetVAEventCount(devices, from, to, types, option, &m_nVAEventCount);
 }
 
 bool CPBManage::GetReqVAEventSearch(std::vector<QString>* devices, const QDateTime& from, const QDateTime& to,
                                     int first, int last, std::vector<int>& types, int option)
 {
+    qDebug("[CPBManage::GetReqVAEventSearch] INFO - positions %d to %d", first, last);
     if (!m_pSession)
         return false;
     m_vecVAEvents.clear();
@@ -135,12 +140,14 @@ void CPBManage::GetVAEventList(std::vector<_EventItem>& out) const
 
 int CPBManage::GetReqTextInCnt(QDateTime from, QDateTime to, std::vector<_TEXTIN_FILTER_ITEM>* filters, int option)
 {
+    qDebug("[CPBManage::GetReqTextInCnt] INFO - count, pages of %d", option);
     return m_pSession ? m_pSession->GetTextInCount(nullptr, from, to, filters, option) : -1;
 }
 
 bool CPBManage::GetReqTextInSearch(int page, QDateTime from, QDateTime to, std::vector<_TEXTIN_FILTER_ITEM>* filters,
                                    std::vector<_EventItem>* out, int option)
 {
+    qDebug("[CPBManage::GetReqTextInSearch] INFO - page %d of %d", page, option);
     return m_pSession && m_pSession->GetTextInDatas(nullptr, page, from, to, filters, out, option);
 }
 

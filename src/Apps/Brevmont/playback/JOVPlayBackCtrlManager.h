@@ -65,6 +65,8 @@ public:
     CPBManage* getPBManagePtr() const { return m_pPBManage; }
     void setSkin(GUI_SKIN::CSkinEntry* skin) { m_pSkin = skin; }
     GUI_SKIN::CSkinEntry* getSkin() const { return m_pSkin; }
+    QGlobalConfig* globalConfig() const { return m_pConfig; }
+    Database::QConfigDatabase* configDatabase() const { return m_pDatabase; }
     void setOwnerPanel(QWidget* panel) { m_pOwnerPanel = panel; }
     QWidget* getOwnerPanel() const { return m_pOwnerPanel; }
     bool isChildDeviceRecInfoShow() const { return m_bShowChannelRows; }

@@ -1,5 +1,6 @@
 #include "QDeviceTreeView.h"
 
+#include "CsvField.h"
 #include "DeviceTreeRoles.h"
 #include "DeviceType.h"
 #include "ItemViewSupport.h"
@@ -27,21 +28,6 @@ constexpr quint16 kLine = 1;
 constexpr quint16 kBackground = 10;
 constexpr int kWeights[] = {24, 20, 13, 15, 8, 5, 10, 9, 9, 8};
 const QColor kFrame(17, 33, 48);
-
-// A cell as a CSV field: a text a spreadsheet would run as a formula gets a leading
-// apostrophe; one with a comma, quote or line break is quoted, its quotes doubled.
-QString CsvField(QString text)
-{
-    static const QString kFormulaStarts = QStringLiteral("=+-@");
-    if (!text.isEmpty() && kFormulaStarts.contains(text.at(0)) && text != QLatin1String("-"))
-        text.prepend(QLatin1Char('\''));
-    if (text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"')) || text.contains(QLatin1Char('\n')) ||
-        text.contains(QLatin1Char('\r'))) {
-        text.replace(QLatin1String("\""), QLatin1String("\"\""));
-        text = QLatin1Char('"') + text + QLatin1Char('"');
-    }
-    return text;
-}
 
 // One CSV line of the texts, each followed by a comma.
 QString CsvLine(const QStringList& texts)

@@ -277,6 +277,12 @@ void PsButton::InActiveTooltip()
     m_tooltip.Deactivate(this);
 }
 
+void PsButton::Select()
+{
+    m_bSelected = true;
+    update();
+}
+
 void PsButton::DeSelect()
 {
     m_bHover = false;

@@ -62,6 +62,7 @@ public:
 
     void ActiveTooltip(QString text, int msec);
     void InActiveTooltip();
+    void Select();
     void DeSelect();
     QSize GetSize() const;
     void SetSize(QSize size);

@@ -4,6 +4,8 @@
 
 #include <Basis/Common/CSkinEntry.h>
 
+#include <QFrame>
+
 namespace MapSkinLook {
 
 void ApplyTextButtonColours(UI::QTextColorButton* button, const GUI_SKIN::TEXT_BUTTON* look)
@@ -17,6 +19,20 @@ void ApplyTextButtonColours(UI::QTextColorButton* button, const GUI_SKIN::TEXT_B
                                 bg[S::StateDisabled]);
     button->setTextColors(fg[S::StateNormal], fg[S::StateHover], fg[S::StatePressed], fg[S::StateSelected],
                           fg[S::StateDisabled]);
+}
+
+QFrame* NewBoxFrame(QWidget* parent, const QSize& size, const QColor& line)
+{
+    auto* holder = new QWidget(parent);
+    holder->setFixedSize(size);
+    auto* frame = new QFrame(holder);
+    frame->setFixedSize(size);
+    frame->setFrameShape(QFrame::Box);
+    frame->setContentsMargins(1, 1, 1, 1);
+    QPalette palette = frame->palette();
+    palette.setColor(QPalette::WindowText, line);
+    frame->setPalette(palette);
+    return frame;
 }
 
 } // namespace MapSkinLook

@@ -1,5 +1,9 @@
 #pragma once
 
+class QColor;
+class QFrame;
+class QSize;
+class QWidget;
 namespace GUI_SKIN {
 struct TEXT_BUTTON;
 }
@@ -12,5 +16,9 @@ namespace MapSkinLook {
 
 // The description's background and text colours, when its flag asks for them.
 void ApplyTextButtonColours(UI::QTextColorButton* button, const GUI_SKIN::TEXT_BUTTON* look);
+
+// A holder of the size with a one-pixel box frame of the line colour filling it; the
+// frame is returned, its contents margins 1.
+QFrame* NewBoxFrame(QWidget* parent, const QSize& size, const QColor& line);
 
 } // namespace MapSkinLook

@@ -11,6 +11,7 @@
 #include "QGlobalConfig.h"
 #include "QLoaddingDlg.h"
 #include "SetupDeviceMerge.h"
+#include "SetupMapMerge.h"
 #include "SvSetupDlg.h"
 #include "UserAuthority.h"
 
@@ -125,8 +126,10 @@ quint16 MainPanel::ApplySetupChanges(bool logEntries)
     const QString user = running->Get_LoginUser();
     {
         QMutexLocker lock(&m_setupMutex);
-        if (m_pSetupConfig)
+        if (m_pSetupConfig) {
             SetupDeviceMerge(m_pSetupConfig, running, DeviceViews(Brevmont::GetInstance()->GetMainPanel())).Run();
+            SetupMapMerge::Run(m_pSetupConfig, running);
+        }
     }
     if (logEntries) {
         WriteSetupLog(mask, user);

@@ -1,0 +1,47 @@
+#include "QMapQuickViewWidget.h"
+
+#include "MapCtrlManager.h"
+#include "MapLiveDevices.h"
+#include "QGlobalConfig.h"
+#include "QuickViewDisplyaWidget.h"
+
+#include <QDateTime>
+#include <QHBoxLayout>
+
+namespace {
+
+constexpr int kFigureType = 6;
+
+} // namespace
+
+QMapQuickViewWidget::QMapQuickViewWidget(MapCtrlManager* manager, QWidget* parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags), m_pManager(manager), m_size(324, manager->m_bEditMode ? 144 : 183)
+{
+    setMinimumHeight(m_size.height());
+    setMaximumHeight(m_size.height());
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    QGlobalConfig* config = manager->DeviceConfig();
+    m_pDisplay = new SELVANTAV2::QuickViewDisplyaWidget(config, TySpDeviceInfo(),
+                                                        QGlobalConfig::GetInstance()->GetSvContainer(),
+                                                        config->GetYVOManager(),
+                                                        SELVANTAV2::QuickViewDisplyaWidget::Live,
+                                                        QDateTime::currentDateTime(), this);
+    m_pDisplay->setFixedSize(m_size);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_pDisplay);
+    connect(manager, &MapCtrlManager::ShowDevice, this, &QMapQuickViewWidget::slotDeviceChange);
+}
+
+void QMapQuickViewWidget::slotDeviceChange(const TySpMapDevice& record, TySpMapDeviceGroup)
+{
+    if (record && record->dev_main_type == kFigureType)
+        return;
+    const TySpDeviceInfo device = MapLiveDevices::Playable(m_pManager, record);
+    if (!device) {
+        m_pDisplay->CloseStreamAll();
+        return;
+    }
+    m_pDisplay->slotNeedConnectDevices({}, {device}, 0);
+}

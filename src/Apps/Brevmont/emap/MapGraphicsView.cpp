@@ -1,6 +1,7 @@
 #include "MapGraphicsView.h"
 
 #include "MapCtrlManager.h"
+#include "MapGeometry.h"
 #include "MapGraphicsScene.h"
 #include "MapItemDevice.h"
 #include "MapItemFigure.h"

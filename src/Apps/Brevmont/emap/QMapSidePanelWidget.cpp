@@ -10,6 +10,7 @@
 #include "QJvToolBox.h"
 #include "QJvToolBoxHeader.h"
 #include "QJvToolBoxItem.h"
+#include "QMapPropertiesWidget.h"
 #include "QMapQuickViewWidget.h"
 #include "QMapSideTab.h"
 #include "QPirelButton.h"
@@ -84,6 +85,7 @@ void QMapSidePanelWidget::BuildLayout()
     holderLayout->addWidget(m_pToolBox);
     m_pLayout->addWidget(holder);
     AddMapSection();
+    AddPropertySection();
     AddTabs();
     setLayout(m_pLayout);
 }
@@ -130,6 +132,16 @@ void QMapSidePanelWidget::AddMapSection()
             &UI::JvSetupMapTreeView::slotHeaderButtonClicked);
     m_pMapTree->setDrawOpacity(1.0);
     auto* section = new UI::QJvToolBoxItem(m_pMapHeader, m_pMapTree, m_pToolBox);
+    section->setContentsVisible(false);
+    m_pToolBox->addToolBoxItem(section);
+}
+
+void QMapSidePanelWidget::AddPropertySection()
+{
+    m_pPropertyHeader = NewHeader(tr("Property"));
+    m_pProperties = new QMapPropertiesWidget(m_pManager, this);
+    m_pProperties->setToolBoxHeader(m_pPropertyHeader);
+    auto* section = new UI::QJvToolBoxItem(m_pPropertyHeader, m_pProperties, m_pToolBox);
     section->setContentsVisible(false);
     m_pToolBox->addToolBoxItem(section);
 }

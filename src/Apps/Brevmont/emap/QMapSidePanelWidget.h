@@ -7,6 +7,7 @@
 
 class KeyMapGraphicsView;
 class MapCtrlManager;
+class QMapPropertiesWidget;
 class QMapQuickViewWidget;
 class QMapSideTab;
 class QPirelButton;
@@ -22,7 +23,7 @@ class QJvToolBoxHeader;
 } // namespace UI
 
 // The left column of the map editor: the "Map" section (the setup map tree with Add, Edit
-// and Delete) over the "Live" and "KeyMap" tabs.
+// and Delete) and the "Property" section over the "Live" and "KeyMap" tabs.
 class QMapSidePanelWidget : public QWidget
 {
     Q_OBJECT
@@ -36,6 +37,8 @@ public:
     UI::QJvToolBoxHeader* mapHeader() const { return m_pMapHeader; }
     QMapSideTab* sideTab() const { return m_pSideTab; }
     QMapQuickViewWidget* quickView() const { return m_pQuickView; }
+    QMapPropertiesWidget* properties() const { return m_pProperties; }
+    UI::QJvToolBoxHeader* propertyHeader() const { return m_pPropertyHeader; }
     QPirelButton* headerButton(int index) const { return m_headerButtons[index]; }
 
 signals:
@@ -47,6 +50,7 @@ public slots:
 private:
     void BuildLayout();
     void AddMapSection();
+    void AddPropertySection();
     void AddTabs();
     UI::QJvToolBoxHeader* NewHeader(const QString& title);
     QWidget* NewTabPage(QWidget* content);
@@ -58,6 +62,8 @@ private:
     UI::QJvToolBox* m_pToolBox = nullptr;
     UI::QJvToolBoxHeader* m_pMapHeader = nullptr;
     UI::JvSetupMapTreeView* m_pMapTree = nullptr;
+    UI::QJvToolBoxHeader* m_pPropertyHeader = nullptr;
+    QMapPropertiesWidget* m_pProperties = nullptr;
     QMapQuickViewWidget* m_pQuickView = nullptr;
     KeyMapGraphicsView* m_pKeyMap = nullptr;
     QMapSideTab* m_pSideTab = nullptr;

@@ -17,11 +17,16 @@
 #include "QMapAddDeviceGroupDlg.h"
 #include "QMapAddMapGroupDlg.h"
 #include "QMapDlg.h"
+#include "QMapPropertiesWidget.h"
 #include "QMapSidePanelWidget.h"
 #include "QMapSideTab.h"
 #include "QMapWidgetDlg.h"
 #include "QPirelButton.h"
 #include "QPirelCombobox.h"
+#include "QPirelDroplistItemData.h"
+#include "QPirelLineEdit.h"
+#include "QJvToolBoxHeader.h"
+#include "DevicePropertyView.h"
 #include "QSetupDeviceTreeView.h"
 #include "QSetupTab.h"
 #include "QTextColorButton.h"
@@ -37,6 +42,7 @@
 #include <QDir>
 #include <QGraphicsView>
 #include <QPainter>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -116,6 +122,7 @@ private slots:
     void mapDialogRefuses();
     void lostEdits_data();
     void lostEdits();
+    void propertiesTurnTheSectorAndMoveTheCamera();
     void toolStripStartsAndEndsDrawing();
     void placeDevicesWithoutAGroup();
     void sideTabsAreSizedByTheirText();
@@ -464,6 +471,80 @@ void tst_MapEditor::lostEdits()
         QCOMPARE(Rows("tbl_map_device_group", QString("group_name = 'Lobby%1'").arg(tag)), 1);
     }
     QCOMPARE(Rows("tbl_map", QString("map_guid = '%1'").arg(map->map_guid)), 1);
+}
+
+// Direction and the preview drive each other, out-of-range numbers cannot be typed, and
+// Save with another device group moves the camera there.
+void tst_MapEditor::propertiesTurnTheSectorAndMoveTheCamera()
+{
+    QMapWidgetDlg* page = NewPage();
+    QVERIFY(page);
+    CBoxAnswerer answerer;
+    MapCtrlManager* manager = page->manager();
+    const TySpMap map = AddMapThroughDialog(page, QStringLiteral("Hall"), m_pictures.filePath("plan.png"));
+    manager->ShowMapNDevice(map, {}, 4);
+    PlaceThroughDialog(page, QStringLiteral("East"), {Device(QStringLiteral("Yard"))});
+    TySpMapDeviceGroup west(new stMapDeviceGroup);
+    west->group_guid = QGlobalConfig::CreateGUID();
+    west->map_guid = map->map_guid;
+    west->group_name = QStringLiteral("West");
+    west->is_new = true;
+    manager->CreateMapDeviceGroup(map->map_guid, west, false);
+
+    QMapPropertiesWidget* panel = page->sidePanel()->properties();
+    QTest::mouseClick(page->sidePanel()->propertyHeader(), Qt::LeftButton);
+    QTest::qWait(50);
+    const TySpMapDevice yard = NamedPlacement(page->workingCopy(), map, QStringLiteral("Yard"));
+    manager->ShowMapNDevice(map, yard, 1);
+    QCOMPARE(panel->directionEdit()->text(), QStringLiteral("300"));
+    QVERIFY(panel->infoLine(0).startsWith(QStringLiteral("Model : ")));
+
+    QSignalSpy turns(panel->preview(), &DevicePropertyView::deviceDirectionChange);
+    panel->directionEdit()->clear();
+    QTest::keyClicks(panel->directionEdit(), QStringLiteral("45"));
+    QCOMPARE(turns.last().first().toDouble(), 45.0);
+    QCOMPARE(panel->directionEdit()->text(), QStringLiteral("45"));
+    for (auto [edit, typed, kept] : {std::tuple{panel->directionEdit(), "360", "36"},
+                                     std::tuple{panel->angleEdit(), "360", "36"},
+                                     std::tuple{panel->radiusEdit(), "1001", "100"}}) {
+        edit->clear();
+        QTest::keyClicks(edit, QLatin1String(typed));
+        QCOMPARE(edit->text(), QLatin1String(kept));
+    }
+
+    // Direction 0 and opening 45: the end handle stands at 22.5 degrees on the radius 80.
+    panel->directionEdit()->clear();
+    QTest::keyClicks(panel->directionEdit(), QStringLiteral("0"));
+    panel->angleEdit()->clear();
+    QTest::keyClicks(panel->angleEdit(), QStringLiteral("45"));
+    // Scrolled into sight: the handles are where the preview last painted them.
+    panel->findChild<QScrollArea*>()->ensureWidgetVisible(panel->preview());
+    QWidget* viewport = panel->preview()->viewport();
+    viewport->repaint();
+    const QPointF centre(90, 90);
+    const auto onCircle = [&](double degrees) {
+        const double radians = qDegreesToRadians(degrees);
+        return (centre + QPointF(80 * std::cos(radians), -80 * std::sin(radians))).toPoint();
+    };
+    MapMouse::Press(viewport, onCircle(22.5));
+    MapMouse::MoveHeld(viewport, onCircle(30.0));
+    MapMouse::Release(viewport, onCircle(30.0));
+    QCOMPARE(panel->angleEdit()->text(), QStringLiteral("60"));
+    SaveGrab(page->sidePanel(), QStringLiteral("map_editor_properties"));
+
+    const QList<QPirelDroplistItemData*> groups = panel->groupList()->getStyleItemList(DLIS_Text);
+    for (int i = 0; i < groups.size(); ++i) {
+        if (groups[i]->text == QLatin1String("West"))
+            panel->groupList()->selectIndex(i);
+    }
+    QTest::mouseClick(panel->saveButton(), Qt::LeftButton);
+    MapWorkingCopy* copy = page->workingCopy();
+    QVERIFY(copy->MapDeviceGroupToDevice.values(west->group_guid).contains(yard->map_dev_guid));
+    const TySpMapDevice stored = copy->GuidToMapDevice.value(yard->map_dev_guid);
+    QCOMPARE(stored->dev_direction, 0);
+    QCOMPARE(stored->dev_angle_view, 60);
+    QVERIFY(stored->is_new);
+    QCOMPARE(panel->groupList()->currentData()->text, QStringLiteral("West"));
 }
 
 // Line, Ellipse and Rectangle start drawing; the selected tool clicked again returns to

@@ -5,6 +5,8 @@
 #include <Basis/Common/CSkinEntry.h>
 
 #include <QFrame>
+#include <QLabel>
+#include <QPixmap>
 
 namespace MapSkinLook {
 
@@ -33,6 +35,21 @@ QFrame* NewBoxFrame(QWidget* parent, const QSize& size, const QColor& line)
     palette.setColor(QPalette::WindowText, line);
     frame->setPalette(palette);
     return frame;
+}
+
+QLabel* NewLineLabel(const QColor& colour, const QSize& size, QWidget* parent)
+{
+    QPixmap line(size);
+    line.fill(colour);
+    auto* label = new QLabel(parent);
+    label->setPixmap(line);
+    return label;
+}
+
+QPixmap* FirstImage(GUI_SKIN::CSkinEntry* skin, unsigned int id)
+{
+    GUI_SKIN::BUTTONIMG* set = skin ? skin->get_button_image(id) : nullptr;
+    return set ? set->img_normal : nullptr;
 }
 
 } // namespace MapSkinLook

@@ -2,9 +2,12 @@
 
 class QColor;
 class QFrame;
+class QLabel;
+class QPixmap;
 class QSize;
 class QWidget;
 namespace GUI_SKIN {
+class CSkinEntry;
 struct TEXT_BUTTON;
 }
 namespace UI {
@@ -20,5 +23,10 @@ void ApplyTextButtonColours(UI::QTextColorButton* button, const GUI_SKIN::TEXT_B
 // A holder of the size with a one-pixel box frame of the line colour filling it; the
 // frame is returned, its contents margins 1.
 QFrame* NewBoxFrame(QWidget* parent, const QSize& size, const QColor& line);
+
+// A label showing a solid line of the size and colour.
+QLabel* NewLineLabel(const QColor& colour, const QSize& size, QWidget* parent);
+// The normal picture of a skin button image; null when the skin lacks it.
+QPixmap* FirstImage(GUI_SKIN::CSkinEntry* skin, unsigned int id);
 
 } // namespace MapSkinLook

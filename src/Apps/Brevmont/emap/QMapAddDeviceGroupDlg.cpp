@@ -1,6 +1,7 @@
 #include "QMapAddDeviceGroupDlg.h"
 
 #include "MapCtrlManager.h"
+#include "MapSkinLook.h"
 #include "PirelInputFactory.h"
 #include "QColorLineEdit.h"
 #include "QColorMessageBox.h"
@@ -17,16 +18,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-
-namespace {
-
-QPixmap* FirstImage(GUI_SKIN::CSkinEntry* skin, quint32 id)
-{
-    GUI_SKIN::BUTTONIMG* set = skin->get_button_image(id);
-    return set ? set->img_normal : nullptr;
-}
-
-} // namespace
 
 QMapAddDeviceGroupDlg::QMapAddDeviceGroupDlg(MapCtrlManager* manager, int mode, QWidget* parent)
     : MapEditDialog(parent), m_nMode(mode), m_pManager(manager)
@@ -45,7 +36,7 @@ void QMapAddDeviceGroupDlg::initialize()
     m_pName = NewEdit(QSize(206, 28));
     m_pColour = CreatePirelComboBox(ePirelType(4), ePirelType(2), this);
     m_pColour->setFixedSize(206, 28);
-    m_pColour->setDropdownPm(FirstImage(m_pSkin, 42), FirstImage(m_pSkin, 43));
+    m_pColour->setDropdownPm(MapSkinLook::FirstImage(m_pSkin, 42), MapSkinLook::FirstImage(m_pSkin, 43));
     if (const QFont* font = m_pSkin->get_font(19))
         m_pColour->setFont(*font);
     for (int position = MapPalette::Red; position <= MapPalette::Black; ++position) {

@@ -4,6 +4,7 @@
 #include "DevicePropertyView.h"
 #include "KitSkin.h"
 #include "MapCtrlManager.h"
+#include "MapSkinLook.h"
 #include "MapGeometry.h"
 #include "PirelFactory.h"
 #include "PirelInputFactory.h"
@@ -32,12 +33,6 @@ constexpr int kFigureType = 6;
 const QString kSeparator = QStringLiteral(" : ");
 const char* const kStrokeNames[] = {QT_TRANSLATE_NOOP("QMapPropertiesWidget", "None"), "", "", "", "", ""};
 
-QPixmap* FirstImage(GUI_SKIN::CSkinEntry* skin, quint32 id)
-{
-    GUI_SKIN::BUTTONIMG* set = skin->get_button_image(id);
-    return set ? set->img_normal : nullptr;
-}
-
 QString Cut(const QString& line)
 {
     return line.size() > kMaxLine ? line.left(kMaxLine) + QStringLiteral("...") : line;
@@ -51,15 +46,6 @@ int Whole(const QString& text)
 QString Shortest(double value)
 {
     return QStringLiteral("%1").arg(value, 0, 'g', -1);
-}
-
-QLabel* NewLine(const QColor& colour, QWidget* parent)
-{
-    QPixmap line(288, 1);
-    line.fill(colour);
-    auto* label = new QLabel(parent);
-    label->setPixmap(line);
-    return label;
 }
 
 } // namespace
@@ -104,7 +90,7 @@ QPirelCombobox* QMapPropertiesWidget::NewColourList(int count)
 {
     QPirelCombobox* list = CreatePirelComboBox(ePirelType(5), ePirelType(2), this);
     list->setFixedSize(180, 22);
-    list->setDropdownPm(FirstImage(m_pSkin, 42), FirstImage(m_pSkin, 43));
+    list->setDropdownPm(MapSkinLook::FirstImage(m_pSkin, 42), MapSkinLook::FirstImage(m_pSkin, 43));
     for (int position = 0; position < count; ++position) {
         auto item = std::make_unique<QPirelDroplistItemData>(DLIS_Color);
         item->text = tr(MapPalette::Names[position]);
@@ -160,13 +146,13 @@ void QMapPropertiesWidget::Build()
         line = NewText(QString(), QSize(0, 22));
         info->addWidget(line);
     }
-    info->addWidget(NewLine(KitSkin::DefineColour(m_pSkin, 16), m_pInfo));
-    info->addWidget(NewLine(KitSkin::DefineColour(m_pSkin, 9), m_pInfo));
+    info->addWidget(MapSkinLook::NewLineLabel(KitSkin::DefineColour(m_pSkin, 16), QSize(288, 1), m_pInfo));
+    info->addWidget(MapSkinLook::NewLineLabel(KitSkin::DefineColour(m_pSkin, 9), QSize(288, 1), m_pInfo));
     column->addWidget(m_pInfo);
 
     m_pGroup = CreatePirelComboBox(ePirelType(5), ePirelType(2), this);
     m_pGroup->setFixedSize(180, 22);
-    m_pGroup->setDropdownPm(FirstImage(m_pSkin, 42), FirstImage(m_pSkin, 43));
+    m_pGroup->setDropdownPm(MapSkinLook::FirstImage(m_pSkin, 42), MapSkinLook::FirstImage(m_pSkin, 43));
     m_pGroupRow = AddRow(column, tr("Device Group"), m_pGroup, 100);
     m_pName = NewEdit(QSize(180, 22), 0, 0);
     AddRow(column, tr("Device Name"), m_pName, 100);
@@ -203,7 +189,7 @@ void QMapPropertiesWidget::Build()
 
     m_pLineStyle = CreatePirelComboBox(ePirelType(5), ePirelType(2), this);
     m_pLineStyle->setFixedSize(180, 22);
-    m_pLineStyle->setDropdownPm(FirstImage(m_pSkin, 42), FirstImage(m_pSkin, 43));
+    m_pLineStyle->setDropdownPm(MapSkinLook::FirstImage(m_pSkin, 42), MapSkinLook::FirstImage(m_pSkin, 43));
     for (int style = 0; style < 6; ++style) {
         auto item = std::make_unique<QPirelDroplistItemData>(DLIS_Stroke);
         item->lineStyle = style;

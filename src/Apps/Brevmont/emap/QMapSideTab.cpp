@@ -9,7 +9,6 @@
 
 #include <QPainter>
 
-
 QMapSideTab::QMapSideTab(QWidget* parent, SvContainer* container) : QTabWidget(parent), m_pContainer(container)
 {
     Initialize();

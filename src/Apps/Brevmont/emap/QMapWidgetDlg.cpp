@@ -41,15 +41,6 @@ constexpr Tool kTools[] = {{QT_TRANSLATE_NOOP("QMapWidgetDlg", "Line"), 114},
 // Polygon, Text and Region: the scene finishes no figure of these kinds.
 constexpr int kFirstUnfinishedTool = 3;
 
-QLabel* NewSeparator(const QColor& colour, QWidget* parent)
-{
-    QPixmap line(1, 32);
-    line.fill(colour);
-    auto* label = new QLabel(parent);
-    label->setPixmap(line);
-    return label;
-}
-
 } // namespace
 
 QMapWidgetDlg::QMapWidgetDlg(QWidget* parent, Qt::WindowFlags flags) : QMenuDialog(parent, flags)
@@ -177,8 +168,8 @@ bool QMapWidgetDlg::CreateLeftAlignButtons(QHBoxLayout* layout)
         button->SetTooltip(tr(kTools[i].tooltip), kTooltipMs);
         button->setEnabled(i < kFirstUnfinishedTool);
         if (i > 0) {
-            strip->addWidget(NewSeparator(KitSkin::DefineColour(m_pSkin, 11), frame), 1);
-            strip->addWidget(NewSeparator(KitSkin::DefineColour(m_pSkin, 9), frame), 1);
+            strip->addWidget(MapSkinLook::NewLineLabel(KitSkin::DefineColour(m_pSkin, 11), QSize(1, 32), frame), 1);
+            strip->addWidget(MapSkinLook::NewLineLabel(KitSkin::DefineColour(m_pSkin, 9), QSize(1, 32), frame), 1);
         }
         strip->addWidget(button, 1);
         connect(button, &QPirelButton::clicked, this, handlers[i]);

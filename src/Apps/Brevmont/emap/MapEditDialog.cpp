@@ -31,7 +31,7 @@ MapEditDialog::MapEditDialog(QWidget* parent)
 {
 }
 
-bool MapEditDialog::BuildFrame(const QString& title, const char* where)
+bool MapEditDialog::BuildFrame(const QString& title, const char* where, int titleHeight)
 {
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -48,7 +48,7 @@ bool MapEditDialog::BuildFrame(const QString& title, const char* where)
     m_pTitleBar = new UI::Titlebar(this, m_pContext->mainContainer, 36);
     m_pTitleBar->setTitleName(title);
     setWindowTitle(title);
-    m_pTitleBar->setFixedHeight(43);
+    m_pTitleBar->setFixedHeight(titleHeight);
     if (const QFont* font = m_pSkin->get_font(20))
         m_pTitleBar->setTitleFont(*font);
     m_pTitleBar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

@@ -40,7 +40,7 @@ public slots:
 
 protected:
     // The frame up to the title bar; false (logged under where) when the skin lacks a part.
-    bool BuildFrame(const QString& title, const char* where);
+    bool BuildFrame(const QString& title, const char* where, int titleHeight = 43);
     // The outer layout with the title bar; its margins are the border width.
     QVBoxLayout* NewOuterLayout();
     // A row with margins left and right, added to column.

@@ -81,7 +81,8 @@ bool QMapAddDeviceDlg::initialize()
 
 bool QMapAddDeviceDlg::InitDlgItems()
 {
-    if (!BuildFrame(m_nMode == 0 ? tr("Add Device") : tr("Device Modify"), "QMapAddDeviceDlg::InitDlgItems"))
+    if (!BuildFrame(m_nMode == 0 ? tr("Add Device") : tr("Device Modify"), "QMapAddDeviceDlg::InitDlgItems",
+                    m_pSkin->get_coordinate_size(51)))
         return false;
     for (auto [button, image] : {std::pair{&m_pEdit, 120u}, std::pair{&m_pDelete, 121u}}) {
         *button = CreatePirelButton(ePirelType(6), QSize(28, 28), QString(), image, eImgType(2), this,

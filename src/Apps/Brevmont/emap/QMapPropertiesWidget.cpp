@@ -9,6 +9,7 @@
 #include "PirelFactory.h"
 #include "PirelInputFactory.h"
 #include "PixmapWidget.h"
+#include "QMapColorDlg.h"
 #include "QGlobalConfig.h"
 #include "QJvLabel.h"
 #include "QJvScrollBar.h"
@@ -22,6 +23,7 @@
 
 #include <QDebug>
 #include <QHBoxLayout>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -98,7 +100,52 @@ QPirelCombobox* QMapPropertiesWidget::NewColourList(int count)
         list->insertitem(item.get());
         m_items.push_back(std::move(item));
     }
+    auto custom = std::make_unique<QPirelDroplistItemData>(DLIS_Color);
+    custom->text = tr("Custom");
+    custom->color = MapPalette::Color(MapPalette::Custom);
+    custom->value = MapPalette::Custom;
+    list->insertitem(custom.get());
+    m_items.push_back(std::move(custom));
+    connect(list, &QPirelCombobox::itemChange, this, [this, list] {
+        const QPirelDroplistItemData* current = list->currentData();
+        if (!m_bFilling && current && current->value == MapPalette::Custom)
+            PickCustom(list);
+    });
     return list;
+}
+
+void QMapPropertiesWidget::PickCustom(QPirelCombobox* list)
+{
+    QPirelDroplistItemData* custom = list->currentData();
+    QMapColorDlg picker(this);
+    QColor shown = custom->color;
+    shown.setAlpha(OpacityOf(list, 255));
+    picker.SetColor(shown);
+    picker.exec();
+    if (!picker.okClicked)
+        return;
+    const QColor chosen = picker.color();
+    custom->color = QColor(chosen.rgb());
+    m_pickedAlpha.insert(list, chosen.alpha());
+    const QScopedValueRollback<bool> filling(m_bFilling, true);
+    list->selectItem(custom);
+    if (list == m_pDeviceColour)
+        slotDevColorChange();
+}
+
+int QMapPropertiesWidget::OpacityOf(QPirelCombobox* list, int fallback) const
+{
+    if (m_pickedAlpha.contains(list))
+        return m_pickedAlpha.value(list);
+    if (!m_spRecord)
+        return fallback;
+    if (list == m_pDeviceColour)
+        return int(m_spRecord->dev_op_color);
+    if (list == m_pTextColour)
+        return int(m_spRecord->dev_text_op_color);
+    if (list == m_pLineColour)
+        return int(m_spRecord->dev_outline_op_color);
+    return fallback;
 }
 
 QPirelLineEdit* QMapPropertiesWidget::NewEdit(QSize size, int bottom, int top)
@@ -263,12 +310,14 @@ QString QMapPropertiesWidget::infoLine(int index) const
 void QMapPropertiesWidget::SelectColour(QPirelCombobox* list, quint32 rgb)
 {
     const QList<QPirelDroplistItemData*> items = list->getStyleItemList(DLIS_Color);
-    for (int i = 0; i < items.size(); ++i) {
+    for (int i = 0; i + 1 < items.size(); ++i) {
         if (items[i]->color.rgb() == QColor::fromRgb(rgb).rgb()) {
             list->selectIndex(i);
             return;
         }
     }
+    items.last()->color = QColor::fromRgb(rgb);
+    list->selectIndex(items.size() - 1);
 }
 
 quint32 QMapPropertiesWidget::ColourOf(QPirelCombobox* list)
@@ -281,6 +330,8 @@ void QMapPropertiesWidget::slotDeviceChange(const TySpMapDevice& record, TySpMap
 {
     m_spRecord.reset();
     m_spGroup.reset();
+    m_pickedAlpha.clear();
+    const QScopedValueRollback<bool> filling(m_bFilling, true);
     if (!record) {
         Clear();
         return;
@@ -407,9 +458,10 @@ void QMapPropertiesWidget::slotSave()
     TySpMapDeviceGroup target;
     record->dev_name = m_pName->text();
     record->dev_text_color = ColourOf(m_pTextColour);
-    record->dev_text_op_color = 255;
+    record->dev_text_op_color = m_pickedAlpha.value(m_pTextColour, 255);
     record->dev_text_bg_color = ColourOf(m_pTextAreaColour);
     record->dev_color = record->dev_outline_color = ColourOf(m_pDeviceColour);
+    record->dev_op_color = m_pickedAlpha.value(m_pDeviceColour, int(record->dev_op_color));
     if (record->dev_sub_type >= 0 && record->dev_sub_type <= 8) {
         const QPirelDroplistItemData* chosen = m_pGroup->currentData();
         target = chosen ? chosen->userData.value<TySpMapDeviceGroup>() : m_spGroup;
@@ -427,7 +479,7 @@ void QMapPropertiesWidget::slotSave()
         const QPirelDroplistItemData* style = m_pLineStyle->currentData();
         record->dev_direction = style ? int(style->value) : record->dev_direction;
         record->dev_outline_color = ColourOf(m_pLineColour);
-        record->dev_outline_op_color = 255;
+        record->dev_outline_op_color = m_pickedAlpha.value(m_pLineColour, 255);
         record->dev_reach = m_pLineWidth->text().toInt();
     }
     record->MarkChanged();

@@ -5,6 +5,7 @@
 #include "MapDevice.h"
 #include "MapDeviceGroup.h"
 
+#include <QHash>
 #include <QWidget>
 
 #include <memory>
@@ -76,8 +77,12 @@ private:
     void ShowFigure();
     void Clear();
     void SetLayout(bool device);
+    // Selects the entry of the colour; a colour no entry has is shown by "Custom".
     static void SelectColour(QPirelCombobox* list, quint32 rgb);
     static quint32 ColourOf(QPirelCombobox* list);
+    // "Custom" chosen: the colour picker on the shown colour and the field's opacity.
+    void PickCustom(QPirelCombobox* list);
+    int OpacityOf(QPirelCombobox* list, int fallback) const;
 
     MapCtrlManager* m_pManager;
     GUI_SKIN::CSkinEntry* m_pSkin;
@@ -112,4 +117,7 @@ private:
     QWidget* m_pReset = nullptr;
     QWidget* m_pSave = nullptr;
     std::vector<std::unique_ptr<QPirelDroplistItemData>> m_items;
+    // Opacities picked for "Custom" entries until Save writes them.
+    QHash<QPirelCombobox*, int> m_pickedAlpha;
+    bool m_bFilling = false;
 };

@@ -16,6 +16,8 @@
 #include "QMapAddDeviceDlg.h"
 #include "QMapAddDeviceGroupDlg.h"
 #include "QMapAddMapGroupDlg.h"
+#include "QMapColorDlg.h"
+#include "QMapColorSquare.h"
 #include "QMapDlg.h"
 #include "QMapPropertiesWidget.h"
 #include "QMapSidePanelWidget.h"
@@ -123,6 +125,9 @@ private slots:
     void lostEdits_data();
     void lostEdits();
     void propertiesTurnTheSectorAndMoveTheCamera();
+    void colourPickerKeepsTheOpacity_data();
+    void colourPickerKeepsTheOpacity();
+    void colourPickerKeepsTheHueOfAGreyAndPicksBlack();
     void toolStripStartsAndEndsDrawing();
     void placeDevicesWithoutAGroup();
     void sideTabsAreSizedByTheirText();
@@ -545,6 +550,79 @@ void tst_MapEditor::propertiesTurnTheSectorAndMoveTheCamera()
     QCOMPARE(stored->dev_angle_view, 60);
     QVERIFY(stored->is_new);
     QCOMPARE(panel->groupList()->currentData()->text, QStringLiteral("West"));
+}
+
+void tst_MapEditor::colourPickerKeepsTheOpacity_data()
+{
+    QTest::addColumn<int>("alpha");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("returned");
+    QTest::newRow("153 untouched") << 153 << "" << "60" << 153;
+    QTest::newRow("128 untouched") << 128 << "" << "50" << 128;
+    QTest::newRow("opaque untouched") << 255 << "" << "100" << 255;
+    QTest::newRow("50 typed") << 255 << "50" << "50" << 127;
+    QTest::newRow("1 typed") << 255 << "1" << "1" << 3;
+    QTest::newRow("emptied") << 200 << "-" << "" << 0;
+}
+
+// Opacity shows the alpha in percent; OK returns the alpha given unless Opacity was edited.
+void tst_MapEditor::colourPickerKeepsTheOpacity()
+{
+    QFETCH(int, alpha);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(int, returned);
+    QVERIFY(NewPage());
+    QMapColorDlg picker(nullptr);
+    QVERIFY(picker.built());
+    picker.SetColor(QColor(30, 140, 220, alpha));
+    picker.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picker));
+    QLineEdit* opacity = picker.field(6);
+    if (!typed.isEmpty()) {
+        opacity->selectAll();
+        QTest::keyClick(opacity, Qt::Key_Backspace);
+        if (typed != "-")
+            QTest::keyClicks(opacity, typed);
+    }
+    QCOMPARE(opacity->text(), shown);
+    QTest::mouseClick(picker.okButton(), Qt::LeftButton);
+    QVERIFY(picker.okClicked);
+    QCOMPARE(picker.color().alpha(), returned);
+    QCOMPARE(picker.color().rgb() & 0xffffff, QColor(30, 140, 220).rgb() & 0xffffff);
+}
+
+void tst_MapEditor::colourPickerKeepsTheHueOfAGreyAndPicksBlack()
+{
+    QVERIFY(NewPage());
+    QMapColorDlg picker(nullptr);
+    picker.SetColor(QColor::fromHsv(120, 200, 200));
+    picker.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picker));
+    // R, G and B set quietly to 128, 128, 12; the last digit typed makes the grey 128.
+    for (auto [field, text] : {std::pair{3, "128"}, std::pair{4, "128"}, std::pair{5, "12"}}) {
+        const QSignalBlocker quiet(picker.field(field));
+        picker.field(field)->setText(QLatin1String(text));
+    }
+    picker.field(5)->end(false);
+    QTest::keyClick(picker.field(5), Qt::Key_8);
+    QCOMPARE(picker.field(0)->text(), QStringLiteral("120"));
+    QCOMPARE(picker.field(1)->text(), QStringLiteral("0"));
+    QCOMPARE(picker.color().rgb(), QColor(128, 128, 128).rgb());
+
+    // QTest takes the point (0, 0) for the centre: the events go straight to the square.
+    MapMouse::Click(picker.square(), QPoint(0, 0));
+    QCOMPARE(picker.color().rgb(), QColor(Qt::black).rgb());
+    QCOMPARE(picker.field(2)->text(), QStringLiteral("0"));
+    picker.repaint();
+    SaveGrab(&picker, QStringLiteral("map_editor_colour_picker"));
+    // Opacity takes 0 to 100.
+    picker.field(6)->selectAll();
+    QTest::keyClicks(picker.field(6), "101");
+    QCOMPARE(picker.field(6)->text(), QStringLiteral("10"));
+    QTest::mouseClick(picker.cancelButton(), Qt::LeftButton);
+    QVERIFY(!picker.okClicked);
 }
 
 // Line, Ellipse and Rectangle start drawing; the selected tool clicked again returns to

@@ -7,6 +7,7 @@
 #include "CSetupFileChooser.h"
 #include "MapCtrlManager.h"
 #include "MapCtrlWidget.h"
+#include "MapEditorSteps.h"
 #include "MapGraphicsView.h"
 #include "MapMouse.h"
 #include "MapWorkingCopy.h"
@@ -32,7 +33,6 @@
 #include "QSetupDeviceTreeView.h"
 #include "QSetupTab.h"
 #include "QTextColorButton.h"
-#include "ScreenProbe.h"
 #include "SetupBoxes.h"
 #include "SetupMapMerge.h"
 #include "SqlFile.h"
@@ -53,63 +53,7 @@
 #include <functional>
 #include <memory>
 
-namespace {
-
-// Runs act on the next modal dialog of type T once it is shown.
-template <class T> void WhenShown(std::function<void(T*)> act)
-{
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        act(dialog);
-    });
-    timer->start(20);
-}
-
-void SaveGrab(QWidget* widget, const QString& name)
-{
-    widget->grab().save(ScreenProbe::ScreenshotPath(name + QStringLiteral(".png")));
-}
-
-QString WritePicture(const QString& folder, const QString& name, int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    QPainter painter(&image);
-    QLinearGradient gradient(0, 0, width, height);
-    gradient.setColorAt(0, QColor(40, 90, 60));
-    gradient.setColorAt(1, QColor(200, 190, 150));
-    painter.fillRect(image.rect(), gradient);
-    painter.setPen(QPen(Qt::white, 6));
-    painter.drawRect(100, 100, width - 200, height - 200);
-    painter.end();
-    const QString path = folder + QLatin1Char('/') + name;
-    image.save(path);
-    return path;
-}
-
-TySpMapDevice NamedPlacement(MapWorkingCopy* copy, const TySpMap& map, const QString& name)
-{
-    for (const TySpMapDevice& placement : copy->GuidToMapDevice) {
-        if (placement->dev_name == name && placement->map_guid == map->map_guid)
-            return placement;
-    }
-    return {};
-}
-
-TySpMap NamedMap(MapWorkingCopy* copy, const QString& name)
-{
-    for (const TySpMap& map : copy->GuidToMap) {
-        if (map->reg_name == name)
-            return map;
-    }
-    return {};
-}
-
-} // namespace
+using namespace MapEditorSteps;
 
 class tst_MapEditor : public QObject
 {
@@ -137,8 +81,6 @@ private:
     // A setup copy of the running configuration, logged in as the running one is.
     void NewSetupConfig();
     QMapWidgetDlg* NewPage();
-    TySpMap AddMapThroughDialog(QMapWidgetDlg* page, const QString& name, const QString& picture);
-    void PlaceThroughDialog(QMapWidgetDlg* page, const QString& group, const QList<TySpDeviceInfo>& devices);
     TySpDeviceInfo Device(const QString& name) const;
     int Rows(const QString& table, const QString& where);
 
@@ -212,38 +154,6 @@ int tst_MapEditor::Rows(const QString& table, const QString& where)
     return file.Scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(table, where)).toInt();
 }
 
-TySpMap tst_MapEditor::AddMapThroughDialog(QMapWidgetDlg* page, const QString& name, const QString& picture)
-{
-    CSetupFileChooser::Set([picture](auto...) { return picture; });
-    WhenShown<QMapAddMapGroupDlg>([name](QMapAddMapGroupDlg* dialog) {
-        QTest::keyClicks(dialog->nameEdit(), name);
-        dialog->typeList()->setCurrentIndex(1);
-        QTest::mouseClick(dialog->browseButton(), Qt::LeftButton);
-        SaveGrab(dialog, QStringLiteral("map_editor_map_dialog"));
-        QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
-    });
-    QTest::mouseClick(page->sidePanel()->headerButton(0), Qt::LeftButton);
-    return NamedMap(page->workingCopy(), name);
-}
-
-void tst_MapEditor::PlaceThroughDialog(QMapWidgetDlg* page, const QString& group,
-                                       const QList<TySpDeviceInfo>& devices)
-{
-    WhenShown<QMapAddDeviceDlg>([group, devices](QMapAddDeviceDlg* dialog) {
-        WhenShown<QMapAddDeviceGroupDlg>([group](QMapAddDeviceGroupDlg* groupDialog) {
-            QTest::keyClicks(groupDialog->nameEdit(), group);
-            groupDialog->colourList()->selectIndex(1);
-            QTest::mouseClick(groupDialog->okButton(), Qt::LeftButton);
-        });
-        emit dialog->groupList()->activated(0);
-        for (const TySpDeviceInfo& device : devices)
-            dialog->deviceTree()->UpdateDeviceListCheck(device, true);
-        SaveGrab(dialog, QStringLiteral("map_editor_place_devices"));
-        QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
-    });
-    QTest::mouseClick(page->deviceButton(0), Qt::LeftButton);
-}
-
 // The whole path of the done-when: a map from a generated picture under "root", a group
 // "Lobby" with two cameras and a recorder channel on the free-cell grid, a rectangle
 // drawn by a drag, Save's bit 8 once, and the rows the merge writes.
@@ -261,7 +171,7 @@ void tst_MapEditor::buildsAMapWithDevicesAndMergesIt()
     QVERIFY(page);
     CBoxAnswerer answerer;
 
-    const TySpMap map = AddMapThroughDialog(page, QStringLiteral("Plant"), m_pictures.filePath("plan.png"));
+    const TySpMap map = AddMap(page, QStringLiteral("Plant"), m_pictures.filePath("plan.png"));
     QVERIFY(map);
     QVERIFY(map->is_new);
     QVERIFY(page->workingCopy()->MapGroupToMap.values(QStringLiteral("root")).contains(map->map_guid));
@@ -274,7 +184,7 @@ void tst_MapEditor::buildsAMapWithDevicesAndMergesIt()
     page->manager()->ShowMapNDevice(map, {}, 4);
     QTest::qWait(50);
     const int placedBefore = page->workingCopy()->MapDeviceGroupToDevice.size();
-    PlaceThroughDialog(page, QStringLiteral("Lobby"),
+    PlaceDevices(page, QStringLiteral("Lobby"),
                        {Device(QStringLiteral("Gate")), Device(QStringLiteral("Yard")),
                         Device(QStringLiteral("Vault CH1"))});
     QCOMPARE(answerer.Seen(), QStringList{QStringLiteral("Please select Device Group first.")});
@@ -407,7 +317,7 @@ void tst_MapEditor::lostEdits()
     MapCtrlManager* manager = page->manager();
     CBoxAnswerer answerer;
     const QString tag = QString::number(QDateTime::currentMSecsSinceEpoch());
-    const TySpMap map = AddMapThroughDialog(page, "Map" + tag, m_pictures.filePath("plan.png"));
+    const TySpMap map = AddMap(page, "Map" + tag, m_pictures.filePath("plan.png"));
     QVERIFY(map);
 
     if (edit == "rename") {
@@ -448,7 +358,7 @@ void tst_MapEditor::lostEdits()
         }
     } else if (edit == "placement" || edit == "camera") {
         manager->ShowMapNDevice(map, {}, 4);
-        PlaceThroughDialog(page, "Lobby" + tag, {Device("Gate"), Device("Yard")});
+        PlaceDevices(page, "Lobby" + tag, {Device("Gate"), Device("Yard")});
         if (edit == "placement") {
             TySpMapDevice gate = NamedPlacement(page->workingCopy(), map, "Gate");
             gate->MarkDeleted();
@@ -486,9 +396,9 @@ void tst_MapEditor::propertiesTurnTheSectorAndMoveTheCamera()
     QVERIFY(page);
     CBoxAnswerer answerer;
     MapCtrlManager* manager = page->manager();
-    const TySpMap map = AddMapThroughDialog(page, QStringLiteral("Hall"), m_pictures.filePath("plan.png"));
+    const TySpMap map = AddMap(page, QStringLiteral("Hall"), m_pictures.filePath("plan.png"));
     manager->ShowMapNDevice(map, {}, 4);
-    PlaceThroughDialog(page, QStringLiteral("East"), {Device(QStringLiteral("Yard"))});
+    PlaceDevices(page, QStringLiteral("East"), {Device(QStringLiteral("Yard"))});
     TySpMapDeviceGroup west(new stMapDeviceGroup);
     west->group_guid = QGlobalConfig::CreateGUID();
     west->map_guid = map->map_guid;
@@ -655,7 +565,7 @@ void tst_MapEditor::placeDevicesWithoutAGroup()
     const int placed = page->workingCopy()->GuidToMapDevice.size();
     QTest::mouseClick(page->deviceButton(0), Qt::LeftButton);
     QTest::mouseClick(page->deviceButton(2), Qt::LeftButton);
-    const TySpMap map = AddMapThroughDialog(page, QStringLiteral("Empty"), m_pictures.filePath("plan.png"));
+    const TySpMap map = AddMap(page, QStringLiteral("Empty"), m_pictures.filePath("plan.png"));
     page->manager()->ShowMapNDevice(map, {}, 4);
     QTest::mouseClick(page->deviceButton(2), Qt::LeftButton);
     bool built = false;

@@ -20,9 +20,9 @@ QMapQuickViewWidget::QMapQuickViewWidget(MapCtrlManager* manager, QWidget* paren
     setMinimumHeight(m_size.height());
     setMaximumHeight(m_size.height());
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-    QGlobalConfig* config = manager->DeviceConfig();
-    m_pDisplay = new SELVANTAV2::QuickViewDisplyaWidget(config, TySpDeviceInfo(),
-                                                        QGlobalConfig::GetInstance()->GetSvContainer(),
+    // Streams come from the running program's sessions, as in the Map tab.
+    QGlobalConfig* config = QGlobalConfig::GetInstance();
+    m_pDisplay = new SELVANTAV2::QuickViewDisplyaWidget(config, TySpDeviceInfo(), config->GetSvContainer(),
                                                         config->GetYVOManager(),
                                                         SELVANTAV2::QuickViewDisplyaWidget::Live,
                                                         QDateTime::currentDateTime(), this);
@@ -38,7 +38,10 @@ void QMapQuickViewWidget::slotDeviceChange(const TySpMapDevice& record, TySpMapD
 {
     if (record && record->dev_main_type == kFigureType)
         return;
-    const TySpDeviceInfo device = MapLiveDevices::Playable(m_pManager, record);
+    // A camera registered in this setup window has no session yet and is not played.
+    const TySpDeviceInfo listed = MapLiveDevices::Playable(m_pManager, record);
+    const TySpDeviceInfo device =
+        listed ? QGlobalConfig::GetInstance()->GetDeviceByUniqueKey(listed->GetUniqueKey()) : TySpDeviceInfo();
     if (!device) {
         m_pDisplay->CloseStreamAll();
         return;

@@ -11,8 +11,9 @@ namespace SELVANTAV2 {
 class QuickViewDisplyaWidget;
 }
 
-// The "Live" tab of the map editor: plays the selected placed camera; a figure keeps
-// what is shown, a cleared selection or a camera that cannot be played stops it.
+// The "Live" tab of the map editor: plays the selected placed camera through the running
+// program's sessions; a figure keeps what is shown, a cleared selection or a camera that
+// cannot be played stops it.
 class QMapQuickViewWidget : public QWidget
 {
     Q_OBJECT

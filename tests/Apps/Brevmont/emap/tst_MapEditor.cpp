@@ -8,7 +8,9 @@
 #include "MapCtrlManager.h"
 #include "MapCtrlWidget.h"
 #include "MapEditorSteps.h"
+#include "MapGraphicsScene.h"
 #include "MapGraphicsView.h"
+#include "MapItemDevice.h"
 #include "MapMouse.h"
 #include "MapWorkingCopy.h"
 #include "QColorComboBox.h"
@@ -74,6 +76,9 @@ private slots:
     void colourPickerKeepsTheHueOfAGreyAndPicksBlack();
     void toolStripStartsAndEndsDrawing();
     void placeDevicesWithoutAGroup();
+    void deleteRemovesTheSelectedDevicesOnly();
+    void modifyGroupOffersNeitherItselfNorItsSubGroups();
+    void sideTabsAreSizedByTheirText_data();
     void sideTabsAreSizedByTheirText();
 
 private:
@@ -581,15 +586,95 @@ void tst_MapEditor::placeDevicesWithoutAGroup()
     QCOMPARE(page->workingCopy()->GuidToMapDevice.size(), placed);
 }
 
-void tst_MapEditor::sideTabsAreSizedByTheirText()
+// Delete removes exactly the devices selected on the map, each from the group listing it.
+void tst_MapEditor::deleteRemovesTheSelectedDevicesOnly()
 {
     QMapWidgetDlg* page = NewPage();
     QVERIFY(page);
+    CBoxAnswerer answerer(QStringLiteral("Yes"));
+    const TySpMap map = AddMap(page, QStringLiteral("Depot"), m_pictures.filePath("plan.png"));
+    page->manager()->ShowMapNDevice(map, {}, 4);
+    PlaceDevices(page, QStringLiteral("Dock"), {Device(QStringLiteral("Gate")), Device(QStringLiteral("Yard"))});
+    QTest::qWait(50);
+    MapGraphicsView* view = page->mapWidget()->mapView();
+    MapItemDevice* gate = nullptr;
+    for (QGraphicsItem* item : view->mapScene()->items()) {
+        auto* camera = dynamic_cast<MapItemDevice*>(item);
+        if (camera && camera->record()->dev_name == QLatin1String("Gate"))
+            gate = camera;
+    }
+    QVERIFY(gate);
+    MapMouse::Click(view->viewport(), view->mapFromScene(gate->sceneBoundingRect().center()));
+    QVERIFY(gate->isItemSelected());
+    QTest::mouseClick(page->deviceButton(2), Qt::LeftButton);
+    QVERIFY(answerer.Seen().contains(QStringLiteral("Are you sure that you want to delete the selected Device(s)?")));
+    QVERIFY(NamedPlacement(page->workingCopy(), map, QStringLiteral("Gate"))->is_deleted);
+    QVERIFY(!NamedPlacement(page->workingCopy(), map, QStringLiteral("Yard"))->is_deleted);
+    QTest::qWait(50);
+    QStringList shown;
+    for (QGraphicsItem* item : page->mapWidget()->mapView()->mapScene()->items()) {
+        if (auto* camera = dynamic_cast<MapItemDevice*>(item))
+            shown << camera->record()->dev_name;
+    }
+    QCOMPARE(shown, QStringList{QStringLiteral("Yard")});
+}
+
+// Modify Group lists neither the group nor its descendants as a parent.
+void tst_MapEditor::modifyGroupOffersNeitherItselfNorItsSubGroups()
+{
+    QMapWidgetDlg* page = NewPage();
+    QVERIFY(page);
+    MapCtrlManager* manager = page->manager();
+    QStringList guids;
+    for (const QString& name : {QStringLiteral("Outer"), QStringLiteral("Inner"), QStringLiteral("Beside")}) {
+        TySpMapGroup group(new stMapGroup);
+        group->map_group_guid = QGlobalConfig::CreateGUID();
+        group->map_group_name = name;
+        group->parent_map_group_guid = name == QLatin1String("Inner") ? guids.first() : QStringLiteral("root");
+        group->is_new = true;
+        manager->CreateMapGroup(group, false);
+        guids << group->map_group_guid;
+    }
+    TySpMapGroup outer = manager->GetMapGroup(guids.first());
+    QMapAddMapGroupDlg dialog(manager, page, 2);
+    dialog.SetCurrentGroup(outer);
+    QStringList offered;
+    for (int i = 0; i < dialog.groupList()->count(); ++i)
+        offered << dialog.groupList()->itemText(i);
+    QVERIFY(offered.contains(QStringLiteral("Beside")));
+    QVERIFY(!offered.contains(QStringLiteral("Outer")));
+    QVERIFY(!offered.contains(QStringLiteral("Inner")));
+    QCOMPARE(dialog.nameEdit()->text(), QStringLiteral("Outer"));
+    QCOMPARE(dialog.groupList()->currentIndex(), 0);
+}
+
+void tst_MapEditor::sideTabsAreSizedByTheirText_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("live");
+    QTest::addColumn<int>("keyMap");
+    QTest::newRow("English") << 0 << 72 << 92;
+    QTest::newRow("Korean") << 1 << 112 << 152;
+    QTest::newRow("Italian") << 2 << 72 << 92;
+    QTest::newRow("Japanese") << 3 << 112 << 152;
+}
+
+void tst_MapEditor::sideTabsAreSizedByTheirText()
+{
+    QFETCH(int, language);
+    QFETCH(int, live);
+    QFETCH(int, keyMap);
+    _PREFERENCE_DATA& preference = QGlobalConfig::GetInstance()->m_stPreference;
+    const auto kept = preference.current_language;
+    preference.current_language = static_cast<SYSTEM_CURRENT_LANGUAGE>(language);
+    QMapWidgetDlg* page = NewPage();
+    preference.current_language = kept;
+    QVERIFY(page);
     QTabBar* bar = page->sidePanel()->sideTab()->tabBar();
-    QCOMPARE(bar->tabRect(0).width(), 72);
-    QCOMPARE(bar->tabRect(1).width(), 92);
-    QCOMPARE(QMapSideTab::TabWidth(QStringLiteral("KeyMap")), 92);
-    SaveGrab(page, QStringLiteral("map_editor_side_tabs"));
+    QCOMPARE(bar->tabRect(0).width(), live);
+    QCOMPARE(bar->tabRect(1).width(), keyMap);
+    if (language == 0)
+        SaveGrab(page, QStringLiteral("map_editor_side_tabs"));
 }
 
 QTEST_MAIN(tst_MapEditor)

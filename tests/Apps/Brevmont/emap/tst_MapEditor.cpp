@@ -28,7 +28,11 @@
 #include "QMapWidgetDlg.h"
 #include "QPirelButton.h"
 #include "QPirelCombobox.h"
+#include "QPirelDropdown.h"
+#include "QPirelDroplist.h"
+#include "QPirelDroplistItem.h"
 #include "QPirelDroplistItemData.h"
+#include <Basis/Common/MapPalette.h>
 #include "QPirelLineEdit.h"
 #include "QJvToolBoxHeader.h"
 #include "DevicePropertyView.h"
@@ -71,6 +75,7 @@ private slots:
     void lostEdits_data();
     void lostEdits();
     void propertiesTurnTheSectorAndMoveTheCamera();
+    void customColourRunsThePicker();
     void colourPickerKeepsTheOpacity_data();
     void colourPickerKeepsTheOpacity();
     void colourPickerKeepsTheHueOfAGreyAndPicksBlack();
@@ -465,6 +470,44 @@ void tst_MapEditor::propertiesTurnTheSectorAndMoveTheCamera()
     QCOMPARE(stored->dev_angle_view, 60);
     QVERIFY(stored->is_new);
     QCOMPARE(panel->groupList()->currentData()->text, QStringLiteral("West"));
+}
+
+// A stored colour no entry has shows as "Custom"; choosing "Custom" runs the picker on it,
+// and Save keeps the picked colour with its opacity.
+void tst_MapEditor::customColourRunsThePicker()
+{
+    QMapWidgetDlg* page = NewPage();
+    QVERIFY(page);
+    CBoxAnswerer answerer;
+    const TySpMap map = AddMap(page, QStringLiteral("Yard map"), m_pictures.filePath("plan.png"));
+    page->manager()->ShowMapNDevice(map, {}, 4);
+    PlaceDevices(page, QStringLiteral("Front"), {Device(QStringLiteral("Gate"))});
+    TySpMapDevice gate = NamedPlacement(page->workingCopy(), map, QStringLiteral("Gate"));
+    gate->dev_color = qRgb(0x12, 0x34, 0x56);
+    QMapPropertiesWidget* panel = page->sidePanel()->properties();
+    QTest::mouseClick(page->sidePanel()->propertyHeader(), Qt::LeftButton);
+    QTest::qWait(50);
+    page->manager()->ShowMapNDevice(map, gate, 1);
+    QPirelCombobox* colours = panel->deviceColourList();
+    QCOMPARE(colours->currentData()->value, quint64(MapPalette::Custom));
+    QCOMPARE(colours->currentData()->color.rgb(), qRgb(0x12, 0x34, 0x56));
+
+    QColor offered;
+    WhenShown<QMapColorDlg>([&offered](QMapColorDlg* picker) {
+        offered = picker->color();
+        picker->field(6)->selectAll();
+        QTest::keyClicks(picker->field(6), "50");
+        QTest::mouseClick(picker->okButton(), Qt::LeftButton);
+    });
+    QTest::mouseClick(colours->face(), Qt::LeftButton);
+    QTRY_VERIFY(colours->dropList()->isVisible());
+    QTest::mouseClick(colours->item(MapPalette::Custom), Qt::LeftButton);
+    QCOMPARE(offered.rgb(), qRgb(0x12, 0x34, 0x56));
+    QCOMPARE(offered.alpha(), 255);
+    QTest::mouseClick(panel->saveButton(), Qt::LeftButton);
+    const TySpMapDevice stored = page->workingCopy()->GuidToMapDevice.value(gate->map_dev_guid);
+    QCOMPARE(stored->dev_color, quint32(qRgb(0x12, 0x34, 0x56)));
+    QCOMPARE(stored->dev_op_color, quint32(127));
 }
 
 void tst_MapEditor::colourPickerKeepsTheOpacity_data()

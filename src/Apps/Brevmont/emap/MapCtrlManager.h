@@ -68,6 +68,7 @@ public:
     // looked up in (the live one, or the one the map editor handed over); null when none.
     TySpDeviceInfo GetDeviceByUniqueKey(const QString& sKey) const;
     void SetDeviceConfig(QGlobalConfig* pConfig) { m_pDeviceConfig = pConfig; }
+    QGlobalConfig* DeviceConfig() const { return m_pDeviceConfig; }
 
     // The device group of the placed device's own map that lists it; null when none.
     TySpMapDeviceGroup FindDeviceGroup(const TySpMapDevice& spDevice);

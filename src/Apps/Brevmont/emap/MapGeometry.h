@@ -18,6 +18,10 @@ namespace MapGeometry {
 
 // Half the side of a camera's body square: a camera's centre keeps this far from the edges.
 constexpr double kBodyHalf = 18.0;
+// The cells where cameras without a position stand: ten to a row, 65 pixels apart from 36.
+constexpr int kCellColumns = 10;
+constexpr double kCellOrigin = 36.0;
+constexpr double kCellPitch = 65.0;
 
 // A stored camera position placed on a map image of the size.
 QPointF ClampToMap(const QPointF& point, const QSizeF& mapSize);

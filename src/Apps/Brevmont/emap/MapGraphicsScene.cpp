@@ -69,7 +69,9 @@ void MapGraphicsScene::setMapMode(MapMode mode)
 void MapGraphicsScene::SendDevice(MapItemDevice* item)
 {
     m_lstMapItemDevice.append(item);
-    addItem(item);
+    // An item placed on the map picture is in the scene already.
+    if (item->scene() != this)
+        addItem(item);
 }
 
 void MapGraphicsScene::SendFigure(MapItemFigure* item)

@@ -1,6 +1,7 @@
 #include "MapGraphicsView.h"
 
 #include "MapCtrlManager.h"
+#include "MapGeometry.h"
 #include "MapGraphicsScene.h"
 #include "MapItemDevice.h"
 #include "MapItemFigure.h"
@@ -25,9 +26,6 @@ const QColor kBackground(8, 23, 35);
 constexpr float kMaxZoom = 3.0f;
 constexpr double kZoomStep = 0.1;
 constexpr int kWheelStep = 120;
-constexpr int kSlotCount = 10;
-constexpr double kSlotStart = 36.0;
-constexpr double kSlotPitch = 65.0;
 constexpr int kMapKind = 4;
 
 struct ZoomButtonPlace
@@ -182,14 +180,14 @@ void MapGraphicsView::LoadDevice(QString sMapGuid)
                 continue;
             }
             if (record->gm_point_x < 1 && record->gm_point_y < 1) {
-                record->gm_point_x = kSlotStart + kSlotPitch * slot;
-                record->gm_point_y = kSlotStart;
+                record->gm_point_x = MapGeometry::kCellOrigin + MapGeometry::kCellPitch * slot;
+                record->gm_point_y = MapGeometry::kCellOrigin;
             }
             auto* item = new MapItemDevice(m_pMapCtrlManager, m_pSkin, record, mapSize);
             item->SetTooltipType(m_pMapCtrlManager->m_nTooltipType);
             item->setParentItem(m_pMapItem);
             m_pScene->SendDevice(item);
-            slot = (slot + 1) % kSlotCount;
+            slot = (slot + 1) % MapGeometry::kCellColumns;
         }
     }
 }

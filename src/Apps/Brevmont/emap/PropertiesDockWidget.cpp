@@ -30,12 +30,6 @@ constexpr int kMaxShown = 35;
 const QColor kEmptyColor(0, 72, 184);
 const char kSeparator[] = " : ";
 
-QPixmap* FirstImage(GUI_SKIN::CSkinEntry* skin, quint32 id)
-{
-    GUI_SKIN::BUTTONIMG* set = skin ? skin->get_button_image(id) : nullptr;
-    return set ? set->img_normal : nullptr;
-}
-
 void SetWindowColour(QWidget* widget, const QColor* colour)
 {
     if (!colour)
@@ -136,7 +130,7 @@ void PropertiesDockWidget::BuildContent()
             if (GUI_SKIN::BUTTONIMG* set = m_pSkin->get_button_image(id))
                 (target->*setter)(set->img_normal, set->img_hover, set->img_pressed);
         };
-        if (QPixmap* background = FirstImage(m_pSkin, 34))
+        if (QPixmap* background = MapSkinLook::FirstImage(m_pSkin, 34))
             bar->setPixmapBG(background, background, background);
         images(30, &UI::QJvScrollBar::setPixmapAddLine, bar);
         images(31, &UI::QJvScrollBar::setPixmapSubLine, bar);
@@ -163,7 +157,7 @@ void PropertiesDockWidget::BuildContent()
     layout->addSpacing(8);
 
     m_pColorSelector = CreatePirelComboBox(ePirelType(4), ePirelType(2), content);
-    m_pColorSelector->setDropdownPm(FirstImage(m_pSkin, 42), FirstImage(m_pSkin, 43));
+    m_pColorSelector->setDropdownPm(MapSkinLook::FirstImage(m_pSkin, 42), MapSkinLook::FirstImage(m_pSkin, 43));
     for (int position = MapPalette::Red; position <= MapPalette::White; ++position) {
         auto* item = new QPirelDroplistItemData(DLIS_Color);
         item->text = tr(MapPalette::Names[position]);

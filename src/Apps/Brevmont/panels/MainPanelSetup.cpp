@@ -13,6 +13,7 @@
 #include "SetupDeviceMerge.h"
 #include "SetupEventPolicyMerge.h"
 #include "SetupGroupMerge.h"
+#include "SetupMapMerge.h"
 #include "SvSetupDlg.h"
 #include "UserAuthority.h"
 
@@ -133,6 +134,7 @@ quint16 MainPanel::ApplySetupChanges(bool logEntries)
             // Devices first: the policies name the running records.
             if (mask & (QGlobalConfig::ChangeDevices | QGlobalConfig::ChangeEvents))
                 SetupEventPolicyMerge(m_pSetupConfig, running).Run();
+            SetupMapMerge::Run(m_pSetupConfig, running);
         }
     }
     if (logEntries) {

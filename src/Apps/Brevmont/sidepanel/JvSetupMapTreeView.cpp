@@ -4,6 +4,7 @@
 #include "MapCtrlManager.h"
 #include "QColorMessageBox.h"
 #include "QJvStandardItem.h"
+#include "QMapAddMapGroupDlg.h"
 #include "SvContainer.h"
 
 #include <Basis/Common/CSkinEntry.h>
@@ -32,6 +33,10 @@ void JvSetupMapTreeView::slotChangeConfig(bool)
 void JvSetupMapTreeView::slotHeaderButtonClicked(const QString& text)
 {
     QStandardItem* item = RememberedItem();
+    if (text == QLatin1String("Add") || text == QLatin1String("Edit")) {
+        OpenMapDialog(text == QLatin1String("Add"), item);
+        return;
+    }
     if (text != QLatin1String("Delete") || !item || !AskDelete())
         return;
     const int kind = QJvStandardItem::KindOf(item);
@@ -50,6 +55,26 @@ void JvSetupMapTreeView::slotHeaderButtonClicked(const QString& text)
     }
     m_rememberedIndex = QPersistentModelIndex();
     emit m_pManager->signalChangeMapConfig(true);
+}
+
+void JvSetupMapTreeView::OpenMapDialog(bool add, QStandardItem* item)
+{
+    const int kind = item ? QJvStandardItem::KindOf(item) : -1;
+    const TySpMapGroup groupRow = kind == TREE_MAP_GROUP ? QJvStandardItem::MapGroupOf(item) : TySpMapGroup();
+    const TySpMap mapRow = kind == TREE_MAP ? QJvStandardItem::MapOf(item) : TySpMap();
+    TySpMapGroup group = groupRow ? m_pManager->GetMapGroup(groupRow->map_group_guid) : TySpMapGroup();
+    TySpMap map = mapRow ? m_pManager->GetMap(mapRow->map_guid) : TySpMap();
+    if (!add && !group && !map)
+        return;
+    if (map)
+        group = GroupOfMap(map->map_guid);
+    QMapAddMapGroupDlg dialog(m_pManager, this, add ? 0 : map ? 1 : 2);
+    if (group && (!add || groupRow))
+        dialog.SetCurrentGroup(group);
+    if (!add && map)
+        dialog.SetCurrentMap(map);
+    if (dialog.built())
+        dialog.exec();
 }
 
 bool JvSetupMapTreeView::AskDelete()
@@ -80,14 +105,14 @@ void JvSetupMapTreeView::DeleteMapGroup(TySpMapGroup group)
         if (const TySpMap map = m_pManager->GetMap(mapGuid))
             DeleteMap(group->map_group_guid, map);
     }
-    group->is_deleted = true;
+    group->MarkDeleted();
     m_pManager->DeleteMapGroup(group, true);
 }
 
 void JvSetupMapTreeView::DeleteMap(const QString& groupGuid, TySpMap map)
 {
     DeleteMapContents(map);
-    map->is_deleted = true;
+    map->MarkDeleted();
     m_pManager->DeleteMap(groupGuid, map, true);
 }
 
@@ -101,10 +126,10 @@ void JvSetupMapTreeView::DeleteMapContents(const TySpMap& map)
             TySpMapDevice device = m_pManager->GetMapDevice(deviceGuid);
             if (!device)
                 continue;
-            device->is_deleted = true;
+            device->MarkDeleted();
             m_pManager->DeleteMapDevice(group->group_guid, device, true);
         }
-        group->is_deleted = true;
+        group->MarkDeleted();
         m_pManager->DeleteMapDeviceGroup(group, true);
     }
 }

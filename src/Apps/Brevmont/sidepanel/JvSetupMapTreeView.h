@@ -5,8 +5,8 @@
 namespace UI {
 
 // The map tree of the map editor over its working copy, read and changed through the
-// editor's map hub. Its header's "Delete" removes the remembered map group or map with
-// everything below it.
+// editor's map hub. Its header's "Add" and "Edit" open the map dialog; "Delete" removes
+// the remembered map group or map with everything below it.
 class JvSetupMapTreeView : public JvMapTreeBase
 {
     Q_OBJECT
@@ -22,6 +22,8 @@ protected:
     int LoadedCount(int topLevelGroups) override { return topLevelGroups; }
 
 private:
+    // Add opens the dialog under the remembered map group; Edit the remembered group or map.
+    void OpenMapDialog(bool add, QStandardItem* item);
     bool AskDelete();
     void DeleteMapGroup(TySpMapGroup group);
     void DeleteMap(const QString& groupGuid, TySpMap map);

@@ -2,6 +2,7 @@
 
 #include <QColor>
 
+class QColorLineEdit;
 class QFont;
 namespace GUI_SKIN {
 class CSkinEntry;
@@ -32,5 +33,9 @@ void DressHorizontalListScrollBar(GUI_SKIN::CSkinEntry* skin, UI::QJvScrollBar* 
 // Gives the button the five background and text colours of a text-button style that
 // carries colours; nothing for a style without them.
 void DressTextButton(UI::QTextColorButton* button, const GUI_SKIN::TEXT_BUTTON* style);
+
+// The background and border colours of an edit style (which must carry both sets), a
+// one-pixel border and the skin's edit text colours 18, 19 and 20.
+void DressLineEdit(QColorLineEdit* edit, const GUI_SKIN::TEXT_BUTTON& description, GUI_SKIN::CSkinEntry* skin);
 
 } // namespace KitSkin

@@ -12,6 +12,7 @@
 #include "MapGraphicsScene.h"
 #include "MapItemDevice.h"
 #include "MapItemFigure.h"
+#include "MapMouse.h"
 #include "QGlobalConfig.h"
 #include "SqlFile.h"
 
@@ -26,6 +27,8 @@
 #include <memory>
 
 namespace {
+
+using namespace MapMouse;
 
 constexpr int kMapWidth = 1000;
 constexpr int kMapHeight = 700;
@@ -146,44 +149,6 @@ TySpMapDevice Figure(int subType, const QPointF& p0, const QPointF& p1)
         figure->rect_y = p1.y();
     }
     return figure;
-}
-
-void Send(QWidget* viewport, QEvent::Type type, const QPoint& at, Qt::MouseButton button, Qt::MouseButtons held,
-          Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QMouseEvent event(type, at, viewport->mapToGlobal(at), button, held, modifiers);
-    QApplication::sendEvent(viewport, &event);
-}
-
-void Press(QWidget* viewport, const QPoint& at, Qt::MouseButton button = Qt::LeftButton,
-           Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    Send(viewport, QEvent::MouseButtonPress, at, button, button, modifiers);
-}
-
-void MoveHeld(QWidget* viewport, const QPoint& at, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    Send(viewport, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton, modifiers);
-}
-
-void Release(QWidget* viewport, const QPoint& at, Qt::MouseButton button = Qt::LeftButton)
-{
-    Send(viewport, QEvent::MouseButtonRelease, at, button, Qt::NoButton);
-}
-
-// A left drag in a few steps.
-void Drag(QWidget* viewport, const QPoint& from, const QPoint& to)
-{
-    Press(viewport, from);
-    for (int step = 1; step <= 4; ++step)
-        MoveHeld(viewport, from + (to - from) * step / 4);
-    Release(viewport, to);
-}
-
-void Click(QWidget* viewport, const QPoint& at, Qt::MouseButton button = Qt::LeftButton)
-{
-    Press(viewport, at, button);
-    Release(viewport, at, button);
 }
 
 QStringList Names(const QList<TySpMapDevice>& records)

@@ -114,20 +114,6 @@ QGlobalConfig* Config(SvSetupContainer* context)
     return context->setupConfig ? context->setupConfig : QGlobalConfig::GetInstance();
 }
 
-void DressEdit(QColorLineEdit* edit, const GUI_SKIN::TEXT_BUTTON& description, GUI_SKIN::CSkinEntry* skin)
-{
-    const QColor* bg = description.bg_colors->color;
-    const QColor* line = description.line_colors->color;
-    edit->setBackGroundColor(bg[0], bg[2], bg[4], bg[3]);
-    edit->setBorderColors(line[0], line[2], line[4], line[3]);
-    edit->setDrawBorder(true, 1);
-    const QColor* text[4] = {skin->get_skin_text_color(18), skin->get_skin_text_color(19),
-                             skin->get_skin_text_color(20), skin->get_skin_text_color(18)};
-    if (text[0] && text[1] && text[2])
-        edit->setTextColor(*text[0], *text[1], *text[2], *text[3]);
-    edit->setContentsMargins(0, 0, 0, 0);
-}
-
 unsigned int PortOf(const QColorLineEdit* field)
 {
     return field->text().toUInt();
@@ -181,7 +167,7 @@ QColorLineEdit* QManualRegisterDlg::MakeEdit(const char* name, int width)
 {
     auto* edit = new QColorLineEdit(this);
     edit->setObjectName(QLatin1String(name));
-    DressEdit(edit, *m_pSkin->get_text_button_info(kEditDescription), m_pSkin);
+    KitSkin::DressLineEdit(edit, *m_pSkin->get_text_button_info(kEditDescription), m_pSkin);
     if (const QFont* font = m_pSkin->get_font(kFont))
         edit->setFont(*font);
     if (width > 0)

@@ -1,6 +1,0 @@
-#include "QMapWidgetDlg.h"
-
-QMapWidgetDlg::QMapWidgetDlg(QWidget* parent, Qt::WindowFlags flags)
-    : QMenuDialog(parent, flags)
-{
-}

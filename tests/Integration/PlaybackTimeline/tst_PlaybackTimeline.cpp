@@ -18,6 +18,7 @@
 #include "DeviceRecinfoView.h"
 #include "JOVPlayBackCtrlManager.h"
 #include "JOVPlayBackTimeRangeCtrl.h"
+#include "KitRealPointer.h"
 #include "PsButton.h"
 #include "Scroll.h"
 #include "ScrollGraphicsScene.h"
@@ -961,6 +962,8 @@ void tst_PlaybackTimeline::timelineBarClickBookmarksAndExport()
         SqlFile file(m_database->Path());
         QVERIFY(file.Exec("DROP TRIGGER refuse_DELETE_tbl_bookmarks"));
     }
+    // A late deactivation after the first menu and the box would close the second menu.
+    QVERIFY(KitRealPointer::ActivateAfterPopup(&view));
     deleteThroughMenu(&outAtOnce);
     QVERIFY(outAtOnce);
     QTRY_VERIFY(!m_manager->findBookMark(at));

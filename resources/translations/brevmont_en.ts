@@ -25,6 +25,17 @@
     </message>
 </context>
 <context>
+    <name>BookMarkSearchWidget</name>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No device is being played back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Brevmont</name>
     <message>
         <source>Initialization of Data...</source>
@@ -141,6 +152,63 @@
     </message>
 </context>
 <context>
+    <name>EventSearchPopupDlg</name>
+    <message>
+        <source>EventSearch</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EventSearchWidget</name>
+    <message>
+        <source>Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Loss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pin-Interest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Ch</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EventTypeSelectorWidget</name>
+    <message>
+        <source>All Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Loss</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>JOVPlayBackCtrlManager</name>
     <message>
         <source>Playback timeline</source>
@@ -182,9 +250,27 @@
     </message>
 </context>
 <context>
+    <name>MapEditDialog</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MapSidePanel</name>
     <message>
         <source>Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PosEventSearchWidget</name>
+    <message>
+        <source>Search</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -224,6 +310,163 @@
     </message>
     <message>
         <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QAddDeviceDlg</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter your Login ID and Password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect Failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid User ID or Password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model does not support.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internal Error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid User ID or Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QAddGroupDlg</name>
+    <message>
+        <source>Add Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected device list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select the device you want to add to the group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Root Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panel MAX.CH Over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the group name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QAssignIpDlg</name>
+    <message>
+        <source>Device Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assign IP Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run at startup from multiple ip change ip address while sequentially increasing the change.subnet, Gateway will be changes to the information entered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use DHCP</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -375,6 +618,45 @@
     </message>
 </context>
 <context>
+    <name>QDeviceRegisterGroupDlg</name>
+    <message>
+        <source>Device Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Modify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the selected devices.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check device(s) %1 / %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete the selected group(s)?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QDeviceTblView</name>
     <message>
         <source>Add Device</source>
@@ -516,6 +798,178 @@
         <source>%1 %2 device(s)?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Please wait.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DHCP cannot be requested from the device search; nothing was sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a complete IP address and gateway.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The subnet mask is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last number of the IP address would pass %1 for the last device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QEventRegisterDlg</name>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QEventSettingDialog</name>
+    <message>
+        <source>Device List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emergency Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event Spot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dwell Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Popup Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PTZ Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VA Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Any</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CounterClockwise</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QEventTblHeaderView</name>
+    <message>
+        <source>EVENT IN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DEVICE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EVENT OUT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TARGET</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QEventTblView</name>
+    <message>
+        <source>%1 - Preset %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - Monitor %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - Live %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - Trigger %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 NVR(s), %2 Camera(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 NVR(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Camera(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QEventTypeTblView</name>
@@ -551,6 +1005,33 @@
     <name>QGroupTreeView</name>
     <message>
         <source>GROUP LIST</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QLoginQuestionDlg</name>
+    <message>
+        <source>Onvif Discovery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter your Login ID</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -726,6 +1207,287 @@
     </message>
 </context>
 <context>
+    <name>QMapAddDeviceDlg</name>
+    <message>
+        <source>Please select map first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Modify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Device Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select Device Group first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete the selected Device Group?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QMapAddDeviceGroupDlg</name>
+    <message>
+        <source>Modify DeviceGroup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add DeviceGroup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QMapAddMapGroupDlg</name>
+    <message>
+        <source>Add Group/Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Map Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Map Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gardening Plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the Address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter valid Address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QMapColorDlg</name>
+    <message>
+        <source>Color Picker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opacity :</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QMapPropertiesWidget</name>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text Area Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size(w*h)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mac</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QMapSidePanelWidget</name>
+    <message>
+        <source>Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KeyMap</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QMapWidgetDlg</name>
+    <message>
+        <source>Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Modify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select map first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select Device first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete the selected Device(s)?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>warning</source>
@@ -877,6 +1639,34 @@
     </message>
     <message>
         <source>Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VA Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VA Field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VA Absent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Detection</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1465,6 +2255,167 @@
     </message>
 </context>
 <context>
+    <name>SearchDlg</name>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bookmark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device could not be searched.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No device is being played back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please wait.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report was stopped and not written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SearchPageWidget</name>
+    <message>
+        <source>Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Book Mark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>POS Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prev Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device could not be searched.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report was stopped and not written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SearchReportWriter</name>
+    <message>
+        <source>Event_</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PosEvent_</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report file could not be written: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device could not be searched.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No device is being played back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please wait.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SvSetupDlg</name>
     <message>
         <source>Devices</source>
@@ -1896,6 +2847,56 @@
     </message>
     <message>
         <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UI::QEventScheduleTableView</name>
+    <message>
+        <source>MON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TUE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>THU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FRI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SAT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SUN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ALL</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UI::QEventSoundDialog</name>
+    <message>
+        <source>USER MODE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Sound file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wav files (*.wav);;All files (*.*)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2588,6 +3589,101 @@
     </message>
     <message>
         <source>SMART DISCOVERY STOP</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VAEventSearchWidget</name>
+    <message>
+        <source>Motion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tracking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line Detect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field Detect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Absent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loitering</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scene Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unfocus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Windy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presense</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Appear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disappear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dwell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tamper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dir. Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tailgating</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Device</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

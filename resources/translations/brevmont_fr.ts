@@ -25,6 +25,17 @@
     </message>
 </context>
 <context>
+    <name>BookMarkSearchWidget</name>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>No device is being played back.</source>
+        <translation>Aucun appareil n&apos;est en lecture.</translation>
+    </message>
+</context>
+<context>
     <name>Brevmont</name>
     <message>
         <source>Initialization of Data...</source>
@@ -141,6 +152,63 @@
     </message>
 </context>
 <context>
+    <name>EventSearchPopupDlg</name>
+    <message>
+        <source>EventSearch</source>
+        <translation>Recherche d&apos;événements</translation>
+    </message>
+</context>
+<context>
+    <name>EventSearchWidget</name>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>Mouvement</translation>
+    </message>
+    <message>
+        <source>Video Loss</source>
+        <translation>Perte vidéo</translation>
+    </message>
+    <message>
+        <source>Pin-Interest</source>
+        <translation>Point d&apos;intérêt</translation>
+    </message>
+    <message>
+        <source>Panic</source>
+        <translation>Urgence</translation>
+    </message>
+    <message>
+        <source>All Event</source>
+        <translation>Tous les événements</translation>
+    </message>
+    <message>
+        <source>All Ch</source>
+        <translation>Tous les canaux</translation>
+    </message>
+</context>
+<context>
+    <name>EventTypeSelectorWidget</name>
+    <message>
+        <source>All Event</source>
+        <translation>Tous les événements</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>Mouvement</translation>
+    </message>
+    <message>
+        <source>Video Loss</source>
+        <translation>Perte vidéo</translation>
+    </message>
+</context>
+<context>
     <name>JOVPlayBackCtrlManager</name>
     <message>
         <source>Playback timeline</source>
@@ -182,10 +250,28 @@
     </message>
 </context>
 <context>
+    <name>MapEditDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>MapSidePanel</name>
     <message>
         <source>Properties</source>
         <translation>Propriétés</translation>
+    </message>
+</context>
+<context>
+    <name>PosEventSearchWidget</name>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
     </message>
 </context>
 <context>
@@ -225,6 +311,163 @@
     <message>
         <source>Custom</source>
         <translation>Personnalisé</translation>
+    </message>
+</context>
+<context>
+    <name>QAddDeviceDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Add device</source>
+        <translation>Ajouter un appareil</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Appareil</translation>
+    </message>
+    <message>
+        <source>Login ID</source>
+        <translation>Identifiant</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Please enter your Login ID and Password.</source>
+        <translation>Veuillez saisir votre identifiant et votre mot de passe.</translation>
+    </message>
+    <message>
+        <source>Connect Failed.</source>
+        <translation>Échec de la connexion.</translation>
+    </message>
+    <message>
+        <source>Invalid User ID or Password.</source>
+        <translation>Identifiant ou mot de passe non valide.</translation>
+    </message>
+    <message>
+        <source>The model does not support.</source>
+        <translation>Ce modèle n&apos;est pas pris en charge.</translation>
+    </message>
+    <message>
+        <source>Internal Error.</source>
+        <translation>Erreur interne.</translation>
+    </message>
+    <message>
+        <source>Invalid User ID or Password</source>
+        <translation>Identifiant ou mot de passe non valide</translation>
+    </message>
+</context>
+<context>
+    <name>QAddGroupDlg</name>
+    <message>
+        <source>Add Group</source>
+        <translation>Ajouter un groupe</translation>
+    </message>
+    <message>
+        <source>Modify Group</source>
+        <translation>Modifier le groupe</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Groupe</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Selected device list</source>
+        <translation>Liste des appareils sélectionnés</translation>
+    </message>
+    <message>
+        <source>Please select the device you want to add to the group</source>
+        <translation>Sélectionnez l&apos;appareil à ajouter au groupe</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Root Group</source>
+        <translation>Groupe racine</translation>
+    </message>
+    <message>
+        <source>Panel MAX.CH Over</source>
+        <translation>Nombre max. de canaux du panneau dépassé</translation>
+    </message>
+    <message>
+        <source>Please enter the group name.</source>
+        <translation>Veuillez saisir le nom du groupe.</translation>
+    </message>
+</context>
+<context>
+    <name>QAssignIpDlg</name>
+    <message>
+        <source>Device Information</source>
+        <translation>Informations sur l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>Adresse IP</translation>
+    </message>
+    <message>
+        <source>Subnet</source>
+        <translation>Sous-réseau</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>Passerelle</translation>
+    </message>
+    <message>
+        <source>Assign IP Address</source>
+        <translation>Attribuer une adresse IP</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Run at startup from multiple ip change ip address while sequentially increasing the change.subnet, Gateway will be changes to the information entered.</source>
+        <translation>Avec plusieurs appareils, l&apos;adresse IP saisie est attribuée au premier et augmentée de un pour chacun des suivants. Le sous-réseau et la passerelle prennent les valeurs saisies.</translation>
+    </message>
+    <message>
+        <source>Use DHCP</source>
+        <translation>Utiliser DHCP</translation>
     </message>
 </context>
 <context>
@@ -375,6 +618,45 @@
     </message>
 </context>
 <context>
+    <name>QDeviceRegisterGroupDlg</name>
+    <message>
+        <source>Device Search</source>
+        <translation>Recherche d&apos;appareils</translation>
+    </message>
+    <message>
+        <source>Add Device</source>
+        <translation>Ajouter un appareil</translation>
+    </message>
+    <message>
+        <source>Device Modify</source>
+        <translation>Modifier l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the selected devices.</source>
+        <translation>Voulez-vous vraiment supprimer les appareils sélectionnés.</translation>
+    </message>
+    <message>
+        <source>Check device(s) %1 / %2</source>
+        <translation>Vérification des appareils %1 / %2</translation>
+    </message>
+    <message>
+        <source>All Group</source>
+        <translation>Tous les groupes</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete the selected group(s)?</source>
+        <translation>Voulez-vous vraiment supprimer le ou les groupes sélectionnés ?</translation>
+    </message>
+</context>
+<context>
     <name>QDeviceTblView</name>
     <message>
         <source>Add Device</source>
@@ -516,6 +798,178 @@
         <source>%1 %2 device(s)?</source>
         <translation>%1 %2 appareil(s)&#xa0;?</translation>
     </message>
+    <message>
+        <source>Please wait.</source>
+        <translation>Veuillez patienter.</translation>
+    </message>
+    <message>
+        <source>DHCP cannot be requested from the device search; nothing was sent.</source>
+        <translation>Le DHCP ne peut pas être demandé depuis la recherche d&apos;appareils ; rien n&apos;a été envoyé.</translation>
+    </message>
+    <message>
+        <source>Please enter a complete IP address and gateway.</source>
+        <translation>Veuillez saisir une adresse IP et une passerelle complètes.</translation>
+    </message>
+    <message>
+        <source>The subnet mask is not valid.</source>
+        <translation>Le masque de sous-réseau n&apos;est pas valide.</translation>
+    </message>
+    <message>
+        <source>The last number of the IP address would pass %1 for the last device.</source>
+        <translation>Le dernier nombre de l&apos;adresse IP dépasserait %1 pour le dernier appareil.</translation>
+    </message>
+</context>
+<context>
+    <name>QEventRegisterDlg</name>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Add Event</source>
+        <translation>Ajouter un événement</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Planning</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+</context>
+<context>
+    <name>QEventSettingDialog</name>
+    <message>
+        <source>Device List</source>
+        <translation>Liste des appareils</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Emergency Record</source>
+        <translation>Enregistrement d&apos;urgence</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Event Spot</source>
+        <translation>Spot d&apos;événement</translation>
+    </message>
+    <message>
+        <source>Dwell Time</source>
+        <translation>Durée d&apos;affichage</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Fenêtre</translation>
+    </message>
+    <message>
+        <source>Popup Window</source>
+        <translation>Fenêtre contextuelle</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>Moniteur</translation>
+    </message>
+    <message>
+        <source>PTZ Preset</source>
+        <translation>Préréglage PTZ</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Préréglage</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>Déclencheur</translation>
+    </message>
+    <message>
+        <source>VA Line</source>
+        <translation>VA ligne</translation>
+    </message>
+    <message>
+        <source>Any</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>Sens horaire</translation>
+    </message>
+    <message>
+        <source>CounterClockwise</source>
+        <translation>Sens antihoraire</translation>
+    </message>
+</context>
+<context>
+    <name>QEventTblHeaderView</name>
+    <message>
+        <source>EVENT IN</source>
+        <translation>ÉVÉNEMENT ENTRANT</translation>
+    </message>
+    <message>
+        <source>DEVICE</source>
+        <translation>APPAREIL</translation>
+    </message>
+    <message>
+        <source>EVENT OUT</source>
+        <translation>ACTION</translation>
+    </message>
+    <message>
+        <source>TARGET</source>
+        <translation>CIBLE</translation>
+    </message>
+</context>
+<context>
+    <name>QEventTblView</name>
+    <message>
+        <source>%1 - Preset %2</source>
+        <translation>%1 - Préréglage %2</translation>
+    </message>
+    <message>
+        <source>%1 - Monitor %2</source>
+        <translation>%1 - Moniteur %2</translation>
+    </message>
+    <message>
+        <source>%1 - Live %2</source>
+        <translation>%1 - Direct %2</translation>
+    </message>
+    <message>
+        <source>%1 - Trigger %2</source>
+        <translation>%1 - Déclencheur %2</translation>
+    </message>
+    <message>
+        <source>%1 NVR(s), %2 Camera(s)</source>
+        <translation>%1 NVR, %2 caméra(s)</translation>
+    </message>
+    <message>
+        <source>%1 NVR(s)</source>
+        <translation>%1 NVR</translation>
+    </message>
+    <message>
+        <source>%1 Camera(s)</source>
+        <translation>%1 caméra(s)</translation>
+    </message>
 </context>
 <context>
     <name>QEventTypeTblView</name>
@@ -552,6 +1006,33 @@
     <message>
         <source>GROUP LIST</source>
         <translation>LISTE DES GROUPES</translation>
+    </message>
+</context>
+<context>
+    <name>QLoginQuestionDlg</name>
+    <message>
+        <source>Onvif Discovery</source>
+        <translation>Découverte Onvif</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Login ID</source>
+        <translation>Identifiant</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Please enter your Login ID</source>
+        <translation>Veuillez saisir votre identifiant</translation>
     </message>
 </context>
 <context>
@@ -726,6 +1207,287 @@
     </message>
 </context>
 <context>
+    <name>QMapAddDeviceDlg</name>
+    <message>
+        <source>Please select map first.</source>
+        <translation>Sélectionnez d&apos;abord une carte.</translation>
+    </message>
+    <message>
+        <source>Add Device</source>
+        <translation>Ajouter un appareil</translation>
+    </message>
+    <message>
+        <source>Device Modify</source>
+        <translation>Modifier l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Select Group</source>
+        <translation>Groupe</translation>
+    </message>
+    <message>
+        <source>Add Device Group</source>
+        <translation>Ajouter un groupe d&apos;appareils</translation>
+    </message>
+    <message>
+        <source>Please select Device Group first.</source>
+        <translation>Veuillez d&apos;abord sélectionner un groupe d&apos;appareils.</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete the selected Device Group?</source>
+        <translation>Voulez-vous vraiment supprimer le groupe d&apos;appareils sélectionné&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>QMapAddDeviceGroupDlg</name>
+    <message>
+        <source>Modify DeviceGroup</source>
+        <translation>Modifier le groupe d&apos;appareils</translation>
+    </message>
+    <message>
+        <source>Add DeviceGroup</source>
+        <translation>Ajouter un groupe d&apos;appareils</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Please enter the name.</source>
+        <translation>Veuillez saisir le nom.</translation>
+    </message>
+</context>
+<context>
+    <name>QMapAddMapGroupDlg</name>
+    <message>
+        <source>Add Group/Map</source>
+        <translation>Ajouter un groupe ou une carte</translation>
+    </message>
+    <message>
+        <source>Modify Map</source>
+        <translation>Modifier la carte</translation>
+    </message>
+    <message>
+        <source>Modify Group</source>
+        <translation>Modifier le groupe</translation>
+    </message>
+    <message>
+        <source>Map Group</source>
+        <translation>Groupe de cartes</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Map Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Groupe</translation>
+    </message>
+    <message>
+        <source>Gardening Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Please enter the name.</source>
+        <translation>Veuillez saisir le nom.</translation>
+    </message>
+    <message>
+        <source>Please enter the Address.</source>
+        <translation>Veuillez saisir l&apos;adresse.</translation>
+    </message>
+    <message>
+        <source>Please enter valid Address.</source>
+        <translation>Veuillez saisir une adresse valide.</translation>
+    </message>
+</context>
+<context>
+    <name>QMapColorDlg</name>
+    <message>
+        <source>Color Picker</source>
+        <translation>Sélecteur de couleur</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>nouvelle</translation>
+    </message>
+    <message>
+        <source>current</source>
+        <translation>actuelle</translation>
+    </message>
+    <message>
+        <source>Opacity :</source>
+        <translation>Opacité :</translation>
+    </message>
+</context>
+<context>
+    <name>QMapPropertiesWidget</name>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisée</translation>
+    </message>
+    <message>
+        <source>Device Group</source>
+        <translation>Groupe d&apos;appareils</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>Nom de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Couleur du texte</translation>
+    </message>
+    <message>
+        <source>Text Area Color</source>
+        <translation>Couleur du fond du texte</translation>
+    </message>
+    <message>
+        <source>Device Color</source>
+        <translation>Couleur de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Rayon</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Line Style</source>
+        <translation>Style du trait</translation>
+    </message>
+    <message>
+        <source>Line Color</source>
+        <translation>Couleur du trait</translation>
+    </message>
+    <message>
+        <source>Line Width</source>
+        <translation>Épaisseur du trait</translation>
+    </message>
+    <message>
+        <source>Size(w*h)</source>
+        <translation>Taille (l*h)</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Mac</source>
+        <translation>MAC</translation>
+    </message>
+</context>
+<context>
+    <name>QMapSidePanelWidget</name>
+    <message>
+        <source>Map</source>
+        <translation>Carte</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>Propriété</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Direct</translation>
+    </message>
+    <message>
+        <source>KeyMap</source>
+        <translation>Aperçu</translation>
+    </message>
+</context>
+<context>
+    <name>QMapWidgetDlg</name>
+    <message>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>Polygone</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Zone</translation>
+    </message>
+    <message>
+        <source>Add Device</source>
+        <translation>Ajouter un appareil</translation>
+    </message>
+    <message>
+        <source>Device Modify</source>
+        <translation>Modifier l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Please select map first.</source>
+        <translation>Sélectionnez d&apos;abord une carte.</translation>
+    </message>
+    <message>
+        <source>Please select Device first.</source>
+        <translation>Veuillez d&apos;abord sélectionner un appareil.</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete the selected Device(s)?</source>
+        <translation>Voulez-vous vraiment supprimer les appareils sélectionnés&#xa0;?</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>warning</source>
@@ -878,6 +1640,34 @@
     <message>
         <source>Sound</source>
         <translation>Son</translation>
+    </message>
+    <message>
+        <source>Alarm1</source>
+        <translation>Alarme1</translation>
+    </message>
+    <message>
+        <source>Alarm2</source>
+        <translation>Alarme2</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>Mouvement</translation>
+    </message>
+    <message>
+        <source>VA Line</source>
+        <translation>VA ligne</translation>
+    </message>
+    <message>
+        <source>VA Field</source>
+        <translation>VA zone</translation>
+    </message>
+    <message>
+        <source>VA Absent</source>
+        <translation>VA absence</translation>
+    </message>
+    <message>
+        <source>Audio Detection</source>
+        <translation>Détection audio</translation>
     </message>
 </context>
 <context>
@@ -1465,6 +2255,167 @@
     </message>
 </context>
 <context>
+    <name>SearchDlg</name>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Événements</translation>
+    </message>
+    <message>
+        <source>Bookmark</source>
+        <translation>Signet</translation>
+    </message>
+    <message>
+        <source>Pos</source>
+        <translation>PDV</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>  Search</source>
+        <translation>  Rechercher</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>All Event</source>
+        <translation>Tous les événements</translation>
+    </message>
+    <message>
+        <source>The device could not be searched.</source>
+        <translation>La recherche sur l&apos;appareil a échoué.</translation>
+    </message>
+    <message>
+        <source>No device is being played back.</source>
+        <translation>Aucun appareil n&apos;est en lecture.</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>Recherche en cours...</translation>
+    </message>
+    <message>
+        <source>Please wait.</source>
+        <translation>Veuillez patienter.</translation>
+    </message>
+    <message>
+        <source>The report was stopped and not written.</source>
+        <translation>Le rapport a été arrêté et n&apos;a pas été écrit.</translation>
+    </message>
+</context>
+<context>
+    <name>SearchPageWidget</name>
+    <message>
+        <source>Event</source>
+        <translation>Événements</translation>
+    </message>
+    <message>
+        <source>Book Mark</source>
+        <translation>Signet</translation>
+    </message>
+    <message>
+        <source>POS Event</source>
+        <translation>Événement PDV</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Prev Page</source>
+        <translation>Page précédente</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Page suivante</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>The device could not be searched.</source>
+        <translation>La recherche sur l&apos;appareil a échoué.</translation>
+    </message>
+    <message>
+        <source>The report was written.</source>
+        <translation>Le rapport a été écrit.</translation>
+    </message>
+    <message>
+        <source>The report was stopped and not written.</source>
+        <translation>Le rapport a été arrêté et n&apos;a pas été écrit.</translation>
+    </message>
+</context>
+<context>
+    <name>SearchReportWriter</name>
+    <message>
+        <source>Event_</source>
+        <translation>Evenement_</translation>
+    </message>
+    <message>
+        <source>PosEvent_</source>
+        <translation>EvenementPDV_</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Événements</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Appareil</translation>
+    </message>
+    <message>
+        <source>The report file could not be written: %1</source>
+        <translation>Le fichier du rapport n&apos;a pas pu être écrit : %1</translation>
+    </message>
+    <message>
+        <source>The device could not be searched.</source>
+        <translation>La recherche sur l&apos;appareil a échoué.</translation>
+    </message>
+    <message>
+        <source>No device is being played back.</source>
+        <translation>Aucun appareil n&apos;est en lecture.</translation>
+    </message>
+    <message>
+        <source>CSV Export</source>
+        <translation>Export CSV</translation>
+    </message>
+    <message>
+        <source>Please wait.</source>
+        <translation>Veuillez patienter.</translation>
+    </message>
+</context>
+<context>
     <name>SvSetupDlg</name>
     <message>
         <source>Devices</source>
@@ -1897,6 +2848,56 @@
     <message>
         <source>Done</source>
         <translation>Terminé</translation>
+    </message>
+</context>
+<context>
+    <name>UI::QEventScheduleTableView</name>
+    <message>
+        <source>MON</source>
+        <translation>LUN</translation>
+    </message>
+    <message>
+        <source>TUE</source>
+        <translation>MAR</translation>
+    </message>
+    <message>
+        <source>WED</source>
+        <translation>MER</translation>
+    </message>
+    <message>
+        <source>THU</source>
+        <translation>JEU</translation>
+    </message>
+    <message>
+        <source>FRI</source>
+        <translation>VEN</translation>
+    </message>
+    <message>
+        <source>SAT</source>
+        <translation>SAM</translation>
+    </message>
+    <message>
+        <source>SUN</source>
+        <translation>DIM</translation>
+    </message>
+    <message>
+        <source>ALL</source>
+        <translation>TOUT</translation>
+    </message>
+</context>
+<context>
+    <name>UI::QEventSoundDialog</name>
+    <message>
+        <source>USER MODE</source>
+        <translation>MODE UTILISATEUR</translation>
+    </message>
+    <message>
+        <source>Select Sound file</source>
+        <translation>Choisir un fichier son</translation>
+    </message>
+    <message>
+        <source>wav files (*.wav);;All files (*.*)</source>
+        <translation>fichiers wav (*.wav);;Tous les fichiers (*.*)</translation>
     </message>
 </context>
 <context>
@@ -2589,6 +3590,101 @@
     <message>
         <source>SMART DISCOVERY STOP</source>
         <translation>FIN DE LA DÉCOUVERTE INTELLIGENTE</translation>
+    </message>
+</context>
+<context>
+    <name>VAEventSearchWidget</name>
+    <message>
+        <source>Motion</source>
+        <translation>Mouvement</translation>
+    </message>
+    <message>
+        <source>Tracking</source>
+        <translation>Suivi</translation>
+    </message>
+    <message>
+        <source>Line Detect</source>
+        <translation>Détection de ligne</translation>
+    </message>
+    <message>
+        <source>Field Detect</source>
+        <translation>Détection de zone</translation>
+    </message>
+    <message>
+        <source>Absent</source>
+        <translation>Absence</translation>
+    </message>
+    <message>
+        <source>Removal</source>
+        <translation>Retrait</translation>
+    </message>
+    <message>
+        <source>Loitering</source>
+        <translation>Flânerie</translation>
+    </message>
+    <message>
+        <source>Scene Change</source>
+        <translation>Changement de scène</translation>
+    </message>
+    <message>
+        <source>Unfocus</source>
+        <translation>Flou</translation>
+    </message>
+    <message>
+        <source>Windy</source>
+        <translation>Vent</translation>
+    </message>
+    <message>
+        <source>Line Count</source>
+        <translation>Comptage de ligne</translation>
+    </message>
+    <message>
+        <source>Presense</source>
+        <translation>Présence</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Appear</source>
+        <translation>Apparition</translation>
+    </message>
+    <message>
+        <source>Disappear</source>
+        <translation>Disparition</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Dwell</source>
+        <translation>Stationnement</translation>
+    </message>
+    <message>
+        <source>Tamper</source>
+        <translation>Sabotage</translation>
+    </message>
+    <message>
+        <source>Dir. Filter</source>
+        <translation>Filtre de direction</translation>
+    </message>
+    <message>
+        <source>Speed Filter</source>
+        <translation>Filtre de vitesse</translation>
+    </message>
+    <message>
+        <source>Tailgating</source>
+        <translation>Talonnage</translation>
+    </message>
+    <message>
+        <source>All Event</source>
+        <translation>Tous les événements</translation>
+    </message>
+    <message>
+        <source>All Device</source>
+        <translation>Tous les appareils</translation>
     </message>
 </context>
 </TS>

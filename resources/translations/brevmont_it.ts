@@ -25,6 +25,17 @@
     </message>
 </context>
 <context>
+    <name>BookMarkSearchWidget</name>
+    <message>
+        <source>Search</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>No device is being played back.</source>
+        <translation>Nessun dispositivo in riproduzione.</translation>
+    </message>
+</context>
+<context>
     <name>Brevmont</name>
     <message>
         <source>Initialization of Data...</source>
@@ -141,6 +152,63 @@
     </message>
 </context>
 <context>
+    <name>EventSearchPopupDlg</name>
+    <message>
+        <source>EventSearch</source>
+        <translation>Ricerca eventi</translation>
+    </message>
+</context>
+<context>
+    <name>EventSearchWidget</name>
+    <message>
+        <source>Alarm</source>
+        <translation>Allarme</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>Movimento</translation>
+    </message>
+    <message>
+        <source>Video Loss</source>
+        <translation>Perdita video</translation>
+    </message>
+    <message>
+        <source>Pin-Interest</source>
+        <translation>Punto di interesse</translation>
+    </message>
+    <message>
+        <source>Panic</source>
+        <translation>Emergenza</translation>
+    </message>
+    <message>
+        <source>All Event</source>
+        <translation>Tutti gli eventi</translation>
+    </message>
+    <message>
+        <source>All Ch</source>
+        <translation>Tutti i canali</translation>
+    </message>
+</context>
+<context>
+    <name>EventTypeSelectorWidget</name>
+    <message>
+        <source>All Event</source>
+        <translation>Tutti gli eventi</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Allarme</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>Movimento</translation>
+    </message>
+    <message>
+        <source>Video Loss</source>
+        <translation>Perdita video</translation>
+    </message>
+</context>
+<context>
     <name>JOVPlayBackCtrlManager</name>
     <message>
         <source>Playback timeline</source>
@@ -182,10 +250,28 @@
     </message>
 </context>
 <context>
+    <name>MapEditDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
     <name>MapSidePanel</name>
     <message>
         <source>Properties</source>
         <translation>Proprietà</translation>
+    </message>
+</context>
+<context>
+    <name>PosEventSearchWidget</name>
+    <message>
+        <source>Search</source>
+        <translation>Cerca</translation>
     </message>
 </context>
 <context>
@@ -225,6 +311,163 @@
     <message>
         <source>Custom</source>
         <translation>Personalizzato</translation>
+    </message>
+</context>
+<context>
+    <name>QAddDeviceDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Add device</source>
+        <translation>Aggiungi dispositivo</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Dispositivo</translation>
+    </message>
+    <message>
+        <source>Login ID</source>
+        <translation>ID di accesso</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Please enter your Login ID and Password.</source>
+        <translation>Inserire l&apos;ID di accesso e la password.</translation>
+    </message>
+    <message>
+        <source>Connect Failed.</source>
+        <translation>Connessione non riuscita.</translation>
+    </message>
+    <message>
+        <source>Invalid User ID or Password.</source>
+        <translation>ID utente o password non validi.</translation>
+    </message>
+    <message>
+        <source>The model does not support.</source>
+        <translation>Il modello non è supportato.</translation>
+    </message>
+    <message>
+        <source>Internal Error.</source>
+        <translation>Errore interno.</translation>
+    </message>
+    <message>
+        <source>Invalid User ID or Password</source>
+        <translation>ID utente o password non validi</translation>
+    </message>
+</context>
+<context>
+    <name>QAddGroupDlg</name>
+    <message>
+        <source>Add Group</source>
+        <translation>Aggiungi gruppo</translation>
+    </message>
+    <message>
+        <source>Modify Group</source>
+        <translation>Modifica gruppo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Gruppo</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Selected device list</source>
+        <translation>Elenco dispositivi selezionati</translation>
+    </message>
+    <message>
+        <source>Please select the device you want to add to the group</source>
+        <translation>Selezionare il dispositivo da aggiungere al gruppo</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Root Group</source>
+        <translation>Gruppo radice</translation>
+    </message>
+    <message>
+        <source>Panel MAX.CH Over</source>
+        <translation>Superato il numero max. di canali del pannello</translation>
+    </message>
+    <message>
+        <source>Please enter the group name.</source>
+        <translation>Inserire il nome del gruppo.</translation>
+    </message>
+</context>
+<context>
+    <name>QAssignIpDlg</name>
+    <message>
+        <source>Device Information</source>
+        <translation>Informazioni sul dispositivo</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modello</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>Indirizzo IP</translation>
+    </message>
+    <message>
+        <source>Subnet</source>
+        <translation>Subnet</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>Gateway</translation>
+    </message>
+    <message>
+        <source>Assign IP Address</source>
+        <translation>Assegna indirizzo IP</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Run at startup from multiple ip change ip address while sequentially increasing the change.subnet, Gateway will be changes to the information entered.</source>
+        <translation>Con più dispositivi, l&apos;indirizzo IP inserito va al primo e aumenta di uno per ciascuno dei successivi. Subnet e gateway assumono i valori inseriti.</translation>
+    </message>
+    <message>
+        <source>Use DHCP</source>
+        <translation>Usa DHCP</translation>
     </message>
 </context>
 <context>
@@ -375,6 +618,45 @@
     </message>
 </context>
 <context>
+    <name>QDeviceRegisterGroupDlg</name>
+    <message>
+        <source>Device Search</source>
+        <translation>Ricerca dispositivi</translation>
+    </message>
+    <message>
+        <source>Add Device</source>
+        <translation>Aggiungi dispositivo</translation>
+    </message>
+    <message>
+        <source>Device Modify</source>
+        <translation>Modifica dispositivo</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the selected devices.</source>
+        <translation>Eliminare davvero i dispositivi selezionati.</translation>
+    </message>
+    <message>
+        <source>Check device(s) %1 / %2</source>
+        <translation>Verifica dispositivi %1 / %2</translation>
+    </message>
+    <message>
+        <source>All Group</source>
+        <translation>Tutti i gruppi</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete the selected group(s)?</source>
+        <translation>Eliminare davvero i gruppi selezionati?</translation>
+    </message>
+</context>
+<context>
     <name>QDeviceTblView</name>
     <message>
         <source>Add Device</source>
@@ -516,6 +798,178 @@
         <source>%1 %2 device(s)?</source>
         <translation>%1 %2 dispositivo/i?</translation>
     </message>
+    <message>
+        <source>Please wait.</source>
+        <translation>Attendere.</translation>
+    </message>
+    <message>
+        <source>DHCP cannot be requested from the device search; nothing was sent.</source>
+        <translation>Il DHCP non può essere richiesto dalla ricerca dispositivi; non è stato inviato nulla.</translation>
+    </message>
+    <message>
+        <source>Please enter a complete IP address and gateway.</source>
+        <translation>Inserire un indirizzo IP e un gateway completi.</translation>
+    </message>
+    <message>
+        <source>The subnet mask is not valid.</source>
+        <translation>La subnet mask non è valida.</translation>
+    </message>
+    <message>
+        <source>The last number of the IP address would pass %1 for the last device.</source>
+        <translation>L&apos;ultimo numero dell&apos;indirizzo IP supererebbe %1 per l&apos;ultimo dispositivo.</translation>
+    </message>
+</context>
+<context>
+    <name>QEventRegisterDlg</name>
+    <message>
+        <source>Search</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Add Event</source>
+        <translation>Aggiungi evento</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Pianificazione</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Attivo</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Disattivo</translation>
+    </message>
+</context>
+<context>
+    <name>QEventSettingDialog</name>
+    <message>
+        <source>Device List</source>
+        <translation>Elenco dispositivi</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Emergency Record</source>
+        <translation>Registrazione di emergenza</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Event Spot</source>
+        <translation>Spot evento</translation>
+    </message>
+    <message>
+        <source>Dwell Time</source>
+        <translation>Tempo di permanenza</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Finestra</translation>
+    </message>
+    <message>
+        <source>Popup Window</source>
+        <translation>Finestra popup</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>Monitor</translation>
+    </message>
+    <message>
+        <source>PTZ Preset</source>
+        <translation>Preset PTZ</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Preset</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Suono</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>Trigger</translation>
+    </message>
+    <message>
+        <source>VA Line</source>
+        <translation>VA linea</translation>
+    </message>
+    <message>
+        <source>Any</source>
+        <translation>Qualsiasi</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>Senso orario</translation>
+    </message>
+    <message>
+        <source>CounterClockwise</source>
+        <translation>Senso antiorario</translation>
+    </message>
+</context>
+<context>
+    <name>QEventTblHeaderView</name>
+    <message>
+        <source>EVENT IN</source>
+        <translation>EVENTO IN INGRESSO</translation>
+    </message>
+    <message>
+        <source>DEVICE</source>
+        <translation>DISPOSITIVO</translation>
+    </message>
+    <message>
+        <source>EVENT OUT</source>
+        <translation>AZIONE</translation>
+    </message>
+    <message>
+        <source>TARGET</source>
+        <translation>DESTINAZIONE</translation>
+    </message>
+</context>
+<context>
+    <name>QEventTblView</name>
+    <message>
+        <source>%1 - Preset %2</source>
+        <translation>%1 - Preset %2</translation>
+    </message>
+    <message>
+        <source>%1 - Monitor %2</source>
+        <translation>%1 - Monitor %2</translation>
+    </message>
+    <message>
+        <source>%1 - Live %2</source>
+        <translation>%1 - Live %2</translation>
+    </message>
+    <message>
+        <source>%1 - Trigger %2</source>
+        <translation>%1 - Trigger %2</translation>
+    </message>
+    <message>
+        <source>%1 NVR(s), %2 Camera(s)</source>
+        <translation>%1 NVR, %2 telecamera/e</translation>
+    </message>
+    <message>
+        <source>%1 NVR(s)</source>
+        <translation>%1 NVR</translation>
+    </message>
+    <message>
+        <source>%1 Camera(s)</source>
+        <translation>%1 telecamera/e</translation>
+    </message>
 </context>
 <context>
     <name>QEventTypeTblView</name>
@@ -552,6 +1006,33 @@
     <message>
         <source>GROUP LIST</source>
         <translation>ELENCO GRUPPI</translation>
+    </message>
+</context>
+<context>
+    <name>QLoginQuestionDlg</name>
+    <message>
+        <source>Onvif Discovery</source>
+        <translation>Rilevamento Onvif</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Login ID</source>
+        <translation>ID di accesso</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Please enter your Login ID</source>
+        <translation>Inserire l&apos;ID di accesso</translation>
     </message>
 </context>
 <context>
@@ -726,6 +1207,287 @@
     </message>
 </context>
 <context>
+    <name>QMapAddDeviceDlg</name>
+    <message>
+        <source>Please select map first.</source>
+        <translation>Selezionare prima una mappa.</translation>
+    </message>
+    <message>
+        <source>Add Device</source>
+        <translation>Aggiungi dispositivo</translation>
+    </message>
+    <message>
+        <source>Device Modify</source>
+        <translation>Modifica dispositivo</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Select Group</source>
+        <translation>Gruppo</translation>
+    </message>
+    <message>
+        <source>Add Device Group</source>
+        <translation>Aggiungi gruppo di dispositivi</translation>
+    </message>
+    <message>
+        <source>Please select Device Group first.</source>
+        <translation>Selezionare prima un gruppo di dispositivi.</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete the selected Device Group?</source>
+        <translation>Eliminare il gruppo di dispositivi selezionato?</translation>
+    </message>
+</context>
+<context>
+    <name>QMapAddDeviceGroupDlg</name>
+    <message>
+        <source>Modify DeviceGroup</source>
+        <translation>Modifica gruppo di dispositivi</translation>
+    </message>
+    <message>
+        <source>Add DeviceGroup</source>
+        <translation>Aggiungi gruppo di dispositivi</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>Please enter the name.</source>
+        <translation>Inserire il nome.</translation>
+    </message>
+</context>
+<context>
+    <name>QMapAddMapGroupDlg</name>
+    <message>
+        <source>Add Group/Map</source>
+        <translation>Aggiungi gruppo/mappa</translation>
+    </message>
+    <message>
+        <source>Modify Map</source>
+        <translation>Modifica mappa</translation>
+    </message>
+    <message>
+        <source>Modify Group</source>
+        <translation>Modifica gruppo</translation>
+    </message>
+    <message>
+        <source>Map Group</source>
+        <translation>Gruppo mappe</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Map Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Indirizzo</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Gruppo</translation>
+    </message>
+    <message>
+        <source>Gardening Plan</source>
+        <translation>Planimetria</translation>
+    </message>
+    <message>
+        <source>Please enter the name.</source>
+        <translation>Inserire il nome.</translation>
+    </message>
+    <message>
+        <source>Please enter the Address.</source>
+        <translation>Inserire l&apos;indirizzo.</translation>
+    </message>
+    <message>
+        <source>Please enter valid Address.</source>
+        <translation>Inserire un indirizzo valido.</translation>
+    </message>
+</context>
+<context>
+    <name>QMapColorDlg</name>
+    <message>
+        <source>Color Picker</source>
+        <translation>Selettore colore</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>nuovo</translation>
+    </message>
+    <message>
+        <source>current</source>
+        <translation>attuale</translation>
+    </message>
+    <message>
+        <source>Opacity :</source>
+        <translation>Opacità :</translation>
+    </message>
+</context>
+<context>
+    <name>QMapPropertiesWidget</name>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizzato</translation>
+    </message>
+    <message>
+        <source>Device Group</source>
+        <translation>Gruppo di dispositivi</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>Nome del dispositivo</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Colore testo</translation>
+    </message>
+    <message>
+        <source>Text Area Color</source>
+        <translation>Colore sfondo testo</translation>
+    </message>
+    <message>
+        <source>Device Color</source>
+        <translation>Colore del dispositivo</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Raggio</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Direzione</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Angolo</translation>
+    </message>
+    <message>
+        <source>Line Style</source>
+        <translation>Stile linea</translation>
+    </message>
+    <message>
+        <source>Line Color</source>
+        <translation>Colore linea</translation>
+    </message>
+    <message>
+        <source>Line Width</source>
+        <translation>Spessore linea</translation>
+    </message>
+    <message>
+        <source>Size(w*h)</source>
+        <translation>Dimensione (l*a)</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reimposta</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modello</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Indirizzo</translation>
+    </message>
+    <message>
+        <source>Mac</source>
+        <translation>MAC</translation>
+    </message>
+</context>
+<context>
+    <name>QMapSidePanelWidget</name>
+    <message>
+        <source>Map</source>
+        <translation>Mappa</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>Proprietà</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>KeyMap</source>
+        <translation>Panoramica</translation>
+    </message>
+</context>
+<context>
+    <name>QMapWidgetDlg</name>
+    <message>
+        <source>Line</source>
+        <translation>Linea</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Ellisse</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rettangolo</translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>Poligono</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>Add Device</source>
+        <translation>Aggiungi dispositivo</translation>
+    </message>
+    <message>
+        <source>Device Modify</source>
+        <translation>Modifica dispositivo</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Please select map first.</source>
+        <translation>Selezionare prima una mappa.</translation>
+    </message>
+    <message>
+        <source>Please select Device first.</source>
+        <translation>Selezionare prima un dispositivo.</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete the selected Device(s)?</source>
+        <translation>Eliminare i dispositivi selezionati?</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>warning</source>
@@ -878,6 +1640,34 @@
     <message>
         <source>Sound</source>
         <translation>Suono</translation>
+    </message>
+    <message>
+        <source>Alarm1</source>
+        <translation>Allarme1</translation>
+    </message>
+    <message>
+        <source>Alarm2</source>
+        <translation>Allarme2</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>Movimento</translation>
+    </message>
+    <message>
+        <source>VA Line</source>
+        <translation>VA linea</translation>
+    </message>
+    <message>
+        <source>VA Field</source>
+        <translation>VA area</translation>
+    </message>
+    <message>
+        <source>VA Absent</source>
+        <translation>VA assenza</translation>
+    </message>
+    <message>
+        <source>Audio Detection</source>
+        <translation>Rilevamento audio</translation>
     </message>
 </context>
 <context>
@@ -1465,6 +2255,167 @@
     </message>
 </context>
 <context>
+    <name>SearchDlg</name>
+    <message>
+        <source>Search</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Eventi</translation>
+    </message>
+    <message>
+        <source>Bookmark</source>
+        <translation>Segnalibro</translation>
+    </message>
+    <message>
+        <source>Pos</source>
+        <translation>POS</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Inizio</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>  Search</source>
+        <translation>  Cerca</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>All Event</source>
+        <translation>Tutti gli eventi</translation>
+    </message>
+    <message>
+        <source>The device could not be searched.</source>
+        <translation>Impossibile eseguire la ricerca sul dispositivo.</translation>
+    </message>
+    <message>
+        <source>No device is being played back.</source>
+        <translation>Nessun dispositivo in riproduzione.</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>Ricerca in corso...</translation>
+    </message>
+    <message>
+        <source>Please wait.</source>
+        <translation>Attendere.</translation>
+    </message>
+    <message>
+        <source>The report was stopped and not written.</source>
+        <translation>Il rapporto è stato interrotto e non è stato scritto.</translation>
+    </message>
+</context>
+<context>
+    <name>SearchPageWidget</name>
+    <message>
+        <source>Event</source>
+        <translation>Eventi</translation>
+    </message>
+    <message>
+        <source>Book Mark</source>
+        <translation>Segnalibro</translation>
+    </message>
+    <message>
+        <source>POS Event</source>
+        <translation>Evento POS</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Inizio</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>Prev Page</source>
+        <translation>Pagina precedente</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Pagina successiva</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>The device could not be searched.</source>
+        <translation>Impossibile eseguire la ricerca sul dispositivo.</translation>
+    </message>
+    <message>
+        <source>The report was written.</source>
+        <translation>Il rapporto è stato scritto.</translation>
+    </message>
+    <message>
+        <source>The report was stopped and not written.</source>
+        <translation>Il rapporto è stato interrotto e non è stato scritto.</translation>
+    </message>
+</context>
+<context>
+    <name>SearchReportWriter</name>
+    <message>
+        <source>Event_</source>
+        <translation>Evento_</translation>
+    </message>
+    <message>
+        <source>PosEvent_</source>
+        <translation>EventoPOS_</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Eventi</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrizione</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Dispositivo</translation>
+    </message>
+    <message>
+        <source>The report file could not be written: %1</source>
+        <translation>Impossibile scrivere il file del rapporto: %1</translation>
+    </message>
+    <message>
+        <source>The device could not be searched.</source>
+        <translation>Impossibile eseguire la ricerca sul dispositivo.</translation>
+    </message>
+    <message>
+        <source>No device is being played back.</source>
+        <translation>Nessun dispositivo in riproduzione.</translation>
+    </message>
+    <message>
+        <source>CSV Export</source>
+        <translation>Esportazione CSV</translation>
+    </message>
+    <message>
+        <source>Please wait.</source>
+        <translation>Attendere.</translation>
+    </message>
+</context>
+<context>
     <name>SvSetupDlg</name>
     <message>
         <source>Devices</source>
@@ -1897,6 +2848,56 @@
     <message>
         <source>Done</source>
         <translation>Fatto</translation>
+    </message>
+</context>
+<context>
+    <name>UI::QEventScheduleTableView</name>
+    <message>
+        <source>MON</source>
+        <translation>LUN</translation>
+    </message>
+    <message>
+        <source>TUE</source>
+        <translation>MAR</translation>
+    </message>
+    <message>
+        <source>WED</source>
+        <translation>MER</translation>
+    </message>
+    <message>
+        <source>THU</source>
+        <translation>GIO</translation>
+    </message>
+    <message>
+        <source>FRI</source>
+        <translation>VEN</translation>
+    </message>
+    <message>
+        <source>SAT</source>
+        <translation>SAB</translation>
+    </message>
+    <message>
+        <source>SUN</source>
+        <translation>DOM</translation>
+    </message>
+    <message>
+        <source>ALL</source>
+        <translation>TUTTI</translation>
+    </message>
+</context>
+<context>
+    <name>UI::QEventSoundDialog</name>
+    <message>
+        <source>USER MODE</source>
+        <translation>MODALITÀ UTENTE</translation>
+    </message>
+    <message>
+        <source>Select Sound file</source>
+        <translation>Seleziona file audio</translation>
+    </message>
+    <message>
+        <source>wav files (*.wav);;All files (*.*)</source>
+        <translation>file wav (*.wav);;Tutti i file (*.*)</translation>
     </message>
 </context>
 <context>
@@ -2589,6 +3590,101 @@
     <message>
         <source>SMART DISCOVERY STOP</source>
         <translation>ARRESTO RILEVAMENTO INTELLIGENTE</translation>
+    </message>
+</context>
+<context>
+    <name>VAEventSearchWidget</name>
+    <message>
+        <source>Motion</source>
+        <translation>Movimento</translation>
+    </message>
+    <message>
+        <source>Tracking</source>
+        <translation>Inseguimento</translation>
+    </message>
+    <message>
+        <source>Line Detect</source>
+        <translation>Rilevamento linea</translation>
+    </message>
+    <message>
+        <source>Field Detect</source>
+        <translation>Rilevamento area</translation>
+    </message>
+    <message>
+        <source>Absent</source>
+        <translation>Assenza</translation>
+    </message>
+    <message>
+        <source>Removal</source>
+        <translation>Rimozione</translation>
+    </message>
+    <message>
+        <source>Loitering</source>
+        <translation>Stazionamento</translation>
+    </message>
+    <message>
+        <source>Scene Change</source>
+        <translation>Cambio scena</translation>
+    </message>
+    <message>
+        <source>Unfocus</source>
+        <translation>Sfocatura</translation>
+    </message>
+    <message>
+        <source>Windy</source>
+        <translation>Vento</translation>
+    </message>
+    <message>
+        <source>Line Count</source>
+        <translation>Conteggio linea</translation>
+    </message>
+    <message>
+        <source>Presense</source>
+        <translation>Presenza</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Appear</source>
+        <translation>Comparsa</translation>
+    </message>
+    <message>
+        <source>Disappear</source>
+        <translation>Scomparsa</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Fermo</translation>
+    </message>
+    <message>
+        <source>Dwell</source>
+        <translation>Sosta</translation>
+    </message>
+    <message>
+        <source>Tamper</source>
+        <translation>Manomissione</translation>
+    </message>
+    <message>
+        <source>Dir. Filter</source>
+        <translation>Filtro direzione</translation>
+    </message>
+    <message>
+        <source>Speed Filter</source>
+        <translation>Filtro velocità</translation>
+    </message>
+    <message>
+        <source>Tailgating</source>
+        <translation>Accodamento</translation>
+    </message>
+    <message>
+        <source>All Event</source>
+        <translation>Tutti gli eventi</translation>
+    </message>
+    <message>
+        <source>All Device</source>
+        <translation>Tutti i dispositivi</translation>
     </message>
 </context>
 </TS>

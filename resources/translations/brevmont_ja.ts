@@ -25,6 +25,17 @@
     </message>
 </context>
 <context>
+    <name>BookMarkSearchWidget</name>
+    <message>
+        <source>Search</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>No device is being played back.</source>
+        <translation>再生中のデバイスがありません。</translation>
+    </message>
+</context>
+<context>
     <name>Brevmont</name>
     <message>
         <source>Initialization of Data...</source>
@@ -141,6 +152,63 @@
     </message>
 </context>
 <context>
+    <name>EventSearchPopupDlg</name>
+    <message>
+        <source>EventSearch</source>
+        <translation>イベント検索</translation>
+    </message>
+</context>
+<context>
+    <name>EventSearchWidget</name>
+    <message>
+        <source>Alarm</source>
+        <translation>アラーム</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>モーション</translation>
+    </message>
+    <message>
+        <source>Video Loss</source>
+        <translation>映像消失</translation>
+    </message>
+    <message>
+        <source>Pin-Interest</source>
+        <translation>注目点</translation>
+    </message>
+    <message>
+        <source>Panic</source>
+        <translation>緊急</translation>
+    </message>
+    <message>
+        <source>All Event</source>
+        <translation>すべてのイベント</translation>
+    </message>
+    <message>
+        <source>All Ch</source>
+        <translation>全チャンネル</translation>
+    </message>
+</context>
+<context>
+    <name>EventTypeSelectorWidget</name>
+    <message>
+        <source>All Event</source>
+        <translation>すべてのイベント</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>アラーム</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>モーション</translation>
+    </message>
+    <message>
+        <source>Video Loss</source>
+        <translation>映像消失</translation>
+    </message>
+</context>
+<context>
     <name>JOVPlayBackCtrlManager</name>
     <message>
         <source>Playback timeline</source>
@@ -182,10 +250,28 @@
     </message>
 </context>
 <context>
+    <name>MapEditDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
     <name>MapSidePanel</name>
     <message>
         <source>Properties</source>
         <translation>プロパティ</translation>
+    </message>
+</context>
+<context>
+    <name>PosEventSearchWidget</name>
+    <message>
+        <source>Search</source>
+        <translation>検索</translation>
     </message>
 </context>
 <context>
@@ -225,6 +311,163 @@
     <message>
         <source>Custom</source>
         <translation>カスタム</translation>
+    </message>
+</context>
+<context>
+    <name>QAddDeviceDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Add device</source>
+        <translation>デバイスの追加</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>デバイス</translation>
+    </message>
+    <message>
+        <source>Login ID</source>
+        <translation>ログインID</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>Please enter your Login ID and Password.</source>
+        <translation>ログインIDとパスワードを入力してください。</translation>
+    </message>
+    <message>
+        <source>Connect Failed.</source>
+        <translation>接続に失敗しました。</translation>
+    </message>
+    <message>
+        <source>Invalid User ID or Password.</source>
+        <translation>ユーザーIDまたはパスワードが無効です。</translation>
+    </message>
+    <message>
+        <source>The model does not support.</source>
+        <translation>このモデルはサポートされていません。</translation>
+    </message>
+    <message>
+        <source>Internal Error.</source>
+        <translation>内部エラーです。</translation>
+    </message>
+    <message>
+        <source>Invalid User ID or Password</source>
+        <translation>ユーザーIDまたはパスワードが無効です</translation>
+    </message>
+</context>
+<context>
+    <name>QAddGroupDlg</name>
+    <message>
+        <source>Add Group</source>
+        <translation>グループ追加</translation>
+    </message>
+    <message>
+        <source>Modify Group</source>
+        <translation>グループ変更</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>グループ</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Selected device list</source>
+        <translation>選択したデバイス一覧</translation>
+    </message>
+    <message>
+        <source>Please select the device you want to add to the group</source>
+        <translation>グループに追加するデバイスを選択してください</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>Root Group</source>
+        <translation>ルートグループ</translation>
+    </message>
+    <message>
+        <source>Panel MAX.CH Over</source>
+        <translation>パネルの最大チャンネル数を超えました</translation>
+    </message>
+    <message>
+        <source>Please enter the group name.</source>
+        <translation>グループ名を入力してください。</translation>
+    </message>
+</context>
+<context>
+    <name>QAssignIpDlg</name>
+    <message>
+        <source>Device Information</source>
+        <translation>デバイス情報</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>モデル</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IPアドレス</translation>
+    </message>
+    <message>
+        <source>Subnet</source>
+        <translation>サブネット</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>ゲートウェイ</translation>
+    </message>
+    <message>
+        <source>Assign IP Address</source>
+        <translation>IPアドレスの割り当て</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Run at startup from multiple ip change ip address while sequentially increasing the change.subnet, Gateway will be changes to the information entered.</source>
+        <translation>複数のデバイスでは、入力したIPアドレスを最初のデバイスに割り当て、以降は1ずつ増やします。サブネットとゲートウェイは入力した値に変更されます。</translation>
+    </message>
+    <message>
+        <source>Use DHCP</source>
+        <translation>DHCPを使用</translation>
     </message>
 </context>
 <context>
@@ -375,6 +618,45 @@
     </message>
 </context>
 <context>
+    <name>QDeviceRegisterGroupDlg</name>
+    <message>
+        <source>Device Search</source>
+        <translation>デバイス検索</translation>
+    </message>
+    <message>
+        <source>Add Device</source>
+        <translation>デバイス追加</translation>
+    </message>
+    <message>
+        <source>Device Modify</source>
+        <translation>デバイス変更</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the selected devices.</source>
+        <translation>選択したデバイスを削除してもよろしいですか。</translation>
+    </message>
+    <message>
+        <source>Check device(s) %1 / %2</source>
+        <translation>デバイス確認 %1 / %2</translation>
+    </message>
+    <message>
+        <source>All Group</source>
+        <translation>全グループ</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete the selected group(s)?</source>
+        <translation>選択したグループを削除してもよろしいですか?</translation>
+    </message>
+</context>
+<context>
     <name>QDeviceTblView</name>
     <message>
         <source>Add Device</source>
@@ -516,6 +798,178 @@
         <source>%1 %2 device(s)?</source>
         <translation>%1: %2 台のデバイスを実行しますか？</translation>
     </message>
+    <message>
+        <source>Please wait.</source>
+        <translation>お待ちください。</translation>
+    </message>
+    <message>
+        <source>DHCP cannot be requested from the device search; nothing was sent.</source>
+        <translation>デバイス検索からDHCPは要求できません。何も送信されていません。</translation>
+    </message>
+    <message>
+        <source>Please enter a complete IP address and gateway.</source>
+        <translation>完全なIPアドレスとゲートウェイを入力してください。</translation>
+    </message>
+    <message>
+        <source>The subnet mask is not valid.</source>
+        <translation>サブネットマスクが無効です。</translation>
+    </message>
+    <message>
+        <source>The last number of the IP address would pass %1 for the last device.</source>
+        <translation>最後のデバイスでIPアドレスの最後の数値が%1を超えます。</translation>
+    </message>
+</context>
+<context>
+    <name>QEventRegisterDlg</name>
+    <message>
+        <source>Search</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>Add Event</source>
+        <translation>イベント追加</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>スケジュール</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+</context>
+<context>
+    <name>QEventSettingDialog</name>
+    <message>
+        <source>Device List</source>
+        <translation>デバイス一覧</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Emergency Record</source>
+        <translation>緊急録画</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Event Spot</source>
+        <translation>イベントスポット</translation>
+    </message>
+    <message>
+        <source>Dwell Time</source>
+        <translation>表示時間</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>ウィンドウ</translation>
+    </message>
+    <message>
+        <source>Popup Window</source>
+        <translation>ポップアップウィンドウ</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>モニター</translation>
+    </message>
+    <message>
+        <source>PTZ Preset</source>
+        <translation>PTZ プリセット</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>プリセット</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>サウンド</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>トリガー</translation>
+    </message>
+    <message>
+        <source>VA Line</source>
+        <translation>VA ライン</translation>
+    </message>
+    <message>
+        <source>Any</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>時計回り</translation>
+    </message>
+    <message>
+        <source>CounterClockwise</source>
+        <translation>反時計回り</translation>
+    </message>
+</context>
+<context>
+    <name>QEventTblHeaderView</name>
+    <message>
+        <source>EVENT IN</source>
+        <translation>イベント入力</translation>
+    </message>
+    <message>
+        <source>DEVICE</source>
+        <translation>デバイス</translation>
+    </message>
+    <message>
+        <source>EVENT OUT</source>
+        <translation>イベント出力</translation>
+    </message>
+    <message>
+        <source>TARGET</source>
+        <translation>ターゲット</translation>
+    </message>
+</context>
+<context>
+    <name>QEventTblView</name>
+    <message>
+        <source>%1 - Preset %2</source>
+        <translation>%1 - プリセット %2</translation>
+    </message>
+    <message>
+        <source>%1 - Monitor %2</source>
+        <translation>%1 - モニター %2</translation>
+    </message>
+    <message>
+        <source>%1 - Live %2</source>
+        <translation>%1 - ライブ %2</translation>
+    </message>
+    <message>
+        <source>%1 - Trigger %2</source>
+        <translation>%1 - トリガー %2</translation>
+    </message>
+    <message>
+        <source>%1 NVR(s), %2 Camera(s)</source>
+        <translation>NVR %1 台、カメラ %2 台</translation>
+    </message>
+    <message>
+        <source>%1 NVR(s)</source>
+        <translation>NVR %1 台</translation>
+    </message>
+    <message>
+        <source>%1 Camera(s)</source>
+        <translation>カメラ %1 台</translation>
+    </message>
 </context>
 <context>
     <name>QEventTypeTblView</name>
@@ -552,6 +1006,33 @@
     <message>
         <source>GROUP LIST</source>
         <translation>グループ一覧</translation>
+    </message>
+</context>
+<context>
+    <name>QLoginQuestionDlg</name>
+    <message>
+        <source>Onvif Discovery</source>
+        <translation>Onvif検出</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Login ID</source>
+        <translation>ログインID</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>Please enter your Login ID</source>
+        <translation>ログインIDを入力してください</translation>
     </message>
 </context>
 <context>
@@ -726,6 +1207,287 @@
     </message>
 </context>
 <context>
+    <name>QMapAddDeviceDlg</name>
+    <message>
+        <source>Please select map first.</source>
+        <translation>先にマップを選択してください。</translation>
+    </message>
+    <message>
+        <source>Add Device</source>
+        <translation>デバイス追加</translation>
+    </message>
+    <message>
+        <source>Device Modify</source>
+        <translation>デバイス変更</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>Select Group</source>
+        <translation>グループ選択</translation>
+    </message>
+    <message>
+        <source>Add Device Group</source>
+        <translation>デバイスグループの追加</translation>
+    </message>
+    <message>
+        <source>Please select Device Group first.</source>
+        <translation>先にデバイスグループを選択してください。</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete the selected Device Group?</source>
+        <translation>選択したデバイスグループを削除してもよろしいですか？</translation>
+    </message>
+</context>
+<context>
+    <name>QMapAddDeviceGroupDlg</name>
+    <message>
+        <source>Modify DeviceGroup</source>
+        <translation>デバイスグループの変更</translation>
+    </message>
+    <message>
+        <source>Add DeviceGroup</source>
+        <translation>デバイスグループの追加</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>Please enter the name.</source>
+        <translation>名前を入力してください。</translation>
+    </message>
+</context>
+<context>
+    <name>QMapAddMapGroupDlg</name>
+    <message>
+        <source>Add Group/Map</source>
+        <translation>グループ/マップの追加</translation>
+    </message>
+    <message>
+        <source>Modify Map</source>
+        <translation>マップの変更</translation>
+    </message>
+    <message>
+        <source>Modify Group</source>
+        <translation>グループ変更</translation>
+    </message>
+    <message>
+        <source>Map Group</source>
+        <translation>マップグループ</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Map Type</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>アドレス</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>グループ</translation>
+    </message>
+    <message>
+        <source>Gardening Plan</source>
+        <translation>平面図</translation>
+    </message>
+    <message>
+        <source>Please enter the name.</source>
+        <translation>名前を入力してください。</translation>
+    </message>
+    <message>
+        <source>Please enter the Address.</source>
+        <translation>アドレスを入力してください。</translation>
+    </message>
+    <message>
+        <source>Please enter valid Address.</source>
+        <translation>有効なアドレスを入力してください。</translation>
+    </message>
+</context>
+<context>
+    <name>QMapColorDlg</name>
+    <message>
+        <source>Color Picker</source>
+        <translation>カラーピッカー</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>新規</translation>
+    </message>
+    <message>
+        <source>current</source>
+        <translation>現在</translation>
+    </message>
+    <message>
+        <source>Opacity :</source>
+        <translation>不透明度 :</translation>
+    </message>
+</context>
+<context>
+    <name>QMapPropertiesWidget</name>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <source>Device Group</source>
+        <translation>デバイスグループ</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>デバイス名</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>文字色</translation>
+    </message>
+    <message>
+        <source>Text Area Color</source>
+        <translation>テキスト背景色</translation>
+    </message>
+    <message>
+        <source>Device Color</source>
+        <translation>デバイスの色</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>半径</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>Line Style</source>
+        <translation>線の種類</translation>
+    </message>
+    <message>
+        <source>Line Color</source>
+        <translation>線の色</translation>
+    </message>
+    <message>
+        <source>Line Width</source>
+        <translation>線の太さ</translation>
+    </message>
+    <message>
+        <source>Size(w*h)</source>
+        <translation>サイズ(幅*高さ)</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>モデル</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>アドレス</translation>
+    </message>
+    <message>
+        <source>Mac</source>
+        <translation>MAC</translation>
+    </message>
+</context>
+<context>
+    <name>QMapSidePanelWidget</name>
+    <message>
+        <source>Map</source>
+        <translation>マップ</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>プロパティ</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>ライブ</translation>
+    </message>
+    <message>
+        <source>KeyMap</source>
+        <translation>キーマップ</translation>
+    </message>
+</context>
+<context>
+    <name>QMapWidgetDlg</name>
+    <message>
+        <source>Line</source>
+        <translation>線</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>楕円</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>四角形</translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>多角形</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>領域</translation>
+    </message>
+    <message>
+        <source>Add Device</source>
+        <translation>デバイス追加</translation>
+    </message>
+    <message>
+        <source>Device Modify</source>
+        <translation>デバイス変更</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Please select map first.</source>
+        <translation>先にマップを選択してください。</translation>
+    </message>
+    <message>
+        <source>Please select Device first.</source>
+        <translation>先にデバイスを選択してください。</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete the selected Device(s)?</source>
+        <translation>選択したデバイスを削除してもよろしいですか？</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>warning</source>
@@ -878,6 +1640,34 @@
     <message>
         <source>Sound</source>
         <translation>サウンド</translation>
+    </message>
+    <message>
+        <source>Alarm1</source>
+        <translation>アラーム1</translation>
+    </message>
+    <message>
+        <source>Alarm2</source>
+        <translation>アラーム2</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>モーション</translation>
+    </message>
+    <message>
+        <source>VA Line</source>
+        <translation>VA ライン</translation>
+    </message>
+    <message>
+        <source>VA Field</source>
+        <translation>VA エリア</translation>
+    </message>
+    <message>
+        <source>VA Absent</source>
+        <translation>VA 不在</translation>
+    </message>
+    <message>
+        <source>Audio Detection</source>
+        <translation>音声検知</translation>
     </message>
 </context>
 <context>
@@ -1465,6 +2255,167 @@
     </message>
 </context>
 <context>
+    <name>SearchDlg</name>
+    <message>
+        <source>Search</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>イベント</translation>
+    </message>
+    <message>
+        <source>Bookmark</source>
+        <translation>ブックマーク</translation>
+    </message>
+    <message>
+        <source>Pos</source>
+        <translation>POS</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>  Search</source>
+        <translation>  検索</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>エクスポート</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>All Event</source>
+        <translation>すべてのイベント</translation>
+    </message>
+    <message>
+        <source>The device could not be searched.</source>
+        <translation>デバイスを検索できませんでした。</translation>
+    </message>
+    <message>
+        <source>No device is being played back.</source>
+        <translation>再生中のデバイスがありません。</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>検索中...</translation>
+    </message>
+    <message>
+        <source>Please wait.</source>
+        <translation>お待ちください。</translation>
+    </message>
+    <message>
+        <source>The report was stopped and not written.</source>
+        <translation>レポートは中止され、書き込まれませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>SearchPageWidget</name>
+    <message>
+        <source>Event</source>
+        <translation>イベント</translation>
+    </message>
+    <message>
+        <source>Book Mark</source>
+        <translation>ブックマーク</translation>
+    </message>
+    <message>
+        <source>POS Event</source>
+        <translation>POSイベント</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Prev Page</source>
+        <translation>前のページ</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>次のページ</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>エクスポート</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>The device could not be searched.</source>
+        <translation>デバイスを検索できませんでした。</translation>
+    </message>
+    <message>
+        <source>The report was written.</source>
+        <translation>レポートを書き込みました。</translation>
+    </message>
+    <message>
+        <source>The report was stopped and not written.</source>
+        <translation>レポートは中止され、書き込まれませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>SearchReportWriter</name>
+    <message>
+        <source>Event_</source>
+        <translation>イベント_</translation>
+    </message>
+    <message>
+        <source>PosEvent_</source>
+        <translation>POSイベント_</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>イベント</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>内容</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>時刻</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>デバイス</translation>
+    </message>
+    <message>
+        <source>The report file could not be written: %1</source>
+        <translation>レポートファイルを書き込めませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The device could not be searched.</source>
+        <translation>デバイスを検索できませんでした。</translation>
+    </message>
+    <message>
+        <source>No device is being played back.</source>
+        <translation>再生中のデバイスがありません。</translation>
+    </message>
+    <message>
+        <source>CSV Export</source>
+        <translation>CSVエクスポート</translation>
+    </message>
+    <message>
+        <source>Please wait.</source>
+        <translation>お待ちください。</translation>
+    </message>
+</context>
+<context>
     <name>SvSetupDlg</name>
     <message>
         <source>Devices</source>
@@ -1897,6 +2848,56 @@
     <message>
         <source>Done</source>
         <translation>完了</translation>
+    </message>
+</context>
+<context>
+    <name>UI::QEventScheduleTableView</name>
+    <message>
+        <source>MON</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>TUE</source>
+        <translation>火</translation>
+    </message>
+    <message>
+        <source>WED</source>
+        <translation>水</translation>
+    </message>
+    <message>
+        <source>THU</source>
+        <translation>木</translation>
+    </message>
+    <message>
+        <source>FRI</source>
+        <translation>金</translation>
+    </message>
+    <message>
+        <source>SAT</source>
+        <translation>土</translation>
+    </message>
+    <message>
+        <source>SUN</source>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>ALL</source>
+        <translation>すべて</translation>
+    </message>
+</context>
+<context>
+    <name>UI::QEventSoundDialog</name>
+    <message>
+        <source>USER MODE</source>
+        <translation>ユーザーモード</translation>
+    </message>
+    <message>
+        <source>Select Sound file</source>
+        <translation>サウンドファイルを選択</translation>
+    </message>
+    <message>
+        <source>wav files (*.wav);;All files (*.*)</source>
+        <translation>wav ファイル (*.wav);;すべてのファイル (*.*)</translation>
     </message>
 </context>
 <context>
@@ -2589,6 +3590,101 @@
     <message>
         <source>SMART DISCOVERY STOP</source>
         <translation>スマート検出停止</translation>
+    </message>
+</context>
+<context>
+    <name>VAEventSearchWidget</name>
+    <message>
+        <source>Motion</source>
+        <translation>モーション</translation>
+    </message>
+    <message>
+        <source>Tracking</source>
+        <translation>追跡</translation>
+    </message>
+    <message>
+        <source>Line Detect</source>
+        <translation>ライン検知</translation>
+    </message>
+    <message>
+        <source>Field Detect</source>
+        <translation>エリア検知</translation>
+    </message>
+    <message>
+        <source>Absent</source>
+        <translation>不在</translation>
+    </message>
+    <message>
+        <source>Removal</source>
+        <translation>持ち去り</translation>
+    </message>
+    <message>
+        <source>Loitering</source>
+        <translation>うろつき</translation>
+    </message>
+    <message>
+        <source>Scene Change</source>
+        <translation>シーン変化</translation>
+    </message>
+    <message>
+        <source>Unfocus</source>
+        <translation>ピンボケ</translation>
+    </message>
+    <message>
+        <source>Windy</source>
+        <translation>風</translation>
+    </message>
+    <message>
+        <source>Line Count</source>
+        <translation>ラインカウント</translation>
+    </message>
+    <message>
+        <source>Presense</source>
+        <translation>存在</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Appear</source>
+        <translation>出現</translation>
+    </message>
+    <message>
+        <source>Disappear</source>
+        <translation>消失</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Dwell</source>
+        <translation>滞留</translation>
+    </message>
+    <message>
+        <source>Tamper</source>
+        <translation>いたずら</translation>
+    </message>
+    <message>
+        <source>Dir. Filter</source>
+        <translation>方向フィルター</translation>
+    </message>
+    <message>
+        <source>Speed Filter</source>
+        <translation>速度フィルター</translation>
+    </message>
+    <message>
+        <source>Tailgating</source>
+        <translation>共連れ</translation>
+    </message>
+    <message>
+        <source>All Event</source>
+        <translation>すべてのイベント</translation>
+    </message>
+    <message>
+        <source>All Device</source>
+        <translation>全デバイス</translation>
     </message>
 </context>
 </TS>

@@ -25,6 +25,17 @@
     </message>
 </context>
 <context>
+    <name>BookMarkSearchWidget</name>
+    <message>
+        <source>Search</source>
+        <translation>검색</translation>
+    </message>
+    <message>
+        <source>No device is being played back.</source>
+        <translation>재생 중인 장치가 없습니다.</translation>
+    </message>
+</context>
+<context>
     <name>Brevmont</name>
     <message>
         <source>Initialization of Data...</source>
@@ -141,6 +152,63 @@
     </message>
 </context>
 <context>
+    <name>EventSearchPopupDlg</name>
+    <message>
+        <source>EventSearch</source>
+        <translation>이벤트 검색</translation>
+    </message>
+</context>
+<context>
+    <name>EventSearchWidget</name>
+    <message>
+        <source>Alarm</source>
+        <translation>알람</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>모션</translation>
+    </message>
+    <message>
+        <source>Video Loss</source>
+        <translation>비디오 손실</translation>
+    </message>
+    <message>
+        <source>Pin-Interest</source>
+        <translation>관심 지점</translation>
+    </message>
+    <message>
+        <source>Panic</source>
+        <translation>긴급</translation>
+    </message>
+    <message>
+        <source>All Event</source>
+        <translation>모든 이벤트</translation>
+    </message>
+    <message>
+        <source>All Ch</source>
+        <translation>전체 채널</translation>
+    </message>
+</context>
+<context>
+    <name>EventTypeSelectorWidget</name>
+    <message>
+        <source>All Event</source>
+        <translation>모든 이벤트</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>알람</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>모션</translation>
+    </message>
+    <message>
+        <source>Video Loss</source>
+        <translation>비디오 손실</translation>
+    </message>
+</context>
+<context>
     <name>JOVPlayBackCtrlManager</name>
     <message>
         <source>Playback timeline</source>
@@ -182,10 +250,28 @@
     </message>
 </context>
 <context>
+    <name>MapEditDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
     <name>MapSidePanel</name>
     <message>
         <source>Properties</source>
         <translation>속성</translation>
+    </message>
+</context>
+<context>
+    <name>PosEventSearchWidget</name>
+    <message>
+        <source>Search</source>
+        <translation>검색</translation>
     </message>
 </context>
 <context>
@@ -225,6 +311,163 @@
     <message>
         <source>Custom</source>
         <translation>사용자 지정</translation>
+    </message>
+</context>
+<context>
+    <name>QAddDeviceDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Add device</source>
+        <translation>장치 추가</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>장치</translation>
+    </message>
+    <message>
+        <source>Login ID</source>
+        <translation>로그인 ID</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>비밀번호</translation>
+    </message>
+    <message>
+        <source>Please enter your Login ID and Password.</source>
+        <translation>로그인 ID와 비밀번호를 입력하십시오.</translation>
+    </message>
+    <message>
+        <source>Connect Failed.</source>
+        <translation>연결에 실패했습니다.</translation>
+    </message>
+    <message>
+        <source>Invalid User ID or Password.</source>
+        <translation>사용자 ID 또는 비밀번호가 올바르지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The model does not support.</source>
+        <translation>지원하지 않는 모델입니다.</translation>
+    </message>
+    <message>
+        <source>Internal Error.</source>
+        <translation>내부 오류입니다.</translation>
+    </message>
+    <message>
+        <source>Invalid User ID or Password</source>
+        <translation>사용자 ID 또는 비밀번호가 올바르지 않습니다</translation>
+    </message>
+</context>
+<context>
+    <name>QAddGroupDlg</name>
+    <message>
+        <source>Add Group</source>
+        <translation>그룹 추가</translation>
+    </message>
+    <message>
+        <source>Modify Group</source>
+        <translation>그룹 수정</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>그룹</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>Selected device list</source>
+        <translation>선택한 장치 목록</translation>
+    </message>
+    <message>
+        <source>Please select the device you want to add to the group</source>
+        <translation>그룹에 추가할 장치를 선택하십시오</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>검색</translation>
+    </message>
+    <message>
+        <source>Root Group</source>
+        <translation>루트 그룹</translation>
+    </message>
+    <message>
+        <source>Panel MAX.CH Over</source>
+        <translation>패널 최대 채널 초과</translation>
+    </message>
+    <message>
+        <source>Please enter the group name.</source>
+        <translation>그룹 이름을 입력하십시오.</translation>
+    </message>
+</context>
+<context>
+    <name>QAssignIpDlg</name>
+    <message>
+        <source>Device Information</source>
+        <translation>장치 정보</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>모델</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP 주소</translation>
+    </message>
+    <message>
+        <source>Subnet</source>
+        <translation>서브넷</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>게이트웨이</translation>
+    </message>
+    <message>
+        <source>Assign IP Address</source>
+        <translation>IP 주소 할당</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Run at startup from multiple ip change ip address while sequentially increasing the change.subnet, Gateway will be changes to the information entered.</source>
+        <translation>여러 장치의 경우 입력한 IP 주소를 첫 장치에 할당하고 다음 장치마다 1씩 늘립니다. 서브넷과 게이트웨이는 입력한 값으로 변경됩니다.</translation>
+    </message>
+    <message>
+        <source>Use DHCP</source>
+        <translation>DHCP 사용</translation>
     </message>
 </context>
 <context>
@@ -375,6 +618,45 @@
     </message>
 </context>
 <context>
+    <name>QDeviceRegisterGroupDlg</name>
+    <message>
+        <source>Device Search</source>
+        <translation>장치 검색</translation>
+    </message>
+    <message>
+        <source>Add Device</source>
+        <translation>장치 추가</translation>
+    </message>
+    <message>
+        <source>Device Modify</source>
+        <translation>장치 수정</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>검색</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the selected devices.</source>
+        <translation>선택한 장치를 삭제하시겠습니까.</translation>
+    </message>
+    <message>
+        <source>Check device(s) %1 / %2</source>
+        <translation>장치 확인 %1 / %2</translation>
+    </message>
+    <message>
+        <source>All Group</source>
+        <translation>전체 그룹</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete the selected group(s)?</source>
+        <translation>선택한 그룹을 삭제하시겠습니까?</translation>
+    </message>
+</context>
+<context>
     <name>QDeviceTblView</name>
     <message>
         <source>Add Device</source>
@@ -516,6 +798,178 @@
         <source>%1 %2 device(s)?</source>
         <translation>%1: 장치 %2대에 실행하시겠습니까?</translation>
     </message>
+    <message>
+        <source>Please wait.</source>
+        <translation>잠시 기다려 주십시오.</translation>
+    </message>
+    <message>
+        <source>DHCP cannot be requested from the device search; nothing was sent.</source>
+        <translation>장치 검색에서는 DHCP를 요청할 수 없습니다. 아무것도 보내지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Please enter a complete IP address and gateway.</source>
+        <translation>완전한 IP 주소와 게이트웨이를 입력하십시오.</translation>
+    </message>
+    <message>
+        <source>The subnet mask is not valid.</source>
+        <translation>서브넷 마스크가 올바르지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The last number of the IP address would pass %1 for the last device.</source>
+        <translation>마지막 장치에서 IP 주소의 마지막 숫자가 %1을(를) 넘습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>QEventRegisterDlg</name>
+    <message>
+        <source>Search</source>
+        <translation>검색</translation>
+    </message>
+    <message>
+        <source>Add Event</source>
+        <translation>이벤트 추가</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>스케줄</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>켬</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>끔</translation>
+    </message>
+</context>
+<context>
+    <name>QEventSettingDialog</name>
+    <message>
+        <source>Device List</source>
+        <translation>장치 목록</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Emergency Record</source>
+        <translation>긴급 녹화</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Event Spot</source>
+        <translation>이벤트 스폿</translation>
+    </message>
+    <message>
+        <source>Dwell Time</source>
+        <translation>표시 시간</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>창</translation>
+    </message>
+    <message>
+        <source>Popup Window</source>
+        <translation>팝업 창</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>모니터</translation>
+    </message>
+    <message>
+        <source>PTZ Preset</source>
+        <translation>PTZ 프리셋</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>프리셋</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>사운드</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>트리거</translation>
+    </message>
+    <message>
+        <source>VA Line</source>
+        <translation>VA 라인</translation>
+    </message>
+    <message>
+        <source>Any</source>
+        <translation>모두</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>시계 방향</translation>
+    </message>
+    <message>
+        <source>CounterClockwise</source>
+        <translation>시계 반대 방향</translation>
+    </message>
+</context>
+<context>
+    <name>QEventTblHeaderView</name>
+    <message>
+        <source>EVENT IN</source>
+        <translation>이벤트 입력</translation>
+    </message>
+    <message>
+        <source>DEVICE</source>
+        <translation>장치</translation>
+    </message>
+    <message>
+        <source>EVENT OUT</source>
+        <translation>이벤트 출력</translation>
+    </message>
+    <message>
+        <source>TARGET</source>
+        <translation>대상</translation>
+    </message>
+</context>
+<context>
+    <name>QEventTblView</name>
+    <message>
+        <source>%1 - Preset %2</source>
+        <translation>%1 - 프리셋 %2</translation>
+    </message>
+    <message>
+        <source>%1 - Monitor %2</source>
+        <translation>%1 - 모니터 %2</translation>
+    </message>
+    <message>
+        <source>%1 - Live %2</source>
+        <translation>%1 - 라이브 %2</translation>
+    </message>
+    <message>
+        <source>%1 - Trigger %2</source>
+        <translation>%1 - 트리거 %2</translation>
+    </message>
+    <message>
+        <source>%1 NVR(s), %2 Camera(s)</source>
+        <translation>NVR %1대, 카메라 %2대</translation>
+    </message>
+    <message>
+        <source>%1 NVR(s)</source>
+        <translation>NVR %1대</translation>
+    </message>
+    <message>
+        <source>%1 Camera(s)</source>
+        <translation>카메라 %1대</translation>
+    </message>
 </context>
 <context>
     <name>QEventTypeTblView</name>
@@ -552,6 +1006,33 @@
     <message>
         <source>GROUP LIST</source>
         <translation>그룹 목록</translation>
+    </message>
+</context>
+<context>
+    <name>QLoginQuestionDlg</name>
+    <message>
+        <source>Onvif Discovery</source>
+        <translation>Onvif 검색</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Login ID</source>
+        <translation>로그인 ID</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>비밀번호</translation>
+    </message>
+    <message>
+        <source>Please enter your Login ID</source>
+        <translation>로그인 ID를 입력하십시오</translation>
     </message>
 </context>
 <context>
@@ -726,6 +1207,287 @@
     </message>
 </context>
 <context>
+    <name>QMapAddDeviceDlg</name>
+    <message>
+        <source>Please select map first.</source>
+        <translation>먼저 맵을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Add Device</source>
+        <translation>장치 추가</translation>
+    </message>
+    <message>
+        <source>Device Modify</source>
+        <translation>장치 수정</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>검색</translation>
+    </message>
+    <message>
+        <source>Select Group</source>
+        <translation>그룹 선택</translation>
+    </message>
+    <message>
+        <source>Add Device Group</source>
+        <translation>장치 그룹 추가</translation>
+    </message>
+    <message>
+        <source>Please select Device Group first.</source>
+        <translation>먼저 장치 그룹을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete the selected Device Group?</source>
+        <translation>선택한 장치 그룹을 삭제하시겠습니까?</translation>
+    </message>
+</context>
+<context>
+    <name>QMapAddDeviceGroupDlg</name>
+    <message>
+        <source>Modify DeviceGroup</source>
+        <translation>장치 그룹 수정</translation>
+    </message>
+    <message>
+        <source>Add DeviceGroup</source>
+        <translation>장치 그룹 추가</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>색상</translation>
+    </message>
+    <message>
+        <source>Please enter the name.</source>
+        <translation>이름을 입력하십시오.</translation>
+    </message>
+</context>
+<context>
+    <name>QMapAddMapGroupDlg</name>
+    <message>
+        <source>Add Group/Map</source>
+        <translation>그룹/맵 추가</translation>
+    </message>
+    <message>
+        <source>Modify Map</source>
+        <translation>맵 수정</translation>
+    </message>
+    <message>
+        <source>Modify Group</source>
+        <translation>그룹 수정</translation>
+    </message>
+    <message>
+        <source>Map Group</source>
+        <translation>맵 그룹</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>Map Type</source>
+        <translation>유형</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>주소</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>그룹</translation>
+    </message>
+    <message>
+        <source>Gardening Plan</source>
+        <translation>평면도</translation>
+    </message>
+    <message>
+        <source>Please enter the name.</source>
+        <translation>이름을 입력하십시오.</translation>
+    </message>
+    <message>
+        <source>Please enter the Address.</source>
+        <translation>주소를 입력하십시오.</translation>
+    </message>
+    <message>
+        <source>Please enter valid Address.</source>
+        <translation>올바른 주소를 입력하십시오.</translation>
+    </message>
+</context>
+<context>
+    <name>QMapColorDlg</name>
+    <message>
+        <source>Color Picker</source>
+        <translation>색상 선택</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>새 색상</translation>
+    </message>
+    <message>
+        <source>current</source>
+        <translation>현재 색상</translation>
+    </message>
+    <message>
+        <source>Opacity :</source>
+        <translation>불투명도 :</translation>
+    </message>
+</context>
+<context>
+    <name>QMapPropertiesWidget</name>
+    <message>
+        <source>None</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>사용자 지정</translation>
+    </message>
+    <message>
+        <source>Device Group</source>
+        <translation>장치 그룹</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>장치 이름</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>텍스트 색상</translation>
+    </message>
+    <message>
+        <source>Text Area Color</source>
+        <translation>텍스트 영역 색상</translation>
+    </message>
+    <message>
+        <source>Device Color</source>
+        <translation>장치 색상</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>반경</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>방향</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>각도</translation>
+    </message>
+    <message>
+        <source>Line Style</source>
+        <translation>선 스타일</translation>
+    </message>
+    <message>
+        <source>Line Color</source>
+        <translation>선 색상</translation>
+    </message>
+    <message>
+        <source>Line Width</source>
+        <translation>선 두께</translation>
+    </message>
+    <message>
+        <source>Size(w*h)</source>
+        <translation>크기(너비*높이)</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>리셋</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>모델</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>주소</translation>
+    </message>
+    <message>
+        <source>Mac</source>
+        <translation>MAC</translation>
+    </message>
+</context>
+<context>
+    <name>QMapSidePanelWidget</name>
+    <message>
+        <source>Map</source>
+        <translation>지도</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>속성</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>라이브</translation>
+    </message>
+    <message>
+        <source>KeyMap</source>
+        <translation>키맵</translation>
+    </message>
+</context>
+<context>
+    <name>QMapWidgetDlg</name>
+    <message>
+        <source>Line</source>
+        <translation>선</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>타원</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>사각형</translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>다각형</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>텍스트</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>영역</translation>
+    </message>
+    <message>
+        <source>Add Device</source>
+        <translation>장치 추가</translation>
+    </message>
+    <message>
+        <source>Device Modify</source>
+        <translation>장치 수정</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Please select map first.</source>
+        <translation>먼저 맵을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Please select Device first.</source>
+        <translation>먼저 장치를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete the selected Device(s)?</source>
+        <translation>선택한 장치를 삭제하시겠습니까?</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>warning</source>
@@ -878,6 +1640,34 @@
     <message>
         <source>Sound</source>
         <translation>소리</translation>
+    </message>
+    <message>
+        <source>Alarm1</source>
+        <translation>알람1</translation>
+    </message>
+    <message>
+        <source>Alarm2</source>
+        <translation>알람2</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>모션</translation>
+    </message>
+    <message>
+        <source>VA Line</source>
+        <translation>VA 라인</translation>
+    </message>
+    <message>
+        <source>VA Field</source>
+        <translation>VA 영역</translation>
+    </message>
+    <message>
+        <source>VA Absent</source>
+        <translation>VA 부재</translation>
+    </message>
+    <message>
+        <source>Audio Detection</source>
+        <translation>오디오 감지</translation>
     </message>
 </context>
 <context>
@@ -1465,6 +2255,167 @@
     </message>
 </context>
 <context>
+    <name>SearchDlg</name>
+    <message>
+        <source>Search</source>
+        <translation>검색</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>이벤트</translation>
+    </message>
+    <message>
+        <source>Bookmark</source>
+        <translation>북마크</translation>
+    </message>
+    <message>
+        <source>Pos</source>
+        <translation>POS</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>시작</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>종료</translation>
+    </message>
+    <message>
+        <source>  Search</source>
+        <translation>  검색</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>내보내기</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>All Event</source>
+        <translation>모든 이벤트</translation>
+    </message>
+    <message>
+        <source>The device could not be searched.</source>
+        <translation>장치를 검색할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>No device is being played back.</source>
+        <translation>재생 중인 장치가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>검색 중...</translation>
+    </message>
+    <message>
+        <source>Please wait.</source>
+        <translation>잠시 기다려 주십시오.</translation>
+    </message>
+    <message>
+        <source>The report was stopped and not written.</source>
+        <translation>보고서가 중지되어 저장되지 않았습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>SearchPageWidget</name>
+    <message>
+        <source>Event</source>
+        <translation>이벤트</translation>
+    </message>
+    <message>
+        <source>Book Mark</source>
+        <translation>북마크</translation>
+    </message>
+    <message>
+        <source>POS Event</source>
+        <translation>POS 이벤트</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>시작</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>종료</translation>
+    </message>
+    <message>
+        <source>Prev Page</source>
+        <translation>이전 페이지</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>다음 페이지</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>내보내기</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>The device could not be searched.</source>
+        <translation>장치를 검색할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The report was written.</source>
+        <translation>보고서를 저장했습니다.</translation>
+    </message>
+    <message>
+        <source>The report was stopped and not written.</source>
+        <translation>보고서가 중지되어 저장되지 않았습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>SearchReportWriter</name>
+    <message>
+        <source>Event_</source>
+        <translation>이벤트_</translation>
+    </message>
+    <message>
+        <source>PosEvent_</source>
+        <translation>POS이벤트_</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>이벤트</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>설명</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>시간</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>장치</translation>
+    </message>
+    <message>
+        <source>The report file could not be written: %1</source>
+        <translation>보고서 파일을 쓸 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>The device could not be searched.</source>
+        <translation>장치를 검색할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>No device is being played back.</source>
+        <translation>재생 중인 장치가 없습니다.</translation>
+    </message>
+    <message>
+        <source>CSV Export</source>
+        <translation>CSV 내보내기</translation>
+    </message>
+    <message>
+        <source>Please wait.</source>
+        <translation>잠시 기다려 주십시오.</translation>
+    </message>
+</context>
+<context>
     <name>SvSetupDlg</name>
     <message>
         <source>Devices</source>
@@ -1897,6 +2848,56 @@
     <message>
         <source>Done</source>
         <translation>완료</translation>
+    </message>
+</context>
+<context>
+    <name>UI::QEventScheduleTableView</name>
+    <message>
+        <source>MON</source>
+        <translation>월</translation>
+    </message>
+    <message>
+        <source>TUE</source>
+        <translation>화</translation>
+    </message>
+    <message>
+        <source>WED</source>
+        <translation>수</translation>
+    </message>
+    <message>
+        <source>THU</source>
+        <translation>목</translation>
+    </message>
+    <message>
+        <source>FRI</source>
+        <translation>금</translation>
+    </message>
+    <message>
+        <source>SAT</source>
+        <translation>토</translation>
+    </message>
+    <message>
+        <source>SUN</source>
+        <translation>일</translation>
+    </message>
+    <message>
+        <source>ALL</source>
+        <translation>전체</translation>
+    </message>
+</context>
+<context>
+    <name>UI::QEventSoundDialog</name>
+    <message>
+        <source>USER MODE</source>
+        <translation>사용자 모드</translation>
+    </message>
+    <message>
+        <source>Select Sound file</source>
+        <translation>사운드 파일 선택</translation>
+    </message>
+    <message>
+        <source>wav files (*.wav);;All files (*.*)</source>
+        <translation>wav 파일 (*.wav);;모든 파일 (*.*)</translation>
     </message>
 </context>
 <context>
@@ -2589,6 +3590,101 @@
     <message>
         <source>SMART DISCOVERY STOP</source>
         <translation>스마트 검색 중지</translation>
+    </message>
+</context>
+<context>
+    <name>VAEventSearchWidget</name>
+    <message>
+        <source>Motion</source>
+        <translation>모션</translation>
+    </message>
+    <message>
+        <source>Tracking</source>
+        <translation>추적</translation>
+    </message>
+    <message>
+        <source>Line Detect</source>
+        <translation>라인 감지</translation>
+    </message>
+    <message>
+        <source>Field Detect</source>
+        <translation>영역 감지</translation>
+    </message>
+    <message>
+        <source>Absent</source>
+        <translation>부재</translation>
+    </message>
+    <message>
+        <source>Removal</source>
+        <translation>제거</translation>
+    </message>
+    <message>
+        <source>Loitering</source>
+        <translation>배회</translation>
+    </message>
+    <message>
+        <source>Scene Change</source>
+        <translation>장면 변화</translation>
+    </message>
+    <message>
+        <source>Unfocus</source>
+        <translation>초점 이탈</translation>
+    </message>
+    <message>
+        <source>Windy</source>
+        <translation>바람</translation>
+    </message>
+    <message>
+        <source>Line Count</source>
+        <translation>라인 카운트</translation>
+    </message>
+    <message>
+        <source>Presense</source>
+        <translation>존재</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>종료</translation>
+    </message>
+    <message>
+        <source>Appear</source>
+        <translation>출현</translation>
+    </message>
+    <message>
+        <source>Disappear</source>
+        <translation>사라짐</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>정지</translation>
+    </message>
+    <message>
+        <source>Dwell</source>
+        <translation>체류</translation>
+    </message>
+    <message>
+        <source>Tamper</source>
+        <translation>탬퍼</translation>
+    </message>
+    <message>
+        <source>Dir. Filter</source>
+        <translation>방향 필터</translation>
+    </message>
+    <message>
+        <source>Speed Filter</source>
+        <translation>속도 필터</translation>
+    </message>
+    <message>
+        <source>Tailgating</source>
+        <translation>테일게이팅</translation>
+    </message>
+    <message>
+        <source>All Event</source>
+        <translation>모든 이벤트</translation>
+    </message>
+    <message>
+        <source>All Device</source>
+        <translation>전체 장치</translation>
     </message>
 </context>
 </TS>

@@ -25,6 +25,17 @@
     </message>
 </context>
 <context>
+    <name>BookMarkSearchWidget</name>
+    <message>
+        <source>Search</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>No device is being played back.</source>
+        <translation>Ни одно устройство не воспроизводится.</translation>
+    </message>
+</context>
+<context>
     <name>Brevmont</name>
     <message>
         <source>Initialization of Data...</source>
@@ -141,6 +152,63 @@
     </message>
 </context>
 <context>
+    <name>EventSearchPopupDlg</name>
+    <message>
+        <source>EventSearch</source>
+        <translation>Поиск событий</translation>
+    </message>
+</context>
+<context>
+    <name>EventSearchWidget</name>
+    <message>
+        <source>Alarm</source>
+        <translation>Тревога</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>Движение</translation>
+    </message>
+    <message>
+        <source>Video Loss</source>
+        <translation>Потеря видео</translation>
+    </message>
+    <message>
+        <source>Pin-Interest</source>
+        <translation>Точка интереса</translation>
+    </message>
+    <message>
+        <source>Panic</source>
+        <translation>Тревожная кнопка</translation>
+    </message>
+    <message>
+        <source>All Event</source>
+        <translation>Все события</translation>
+    </message>
+    <message>
+        <source>All Ch</source>
+        <translation>Все каналы</translation>
+    </message>
+</context>
+<context>
+    <name>EventTypeSelectorWidget</name>
+    <message>
+        <source>All Event</source>
+        <translation>Все события</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Тревога</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>Движение</translation>
+    </message>
+    <message>
+        <source>Video Loss</source>
+        <translation>Потеря видео</translation>
+    </message>
+</context>
+<context>
     <name>JOVPlayBackCtrlManager</name>
     <message>
         <source>Playback timeline</source>
@@ -182,10 +250,28 @@
     </message>
 </context>
 <context>
+    <name>MapEditDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
     <name>MapSidePanel</name>
     <message>
         <source>Properties</source>
         <translation>Свойства</translation>
+    </message>
+</context>
+<context>
+    <name>PosEventSearchWidget</name>
+    <message>
+        <source>Search</source>
+        <translation>Поиск</translation>
     </message>
 </context>
 <context>
@@ -225,6 +311,163 @@
     <message>
         <source>Custom</source>
         <translation>Другой</translation>
+    </message>
+</context>
+<context>
+    <name>QAddDeviceDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Add device</source>
+        <translation>Добавить устройство</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Устройство</translation>
+    </message>
+    <message>
+        <source>Login ID</source>
+        <translation>Логин</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>Please enter your Login ID and Password.</source>
+        <translation>Введите имя входа и пароль.</translation>
+    </message>
+    <message>
+        <source>Connect Failed.</source>
+        <translation>Не удалось подключиться.</translation>
+    </message>
+    <message>
+        <source>Invalid User ID or Password.</source>
+        <translation>Неверный идентификатор или пароль.</translation>
+    </message>
+    <message>
+        <source>The model does not support.</source>
+        <translation>Модель не поддерживается.</translation>
+    </message>
+    <message>
+        <source>Internal Error.</source>
+        <translation>Внутренняя ошибка.</translation>
+    </message>
+    <message>
+        <source>Invalid User ID or Password</source>
+        <translation>Неверный идентификатор пользователя или пароль</translation>
+    </message>
+</context>
+<context>
+    <name>QAddGroupDlg</name>
+    <message>
+        <source>Add Group</source>
+        <translation>Добавить группу</translation>
+    </message>
+    <message>
+        <source>Modify Group</source>
+        <translation>Изменить группу</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Selected device list</source>
+        <translation>Список выбранных устройств</translation>
+    </message>
+    <message>
+        <source>Please select the device you want to add to the group</source>
+        <translation>Выберите устройство для добавления в группу</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Root Group</source>
+        <translation>Корневая группа</translation>
+    </message>
+    <message>
+        <source>Panel MAX.CH Over</source>
+        <translation>Превышено макс. число каналов панели</translation>
+    </message>
+    <message>
+        <source>Please enter the group name.</source>
+        <translation>Введите имя группы.</translation>
+    </message>
+</context>
+<context>
+    <name>QAssignIpDlg</name>
+    <message>
+        <source>Device Information</source>
+        <translation>Сведения об устройстве</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Модель</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP-адрес</translation>
+    </message>
+    <message>
+        <source>Subnet</source>
+        <translation>Подсеть</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>Шлюз</translation>
+    </message>
+    <message>
+        <source>Assign IP Address</source>
+        <translation>Назначить IP-адрес</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Run at startup from multiple ip change ip address while sequentially increasing the change.subnet, Gateway will be changes to the information entered.</source>
+        <translation>Для нескольких устройств введённый IP-адрес получает первое, а каждое следующее — адрес на единицу больше. Подсеть и шлюз принимают введённые значения.</translation>
+    </message>
+    <message>
+        <source>Use DHCP</source>
+        <translation>Использовать DHCP</translation>
     </message>
 </context>
 <context>
@@ -375,6 +618,45 @@
     </message>
 </context>
 <context>
+    <name>QDeviceRegisterGroupDlg</name>
+    <message>
+        <source>Device Search</source>
+        <translation>Поиск устройств</translation>
+    </message>
+    <message>
+        <source>Add Device</source>
+        <translation>Добавить устройство</translation>
+    </message>
+    <message>
+        <source>Device Modify</source>
+        <translation>Изменить устройство</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the selected devices.</source>
+        <translation>Удалить выбранные устройства.</translation>
+    </message>
+    <message>
+        <source>Check device(s) %1 / %2</source>
+        <translation>Проверка устройств %1 / %2</translation>
+    </message>
+    <message>
+        <source>All Group</source>
+        <translation>Все группы</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete the selected group(s)?</source>
+        <translation>Удалить выбранные группы?</translation>
+    </message>
+</context>
+<context>
     <name>QDeviceTblView</name>
     <message>
         <source>Add Device</source>
@@ -516,6 +798,178 @@
         <source>%1 %2 device(s)?</source>
         <translation>%1: устройств %2?</translation>
     </message>
+    <message>
+        <source>Please wait.</source>
+        <translation>Подождите.</translation>
+    </message>
+    <message>
+        <source>DHCP cannot be requested from the device search; nothing was sent.</source>
+        <translation>DHCP нельзя запросить из поиска устройств; ничего не отправлено.</translation>
+    </message>
+    <message>
+        <source>Please enter a complete IP address and gateway.</source>
+        <translation>Введите полный IP-адрес и шлюз.</translation>
+    </message>
+    <message>
+        <source>The subnet mask is not valid.</source>
+        <translation>Недопустимая маска подсети.</translation>
+    </message>
+    <message>
+        <source>The last number of the IP address would pass %1 for the last device.</source>
+        <translation>Последнее число IP-адреса превысит %1 для последнего устройства.</translation>
+    </message>
+</context>
+<context>
+    <name>QEventRegisterDlg</name>
+    <message>
+        <source>Search</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Add Event</source>
+        <translation>Добавить событие</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Расписание</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Вкл.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Выкл.</translation>
+    </message>
+</context>
+<context>
+    <name>QEventSettingDialog</name>
+    <message>
+        <source>Device List</source>
+        <translation>Список устройств</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Emergency Record</source>
+        <translation>Экстренная запись</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Event Spot</source>
+        <translation>Показ события</translation>
+    </message>
+    <message>
+        <source>Dwell Time</source>
+        <translation>Время показа</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Окно</translation>
+    </message>
+    <message>
+        <source>Popup Window</source>
+        <translation>Всплывающее окно</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>Монитор</translation>
+    </message>
+    <message>
+        <source>PTZ Preset</source>
+        <translation>Предустановка PTZ</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Предустановка</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Звук</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>Триггер</translation>
+    </message>
+    <message>
+        <source>VA Line</source>
+        <translation>VA линия</translation>
+    </message>
+    <message>
+        <source>Any</source>
+        <translation>Любое</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>По часовой стрелке</translation>
+    </message>
+    <message>
+        <source>CounterClockwise</source>
+        <translation>Против часовой стрелки</translation>
+    </message>
+</context>
+<context>
+    <name>QEventTblHeaderView</name>
+    <message>
+        <source>EVENT IN</source>
+        <translation>ВХОДНОЕ СОБЫТИЕ</translation>
+    </message>
+    <message>
+        <source>DEVICE</source>
+        <translation>УСТРОЙСТВО</translation>
+    </message>
+    <message>
+        <source>EVENT OUT</source>
+        <translation>ДЕЙСТВИЕ</translation>
+    </message>
+    <message>
+        <source>TARGET</source>
+        <translation>ЦЕЛЬ</translation>
+    </message>
+</context>
+<context>
+    <name>QEventTblView</name>
+    <message>
+        <source>%1 - Preset %2</source>
+        <translation>%1 - Предустановка %2</translation>
+    </message>
+    <message>
+        <source>%1 - Monitor %2</source>
+        <translation>%1 - Монитор %2</translation>
+    </message>
+    <message>
+        <source>%1 - Live %2</source>
+        <translation>%1 - Живое %2</translation>
+    </message>
+    <message>
+        <source>%1 - Trigger %2</source>
+        <translation>%1 - Триггер %2</translation>
+    </message>
+    <message>
+        <source>%1 NVR(s), %2 Camera(s)</source>
+        <translation>NVR: %1, камер: %2</translation>
+    </message>
+    <message>
+        <source>%1 NVR(s)</source>
+        <translation>NVR: %1</translation>
+    </message>
+    <message>
+        <source>%1 Camera(s)</source>
+        <translation>Камер: %1</translation>
+    </message>
 </context>
 <context>
     <name>QEventTypeTblView</name>
@@ -552,6 +1006,33 @@
     <message>
         <source>GROUP LIST</source>
         <translation>СПИСОК ГРУПП</translation>
+    </message>
+</context>
+<context>
+    <name>QLoginQuestionDlg</name>
+    <message>
+        <source>Onvif Discovery</source>
+        <translation>Обнаружение Onvif</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Login ID</source>
+        <translation>Логин</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>Please enter your Login ID</source>
+        <translation>Введите имя входа</translation>
     </message>
 </context>
 <context>
@@ -726,6 +1207,287 @@
     </message>
 </context>
 <context>
+    <name>QMapAddDeviceDlg</name>
+    <message>
+        <source>Please select map first.</source>
+        <translation>Сначала выберите карту.</translation>
+    </message>
+    <message>
+        <source>Add Device</source>
+        <translation>Добавить устройство</translation>
+    </message>
+    <message>
+        <source>Device Modify</source>
+        <translation>Изменить устройство</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Select Group</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>Add Device Group</source>
+        <translation>Добавить группу устройств</translation>
+    </message>
+    <message>
+        <source>Please select Device Group first.</source>
+        <translation>Сначала выберите группу устройств.</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete the selected Device Group?</source>
+        <translation>Удалить выбранную группу устройств?</translation>
+    </message>
+</context>
+<context>
+    <name>QMapAddDeviceGroupDlg</name>
+    <message>
+        <source>Modify DeviceGroup</source>
+        <translation>Изменить группу устройств</translation>
+    </message>
+    <message>
+        <source>Add DeviceGroup</source>
+        <translation>Добавить группу устройств</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Цвет</translation>
+    </message>
+    <message>
+        <source>Please enter the name.</source>
+        <translation>Введите имя.</translation>
+    </message>
+</context>
+<context>
+    <name>QMapAddMapGroupDlg</name>
+    <message>
+        <source>Add Group/Map</source>
+        <translation>Добавить группу или карту</translation>
+    </message>
+    <message>
+        <source>Modify Map</source>
+        <translation>Изменить карту</translation>
+    </message>
+    <message>
+        <source>Modify Group</source>
+        <translation>Изменить группу</translation>
+    </message>
+    <message>
+        <source>Map Group</source>
+        <translation>Группа карт</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Map Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Адрес</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>Gardening Plan</source>
+        <translation>План</translation>
+    </message>
+    <message>
+        <source>Please enter the name.</source>
+        <translation>Введите имя.</translation>
+    </message>
+    <message>
+        <source>Please enter the Address.</source>
+        <translation>Введите адрес.</translation>
+    </message>
+    <message>
+        <source>Please enter valid Address.</source>
+        <translation>Введите правильный адрес.</translation>
+    </message>
+</context>
+<context>
+    <name>QMapColorDlg</name>
+    <message>
+        <source>Color Picker</source>
+        <translation>Выбор цвета</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>новый</translation>
+    </message>
+    <message>
+        <source>current</source>
+        <translation>текущий</translation>
+    </message>
+    <message>
+        <source>Opacity :</source>
+        <translation>Непрозрачность :</translation>
+    </message>
+</context>
+<context>
+    <name>QMapPropertiesWidget</name>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Другой</translation>
+    </message>
+    <message>
+        <source>Device Group</source>
+        <translation>Группа устройств</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>Имя устройства</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Цвет текста</translation>
+    </message>
+    <message>
+        <source>Text Area Color</source>
+        <translation>Цвет фона текста</translation>
+    </message>
+    <message>
+        <source>Device Color</source>
+        <translation>Цвет устройства</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Радиус</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Направление</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Угол</translation>
+    </message>
+    <message>
+        <source>Line Style</source>
+        <translation>Тип линии</translation>
+    </message>
+    <message>
+        <source>Line Color</source>
+        <translation>Цвет линии</translation>
+    </message>
+    <message>
+        <source>Line Width</source>
+        <translation>Толщина линии</translation>
+    </message>
+    <message>
+        <source>Size(w*h)</source>
+        <translation>Размер (ш*в)</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сброс</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Модель</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Адрес</translation>
+    </message>
+    <message>
+        <source>Mac</source>
+        <translation>MAC</translation>
+    </message>
+</context>
+<context>
+    <name>QMapSidePanelWidget</name>
+    <message>
+        <source>Map</source>
+        <translation>Карта</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>Свойство</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Живое видео</translation>
+    </message>
+    <message>
+        <source>KeyMap</source>
+        <translation>Обзор</translation>
+    </message>
+</context>
+<context>
+    <name>QMapWidgetDlg</name>
+    <message>
+        <source>Line</source>
+        <translation>Линия</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Эллипс</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Прямоугольник</translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>Многоугольник</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Область</translation>
+    </message>
+    <message>
+        <source>Add Device</source>
+        <translation>Добавить устройство</translation>
+    </message>
+    <message>
+        <source>Device Modify</source>
+        <translation>Изменить устройство</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Please select map first.</source>
+        <translation>Сначала выберите карту.</translation>
+    </message>
+    <message>
+        <source>Please select Device first.</source>
+        <translation>Сначала выберите устройство.</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete the selected Device(s)?</source>
+        <translation>Удалить выбранные устройства?</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>warning</source>
@@ -878,6 +1640,34 @@
     <message>
         <source>Sound</source>
         <translation>Звук</translation>
+    </message>
+    <message>
+        <source>Alarm1</source>
+        <translation>Тревога1</translation>
+    </message>
+    <message>
+        <source>Alarm2</source>
+        <translation>Тревога2</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>Движение</translation>
+    </message>
+    <message>
+        <source>VA Line</source>
+        <translation>VA линия</translation>
+    </message>
+    <message>
+        <source>VA Field</source>
+        <translation>VA область</translation>
+    </message>
+    <message>
+        <source>VA Absent</source>
+        <translation>VA отсутствие</translation>
+    </message>
+    <message>
+        <source>Audio Detection</source>
+        <translation>Обнаружение звука</translation>
     </message>
 </context>
 <context>
@@ -1465,6 +2255,167 @@
     </message>
 </context>
 <context>
+    <name>SearchDlg</name>
+    <message>
+        <source>Search</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>События</translation>
+    </message>
+    <message>
+        <source>Bookmark</source>
+        <translation>Закладка</translation>
+    </message>
+    <message>
+        <source>Pos</source>
+        <translation>POS</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Начало</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Конец</translation>
+    </message>
+    <message>
+        <source>  Search</source>
+        <translation>  Поиск</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>All Event</source>
+        <translation>Все события</translation>
+    </message>
+    <message>
+        <source>The device could not be searched.</source>
+        <translation>Не удалось выполнить поиск на устройстве.</translation>
+    </message>
+    <message>
+        <source>No device is being played back.</source>
+        <translation>Ни одно устройство не воспроизводится.</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>Идёт поиск...</translation>
+    </message>
+    <message>
+        <source>Please wait.</source>
+        <translation>Подождите.</translation>
+    </message>
+    <message>
+        <source>The report was stopped and not written.</source>
+        <translation>Отчёт остановлен и не записан.</translation>
+    </message>
+</context>
+<context>
+    <name>SearchPageWidget</name>
+    <message>
+        <source>Event</source>
+        <translation>События</translation>
+    </message>
+    <message>
+        <source>Book Mark</source>
+        <translation>Закладка</translation>
+    </message>
+    <message>
+        <source>POS Event</source>
+        <translation>Событие POS</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Начало</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Конец</translation>
+    </message>
+    <message>
+        <source>Prev Page</source>
+        <translation>Предыдущая страница</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Следующая страница</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>The device could not be searched.</source>
+        <translation>Не удалось выполнить поиск на устройстве.</translation>
+    </message>
+    <message>
+        <source>The report was written.</source>
+        <translation>Отчёт записан.</translation>
+    </message>
+    <message>
+        <source>The report was stopped and not written.</source>
+        <translation>Отчёт остановлен и не записан.</translation>
+    </message>
+</context>
+<context>
+    <name>SearchReportWriter</name>
+    <message>
+        <source>Event_</source>
+        <translation>Событие_</translation>
+    </message>
+    <message>
+        <source>PosEvent_</source>
+        <translation>СобытиеPOS_</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>События</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Устройство</translation>
+    </message>
+    <message>
+        <source>The report file could not be written: %1</source>
+        <translation>Не удалось записать файл отчёта: %1</translation>
+    </message>
+    <message>
+        <source>The device could not be searched.</source>
+        <translation>Не удалось выполнить поиск на устройстве.</translation>
+    </message>
+    <message>
+        <source>No device is being played back.</source>
+        <translation>Ни одно устройство не воспроизводится.</translation>
+    </message>
+    <message>
+        <source>CSV Export</source>
+        <translation>Экспорт CSV</translation>
+    </message>
+    <message>
+        <source>Please wait.</source>
+        <translation>Подождите.</translation>
+    </message>
+</context>
+<context>
     <name>SvSetupDlg</name>
     <message>
         <source>Devices</source>
@@ -1897,6 +2848,56 @@
     <message>
         <source>Done</source>
         <translation>Готово</translation>
+    </message>
+</context>
+<context>
+    <name>UI::QEventScheduleTableView</name>
+    <message>
+        <source>MON</source>
+        <translation>ПН</translation>
+    </message>
+    <message>
+        <source>TUE</source>
+        <translation>ВТ</translation>
+    </message>
+    <message>
+        <source>WED</source>
+        <translation>СР</translation>
+    </message>
+    <message>
+        <source>THU</source>
+        <translation>ЧТ</translation>
+    </message>
+    <message>
+        <source>FRI</source>
+        <translation>ПТ</translation>
+    </message>
+    <message>
+        <source>SAT</source>
+        <translation>СБ</translation>
+    </message>
+    <message>
+        <source>SUN</source>
+        <translation>ВС</translation>
+    </message>
+    <message>
+        <source>ALL</source>
+        <translation>ВСЕ</translation>
+    </message>
+</context>
+<context>
+    <name>UI::QEventSoundDialog</name>
+    <message>
+        <source>USER MODE</source>
+        <translation>РЕЖИМ ПОЛЬЗОВАТЕЛЯ</translation>
+    </message>
+    <message>
+        <source>Select Sound file</source>
+        <translation>Выберите звуковой файл</translation>
+    </message>
+    <message>
+        <source>wav files (*.wav);;All files (*.*)</source>
+        <translation>Файлы wav (*.wav);;Все файлы (*.*)</translation>
     </message>
 </context>
 <context>
@@ -2589,6 +3590,101 @@
     <message>
         <source>SMART DISCOVERY STOP</source>
         <translation>ОСТАНОВКА ИНТЕЛЛЕКТУАЛЬНОГО ПОИСКА</translation>
+    </message>
+</context>
+<context>
+    <name>VAEventSearchWidget</name>
+    <message>
+        <source>Motion</source>
+        <translation>Движение</translation>
+    </message>
+    <message>
+        <source>Tracking</source>
+        <translation>Сопровождение</translation>
+    </message>
+    <message>
+        <source>Line Detect</source>
+        <translation>Пересечение линии</translation>
+    </message>
+    <message>
+        <source>Field Detect</source>
+        <translation>Обнаружение в зоне</translation>
+    </message>
+    <message>
+        <source>Absent</source>
+        <translation>Отсутствие</translation>
+    </message>
+    <message>
+        <source>Removal</source>
+        <translation>Изъятие</translation>
+    </message>
+    <message>
+        <source>Loitering</source>
+        <translation>Праздношатание</translation>
+    </message>
+    <message>
+        <source>Scene Change</source>
+        <translation>Смена сцены</translation>
+    </message>
+    <message>
+        <source>Unfocus</source>
+        <translation>Расфокусировка</translation>
+    </message>
+    <message>
+        <source>Windy</source>
+        <translation>Ветер</translation>
+    </message>
+    <message>
+        <source>Line Count</source>
+        <translation>Подсчёт на линии</translation>
+    </message>
+    <message>
+        <source>Presense</source>
+        <translation>Присутствие</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Завершить работу</translation>
+    </message>
+    <message>
+        <source>Appear</source>
+        <translation>Появление</translation>
+    </message>
+    <message>
+        <source>Disappear</source>
+        <translation>Исчезновение</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Остановка</translation>
+    </message>
+    <message>
+        <source>Dwell</source>
+        <translation>Задержка</translation>
+    </message>
+    <message>
+        <source>Tamper</source>
+        <translation>Вмешательство</translation>
+    </message>
+    <message>
+        <source>Dir. Filter</source>
+        <translation>Фильтр направления</translation>
+    </message>
+    <message>
+        <source>Speed Filter</source>
+        <translation>Фильтр скорости</translation>
+    </message>
+    <message>
+        <source>Tailgating</source>
+        <translation>Проход следом</translation>
+    </message>
+    <message>
+        <source>All Event</source>
+        <translation>Все события</translation>
+    </message>
+    <message>
+        <source>All Device</source>
+        <translation>Все устройства</translation>
     </message>
 </context>
 </TS>

@@ -18,6 +18,12 @@
 #include "DeviceRecInfoScene.h"
 #include "DeviceRecinfoView.h"
 #include "JOVPlayBackCtrlManager.h"
+#include "JOVPlayBackTimeRangeCtrl.h"
+#include "KitRealPointer.h"
+#include "PsButton.h"
+#include "Scroll.h"
+#include "ScrollGraphicsScene.h"
+#include "ScrollGraphicsView.h"
 #include "LineGraphicItem.h"
 #include "BookMarkRegisterWidget.h"
 #include "QTextColorButton.h"
@@ -31,6 +37,7 @@
 
 #include <QFile>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
@@ -91,6 +98,24 @@ int Distance(const QColor& a, const QColor& b)
     return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
 }
 
+// The largest colour distance between two pictures of one size.
+int WorstDistance(const QImage& a, const QImage& b)
+{
+    int worst = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x)
+            worst = std::max(worst, Distance(a.pixelColor(x, y), b.pixelColor(x, y)));
+    }
+    return worst;
+}
+
+// A move with the left button held, as the window system sends it during a drag.
+void MoveHeld(QWidget* viewport, const QPoint& at)
+{
+    QMouseEvent event(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &event);
+}
+
 // FFmpeg's own decode and fast bilinear scale of one key frame to 125 x 78 BGRA.
 QByteArray ReferenceThumbnail(const QByteArray& frame, bool h265, const QString& dir)
 {
@@ -128,6 +153,8 @@ private slots:
     void commandsStepTheSpeed();
     void bookmarksLiveInTheDatabase();
     void thumbnailsAreRequestedAndDecoded();
+    void thumbnailRowPansAndPlays();
+    void stripAndRangeControlOverTheRecorder();
     void timelineBarClickBookmarksAndExport();
     void stressWithDeviceChangesAndTeardown();
 
@@ -142,6 +169,15 @@ private:
     // Waits until the manager stored a map answer of the resolution.
     bool WaitForMap(quint64 time, quint64 range);
     int CatalogueKind(int channel, CRecorderRecordInfo::Slot slot, quint64 wall) const;
+    // What FFmpeg makes of the channel's key frame at the wall-clock second, at 125 x 78.
+    QImage ReferencePicture(int channel, quint64 wall);
+    // Paused playback of [s, s + 1 h] on a timeline 1000 px wide with thumbnails on, above the
+    // overview strip and the range control.
+    void ShowHarness(QWidget& owner, quint64 s);
+
+    TimeLineGraphicsView* m_timeline = nullptr;
+    ScrollGraphicsView* m_strip = nullptr;
+    JOVPlayBackTimeRangeCtrl* m_rangeControl = nullptr;
 
     QTemporaryDir m_clipDir;
     CRecorderScenario m_scenario;
@@ -521,6 +557,19 @@ void tst_PlaybackTimeline::bookmarksLiveInTheDatabase()
 // With an interval of 300 s, a request of [D + 1000, D + 5000] asks the recorder for 16
 // pictures from D + 900; a repeat asks nothing; a channel change clears first. The picture
 // arrives at 125 x 78 and an item shows what FFmpeg makes of the recorder's key frame.
+QImage tst_PlaybackTimeline::ReferencePicture(int channel, quint64 wall)
+{
+    CRecorderPlayback playback(m_rig.simulator->Scenario());
+    CRecorderPlayback::Frame key;
+    if (!playback.KeyFrameAt(channel, m_rig.simulator->Scenario().Clock().Instant(WallTime(wall), false), false, key))
+        return {};
+    const QByteArray reference =
+        ReferenceThumbnail(key.clip->Units().at(key.unit).bytes, channel >= 2, m_clipDir.path());
+    if (reference.size() != ThumbnailItem::kBytes)
+        return {};
+    return QImage(reinterpret_cast<const uchar*>(reference.constData()), 125, 78, QImage::Format_RGB32).copy();
+}
+
 void tst_PlaybackTimeline::thumbnailsAreRequestedAndDecoded()
 {
     connect(m_rig.manager.get(), &JOVPlayBackCtrlManager::getThumbnailTimeoffset, this, [] { return quint64(300); });
@@ -546,19 +595,11 @@ void tst_PlaybackTimeline::thumbnailsAreRequestedAndDecoded()
 
     QTRY_VERIFY_WITH_TIMEOUT(pictures.count() > 0, kWaitMs);
     QCOMPARE(pictures.first().at(2).toInt(), ThumbnailItem::kBytes);
-    CRecorderPlayback playback(m_rig.simulator->Scenario());
-    CRecorderPlayback::Frame key;
-    QVERIFY(playback.KeyFrameAt(0, m_rig.simulator->Scenario().Clock().Instant(WallTime(day + 900), false), false, key));
-    const QByteArray reference = ReferenceThumbnail(key.clip->Units().at(key.unit).bytes, false, m_clipDir.path());
-    QCOMPARE(reference.size(), ThumbnailItem::kBytes);
-    const QImage expected(reinterpret_cast<const uchar*>(reference.constData()), 125, 78, QImage::Format_RGB32);
+    const QImage expected = ReferencePicture(0, day + 900);
+    QVERIFY(!expected.isNull());
     const QImage drawn = item.pixmap().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(drawn.size(), QSize(125, 78));
-    int worst = 0;
-    for (int y = 0; y < 78; ++y) {
-        for (int x = 0; x < 125; ++x)
-            worst = std::max(worst, Distance(drawn.pixelColor(x, y), expected.pixelColor(x, y)));
-    }
+    const int worst = WorstDistance(drawn, expected);
     QVERIFY2(worst <= 24, qPrintable(QString::number(worst)));
 
     m_rig.manager->requestThumbnail(day + 1000, day + 5000, -1);
@@ -569,6 +610,180 @@ void tst_PlaybackTimeline::thumbnailsAreRequestedAndDecoded()
     QCOMPARE(cleared.count(), 1);
     QTRY_COMPARE_WITH_TIMEOUT(SearchPackets(kThumbnailCode).size(), 2, kWaitMs);
     QCOMPARE(CRecorderWire::Get32(SearchPackets(kThumbnailCode).last(), 52), 2u);
+}
+
+void tst_PlaybackTimeline::ShowHarness(QWidget& owner, quint64 s)
+{
+    owner.resize(1001, 240);
+    m_rig.manager->setOwnerPanel(&owner);
+    m_rig.setup->config->SetSvContainer(CKitTestEnvironment::Container());
+    m_rig.manager->setShowThumbnail(true);
+    m_rig.manager->setViewTime(s, s + 3600);
+    m_rig.manager->setCurrPlayTime(s + 1800);
+    QVERIFY(m_rig.manager->ForwardPlay());
+    m_rig.manager->pause();
+    m_timeline = new TimeLineGraphicsView(m_rig.manager.get(), CKitTestEnvironment::Skin(), &owner);
+    m_timeline->setGeometry(0, 0, 1001, 164);
+    m_timeline->setFixedHeight(164);
+    m_strip = new ScrollGraphicsView(m_rig.manager.get(), &owner);
+    m_strip->setGeometry(0, 170, 1001, 20);
+    m_rangeControl = new JOVPlayBackTimeRangeCtrl(m_rig.manager.get(), CKitTestEnvironment::Skin(), &owner);
+    m_rangeControl->move(0, 200);
+    // As the control area wires them.
+    connect(m_rangeControl, &JOVPlayBackTimeRangeCtrl::changeSliderValue, m_timeline->timelineScene(),
+            &TimeLineGraphicsScene::updateViewRange);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    QCOMPARE(m_timeline->timelineScene()->sceneRect(), QRectF(0, 0, 1000, 164));
+    QCOMPARE(m_strip->scrollScene()->sceneRect().width(), 1000.0);
+}
+
+// Thumbnails over the recorder: 32 items 126 px apart in 453-s slots, each slot in view shows
+// what FFmpeg makes of the recorder's key frame there; a drag of the ruler by two slots keeps
+// the pictures still in view and asks once, 300 ms after the last move; a click on a picture
+// plays from its time.
+void tst_PlaybackTimeline::thumbnailRowPansAndPlays()
+{
+    // Channel 0 records from 14:00 to 23:00 on the recorder's clock.
+    const quint64 h = 453;
+    const quint64 s = (Wall(kFirstDay, QTime(15, 0)) / h + 1) * h;
+    QWidget owner;
+    ShowHarness(owner, s);
+    TimeLineGraphicsScene* scene = m_timeline->timelineScene();
+    QCOMPARE(scene->getThumbnailTimeoffset(), h);
+    QTRY_COMPARE_WITH_TIMEOUT(SearchPackets(kThumbnailCode).size(), 1, kWaitMs);
+    const QByteArray request = SearchPackets(kThumbnailCode).first();
+    const quint64 first = RequestWall(request, true);
+    QCOMPARE(first, s);
+    QCOMPARE(CRecorderWire::Get32(request, 44), uint32_t(h));
+    const int count = int(CRecorderWire::Get32(request, 48));
+    QCOMPARE(count, int((s + 3600 - (s + 3600) % h + 2 * h - s) / h + 1));
+
+    // Every item whose slot lies in view shows the picture of its slot.
+    auto inView = [this](const ThumbnailItem* item) {
+        return item->isVisible() && m_rig.manager->viewContain(item->rangeStart() + 453 / 2);
+    };
+    // Whether every item in view shows a picture; there are eight before the pan, seven after.
+    auto allShown = [&](int expected) {
+        int inside = 0;
+        for (int i = 0; i < TimeLineGraphicsScene::kThumbnailCount; ++i) {
+            const ThumbnailItem* item = scene->thumbnailItem(i);
+            if (inView(item) && !item->pictureTime())
+                return false;
+            inside += inView(item);
+        }
+        return inside == expected;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(allShown(8), kWaitMs);
+    QTest::qWait(500);
+    QImage grab = m_timeline->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QVERIFY(CKitTestEnvironment::SaveScreenshot(grab, "timeline-thumbnails-over-recorder.png"));
+    QSet<qint64> distinct;
+    std::map<ThumbnailItem*, std::pair<quint64, qint64>> kept;
+    for (int i = 0; i < TimeLineGraphicsScene::kThumbnailCount; ++i) {
+        ThumbnailItem* item = scene->thumbnailItem(i);
+        QVERIFY(item->isVisible());
+        const int slot = int((item->rangeStart() + h / 2 - s) / h);
+        if (!inView(item))
+            continue;
+        QVERIFY2(item->pictureTime() != 0, qPrintable(QString::number(slot)));
+        QVERIFY(item->isContainTime(item->pictureTime()));
+        QCOMPARE(item->pos().x(), scene->timeToPos(s + h) - 189 + 126.0 * slot);
+        QCOMPARE(item->pos().y(), 61.0);
+        const quint64 asked = first + (item->pictureTime() - first + h / 2) / h * h;
+        const QImage expected = ReferencePicture(0, asked);
+        QVERIFY(!expected.isNull());
+        const QImage drawn = item->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+        QVERIFY2(WorstDistance(drawn, expected) <= 24, qPrintable(QString::number(slot)));
+        distinct.insert(qint64(qHash(QByteArray(reinterpret_cast<const char*>(drawn.constBits()), drawn.sizeInBytes()))));
+        kept[item] = {item->pictureTime(), item->pixmap().cacheKey()};
+    }
+    QVERIFY(distinct.size() >= 2);
+
+    // Dragging the ruler 252 px left moves the view 908 s: two slots on from a slot boundary.
+    QWidget* viewport = m_timeline->viewport();
+    QElapsedTimer sinceMove;
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, QPoint(700, 20));
+    for (int x = 664; x >= 448; x -= 36) {
+        QTest::qWait(60);
+        MoveHeld(viewport, QPoint(x, 20));
+        sinceMove.start();
+        for (const auto& [item, picture] : kept) {
+            if (!inView(item))
+                continue;
+            QCOMPARE(item->pictureTime(), picture.first);
+            QCOMPARE(item->pixmap().cacheKey(), picture.second);
+        }
+    }
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, QPoint(448, 20));
+    QCOMPARE(m_rig.manager->viewStartTime(), s + 908);
+    QCOMPARE(SearchPackets(kThumbnailCode).size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(SearchPackets(kThumbnailCode).size(), 2, kWaitMs);
+    QVERIFY2(sinceMove.elapsed() >= 290, qPrintable(QString::number(sinceMove.elapsed())));
+    QCOMPARE(RequestWall(SearchPackets(kThumbnailCode).last(), true), s + 2 * h);
+    QTest::qWait(600);
+    QCOMPARE(SearchPackets(kThumbnailCode).size(), 2);
+    int still = 0;
+    for (const auto& [item, picture] : kept) {
+        if (!inView(item))
+            continue;
+        ++still;
+        QCOMPARE(item->pictureTime(), picture.first);
+    }
+    QCOMPARE(still, 5);
+    QTRY_VERIFY_WITH_TIMEOUT(allShown(7), kWaitMs);
+
+    // A click on a picture plays from its time: one seek there, after the release.
+    ThumbnailItem* target = nullptr;
+    for (int i = 0; i < TimeLineGraphicsScene::kThumbnailCount && !target; ++i) {
+        ThumbnailItem* item = scene->thumbnailItem(i);
+        if (inView(item) && item->pictureTime() && item->sceneBoundingRect().center().x() > 300)
+            target = item;
+    }
+    QVERIFY(target);
+    const quint64 pictureTime = target->pictureTime();
+    const int seeksBefore = SeekRequests().size();
+    const QPoint on = m_timeline->mapFromScene(target->sceneBoundingRect().center());
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, on);
+    QCOMPARE(SeekRequests().size(), seeksBefore);
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, on);
+    QCOMPARE(m_rig.manager->playTime(), pictureTime);
+    QTRY_COMPARE_WITH_TIMEOUT(SeekRequests().size(), seeksBefore + 1, kWaitMs);
+    QCOMPARE(SeekWall(SeekRequests().last()), pictureTime);
+}
+
+// The strip and the range control beside the timeline over the recorder: a release on the
+// strip asks the recorder for the map of the new view and for its thumbnails; zoom out on the
+// range control widens the timeline to 4 h.
+void tst_PlaybackTimeline::stripAndRangeControlOverTheRecorder()
+{
+    const quint64 s = Wall(kFirstDay, QTime(17, 0));
+    QWidget owner;
+    ShowHarness(owner, s);
+    QTRY_COMPARE_WITH_TIMEOUT(SearchPackets(kThumbnailCode).size(), 1, kWaitMs);
+    QTest::qWait(500);
+    const int maps = SearchPackets(kMinuteMapCode).size();
+    ScrollGraphicsScene* strip = m_strip->scrollScene();
+    const QPoint at(int(strip->thumb()->x()) - 15, 9);
+    QTest::mousePress(m_strip->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    const quint64 start = m_rig.manager->viewStartTime();
+    QVERIFY(start < s);
+    QCOMPARE(m_rig.manager->viewEndTime(), start + 3600);
+    QTest::mouseRelease(m_strip->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTRY_COMPARE_WITH_TIMEOUT(SearchPackets(kMinuteMapCode).size(), maps + 1, kWaitMs);
+    QCOMPARE(RequestWall(SearchPackets(kMinuteMapCode).last(), false), start - start % 60);
+    QTRY_COMPARE_WITH_TIMEOUT(SearchPackets(kThumbnailCode).size(), 2, kWaitMs);
+    QCOMPARE(RequestWall(SearchPackets(kThumbnailCode).last(), true), start - start % 453);
+
+    QTest::mouseClick(m_rangeControl->zoomOutButton(), Qt::LeftButton);
+    QCOMPARE(m_rangeControl->rangeLabel()->text(), QString("4H"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_rig.manager->viewEndTime() - m_rig.manager->viewStartTime(), quint64(14400), 3000);
+    QCoreApplication::processEvents();
+    QCOMPARE(strip->thumb()->boundingRect().width(),
+             std::max(10.0, 14400.0 * 1000 / double(m_rig.manager->recEndSeconds() - m_rig.manager->recStartSeconds())));
+    QTRY_COMPARE_WITH_TIMEOUT(SearchPackets(kThumbnailCode).size(), 3, kWaitMs);
+    QTest::qWait(1500);
+    QVERIFY(CKitTestEnvironment::SaveScreenshot(owner.grab().toImage(), "playback-timeline-harness.png"));
 }
 
 // The timeline over the recorder: the bar follows the catalogue on any channel, a click seeks
@@ -694,6 +909,8 @@ void tst_PlaybackTimeline::timelineBarClickBookmarksAndExport()
         SqlFile file(m_rig.database->Path());
         QVERIFY(file.Exec("DROP TRIGGER refuse_DELETE_tbl_bookmarks"));
     }
+    // A late deactivation after the first menu and the box would close the second menu.
+    QVERIFY(KitRealPointer::ActivateAfterPopup(&view));
     deleteThroughMenu(&outAtOnce);
     QVERIFY(outAtOnce);
     QTRY_VERIFY(!m_rig.manager->findBookMark(at));

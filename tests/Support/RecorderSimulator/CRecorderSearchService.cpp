@@ -4,6 +4,7 @@
 #include "CRecorderSession.h"
 #include "CRecorderWire.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -12,6 +13,7 @@ constexpr uint32_t kSectionMark = 99;
 // Frames queued to the peer at the most before the next waits.
 constexpr int kPlaybackQueue = 8;
 constexpr int kStreamModeField = 2;
+constexpr int kMaxThumbnails = 64;
 
 enum Code : uint32_t {
     kChannelChange = 0,
@@ -183,14 +185,20 @@ void CRecorderSearchService::Preview(const QByteArray& request, bool second)
     }
 }
 
+// The key frames of count pictures (value) an interval (key) of seconds apart, from the
+// first time; a time without a recording sends nothing.
 void CRecorderSearchService::Thumbnail(const QByteArray& request)
 {
     Reply(kThumbnail, QByteArray());
     auto word = [&request](int offset) { return int(CRecorderWire::Get32(request, offset)); };
     const QDateTime wall(QDate(word(20), word(24), word(28)), QTime(word(32), word(36), word(40)), Qt::UTC);
-    CRecorderPlayback::Frame frame;
-    if (m_playback.KeyFrameAt(word(52), m_session.Scenario().Clock().Instant(wall, false), false, frame))
-        SendFrame(frame, CRecorderWire::Picture);
+    const int count = std::min(std::max(word(48), 1), kMaxThumbnails);
+    for (int n = 0; n < count; ++n) {
+        const QDateTime at = wall.addSecs(qint64(n) * CRecorderWire::Get32(request, 44));
+        CRecorderPlayback::Frame frame;
+        if (m_playback.KeyFrameAt(word(52), m_session.Scenario().Clock().Instant(at, false), false, frame))
+            SendFrame(frame, CRecorderWire::Picture);
+    }
 }
 
 void CRecorderSearchService::Pause(uint32_t code, const QByteArray& request)

@@ -1,19 +1,12 @@
 #pragma once
 
-#include <QGraphicsObject>
+#include "FilledRectItem.h"
 
 // A filled rectangle marking the play time.
-class LineGraphicItem : public QGraphicsObject
+class LineGraphicItem : public FilledRectItem
 {
     Q_OBJECT
 
 public:
     explicit LineGraphicItem(const QRectF& rect, QGraphicsItem* parent = nullptr);
-
-    void setRect(const QRectF& rect);
-    QRectF boundingRect() const override { return m_rect; }
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
-
-private:
-    QRectF m_rect;
 };

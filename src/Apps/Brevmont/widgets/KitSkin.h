@@ -10,9 +10,12 @@ namespace GUI_SKIN {
 struct TEXT_BUTTON;
 }
 namespace UI {
+class PsButton;
 class QJvScrollBar;
 class QTextColorButton;
 } // namespace UI
+class QString;
+class QWidget;
 
 // Skin values as the kit's factories and widgets read them.
 namespace KitSkin {
@@ -32,5 +35,13 @@ void DressHorizontalListScrollBar(GUI_SKIN::CSkinEntry* skin, UI::QJvScrollBar* 
 // Gives the button the five background and text colours of a text-button style that
 // carries colours; nothing for a style without them.
 void DressTextButton(UI::QTextColorButton* button, const GUI_SKIN::TEXT_BUTTON* style);
+
+// Gives the image button the five pictures of a skin button image; false without them.
+bool DressPsButton(UI::PsButton* button, GUI_SKIN::CSkinEntry* skin, quint32 id);
+
+// A dialog's text button in a skin text-button style: its colours, its size, the skin font
+// and the text as tooltip for 3000 ms.
+UI::QTextColorButton* NewTextButton(QWidget* parent, GUI_SKIN::CSkinEntry* skin, quint32 style, quint16 font,
+                                    const QString& text);
 
 } // namespace KitSkin

@@ -63,6 +63,8 @@ public:
     void ActiveTooltip(QString text, int msec);
     void InActiveTooltip();
     void DeSelect();
+    // Sets the selected state as a press would, without a signal.
+    void SetSelected(bool selected);
     QSize GetSize() const;
     void SetSize(QSize size);
     void SetOpacity(double opacity);

@@ -52,6 +52,18 @@ void SetColours(QWidget* widget)
     widget->setPalette(palette);
 }
 
+QLineEdit* NewEdit(QWidget* parent)
+{
+    auto* edit = new QLineEdit(parent);
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base, kSeparator);
+    palette.setColor(QPalette::Text, QColor(170, 190, 206));
+    edit->setPalette(palette);
+    edit->setFrame(false);
+    edit->setFixedHeight(26);
+    return edit;
+}
+
 } // namespace
 
 ClipExportSetupDlg::ClipExportSetupDlg(JOVPlayBackCtrlManager* manager, GUI_SKIN::CSkinEntry* skin, QWidget* parent)
@@ -161,7 +173,7 @@ void ClipExportSetupDlg::BuildControls()
 
     QBoxLayout* password = TitledRow(nullptr);
     m_pPasswordToggle = NewToggle(QStringLiteral("PasswordSelect"), "Password", password);
-    m_pPasswordEdit = new QLineEdit(this);
+    m_pPasswordEdit = NewEdit(this);
     m_pPasswordEdit->setEchoMode(QLineEdit::Password);
     m_pPasswordEdit->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
     password->addWidget(m_pPasswordEdit);
@@ -169,7 +181,7 @@ void ClipExportSetupDlg::BuildControls()
     main->addSpacing(10);
 
     QBoxLayout* path = TitledRow("File Name");
-    m_pPathEdit = new QLineEdit(this);
+    m_pPathEdit = NewEdit(this);
     path->addWidget(m_pPathEdit);
     path->addSpacing(4);
     m_pFolderButton = new UI::PsButton(this, 0, QStringLiteral("Filepath"));
@@ -431,6 +443,7 @@ void ClipExportSetupDlg::clipExportCheck(bool checked)
         m_pViewer->SetSelected(true);
         return;
     }
+    m_pViewer->SetSelected(true);
     m_pPasswordToggle->setEnabled(true);
     m_pVideo->SetSelected(false);
     m_nFormat = ClipExportChoice::FormatViewer;
@@ -444,6 +457,7 @@ void ClipExportSetupDlg::movieExportCheck(bool checked)
         m_pVideo->SetSelected(true);
         return;
     }
+    m_pVideo->SetSelected(true);
     SetToggle(m_pPasswordToggle, false, false);
     m_pPasswordEdit->setEnabled(false);
     m_pViewer->SetSelected(false);

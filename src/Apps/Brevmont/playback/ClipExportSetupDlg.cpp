@@ -135,12 +135,12 @@ void ClipExportSetupDlg::BuildControls()
     main->addWidget(m_pTitle);
     main->addSpacing(20);
 
-    m_pStartPicker = NewPicker("Start Time", main);
-    m_pEndPicker = NewPicker("End Time", main);
+    m_pStartPicker = NewPicker(QT_TR_NOOP("Start Time"), main);
+    m_pEndPicker = NewPicker(QT_TR_NOOP("End Time"), main);
 
-    QBoxLayout* stream = TitledRow("Stream");
-    m_pHighStream = NewToggle(QStringLiteral("HighStream"), "High Stream", stream);
-    m_pLowStream = NewToggle(QStringLiteral("LowStream"), "Low Stream", stream);
+    QBoxLayout* stream = TitledRow(QT_TR_NOOP("Stream"));
+    m_pHighStream = NewToggle(QStringLiteral("HighStream"), QT_TR_NOOP("High Stream"), stream);
+    m_pLowStream = NewToggle(QStringLiteral("LowStream"), QT_TR_NOOP("Low Stream"), stream);
     stream->addStretch();
     main->addLayout(stream);
     main->addSpacing(10);
@@ -164,15 +164,15 @@ void ClipExportSetupDlg::BuildControls()
     main->addLayout(table);
     main->addSpacing(14);
 
-    QBoxLayout* format = TitledRow("Format");
-    m_pViewer = NewToggle(QStringLiteral("ViewerSelect"), "Viewer", format);
-    m_pVideo = NewToggle(QStringLiteral("VideoSelect"), "Video File", format);
+    QBoxLayout* format = TitledRow(QT_TR_NOOP("Format"));
+    m_pViewer = NewToggle(QStringLiteral("ViewerSelect"), QT_TR_NOOP("Viewer"), format);
+    m_pVideo = NewToggle(QStringLiteral("VideoSelect"), QT_TR_NOOP("Video File"), format);
     format->addStretch();
     main->addLayout(format);
     main->addSpacing(10);
 
     QBoxLayout* password = TitledRow(nullptr);
-    m_pPasswordToggle = NewToggle(QStringLiteral("PasswordSelect"), "Password", password);
+    m_pPasswordToggle = NewToggle(QStringLiteral("PasswordSelect"), QT_TR_NOOP("Password"), password);
     m_pPasswordEdit = NewEdit(this);
     m_pPasswordEdit->setEchoMode(QLineEdit::Password);
     m_pPasswordEdit->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
@@ -180,7 +180,7 @@ void ClipExportSetupDlg::BuildControls()
     main->addLayout(password);
     main->addSpacing(10);
 
-    QBoxLayout* path = TitledRow("File Name");
+    QBoxLayout* path = TitledRow(QT_TR_NOOP("File Name"));
     m_pPathEdit = NewEdit(this);
     path->addWidget(m_pPathEdit);
     path->addSpacing(4);

@@ -147,12 +147,15 @@ QBoxLayout* PlayBackCtrlWidget::BuildLegendRow()
         row->addSpacing(entry.leading);
         auto* icon = new QLabel(this);
         if (const GUI_SKIN::PIXIMG* picture = m_pSkin ? m_pSkin->get_pixmap_image(entry.picture) : nullptr)
-            if (picture->pixmap)
+            if (picture->pixmap) {
                 icon->setPixmap(*picture->pixmap);
+                icon->setFixedSize(picture->pixmap->size());
+            }
         row->addWidget(icon);
         row->addSpacing(6);
         auto* label = new QPirelLabel(QWidget::tr(entry.text), this, QPirelLabel::eLA_Normal);
         label->setMaximumWidth(54);
+        label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
         if (m_pSkin)
             label->SetFont(m_pSkin->get_font(kLegendFont));
         label->SetTextColor(text, text, text, text, text);

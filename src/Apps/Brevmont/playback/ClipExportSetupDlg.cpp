@@ -1,5 +1,6 @@
 #include "ClipExportSetupDlg.h"
 
+#include "CPBManage.h"
 #include "CYVOManage.h"
 #include "FrameLessTitle.h"
 #include "JOVPlayBackCtrlManager.h"
@@ -410,9 +411,9 @@ void ClipExportSetupDlg::refreshFileSize()
             channels.push_back(child->GetDeviceChannel());
     }
     ++m_nRequests;
-    if (const QSharedPointer<CYVOManage> session = m_pManager->getYVOManagePtr())
-        session->GetExportEstimate(&channels, TimelineSeconds::ToDateTime(m_nExportStart),
-                                   TimelineSeconds::ToDateTime(m_nExportEnd), -1, false, 7, m_nStream == 1);
+    if (CPBManage* playback = m_pManager->getPBManagePtr())
+        playback->GetExportEstimate(channels, TimelineSeconds::ToDateTime(m_nExportStart),
+                                    TimelineSeconds::ToDateTime(m_nExportEnd), 7, m_nStream == 1);
 }
 
 void ClipExportSetupDlg::slotExportSize(quintptr session, quint64 size)

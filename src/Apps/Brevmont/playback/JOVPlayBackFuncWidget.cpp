@@ -64,6 +64,14 @@ QDateTime g_lastProgress;
 JOVPlayBackFuncWidget::Clock g_progressClock = [] { return QDateTime::currentDateTime(); };
 JOVPlayBackFuncWidget::SearchDialogFactory g_searchFactory;
 
+// The tab's skin, else the configuration hub's.
+GUI_SKIN::CSkinEntry* SkinOf(const JOVPlayBackCtrlManager* manager)
+{
+    if (manager->getSkin() || !manager->globalConfig())
+        return manager->getSkin();
+    return manager->globalConfig()->GetSkinLibrary();
+}
+
 ExportTaskInfo NewRow(const _EXPORTTASK& task)
 {
     ExportTaskInfo info;
@@ -78,7 +86,7 @@ ExportTaskInfo NewRow(const _EXPORTTASK& task)
 JOVPlayBackFuncWidget::JOVPlayBackFuncWidget(JOVPlayBackCtrlManager* manager, QWidget* parent, QColor background)
     : ColorWidget(parent, background),
       m_pManager(manager),
-      m_pSkin(manager->getSkin()),
+      m_pSkin(SkinOf(manager)),
       m_pExecuter(&YVOCOMMON::singleton<CExportExecuter>::getInstance()),
       m_urlOpener([](const QUrl& url) { return QDesktopServices::openUrl(url); })
 {

@@ -463,6 +463,15 @@ void tst_PlaybackControlArea::layoutHeightsAndCaption()
     QVERIFY(!m_manager->isChildDeviceRecInfoShow());
     QCOMPARE(m_area->getCurrentDefaultHeight(), 102);
 
+    // A recorder of eight channels: eight rows at most.
+    m_setup->recorder->SetDeviceMaxChannel(8);
+    Connect();
+    QTest::mouseClick(Bar()->button(JOVPlayBackFuncWidget::ThumbnailButton), Qt::LeftButton);
+    QTest::mouseClick(caption, Qt::LeftButton);
+    QCOMPARE(m_manager->channelCount(), 8);
+    QCOMPARE(m_area->getCurrentDefaultHeight(), 275);
+    QCOMPARE(m_area->getMaximumHeight(), 359);
+
     // Without a device the press changes nothing.
     JOVPlayBackCtrlManager idle(m_setup->config.get(), nullptr);
     idle.setSkin(CKitTestEnvironment::Skin());

@@ -113,8 +113,19 @@ struct RowTrace
                 offThread = true;
             rows << model->item(first.row(), 0)->data(ROLE_ROW_RECORD).value<ExportTaskInfo>();
         };
-        connections << QObject::connect(model, &QStandardItemModel::dataChanged, model,
-                                        [record](const QModelIndex& first) { record(first); }, Qt::DirectConnection);
+        connections << QObject::connect(
+            model, &QStandardItemModel::dataChanged, model,
+            [this, record, model](const QModelIndex& first, const QModelIndex&, const QVector<int>& roles) {
+                record(first);
+                // One record write per row update.
+                const ExportTaskInfo info = model->item(first.row(), 0)->data(ROLE_ROW_RECORD).value<ExportTaskInfo>();
+                if (roles.contains(ROLE_ROW_RECORD) && info.nState == ExportTaskInfo::StateRunning && info.nProgress > 0)
+                    ++progressUpdates[info.ullTaskID];
+            },
+            Qt::DirectConnection);
+        connections << QObject::connect(model, &QStandardItemModel::rowsInserted, model,
+                                        [record, model](const QModelIndex&, int first) { record(model->index(first, 0)); },
+                                        Qt::DirectConnection);
         connections << QObject::connect(model, &QStandardItemModel::rowsRemoved, model, [this] {
             if (QThread::currentThread() != qApp->thread())
                 offThread = true;
@@ -135,6 +146,7 @@ struct RowTrace
         return of;
     }
     QList<ExportTaskInfo> rows;
+    QMap<quint64, int> progressUpdates;
     bool offThread = false;
     QList<QMetaObject::Connection> connections;
 };
@@ -617,16 +629,15 @@ void tst_PlaybackControlArea::exportRunsToCompletion()
     QCOMPARE(RowOf(id).ullSize, kEstimate);
     const QList<ExportTaskInfo> seen = trace.Of(id);
     QVERIFY(!trace.offThread);
-    QVERIFY(seen.size() >= 2);
-    QCOMPARE(seen.first().nState, int(ExportTaskInfo::StateRunning));
+    QVERIFY(seen.size() >= 3);
+    QCOMPARE(seen.first().nState, int(ExportTaskInfo::StateWaiting));
+    QCOMPARE(seen.at(1).nState, int(ExportTaskInfo::StateRunning));
     QCOMPARE(seen.last().nState, int(ExportTaskInfo::StateCompleted));
-    const int progressRows = std::count_if(seen.begin(), seen.end(), [](const ExportTaskInfo& info) {
-        return info.nState == ExportTaskInfo::StateRunning && info.nProgress > 0;
-    });
+    // The clock moves 0.3 s a message: one progress message in four moves the row.
+    const int progressRows = trace.progressUpdates.value(id);
     const int messages = g_progressMessages - progressBefore;
-    QVERIFY2(progressRows <= messages / 3 + 1, qPrintable(QString("%1 rows, %2 messages").arg(progressRows).arg(messages)));
-    if (messages >= 8)
-        QVERIFY(progressRows >= 1);
+    QVERIFY2(progressRows >= 1 && progressRows <= (messages - 1) / 4,
+             qPrintable(QString("%1 rows, %2 messages").arg(progressRows).arg(messages)));
     for (const ExportTaskInfo& info : seen)
         QVERIFY(info.nState == ExportTaskInfo::StateCompleted || info.nProgress <= 99);
     QVERIFY(CKitTestEnvironment::SaveScreenshot(Bar()->statusDialog()->grab().toImage(), "playback-export-status.png"));

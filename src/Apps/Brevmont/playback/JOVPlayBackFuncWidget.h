@@ -5,7 +5,6 @@
 #include "ExportTaskInfo.h"
 
 #include <QDateTime>
-#include <QMutex>
 
 #include <functional>
 #include <memory>

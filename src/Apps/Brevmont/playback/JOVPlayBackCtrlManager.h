@@ -140,6 +140,8 @@ public:
     bool isShowThumbnail() const { return m_bShowThumbnail; }
     quint64 thumbnailTimeinterval() { return getThumbnailTimeoffset(); }
     void requestThumbnail(quint64 start, quint64 end, int);
+    // Forgets the last thumbnail request, so that the next one is sent again.
+    void resetThumbnailRequest() { m_lastThumbnailRequest = ThumbnailRequest(); }
     quint64 getExportStartTime() const { return m_nExportStart; }
     quint64 getExportEndTime() const { return m_nExportEnd; }
     bool startExport();

@@ -150,19 +150,27 @@ QSharedPointer<DEVICE_INFO> QExportTblView::getSelectIndexInfo(QModelIndex index
 
 quint64 QExportTblView::getCheckListToDevice() const
 {
-    if (m_nMode != ModeCheckList || !m_pModel)
-        return 0;
     quint64 mask = 0;
-    for (int row = 0; row < m_pModel->rowCount(); ++row) {
-        const QModelIndex first = FirstColumn(row);
-        const TySpDeviceInfo device = first.data(ROLE_ROW_RECORD).value<TySpDeviceInfo>();
-        if (!device || device->GetChildDeviceCount() >= 1)
-            continue;
+    for (const TySpDeviceInfo& device : getCheckedDevices()) {
         const int channel = device->GetDeviceChannel();
-        if (first.data(ROLE_CHECK_STATE).toInt() == CHECK_STATE_ON && channel >= 0 && channel < kMaskBits)
+        if (channel >= 0 && channel < kMaskBits)
             mask |= quint64(1) << channel;
     }
     return mask;
+}
+
+QList<TySpDeviceInfo> QExportTblView::getCheckedDevices() const
+{
+    QList<TySpDeviceInfo> checked;
+    if (m_nMode != ModeCheckList || !m_pModel)
+        return checked;
+    for (int row = 0; row < m_pModel->rowCount(); ++row) {
+        const QModelIndex first = FirstColumn(row);
+        const TySpDeviceInfo device = first.data(ROLE_ROW_RECORD).value<TySpDeviceInfo>();
+        if (device && device->GetChildDeviceCount() < 1 && first.data(ROLE_CHECK_STATE).toInt() == CHECK_STATE_ON)
+            checked << device;
+    }
+    return checked;
 }
 
 void QExportTblView::slotTextClicked(const QModelIndex& index, QString&)

@@ -33,6 +33,8 @@ public:
     // Bit n set for every checked channel row of channel n (0 to 63); a recorder row and
     // a channel of 64 or more set no bit.
     quint64 getCheckListToDevice() const;
+    // The checked channel rows' devices, in row order; a recorder row is never among them.
+    QList<TySpDeviceInfo> getCheckedDevices() const;
 
     static QStringList HeaderTexts(int mode);
 

@@ -1,5 +1,6 @@
 #include "KitSkin.h"
 
+#include "PsButton.h"
 #include "QColorLineEdit.h"
 #include "QJvScrollBar.h"
 #include "QTextColorButton.h"
@@ -66,6 +67,29 @@ void DressLineEdit(QColorLineEdit* edit, const GUI_SKIN::TEXT_BUTTON& descriptio
     if (text[0] && text[1] && text[2])
         edit->setTextColor(*text[0], *text[1], *text[2], *text[3]);
     edit->setContentsMargins(0, 0, 0, 0);
+}
+
+bool DressPsButton(UI::PsButton* button, GUI_SKIN::CSkinEntry* skin, quint32 id)
+{
+    const GUI_SKIN::BUTTONIMG* set = skin ? skin->get_button_image(id) : nullptr;
+    return set && button->LoadImageEx(set->img_normal, set->img_hover, set->img_pressed, set->img_selected,
+                                      set->img_disabled, 5);
+}
+
+UI::QTextColorButton* NewTextButton(QWidget* parent, GUI_SKIN::CSkinEntry* skin, quint32 style, quint16 font,
+                                    const QString& text)
+{
+    auto* button = new UI::QTextColorButton(parent, 0x04, text);
+    if (const GUI_SKIN::TEXT_BUTTON* look = skin ? skin->get_text_button_info(style) : nullptr) {
+        DressTextButton(button, look);
+        button->setFixedSize(look->size);
+    }
+    if (QFont* face = skin ? skin->get_font(font) : nullptr)
+        button->setFont(*face);
+    button->ActiveTooltip(text, 3000);
+    button->setText(text);
+    button->setContentsMargins(0, 0, 0, 0);
+    return button;
 }
 
 } // namespace KitSkin

@@ -11,9 +11,12 @@ namespace GUI_SKIN {
 struct TEXT_BUTTON;
 }
 namespace UI {
+class PsButton;
 class QJvScrollBar;
 class QTextColorButton;
 } // namespace UI
+class QString;
+class QWidget;
 
 // Skin values as the kit's factories and widgets read them.
 namespace KitSkin {
@@ -37,5 +40,13 @@ void DressTextButton(UI::QTextColorButton* button, const GUI_SKIN::TEXT_BUTTON* 
 // The background and border colours of an edit style (which must carry both sets), a
 // one-pixel border and the skin's edit text colours 18, 19 and 20.
 void DressLineEdit(QColorLineEdit* edit, const GUI_SKIN::TEXT_BUTTON& description, GUI_SKIN::CSkinEntry* skin);
+
+// Gives the image button the five pictures of a skin button image; false without them.
+bool DressPsButton(UI::PsButton* button, GUI_SKIN::CSkinEntry* skin, quint32 id);
+
+// A dialog's text button in a skin text-button style: its colours, its size, the skin font
+// and the text as tooltip for 3000 ms.
+UI::QTextColorButton* NewTextButton(QWidget* parent, GUI_SKIN::CSkinEntry* skin, quint32 style, quint16 font,
+                                    const QString& text);
 
 } // namespace KitSkin

@@ -289,6 +289,12 @@ void PsButton::DeSelect()
     m_bSelected = false;
 }
 
+void PsButton::SetSelected(bool selected)
+{
+    m_bSelected = selected;
+    update();
+}
+
 QSize PsButton::GetSize() const
 {
     return QSize(m_nWidth, m_nHeight);

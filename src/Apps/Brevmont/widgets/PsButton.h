@@ -64,6 +64,8 @@ public:
     void InActiveTooltip();
     void Select();
     void DeSelect();
+    // Sets the selected state as a press would, without a signal.
+    void SetSelected(bool selected);
     QSize GetSize() const;
     void SetSize(QSize size);
     void SetOpacity(double opacity);

@@ -197,6 +197,11 @@ void SvCalendar::initWeekTable()
 
 void SvCalendar::insertCalanderText()
 {
+    FillDayGrid([this](const QDate& day) { return day.month() == m_currentDate.month() ? QColor(Qt::white) : kNeighbourDay; });
+}
+
+void SvCalendar::FillDayGrid(const std::function<QColor(const QDate&)>& colourOf)
+{
     m_pDayGrid->clear();
     QTextCursor cursor(m_pDayGrid->document());
     cursor.beginEditBlock();
@@ -212,15 +217,12 @@ void SvCalendar::insertCalanderText()
     format.setColumnWidthConstraints(SevenColumns());
     QTextTable* table = cursor.insertTable(1, kColumns, format);
     FlattenRootFrame(m_pDayGrid->document());
-    const QTextCharFormat shown = DayFormat(Qt::white);
-    const QTextCharFormat neighbour = DayFormat(kNeighbourDay);
     // The Monday on or before the 1st.
     QDate day = first.addDays(-(first.dayOfWeek() - 1));
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
             m_cellDates[row][column] = day;
-            FillCell(m_pDayGrid, table, row, column, 30, QStringLiteral("%1").arg(day.day()),
-                     day.month() == m_currentDate.month() ? shown : neighbour);
+            FillCell(m_pDayGrid, table, row, column, 30, QStringLiteral("%1").arg(day.day()), DayFormat(colourOf(day)));
             day = day.addDays(1);
         }
         if (row < kRows - 1)

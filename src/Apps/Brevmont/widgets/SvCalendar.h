@@ -5,6 +5,8 @@
 #include <QString>
 #include <QTextCharFormat>
 
+#include <functional>
+
 class QLabel;
 class QTextBrowser;
 class QTextDocument;
@@ -48,6 +50,8 @@ signals:
     void selectDate(const QDate& date);
 
 protected:
+    // Rebuilds the six weeks from the Monday on or before the 1st, each day in its colour.
+    void FillDayGrid(const std::function<QColor(const QDate&)>& colourOf);
     void focusOutEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 

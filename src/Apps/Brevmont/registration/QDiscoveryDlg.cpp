@@ -10,6 +10,7 @@
 #include "QGlobalConfig.h"
 #include "QLoaddingDlg.h"
 #include "QTextColorButton.h"
+#include "SetupEditLook.h"
 #include "SetupSkin.h"
 #include "SvSetupContainer.h"
 #include "Titlebar.h"
@@ -102,12 +103,6 @@ quint64 Number(const std::array<quint64, 4>& octets)
 QString Dotted(const std::array<quint64, 4>& octets)
 {
     return QStringLiteral("%1.%2.%3.%4").arg(octets[0]).arg(octets[1]).arg(octets[2]).arg(octets[3]);
-}
-
-QColor TextColour(GUI_SKIN::CSkinEntry* skin, quint16 id)
-{
-    const QColor* colour = skin->get_skin_text_color(id);
-    return colour ? *colour : QColor();
 }
 
 QHBoxLayout* AddRow(QVBoxLayout* column)
@@ -219,23 +214,9 @@ bool QDiscoveryDlg::MakeEdits()
         SetupSkin::ReportMissing("QDiscoveryDlg::MakeEdits", "coloured text button", kEditButton);
         return false;
     }
-    using S = GUI_SKIN::ButtonState;
-    const QColor* bg = style->bg_colors->color;
-    const QColor* line = style->line_colors->color;
     auto makeEdit = [&]() {
         auto* edit = new QColorIpEdit(this);
-        edit->setBackGroundColor(bg[S::StateNormal], bg[S::StateHover], bg[S::StateSelected], bg[S::StateDisabled]);
-        edit->setBorderColors(line[S::StateNormal], line[S::StateHover], line[S::StateSelected],
-                              line[S::StateDisabled]);
-        edit->setDrawBorder(true, 1);
-        edit->setContentsMargins(0, 0, 0, 0);
-        edit->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        if (const QFont* font = m_pSkin->get_font(kButtonFont))
-            edit->setFont(*font);
-        edit->setTextColor(TextColour(m_pSkin, 18), TextColour(m_pSkin, 19), TextColour(m_pSkin, 20),
-                           TextColour(m_pSkin, 18));
-        edit->setFixedSize(130, 34);
-        edit->setAttribute(Qt::WA_MacShowFocusRect, false);
+        SetupEditLook::Apply(edit, *style, m_pSkin, kButtonFont, QSize(130, 34));
         return edit;
     };
     m_pRangeStart = makeEdit();
@@ -249,7 +230,7 @@ bool QDiscoveryDlg::MakeEdits()
         m_pTildeLabel->setFont(*font);
     QPalette palette = m_pTildeLabel->palette();
     if (style->text_colors)
-        palette.setColor(QPalette::WindowText, style->text_colors->color[S::StateNormal]);
+        palette.setColor(QPalette::WindowText, style->text_colors->color[GUI_SKIN::StateNormal]);
     m_pTildeLabel->setPalette(palette);
     return true;
 }
@@ -262,7 +243,7 @@ void QDiscoveryDlg::MakeTable()
     connect(m_pTable, &QDeviceTblView::signalPopupMenu, this, &QDiscoveryDlg::slotPopupMenu);
     m_pCountLabel = new QLabel(this);
     QPalette palette = m_pCountLabel->palette();
-    palette.setColor(QPalette::WindowText, TextColour(m_pSkin, kCountColour));
+    palette.setColor(QPalette::WindowText, SetupEditLook::TextColour(m_pSkin, kCountColour));
     m_pCountLabel->setPalette(palette);
     if (const QFont* font = m_pSkin->get_font(kCountFont))
         m_pCountLabel->setFont(*font);

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QtGlobal>
+
+class QBoxLayout;
+class QColorLineEdit;
+class QLabel;
+class QMenuDialog;
+class QString;
+class QVBoxLayout;
+class QWidget;
+class SvContainer;
+namespace GUI_SKIN {
+class CSkinEntry;
+}
+namespace UI {
+class QColorComboBox;
+}
+
+// The rows of the setup name pages: a label and a field or a drop-down list, 305 px wide.
+namespace SetupNameFields {
+
+// A field in the look of text-button description 2; null (logged) when the skin has no
+// coloured description 2.
+QColorLineEdit* MakeField(QWidget* page, GUI_SKIN::CSkinEntry* skin, const char* where);
+// A drop-down list in the look of text-button description 4; null (logged) without it.
+UI::QColorComboBox* MakeSelector(QWidget* page, SvContainer* container, GUI_SKIN::CSkinEntry* skin,
+                                 const char* where);
+QLabel* MakeLabel(QWidget* page, GUI_SKIN::CSkinEntry* skin, const QString& text, quint16 colour, quint16 font,
+                  int width);
+// The page's column of rows.
+QVBoxLayout* MakeColumn(QWidget* page);
+// A row of the label, a gap and the field, with the gap after the row.
+void AddRow(QBoxLayout* column, QLabel* label, QWidget* field);
+
+} // namespace SetupNameFields

@@ -5,6 +5,7 @@
 #include "SetupEditLook.h"
 #include "SetupSkin.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -12,6 +13,7 @@ namespace {
 
 constexpr quint32 kFieldDescription = 2;
 constexpr quint32 kSelectorDescription = 4;
+constexpr quint32 kSearchButtonImage = 21;
 constexpr quint16 kFieldFont = 19;
 constexpr quint16 kSelectorFont = 1;
 constexpr int kFieldWidth = 305;
@@ -23,7 +25,7 @@ constexpr int kRowGap = 12;
 
 namespace SetupNameFields {
 
-QColorLineEdit* MakeField(QWidget* page, GUI_SKIN::CSkinEntry* skin, const char* where)
+QColorLineEdit* MakeField(QWidget* page, GUI_SKIN::CSkinEntry* skin, const char* where, int width)
 {
     const GUI_SKIN::TEXT_BUTTON* style = skin ? skin->get_text_button_info(kFieldDescription) : nullptr;
     if (!style || !(style->attr & GUI_SKIN::TEXT_BUTTON::ApplyColors) || !style->bg_colors || !style->line_colors) {
@@ -31,7 +33,19 @@ QColorLineEdit* MakeField(QWidget* page, GUI_SKIN::CSkinEntry* skin, const char*
         return nullptr;
     }
     auto* field = new QColorLineEdit(page);
-    SetupEditLook::Apply(field, *style, skin, kFieldFont, QSize(kFieldWidth, kFieldHeight));
+    SetupEditLook::Apply(field, *style, skin, kFieldFont, QSize(width, kFieldHeight));
+    return field;
+}
+
+QColorLineEdit* MakeSearchField(QWidget* page, GUI_SKIN::CSkinEntry* skin, const char* where, int width)
+{
+    QColorLineEdit* field = MakeField(page, skin, where, width);
+    if (!field)
+        return nullptr;
+    field->setPlaceholderText(QCoreApplication::translate("SetupNameFields", "Search"));
+    if (GUI_SKIN::BUTTONIMG* images = skin->get_button_image(kSearchButtonImage))
+        field->setButtonImages(images->img_normal, images->img_hover, images->img_pressed, images->img_selected,
+                               images->img_disabled);
     return field;
 }
 

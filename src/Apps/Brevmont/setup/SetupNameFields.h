@@ -22,7 +22,10 @@ namespace SetupNameFields {
 
 // A field in the look of text-button description 2; null (logged) when the skin has no
 // coloured description 2.
-QColorLineEdit* MakeField(QWidget* page, GUI_SKIN::CSkinEntry* skin, const char* where);
+QColorLineEdit* MakeField(QWidget* page, GUI_SKIN::CSkinEntry* skin, const char* where, int width = 305);
+// A field of width saying "Search", with the search button of button image 21 when the
+// skin has it.
+QColorLineEdit* MakeSearchField(QWidget* page, GUI_SKIN::CSkinEntry* skin, const char* where, int width);
 // A drop-down list in the look of text-button description 4; null (logged) without it.
 UI::QColorComboBox* MakeSelector(QWidget* page, SvContainer* container, GUI_SKIN::CSkinEntry* skin,
                                  const char* where);

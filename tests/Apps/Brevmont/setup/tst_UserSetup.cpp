@@ -7,6 +7,11 @@
 #include "CDialogTestHub.h"
 #include "CKitTestEnvironment.h"
 #include "QAuthListModel.h"
+#include "QCmnSetupTblView.h"
+#include "QGlobalConfig.h"
+#include "QUserDeviceDlg.h"
+#include "QUserFavoriteDlg.h"
+#include "StatusTabRows.h"
 #include "QAuthTblView.h"
 #include "QCmnHeaderView.h"
 #include "QColorComboBox.h"
@@ -152,10 +157,10 @@ void ClickCell(QAbstractItemView* view, const QModelIndex& index)
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
 }
 
-// The check box of an authority row: where the grab changes with the row's check value.
-QRect BoxOf(QAuthTblView* view, int row)
+// The check box of a row as shown: where the grab changes with the row's check value.
+QRect BoxOf(QTableView* view, int row)
 {
-    QAuthListModel* model = view->Model();
+    QAbstractItemModel* model = view->model();
     const QModelIndex index = model->index(row, 0);
     const QVariant before = index.data(SETUP_ROLE_CHECK);
     model->setData(index, SETUP_UNCHECKED, SETUP_ROLE_CHECK);
@@ -164,6 +169,41 @@ QRect BoxOf(QAuthTblView* view, int row)
     const QImage on = GrabViewport(view);
     model->setData(index, before, SETUP_ROLE_CHECK);
     return SetupGrab::Changed(off, on, view->visualRect(index));
+}
+
+// Clicks the drawn box of the row that shows the text.
+bool ClickBox(QTableView* view, const QString& text)
+{
+    for (int row = 0; row < view->model()->rowCount(); ++row) {
+        if (view->model()->index(row, 0).data().toString() != text)
+            continue;
+        const QRect box = BoxOf(view, row);
+        if (box.isEmpty())
+            return false;
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, box.center());
+        return true;
+    }
+    return false;
+}
+
+QStringList Rows(const QTableView* view, bool checkedOnly = false)
+{
+    QStringList rows;
+    for (int row = 0; row < view->model()->rowCount(); ++row) {
+        const QModelIndex index = view->model()->index(row, 0);
+        if (!checkedOnly || index.data(SETUP_ROLE_CHECK).toInt() == SETUP_CHECKED)
+            rows << index.data().toString();
+    }
+    return rows;
+}
+
+QStringList DeviceNames(const QMap<QString, TySpDeviceInfo>& devices)
+{
+    QStringList names;
+    for (const TySpDeviceInfo& device : devices)
+        names << device->GetDeviceName(true);
+    names.sort();
+    return names;
 }
 
 int RowOf(QAuthTblView* view, const QString& name)
@@ -231,13 +271,22 @@ private slots:
     void namePages_data();
     void namePages();
     void namePagesLockAndPreselect();
+    void devicePage_data();
+    void devicePage();
+    void deviceSearchAndRecheck();
+    void favoritePage();
     void passwordsReachNoLogAndNoField();
 
 private:
+    TySpDeviceInfo Device(const QString& name) const { return m_devices.value(name); }
+    QMap<QString, TySpDeviceInfo> Allowed(const QStringList& names) const;
+    QList<TySpDeviceInfo> TopLevelDevices() const;
+
     // Two group models: G1's users and, selected last, G2's.
     void FillTwoGroups(QUserTblView* table);
 
     CDialogTestHub m_hub;
+    QMap<QString, TySpDeviceInfo> m_devices;
     QString m_g1;
     QString m_g2;
 };
@@ -249,6 +298,34 @@ void tst_UserSetup::initTestCase()
     RegisterSetupMetaTypes();
     SvSetupContainer::Get()->skinEntry = Skin();
     SvSetupContainer::Get()->mainContainer = CKitTestEnvironment::Container();
+    for (const char* name : {"Door", "Yard", "Lobby CAM"})
+        QVERIFY(StatusTabRows::Store(StatusTabRows::NewDevice(JV_DEVICE_TYPE_ONVIF_CAMERA, name, 1)));
+    QVERIFY(StatusTabRows::StoreRecorder(QStringLiteral("NVR"), 4, 1));
+    for (const TySpDeviceInfo& device : QGlobalConfig::GetInstance()->GetAllDevice(true))
+        m_devices.insert(device->GetDeviceName(true), device);
+    QCOMPARE(Device(QStringLiteral("NVR"))->GetChildDevices().size(), 4);
+}
+
+QMap<QString, TySpDeviceInfo> tst_UserSetup::Allowed(const QStringList& names) const
+{
+    QMap<QString, TySpDeviceInfo> allowed;
+    for (const QString& name : names) {
+        const TySpDeviceInfo device = Device(name);
+        allowed.insert(device->GetGuid(), device);
+        for (const TySpDeviceInfo& channel : device->GetChildDevices())
+            allowed.insert(channel->GetGuid(), channel);
+    }
+    return allowed;
+}
+
+QList<TySpDeviceInfo> tst_UserSetup::TopLevelDevices() const
+{
+    QList<TySpDeviceInfo> devices;
+    for (const TySpDeviceInfo& device : QGlobalConfig::GetInstance()->GetAllDevice(true)) {
+        if (device->GetParentGuid().isEmpty())
+            devices << device;
+    }
+    return devices;
 }
 
 void tst_UserSetup::cleanup()
@@ -259,6 +336,7 @@ void tst_UserSetup::cleanup()
 void tst_UserSetup::cleanupTestCase()
 {
     qInstallMessageHandler(g_previousHandler);
+    StatusTabRows::RemoveAll();
     m_hub.Stop();
 }
 
@@ -817,6 +895,179 @@ void tst_UserSetup::namePagesLockAndPreselect()
         QVERIFY(!modifyPage->IdField()->isEnabled());
         QCOMPARE(modifyPage->GroupSelector()->currentText(), QStringLiteral("Viewers"));
     }
+}
+
+void tst_UserSetup::devicePage_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QStringList>("groupHas");
+    QTest::addColumn<QStringList>("userHas");
+    // "box NAME" clicks a left box; "group NAME,NAME" moves the user to a group allowing those.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("left");
+    QTest::addColumn<QStringList>("right");
+    QTest::addColumn<QStringList>("stored");
+
+    const QStringList nvrAndChannels{"NVR", "NVR CH1", "NVR CH2", "NVR CH3", "NVR CH4"};
+    const QStringList all{"Door", "Yard", "Lobby CAM", "NVR"};
+    QTest::newRow("group given a recorder") << int(UserEditorMode::AddGroup) << QStringList() << QStringList()
+                                            << QStringList{"box NVR", "box Door"} << all
+                                            << QStringList{"NVR", "Door"}
+                                            << QStringList{"Door", "NVR", "NVR CH1", "NVR CH2", "NVR CH3", "NVR CH4"};
+    QTest::newRow("group reopened shows the recorder alone")
+        << int(UserEditorMode::ModifyGroup) << nvrAndChannels << QStringList() << QStringList() << all
+        << QStringList{"NVR"} << nvrAndChannels;
+    QTest::newRow("new user offered the group's devices only")
+        << int(UserEditorMode::AddUser) << QStringList{"Door", "NVR", "NVR CH1", "NVR CH2", "NVR CH3", "NVR CH4"}
+        << QStringList() << QStringList{"box NVR"} << QStringList{"Door", "NVR"} << QStringList{"NVR"}
+        << nvrAndChannels;
+    QTest::newRow("user device the group no longer allows dropped")
+        << int(UserEditorMode::ModifyUser) << QStringList{"Door"} << QStringList{"Door", "Yard"} << QStringList()
+        << QStringList{"Door"} << QStringList{"Door"} << QStringList{"Door"};
+    QTest::newRow("group change keeps what the new group allows")
+        << int(UserEditorMode::AddUser) << QStringList{"Door", "Yard"} << QStringList()
+        << QStringList{"box Door", "box Yard", "group Yard,Lobby CAM"} << QStringList{"Yard", "Lobby CAM"}
+        << QStringList{"Yard"} << QStringList{"Yard"};
+}
+
+// Left boxes clicked by mouse; a user's devices are matched with its group's by GUID, so
+// copies of the records count as the group's.
+void tst_UserSetup::devicePage()
+{
+    QFETCH(int, mode);
+    QFETCH(QStringList, groupHas);
+    QFETCH(QStringList, userHas);
+    QFETCH(QStringList, steps);
+    const bool userForm = mode >= UserEditorMode::AddUser;
+    QList<TySpDeviceInfo> devices = QGlobalConfig::GetInstance()->GetAllDevice(true);
+    const TySpUserGroupInfo group = Group(QStringLiteral("Operators"), 1055, 1);
+    group->allowed_devices = Allowed(groupHas);
+    const TySpUserInfo user = User(QStringLiteral("op1"), QStringLiteral("Operator"));
+    for (const QString& name : userHas) {
+        TySpDeviceInfo copy(new DEVICE_INFO);
+        copy->SetGuid(Device(name)->GetGuid());
+        copy->SetDeviceName(name);
+        user->allowed_devices.insert(copy->GetGuid(), copy);
+    }
+    auto* page = new QUserDeviceDlg(nullptr, {});
+    std::unique_ptr<QUserDeviceDlg> owner(page);
+    page->resize(760, 468);
+    const int loaded = userForm ? page->LoadToDlgItems(mode, &devices, nullptr, nullptr, nullptr, nullptr, group, user)
+                                : page->LoadToDlgItems(mode, &devices, nullptr, nullptr, nullptr, group);
+    QCOMPARE(loaded, 0);
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    for (const QString& step : steps) {
+        const QString argument = step.section(QLatin1Char(' '), 1);
+        if (step.startsWith(QLatin1String("group"))) {
+            const TySpUserGroupInfo other = Group(QStringLiteral("Viewers"), 1055, 1);
+            other->allowed_devices = Allowed(argument.split(QLatin1Char(',')));
+            QCOMPARE(page->ChangeUserGroupConfigData(other), 0);
+        } else {
+            QVERIFY2(ClickBox(page->SourceTable(), argument), qPrintable(argument));
+        }
+    }
+    QFETCH(QStringList, left);
+    QFETCH(QStringList, right);
+    QFETCH(QStringList, stored);
+    QStringList shown = Rows(page->SourceTable());
+    QStringList expected = left;
+    shown.sort();
+    expected.sort();
+    QCOMPARE(shown, expected);
+    QCOMPARE(Rows(page->SelectTable()), right);
+    QStringList checked = Rows(page->SourceTable(), true);
+    QStringList rightSorted = right;
+    checked.sort();
+    rightSorted.sort();
+    QCOMPARE(checked, rightSorted);
+    if (QTest::currentDataTag() == QLatin1String("group given a recorder"))
+        QVERIFY(CKitTestEnvironment::SaveScreenshot(page->grab().toImage(), QStringLiteral("user_device_page.png")));
+
+    QCOMPARE(page->SaveToDlgItems(), 0);
+    QCOMPARE(DeviceNames(userForm ? user->allowed_devices : group->allowed_devices), stored);
+}
+
+// The new user's left list is in device-index order; the search narrows it in any case;
+// unchecking takes a device off, checking it again puts it last.
+void tst_UserSetup::deviceSearchAndRecheck()
+{
+    QList<TySpDeviceInfo> devices = QGlobalConfig::GetInstance()->GetAllDevice(true);
+    const TySpUserGroupInfo group = Group(QStringLiteral("Operators"));
+    for (const TySpDeviceInfo& device : devices)
+        group->allowed_devices.insert(device->GetGuid(), device);
+    auto* page = new QUserDeviceDlg(nullptr, {});
+    std::unique_ptr<QUserDeviceDlg> owner(page);
+    page->resize(760, 468);
+    page->LoadToDlgItems(UserEditorMode::AddUser, &devices, nullptr, nullptr, nullptr, nullptr, group,
+                         User(QStringLiteral("op2"), QStringLiteral("Second")));
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    QStringList byIndex;
+    QList<TySpDeviceInfo> topLevel = TopLevelDevices();
+    std::sort(topLevel.begin(), topLevel.end(),
+              [](const TySpDeviceInfo& a, const TySpDeviceInfo& b) { return a->GetDeviceIndex() < b->GetDeviceIndex(); });
+    for (const TySpDeviceInfo& device : topLevel)
+        byIndex << device->GetDeviceName(true);
+    QCOMPARE(Rows(page->SourceTable()), byIndex);
+
+    for (const char* name : {"Door", "Yard", "NVR"})
+        QVERIFY(ClickBox(page->SourceTable(), QString::fromLatin1(name)));
+    QVERIFY(ClickBox(page->SourceTable(), QStringLiteral("Door")));
+    QCOMPARE(Rows(page->SelectTable()), (QStringList{"Yard", "NVR"}));
+    QVERIFY(ClickBox(page->SourceTable(), QStringLiteral("Door")));
+    QCOMPARE(Rows(page->SelectTable()), (QStringList{"Yard", "NVR", "Door"}));
+
+    TypeInto(page->SearchField(), QStringLiteral("cam"));
+    QCOMPARE(Rows(page->SourceTable()), QStringList{"Lobby CAM"});
+    TypeInto(page->SearchField(), QStringLiteral("cam("));
+    QCOMPARE(Rows(page->SourceTable()), QStringList());
+    TypeInto(page->SearchField(), QString());
+    QCOMPARE(Rows(page->SourceTable(), true).size(), 3);
+    QCOMPARE(Rows(page->SelectTable()).size(), 3);
+}
+
+// A favorite without GUID is not shown; one missing from the configuration's list is shown
+// but not stored; a checked one is stored.
+void tst_UserSetup::favoritePage()
+{
+    QList<TySpFavoriteInfo> favorites;
+    for (const char* name : {"Night view", "Day view", "Gate view"}) {
+        TySpFavoriteInfo favorite(new tagFavoriteStruct);
+        favorite->favorite_guid = QUuid::createUuid().toString();
+        favorite->favorite_name = QString::fromLatin1(name);
+        favorite->favorite_index = favorites.size() + 1;
+        favorites << favorite;
+    }
+    TySpFavoriteInfo gone(new tagFavoriteStruct);
+    gone->favorite_guid = QUuid::createUuid().toString();
+    gone->favorite_name = QStringLiteral("Removed view");
+    TySpFavoriteInfo unkeyed(new tagFavoriteStruct);
+    unkeyed->favorite_name = QStringLiteral("Unkeyed view");
+    const TySpUserInfo user = User(QStringLiteral("op1"), QStringLiteral("Operator"));
+    for (const TySpFavoriteInfo& favorite : {favorites[1], gone, unkeyed})
+        user->allowed_favorites.insert(favorite->favorite_guid, favorite);
+
+    auto* page = new QUserFavoriteDlg(nullptr, {});
+    std::unique_ptr<QUserFavoriteDlg> owner(page);
+    page->resize(760, 468);
+    QCOMPARE(page->LoadToDlgItems(UserEditorMode::ModifyUser, nullptr, nullptr, &favorites, nullptr, nullptr,
+                                  TySpUserGroupInfo(), user),
+             0);
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    QCOMPARE(Rows(page->SourceTable()), (QStringList{"Night view", "Day view", "Gate view"}));
+    QCOMPARE(Rows(page->SourceTable(), true), QStringList{"Day view"});
+    QCOMPARE(Rows(page->SelectTable()).size(), 2);
+    QVERIFY(Rows(page->SelectTable()).contains(QStringLiteral("Removed view")));
+    QVERIFY(ClickBox(page->SourceTable(), QStringLiteral("Gate view")));
+    QVERIFY(CKitTestEnvironment::SaveScreenshot(page->grab().toImage(), QStringLiteral("user_favorite_page.png")));
+    QCOMPARE(page->SaveToDlgItems(), 0);
+    QStringList stored;
+    for (const TySpFavoriteInfo& favorite : user->allowed_favorites)
+        stored << favorite->favorite_name;
+    stored.sort();
+    QCOMPARE(stored, (QStringList{"Day view", "Gate view"}));
 }
 
 // Last: nothing logged during the whole test holds a password, and a page opened to

@@ -38,22 +38,20 @@ QHBoxLayout* SideRow(QVBoxLayout* column)
 } // namespace
 
 QUserAssignPage::QUserAssignPage(QWidget* parent, Qt::WindowFlags flags, const QString& caption,
-                                 const QString& hint, const char* className)
+                                 const QString& hint, const char* className, quint32 searchLook)
     : QMenuDialog(parent, flags)
 {
     MakeFramelessPage();
     m_pCaption = SetupNameFields::MakeLabel(this, m_pSkin, caption, kCaptionColour, kCaptionFont, kSideWidth);
     m_pHint = SetupNameFields::MakeLabel(this, m_pSkin, hint, kHintColour, kHintFont, kHintWidth);
-    if (!CreateSearchField(className) || !CreateArrow(className))
-        return;
-    CreateTables();
-    Lay();
+    if (CreateSearchField(className, searchLook))
+        CreateArrow(className);
 }
 
-bool QUserAssignPage::CreateSearchField(const char* className)
+bool QUserAssignPage::CreateSearchField(const char* className, quint32 searchLook)
 {
     const QByteArray where = QByteArray(className) + "::" + className;
-    m_pSearch = SetupNameFields::MakeSearchField(this, m_pSkin, where.constData(), kSideWidth);
+    m_pSearch = SetupNameFields::MakeSearchField(this, m_pSkin, where.constData(), kSideWidth, searchLook);
     if (m_pSearch)
         connect(m_pSearch, &QColorLineEdit::signalSearchStart, this, &QUserAssignPage::slotSearchEditButton);
     return m_pSearch != nullptr;
@@ -81,6 +79,8 @@ bool QUserAssignPage::CreateArrow(const char* className)
 
 void QUserAssignPage::CreateTables()
 {
+    if (!HasFrame())
+        return;
     SvContainer* container = m_pSetupContainer->mainContainer;
     m_pSourceTable = new QCmnSetupTblView(this, container, true);
     m_pSourceTable->setFixedHeight(kTableHeight);
@@ -89,9 +89,10 @@ void QUserAssignPage::CreateTables()
     m_pSelectTable->setFixedHeight(kTableHeight);
     m_pSelectTable->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(m_pSearch, &QLineEdit::textChanged, m_pSourceTable, &QCmnSetupTblView::slotKeyboardSearch);
+    LayOut(m_pSourceTable, m_pSelectTable);
 }
 
-void QUserAssignPage::Lay()
+void QUserAssignPage::LayOut(QWidget* source, QWidget* select)
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -105,11 +106,11 @@ void QUserAssignPage::Lay()
     searchRow->addStretch();
     column->addSpacing(8);
     QHBoxLayout* tableRow = SideRow(column);
-    tableRow->addWidget(m_pSourceTable);
+    tableRow->addWidget(source);
     tableRow->addSpacing(12);
     tableRow->addWidget(m_pArrow);
     tableRow->addSpacing(12);
-    tableRow->addWidget(m_pSelectTable);
+    tableRow->addWidget(select);
     column->addSpacing(75);
     auto* hintRow = new QHBoxLayout();
     hintRow->setContentsMargins(20, 17, 20, 17);

@@ -10,9 +10,9 @@ class QTextColorButton;
 }
 
 // The shape of the editor pages that give an account records: a search field over a
-// checkable table of what may be given, an arrow, and the table of what is given, with
-// a caption over the right table and a hint below. A box checked on the left puts its
-// record on the right; unchecked, takes it off.
+// checkable view of what may be given, an arrow, and the view of what is given, with a
+// caption over the right view and a hint below. The table pages make their tables here:
+// a box checked on the left puts its record on the right; unchecked, takes it off.
 class QUserAssignPage : public QMenuDialog
 {
     Q_OBJECT
@@ -26,9 +26,17 @@ public slots:
     void slotSearchEditButton() {}
 
 protected:
-    // className names the page in log lines.
+    // className names the page in log lines; the search field takes the look of text-button
+    // description searchLook.
     QUserAssignPage(QWidget* parent, Qt::WindowFlags flags, const QString& caption, const QString& hint,
-                    const char* className);
+                    const char* className, quint32 searchLook);
+
+    // Whether the search field and the arrow were built; without them the page stays bare.
+    bool HasFrame() const { return m_pArrow != nullptr; }
+    // The two tables, laid out; only on a page with its frame.
+    void CreateTables();
+    // Lays the page out around the two views.
+    void LayOut(QWidget* source, QWidget* select);
 
     void paintEvent(QPaintEvent* event) override;
 
@@ -60,10 +68,8 @@ protected:
     QCmnSetupTblView* m_pSelectTable = nullptr;
 
 private:
-    bool CreateSearchField(const char* className);
+    bool CreateSearchField(const char* className, quint32 searchLook);
     bool CreateArrow(const char* className);
-    void CreateTables();
-    void Lay();
 
     QColorLineEdit* m_pSearch = nullptr;
     UI::QTextColorButton* m_pArrow = nullptr;

@@ -1,6 +1,7 @@
 #include "QUserDeviceDlg.h"
 
 #include "QCmnSetupTblView.h"
+#include "SetupNameFields.h"
 #include "UserEditorMode.h"
 
 #include <algorithm>
@@ -25,8 +26,10 @@ QList<TySpDeviceInfo> TopLevelByIndex(const QMap<QString, TySpDeviceInfo>& devic
 
 QUserDeviceDlg::QUserDeviceDlg(QWidget* parent, Qt::WindowFlags flags)
     : QUserAssignPage(parent, flags, tr("Selected device list"),
-                      tr("Please select the device you want to add to the User"), "QUserDeviceDlg")
+                      tr("Please select the device you want to add to the User"), "QUserDeviceDlg",
+                      SetupNameFields::kFieldLook)
 {
+    CreateTables();
 }
 
 bool QUserDeviceDlg::IsUserMode() const

@@ -1,14 +1,17 @@
 #include "QUserFavoriteDlg.h"
 
 #include "QCmnSetupTblView.h"
+#include "SetupNameFields.h"
 #include "UserEditorMode.h"
 
 #include <algorithm>
 
 QUserFavoriteDlg::QUserFavoriteDlg(QWidget* parent, Qt::WindowFlags flags)
     : QUserAssignPage(parent, flags, tr("Selected favorite list"),
-                      tr("Please select the Favorite you want to add to the User"), "QUserFavoriteDlg")
+                      tr("Please select the Favorite you want to add to the User"), "QUserFavoriteDlg",
+                      SetupNameFields::kFieldLook)
 {
+    CreateTables();
 }
 
 int QUserFavoriteDlg::LoadToDlgItems(int mode, QList<TySpDeviceInfo>*, QList<TySpDeviceGroupInfo>*,

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr quint32 kFieldDescription = 2;
 constexpr quint32 kSelectorDescription = 4;
 constexpr quint32 kSearchButtonImage = 21;
 constexpr quint16 kFieldFont = 19;
@@ -25,11 +24,11 @@ constexpr int kRowGap = 12;
 
 namespace SetupNameFields {
 
-QColorLineEdit* MakeField(QWidget* page, GUI_SKIN::CSkinEntry* skin, const char* where, int width)
+QColorLineEdit* MakeField(QWidget* page, GUI_SKIN::CSkinEntry* skin, const char* where, int width, quint32 look)
 {
-    const GUI_SKIN::TEXT_BUTTON* style = skin ? skin->get_text_button_info(kFieldDescription) : nullptr;
+    const GUI_SKIN::TEXT_BUTTON* style = skin ? skin->get_text_button_info(look) : nullptr;
     if (!style || !(style->attr & GUI_SKIN::TEXT_BUTTON::ApplyColors) || !style->bg_colors || !style->line_colors) {
-        SetupSkin::ReportMissing(where, "coloured text button", kFieldDescription);
+        SetupSkin::ReportMissing(where, "coloured text button", look);
         return nullptr;
     }
     auto* field = new QColorLineEdit(page);
@@ -37,9 +36,10 @@ QColorLineEdit* MakeField(QWidget* page, GUI_SKIN::CSkinEntry* skin, const char*
     return field;
 }
 
-QColorLineEdit* MakeSearchField(QWidget* page, GUI_SKIN::CSkinEntry* skin, const char* where, int width)
+QColorLineEdit* MakeSearchField(QWidget* page, GUI_SKIN::CSkinEntry* skin, const char* where, int width,
+                                quint32 look)
 {
-    QColorLineEdit* field = MakeField(page, skin, where, width);
+    QColorLineEdit* field = MakeField(page, skin, where, width, look);
     if (!field)
         return nullptr;
     field->setPlaceholderText(QCoreApplication::translate("SetupNameFields", "Search"));

@@ -20,12 +20,17 @@ class QColorComboBox;
 // The rows of the setup name pages: a label and a field or a drop-down list, 305 px wide.
 namespace SetupNameFields {
 
-// A field in the look of text-button description 2; null (logged) when the skin has no
-// coloured description 2.
-QColorLineEdit* MakeField(QWidget* page, GUI_SKIN::CSkinEntry* skin, const char* where, int width = 305);
+// The text-button description of the pages' fields.
+constexpr quint32 kFieldLook = 2;
+
+// A field in the look of a text-button description; null (logged) when the skin lacks
+// the coloured description.
+QColorLineEdit* MakeField(QWidget* page, GUI_SKIN::CSkinEntry* skin, const char* where, int width = 305,
+                          quint32 look = kFieldLook);
 // A field of width saying "Search", with the search button of button image 21 when the
 // skin has it.
-QColorLineEdit* MakeSearchField(QWidget* page, GUI_SKIN::CSkinEntry* skin, const char* where, int width);
+QColorLineEdit* MakeSearchField(QWidget* page, GUI_SKIN::CSkinEntry* skin, const char* where, int width,
+                                quint32 look = kFieldLook);
 // A drop-down list in the look of text-button description 4; null (logged) without it.
 UI::QColorComboBox* MakeSelector(QWidget* page, SvContainer* container, GUI_SKIN::CSkinEntry* skin,
                                  const char* where);

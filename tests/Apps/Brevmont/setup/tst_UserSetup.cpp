@@ -9,7 +9,9 @@
 #include "QAuthListModel.h"
 #include "QCmnSetupTblView.h"
 #include "QGlobalConfig.h"
+#include "QGroupTreeView.h"
 #include "QUserDeviceDlg.h"
+#include "QUserDeviceGroupDlg.h"
 #include "QUserFavoriteDlg.h"
 #include "StatusTabRows.h"
 #include "QAuthTblView.h"
@@ -158,10 +160,9 @@ void ClickCell(QAbstractItemView* view, const QModelIndex& index)
 }
 
 // The check box of a row as shown: where the grab changes with the row's check value.
-QRect BoxOf(QTableView* view, int row)
+QRect BoxOf(QAbstractItemView* view, const QModelIndex& index)
 {
     QAbstractItemModel* model = view->model();
-    const QModelIndex index = model->index(row, 0);
     const QVariant before = index.data(SETUP_ROLE_CHECK);
     model->setData(index, SETUP_UNCHECKED, SETUP_ROLE_CHECK);
     const QImage off = GrabViewport(view);
@@ -171,19 +172,28 @@ QRect BoxOf(QTableView* view, int row)
     return SetupGrab::Changed(off, on, view->visualRect(index));
 }
 
-// Clicks the drawn box of the row that shows the text.
-bool ClickBox(QTableView* view, const QString& text)
+// Clicks the drawn box of the row, at any level, that shows the text.
+bool ClickBox(QAbstractItemView* view, const QString& text)
 {
-    for (int row = 0; row < view->model()->rowCount(); ++row) {
-        if (view->model()->index(row, 0).data().toString() != text)
-            continue;
-        const QRect box = BoxOf(view, row);
-        if (box.isEmpty())
-            return false;
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, box.center());
-        return true;
+    const QModelIndexList found = view->model()->match(view->model()->index(0, 0), Qt::DisplayRole, text, 1,
+                                                       Qt::MatchExactly | Qt::MatchRecursive);
+    const QRect box = found.isEmpty() ? QRect() : BoxOf(view, found.first());
+    if (box.isEmpty())
+        return false;
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, box.center());
+    return true;
+}
+
+// The rows of a tree as "name(child child)".
+QString Shape(const QAbstractItemModel* model, const QModelIndex& parent = QModelIndex())
+{
+    QStringList rows;
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QModelIndex index = model->index(row, 0, parent);
+        const QString below = Shape(model, index);
+        rows << index.data().toString() + (below.isEmpty() ? QString() : QLatin1Char('(') + below + QLatin1Char(')'));
     }
-    return false;
+    return rows.join(QLatin1Char(' '));
 }
 
 QStringList Rows(const QTableView* view, bool checkedOnly = false)
@@ -275,6 +285,8 @@ private slots:
     void devicePage();
     void deviceSearchAndRecheck();
     void favoritePage();
+    void deviceGroupPage_data();
+    void deviceGroupPage();
     void passwordsReachNoLogAndNoField();
 
 private:
@@ -610,9 +622,11 @@ void tst_UserSetup::authorityByMouse_data()
     QTest::newRow("user of a 1055 group holding 2047")
         << modifyUser << quint64(1055) << quint64(2047) << QStringList() << kUserRows << kUserRows << 0
         << quint64(1055);
-    QTest::newRow("only PTZ refused") << addUser << quint64(4095) << quint64(2047) << QStringList{"all", "all", "box PTZ"}
+    QTest::newRow("only PTZ refused") << addUser << quint64(4095) << quint64(2047)
+                                      << QStringList{"all", "all", "box PTZ"}
                                       << kAllRows << QStringList{"PTZ"} << -5 << quint64(2 | 8 | 512);
-    QTest::newRow("only Map passes") << addUser << quint64(4095) << quint64(2047) << QStringList{"all", "all", "box Map"}
+    QTest::newRow("only Map passes") << addUser << quint64(4095) << quint64(2047)
+                                     << QStringList{"all", "all", "box Map"}
                                      << kAllRows << QStringList{"Map"} << 0 << quint64(1024 | 8 | 512);
     QTest::newRow("check-all touches enabled rows") << modifyUser << quint64(1055) << quint64(1)
                                                     << QStringList{"all"} << kUserRows << kUserRows << 0
@@ -660,7 +674,7 @@ void tst_UserSetup::authorityByMouse()
         } else {
             const int row = RowOf(view, argument);
             QVERIFY(row >= 0);
-            const QRect box = BoxOf(view, row);
+            const QRect box = BoxOf(view, view->model()->index(row, 0));
             QVERIFY(!box.isEmpty());
             QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, box.center());
         }
@@ -855,7 +869,8 @@ void tst_UserSetup::namePagesLockAndPreselect()
         TypeInto(page->NameField(), QStringLiteral("Night shift"));
         QCOMPARE(page->SaveToDlgItems(), 0);
         QCOMPARE(added->permission_level, 1);
-        QVERIFY(CKitTestEnvironment::SaveScreenshot(page->grab().toImage(), QStringLiteral("user_group_name_page.png")));
+        const QImage grab = page->grab().toImage();
+        QVERIFY(CKitTestEnvironment::SaveScreenshot(grab, QStringLiteral("user_group_name_page.png")));
 
         auto* modifyPage = new QUserGroupNameDlg(nullptr, {});
         std::unique_ptr<QUserGroupNameDlg> modifyOwner(modifyPage);
@@ -1006,7 +1021,9 @@ void tst_UserSetup::deviceSearchAndRecheck()
     QStringList byIndex;
     QList<TySpDeviceInfo> topLevel = TopLevelDevices();
     std::sort(topLevel.begin(), topLevel.end(),
-              [](const TySpDeviceInfo& a, const TySpDeviceInfo& b) { return a->GetDeviceIndex() < b->GetDeviceIndex(); });
+              [](const TySpDeviceInfo& a, const TySpDeviceInfo& b) {
+                  return a->GetDeviceIndex() < b->GetDeviceIndex();
+              });
     for (const TySpDeviceInfo& device : topLevel)
         byIndex << device->GetDeviceName(true);
     QCOMPARE(Rows(page->SourceTable()), byIndex);
@@ -1068,6 +1085,94 @@ void tst_UserSetup::favoritePage()
         stored << favorite->favorite_name;
     stored.sort();
     QCOMPARE(stored, (QStringList{"Day view", "Gate view"}));
+}
+
+void tst_UserSetup::deviceGroupPage_data()
+{
+    QTest::addColumn<QStringList>("userHas");
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<QString>("shape");
+    QTest::addColumn<QStringList>("stored");
+    const QStringList none;
+    QTest::newRow("C alone stands at the top") << none << QStringList{"Gamma"} << QString() << "Gamma"
+                                               << QStringList{"Gamma"};
+    QTest::newRow("B takes C over") << none << QStringList{"Gamma", "Beta"} << QString() << "Beta(Gamma)"
+                                    << QStringList{"Beta", "Gamma"};
+    QTest::newRow("A takes B with C over") << none << QStringList{"Gamma", "Beta", "Alpha"} << QString()
+                                           << "Alpha(Beta(Gamma))" << QStringList{"Alpha", "Beta", "Gamma"};
+    QTest::newRow("A alone is A only") << none << QStringList{"Alpha"} << QString() << "Alpha"
+                                       << QStringList{"Alpha"};
+    QTest::newRow("unchecked A leaves B and C") << none << QStringList{"Alpha", "Beta", "Gamma", "Alpha"}
+                                                << QString() << "Beta(Gamma)" << QStringList{"Beta", "Gamma"};
+    QTest::newRow("unchecked B moves C up") << none << QStringList{"Alpha", "Beta", "Gamma", "Beta"} << QString()
+                                            << "Alpha(Gamma)" << QStringList{"Alpha", "Gamma"};
+    QTest::newRow("loaded B without A") << QStringList{"Beta"} << none << QString() << "Beta"
+                                        << QStringList{"Beta"};
+    QTest::newRow("unlisted group dropped") << QStringList{"Beta", "Gone"} << none << QString() << "Beta"
+                                            << QStringList{"Beta"};
+    QTest::newRow("search keeps a top-level match's subtree") << none << QStringList{"Beta"} << "ALP" << "Beta"
+                                                              << QStringList{"Beta"};
+    QTest::newRow("search hides a child's own name") << none << none << "gamma" << QString() << none;
+}
+
+void tst_UserSetup::deviceGroupPage()
+{
+    QFETCH(QStringList, userHas);
+    QFETCH(QStringList, clicks);
+    QFETCH(QString, search);
+    QList<TySpDeviceGroupInfo> groups;
+    QMap<QString, TySpDeviceGroupInfo> byName;
+    for (const auto& [name, parent] : {std::pair{"Alpha", ""}, {"Beta", "Alpha"}, {"Gamma", "Beta"}, {"Delta", ""},
+                                       {"Gone", ""}}) {
+        TySpDeviceGroupInfo group(new _DEVICE_GROUP_INFO);
+        group->device_group_guid = QUuid::createUuid().toString();
+        group->device_group_name = QString::fromLatin1(name);
+        group->device_group_index = groups.size() + 1;
+        if (*parent) {
+            group->parent_device_group_guid = byName.value(QString::fromLatin1(parent))->device_group_guid;
+            byName.value(QString::fromLatin1(parent))->child_groups << group;
+        }
+        byName.insert(group->device_group_name, group);
+        groups << group;
+    }
+    groups.removeLast();
+    const TySpUserInfo user = User(QStringLiteral("op1"), QStringLiteral("Operator"));
+    for (const QString& name : userHas)
+        user->allowed_device_groups.insert(byName.value(name)->device_group_guid, byName.value(name));
+
+    auto* page = new QUserDeviceGroupDlg(nullptr, {});
+    std::unique_ptr<QUserDeviceGroupDlg> owner(page);
+    page->resize(760, 468);
+    QCOMPARE(page->LoadToDlgItems(userHas.isEmpty() ? UserEditorMode::AddUser : UserEditorMode::ModifyUser, nullptr,
+                                  &groups, nullptr, nullptr, nullptr, Group(QStringLiteral("Operators")), user),
+             0);
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    page->SourceTree()->expandAll();
+    QCOMPARE(Shape(page->SourceTree()->model()), QStringLiteral("Alpha(Beta(Gamma)) Delta"));
+    for (const QString& name : clicks)
+        QVERIFY2(ClickBox(page->SourceTree(), name), qPrintable(name));
+    if (!search.isEmpty()) {
+        TypeInto(page->SearchField(), search);
+        page->SourceTree()->expandAll();
+    }
+    QFETCH(QString, shape);
+    QFETCH(QStringList, stored);
+    if (search.isEmpty())
+        QCOMPARE(Shape(page->SelectTree()->model()), shape);
+    else
+        QCOMPARE(Shape(page->SourceTree()->model()),
+                 search == QLatin1String("ALP") ? QStringLiteral("Alpha(Beta(Gamma))") : QString());
+    if (QTest::currentDataTag() == QLatin1String("A takes B with C over"))
+        QVERIFY(CKitTestEnvironment::SaveScreenshot(page->grab().toImage(),
+                                                    QStringLiteral("user_device_group_page.png")));
+    QCOMPARE(page->SaveToDlgItems(), 0);
+    QStringList names;
+    for (const TySpDeviceGroupInfo& group : user->allowed_device_groups)
+        names << group->device_group_name;
+    names.sort();
+    QCOMPARE(names, stored);
 }
 
 // Last: nothing logged during the whole test holds a password, and a page opened to

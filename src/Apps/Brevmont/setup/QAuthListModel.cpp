@@ -2,7 +2,7 @@
 
 #include "SetupRoles.h"
 #include "SetupSkin.h"
-#include "UserAuthority.h"
+#include "AuthorityTable.h"
 
 #include <Basis/Common/CSkinEntry.h>
 
@@ -32,14 +32,14 @@ QAuthListModel::QAuthListModel(QObject* parent, int columns, SvContainer* contai
 
 void QAuthListModel::insertItem(int row, quint64 mask, bool checked)
 {
-    const UserAuthority::Entry* entry = UserAuthority::Find(mask);
+    const AuthorityTable::Entry* entry = AuthorityTable::Find(mask);
     if (!entry)
         return;
     auto* box = new QStandardItem();
     box->setData(checked ? SETUP_CHECKED : SETUP_UNCHECKED, SETUP_ROLE_CHECK);
-    QStandardItem* name = TextCell(UserAuthority::Name(*entry));
+    QStandardItem* name = TextCell(AuthorityTable::Name(*entry));
     name->setData(QVariant::fromValue<qulonglong>(mask), SETUP_ROLE_RECORD);
-    insertRow(row == -1 ? rowCount() : row, {box, name, TextCell(UserAuthority::Description(*entry))});
+    insertRow(row == -1 ? rowCount() : row, {box, name, TextCell(AuthorityTable::Description(*entry))});
 }
 
 void QAuthListModel::insertRow(int row, const QList<QStandardItem*>& items, bool enabled)

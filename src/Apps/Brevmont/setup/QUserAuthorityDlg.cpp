@@ -2,7 +2,7 @@
 
 #include "QAuthTblView.h"
 #include "SvSetupContainer.h"
-#include "UserAuthority.h"
+#include "AuthorityTable.h"
 #include "UserEditorMode.h"
 
 #include <QVBoxLayout>
@@ -10,9 +10,9 @@
 namespace {
 
 constexpr int kTableHeight = 418;
-const QList<quint64> kRowMasks{UserAuthority::kLive,     UserAuthority::kPtz,    UserAuthority::kAudio,
-                               UserAuthority::kSnapShot, UserAuthority::kPlayback, UserAuthority::kBackup,
-                               UserAuthority::kStatus,   UserAuthority::kLog,    UserAuthority::kMap};
+const QList<quint64> kRowMasks{UserAuthority::Live,     UserAuthority::Ptz,    UserAuthority::Audio,
+                               UserAuthority::SnapShot, UserAuthority::Playback, UserAuthority::Backup,
+                               UserAuthority::Status,   UserAuthority::Log,    UserAuthority::Map};
 
 } // namespace
 
@@ -46,13 +46,13 @@ void QUserAuthorityDlg::InsertAuthority(quint64 checked)
 
 void QUserAuthorityDlg::enableAuthority(quint64 mask)
 {
-    for (const UserAuthority::Entry& entry : UserAuthority::Table())
+    for (const AuthorityTable::Entry& entry : AuthorityTable::Table())
         m_pView->enableItem(entry.mask, mask & entry.mask);
 }
 
 void QUserAuthorityDlg::updateAuthority(quint64 mask)
 {
-    for (const UserAuthority::Entry& entry : UserAuthority::Table())
+    for (const AuthorityTable::Entry& entry : AuthorityTable::Table())
         m_pView->updateItem(entry.mask, mask & entry.mask);
 }
 
@@ -114,7 +114,7 @@ int QUserAuthorityDlg::ChangeUserGroupConfigData(TySpUserGroupInfo userGroup)
         enableAuthority(userGroup->authority);
         updateAuthority(userGroup->authority);
     } else if (m_nMode == UserEditorMode::AddGroup || m_nMode == UserEditorMode::ModifyGroup) {
-        userGroup->authority = UserAuthority::ForLevel(userGroup->permission_level);
+        userGroup->authority = AuthorityTable::ForLevel(userGroup->permission_level);
         updateAuthority(userGroup->authority);
     }
     return 0;
@@ -126,8 +126,8 @@ int QUserAuthorityDlg::SaveToDlgItems()
         if (!m_user)
             return -1;
         const quint64 groupMask = m_group ? m_group->authority : 0;
-        m_user->authority = GrantedMask() | (m_user->authority & groupMask & UserAuthority::kUnlisted);
-        if (!(m_user->authority & UserAuthority::kViewing)) {
+        m_user->authority = GrantedMask() | (m_user->authority & groupMask & AuthorityTable::kUnlisted);
+        if (!(m_user->authority & AuthorityTable::kViewing)) {
             m_strMessage = tr("you have to choice one of \"live\" or \"playback\" or \"status\".");
             return -5;
         }
@@ -137,7 +137,7 @@ int QUserAuthorityDlg::SaveToDlgItems()
         return -4;
     if (!m_group)
         return -1;
-    m_group->authority = GrantedMask() | (m_group->authority & UserAuthority::kUnlisted);
+    m_group->authority = GrantedMask() | (m_group->authority & AuthorityTable::kUnlisted);
     return 0;
 }
 

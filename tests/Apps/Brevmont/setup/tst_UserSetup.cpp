@@ -28,10 +28,11 @@
 #include "QUserNameDlg.h"
 #include "QUserTblView.h"
 #include "SetupGrab.h"
+#include "UserSetupDriving.h"
 #include "SetupMetaTypes.h"
 #include "SetupRoles.h"
 #include "SvSetupContainer.h"
-#include "UserAuthority.h"
+#include "AuthorityTable.h"
 #include "UserEditorMode.h"
 
 #include <Basis/Common/CSkinEntry.h>
@@ -72,7 +73,7 @@ GUI_SKIN::CSkinEntry* Skin()
     return CKitTestEnvironment::Skin();
 }
 
-TySpUserInfo User(const QString& id, const QString& name, quint64 authority = UserAuthority::kAll)
+TySpUserInfo User(const QString& id, const QString& name, quint64 authority = AuthorityTable::kAll)
 {
     TySpUserInfo user(new _JV_USER_INFO);
     user->user_guid = QUuid::createUuid().toString();
@@ -82,7 +83,7 @@ TySpUserInfo User(const QString& id, const QString& name, quint64 authority = Us
     return user;
 }
 
-TySpUserGroupInfo Group(const QString& name, quint64 authority = UserAuthority::kAll, int level = 0)
+TySpUserGroupInfo Group(const QString& name, quint64 authority = AuthorityTable::kAll, int level = 0)
 {
     TySpUserGroupInfo group(new tagUserGroupStruct);
     group->user_group_guid = QUuid::createUuid().toString();
@@ -148,40 +149,9 @@ QStringList Names(const QList<TySpUserGroupInfo>& groups)
     return names;
 }
 
-QImage GrabViewport(QAbstractItemView* view)
-{
-    view->viewport()->repaint();
-    return view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
 void ClickCell(QAbstractItemView* view, const QModelIndex& index)
 {
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
-}
-
-// The check box of a row as shown: where the grab changes with the row's check value.
-QRect BoxOf(QAbstractItemView* view, const QModelIndex& index)
-{
-    QAbstractItemModel* model = view->model();
-    const QVariant before = index.data(SETUP_ROLE_CHECK);
-    model->setData(index, SETUP_UNCHECKED, SETUP_ROLE_CHECK);
-    const QImage off = GrabViewport(view);
-    model->setData(index, SETUP_CHECKED, SETUP_ROLE_CHECK);
-    const QImage on = GrabViewport(view);
-    model->setData(index, before, SETUP_ROLE_CHECK);
-    return SetupGrab::Changed(off, on, view->visualRect(index));
-}
-
-// Clicks the drawn box of the row, at any level, that shows the text.
-bool ClickBox(QAbstractItemView* view, const QString& text)
-{
-    const QModelIndexList found = view->model()->match(view->model()->index(0, 0), Qt::DisplayRole, text, 1,
-                                                       Qt::MatchExactly | Qt::MatchRecursive);
-    const QRect box = found.isEmpty() ? QRect() : BoxOf(view, found.first());
-    if (box.isEmpty())
-        return false;
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, box.center());
-    return true;
 }
 
 // The rows of a tree as "name(child child)".
@@ -194,26 +164,6 @@ QString Shape(const QAbstractItemModel* model, const QModelIndex& parent = QMode
         rows << index.data().toString() + (below.isEmpty() ? QString() : QLatin1Char('(') + below + QLatin1Char(')'));
     }
     return rows.join(QLatin1Char(' '));
-}
-
-QStringList Rows(const QTableView* view, bool checkedOnly = false)
-{
-    QStringList rows;
-    for (int row = 0; row < view->model()->rowCount(); ++row) {
-        const QModelIndex index = view->model()->index(row, 0);
-        if (!checkedOnly || index.data(SETUP_ROLE_CHECK).toInt() == SETUP_CHECKED)
-            rows << index.data().toString();
-    }
-    return rows;
-}
-
-QStringList DeviceNames(const QMap<QString, TySpDeviceInfo>& devices)
-{
-    QStringList names;
-    for (const TySpDeviceInfo& device : devices)
-        names << device->GetDeviceName(true);
-    names.sort();
-    return names;
 }
 
 int RowOf(QAuthTblView* view, const QString& name)
@@ -248,15 +198,9 @@ QStringList EnabledRows(QAuthTblView* view)
 const QStringList kAllRows{"Live", "PTZ", "Audio", "Snap Shot", "Playback", "Backup", "Status", "Log", "Map"};
 const QStringList kUserRows{"Live", "PTZ", "Audio", "Snap Shot", "Map"};
 
-void TypeInto(QLineEdit* field, const QString& text)
-{
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClick(field, Qt::Key_Backspace);
-    QTest::keyClicks(field, text);
-}
-
 } // namespace
+
+using namespace UserSetupDriving;
 
 class tst_UserSetup : public QObject
 {
@@ -663,7 +607,7 @@ void tst_UserSetup::authorityByMouse()
         if (step.startsWith(QLatin1String("level"))) {
             group->permission_level = argument.toInt();
             QCOMPARE(page->ChangeUserGroupConfigData(group), 0);
-            QCOMPARE(group->authority, UserAuthority::ForLevel(group->permission_level));
+            QCOMPARE(group->authority, AuthorityTable::ForLevel(group->permission_level));
         } else if (step.startsWith(QLatin1String("group"))) {
             QCOMPARE(page->ChangeUserGroupConfigData(Group(QStringLiteral("Viewers"), argument.toULongLong())), 0);
         } else if (step == QLatin1String("all")) {
@@ -698,7 +642,7 @@ void tst_UserSetup::authorityColumnsAndPicture()
     auto* page = new QUserAuthorityDlg(nullptr, {});
     std::unique_ptr<QUserAuthorityDlg> owner(page);
     page->resize(797, 480);
-    const TySpUserGroupInfo group = Group(QStringLiteral("Operators"), UserAuthority::kUserLevel, 1);
+    const TySpUserGroupInfo group = Group(QStringLiteral("Operators"), AuthorityTable::kUserLevel, 1);
     page->LoadToDlgItems(UserEditorMode::ModifyUser, nullptr, nullptr, nullptr, nullptr, nullptr, group,
                          User(QStringLiteral("op1"), QStringLiteral("Operator"), 2047));
     page->show();

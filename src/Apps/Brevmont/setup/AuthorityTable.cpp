@@ -1,8 +1,8 @@
-#include "UserAuthority.h"
+#include "AuthorityTable.h"
 
 #include <QCoreApplication>
 
-namespace UserAuthority {
+namespace AuthorityTable {
 
 namespace {
 
@@ -13,25 +13,28 @@ constexpr const char* kContext = "QAuthListModel";
 const QList<Entry>& Table()
 {
     static const QList<Entry> table{
-        {kLive, QT_TRANSLATE_NOOP("QAuthListModel", "Live"),
+        {UserAuthority::Live, QT_TRANSLATE_NOOP("QAuthListModel", "Live"),
          QT_TRANSLATE_NOOP("QAuthListModel", "Real-time video surveillance")},
-        {kPtz, QT_TRANSLATE_NOOP("QAuthListModel", "PTZ"), QT_TRANSLATE_NOOP("QAuthListModel", "PTZ control function")},
-        {kAudio, QT_TRANSLATE_NOOP("QAuthListModel", "Audio"),
+        {UserAuthority::Ptz, QT_TRANSLATE_NOOP("QAuthListModel", "PTZ"),
+         QT_TRANSLATE_NOOP("QAuthListModel", "PTZ control function")},
+        {UserAuthority::Audio, QT_TRANSLATE_NOOP("QAuthListModel", "Audio"),
          QT_TRANSLATE_NOOP("QAuthListModel", "Audio In / Out Control")},
-        {kEmergencyRecording, QT_TRANSLATE_NOOP("QAuthListModel", "Emergency Recording"),
+        {UserAuthority::EmergencyRecording, QT_TRANSLATE_NOOP("QAuthListModel", "Emergency Recording"),
          QT_TRANSLATE_NOOP("QAuthListModel", "Using Emergency Recording")},
-        {kSnapShot, QT_TRANSLATE_NOOP("QAuthListModel", "Snap Shot"),
+        {UserAuthority::SnapShot, QT_TRANSLATE_NOOP("QAuthListModel", "Snap Shot"),
          QT_TRANSLATE_NOOP("QAuthListModel", "Using the snapshot feature")},
-        {kPlayback, QT_TRANSLATE_NOOP("QAuthListModel", "Playback"),
+        {UserAuthority::Playback, QT_TRANSLATE_NOOP("QAuthListModel", "Playback"),
          QT_TRANSLATE_NOOP("QAuthListModel", "Using the playback functions")},
-        {kBackup, QT_TRANSLATE_NOOP("QAuthListModel", "Backup"),
+        {UserAuthority::Backup, QT_TRANSLATE_NOOP("QAuthListModel", "Backup"),
          QT_TRANSLATE_NOOP("QAuthListModel", "Using video backup feature")},
-        {kStatus, QT_TRANSLATE_NOOP("QAuthListModel", "Status"),
+        {UserAuthority::Status, QT_TRANSLATE_NOOP("QAuthListModel", "Status"),
          QT_TRANSLATE_NOOP("QAuthListModel", "Using status view")},
-        {kLog, QT_TRANSLATE_NOOP("QAuthListModel", "Log"), QT_TRANSLATE_NOOP("QAuthListModel", "Using log view")},
+        {UserAuthority::Log, QT_TRANSLATE_NOOP("QAuthListModel", "Log"),
+         QT_TRANSLATE_NOOP("QAuthListModel", "Using log view")},
         {kLogBackup, QT_TRANSLATE_NOOP("QAuthListModel", "Log Backup"),
          QT_TRANSLATE_NOOP("QAuthListModel", "Using log backup")},
-        {kMap, QT_TRANSLATE_NOOP("QAuthListModel", "Map"), QT_TRANSLATE_NOOP("QAuthListModel", "Using Map view")},
+        {UserAuthority::Map, QT_TRANSLATE_NOOP("QAuthListModel", "Map"),
+         QT_TRANSLATE_NOOP("QAuthListModel", "Using Map view")},
     };
     return table;
 }
@@ -67,4 +70,4 @@ QString Description(const Entry& entry)
     return QCoreApplication::translate(kContext, entry.description);
 }
 
-} // namespace UserAuthority
+} // namespace AuthorityTable

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "UserAuthority.h"
+
 #include <QList>
 #include <QString>
 #include <QtGlobal>
 
-// The authorities of users and user groups: one bit each of their authority mask.
-namespace UserAuthority {
+// The table of the authorities that users and user groups hold, one bit of their mask
+// each, with the names and descriptions the authority page shows.
+namespace AuthorityTable {
 
 struct Entry
 {
@@ -14,25 +17,18 @@ struct Entry
     const char* description;
 };
 
-constexpr quint64 kLive = 1;
-constexpr quint64 kPtz = 2;
-constexpr quint64 kAudio = 4;
-constexpr quint64 kEmergencyRecording = 8;
-constexpr quint64 kSnapShot = 16;
-constexpr quint64 kPlayback = 32;
-constexpr quint64 kBackup = 64;
-constexpr quint64 kStatus = 128;
-constexpr quint64 kLog = 256;
+// Log Backup, which the program checks nowhere.
 constexpr quint64 kLogBackup = 512;
-constexpr quint64 kMap = 1024;
 // Every authority, as a new group and the administrator level get it.
-constexpr quint64 kAll = 4095;
+constexpr quint64 kAll = UserAuthority::All;
 // The authorities of the level "User".
-constexpr quint64 kUserLevel = kLive | kPtz | kAudio | kEmergencyRecording | kSnapShot | kMap;
+constexpr quint64 kUserLevel = UserAuthority::Live | UserAuthority::Ptz | UserAuthority::Audio
+    | UserAuthority::EmergencyRecording | UserAuthority::SnapShot | UserAuthority::Map;
 // The authorities the authority page has no row for; it keeps them as they are.
-constexpr quint64 kUnlisted = kEmergencyRecording | kLogBackup;
+constexpr quint64 kUnlisted = UserAuthority::EmergencyRecording | kLogBackup;
 // A user needs one of these.
-constexpr quint64 kViewing = kLive | kPlayback | kStatus | kMap;
+constexpr quint64 kViewing =
+    UserAuthority::Live | UserAuthority::Playback | UserAuthority::Status | UserAuthority::Map;
 
 // The eleven authorities in ascending order.
 const QList<Entry>& Table();
@@ -44,4 +40,4 @@ quint64 ForLevel(int permissionLevel);
 QString Name(const Entry& entry);
 QString Description(const Entry& entry);
 
-} // namespace UserAuthority
+} // namespace AuthorityTable

@@ -11,6 +11,7 @@
 #include "QGlobalConfig.h"
 #include "QLoaddingDlg.h"
 #include "SetupDeviceMerge.h"
+#include "SetupUserMerge.h"
 #include "SvSetupDlg.h"
 #include "UserAuthority.h"
 
@@ -125,8 +126,11 @@ quint16 MainPanel::ApplySetupChanges(bool logEntries)
     const QString user = running->Get_LoginUser();
     {
         QMutexLocker lock(&m_setupMutex);
-        if (m_pSetupConfig)
+        if (m_pSetupConfig) {
             SetupDeviceMerge(m_pSetupConfig, running, DeviceViews(Brevmont::GetInstance()->GetMainPanel())).Run();
+            if (mask & QGlobalConfig::ChangeUsers)
+                SetupUserMerge(m_pSetupConfig, running).Run();
+        }
     }
     if (logEntries) {
         WriteSetupLog(mask, user);

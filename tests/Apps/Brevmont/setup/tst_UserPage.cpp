@@ -31,6 +31,7 @@
 #include "SetupMetaTypes.h"
 #include "SetupRoles.h"
 #include "StatusTabRows.h"
+#include "UserSetupFixture.h"
 #include "SvSetupContainer.h"
 
 #include <QAbstractButton>
@@ -174,22 +175,7 @@ void tst_UserPage::initTestCase()
     RegisterSetupMetaTypes();
     SvSetupContainer::Get()->skinEntry = CKitTestEnvironment::Skin();
     SvSetupContainer::Get()->mainContainer = CKitTestEnvironment::Container();
-    QVERIFY(StatusTabRows::Store(StatusTabRows::NewDevice(JV_DEVICE_TYPE_ONVIF_CAMERA, QStringLiteral("Door"), 1)));
-    QVERIFY(StatusTabRows::StoreRecorder(QStringLiteral("NVR"), 4, 1));
-    TySpDeviceGroupInfo parent;
-    for (const char* name : {"A", "B", "C"}) {
-        TySpDeviceGroupInfo group(new _DEVICE_GROUP_INFO);
-        group->device_group_name = QString::fromLatin1(name);
-        if (parent) {
-            group->parent_device_group_guid = parent->device_group_guid;
-            group->parent_device_group_index = parent->device_group_index;
-        }
-        QVERIFY(Config()->CreateDeviceGroup(group, true));
-        parent = group;
-    }
-    TySpFavoriteInfo favorite(new tagFavoriteStruct);
-    favorite->favorite_name = QStringLiteral("Night view");
-    QVERIFY(Config()->CreateFavorite(favorite, true));
+    QVERIFY(UserSetupFixture::Store());
 }
 
 void tst_UserPage::cleanup()

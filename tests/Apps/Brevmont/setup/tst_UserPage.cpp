@@ -27,6 +27,7 @@
 #include "QTextColorButton.h"
 #include "QUserTblView.h"
 #include "SetupBoxes.h"
+#include "UserEditorDriving.h"
 #include "UserSetupDriving.h"
 #include "SetupMetaTypes.h"
 #include "SetupRoles.h"
@@ -42,6 +43,7 @@
 #include <functional>
 #include <memory>
 
+using namespace UserEditorDriving;
 using namespace UserSetupDriving;
 
 namespace {
@@ -51,65 +53,6 @@ const QString kPassword = QStringLiteral("Op1-Secret-5");
 QGlobalConfig* Config()
 {
     return QGlobalConfig::GetInstance();
-}
-
-// The menu button of an editor page, by caption.
-QAbstractButton* MenuButton(QTabDialog* editor, const QString& caption)
-{
-    for (QAbstractButton* button : editor->GetMenu()->findChildren<QAbstractButton*>()) {
-        if (button->text() == caption)
-            return button;
-    }
-    return nullptr;
-}
-
-QStringList VisibleMenu(QTabDialog* editor)
-{
-    QStringList captions;
-    for (QAbstractButton* button : editor->GetMenu()->findChildren<QAbstractButton*>()) {
-        if (button->isVisible())
-            captions << button->text();
-    }
-    return captions;
-}
-
-void ShowPage(QTabDialog* editor, const QString& caption)
-{
-    QTest::mouseClick(MenuButton(editor, caption), Qt::LeftButton);
-}
-
-template <class Page> Page* PageOf(QTabDialog* editor, int index)
-{
-    return qobject_cast<Page*>(editor->GetPage(index));
-}
-
-// Runs act on the first modal dialog of class Dialog that run() brings up; false when none
-// came up.
-template <class Dialog> bool WithModal(const std::function<void()>& run, const std::function<void(Dialog*)>& act)
-{
-    bool seen = false;
-    QTimer timer;
-    timer.setInterval(10);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        if (seen || !dialog || !dialog->isVisible())
-            return;
-        seen = true;
-        timer.stop();
-        act(dialog);
-        // A failed check leaves the dialog open; it must not hang the test.
-        if (dialog->isVisible())
-            dialog->close();
-    });
-    timer.start();
-    run();
-    timer.stop();
-    return seen;
-}
-
-void ClickOk(QUserEditorDlg* editor)
-{
-    QTest::mouseClick(editor->OkButton(), Qt::LeftButton);
 }
 
 TySpUserInfo StoredUser(const QString& id)
@@ -160,11 +103,6 @@ private slots:
 
 private:
     std::unique_ptr<QUserRegisterDlg> NewPage();
-    // The group "Operators" at level User with the recorder, added through its editor.
-    void AddOperators(QUserRegisterDlg* page);
-    // The user "op1" of the current group, added through its editor; authority clicks on
-    // its Authority page before the first OK.
-    void AddOp1(QUserRegisterDlg* page, const QStringList& authorityClicks, QStringList* warnings);
 
     CDialogTestHub m_hub;
 };
@@ -197,64 +135,6 @@ std::unique_ptr<QUserRegisterDlg> tst_UserPage::NewPage()
     page->show();
     QTest::qWaitForWindowExposed(page.get());
     return page;
-}
-
-void tst_UserPage::AddOperators(QUserRegisterDlg* page)
-{
-    const bool ran = WithModal<QAddUserGroupDlg>(
-        [&] { QTest::mouseClick(static_cast<QAbstractButton*>(page->Button(QUserRegisterDlg::AddGroupButton)),
-                                Qt::LeftButton); },
-        [&](QAddUserGroupDlg* editor) {
-            auto* name = PageOf<QUserGroupNameDlg>(editor, 0);
-            TypeInto(name->NameField(), QStringLiteral("Operators"));
-            name->LevelSelector()->setFocus();
-            QTest::keyClick(name->LevelSelector(), Qt::Key_Down);
-            ShowPage(editor, QStringLiteral("Device"));
-            QVERIFY(ClickBox(PageOf<QUserDeviceDlg>(editor, 1)->SourceTable(), QStringLiteral("NVR")));
-            ClickOk(editor);
-        });
-    QVERIFY(ran);
-}
-
-void tst_UserPage::AddOp1(QUserRegisterDlg* page, const QStringList& authorityClicks, QStringList* warnings)
-{
-    CBoxAnswerer answerer;
-    const bool ran = WithModal<QAddUserDlg>(
-        [&] { QTest::mouseClick(static_cast<QAbstractButton*>(page->Button(QUserRegisterDlg::AddUserButton)),
-                                Qt::LeftButton); },
-        [&](QAddUserDlg* editor) {
-            auto* name = PageOf<QUserNameDlg>(editor, 0);
-            TypeInto(name->NameField(), QStringLiteral("Operator One"));
-            TypeInto(name->IdField(), QStringLiteral("op1"));
-            TypeInto(name->PasswordField(), kPassword);
-            TypeInto(name->ConfirmField(), kPassword);
-            ShowPage(editor, QStringLiteral("Device"));
-            auto* devices = PageOf<QUserDeviceDlg>(editor, 1);
-            QCOMPARE(Rows(devices->SourceTable()), QStringList{"NVR"});
-            QVERIFY(ClickBox(devices->SourceTable(), QStringLiteral("NVR")));
-            ShowPage(editor, QStringLiteral("Device Group"));
-            auto* groups = PageOf<QUserDeviceGroupDlg>(editor, 2);
-            groups->SourceTree()->expandAll();
-            QVERIFY(ClickBox(groups->SourceTree(), QStringLiteral("A")));
-            QVERIFY(ClickBox(groups->SourceTree(), QStringLiteral("C")));
-            ShowPage(editor, QStringLiteral("Favorite"));
-            QVERIFY(ClickBox(PageOf<QUserFavoriteDlg>(editor, 3)->SourceTable(), QStringLiteral("Night view")));
-            ShowPage(editor, QStringLiteral("Authority"));
-            QAuthTblView* authority = PageOf<QUserAuthorityDlg>(editor, 4)->View();
-            for (const QString& click : authorityClicks)
-                QVERIFY(ClickBox(authority, click, 1));
-            ClickOk(editor);
-            if (editor->IsSaveClicked())
-                return;
-            // Refused: the Authority page shown, then Live lets OK pass.
-            QCOMPARE(editor->GetMenu()->GetCurSel(), 4);
-            QVERIFY(CKitTestEnvironment::SaveScreenshot(editor->grab().toImage(),
-                                                        QStringLiteral("user_editor_refused.png")));
-            QVERIFY(ClickBox(authority, QStringLiteral("Live"), 1));
-            ClickOk(editor);
-        });
-    QVERIFY(ran);
-    *warnings = answerer.Seen();
 }
 
 // The page opens on "Administrator", whose group buttons are off, as is the built-in
@@ -291,7 +171,7 @@ void tst_UserPage::addGroupAndUserThroughTheEditors()
     QVERIFY(page->Button(QUserRegisterDlg::ModifyGroupButton)->isEnabled());
 
     QStringList warnings;
-    AddOp1(page.get(), {}, &warnings);
+    AddOp1(page.get(), kPassword, {}, &warnings);
     QVERIFY(warnings.isEmpty());
     QCOMPARE(Rows(page->UserTable()), QStringList{"op1"});
     QCOMPARE(page->SaveToDlgItems(Config(), true), 2);
@@ -323,7 +203,7 @@ void tst_UserPage::refusedAuthorityShowsItsPage()
     auto page = NewPage();
     page->GroupTree()->setCurrentItem(StoredGroup(QStringLiteral("Operators")));
     QStringList warnings;
-    AddOp1(page.get(), {"Live", "Audio", "Snap Shot", "Map"}, &warnings);
+    AddOp1(page.get(), kPassword, {"Live", "Audio", "Snap Shot", "Map"}, &warnings);
     QCOMPARE(warnings, QStringList{"you have to choice one of \"live\" or \"playback\" or \"status\"."});
     QCOMPARE(page->SaveToDlgItems(Config(), true), 1);
     QCOMPARE(StoredUser(QStringLiteral("op1"))->authority & 0x7FF, quint64(1 | 2 | 8));

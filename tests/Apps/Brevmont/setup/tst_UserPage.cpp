@@ -243,6 +243,8 @@ void tst_UserPage::modifyKeepsOrReplacesThePassword()
         page->SaveToDlgItems(Config(), true);
         const QString expected = typed.isEmpty() ? kPassword : replaced;
         QVERIFY2(StoredUser(QStringLiteral("op1"))->password == expected, "unexpected password");
+        QVERIFY(Config()->Set_LoginUser(QStringLiteral("op1"), expected, false));
+        QVERIFY(CDialogTestHub::LogIn());
     }
 }
 
@@ -286,6 +288,12 @@ void tst_UserPage::builtInAccountEditedByNameOnly()
     QVERIFY(Config()->CreateUser(other, false));
     QVERIFY(Config()->Set_LoginUser(other->id, other->password, false));
     page = NewPage();
+    QVERIFY(SelectUser(page.get(), QStringLiteral("qorvy")));
+    WithModal<QAddUserDlg>([&] { page->ModifyUserDlg(); },
+                           [&](QAddUserDlg* editor) {
+                               QCOMPARE(VisibleMenu(editor), QStringList{"Name"});
+                               QTest::mouseClick(editor->CancelButton(), Qt::LeftButton);
+                           });
     for (const char* id : {"qorvy", "admin2"}) {
         QVERIFY(SelectUser(page.get(), QString::fromLatin1(id)));
         QVERIFY(!page->Button(QUserRegisterDlg::DeleteUserButton)->isEnabled());

@@ -90,6 +90,73 @@
     </message>
 </context>
 <context>
+    <name>ClipExportSetupDlg</name>
+    <message>
+        <source>Backup Export</source>
+        <translation>Exportation de sauvegarde</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>Heure de début</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>Heure de fin</translation>
+    </message>
+    <message>
+        <source>Stream</source>
+        <translation>Flux</translation>
+    </message>
+    <message>
+        <source>High Stream</source>
+        <translation>Flux principal</translation>
+    </message>
+    <message>
+        <source>Low Stream</source>
+        <translation>Flux secondaire</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Viewer</source>
+        <translation>Lecteur</translation>
+    </message>
+    <message>
+        <source>Video File</source>
+        <translation>Fichier vidéo</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Nom du fichier</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>File Size:</source>
+        <translation>Taille du fichier :</translation>
+    </message>
+    <message>
+        <source>Requesting...</source>
+        <translation>Demande en cours...</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnue</translation>
+    </message>
+</context>
+<context>
     <name>DeviceFailureReason</name>
     <message>
         <source>Unreachable</source>
@@ -209,6 +276,21 @@
     </message>
 </context>
 <context>
+    <name>ExportStatusDlg</name>
+    <message>
+        <source>Reset Status</source>
+        <translation>Effacer les terminées</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Backup Export Status</source>
+        <translation>État des exportations</translation>
+    </message>
+</context>
+<context>
     <name>JOVPlayBackCtrlManager</name>
     <message>
         <source>Playback timeline</source>
@@ -221,6 +303,32 @@
     <message>
         <source>The bookmark could not be deleted.</source>
         <translation>Impossible de supprimer le signet.</translation>
+    </message>
+</context>
+<context>
+    <name>JOVPlayBackDeviceRootInfoWidget</name>
+    <message>
+        <source>REC Information</source>
+        <translation>Informations d&apos;enregistrement</translation>
+    </message>
+</context>
+<context>
+    <name>JOVPlayBackFuncWidget</name>
+    <message>
+        <source>Event Search</source>
+        <translation>Recherche d&apos;événements</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Thumbnail</source>
+        <translation>Miniatures</translation>
+    </message>
+    <message>
+        <source>Bookmark</source>
+        <translation>Signet</translation>
     </message>
 </context>
 <context>
@@ -416,6 +524,60 @@
     </message>
 </context>
 <context>
+    <name>QAddUserDlg</name>
+    <message>
+        <source>Add User</source>
+        <translation>Ajouter un utilisateur</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Appareil</translation>
+    </message>
+    <message>
+        <source>Device Group</source>
+        <translation>Groupe d&apos;appareils</translation>
+    </message>
+    <message>
+        <source>Favorite</source>
+        <translation>Favori</translation>
+    </message>
+    <message>
+        <source>Authority</source>
+        <translation>Droits</translation>
+    </message>
+    <message>
+        <source>Modify User</source>
+        <translation>Modifier l&apos;utilisateur</translation>
+    </message>
+</context>
+<context>
+    <name>QAddUserGroupDlg</name>
+    <message>
+        <source>Add User Group</source>
+        <translation>Ajouter un groupe d&apos;utilisateurs</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Appareil</translation>
+    </message>
+    <message>
+        <source>Authority</source>
+        <translation>Droits</translation>
+    </message>
+    <message>
+        <source>Modify User Group</source>
+        <translation>Modifier le groupe d&apos;utilisateurs</translation>
+    </message>
+</context>
+<context>
     <name>QAssignIpDlg</name>
     <message>
         <source>Device Information</source>
@@ -471,6 +633,97 @@
     </message>
 </context>
 <context>
+    <name>QAuthListModel</name>
+    <message>
+        <source>Live</source>
+        <translation>Direct</translation>
+    </message>
+    <message>
+        <source>Real-time video surveillance</source>
+        <translation>Vidéosurveillance en temps réel</translation>
+    </message>
+    <message>
+        <source>PTZ</source>
+        <translation>PTZ</translation>
+    </message>
+    <message>
+        <source>PTZ control function</source>
+        <translation>Fonction de commande PTZ</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Audio In / Out Control</source>
+        <translation>Commande de l&apos;entrée / sortie audio</translation>
+    </message>
+    <message>
+        <source>Emergency Recording</source>
+        <translation>Enregistrement d&apos;urgence</translation>
+    </message>
+    <message>
+        <source>Using Emergency Recording</source>
+        <translation>Utiliser l&apos;enregistrement d&apos;urgence</translation>
+    </message>
+    <message>
+        <source>Snap Shot</source>
+        <translation>Instantané</translation>
+    </message>
+    <message>
+        <source>Using the snapshot feature</source>
+        <translation>Utiliser la fonction d&apos;instantané</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>Using the playback functions</source>
+        <translation>Utiliser les fonctions de lecture</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Sauvegarde</translation>
+    </message>
+    <message>
+        <source>Using video backup feature</source>
+        <translation>Utiliser la sauvegarde vidéo</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Using status view</source>
+        <translation>Utiliser la vue d&apos;état</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>Using log view</source>
+        <translation>Utiliser la vue du journal</translation>
+    </message>
+    <message>
+        <source>Log Backup</source>
+        <translation>Sauvegarde du journal</translation>
+    </message>
+    <message>
+        <source>Using log backup</source>
+        <translation>Utiliser la sauvegarde du journal</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>Carte</translation>
+    </message>
+    <message>
+        <source>Using Map view</source>
+        <translation>Utiliser la vue de carte</translation>
+    </message>
+</context>
+<context>
     <name>QBackupWidgetDlg</name>
     <message>
         <source>Export</source>
@@ -498,6 +751,18 @@
     <message>
         <source>NAME</source>
         <translation>NOM</translation>
+    </message>
+    <message>
+        <source>FUNCTION</source>
+        <translation>FONCTION</translation>
+    </message>
+    <message>
+        <source>DESCRIBED</source>
+        <translation>DESCRIPTION</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
     </message>
 </context>
 <context>
@@ -1810,10 +2075,196 @@
     </message>
 </context>
 <context>
+    <name>QUserAuthorityDlg</name>
+    <message>
+        <source>you have to choice one of &quot;live&quot; or &quot;playback&quot; or &quot;status&quot;.</source>
+        <translation>Vous devez choisir « direct », « lecture » ou « état ».</translation>
+    </message>
+</context>
+<context>
+    <name>QUserDeviceDlg</name>
+    <message>
+        <source>Selected device list</source>
+        <translation>Liste des appareils sélectionnés</translation>
+    </message>
+    <message>
+        <source>Please select the device you want to add to the User</source>
+        <translation>Sélectionnez l&apos;appareil à ajouter à l&apos;utilisateur</translation>
+    </message>
+</context>
+<context>
+    <name>QUserDeviceGroupDlg</name>
+    <message>
+        <source>Selected device group list</source>
+        <translation>Groupes d&apos;appareils sélectionnés</translation>
+    </message>
+    <message>
+        <source>Please select the device group you want to add to the User</source>
+        <translation>Sélectionnez le groupe d&apos;appareils à ajouter à l&apos;utilisateur</translation>
+    </message>
+</context>
+<context>
     <name>QUserDlg</name>
     <message>
         <source>Group</source>
         <translation>Groupe</translation>
+    </message>
+</context>
+<context>
+    <name>QUserEditorDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>QUserFavoriteDlg</name>
+    <message>
+        <source>Selected favorite list</source>
+        <translation>Favoris sélectionnés</translation>
+    </message>
+    <message>
+        <source>Please select the Favorite you want to add to the User</source>
+        <translation>Sélectionnez le favori à ajouter à l&apos;utilisateur</translation>
+    </message>
+</context>
+<context>
+    <name>QUserGroupNameDlg</name>
+    <message>
+        <source>Administrator</source>
+        <translation>Administrateur</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Empty name field.</source>
+        <translation>Le champ du nom est vide.</translation>
+    </message>
+    <message>
+        <source>The user group name is already in use.</source>
+        <translation>Ce nom de groupe d&apos;utilisateurs est déjà utilisé.</translation>
+    </message>
+</context>
+<context>
+    <name>QUserGroupTreeView</name>
+    <message>
+        <source>GROUP LIST</source>
+        <translation>LISTE DES GROUPES</translation>
+    </message>
+</context>
+<context>
+    <name>QUserNameDlg</name>
+    <message>
+        <source>Group</source>
+        <translation>Groupe</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Login ID</source>
+        <translation>Identifiant</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmer</translation>
+    </message>
+    <message>
+        <source>Empty name field.</source>
+        <translation>Le champ du nom est vide.</translation>
+    </message>
+    <message>
+        <source>Empty login id field.</source>
+        <translation>Le champ de l&apos;identifiant est vide.</translation>
+    </message>
+    <message>
+        <source>The user ID is already in use.</source>
+        <translation>Cet identifiant est déjà utilisé.</translation>
+    </message>
+    <message>
+        <source> Empty password &amp; confirm field.</source>
+        <translation> Les champs du mot de passe et de la confirmation sont vides.</translation>
+    </message>
+    <message>
+        <source> The password confirmation does not match.</source>
+        <translation> La confirmation ne correspond pas au mot de passe.</translation>
+    </message>
+</context>
+<context>
+    <name>QUserRegisterDlg</name>
+    <message>
+        <source>Add User</source>
+        <translation>Ajouter un utilisateur</translation>
+    </message>
+    <message>
+        <source>User Modify</source>
+        <translation>Modifier l&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete the selected user group(s)?</source>
+        <translation>Voulez-vous vraiment supprimer le ou les groupes d&apos;utilisateurs sélectionnés ?</translation>
+    </message>
+    <message>
+        <source>%1 user(s) will be deleted with it.</source>
+        <translation>%1 utilisateur(s) seront supprimés avec.</translation>
+    </message>
+    <message>
+        <source>The selected user group can not be deleted. (Including the current login user information)</source>
+        <translation>Le groupe d&apos;utilisateurs sélectionné ne peut pas être supprimé. (Il contient l&apos;utilisateur connecté)</translation>
+    </message>
+    <message>
+        <source>Choose the user you want to edit.</source>
+        <translation>Choisissez l&apos;utilisateur à modifier.</translation>
+    </message>
+    <message>
+        <source>This user is not included in the user group.</source>
+        <translation>Cet utilisateur n&apos;appartient à aucun groupe d&apos;utilisateurs.</translation>
+    </message>
+</context>
+<context>
+    <name>QWidget</name>
+    <message>
+        <source>Continuous</source>
+        <translation>Continu</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>Mouvement</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <source>Video Loss</source>
+        <translation>Perte vidéo</translation>
+    </message>
+    <message>
+        <source>Panic</source>
+        <translation>Urgence</translation>
     </message>
 </context>
 <context>
@@ -2413,6 +2864,13 @@
     <message>
         <source>Please wait.</source>
         <translation>Veuillez patienter.</translation>
+    </message>
+</context>
+<context>
+    <name>SetupNameFields</name>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
     </message>
 </context>
 <context>

@@ -90,6 +90,73 @@
     </message>
 </context>
 <context>
+    <name>ClipExportSetupDlg</name>
+    <message>
+        <source>Backup Export</source>
+        <translation>Esportazione backup</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>Ora di inizio</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>Ora di fine</translation>
+    </message>
+    <message>
+        <source>Stream</source>
+        <translation>Flusso</translation>
+    </message>
+    <message>
+        <source>High Stream</source>
+        <translation>Flusso principale</translation>
+    </message>
+    <message>
+        <source>Low Stream</source>
+        <translation>Flusso secondario</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Viewer</source>
+        <translation>Visualizzatore</translation>
+    </message>
+    <message>
+        <source>Video File</source>
+        <translation>File video</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Nome file</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>File Size:</source>
+        <translation>Dimensione file:</translation>
+    </message>
+    <message>
+        <source>Requesting...</source>
+        <translation>Richiesta in corso...</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Sconosciuta</translation>
+    </message>
+</context>
+<context>
     <name>DeviceFailureReason</name>
     <message>
         <source>Unreachable</source>
@@ -209,6 +276,21 @@
     </message>
 </context>
 <context>
+    <name>ExportStatusDlg</name>
+    <message>
+        <source>Reset Status</source>
+        <translation>Azzera stato</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Backup Export Status</source>
+        <translation>Stato esportazioni</translation>
+    </message>
+</context>
+<context>
     <name>JOVPlayBackCtrlManager</name>
     <message>
         <source>Playback timeline</source>
@@ -221,6 +303,32 @@
     <message>
         <source>The bookmark could not be deleted.</source>
         <translation>Impossibile eliminare il segnalibro.</translation>
+    </message>
+</context>
+<context>
+    <name>JOVPlayBackDeviceRootInfoWidget</name>
+    <message>
+        <source>REC Information</source>
+        <translation>Info registrazione</translation>
+    </message>
+</context>
+<context>
+    <name>JOVPlayBackFuncWidget</name>
+    <message>
+        <source>Event Search</source>
+        <translation>Ricerca eventi</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>Thumbnail</source>
+        <translation>Miniature</translation>
+    </message>
+    <message>
+        <source>Bookmark</source>
+        <translation>Segnalibro</translation>
     </message>
 </context>
 <context>
@@ -416,6 +524,60 @@
     </message>
 </context>
 <context>
+    <name>QAddUserDlg</name>
+    <message>
+        <source>Add User</source>
+        <translation>Aggiungi utente</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Dispositivo</translation>
+    </message>
+    <message>
+        <source>Device Group</source>
+        <translation>Gruppo di dispositivi</translation>
+    </message>
+    <message>
+        <source>Favorite</source>
+        <translation>Preferito</translation>
+    </message>
+    <message>
+        <source>Authority</source>
+        <translation>Autorizzazioni</translation>
+    </message>
+    <message>
+        <source>Modify User</source>
+        <translation>Modifica utente</translation>
+    </message>
+</context>
+<context>
+    <name>QAddUserGroupDlg</name>
+    <message>
+        <source>Add User Group</source>
+        <translation>Aggiungi gruppo di utenti</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Dispositivo</translation>
+    </message>
+    <message>
+        <source>Authority</source>
+        <translation>Autorizzazioni</translation>
+    </message>
+    <message>
+        <source>Modify User Group</source>
+        <translation>Modifica gruppo di utenti</translation>
+    </message>
+</context>
+<context>
     <name>QAssignIpDlg</name>
     <message>
         <source>Device Information</source>
@@ -471,6 +633,97 @@
     </message>
 </context>
 <context>
+    <name>QAuthListModel</name>
+    <message>
+        <source>Live</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>Real-time video surveillance</source>
+        <translation>Videosorveglianza in tempo reale</translation>
+    </message>
+    <message>
+        <source>PTZ</source>
+        <translation>PTZ</translation>
+    </message>
+    <message>
+        <source>PTZ control function</source>
+        <translation>Funzione di controllo PTZ</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Audio In / Out Control</source>
+        <translation>Controllo ingresso / uscita audio</translation>
+    </message>
+    <message>
+        <source>Emergency Recording</source>
+        <translation>Registrazione di emergenza</translation>
+    </message>
+    <message>
+        <source>Using Emergency Recording</source>
+        <translation>Uso della registrazione di emergenza</translation>
+    </message>
+    <message>
+        <source>Snap Shot</source>
+        <translation>Istantanea</translation>
+    </message>
+    <message>
+        <source>Using the snapshot feature</source>
+        <translation>Uso della funzione istantanea</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>Riproduzione</translation>
+    </message>
+    <message>
+        <source>Using the playback functions</source>
+        <translation>Uso delle funzioni di riproduzione</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Backup</translation>
+    </message>
+    <message>
+        <source>Using video backup feature</source>
+        <translation>Uso del backup video</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Using status view</source>
+        <translation>Uso della vista di stato</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Using log view</source>
+        <translation>Uso della vista registro</translation>
+    </message>
+    <message>
+        <source>Log Backup</source>
+        <translation>Backup del registro</translation>
+    </message>
+    <message>
+        <source>Using log backup</source>
+        <translation>Uso del backup del registro</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>Mappa</translation>
+    </message>
+    <message>
+        <source>Using Map view</source>
+        <translation>Uso della vista mappa</translation>
+    </message>
+</context>
+<context>
     <name>QBackupWidgetDlg</name>
     <message>
         <source>Export</source>
@@ -498,6 +751,18 @@
     <message>
         <source>NAME</source>
         <translation>NOME</translation>
+    </message>
+    <message>
+        <source>FUNCTION</source>
+        <translation>FUNZIONE</translation>
+    </message>
+    <message>
+        <source>DESCRIBED</source>
+        <translation>DESCRIZIONE</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
     </message>
 </context>
 <context>
@@ -1810,10 +2075,196 @@
     </message>
 </context>
 <context>
+    <name>QUserAuthorityDlg</name>
+    <message>
+        <source>you have to choice one of &quot;live&quot; or &quot;playback&quot; or &quot;status&quot;.</source>
+        <translation>È necessario scegliere &quot;live&quot;, &quot;riproduzione&quot; o &quot;stato&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>QUserDeviceDlg</name>
+    <message>
+        <source>Selected device list</source>
+        <translation>Elenco dispositivi selezionati</translation>
+    </message>
+    <message>
+        <source>Please select the device you want to add to the User</source>
+        <translation>Selezionare il dispositivo da aggiungere all&apos;utente</translation>
+    </message>
+</context>
+<context>
+    <name>QUserDeviceGroupDlg</name>
+    <message>
+        <source>Selected device group list</source>
+        <translation>Gruppi di dispositivi selezionati</translation>
+    </message>
+    <message>
+        <source>Please select the device group you want to add to the User</source>
+        <translation>Selezionare il gruppo di dispositivi da aggiungere all&apos;utente</translation>
+    </message>
+</context>
+<context>
     <name>QUserDlg</name>
     <message>
         <source>Group</source>
         <translation>Gruppo</translation>
+    </message>
+</context>
+<context>
+    <name>QUserEditorDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>QUserFavoriteDlg</name>
+    <message>
+        <source>Selected favorite list</source>
+        <translation>Preferiti selezionati</translation>
+    </message>
+    <message>
+        <source>Please select the Favorite you want to add to the User</source>
+        <translation>Selezionare il preferito da aggiungere all&apos;utente</translation>
+    </message>
+</context>
+<context>
+    <name>QUserGroupNameDlg</name>
+    <message>
+        <source>Administrator</source>
+        <translation>Amministratore</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Utente</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Livello</translation>
+    </message>
+    <message>
+        <source>Empty name field.</source>
+        <translation>Il campo nome è vuoto.</translation>
+    </message>
+    <message>
+        <source>The user group name is already in use.</source>
+        <translation>Il nome del gruppo di utenti è già in uso.</translation>
+    </message>
+</context>
+<context>
+    <name>QUserGroupTreeView</name>
+    <message>
+        <source>GROUP LIST</source>
+        <translation>ELENCO GRUPPI</translation>
+    </message>
+</context>
+<context>
+    <name>QUserNameDlg</name>
+    <message>
+        <source>Group</source>
+        <translation>Gruppo</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Login ID</source>
+        <translation>ID di accesso</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>Empty name field.</source>
+        <translation>Il campo nome è vuoto.</translation>
+    </message>
+    <message>
+        <source>Empty login id field.</source>
+        <translation>Il campo ID di accesso è vuoto.</translation>
+    </message>
+    <message>
+        <source>The user ID is already in use.</source>
+        <translation>L&apos;ID utente è già in uso.</translation>
+    </message>
+    <message>
+        <source> Empty password &amp; confirm field.</source>
+        <translation> I campi password e conferma sono vuoti.</translation>
+    </message>
+    <message>
+        <source> The password confirmation does not match.</source>
+        <translation> La conferma non corrisponde alla password.</translation>
+    </message>
+</context>
+<context>
+    <name>QUserRegisterDlg</name>
+    <message>
+        <source>Add User</source>
+        <translation>Aggiungi utente</translation>
+    </message>
+    <message>
+        <source>User Modify</source>
+        <translation>Modifica utente</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete the selected user group(s)?</source>
+        <translation>Eliminare i gruppi di utenti selezionati?</translation>
+    </message>
+    <message>
+        <source>%1 user(s) will be deleted with it.</source>
+        <translation>Verranno eliminati anche %1 utenti.</translation>
+    </message>
+    <message>
+        <source>The selected user group can not be deleted. (Including the current login user information)</source>
+        <translation>Impossibile eliminare il gruppo di utenti selezionato. (Contiene l&apos;utente connesso)</translation>
+    </message>
+    <message>
+        <source>Choose the user you want to edit.</source>
+        <translation>Scegliere l&apos;utente da modificare.</translation>
+    </message>
+    <message>
+        <source>This user is not included in the user group.</source>
+        <translation>Questo utente non appartiene al gruppo di utenti.</translation>
+    </message>
+</context>
+<context>
+    <name>QWidget</name>
+    <message>
+        <source>Continuous</source>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>Movimento</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Allarme</translation>
+    </message>
+    <message>
+        <source>Video Loss</source>
+        <translation>Perdita video</translation>
+    </message>
+    <message>
+        <source>Panic</source>
+        <translation>Emergenza</translation>
     </message>
 </context>
 <context>
@@ -2413,6 +2864,13 @@
     <message>
         <source>Please wait.</source>
         <translation>Attendere.</translation>
+    </message>
+</context>
+<context>
+    <name>SetupNameFields</name>
+    <message>
+        <source>Search</source>
+        <translation>Cerca</translation>
     </message>
 </context>
 <context>

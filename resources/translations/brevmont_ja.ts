@@ -90,6 +90,73 @@
     </message>
 </context>
 <context>
+    <name>ClipExportSetupDlg</name>
+    <message>
+        <source>Backup Export</source>
+        <translation>バックアップエクスポート</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>開始時刻</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>終了時刻</translation>
+    </message>
+    <message>
+        <source>Stream</source>
+        <translation>ストリーム</translation>
+    </message>
+    <message>
+        <source>High Stream</source>
+        <translation>メインストリーム</translation>
+    </message>
+    <message>
+        <source>Low Stream</source>
+        <translation>サブストリーム</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>形式</translation>
+    </message>
+    <message>
+        <source>Viewer</source>
+        <translation>ビューアー</translation>
+    </message>
+    <message>
+        <source>Video File</source>
+        <translation>ビデオファイル</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>ファイル名</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>エクスポート</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>File Size:</source>
+        <translation>ファイルサイズ:</translation>
+    </message>
+    <message>
+        <source>Requesting...</source>
+        <translation>要求中...</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>不明</translation>
+    </message>
+</context>
+<context>
     <name>DeviceFailureReason</name>
     <message>
         <source>Unreachable</source>
@@ -209,6 +276,21 @@
     </message>
 </context>
 <context>
+    <name>ExportStatusDlg</name>
+    <message>
+        <source>Reset Status</source>
+        <translation>状態をリセット</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Backup Export Status</source>
+        <translation>エクスポート状況</translation>
+    </message>
+</context>
+<context>
     <name>JOVPlayBackCtrlManager</name>
     <message>
         <source>Playback timeline</source>
@@ -221,6 +303,32 @@
     <message>
         <source>The bookmark could not be deleted.</source>
         <translation>ブックマークを削除できませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>JOVPlayBackDeviceRootInfoWidget</name>
+    <message>
+        <source>REC Information</source>
+        <translation>録画情報</translation>
+    </message>
+</context>
+<context>
+    <name>JOVPlayBackFuncWidget</name>
+    <message>
+        <source>Event Search</source>
+        <translation>イベント検索</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>エクスポート</translation>
+    </message>
+    <message>
+        <source>Thumbnail</source>
+        <translation>サムネイル</translation>
+    </message>
+    <message>
+        <source>Bookmark</source>
+        <translation>ブックマーク</translation>
     </message>
 </context>
 <context>
@@ -416,6 +524,60 @@
     </message>
 </context>
 <context>
+    <name>QAddUserDlg</name>
+    <message>
+        <source>Add User</source>
+        <translation>ユーザー追加</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>デバイス</translation>
+    </message>
+    <message>
+        <source>Device Group</source>
+        <translation>デバイスグループ</translation>
+    </message>
+    <message>
+        <source>Favorite</source>
+        <translation>お気に入り</translation>
+    </message>
+    <message>
+        <source>Authority</source>
+        <translation>権限</translation>
+    </message>
+    <message>
+        <source>Modify User</source>
+        <translation>ユーザー変更</translation>
+    </message>
+</context>
+<context>
+    <name>QAddUserGroupDlg</name>
+    <message>
+        <source>Add User Group</source>
+        <translation>ユーザーグループ追加</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>デバイス</translation>
+    </message>
+    <message>
+        <source>Authority</source>
+        <translation>権限</translation>
+    </message>
+    <message>
+        <source>Modify User Group</source>
+        <translation>ユーザーグループ変更</translation>
+    </message>
+</context>
+<context>
     <name>QAssignIpDlg</name>
     <message>
         <source>Device Information</source>
@@ -471,6 +633,97 @@
     </message>
 </context>
 <context>
+    <name>QAuthListModel</name>
+    <message>
+        <source>Live</source>
+        <translation>ライブ</translation>
+    </message>
+    <message>
+        <source>Real-time video surveillance</source>
+        <translation>リアルタイム映像監視</translation>
+    </message>
+    <message>
+        <source>PTZ</source>
+        <translation>PTZ</translation>
+    </message>
+    <message>
+        <source>PTZ control function</source>
+        <translation>PTZ制御機能</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>音声</translation>
+    </message>
+    <message>
+        <source>Audio In / Out Control</source>
+        <translation>音声入力 / 出力の制御</translation>
+    </message>
+    <message>
+        <source>Emergency Recording</source>
+        <translation>緊急録画</translation>
+    </message>
+    <message>
+        <source>Using Emergency Recording</source>
+        <translation>緊急録画の使用</translation>
+    </message>
+    <message>
+        <source>Snap Shot</source>
+        <translation>スナップショット</translation>
+    </message>
+    <message>
+        <source>Using the snapshot feature</source>
+        <translation>スナップショット機能の使用</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>再生</translation>
+    </message>
+    <message>
+        <source>Using the playback functions</source>
+        <translation>再生機能の使用</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>バックアップ</translation>
+    </message>
+    <message>
+        <source>Using video backup feature</source>
+        <translation>映像バックアップ機能の使用</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>Using status view</source>
+        <translation>状態表示の使用</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>ログ</translation>
+    </message>
+    <message>
+        <source>Using log view</source>
+        <translation>ログ表示の使用</translation>
+    </message>
+    <message>
+        <source>Log Backup</source>
+        <translation>ログのバックアップ</translation>
+    </message>
+    <message>
+        <source>Using log backup</source>
+        <translation>ログバックアップの使用</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>マップ</translation>
+    </message>
+    <message>
+        <source>Using Map view</source>
+        <translation>マップ表示の使用</translation>
+    </message>
+</context>
+<context>
     <name>QBackupWidgetDlg</name>
     <message>
         <source>Export</source>
@@ -498,6 +751,18 @@
     <message>
         <source>NAME</source>
         <translation>名前</translation>
+    </message>
+    <message>
+        <source>FUNCTION</source>
+        <translation>機能</translation>
+    </message>
+    <message>
+        <source>DESCRIBED</source>
+        <translation>説明</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
     </message>
 </context>
 <context>
@@ -1810,10 +2075,196 @@
     </message>
 </context>
 <context>
+    <name>QUserAuthorityDlg</name>
+    <message>
+        <source>you have to choice one of &quot;live&quot; or &quot;playback&quot; or &quot;status&quot;.</source>
+        <translation>「ライブ」「再生」「状態」のいずれかを選択してください。</translation>
+    </message>
+</context>
+<context>
+    <name>QUserDeviceDlg</name>
+    <message>
+        <source>Selected device list</source>
+        <translation>選択したデバイス一覧</translation>
+    </message>
+    <message>
+        <source>Please select the device you want to add to the User</source>
+        <translation>ユーザーに追加するデバイスを選択してください</translation>
+    </message>
+</context>
+<context>
+    <name>QUserDeviceGroupDlg</name>
+    <message>
+        <source>Selected device group list</source>
+        <translation>選択したデバイスグループ</translation>
+    </message>
+    <message>
+        <source>Please select the device group you want to add to the User</source>
+        <translation>ユーザーに追加するデバイスグループを選択してください</translation>
+    </message>
+</context>
+<context>
     <name>QUserDlg</name>
     <message>
         <source>Group</source>
         <translation>グループ</translation>
+    </message>
+</context>
+<context>
+    <name>QUserEditorDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>QUserFavoriteDlg</name>
+    <message>
+        <source>Selected favorite list</source>
+        <translation>選択したお気に入り</translation>
+    </message>
+    <message>
+        <source>Please select the Favorite you want to add to the User</source>
+        <translation>ユーザーに追加するお気に入りを選択してください</translation>
+    </message>
+</context>
+<context>
+    <name>QUserGroupNameDlg</name>
+    <message>
+        <source>Administrator</source>
+        <translation>管理者</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>ユーザー</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>レベル</translation>
+    </message>
+    <message>
+        <source>Empty name field.</source>
+        <translation>名前が入力されていません。</translation>
+    </message>
+    <message>
+        <source>The user group name is already in use.</source>
+        <translation>このユーザーグループ名は既に使用されています。</translation>
+    </message>
+</context>
+<context>
+    <name>QUserGroupTreeView</name>
+    <message>
+        <source>GROUP LIST</source>
+        <translation>グループ一覧</translation>
+    </message>
+</context>
+<context>
+    <name>QUserNameDlg</name>
+    <message>
+        <source>Group</source>
+        <translation>グループ</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Login ID</source>
+        <translation>ログインID</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>Empty name field.</source>
+        <translation>名前が入力されていません。</translation>
+    </message>
+    <message>
+        <source>Empty login id field.</source>
+        <translation>ログインIDが入力されていません。</translation>
+    </message>
+    <message>
+        <source>The user ID is already in use.</source>
+        <translation>このユーザーIDは既に使用されています。</translation>
+    </message>
+    <message>
+        <source> Empty password &amp; confirm field.</source>
+        <translation> パスワードと確認が入力されていません。</translation>
+    </message>
+    <message>
+        <source> The password confirmation does not match.</source>
+        <translation> 確認用パスワードが一致しません。</translation>
+    </message>
+</context>
+<context>
+    <name>QUserRegisterDlg</name>
+    <message>
+        <source>Add User</source>
+        <translation>ユーザー追加</translation>
+    </message>
+    <message>
+        <source>User Modify</source>
+        <translation>ユーザー変更</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete the selected user group(s)?</source>
+        <translation>選択したユーザーグループを削除してもよろしいですか？</translation>
+    </message>
+    <message>
+        <source>%1 user(s) will be deleted with it.</source>
+        <translation>%1 人のユーザーも削除されます。</translation>
+    </message>
+    <message>
+        <source>The selected user group can not be deleted. (Including the current login user information)</source>
+        <translation>選択したユーザーグループは削除できません。（現在ログイン中のユーザーを含みます）</translation>
+    </message>
+    <message>
+        <source>Choose the user you want to edit.</source>
+        <translation>編集するユーザーを選択してください。</translation>
+    </message>
+    <message>
+        <source>This user is not included in the user group.</source>
+        <translation>このユーザーはユーザーグループに含まれていません。</translation>
+    </message>
+</context>
+<context>
+    <name>QWidget</name>
+    <message>
+        <source>Continuous</source>
+        <translation>常時</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>モーション</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>アラーム</translation>
+    </message>
+    <message>
+        <source>Video Loss</source>
+        <translation>映像消失</translation>
+    </message>
+    <message>
+        <source>Panic</source>
+        <translation>緊急</translation>
     </message>
 </context>
 <context>
@@ -2413,6 +2864,13 @@
     <message>
         <source>Please wait.</source>
         <translation>お待ちください。</translation>
+    </message>
+</context>
+<context>
+    <name>SetupNameFields</name>
+    <message>
+        <source>Search</source>
+        <translation>検索</translation>
     </message>
 </context>
 <context>

@@ -90,6 +90,73 @@
     </message>
 </context>
 <context>
+    <name>ClipExportSetupDlg</name>
+    <message>
+        <source>Backup Export</source>
+        <translation>백업 내보내기</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>시작 시간</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>종료 시간</translation>
+    </message>
+    <message>
+        <source>Stream</source>
+        <translation>스트림</translation>
+    </message>
+    <message>
+        <source>High Stream</source>
+        <translation>고화질 스트림</translation>
+    </message>
+    <message>
+        <source>Low Stream</source>
+        <translation>저화질 스트림</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>형식</translation>
+    </message>
+    <message>
+        <source>Viewer</source>
+        <translation>뷰어</translation>
+    </message>
+    <message>
+        <source>Video File</source>
+        <translation>비디오 파일</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>비밀번호</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>파일 이름</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>내보내기</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>File Size:</source>
+        <translation>파일 크기:</translation>
+    </message>
+    <message>
+        <source>Requesting...</source>
+        <translation>요청 중...</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>알 수 없음</translation>
+    </message>
+</context>
+<context>
     <name>DeviceFailureReason</name>
     <message>
         <source>Unreachable</source>
@@ -209,6 +276,21 @@
     </message>
 </context>
 <context>
+    <name>ExportStatusDlg</name>
+    <message>
+        <source>Reset Status</source>
+        <translation>상태 초기화</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Backup Export Status</source>
+        <translation>백업 내보내기 상태</translation>
+    </message>
+</context>
+<context>
     <name>JOVPlayBackCtrlManager</name>
     <message>
         <source>Playback timeline</source>
@@ -221,6 +303,32 @@
     <message>
         <source>The bookmark could not be deleted.</source>
         <translation>북마크를 삭제할 수 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>JOVPlayBackDeviceRootInfoWidget</name>
+    <message>
+        <source>REC Information</source>
+        <translation>녹화 정보</translation>
+    </message>
+</context>
+<context>
+    <name>JOVPlayBackFuncWidget</name>
+    <message>
+        <source>Event Search</source>
+        <translation>이벤트 검색</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>내보내기</translation>
+    </message>
+    <message>
+        <source>Thumbnail</source>
+        <translation>썸네일</translation>
+    </message>
+    <message>
+        <source>Bookmark</source>
+        <translation>북마크</translation>
     </message>
 </context>
 <context>
@@ -416,6 +524,60 @@
     </message>
 </context>
 <context>
+    <name>QAddUserDlg</name>
+    <message>
+        <source>Add User</source>
+        <translation>사용자 추가</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>장치</translation>
+    </message>
+    <message>
+        <source>Device Group</source>
+        <translation>장치 그룹</translation>
+    </message>
+    <message>
+        <source>Favorite</source>
+        <translation>즐겨찾기</translation>
+    </message>
+    <message>
+        <source>Authority</source>
+        <translation>권한</translation>
+    </message>
+    <message>
+        <source>Modify User</source>
+        <translation>사용자 수정</translation>
+    </message>
+</context>
+<context>
+    <name>QAddUserGroupDlg</name>
+    <message>
+        <source>Add User Group</source>
+        <translation>사용자 그룹 추가</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>장치</translation>
+    </message>
+    <message>
+        <source>Authority</source>
+        <translation>권한</translation>
+    </message>
+    <message>
+        <source>Modify User Group</source>
+        <translation>사용자 그룹 수정</translation>
+    </message>
+</context>
+<context>
     <name>QAssignIpDlg</name>
     <message>
         <source>Device Information</source>
@@ -471,6 +633,97 @@
     </message>
 </context>
 <context>
+    <name>QAuthListModel</name>
+    <message>
+        <source>Live</source>
+        <translation>라이브</translation>
+    </message>
+    <message>
+        <source>Real-time video surveillance</source>
+        <translation>실시간 영상 감시</translation>
+    </message>
+    <message>
+        <source>PTZ</source>
+        <translation>PTZ</translation>
+    </message>
+    <message>
+        <source>PTZ control function</source>
+        <translation>PTZ 제어 기능</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>오디오</translation>
+    </message>
+    <message>
+        <source>Audio In / Out Control</source>
+        <translation>오디오 입력 / 출력 제어</translation>
+    </message>
+    <message>
+        <source>Emergency Recording</source>
+        <translation>긴급 녹화</translation>
+    </message>
+    <message>
+        <source>Using Emergency Recording</source>
+        <translation>긴급 녹화 사용</translation>
+    </message>
+    <message>
+        <source>Snap Shot</source>
+        <translation>스냅샷</translation>
+    </message>
+    <message>
+        <source>Using the snapshot feature</source>
+        <translation>스냅샷 기능 사용</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>재생</translation>
+    </message>
+    <message>
+        <source>Using the playback functions</source>
+        <translation>재생 기능 사용</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>백업</translation>
+    </message>
+    <message>
+        <source>Using video backup feature</source>
+        <translation>영상 백업 기능 사용</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>상태</translation>
+    </message>
+    <message>
+        <source>Using status view</source>
+        <translation>상태 보기 사용</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>로그</translation>
+    </message>
+    <message>
+        <source>Using log view</source>
+        <translation>로그 보기 사용</translation>
+    </message>
+    <message>
+        <source>Log Backup</source>
+        <translation>로그 백업</translation>
+    </message>
+    <message>
+        <source>Using log backup</source>
+        <translation>로그 백업 사용</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>지도</translation>
+    </message>
+    <message>
+        <source>Using Map view</source>
+        <translation>지도 보기 사용</translation>
+    </message>
+</context>
+<context>
     <name>QBackupWidgetDlg</name>
     <message>
         <source>Export</source>
@@ -498,6 +751,18 @@
     <message>
         <source>NAME</source>
         <translation>이름</translation>
+    </message>
+    <message>
+        <source>FUNCTION</source>
+        <translation>기능</translation>
+    </message>
+    <message>
+        <source>DESCRIBED</source>
+        <translation>설명</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
     </message>
 </context>
 <context>
@@ -1810,10 +2075,196 @@
     </message>
 </context>
 <context>
+    <name>QUserAuthorityDlg</name>
+    <message>
+        <source>you have to choice one of &quot;live&quot; or &quot;playback&quot; or &quot;status&quot;.</source>
+        <translation>&quot;라이브&quot;, &quot;재생&quot;, &quot;상태&quot; 중 하나를 선택해야 합니다.</translation>
+    </message>
+</context>
+<context>
+    <name>QUserDeviceDlg</name>
+    <message>
+        <source>Selected device list</source>
+        <translation>선택한 장치 목록</translation>
+    </message>
+    <message>
+        <source>Please select the device you want to add to the User</source>
+        <translation>사용자에게 추가할 장치를 선택하십시오</translation>
+    </message>
+</context>
+<context>
+    <name>QUserDeviceGroupDlg</name>
+    <message>
+        <source>Selected device group list</source>
+        <translation>선택한 장치 그룹 목록</translation>
+    </message>
+    <message>
+        <source>Please select the device group you want to add to the User</source>
+        <translation>사용자에게 추가할 장치 그룹을 선택하십시오</translation>
+    </message>
+</context>
+<context>
     <name>QUserDlg</name>
     <message>
         <source>Group</source>
         <translation>그룹</translation>
+    </message>
+</context>
+<context>
+    <name>QUserEditorDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>QUserFavoriteDlg</name>
+    <message>
+        <source>Selected favorite list</source>
+        <translation>선택한 즐겨찾기 목록</translation>
+    </message>
+    <message>
+        <source>Please select the Favorite you want to add to the User</source>
+        <translation>사용자에게 추가할 즐겨찾기를 선택하십시오</translation>
+    </message>
+</context>
+<context>
+    <name>QUserGroupNameDlg</name>
+    <message>
+        <source>Administrator</source>
+        <translation>관리자</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>사용자</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>레벨</translation>
+    </message>
+    <message>
+        <source>Empty name field.</source>
+        <translation>이름 필드가 비어 있습니다.</translation>
+    </message>
+    <message>
+        <source>The user group name is already in use.</source>
+        <translation>이미 사용 중인 사용자 그룹 이름입니다.</translation>
+    </message>
+</context>
+<context>
+    <name>QUserGroupTreeView</name>
+    <message>
+        <source>GROUP LIST</source>
+        <translation>그룹 목록</translation>
+    </message>
+</context>
+<context>
+    <name>QUserNameDlg</name>
+    <message>
+        <source>Group</source>
+        <translation>그룹</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>Login ID</source>
+        <translation>로그인 ID</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>비밀번호</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Empty name field.</source>
+        <translation>이름 필드가 비어 있습니다.</translation>
+    </message>
+    <message>
+        <source>Empty login id field.</source>
+        <translation>로그인 ID 필드가 비어 있습니다.</translation>
+    </message>
+    <message>
+        <source>The user ID is already in use.</source>
+        <translation>이미 사용 중인 사용자 ID입니다.</translation>
+    </message>
+    <message>
+        <source> Empty password &amp; confirm field.</source>
+        <translation> 비밀번호와 확인 필드가 비어 있습니다.</translation>
+    </message>
+    <message>
+        <source> The password confirmation does not match.</source>
+        <translation> 비밀번호 확인이 일치하지 않습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>QUserRegisterDlg</name>
+    <message>
+        <source>Add User</source>
+        <translation>사용자 추가</translation>
+    </message>
+    <message>
+        <source>User Modify</source>
+        <translation>사용자 수정</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete the selected user group(s)?</source>
+        <translation>선택한 사용자 그룹을 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>%1 user(s) will be deleted with it.</source>
+        <translation>사용자 %1명도 함께 삭제됩니다.</translation>
+    </message>
+    <message>
+        <source>The selected user group can not be deleted. (Including the current login user information)</source>
+        <translation>선택한 사용자 그룹은 삭제할 수 없습니다. (현재 로그인한 사용자 정보 포함)</translation>
+    </message>
+    <message>
+        <source>Choose the user you want to edit.</source>
+        <translation>편집할 사용자를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>This user is not included in the user group.</source>
+        <translation>이 사용자는 사용자 그룹에 속해 있지 않습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>QWidget</name>
+    <message>
+        <source>Continuous</source>
+        <translation>연속</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>모션</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>알람</translation>
+    </message>
+    <message>
+        <source>Video Loss</source>
+        <translation>비디오 손실</translation>
+    </message>
+    <message>
+        <source>Panic</source>
+        <translation>긴급</translation>
     </message>
 </context>
 <context>
@@ -2413,6 +2864,13 @@
     <message>
         <source>Please wait.</source>
         <translation>잠시 기다려 주십시오.</translation>
+    </message>
+</context>
+<context>
+    <name>SetupNameFields</name>
+    <message>
+        <source>Search</source>
+        <translation>검색</translation>
     </message>
 </context>
 <context>

@@ -90,6 +90,73 @@
     </message>
 </context>
 <context>
+    <name>ClipExportSetupDlg</name>
+    <message>
+        <source>Backup Export</source>
+        <translation>Экспорт архива</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>Время начала</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>Время окончания</translation>
+    </message>
+    <message>
+        <source>Stream</source>
+        <translation>Поток</translation>
+    </message>
+    <message>
+        <source>High Stream</source>
+        <translation>Основной поток</translation>
+    </message>
+    <message>
+        <source>Low Stream</source>
+        <translation>Дополнительный поток</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Формат</translation>
+    </message>
+    <message>
+        <source>Viewer</source>
+        <translation>Проигрыватель</translation>
+    </message>
+    <message>
+        <source>Video File</source>
+        <translation>Видеофайл</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Имя файла</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>File Size:</source>
+        <translation>Размер файла:</translation>
+    </message>
+    <message>
+        <source>Requesting...</source>
+        <translation>Запрос...</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Неизвестно</translation>
+    </message>
+</context>
+<context>
     <name>DeviceFailureReason</name>
     <message>
         <source>Unreachable</source>
@@ -209,6 +276,21 @@
     </message>
 </context>
 <context>
+    <name>ExportStatusDlg</name>
+    <message>
+        <source>Reset Status</source>
+        <translation>Сбросить состояние</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Backup Export Status</source>
+        <translation>Состояние экспорта</translation>
+    </message>
+</context>
+<context>
     <name>JOVPlayBackCtrlManager</name>
     <message>
         <source>Playback timeline</source>
@@ -221,6 +303,32 @@
     <message>
         <source>The bookmark could not be deleted.</source>
         <translation>Не удалось удалить закладку.</translation>
+    </message>
+</context>
+<context>
+    <name>JOVPlayBackDeviceRootInfoWidget</name>
+    <message>
+        <source>REC Information</source>
+        <translation>Сведения о записи</translation>
+    </message>
+</context>
+<context>
+    <name>JOVPlayBackFuncWidget</name>
+    <message>
+        <source>Event Search</source>
+        <translation>Поиск событий</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>Thumbnail</source>
+        <translation>Миниатюры</translation>
+    </message>
+    <message>
+        <source>Bookmark</source>
+        <translation>Закладка</translation>
     </message>
 </context>
 <context>
@@ -416,6 +524,60 @@
     </message>
 </context>
 <context>
+    <name>QAddUserDlg</name>
+    <message>
+        <source>Add User</source>
+        <translation>Добавить пользователя</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Устройство</translation>
+    </message>
+    <message>
+        <source>Device Group</source>
+        <translation>Группа устройств</translation>
+    </message>
+    <message>
+        <source>Favorite</source>
+        <translation>Избранное</translation>
+    </message>
+    <message>
+        <source>Authority</source>
+        <translation>Права</translation>
+    </message>
+    <message>
+        <source>Modify User</source>
+        <translation>Изменить пользователя</translation>
+    </message>
+</context>
+<context>
+    <name>QAddUserGroupDlg</name>
+    <message>
+        <source>Add User Group</source>
+        <translation>Добавить группу пользователей</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Устройство</translation>
+    </message>
+    <message>
+        <source>Authority</source>
+        <translation>Права</translation>
+    </message>
+    <message>
+        <source>Modify User Group</source>
+        <translation>Изменить группу пользователей</translation>
+    </message>
+</context>
+<context>
     <name>QAssignIpDlg</name>
     <message>
         <source>Device Information</source>
@@ -471,6 +633,97 @@
     </message>
 </context>
 <context>
+    <name>QAuthListModel</name>
+    <message>
+        <source>Live</source>
+        <translation>Живое видео</translation>
+    </message>
+    <message>
+        <source>Real-time video surveillance</source>
+        <translation>Видеонаблюдение в реальном времени</translation>
+    </message>
+    <message>
+        <source>PTZ</source>
+        <translation>PTZ</translation>
+    </message>
+    <message>
+        <source>PTZ control function</source>
+        <translation>Управление PTZ</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Звук</translation>
+    </message>
+    <message>
+        <source>Audio In / Out Control</source>
+        <translation>Управление аудиовходом / выходом</translation>
+    </message>
+    <message>
+        <source>Emergency Recording</source>
+        <translation>Экстренная запись</translation>
+    </message>
+    <message>
+        <source>Using Emergency Recording</source>
+        <translation>Использование экстренной записи</translation>
+    </message>
+    <message>
+        <source>Snap Shot</source>
+        <translation>Снимок</translation>
+    </message>
+    <message>
+        <source>Using the snapshot feature</source>
+        <translation>Использование снимков</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>Воспроизведение</translation>
+    </message>
+    <message>
+        <source>Using the playback functions</source>
+        <translation>Использование функций воспроизведения</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Резервная копия</translation>
+    </message>
+    <message>
+        <source>Using video backup feature</source>
+        <translation>Использование резервного копирования видео</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Using status view</source>
+        <translation>Использование просмотра состояния</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Журнал</translation>
+    </message>
+    <message>
+        <source>Using log view</source>
+        <translation>Использование просмотра журнала</translation>
+    </message>
+    <message>
+        <source>Log Backup</source>
+        <translation>Резервная копия журнала</translation>
+    </message>
+    <message>
+        <source>Using log backup</source>
+        <translation>Использование резервного копирования журнала</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>Карта</translation>
+    </message>
+    <message>
+        <source>Using Map view</source>
+        <translation>Использование карты</translation>
+    </message>
+</context>
+<context>
     <name>QBackupWidgetDlg</name>
     <message>
         <source>Export</source>
@@ -498,6 +751,18 @@
     <message>
         <source>NAME</source>
         <translation>ИМЯ</translation>
+    </message>
+    <message>
+        <source>FUNCTION</source>
+        <translation>ФУНКЦИЯ</translation>
+    </message>
+    <message>
+        <source>DESCRIBED</source>
+        <translation>ОПИСАНИЕ</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
     </message>
 </context>
 <context>
@@ -1810,10 +2075,196 @@
     </message>
 </context>
 <context>
+    <name>QUserAuthorityDlg</name>
+    <message>
+        <source>you have to choice one of &quot;live&quot; or &quot;playback&quot; or &quot;status&quot;.</source>
+        <translation>Нужно выбрать «живое видео», «воспроизведение» или «состояние».</translation>
+    </message>
+</context>
+<context>
+    <name>QUserDeviceDlg</name>
+    <message>
+        <source>Selected device list</source>
+        <translation>Список выбранных устройств</translation>
+    </message>
+    <message>
+        <source>Please select the device you want to add to the User</source>
+        <translation>Выберите устройство, которое нужно добавить пользователю</translation>
+    </message>
+</context>
+<context>
+    <name>QUserDeviceGroupDlg</name>
+    <message>
+        <source>Selected device group list</source>
+        <translation>Выбранные группы устройств</translation>
+    </message>
+    <message>
+        <source>Please select the device group you want to add to the User</source>
+        <translation>Выберите группу устройств, которую нужно добавить пользователю</translation>
+    </message>
+</context>
+<context>
     <name>QUserDlg</name>
     <message>
         <source>Group</source>
         <translation>Группа</translation>
+    </message>
+</context>
+<context>
+    <name>QUserEditorDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>QUserFavoriteDlg</name>
+    <message>
+        <source>Selected favorite list</source>
+        <translation>Выбранное избранное</translation>
+    </message>
+    <message>
+        <source>Please select the Favorite you want to add to the User</source>
+        <translation>Выберите избранное, которое нужно добавить пользователю</translation>
+    </message>
+</context>
+<context>
+    <name>QUserGroupNameDlg</name>
+    <message>
+        <source>Administrator</source>
+        <translation>Администратор</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Пользователь</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Уровень</translation>
+    </message>
+    <message>
+        <source>Empty name field.</source>
+        <translation>Поле имени пустое.</translation>
+    </message>
+    <message>
+        <source>The user group name is already in use.</source>
+        <translation>Это имя группы пользователей уже используется.</translation>
+    </message>
+</context>
+<context>
+    <name>QUserGroupTreeView</name>
+    <message>
+        <source>GROUP LIST</source>
+        <translation>СПИСОК ГРУПП</translation>
+    </message>
+</context>
+<context>
+    <name>QUserNameDlg</name>
+    <message>
+        <source>Group</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Login ID</source>
+        <translation>Логин</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Подтверждение</translation>
+    </message>
+    <message>
+        <source>Empty name field.</source>
+        <translation>Поле имени пустое.</translation>
+    </message>
+    <message>
+        <source>Empty login id field.</source>
+        <translation>Поле логина пустое.</translation>
+    </message>
+    <message>
+        <source>The user ID is already in use.</source>
+        <translation>Этот логин уже используется.</translation>
+    </message>
+    <message>
+        <source> Empty password &amp; confirm field.</source>
+        <translation> Поля пароля и подтверждения пустые.</translation>
+    </message>
+    <message>
+        <source> The password confirmation does not match.</source>
+        <translation> Подтверждение не совпадает с паролем.</translation>
+    </message>
+</context>
+<context>
+    <name>QUserRegisterDlg</name>
+    <message>
+        <source>Add User</source>
+        <translation>Добавить пользователя</translation>
+    </message>
+    <message>
+        <source>User Modify</source>
+        <translation>Изменить пользователя</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete the selected user group(s)?</source>
+        <translation>Удалить выбранные группы пользователей?</translation>
+    </message>
+    <message>
+        <source>%1 user(s) will be deleted with it.</source>
+        <translation>Вместе с ней будет удалено пользователей: %1.</translation>
+    </message>
+    <message>
+        <source>The selected user group can not be deleted. (Including the current login user information)</source>
+        <translation>Выбранную группу пользователей удалить нельзя. (В ней текущий пользователь)</translation>
+    </message>
+    <message>
+        <source>Choose the user you want to edit.</source>
+        <translation>Выберите пользователя для изменения.</translation>
+    </message>
+    <message>
+        <source>This user is not included in the user group.</source>
+        <translation>Этот пользователь не входит в группу пользователей.</translation>
+    </message>
+</context>
+<context>
+    <name>QWidget</name>
+    <message>
+        <source>Continuous</source>
+        <translation>Непрерывная</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>Движение</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Тревога</translation>
+    </message>
+    <message>
+        <source>Video Loss</source>
+        <translation>Потеря видео</translation>
+    </message>
+    <message>
+        <source>Panic</source>
+        <translation>Тревожная кнопка</translation>
     </message>
 </context>
 <context>
@@ -2413,6 +2864,13 @@
     <message>
         <source>Please wait.</source>
         <translation>Подождите.</translation>
+    </message>
+</context>
+<context>
+    <name>SetupNameFields</name>
+    <message>
+        <source>Search</source>
+        <translation>Поиск</translation>
     </message>
 </context>
 <context>

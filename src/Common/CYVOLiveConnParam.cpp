@@ -44,8 +44,11 @@ void CYVOLiveConnParam::GetObjectData(CSerializationInfo& info)
     keys->SetString("Protocol", strProtocol);
     keys->SetString("PtzType", strPtzType);
     keys->SetInt("OemCode", nOemCode);
-    keys->SetString("StreamPath", strStreamPath);
-    keys->SetInt("StreamPort", nStreamPort);
+    // Only for a stream: the document stays as it was for every other connection.
+    if (!strStreamPath.isEmpty()) {
+        keys->SetString("StreamPath", strStreamPath);
+        keys->SetInt("StreamPort", nStreamPort);
+    }
 }
 
 void CYVOLiveConnParam::SetObjectData(CSerializationInfo& info)

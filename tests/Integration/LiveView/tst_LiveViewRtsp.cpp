@@ -248,7 +248,10 @@ void tst_LiveViewRtsp::silentCameraIsDrawnDisconnected()
 {
     CVistrel* surface = Live()->GetVistrel();
     QVERIFY(!surface->IsDrawDisconnect(0));
+    // Device service and stream server both fall silent: an answering stream server alone
+    // would keep the camera reachable.
     m_device.setBehaviour(Behaviour::Silent);
+    m_server.Stop();
     QTRY_VERIFY_WITH_TIMEOUT(CAppRig::IsConnectedEverywhere(m_camera, false), 2 * kTimeoutMs);
     QTRY_VERIFY_WITH_TIMEOUT(surface->IsDrawDisconnect(0), kTimeoutMs);
     SaveScreenshot(surface, QStringLiteral("live-view-disconnect.png"));

@@ -3,6 +3,8 @@
 #include "Brevmont.h"
 #include "CLibWrapBase.h"
 #include "CShutdownSignals.h"
+#include "EventSearchPopupDlg.h"
+#include "JOVPlayBackFuncWidget.h"
 #include "QActiveLogDatabase.h"
 #include "QSelvantaApplication.h"
 #include "ResourceLimit.h"
@@ -55,6 +57,11 @@ int BrevmontMain(int argc, char** argv, const std::function<void(Brevmont*)>& be
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     GetSkinLibrary();
 
+    // The playback bar's search button opens the recording search.
+    JOVPlayBackFuncWidget::SetSearchDialogFactory(
+        [](JOVPlayBackCtrlManager* manager, GUI_SKIN::CSkinEntry* skin) -> QDialog* {
+            return new EventSearchPopupDlg(manager, skin, nullptr);
+        });
     Brevmont* window = Brevmont::GetInstance();
     // Termination by the system and the end of the desktop session shut down without asking;
     // one that comes during the start-up runs when the start-up is done.

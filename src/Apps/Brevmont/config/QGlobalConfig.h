@@ -282,6 +282,8 @@ public:
     bool MappingChildUserGroupData();
     static bool IsEqualUserInfo(TySpUserInfo a, TySpUserInfo b);
     static bool IsEqualUserGroupInfo(TySpUserGroupInfo a, TySpUserGroupInfo b);
+    // The built-in account: level 0 and the login ID of the built-in account setting.
+    bool IsBuiltInAccount(const _JV_USER_INFO& user) const;
     bool IsLogined() const;
     QString Get_LoginUser() const;
     // An empty ID logs out; any other ID must name a stored user whose password matches.
@@ -331,7 +333,6 @@ private:
     void ForgetDevicesInGroups(const QList<TySpDeviceInfo>& listDevices, bool writeDb);
     // Deletes the device's own session (recorders and cameras).
     void ReleaseSession(const TySpDeviceInfo& spDevice);
-    bool IsBuiltInAccount(const _JV_USER_INFO& user) const;
     // Drops the links between records that hold each other (devices and their groups, parents
     // and children), so that the records can be released with the maps.
     void ReleaseRecordLinks();

@@ -121,7 +121,7 @@ QLabel* MapEditDialog::NewLabel(const QString& text, QSize size)
 QColorLineEdit* MapEditDialog::NewEdit(QSize size)
 {
     auto* edit = new QColorLineEdit(this);
-    KitSkin::DressLineEdit(edit, *m_pSkin->get_text_button_info(kEditLook), m_pSkin);
+    KitSkin::DressEdit(edit, *m_pSkin->get_text_button_info(kEditLook), m_pSkin);
     if (const QFont* font = m_pSkin->get_font(kFont))
         edit->setFont(*font);
     edit->setAttribute(Qt::WA_MacShowFocusRect, false);

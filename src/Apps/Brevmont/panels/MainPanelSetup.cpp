@@ -14,6 +14,7 @@
 #include "SetupEventPolicyMerge.h"
 #include "SetupGroupMerge.h"
 #include "SetupMapMerge.h"
+#include "SetupUserMerge.h"
 #include "SvSetupDlg.h"
 #include "UserAuthority.h"
 
@@ -135,6 +136,8 @@ quint16 MainPanel::ApplySetupChanges(bool logEntries)
             if (mask & (QGlobalConfig::ChangeDevices | QGlobalConfig::ChangeEvents))
                 SetupEventPolicyMerge(m_pSetupConfig, running).Run();
             SetupMapMerge::Run(m_pSetupConfig, running);
+            if (mask & QGlobalConfig::ChangeUsers)
+                SetupUserMerge(m_pSetupConfig, running).Run();
         }
     }
     if (logEntries) {

@@ -70,7 +70,6 @@ public:
     void setOwnerPanel(QWidget* panel) { m_pOwnerPanel = panel; }
     QWidget* getOwnerPanel() const { return m_pOwnerPanel; }
     bool isChildDeviceRecInfoShow() const { return m_bShowChannelRows; }
-    QGlobalConfig* globalConfig() const { return m_pConfig; }
 
     // ---- View -------------------------------------------------------------------
     void modifyViewRange(quint64 = 0, quint64 = 0);

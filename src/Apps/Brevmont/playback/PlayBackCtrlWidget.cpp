@@ -9,6 +9,10 @@
 #include "PsButton.h"
 #include "QPirelLabel.h"
 #include "TimeLineGraphicsScene.h"
+#include "JOVPlayBackTimeRangeCtrl.h"
+#include "ScrollGraphicsScene.h"
+#include "ScrollGraphicsView.h"
+#include "TimeLineGraphicsScene.h"
 #include "TimeLineGraphicsView.h"
 
 #include <Basis/Common/CSkinEntry.h>
@@ -117,16 +121,20 @@ QBoxLayout* PlayBackCtrlWidget::BuildRangeRow()
     m_pRangeRow = new QHBoxLayout;
     m_pRangeRow->setContentsMargins(0, 0, 0, 0);
     m_pRangeRow->setSpacing(0);
-    m_pRangeControlSlot = new QHBoxLayout;
-    m_pRangeControlSlot->setContentsMargins(0, 0, 0, 0);
-    m_pRangeRow->addLayout(m_pRangeControlSlot);
+    m_pRangeControl = new JOVPlayBackTimeRangeCtrl(m_pManager, m_pSkin, this);
+    m_pRangeRow->addWidget(m_pRangeControl);
     m_pScrollLeft = NewScrollButton(QStringLiteral("Scroll left"), kScrollLeftImage);
     m_pRangeRow->addWidget(m_pScrollLeft);
-    m_pOverviewSlot = new QHBoxLayout;
-    m_pOverviewSlot->setContentsMargins(0, 0, 0, 0);
-    m_pRangeRow->addLayout(m_pOverviewSlot, 3);
+    m_pOverview = new ScrollGraphicsView(m_pManager, this);
+    m_pOverview->setFixedHeight(kOverviewHeight);
+    m_pRangeRow->addWidget(m_pOverview, 3);
     m_pScrollRight = NewScrollButton(QStringLiteral("Scroll right"), kScrollRightImage);
     m_pRangeRow->addWidget(m_pScrollRight);
+    ScrollGraphicsScene* strip = m_pOverview->scrollScene();
+    connect(m_pScrollLeft, &QAbstractButton::clicked, strip, &ScrollGraphicsScene::moveLeftOneStep);
+    connect(m_pScrollRight, &QAbstractButton::clicked, strip, &ScrollGraphicsScene::moveRightOneStep);
+    connect(m_pRangeControl, &JOVPlayBackTimeRangeCtrl::changeSliderValue, m_pTimelineView->timelineScene(),
+            &TimeLineGraphicsScene::updateViewRange);
     return m_pRangeRow;
 }
 

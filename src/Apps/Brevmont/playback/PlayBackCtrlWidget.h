@@ -6,6 +6,8 @@ class DeviceRecinfoView;
 class JOVPlayBackCtrlManager;
 class JOVPlayBackDeviceRootInfoWidget;
 class JOVPlayBackFuncWidget;
+class JOVPlayBackTimeRangeCtrl;
+class ScrollGraphicsView;
 class QBoxLayout;
 class QGridLayout;
 class QHBoxLayout;
@@ -30,6 +32,7 @@ public:
     static constexpr int kThumbnailHeight = 81;
     static constexpr int kRowsHeight = 92;
     static constexpr int kChannelRowHeight = 22;
+    static constexpr int kOverviewHeight = 20;
 
     PlayBackCtrlWidget(JOVPlayBackCtrlManager* manager, GUI_SKIN::CSkinEntry* skin, QWidget* parent);
 
@@ -40,10 +43,10 @@ public:
     int getCurrentDefaultHeight() const;
     int getMaximumHeight() const;
 
-    // The range row's two places: the time range control at its left and the overview strip
-    // between the scroll buttons.
-    QHBoxLayout* rangeControlSlot() const { return m_pRangeControlSlot; }
-    QHBoxLayout* overviewSlot() const { return m_pOverviewSlot; }
+    // The range row: the time range control at its left and the overview strip between the
+    // scroll buttons.
+    JOVPlayBackTimeRangeCtrl* rangeControl() const { return m_pRangeControl; }
+    ScrollGraphicsView* overview() const { return m_pOverview; }
     UI::PsButton* scrollLeftButton() const { return m_pScrollLeft; }
     UI::PsButton* scrollRightButton() const { return m_pScrollRight; }
 
@@ -69,8 +72,8 @@ private:
     QGridLayout* m_pTopGrid = nullptr;
     QHBoxLayout* m_pRecInfoRow = nullptr;
     QHBoxLayout* m_pRangeRow = nullptr;
-    QHBoxLayout* m_pRangeControlSlot = nullptr;
-    QHBoxLayout* m_pOverviewSlot = nullptr;
+    JOVPlayBackTimeRangeCtrl* m_pRangeControl = nullptr;
+    ScrollGraphicsView* m_pOverview = nullptr;
     JOVPlayBackFuncWidget* m_pFuncWidget = nullptr;
     TimeLineGraphicsView* m_pTimelineView = nullptr;
     JOVPlayBackDeviceRootInfoWidget* m_pCaption = nullptr;

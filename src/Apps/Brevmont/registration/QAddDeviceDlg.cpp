@@ -6,6 +6,7 @@
 #include "QDiscoveryForwarder.h"
 #include "QTextColorButton.h"
 #include "RegistrationResult.h"
+#include "KitSkin.h"
 #include "RegistrationSkin.h"
 #include "SetupSkin.h"
 #include "SvSetupContainer.h"
@@ -137,7 +138,7 @@ bool QAddDeviceDlg::MakeButtons()
 
 void QAddDeviceDlg::MakeLabels()
 {
-    const QColor caption = RegistrationSkin::TextColour(m_pSkin, kCaptionColour);
+    const QColor caption = KitSkin::TextColour(m_pSkin, kCaptionColour);
     m_pDeviceLabel = RegistrationSkin::MakeLabel(this, m_pSkin, tr("Device"), kFont, caption, kCaptionWidth);
     m_pValueLine = RegistrationSkin::MakeLabel(this, m_pSkin, QString(), kFont, caption, kLineWidth);
     m_pLoginLabel = RegistrationSkin::MakeLabel(this, m_pSkin, tr("Login ID"), kFont, caption, kCaptionWidth);

@@ -3,6 +3,7 @@
 #include "QColorCheckBox.h"
 #include "QColorIpEdit.h"
 #include "QTextColorButton.h"
+#include "KitSkin.h"
 #include "RegistrationSkin.h"
 #include "SetupSkin.h"
 #include "SvSetupContainer.h"
@@ -105,7 +106,7 @@ bool QAssignIpDlg::MakeEdits()
     for (QColorIpEdit** edit : {&m_pAddress, &m_pMask, &m_pGateway}) {
         *edit = new QColorIpEdit(this);
         (*edit)->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        RegistrationSkin::DressEdit(*edit, *style, m_pSkin, kEditSize);
+        KitSkin::DressEdit(*edit, *style, m_pSkin, RegistrationSkin::kEditFont, kEditSize);
     }
     return true;
 }
@@ -128,7 +129,7 @@ QLabel* QAssignIpDlg::Caption(int index)
 {
     const CaptionRecord& caption = g_captions[index];
     return RegistrationSkin::MakeLabel(this, m_pSkin, tr(caption.text), caption.font,
-                                       RegistrationSkin::TextColour(m_pSkin, kCaptionColour), caption.width);
+                                       KitSkin::TextColour(m_pSkin, kCaptionColour), caption.width);
 }
 
 void QAssignIpDlg::MakeLabels()
@@ -137,12 +138,12 @@ void QAssignIpDlg::MakeLabels()
         m_captions[index] = Caption(index);
     for (QLabel*& value : m_values)
         value = RegistrationSkin::MakeLabel(this, m_pSkin, QString(), kFont,
-                                            RegistrationSkin::TextColour(m_pSkin, kValueColour), 0);
+                                            KitSkin::TextColour(m_pSkin, kValueColour), 0);
     m_pNote = RegistrationSkin::MakeLabel(
         this, m_pSkin,
         tr("Run at startup from multiple ip change ip address while sequentially increasing the change.subnet, "
            "Gateway will be changes to the information entered."),
-        kNoteFont, RegistrationSkin::TextColour(m_pSkin, kCaptionColour), 0);
+        kNoteFont, KitSkin::TextColour(m_pSkin, kCaptionColour), 0);
     m_pNote->setWordWrap(true);
     m_pNote->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
@@ -158,7 +159,7 @@ bool QAssignIpDlg::MakeCheckBox()
     if ((style->attr & GUI_SKIN::TEXT_BUTTON::ApplyColors) && style->bg_colors) {
         using S = GUI_SKIN::ButtonState;
         const QColor* bg = style->bg_colors->color;
-        const QColor text = RegistrationSkin::TextColour(m_pSkin, kCheckTextColour);
+        const QColor text = KitSkin::TextColour(m_pSkin, kCheckTextColour);
         m_pDhcp->setBackgroundColors(bg[S::StateNormal], bg[S::StateHover], bg[S::StatePressed],
                                      bg[S::StateSelected], bg[S::StateDisabled]);
         m_pDhcp->setTextColors(text, text, text, text, text);

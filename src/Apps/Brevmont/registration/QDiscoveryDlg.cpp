@@ -250,7 +250,7 @@ bool QDiscoveryDlg::MakeEdits()
     auto makeEdit = [&]() {
         auto* edit = new QColorIpEdit(this);
         edit->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        RegistrationSkin::DressEdit(edit, *style, m_pSkin, QSize(130, 34));
+        KitSkin::DressEdit(edit, *style, m_pSkin, RegistrationSkin::kEditFont, QSize(130, 34));
         return edit;
     };
     m_pRangeStart = makeEdit();
@@ -264,7 +264,7 @@ bool QDiscoveryDlg::MakeEdits()
         m_pTildeLabel->setFont(*font);
     QPalette palette = m_pTildeLabel->palette();
     if (style->text_colors)
-        palette.setColor(QPalette::WindowText, style->text_colors->color[S::StateNormal]);
+        palette.setColor(QPalette::WindowText, style->text_colors->color[GUI_SKIN::StateNormal]);
     m_pTildeLabel->setPalette(palette);
     return true;
 }
@@ -277,7 +277,7 @@ void QDiscoveryDlg::MakeTable()
     connect(m_pTable, &QDeviceTblView::signalPopupMenu, this, &QDiscoveryDlg::slotPopupMenu);
     m_pCountLabel = new QLabel(this);
     QPalette palette = m_pCountLabel->palette();
-    palette.setColor(QPalette::WindowText, RegistrationSkin::TextColour(m_pSkin, kCountColour));
+    palette.setColor(QPalette::WindowText, KitSkin::TextColour(m_pSkin, kCountColour));
     m_pCountLabel->setPalette(palette);
     if (const QFont* font = m_pSkin->get_font(kCountFont))
         m_pCountLabel->setFont(*font);

@@ -2,6 +2,7 @@
 
 #include "QColorLineEdit.h"
 #include "QTextColorButton.h"
+#include "KitSkin.h"
 #include "RegistrationSkin.h"
 #include "SetupSkin.h"
 #include "SvSetupContainer.h"
@@ -78,7 +79,7 @@ bool QLoginQuestionDlg::MakeButtons()
 
 void QLoginQuestionDlg::MakeLabels()
 {
-    const QColor caption = RegistrationSkin::TextColour(m_pSkin, kCaptionColour);
+    const QColor caption = KitSkin::TextColour(m_pSkin, kCaptionColour);
     m_pLoginLabel = RegistrationSkin::MakeLabel(this, m_pSkin, tr("Login ID"), kFont, caption, 53);
     m_pPasswordLabel = RegistrationSkin::MakeLabel(this, m_pSkin, tr("Password"), kFont, caption, 53);
     m_pMessage = RegistrationSkin::MakeLabel(this, m_pSkin, QString(), kFont, kMessageColour, kEditSize.width());

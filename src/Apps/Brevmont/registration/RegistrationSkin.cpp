@@ -24,12 +24,6 @@ constexpr unsigned int kTextButtonStyle = 4;
 
 } // namespace
 
-QColor TextColour(GUI_SKIN::CSkinEntry* skin, quint16 id)
-{
-    const QColor* colour = skin ? skin->get_skin_text_color(id) : nullptr;
-    return colour ? *colour : QColor();
-}
-
 bool FramePens(GUI_SKIN::CSkinEntry* skin, const char* where, QPen* border, QPen* separator)
 {
     return SetupSkin::LinePen(skin, 2, where, border) && SetupSkin::LinePen(skin, 3, where, separator);
@@ -90,8 +84,8 @@ bool MakeLoginEdits(QWidget* owner, GUI_SKIN::CSkinEntry* skin, const char* wher
     }
     *loginId = new QColorLineEdit(owner);
     *password = new QColorLineEdit(owner);
-    DressEdit(*loginId, *style, skin, size);
-    DressEdit(*password, *style, skin, size);
+    KitSkin::DressEdit(*loginId, *style, skin, kEditFont, size);
+    KitSkin::DressEdit(*password, *style, skin, kEditFont, size);
     (*password)->setEchoMode(QLineEdit::Password);
     return true;
 }

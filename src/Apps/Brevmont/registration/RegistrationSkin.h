@@ -28,35 +28,12 @@ namespace RegistrationSkin {
 constexpr quint16 kEditFont = 19;
 constexpr quint32 kEditButton = 2;
 
-// The skin's text colour, or an invalid colour.
-QColor TextColour(GUI_SKIN::CSkinEntry* skin, quint16 id);
-
 // The border pen (line style 2) and separator pen (line style 3); false (logged for where)
 // when the skin lacks either.
 bool FramePens(GUI_SKIN::CSkinEntry* skin, const char* where, QPen* border, QPen* separator);
 
 // Whether a text button can colour an edit: background and line colours present.
 bool CanDressEdit(const GUI_SKIN::TEXT_BUTTON* style);
-
-// An edit in the text button's background and border colours (normal, hover, focus,
-// disabled), a drawn border, font 19 and text colours 18, 19, 20, 18, at that size.
-template <class Edit>
-void DressEdit(Edit* edit, const GUI_SKIN::TEXT_BUTTON& style, GUI_SKIN::CSkinEntry* skin, QSize size)
-{
-    using S = GUI_SKIN::ButtonState;
-    const QColor* bg = style.bg_colors->color;
-    const QColor* line = style.line_colors->color;
-    edit->setBackGroundColor(bg[S::StateNormal], bg[S::StateHover], bg[S::StateSelected], bg[S::StateDisabled]);
-    edit->setBorderColors(line[S::StateNormal], line[S::StateHover], line[S::StateSelected], line[S::StateDisabled]);
-    edit->setDrawBorder(true, 1);
-    edit->setContentsMargins(0, 0, 0, 0);
-    if (const QFont* font = skin->get_font(kEditFont))
-        edit->setFont(*font);
-    edit->setTextColor(TextColour(skin, 18), TextColour(skin, 19), TextColour(skin, 20), TextColour(skin, 18));
-    if (size.isValid())
-        edit->setFixedSize(size);
-    edit->setAttribute(Qt::WA_MacShowFocusRect, false);
-}
 
 // The dialogs' title bar (title only) with its height, font and margins; the caller
 // connects its movePosition(QPoint).

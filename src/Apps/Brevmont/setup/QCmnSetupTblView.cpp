@@ -12,7 +12,6 @@
 #include <Scoutra/QDeviceInfo.h>
 
 #include <QHeaderView>
-#include <QMouseEvent>
 
 namespace {
 
@@ -195,10 +194,4 @@ void QCmnSetupTblView::slotKeyboardSearch(const QString& search)
 {
     if (m_pProxy)
         UI::SetLiteralFilter(m_pProxy, search);
-}
-
-void QCmnSetupTblView::mouseMoveEvent(QMouseEvent* event)
-{
-    if (event->buttons() & Qt::LeftButton)
-        QSetupTblViewBase::mouseMoveEvent(event);
 }

@@ -59,7 +59,6 @@ public slots:
 
 protected:
     int ListRowCount() const override { return getRowCount(); }
-    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     template <class Record>

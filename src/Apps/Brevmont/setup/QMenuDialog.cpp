@@ -6,6 +6,8 @@
 
 #include <Basis/Common/CSkinEntry.h>
 
+#include <QPainter>
+
 QMenuDialog::QMenuDialog(QWidget* parent, Qt::WindowFlags flags)
     : QDialog(parent, flags)
     , m_pSetupContainer(SvSetupContainer::Get())
@@ -51,6 +53,21 @@ void QMenuDialog::DeleteAllMenu()
         delete item;
     }
     m_listButtons.clear();
+}
+
+void QMenuDialog::PaintPage()
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), m_backgroundColor);
+    painter.setPen(m_linePen);
+    painter.drawLine(0, 0, width() - 1, 0);
+}
+
+void QMenuDialog::MakeFramelessPage()
+{
+    setWindowFlags(parentWidget() ? Qt::Widget | Qt::FramelessWindowHint : Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground, false);
+    setAttribute(Qt::WA_DeleteOnClose);
 }
 
 void QMenuDialog::reject() {}

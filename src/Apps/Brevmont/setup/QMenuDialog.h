@@ -38,6 +38,8 @@ public:
     // Reads the background colour, the line pen and the font from the skin again.
     void SetBasicColors();
     void DeleteAllMenu();
+    // What the page says when it refuses its input; a host shows it in a warning box.
+    QString MessageText() const { return m_strMessage; }
 
     void reject() override;
     virtual void UpdateData(bool flag);
@@ -69,6 +71,11 @@ public slots:
     virtual void slotCheckClicked(int selectRow, bool bCheck);
 
 protected:
+    // Fills the page with its background and draws the page line along its top edge.
+    void PaintPage();
+    // A frameless, opaque page that is deleted when closed.
+    void MakeFramelessPage();
+
     bool m_bShow = false;
     GUI_SKIN::CSkinEntry* m_pSkin = nullptr;
     SvSetupContainer* m_pSetupContainer = nullptr;
@@ -76,4 +83,5 @@ protected:
     QColor m_backgroundColor;
     QPen m_linePen;
     QFont* m_pFont = nullptr;
+    QString m_strMessage;
 };

@@ -8,6 +8,7 @@
 #include <Basis/Common/CSkinEntry.h>
 
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace {
@@ -18,13 +19,14 @@ constexpr quint16 kBackgroundColour = 10;
 } // namespace
 
 QSetupTblViewBase::QSetupTblViewBase(QWidget* parent, SvContainer* container, QList<int> weights,
-                                     const char* className)
+                                     const char* className, int rowHeight)
     : QTableView(parent)
     , m_pContainer(container)
     , m_pSkin(SetupSkin::Of(container))
     , m_pVerticalBar(new UI::QJvScrollBar(Qt::Vertical, this))
     , m_pHorizontalBar(new UI::QJvScrollBar(Qt::Horizontal, this))
     , m_weights(weights)
+    , m_nRowHeight(rowHeight)
 {
     KitPalette::SetBrush(this, backgroundRole(), QBrush(Qt::NoBrush));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -84,6 +86,12 @@ void QSetupTblViewBase::wheelEvent(QWheelEvent* event)
 {
     QAbstractScrollArea::wheelEvent(event);
     viewport()->update();
+}
+
+void QSetupTblViewBase::mouseMoveEvent(QMouseEvent* event)
+{
+    if (event->buttons() & Qt::LeftButton)
+        QTableView::mouseMoveEvent(event);
 }
 
 void QSetupTblViewBase::paintEvent(QPaintEvent* event)

@@ -14,9 +14,9 @@ namespace UI {
 class QJvScrollBar;
 }
 
-// What the setup tables share: skinned scroll bars, rows 34 px high ruled in the skin's
-// line down to the bottom of the view, the background colour and column widths kept in
-// proportion to the available width. GUI thread only.
+// What the setup tables share: skinned scroll bars, rows (34 px high unless the table
+// says otherwise) ruled in the skin's line down to the bottom of the view, the background
+// colour and column widths kept in proportion to the available width. GUI thread only.
 class QSetupTblViewBase : public QTableView
 {
     Q_OBJECT
@@ -31,7 +31,8 @@ public:
 
 protected:
     // className names the view in log lines.
-    QSetupTblViewBase(QWidget* parent, SvContainer* container, QList<int> weights, const char* className);
+    QSetupTblViewBase(QWidget* parent, SvContainer* container, QList<int> weights, const char* className,
+                      int rowHeight = 34);
 
     // Whether the skin had the grid line; without it the view is built no further.
     bool HasGridPen() const { return m_bGridPen; }
@@ -46,6 +47,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    // Moves reach the view only while the left button is held.
+    void mouseMoveEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
     SvContainer* m_pContainer;
@@ -60,6 +63,6 @@ private:
 
     QList<int> m_weights;
     int m_nLaidOutWidth = 0;
-    int m_nRowHeight = 34;
+    int m_nRowHeight;
     bool m_bGridPen = false;
 };

@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QPainter>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace {
@@ -56,12 +57,19 @@ void QTabDialog::CreateMenu()
     m_pMenu = new QMenuWidget(this, this);
     m_pMenu->setContentsMargins(0, 0, 0, 0);
     setMenuUi();
-    if (!m_pLayout) {
-        m_pLayout = new QVBoxLayout(this);
-        m_pLayout->setSpacing(0);
-        m_pLayout->setContentsMargins(20, 0, 20, 1);
-        m_pLayout->addWidget(m_pMenu);
+    if (m_pLayout) {
+        // A dialog that laid itself out shows its menu in a row of its own.
+        auto* row = new QHBoxLayout();
+        row->setContentsMargins(20, 0, 20, 0);
+        row->setSpacing(0);
+        row->addWidget(m_pMenu);
+        m_pLayout->addLayout(row);
+        return;
     }
+    m_pLayout = new QVBoxLayout(this);
+    m_pLayout->setSpacing(0);
+    m_pLayout->setContentsMargins(20, 0, 20, 1);
+    m_pLayout->addWidget(m_pMenu);
     // A single-page host shows no menu.
     m_pMenu->hide();
 }

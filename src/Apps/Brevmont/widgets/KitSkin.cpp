@@ -1,7 +1,6 @@
 #include "KitSkin.h"
 
 #include "PsButton.h"
-#include "QColorLineEdit.h"
 #include "QJvScrollBar.h"
 #include "QTextColorButton.h"
 
@@ -55,18 +54,10 @@ void DressTextButton(UI::QTextColorButton* button, const GUI_SKIN::TEXT_BUTTON* 
                           fg[S::StateDisabled]);
 }
 
-void DressLineEdit(QColorLineEdit* edit, const GUI_SKIN::TEXT_BUTTON& description, GUI_SKIN::CSkinEntry* skin)
+QColor TextColour(GUI_SKIN::CSkinEntry* skin, quint16 id)
 {
-    const QColor* bg = description.bg_colors->color;
-    const QColor* line = description.line_colors->color;
-    edit->setBackGroundColor(bg[0], bg[2], bg[4], bg[3]);
-    edit->setBorderColors(line[0], line[2], line[4], line[3]);
-    edit->setDrawBorder(true, 1);
-    const QColor* text[4] = {skin->get_skin_text_color(18), skin->get_skin_text_color(19),
-                             skin->get_skin_text_color(20), skin->get_skin_text_color(18)};
-    if (text[0] && text[1] && text[2])
-        edit->setTextColor(*text[0], *text[1], *text[2], *text[3]);
-    edit->setContentsMargins(0, 0, 0, 0);
+    const QColor* colour = skin ? skin->get_skin_text_color(id) : nullptr;
+    return colour ? *colour : QColor();
 }
 
 bool DressPsButton(UI::PsButton* button, GUI_SKIN::CSkinEntry* skin, quint32 id)

@@ -1,15 +1,12 @@
 #pragma once
 
-#include <QColor>
+#include <Basis/Common/CSkinEntry.h>
 
-class QColorLineEdit;
-class QFont;
-namespace GUI_SKIN {
-class CSkinEntry;
-}
-namespace GUI_SKIN {
-struct TEXT_BUTTON;
-}
+#include <QColor>
+#include <QFont>
+#include <QSize>
+#include <QSizePolicy>
+
 namespace UI {
 class PsButton;
 class QJvScrollBar;
@@ -37,9 +34,32 @@ void DressHorizontalListScrollBar(GUI_SKIN::CSkinEntry* skin, UI::QJvScrollBar* 
 // carries colours; nothing for a style without them.
 void DressTextButton(UI::QTextColorButton* button, const GUI_SKIN::TEXT_BUTTON* style);
 
-// The background and border colours of an edit style (which must carry both sets), a
-// one-pixel border and the skin's edit text colours 18, 19 and 20.
-void DressLineEdit(QColorLineEdit* edit, const GUI_SKIN::TEXT_BUTTON& description, GUI_SKIN::CSkinEntry* skin);
+// The skin's text colour, or an invalid colour.
+QColor TextColour(GUI_SKIN::CSkinEntry* skin, quint16 id);
+
+// A kit edit in the background and border colours (normal, hover, selected, disabled) of
+// a text-button style that carries both sets, with a 1-px border and text colours 18, 19,
+// 20, 18; the skin font and a fixed size when given.
+template <class Edit>
+void DressEdit(Edit* edit, const GUI_SKIN::TEXT_BUTTON& style, GUI_SKIN::CSkinEntry* skin, int fontId = kNone,
+               QSize size = QSize())
+{
+    using S = GUI_SKIN::ButtonState;
+    const QColor* bg = style.bg_colors->color;
+    const QColor* line = style.line_colors->color;
+    edit->setBackGroundColor(bg[S::StateNormal], bg[S::StateHover], bg[S::StateSelected], bg[S::StateDisabled]);
+    edit->setBorderColors(line[S::StateNormal], line[S::StateHover], line[S::StateSelected], line[S::StateDisabled]);
+    edit->setDrawBorder(true, 1);
+    edit->setContentsMargins(0, 0, 0, 0);
+    if (const QFont* font = fontId == kNone ? nullptr : skin->get_font(quint16(fontId)))
+        edit->setFont(*font);
+    edit->setTextColor(TextColour(skin, 18), TextColour(skin, 19), TextColour(skin, 20), TextColour(skin, 18));
+    if (size.isValid()) {
+        edit->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        edit->setFixedSize(size);
+    }
+    edit->setAttribute(Qt::WA_MacShowFocusRect, false);
+}
 
 // Gives the image button the five pictures of a skin button image; false without them.
 bool DressPsButton(UI::PsButton* button, GUI_SKIN::CSkinEntry* skin, quint32 id);

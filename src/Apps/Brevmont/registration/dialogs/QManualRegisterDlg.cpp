@@ -167,7 +167,7 @@ QColorLineEdit* QManualRegisterDlg::MakeEdit(const char* name, int width)
 {
     auto* edit = new QColorLineEdit(this);
     edit->setObjectName(QLatin1String(name));
-    KitSkin::DressLineEdit(edit, *m_pSkin->get_text_button_info(kEditDescription), m_pSkin);
+    KitSkin::DressEdit(edit, *m_pSkin->get_text_button_info(kEditDescription), m_pSkin);
     if (const QFont* font = m_pSkin->get_font(kFont))
         edit->setFont(*font);
     if (width > 0)

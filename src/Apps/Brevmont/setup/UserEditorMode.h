@@ -1,0 +1,13 @@
+#pragma once
+
+// What the user and user-group dialogs and their pages edit.
+namespace UserEditorMode {
+
+enum Mode : int {
+    AddGroup = 0,
+    ModifyGroup = 1,
+    AddUser = 2,
+    ModifyUser = 3,
+};
+
+} // namespace UserEditorMode

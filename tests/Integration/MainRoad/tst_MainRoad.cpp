@@ -12,6 +12,7 @@
 #include "CBuiltInLogin.h"
 #include "CEngineFixture.h"
 #include "CProgramRig.h"
+#include "CTreeDrag.h"
 #include "CTestBatchClock.h"
 #include "CVistrel.h"
 #include "CVistrelSurface.h"
@@ -201,25 +202,9 @@ QRect tst_MainRoad::ViewOnScreen(SELVANTAV2::LivePanel* panel, int view) const
 void tst_MainRoad::DragCameraOnto(int view)
 {
     SELVANTAV2::LivePanel* live = Live();
-    CVistrelSurface* surface = live->GetVistrel()->GetSurface();
     QRect target;
     QVERIFY(live->GetVistrel()->GetRect(view, target));
-    const QPoint drop = target.center();
-    QWidget* viewport = m_tree->viewport();
-    const QRect rowRect = m_tree->visualRect(CameraRow());
-    const QPoint row(rowRect.left() + qMin(60, rowRect.width() / 2), rowRect.center().y());
-    bool released = false;
-    // Runs inside the drag loop that the tree's drag starts.
-    QTimer::singleShot(300, this, [&] {
-        QTest::mouseMove(surface, drop - QPoint(4, 4));
-        QTest::mouseMove(surface, drop);
-        QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, drop);
-        released = true;
-    });
-    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, row);
-    for (int step = 1; step <= 4; ++step)
-        QTest::mouseMove(viewport, row + QPoint(step * 8, 0));
-    QTRY_VERIFY(released);
+    QVERIFY(CTreeDrag::ToWindow(m_tree, CameraRow(), live->GetVistrel()->GetSurface(), target.center()));
 }
 
 void tst_MainRoad::cameraDraggedFromTheTreePlaysInView5()

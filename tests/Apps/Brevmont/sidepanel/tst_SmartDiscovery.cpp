@@ -7,6 +7,7 @@
 #include "CKitTestEnvironment.h"
 #include "CProgramRig.h"
 #include "CSidePanelRig.h"
+#include "CTreeDrag.h"
 #include "DefaultDeviceLogin.h"
 #include "EasyInstallTestDevice.h"
 #include "JvDeviceTreeView.h"
@@ -488,25 +489,7 @@ void tst_SmartDiscovery::onvifCameraIsRegisteredAndPlaysWhenDragged()
     QRect target;
     QVERIFY(live->GetVistrel()->GetRect(0, target));
     CVistrelSurface* surface = live->GetVistrel()->GetSurface();
-    const QPoint drop = target.center();
-    QWidget* viewport = Devices()->viewport();
-    const QRect rowRect = Devices()->visualRect(cameraRow());
-    const QPoint from(rowRect.left() + qMin(60, rowRect.width() / 2), rowRect.center().y());
-    bool released = false;
-    QTimer::singleShot(300, this, [&] {
-        QTest::mouseMove(surface, drop - QPoint(4, 4));
-        QTest::mouseMove(surface, drop);
-        QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, drop);
-        released = true;
-    });
-    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, from);
-    for (int step = 1; step <= 4; ++step) {
-        // A move with the button held, as the window system sends it.
-        QMouseEvent move(QEvent::MouseMove, from + QPoint(step * 8, 0), viewport->mapToGlobal(from + QPoint(step * 8, 0)),
-                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(viewport, &move);
-    }
-    QTRY_VERIFY(released);
+    QVERIFY(CTreeDrag::ToWindow(Devices(), cameraRow(), surface, target.center()));
     QTRY_COMPARE_WITH_TIMEOUT(live->GetDeviceID(0), stored->GetGuid(), kRunWaitMs);
     const QRect view(surface->mapToGlobal(target.topLeft()), target.size());
     QTRY_VERIFY_WITH_TIMEOUT(ScreenProbe::RedPixels(ScreenProbe::GrabScreen(), view) > view.width() * view.height() / 20,

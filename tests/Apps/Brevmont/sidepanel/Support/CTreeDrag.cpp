@@ -11,6 +11,9 @@
 #include <QStandardItem>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
+#include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -75,6 +78,30 @@ CTreeDrag::Result CTreeDrag::Run(QAbstractItemView* source, const QList<QModelIn
     // Without a drag the timer runs here.
     QTest::qWait(0);
     return *result;
+}
+
+bool CTreeDrag::ToWindow(QAbstractItemView* source, const QModelIndex& row, QWindow* target, const QPoint& point)
+{
+    QWidget* viewport = source->viewport();
+    const QRect rowRect = source->visualRect(row);
+    const QPoint from(rowRect.left() + qMin(60, rowRect.width() / 2), rowRect.center().y());
+    bool released = false;
+    // Runs inside the drag loop that the tree's drag starts.
+    QTimer::singleShot(300, target, [&] {
+        QTest::mouseMove(target, point - QPoint(4, 4));
+        QTest::mouseMove(target, point);
+        QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, point);
+        released = true;
+    });
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, from);
+    for (int step = 1; step <= 4 && !released; ++step) {
+        // A move with the button held, as the window system sends it.
+        const QPoint at = from + QPoint(step * 8, 0);
+        QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+    }
+    return QTest::qWaitFor([&released] { return released; });
 }
 
 CTreeDrag::Result CTreeDrag::Foreign(QMimeData* data, QAbstractItemView* target, const QPoint& point)

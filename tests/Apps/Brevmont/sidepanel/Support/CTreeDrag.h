@@ -9,6 +9,7 @@
 class QAbstractItemView;
 class QMimeData;
 class QWidget;
+class QWindow;
 
 // Drags rows of a tree as the operator does: a left press on the first row (the others
 // held with Ctrl; rows selected before the press may be given), moves with the button held until the tree starts its drag, then, while
@@ -29,6 +30,10 @@ public:
     // Rows are view (proxy) indexes of the source; the point is in the target's viewport.
     static Result Run(QAbstractItemView* source, const QList<QModelIndex>& rows, QAbstractItemView* target,
                       const QPoint& point, const QList<QModelIndex>& selectedBefore = {});
+    // One row dragged with the mouse onto a window (a live view's surface): press and moves
+    // with the button held start the tree's drag, inside which the pointer moves to the
+    // point (the window's coordinates) and is released there. False when the drag did not run.
+    static bool ToWindow(QAbstractItemView* source, const QModelIndex& row, QWindow* target, const QPoint& point);
     // A drag that no widget of this program started: only the events reach the target.
     static Result Foreign(QMimeData* data, QAbstractItemView* target, const QPoint& point);
 

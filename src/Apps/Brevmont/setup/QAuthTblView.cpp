@@ -4,7 +4,6 @@
 #include "QAuthListModel.h"
 #include "QCmnHeaderView.h"
 #include "SetupRoles.h"
-#include "SetupSkin.h"
 
 #include <QHeaderView>
 
@@ -38,16 +37,8 @@ QAuthTblView::QAuthTblView(QWidget* parent, SvContainer* container)
     m_pModel = new QAuthListModel(this, 3, container);
     setModel(m_pModel);
 
-    QStyle* style = SetupSkin::CheckBoxStyle(m_pSkin, "QAuthTblView::QAuthTblView", this);
-    if (!style)
+    if (!ConnectCheckBoxRows("QAuthTblView::QAuthTblView"))
         return;
-    setStyle(style);
-    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this](const QItemSelection& selected, const QItemSelection&) {
-                viewport()->update();
-                emit selectionHasChanged(selected.isEmpty());
-            });
-    ConnectSliderRepaints();
     connect(m_pHeader, &QCmnHeaderView::signalSelectAllCheckBox, this, &QAuthTblView::slotSelectAllCheckBox,
             Qt::QueuedConnection);
 }

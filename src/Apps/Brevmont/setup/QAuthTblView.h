@@ -30,9 +30,6 @@ public:
     QAuthListModel* Model() const { return m_pModel; }
     QCmnHeaderView* Header() const { return m_pHeader; }
 
-signals:
-    void selectionHasChanged(bool isEmpty);
-
 public slots:
     // Checks or unchecks every enabled row.
     void slotSelectAllCheckBox(bool bCheck);

@@ -7,7 +7,6 @@
 #include "QJvContextMenu.h"
 #include "SetupMetaTypes.h"
 #include "SetupRoles.h"
-#include "SetupSkin.h"
 
 #include <Scoutra/QDeviceInfo.h>
 
@@ -84,10 +83,8 @@ QDeviceTblView::QDeviceTblView(QWidget* parent, unsigned char mode, SvContainer*
     BuildContextMenu();
     m_pModel = new QDeviceListModel(this, HeaderStrings(mode).size(), mode, container);
     setModel(m_pModel);
-    QStyle* style = SetupSkin::CheckBoxStyle(m_pSkin, "QDeviceTblView::QDeviceTblView", this);
-    if (!style)
+    if (!ConnectCheckBoxRows("QDeviceTblView::QDeviceTblView"))
         return;
-    setStyle(style);
     ConnectSignals();
 }
 
@@ -112,12 +109,6 @@ void QDeviceTblView::BuildContextMenu()
 
 void QDeviceTblView::ConnectSignals()
 {
-    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this](const QItemSelection& selected, const QItemSelection&) {
-                viewport()->update();
-                emit selectionHasChanged(selected.isEmpty());
-            });
-    ConnectSliderRepaints();
     connect(this, SIGNAL(doubleClicked(const QModelIndex&)), this, SLOT(slotDoubleClicked(const QModelIndex&)));
     connect(this, SIGNAL(clicked(const QModelIndex&)), this, SLOT(slotClicked(const QModelIndex&)));
     connect(m_pHeader, SIGNAL(signalSelectAllCheckBox(bool)), this, SLOT(slotSelectAllCheckBox(bool)),

@@ -45,7 +45,6 @@ public:
 
 signals:
     void signalPopupMenu(int menuType);
-    void selectionHasChanged(bool isEmpty);
 
 public slots:
     void slotClicked(const QModelIndex&) {}

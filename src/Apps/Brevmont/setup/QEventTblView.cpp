@@ -19,7 +19,6 @@
 #include "QEventTriggerTargetDialog.h"
 #include "QEventVALineDialog.h"
 #include "QGlobalConfig.h"
-#include "SetupSkin.h"
 #include "SvSetupContainer.h"
 
 #include <Basis/Common/EventActionKeys.h>
@@ -130,16 +129,8 @@ QEventTblView::QEventTblView(QWidget* parent, SvContainer* container)
     m_pProxy->setSourceModel(m_pModel);
     setModel(m_pProxy);
 
-    QStyle* style = SetupSkin::CheckBoxStyle(m_pSkin, "QEventTblView::QEventTblView", this);
-    if (!style)
+    if (!ConnectCheckBoxRows("QEventTblView::QEventTblView"))
         return;
-    setStyle(style);
-    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this](const QItemSelection& selected, const QItemSelection&) {
-                viewport()->update();
-                emit selectionHasChanged(selected.isEmpty());
-            });
-    ConnectSliderRepaints();
     connect(m_pHeader, &QCmnHeaderBase::signalSelectAllCheckBox, this, &QEventTblView::slotSelectAllCheckBox,
             Qt::QueuedConnection);
     connect(m_pModel, &QEventTblModel::signalClickedAddMoreButton, this, &QEventTblView::slotClickedAddMoreButton,

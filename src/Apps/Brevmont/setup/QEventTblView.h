@@ -75,9 +75,6 @@ public:
     QEventTblProxyModel* Proxy() const { return m_pProxy; }
     QEventTblHeaderView* Header() const { return m_pHeader; }
 
-signals:
-    void selectionHasChanged(bool nothingSelected);
-
 public slots:
     void slotSelectAllCheckBox(bool checked);
     void slotClickedAddMoreButton(const QModelIndex& index);

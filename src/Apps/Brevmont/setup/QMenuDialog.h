@@ -84,4 +84,6 @@ protected:
     QPen m_linePen;
     QFont* m_pFont = nullptr;
     QString m_strMessage;
+    // What the user dialogs' pages edit (UserEditorMode), set by their LoadToDlgItems.
+    int m_nMode = 0;
 };

@@ -61,6 +61,21 @@ void QSetupTblViewBase::ConnectSliderRepaints()
     UI::ConnectSliderRepaints(this, m_pVerticalBar, m_pHorizontalBar, horizontalHeader());
 }
 
+bool QSetupTblViewBase::ConnectCheckBoxRows(const char* where)
+{
+    QStyle* style = SetupSkin::CheckBoxStyle(m_pSkin, where, this);
+    if (!style)
+        return false;
+    setStyle(style);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection& selected, const QItemSelection&) {
+                viewport()->update();
+                emit selectionHasChanged(selected.isEmpty());
+            });
+    ConnectSliderRepaints();
+    return true;
+}
+
 void QSetupTblViewBase::columnWidthResize()
 {
     const int available = UI::AvailableWidth(this);

@@ -29,6 +29,9 @@ public:
 
     int RowHeight() const { return m_nRowHeight; }
 
+signals:
+    void selectionHasChanged(bool isEmpty);
+
 protected:
     // className names the view in log lines.
     QSetupTblViewBase(QWidget* parent, SvContainer* container, QList<int> weights, const char* className,
@@ -40,6 +43,10 @@ protected:
     void SetRowHeightAndBackground();
     // Scroll-bar moves repaint the viewport, horizontal ones the header too.
     void ConnectSliderRepaints();
+    // Takes the skin's check-box look (where names the caller in the log); then selection
+    // changes repaint the rows and are announced, and scroll moves repaint. False, with
+    // nothing connected, when the skin lacks the look. Needs the model set.
+    bool ConnectCheckBoxRows(const char* where);
     void columnWidthResize();
     // Rows of the list behind the view, the filter ignored.
     virtual int ListRowCount() const = 0;

@@ -66,11 +66,6 @@ quint64 QUserAuthorityDlg::GrantedMask() const
     return granted;
 }
 
-bool QUserAuthorityDlg::IsUserMode() const
-{
-    return m_nMode == UserEditorMode::AddUser || m_nMode == UserEditorMode::ModifyUser;
-}
-
 int QUserAuthorityDlg::LoadToDlgItems(int mode, QList<TySpDeviceInfo>*, QList<TySpDeviceGroupInfo>*,
                                       QList<TySpFavoriteInfo>*, QList<TySpUserGroupInfo>*, QList<TySpUserInfo>*,
                                       TySpUserGroupInfo userGroup, TySpUserInfo user)
@@ -109,11 +104,11 @@ int QUserAuthorityDlg::ChangeUserGroupConfigData(TySpUserGroupInfo userGroup)
         return -1;
     if (!userGroup)
         return -2;
-    if (IsUserMode()) {
+    if (UserEditorMode::IsUser(m_nMode)) {
         m_group = userGroup;
         enableAuthority(userGroup->authority);
         updateAuthority(userGroup->authority);
-    } else if (m_nMode == UserEditorMode::AddGroup || m_nMode == UserEditorMode::ModifyGroup) {
+    } else if (UserEditorMode::IsGroup(m_nMode)) {
         userGroup->authority = AuthorityTable::ForLevel(userGroup->permission_level);
         updateAuthority(userGroup->authority);
     }
@@ -122,7 +117,7 @@ int QUserAuthorityDlg::ChangeUserGroupConfigData(TySpUserGroupInfo userGroup)
 
 int QUserAuthorityDlg::SaveToDlgItems()
 {
-    if (IsUserMode()) {
+    if (UserEditorMode::IsUser(m_nMode)) {
         if (!m_user)
             return -1;
         const quint64 groupMask = m_group ? m_group->authority : 0;
@@ -133,7 +128,7 @@ int QUserAuthorityDlg::SaveToDlgItems()
         }
         return 0;
     }
-    if (m_nMode != UserEditorMode::AddGroup && m_nMode != UserEditorMode::ModifyGroup)
+    if (!UserEditorMode::IsGroup(m_nMode))
         return -4;
     if (!m_group)
         return -1;

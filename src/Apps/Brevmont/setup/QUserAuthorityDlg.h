@@ -39,10 +39,8 @@ private:
     void updateAuthority(quint64 mask);
     // The bits of the enabled, checked rows.
     quint64 GrantedMask() const;
-    bool IsUserMode() const;
 
     QAuthTblView* m_pView = nullptr;
-    int m_nMode = 0;
     TySpUserGroupInfo m_group;
     TySpUserInfo m_user;
 };

@@ -32,11 +32,6 @@ QUserDeviceDlg::QUserDeviceDlg(QWidget* parent, Qt::WindowFlags flags)
     CreateTables();
 }
 
-bool QUserDeviceDlg::IsUserMode() const
-{
-    return m_nMode == UserEditorMode::AddUser || m_nMode == UserEditorMode::ModifyUser;
-}
-
 void QUserDeviceDlg::Select(const TySpDeviceInfo& device)
 {
     AddSelectTblItems(device);
@@ -96,7 +91,7 @@ int QUserDeviceDlg::LoadToDlgItems(int mode, QList<TySpDeviceInfo>* devices, QLi
 
 int QUserDeviceDlg::ChangeUserGroupConfigData(TySpUserGroupInfo userGroup)
 {
-    if (!IsUserMode() || !userGroup || !m_pSourceTable)
+    if (!UserEditorMode::IsUser(m_nMode) || !userGroup || !m_pSourceTable)
         return 0;
     const QList<TySpDeviceInfo> chosen = Selected();
     m_group = userGroup;
@@ -117,9 +112,9 @@ QList<TySpDeviceInfo> QUserDeviceDlg::Selected() const
 int QUserDeviceDlg::SaveToDlgItems()
 {
     QMap<QString, TySpDeviceInfo>* target = nullptr;
-    if (IsUserMode())
+    if (UserEditorMode::IsUser(m_nMode))
         target = m_user ? &m_user->allowed_devices : nullptr;
-    else if (m_nMode == UserEditorMode::AddGroup || m_nMode == UserEditorMode::ModifyGroup)
+    else if (UserEditorMode::IsGroup(m_nMode))
         target = m_group ? &m_group->allowed_devices : nullptr;
     else
         return -4;

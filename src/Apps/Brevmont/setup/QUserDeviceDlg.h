@@ -29,14 +29,12 @@ public slots:
     void slotCheckClicked(int selectRow, bool bCheck) override;
 
 private:
-    bool IsUserMode() const;
     // The group's devices on the left, and those of chosen that it allows on the right.
     void ListGroupDevices(const QList<TySpDeviceInfo>& chosen);
     // The devices on the right, in their order.
     QList<TySpDeviceInfo> Selected() const;
     void Select(const TySpDeviceInfo& device);
 
-    int m_nMode = 0;
     TySpUserInfo m_user;
     TySpUserGroupInfo m_group;
     QList<TySpDeviceInfo>* m_pDevices = nullptr;

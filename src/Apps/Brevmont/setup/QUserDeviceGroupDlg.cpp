@@ -119,7 +119,7 @@ void QUserDeviceGroupDlg::ShowCheckedBelow(QStandardItem* item, const TySpDevice
 
 int QUserDeviceGroupDlg::SaveToDlgItems()
 {
-    if (m_nMode != UserEditorMode::AddUser && m_nMode != UserEditorMode::ModifyUser)
+    if (!UserEditorMode::IsUser(m_nMode))
         return -4;
     if (!m_user || !m_pGroups)
         return -1;

@@ -37,7 +37,6 @@ private:
 
     QGroupTreeView* m_pSourceTree = nullptr;
     QGroupTreeView* m_pSelectTree = nullptr;
-    int m_nMode = 0;
     TySpUserGroupInfo m_group;
     TySpUserInfo m_user;
     QList<TySpDeviceGroupInfo>* m_pGroups = nullptr;

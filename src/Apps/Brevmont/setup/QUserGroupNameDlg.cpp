@@ -6,9 +6,6 @@
 #include "SvSetupContainer.h"
 #include "UserEditorMode.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
-
 namespace {
 
 constexpr quint16 kLabelColour = 2;
@@ -18,15 +15,12 @@ constexpr int kLabelWidth = 102;
 } // namespace
 
 QUserGroupNameDlg::QUserGroupNameDlg(QWidget* parent, Qt::WindowFlags flags)
-    : QMenuDialog(parent, flags)
+    : QUserNamePage(parent, flags)
 {
-    MakeFramelessPage();
     if (!CreateEditItems() || !CreateComboItems())
         return;
     CreateLabelItems();
-    QVBoxLayout* column = SetupNameFields::MakeColumn(this);
-    SetupNameFields::AddRow(column, m_labels[0], m_pName);
-    SetupNameFields::AddRow(column, m_labels[1], m_pLevel);
+    LayOutRows({m_pName, m_pSelector});
 }
 
 bool QUserGroupNameDlg::CreateEditItems()
@@ -37,20 +31,19 @@ bool QUserGroupNameDlg::CreateEditItems()
 
 bool QUserGroupNameDlg::CreateComboItems()
 {
-    m_pLevel = SetupNameFields::MakeSelector(this, m_pSetupContainer->mainContainer, m_pSkin,
-                                             "QUserGroupNameDlg::CreateComboItems");
-    if (!m_pLevel)
+    m_pSelector = SetupNameFields::MakeSelector(this, m_pSetupContainer->mainContainer, m_pSkin,
+                                                "QUserGroupNameDlg::CreateComboItems");
+    if (!m_pSelector)
         return false;
-    m_pLevel->addItem(tr("Administrator"), 0);
-    m_pLevel->addItem(tr("User"), 1);
-    connect(m_pLevel, QOverload<int>::of(&QComboBox::activated), this, &QUserGroupNameDlg::slotUserGroupChanged);
+    m_pSelector->addItem(tr("Administrator"), 0);
+    m_pSelector->addItem(tr("User"), 1);
+    connect(m_pSelector, QOverload<int>::of(&QComboBox::activated), this, &QUserGroupNameDlg::slotUserGroupChanged);
     return true;
 }
 
 void QUserGroupNameDlg::CreateLabelItems()
 {
-    for (const QString& text : {tr("Name"), tr("Level")})
-        m_labels << SetupNameFields::MakeLabel(this, m_pSkin, text, kLabelColour, kLabelFont, kLabelWidth);
+    AddLabels({tr("Name"), tr("Level")}, kLabelColour, kLabelFont, kLabelWidth);
 }
 
 int QUserGroupNameDlg::LoadToDlgItems(int mode, QList<TySpDeviceInfo>*, QList<TySpDeviceGroupInfo>*,
@@ -63,18 +56,18 @@ int QUserGroupNameDlg::LoadToDlgItems(int mode, QList<TySpDeviceInfo>*, QList<Ty
     m_group = userGroup;
     m_pUserGroups = userGroups;
     m_strLoadedName.clear();
-    if (!m_pLevel)
+    if (!m_pSelector)
         return 0;
     if (mode != UserEditorMode::ModifyGroup) {
-        m_pLevel->setCurrentIndex(0);
+        m_pSelector->setCurrentIndex(0);
         return 0;
     }
-    m_pLevel->setEnabled(false);
+    m_pSelector->setEnabled(false);
     m_pName->setText(userGroup->user_group_name);
     m_strLoadedName = userGroup->user_group_name;
-    const int level = m_pLevel->findData(userGroup->permission_level);
+    const int level = m_pSelector->findData(userGroup->permission_level);
     if (level >= 0)
-        m_pLevel->setCurrentIndex(level);
+        m_pSelector->setCurrentIndex(level);
     return 0;
 }
 
@@ -92,31 +85,13 @@ QString QUserGroupNameDlg::Refusal() const
     return QString();
 }
 
-bool QUserGroupNameDlg::isVerification()
+void QUserGroupNameDlg::WriteRecord()
 {
-    if (!m_pLevel)
-        return false;
-    m_strMessage = Refusal();
-    return m_strMessage.isEmpty();
-}
-
-int QUserGroupNameDlg::SaveToDlgItems()
-{
-    if (!m_group)
-        return -1;
-    if (!isVerification())
-        return -2;
     m_group->user_group_name = m_pName->text();
-    m_group->permission_level = m_pLevel->currentData().toInt();
-    return 0;
+    m_group->permission_level = m_pSelector->currentData().toInt();
 }
 
 void QUserGroupNameDlg::slotUserGroupChanged(int index)
 {
     emit signalChangePermissionLevel(index);
-}
-
-void QUserGroupNameDlg::paintEvent(QPaintEvent*)
-{
-    PaintPage();
 }

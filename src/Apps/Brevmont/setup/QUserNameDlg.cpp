@@ -6,9 +6,6 @@
 #include "SvSetupContainer.h"
 #include "UserEditorMode.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
-
 namespace {
 
 constexpr quint16 kLabelColour = 26;
@@ -18,16 +15,12 @@ constexpr int kLabelWidth = 94;
 } // namespace
 
 QUserNameDlg::QUserNameDlg(QWidget* parent, Qt::WindowFlags flags)
-    : QMenuDialog(parent, flags)
+    : QUserNamePage(parent, flags)
 {
-    MakeFramelessPage();
     if (!CreateEditItems() || !CreateComboItems())
         return;
     CreateLabelItems();
-    QVBoxLayout* column = SetupNameFields::MakeColumn(this);
-    QWidget* fields[] = {m_pGroup, m_pName, m_pId, m_pPassword, m_pConfirm};
-    for (int row = 0; row < m_labels.size(); ++row)
-        SetupNameFields::AddRow(column, m_labels[row], fields[row]);
+    LayOutRows({m_pSelector, m_pName, m_pId, m_pPassword, m_pConfirm});
 }
 
 bool QUserNameDlg::CreateEditItems()
@@ -45,18 +38,18 @@ bool QUserNameDlg::CreateEditItems()
 
 bool QUserNameDlg::CreateComboItems()
 {
-    m_pGroup = SetupNameFields::MakeSelector(this, m_pSetupContainer->mainContainer, m_pSkin,
-                                             "QUserNameDlg::CreateComboItems");
-    if (!m_pGroup)
+    m_pSelector = SetupNameFields::MakeSelector(this, m_pSetupContainer->mainContainer, m_pSkin,
+                                                "QUserNameDlg::CreateComboItems");
+    if (!m_pSelector)
         return false;
-    connect(m_pGroup, QOverload<int>::of(&QComboBox::activated), this, &QUserNameDlg::slotUserGroupChanged);
+    connect(m_pSelector, QOverload<int>::of(&QComboBox::activated), this, &QUserNameDlg::slotUserGroupChanged);
     return true;
 }
 
 void QUserNameDlg::CreateLabelItems()
 {
-    for (const QString& text : {tr("Group"), tr("Name"), tr("Login ID"), tr("Password"), tr("Confirm")})
-        m_labels << SetupNameFields::MakeLabel(this, m_pSkin, text, kLabelColour, kLabelFont, kLabelWidth);
+    AddLabels({tr("Group"), tr("Name"), tr("Login ID"), tr("Password"), tr("Confirm")}, kLabelColour, kLabelFont,
+              kLabelWidth);
 }
 
 int QUserNameDlg::LoadToDlgItems(int mode, QList<TySpDeviceInfo>*, QList<TySpDeviceGroupInfo>*,
@@ -69,16 +62,16 @@ int QUserNameDlg::LoadToDlgItems(int mode, QList<TySpDeviceInfo>*, QList<TySpDev
     m_nMode = mode;
     m_pUserGroups = userGroups;
     m_pUsers = users;
-    if (!m_pGroup)
+    if (!m_pSelector)
         return 0;
     const bool modify = mode == UserEditorMode::ModifyUser;
-    m_pGroup->setEnabled(!modify);
+    m_pSelector->setEnabled(!modify);
     m_pId->setEnabled(!modify);
-    m_pGroup->clear();
+    m_pSelector->clear();
     for (const TySpUserGroupInfo& group : userGroups ? *userGroups : QList<TySpUserGroupInfo>())
-        m_pGroup->addItem(group->user_group_name, group->user_group_guid);
-    const int given = userGroup ? m_pGroup->findData(userGroup->user_group_guid) : -1;
-    m_pGroup->setCurrentIndex(given >= 0 ? given : 0);
+        m_pSelector->addItem(group->user_group_name, group->user_group_guid);
+    const int given = userGroup ? m_pSelector->findData(userGroup->user_group_guid) : -1;
+    m_pSelector->setCurrentIndex(given >= 0 ? given : 0);
     m_pName->setText(user->user_name);
     m_pId->setText(user->id);
     m_pPassword->clear();
@@ -110,21 +103,9 @@ QString QUserNameDlg::Refusal() const
     return QString();
 }
 
-bool QUserNameDlg::isVerification()
+void QUserNameDlg::WriteRecord()
 {
-    if (!m_pGroup)
-        return false;
-    m_strMessage = Refusal();
-    return m_strMessage.isEmpty();
-}
-
-int QUserNameDlg::SaveToDlgItems()
-{
-    if (!m_user)
-        return -1;
-    if (!isVerification())
-        return -2;
-    const QString guid = m_pGroup->currentData().toString();
+    const QString guid = m_pSelector->currentData().toString();
     for (const TySpUserGroupInfo& group : m_pUserGroups ? *m_pUserGroups : QList<TySpUserGroupInfo>()) {
         if (group && group->user_group_guid == guid) {
             m_user->user_group_guid = guid;
@@ -137,15 +118,9 @@ int QUserNameDlg::SaveToDlgItems()
     m_user->password = m_pPassword->text();
     if (m_nMode == UserEditorMode::ModifyUser && (m_pConfirm->text().isEmpty() || m_user->password.isEmpty()))
         m_user->password = m_user->previous_password;
-    return 0;
 }
 
 void QUserNameDlg::slotUserGroupChanged(int)
 {
-    emit signalChangeGroup(m_pGroup->currentData().toString());
-}
-
-void QUserNameDlg::paintEvent(QPaintEvent*)
-{
-    PaintPage();
+    emit signalChangeGroup(m_pSelector->currentData().toString());
 }

@@ -57,7 +57,6 @@ public:
 
 signals:
     void signalCurrentChanged(QString sGuid);
-    void selectionHasChanged(bool isEmpty);
 
 public slots:
     // Shows the rows whose login ID or name holds the text, in any letter case.

@@ -10,4 +10,14 @@ enum Mode : int {
     ModifyUser = 3,
 };
 
+inline bool IsUser(int mode)
+{
+    return mode == AddUser || mode == ModifyUser;
+}
+
+inline bool IsGroup(int mode)
+{
+    return mode == AddGroup || mode == ModifyGroup;
+}
+
 } // namespace UserEditorMode

@@ -18,6 +18,7 @@
 #include "CVistrelSurface.h"
 #include "CYVOManage.h"
 #include "CYVOManager.h"
+#include "CameraPeers.h"
 #include "EventPanel.h"
 #include "JvDeviceEventInfo.h"
 #include "JvEventListView.h"
@@ -117,10 +118,7 @@ void tst_MainRoad::initTestCase()
 {
     QVERIFY(m_rig.IsValid());
     m_rig.ApplyToThisProcess();
-    QVERIFY(!RtspTestServer::Clip("h264").isEmpty());
-    m_device.setCredentials(kUser, kPassword);
-    QVERIFY(m_device.start());
-    QVERIFY(m_server.Start(RtspTestServer::Clip("h264"), RtspTestServer::Digest, kUser, kPassword));
+    QVERIFY(CameraPeers::Start(m_device, m_server, kUser, kPassword));
 
     SELVANTAV2::MainPanel::SetCursorSource([] { return g_cursor; });
     SELVANTAV2::MainPanel::SetIdleTickMs(kIdleTickMs);

@@ -6,6 +6,7 @@
 #include "CBuiltInLogin.h"
 #include "CEngineFixture.h"
 #include "CProgramRig.h"
+#include "CameraPeers.h"
 #include "MainPanel.h"
 #include "MapCtrlManager.h"
 #include "MapCtrlWidget.h"
@@ -74,18 +75,9 @@ void tst_MapEditorLive::initTestCase()
 {
     QVERIFY(m_rig.IsValid());
     m_rig.ApplyToThisProcess();
-    QVERIFY(!RtspTestServer::Clip("h264").isEmpty());
-    m_device.setCredentials(kUser, kPassword);
-    QVERIFY(m_device.start());
-    QVERIFY(m_server.Start(RtspTestServer::Clip("h264"), RtspTestServer::Digest, kUser, kPassword));
-    Brevmont::SetStartPause(0);
-    m_window = Brevmont::GetInstance();
-    {
-        CBuiltInLogin login;
-        m_window->Start();
-        m_window->show();
-        QTRY_VERIFY_WITH_TIMEOUT(QGlobalConfig::GetInstance()->IsLogined(), 20000);
-    }
+    QVERIFY(CameraPeers::Start(m_device, m_server, kUser, kPassword));
+    m_window = CBuiltInLogin::StartProgram();
+    QVERIFY(m_window);
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
     m_camera = CEngineFixture::OnvifCameraRecord(kGenericCameraModel, QStringLiteral("lobby camera"), m_server.Port(),
                                                  m_device.port(), kUser, kPassword);

@@ -198,6 +198,10 @@ private:
     quint64 Accept();
     quint64 ExportRange(quint64 start, quint64 end);
     QString Folder() const { return m_exportDir.path(); }
+    // A started recorder that resets the export connection after the range; null when it did not start.
+    std::unique_ptr<CRecorderSimulator> StartResettingRecorder() const;
+    // Points the recorder's stream and search sessions at that port.
+    void PointRecorderAt(int port);
 
     QTemporaryDir m_clipDir;
     QTemporaryDir m_exportDir;
@@ -295,6 +299,22 @@ void tst_PlaybackControlArea::cleanup()
     QDir(Folder()).removeRecursively();
     QDir().mkpath(Folder());
     KIT_VERIFY_NO_CONNECTION_WARNINGS();
+}
+
+std::unique_ptr<CRecorderSimulator> tst_PlaybackControlArea::StartResettingRecorder() const
+{
+    CRecorderScenario resetting = m_scenario;
+    resetting.exportJob.reset = true;
+    auto recorder = std::make_unique<CRecorderSimulator>(resetting);
+    if (!recorder->Start())
+        return nullptr;
+    return recorder;
+}
+
+void tst_PlaybackControlArea::PointRecorderAt(int port)
+{
+    m_setup->recorder->SetStreamPort(port);
+    m_setup->recorder->SetSearchPort(port);
 }
 
 QSharedPointer<CYVOManage> tst_PlaybackControlArea::PlaybackSession() const
@@ -668,25 +688,19 @@ void tst_PlaybackControlArea::exportRunsToCompletion()
 void tst_PlaybackControlArea::failedExportIsRetried()
 {
     // The export session meets a recorder that resets the connection after the range.
-    CRecorderScenario resetting = m_scenario;
-    resetting.exportJob.reset = true;
-    CRecorderSimulator dropping(resetting);
-    QVERIFY(dropping.Start());
-    auto pointAt = [this](int port) {
-        m_setup->recorder->SetStreamPort(port);
-        m_setup->recorder->SetSearchPort(port);
-    };
+    const std::unique_ptr<CRecorderSimulator> dropping = StartResettingRecorder();
+    QVERIFY(dropping);
     m_manager->setCurrPlayTime(kAllChannels);
     OpenDialog();
     CheckRecorderRow();
-    pointAt(dropping.GetPorts().command);
+    PointRecorderAt(dropping->GetPorts().command);
     const quint64 id = Accept();
     QTRY_COMPARE_WITH_TIMEOUT(RowOf(id).nState, int(ExportTaskInfo::StateFailed), kWaitMs);
     QCOMPARE(RowOf(id).nProgress, 100);
     QCOMPARE(TaskModel()->item(0, 3)->text(), QStringLiteral("Retry"));
     QCOMPARE(Executer().GetTaskResult(id), EXPORT_TASK_RESULT_FAILED);
     QVERIFY(QDir(Folder()).entryList(QDir::Files).isEmpty());
-    pointAt(m_simulator->GetPorts().command);
+    PointRecorderAt(m_simulator->GetPorts().command);
     PressAction(id);
     QTRY_COMPARE_WITH_TIMEOUT(RowOf(id).nState, int(ExportTaskInfo::StateCompleted), kWaitMs);
     QCOMPARE(RowsOf(id), 1);
@@ -764,25 +778,19 @@ void tst_PlaybackControlArea::nothingIsAddedWithoutAChoiceOrTheRight()
 // reaches the list on the GUI thread and nothing locks up.
 void tst_PlaybackControlArea::concurrentMessagesAndActions()
 {
-    CRecorderScenario resetting = m_scenario;
-    resetting.exportJob.reset = true;
-    CRecorderSimulator dropping(resetting);
-    QVERIFY(dropping.Start());
-    auto pointAt = [this](int port) {
-        m_setup->recorder->SetStreamPort(port);
-        m_setup->recorder->SetSearchPort(port);
-    };
+    const std::unique_ptr<CRecorderSimulator> dropping = StartResettingRecorder();
+    QVERIFY(dropping);
     const quint64 from = Wall(QDate(2017, 10, 28), QTime(13, 0));
     OpenDialog();
     Dialog()->reject();
     RowTrace trace(TaskModel());
     QElapsedTimer limit;
     limit.start();
-    pointAt(dropping.GetPorts().command);
+    PointRecorderAt(dropping->GetPorts().command);
     const quint64 failed = ExportRange(from, from + 30);
     Bar()->statusDialog()->hide();
     QTRY_COMPARE_WITH_TIMEOUT(RowOf(failed).nState, int(ExportTaskInfo::StateFailed), kWaitMs);
-    pointAt(m_simulator->GetPorts().command);
+    PointRecorderAt(m_simulator->GetPorts().command);
     QList<quint64> ids;
     for (int task = 1; task <= 3; ++task) {
         ids << ExportRange(from + task * 600, from + task * 600 + 30);

@@ -9,12 +9,10 @@
 #include "KitSkin.h"
 #include "RegistrationSkin.h"
 #include "SetupSkin.h"
-#include "SvSetupContainer.h"
 #include "Titlebar.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QSignalMapper>
 #include <QVBoxLayout>
 
@@ -22,13 +20,11 @@
 
 namespace {
 
-constexpr quint16 kBackgroundColour = 16;
 constexpr quint16 kFont = 19;
 constexpr quint16 kCaptionColour = 26;
 constexpr quint16 kWidthSize = 53;
 constexpr quint16 kHeightSize = 54;
 constexpr int kExtraWidth = 50;
-constexpr int kStripHeight = 50;
 constexpr int kCaptionWidth = 53;
 constexpr int kLineWidth = 377;
 constexpr unsigned long long kDescriptionWaitMs = 3000;
@@ -65,8 +61,7 @@ QString Title(const _DEVICE_INFO_T& record)
 } // namespace
 
 QAddDeviceDlg::QAddDeviceDlg(QWidget* parent, Qt::WindowFlags flags)
-    : QDialog(parent, flags), m_pContext(SvSetupContainer::Get()), m_pSkin(m_pContext->skinEntry),
-      m_typing(CDeviceTyping::Options())
+    : QRegistrationFrameDlg(parent, flags), m_typing(CDeviceTyping::Options())
 {
     std::memset(&m_current, 0, sizeof(m_current));
     const CFoundDevice::Login login = CFoundDevice::DefaultLogin();
@@ -76,8 +71,6 @@ QAddDeviceDlg::QAddDeviceDlg(QWidget* parent, Qt::WindowFlags flags)
     qstrncpy(m_current.szPassword, password.constData(), sizeof(m_current.szPassword));
     if (!m_pSkin)
         return;
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
     InitDlgItems();
     BuildLayout();
     setWindowTitle(tr("Add device"));
@@ -86,18 +79,15 @@ QAddDeviceDlg::QAddDeviceDlg(QWidget* parent, Qt::WindowFlags flags)
 
 bool QAddDeviceDlg::InitDlgItems()
 {
-    if (const QColor* colour = m_pSkin->get_skin_color(kBackgroundColour))
-        m_background = *colour;
     m_pMapper = new QSignalMapper(this);
     connect(m_pMapper, &QSignalMapper::mappedInt, this, &QAddDeviceDlg::clicked);
     connect(this, &QAddDeviceDlg::clicked, this, &QAddDeviceDlg::slotClickedMenuButton);
-    if (!RegistrationSkin::FramePens(m_pSkin, "QAddDeviceDlg::InitDlgItems", &m_borderPen, &m_separatorPen))
+    if (!LoadFrame("QAddDeviceDlg::InitDlgItems"))
         return false;
     if (!MakeEdits() || !MakeButtons())
         return false;
     MakeLabels();
-    m_pTitleBar = RegistrationSkin::MakeTitleBar(this, m_pContext, tr("Add device"));
-    connect(m_pTitleBar, &UI::Titlebar::movePosition, this, &QAddDeviceDlg::moveWindow);
+    MakeTitleBar(tr("Add device"));
     return true;
 }
 
@@ -148,7 +138,7 @@ void QAddDeviceDlg::MakeLabels()
 
 void QAddDeviceDlg::BuildLayout()
 {
-    QVBoxLayout* column = RegistrationSkin::MakeColumn(this, m_borderPen.width());
+    QVBoxLayout* column = RegistrationSkin::MakeColumn(this, BorderWidth());
     if (m_pTitleBar)
         column->addWidget(m_pTitleBar);
     if (!m_pMessage)
@@ -302,18 +292,7 @@ void QAddDeviceDlg::RemoveCurrent()
     ShowCurrent();
 }
 
-void QAddDeviceDlg::moveWindow(QPoint offset)
-{
-    move(pos() + offset);
-}
-
 void QAddDeviceDlg::closeWindow()
 {
     close();
-}
-
-void QAddDeviceDlg::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    RegistrationSkin::PaintFrame(painter, rect(), m_background, m_separatorPen, m_borderPen, kStripHeight);
 }

@@ -2,31 +2,24 @@
 
 #include "CDeviceTyping.h"
 #include "DiscoveryMetaTypes.h"
+#include "QRegistrationFrameDlg.h"
 
-#include <QColor>
-#include <QDialog>
 #include <QList>
 #include <QMap>
-#include <QPen>
 #include <QString>
 
 class QColorLineEdit;
 class QLabel;
 class QSignalMapper;
 class Scoutra;
-struct SvSetupContainer;
-namespace GUI_SKIN {
-class CSkinEntry;
-}
 namespace UI {
 class QTextColorButton;
-class Titlebar;
-} // namespace UI
+}
 
 // "Add device": walks found devices whose login failed, one at a time, and registers the
 // shown one with the login typed for it. A registered device leaves the list; the dialog
 // closes after the last. Results leave only through signalDeviceRegister.
-class QAddDeviceDlg : public QDialog
+class QAddDeviceDlg : public QRegistrationFrameDlg
 {
     Q_OBJECT
 
@@ -55,12 +48,8 @@ signals:
     void signalDeviceRegister(TySpDeviceInfo pDevInfo, DEVICE_INFO_T stInfo, int status);
 
 public slots:
-    void moveWindow(QPoint offset);
     void closeWindow();
     void slotClickedMenuButton(int id);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool InitDlgItems();
@@ -76,9 +65,6 @@ private:
     void RemoveCurrent();
     void EnableButtons(bool enable);
 
-    SvSetupContainer* m_pContext = nullptr;
-    GUI_SKIN::CSkinEntry* m_pSkin = nullptr;
-    UI::Titlebar* m_pTitleBar = nullptr;
     QLabel* m_pDeviceLabel = nullptr;
     QLabel* m_pValueLine = nullptr;
     QLabel* m_pLoginLabel = nullptr;
@@ -96,7 +82,4 @@ private:
     CDeviceTyping m_typing;
     bool m_bMultiDevice = false;
     bool m_bRunning = false;
-    QColor m_background;
-    QPen m_borderPen;
-    QPen m_separatorPen;
 };

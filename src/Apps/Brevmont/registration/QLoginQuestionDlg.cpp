@@ -5,23 +5,19 @@
 #include "KitSkin.h"
 #include "RegistrationSkin.h"
 #include "SetupSkin.h"
-#include "SvSetupContainer.h"
 #include "Titlebar.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QVBoxLayout>
 
 namespace {
 
-constexpr quint16 kBackgroundColour = 16;
 constexpr quint16 kFont = 19;
 constexpr quint16 kCaptionColour = 26;
 constexpr quint16 kWidthSize = 53;
 constexpr quint16 kHeightSize = 54;
 constexpr int kHeightLess = 43;
-constexpr int kStripHeight = 50;
 const QSize kEditSize(327, 34);
 const QSize kButtonSize(140, 34);
 const QColor kMessageColour(245, 73, 73);
@@ -29,12 +25,10 @@ const QColor kMessageColour(245, 73, 73);
 } // namespace
 
 QLoginQuestionDlg::QLoginQuestionDlg(QWidget* parent, Qt::WindowFlags flags)
-    : QDialog(parent, flags), m_pContext(SvSetupContainer::Get()), m_pSkin(m_pContext->skinEntry)
+    : QRegistrationFrameDlg(parent, flags)
 {
     if (!m_pSkin)
         return;
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
     InitDlgItems();
     BuildLayout();
     setFixedSize(m_pSkin->get_coordinate_size(kWidthSize), m_pSkin->get_coordinate_size(kHeightSize) - kHeightLess);
@@ -42,12 +36,9 @@ QLoginQuestionDlg::QLoginQuestionDlg(QWidget* parent, Qt::WindowFlags flags)
 
 bool QLoginQuestionDlg::InitDlgItems()
 {
-    if (const QColor* colour = m_pSkin->get_skin_color(kBackgroundColour))
-        m_background = *colour;
-    if (!RegistrationSkin::FramePens(m_pSkin, "QLoginQuestionDlg::InitDlgItems", &m_borderPen, &m_separatorPen))
+    if (!LoadFrame("QLoginQuestionDlg::InitDlgItems"))
         return false;
-    m_pTitleBar = RegistrationSkin::MakeTitleBar(this, m_pContext, QString());
-    connect(m_pTitleBar, &UI::Titlebar::movePosition, this, &QLoginQuestionDlg::moveWindow);
+    MakeTitleBar(QString());
     if (!MakeEdits() || !MakeButtons())
         return false;
     MakeLabels();
@@ -87,7 +78,7 @@ void QLoginQuestionDlg::MakeLabels()
 
 void QLoginQuestionDlg::BuildLayout()
 {
-    QVBoxLayout* column = RegistrationSkin::MakeColumn(this, m_borderPen.width());
+    QVBoxLayout* column = RegistrationSkin::MakeColumn(this, BorderWidth());
     if (m_pTitleBar)
         column->addWidget(m_pTitleBar);
     column->addSpacing(10);
@@ -119,18 +110,7 @@ void QLoginQuestionDlg::slotOkClicked()
     accept();
 }
 
-void QLoginQuestionDlg::moveWindow(QPoint offset)
-{
-    move(pos() + offset);
-}
-
 void QLoginQuestionDlg::closeWindow()
 {
     reject();
-}
-
-void QLoginQuestionDlg::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    RegistrationSkin::PaintFrame(painter, rect(), m_background, m_separatorPen, m_borderPen, kStripHeight);
 }

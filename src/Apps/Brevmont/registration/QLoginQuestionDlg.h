@@ -1,26 +1,19 @@
 #pragma once
 
 #include "DeviceInfo.h"
+#include "QRegistrationFrameDlg.h"
 
-#include <QColor>
-#include <QDialog>
-#include <QPen>
 #include <QString>
 
 class QColorLineEdit;
 class QLabel;
-struct SvSetupContainer;
-namespace GUI_SKIN {
-class CSkinEntry;
-}
 namespace UI {
 class QTextColorButton;
-class Titlebar;
-} // namespace UI
+}
 
 // "Onvif Discovery": asks the login an ONVIF search uses. The answer stays empty unless OK
 // was pressed with a login ID; Cancel and close leave it as the last OK set it.
-class QLoginQuestionDlg : public QDialog
+class QLoginQuestionDlg : public QRegistrationFrameDlg
 {
     Q_OBJECT
 
@@ -40,11 +33,7 @@ public:
 
 public slots:
     void slotOkClicked();
-    void moveWindow(QPoint offset);
     void closeWindow();
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool InitDlgItems();
@@ -53,9 +42,6 @@ private:
     void MakeLabels();
     void BuildLayout();
 
-    SvSetupContainer* m_pContext = nullptr;
-    GUI_SKIN::CSkinEntry* m_pSkin = nullptr;
-    UI::Titlebar* m_pTitleBar = nullptr;
     QColorLineEdit* m_pLoginId = nullptr;
     QColorLineEdit* m_pPassword = nullptr;
     UI::QTextColorButton* m_pOk = nullptr;
@@ -63,7 +49,4 @@ private:
     QLabel* m_pLoginLabel = nullptr;
     QLabel* m_pPasswordLabel = nullptr;
     QLabel* m_pMessage = nullptr;
-    QColor m_background;
-    QPen m_borderPen;
-    QPen m_separatorPen;
 };

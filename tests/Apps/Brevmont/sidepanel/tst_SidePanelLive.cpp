@@ -6,6 +6,7 @@
 #include "CEngineFixture.h"
 #include "CKitTestEnvironment.h"
 #include "CProgramRig.h"
+#include "CameraPeers.h"
 #include "EventPanel.h"
 #include "JvDeviceTreeView.h"
 #include "JvEventListView.h"
@@ -64,20 +65,10 @@ void tst_SidePanelLive::initTestCase()
     m_rig.ApplyToThisProcess();
     QCoreApplication::setOrganizationName(QStringLiteral("ArDOVA SYSTEMS INC"));
     QCoreApplication::setApplicationName(QStringLiteral("DIZu2"));
-    QVERIFY(!RtspTestServer::Clip("h264").isEmpty());
-    m_device.setCredentials(kUser, kPassword);
-    QVERIFY(m_device.start());
-    QVERIFY(m_server.Start(RtspTestServer::Clip("h264"), RtspTestServer::Digest, kUser, kPassword));
+    QVERIFY(CameraPeers::Start(m_device, m_server, kUser, kPassword));
 
-    Brevmont::SetStartPause(0);
-    m_window = Brevmont::GetInstance();
-    {
-        CBuiltInLogin login;
-        m_window->Start();
-        QVERIFY(m_window->GetSkinEntry());
-        m_window->show();
-        QTRY_VERIFY_WITH_TIMEOUT(QGlobalConfig::GetInstance()->IsLogined(), 20000);
-    }
+    m_window = CBuiltInLogin::StartProgram();
+    QVERIFY(m_window);
     auto* events = qobject_cast<SELVANTAV2::EventPanel*>(
         m_window->GetMainPanel(0)->GetTabWidget()->addDisplay(PRIMARY_EVENT));
     QVERIFY(events);

@@ -9,6 +9,7 @@
 #include "QColorComboBox.h"
 #include "QColorIpEdit.h"
 #include "QColorMessageBox.h"
+#include "QDeviceRegisterGroupDlg.h"
 #include "QDeviceTblView.h"
 #include "QDiscoveryForwarder.h"
 #include "QGlobalConfig.h"
@@ -506,8 +507,18 @@ void QDiscoveryDlg::slotDiscovery(DEVICE_INFO_T record)
 bool QDiscoveryDlg::IsRegistered(const _DEVICE_INFO_T& record) const
 {
     const QString mac = QString::fromLatin1(record.szMacAddress);
-    return std::any_of(m_registeredMacs.cbegin(), m_registeredMacs.cend(),
-                       [&mac](const QString& registered) { return SameMacAddress(mac, registered); });
+    if (!mac.isEmpty())
+        return std::any_of(m_registeredMacs.cbegin(), m_registeredMacs.cend(),
+                           [&mac](const QString& registered) { return SameMacAddress(mac, registered); });
+    // Without a MAC the page's addresses tell, the zero-configuration one too.
+    if (!m_pParentDlg)
+        return false;
+    const QStringList addresses = m_pParentDlg->GetRegisterIPList(QString());
+    const auto listed = [&addresses](const char* field) {
+        const QString address = QString::fromLatin1(field);
+        return !address.isEmpty() && addresses.contains(address);
+    };
+    return listed(record.szIPAddress) || listed(record.szZeroConfAddress);
 }
 
 void QDiscoveryDlg::BindDiscoveryData(_DEVICE_INFO_T record, bool isNew)

@@ -204,6 +204,8 @@ private slots:
 
     void pageShowsTheConfiguration();
     void registrationTakesTemporaryIndexes();
+    void foundDeviceWithoutMacIsKnownByAddress_data();
+    void foundDeviceWithoutMacIsKnownByAddress();
     void addAndModifyTakeOnePick();
     void channelTitles_data();
     void channelTitles();
@@ -404,6 +406,48 @@ void tst_DevicesPage::pageShowsTheConfiguration()
     QVERIFY(m_page->Button(QDeviceRegisterGroupDlg::ModifyGroupButton)->isEnabled());
     QCOMPARE(ShownNames(), QStringList{"NVR"});
     QCOMPARE(devices->model()->rowCount(DeviceRow(CopyDevice(QStringLiteral("NVR")))), kChannels);
+}
+
+void tst_DevicesPage::foundDeviceWithoutMacIsKnownByAddress_data()
+{
+    QTest::addColumn<QString>("mac");
+    QTest::addColumn<bool>("atRegisteredAddress");
+    QTest::addColumn<QString>("mark");
+    QTest::newRow("no MAC, a registered address") << QString() << true << "Registered";
+    QTest::newRow("no MAC, another address") << QString() << false << "Not Registered";
+    QTest::newRow("an unknown MAC decides") << "00:1C:27:00:00:42" << true << "Not Registered";
+}
+
+// The search dialog opened from the page marks a found device without a MAC by the
+// addresses of the page's devices.
+void tst_DevicesPage::foundDeviceWithoutMacIsKnownByAddress()
+{
+    QFETCH(QString, mac);
+    QFETCH(bool, atRegisteredAddress);
+    QFETCH(QString, mark);
+    // One of the page's devices at a known address.
+    const QList<TySpDeviceInfo> devices = Panel()->GetSetupConfig()->GetAllDevice(true);
+    QVERIFY(!devices.isEmpty());
+    devices.first()->SetAddress(QStringLiteral("127.0.0.5"));
+    QVERIFY(m_page->GetRegisterIPList(QString()).contains(QStringLiteral("127.0.0.5")));
+    const QString address = atRegisteredAddress ? QStringLiteral("127.0.0.5") : QStringLiteral("127.0.0.77");
+    QString shown;
+    WhenShown<QDiscoveryDlg>([&](QDiscoveryDlg* dialog) {
+        _DEVICE_INFO_T found = SetupTestRecords::Record({mac, address, QStringLiteral("NoMac")});
+        found.bOnvif = 0; // an answer of the dialog's own search, MAC field empty
+        m_page->onDiscovery(&found);
+        QAbstractItemModel* rows = dialog->Table()->model();
+        if (QTest::qWaitFor([rows] { return rows->rowCount() > 0; })) {
+            for (int column = 0; column < rows->columnCount(); ++column) {
+                const QString text = rows->index(0, column).data().toString();
+                if (text.endsWith(QLatin1String("Registered")))
+                    shown = text;
+            }
+        }
+        dialog->close();
+    });
+    QTest::mouseClick(m_page->Button(QDeviceRegisterGroupDlg::SearchButton), Qt::LeftButton);
+    QCOMPARE(shown, mark);
 }
 
 void tst_DevicesPage::registrationTakesTemporaryIndexes()

@@ -5,6 +5,7 @@
 #include "Brevmont.h"
 #include "CActionLog.h"
 #include "CAppRig.h"
+#include "CameraPeers.h"
 #include "CBuiltInLogin.h"
 #include "CERecordManager.h"
 #include "CEngineFixture.h"
@@ -293,9 +294,9 @@ void tst_EventActionsRtsp::outOfScheduleNothingActs()
 
 void tst_EventActionsRtsp::silentCameraComesBack()
 {
-    m_device.setBehaviour(Behaviour::Silent);
+    const quint16 port = CameraPeers::Silence(m_device, m_server);
     QTRY_VERIFY_WITH_TIMEOUT(CAppRig::IsConnectedEverywhere(m_camera, false), 2 * kTimeoutMs);
-    m_device.setBehaviour(Behaviour::Normal);
+    QVERIFY(CameraPeers::Resume(m_device, m_server, port, kUser, kPassword));
     QTRY_VERIFY_WITH_TIMEOUT(CAppRig::IsConnectedEverywhere(m_camera, true), 3 * kTimeoutMs);
 }
 

@@ -5,6 +5,7 @@
 // back, and a camera that goes silent is drawn disconnected.
 #include "Brevmont.h"
 #include "CAppRig.h"
+#include "CameraPeers.h"
 #include "CBuiltInLogin.h"
 #include "CERecordManager.h"
 #include "CEngineFixture.h"
@@ -248,10 +249,7 @@ void tst_LiveViewRtsp::silentCameraIsDrawnDisconnected()
 {
     CVistrel* surface = Live()->GetVistrel();
     QVERIFY(!surface->IsDrawDisconnect(0));
-    // Device service and stream server both fall silent: an answering stream server alone
-    // would keep the camera reachable.
-    m_device.setBehaviour(Behaviour::Silent);
-    m_server.Stop();
+    CameraPeers::Silence(m_device, m_server);
     QTRY_VERIFY_WITH_TIMEOUT(CAppRig::IsConnectedEverywhere(m_camera, false), 2 * kTimeoutMs);
     QTRY_VERIFY_WITH_TIMEOUT(surface->IsDrawDisconnect(0), kTimeoutMs);
     SaveScreenshot(surface, QStringLiteral("live-view-disconnect.png"));

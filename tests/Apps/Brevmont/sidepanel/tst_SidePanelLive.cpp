@@ -135,9 +135,9 @@ void tst_SidePanelLive::motionShowsOnTheEventTab()
 void tst_SidePanelLive::rowFollowsTheCamera()
 {
     QTRY_VERIFY_WITH_TIMEOUT(RowEnabled(), kTimeoutMs);
-    m_device.setBehaviour(Behaviour::Silent);
+    const quint16 port = CameraPeers::Silence(m_device, m_server);
     QTRY_VERIFY_WITH_TIMEOUT(!RowEnabled(), 2 * kTimeoutMs);
-    m_device.setBehaviour(Behaviour::Normal);
+    QVERIFY(CameraPeers::Resume(m_device, m_server, port, kUser, kPassword));
     QTRY_VERIFY_WITH_TIMEOUT(RowEnabled(), 3 * kTimeoutMs);
 }
 

@@ -82,14 +82,8 @@ void tst_MainPanels::initTestCase()
     m_rig.ApplyToThisProcess();
     QCoreApplication::setOrganizationName(QStringLiteral("ArDOVA SYSTEMS INC"));
     QCoreApplication::setApplicationName(QStringLiteral("DIZu2"));
-    Brevmont::SetStartPause(0);
-    m_window = Brevmont::GetInstance();
-    // The login dialog opens from the event loop; the built-in account logs in.
-    CBuiltInLogin login;
-    m_window->Start();
-    QVERIFY(m_window->GetSkinEntry());
-    m_window->show();
-    QTRY_VERIFY_WITH_TIMEOUT(QGlobalConfig::GetInstance()->IsLogined(), 20000);
+    m_window = CBuiltInLogin::StartProgram();
+    QVERIFY(m_window);
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
     QCOMPARE(m_window->GetMainPanel().size(), 1);
 }

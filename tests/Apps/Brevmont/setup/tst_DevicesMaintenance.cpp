@@ -4,7 +4,9 @@
 #include "CConnectionWarningGuard.h"
 #include "CLoggedInProgram.h"
 #include "CProgramRig.h"
+#include "CRecorderSimulator.h"
 #include "CUrlCatcher.h"
+#include "CYVOManage.h"
 #include "DevicesPageDriving.h"
 #include "LoopbackHttpServer.h"
 #include "MainPanel.h"
@@ -34,6 +36,7 @@ namespace {
 
 constexpr int kTimeoutMs = 10000;
 constexpr int kVersionColumn = 4;
+constexpr qint64 kNameServiceModel = 7;
 const QByteArray kUser = "admin";
 const QByteArray kPassword = "secret";
 
@@ -87,6 +90,8 @@ private slots:
     void recorderWithChannelsGetsOneRequest();
     void webPageOpensTheHost_data();
     void webPageOpensTheHost();
+    void webPageOfANameServiceRecorder_data();
+    void webPageOfANameServiceRecorder();
     void pollingFillsTheVersion_data();
     void pollingFillsTheVersion();
     void pollingFollowsAChangedVersion();
@@ -122,6 +127,13 @@ void tst_DevicesMaintenance::initTestCase()
         QVERIFY(StatusTabRows::Store(StatusTabRows::NewDevice(JV_DEVICE_TYPE_ARDOVA_CAMERA, QLatin1String(name), 1)));
     QVERIFY(StatusTabRows::Store(StatusTabRows::NewDevice(JV_DEVICE_TYPE_ONVIF_CAMERA, QStringLiteral("Lens"), 1)));
     QVERIFY(StatusTabRows::StoreRecorder(QStringLiteral("NVR"), 2, 1));
+    // A recorder of the binary protocol's plug-in whose address comes from the name service.
+    TySpDeviceInfo relayed = StatusTabRows::StoreRecorder(QStringLiteral("Relayed"), 1, 1);
+    QVERIFY(relayed);
+    relayed->SetYVOModelID(kNameServiceModel);
+    relayed->SetAddress(QStringLiteral("127.0.0.9"));
+    relayed->SetEnableKelpo(true);
+    QVERIFY(QGlobalConfig::GetInstance()->UpdateDevice(relayed, true));
 }
 
 void tst_DevicesMaintenance::cleanupTestCase()
@@ -406,6 +418,37 @@ void tst_DevicesMaintenance::webPageOpensTheHost()
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(Row(record)).center());
     CUrlCatcher catcher;
     m_page->slotPopupMenu(QDeviceRegisterGroupDlg::WebPageEntry);
+    QCOMPARE(catcher.urls, opened);
+}
+
+void tst_DevicesMaintenance::webPageOfANameServiceRecorder_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QStringList>("opened");
+    QTest::newRow("the service's address") << "rec1" << QStringList{"http://127.0.0.1:80"};
+    QTest::newRow("no answer: no host") << "unknown" << QStringList();
+}
+
+// The page asks the name service through the recorder's session in the setup copy.
+void tst_DevicesMaintenance::webPageOfANameServiceRecorder()
+{
+    QFETCH(QString, id);
+    QFETCH(QStringList, opened);
+    m_page->Polling()->SetStop(true);
+    CRecorderScenario scenario;
+    scenario.relay.append({QByteArray("rec1"), QByteArray(), 0, QByteArray("\x7f\x00\x00\x01", 4)});
+    CRecorderSimulator relay(scenario);
+    QVERIFY(relay.Start());
+    CYVOManage::SetDdnsServer(QStringLiteral("127.0.0.1:%1").arg(relay.GetPorts().relay));
+    const TySpDeviceInfo recorder = Device(QStringLiteral("Relayed"));
+    QVERIFY(recorder && recorder->GetManagerID() != -1);
+    recorder->SetKelpoID(id);
+    recorder->SetSetupPort(80);
+    QSetupDeviceTreeView* tree = m_page->DeviceTree();
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(Row(recorder)).center());
+    CUrlCatcher catcher;
+    m_page->slotPopupMenu(QDeviceRegisterGroupDlg::WebPageEntry);
+    CYVOManage::SetDdnsServer(QString());
     QCOMPARE(catcher.urls, opened);
 }
 

@@ -10,6 +10,7 @@
 #include "DevicesPageDriving.h"
 #include "LoopbackHttpServer.h"
 #include "MainPanel.h"
+#include "OnvifTestCertificate.h"
 #include "OnvifTestDevice.h"
 #include "QDeviceRegisterGroupDlg.h"
 #include "QGlobalConfig.h"
@@ -41,8 +42,8 @@ const QByteArray kUser = "admin";
 const QByteArray kPassword = "secret";
 
 // A device's web server: 200 for the page with the device's Basic login, else 401; or
-// silent, or 404 for everything.
-enum class Stub { Acknowledging, Silent, NotFound };
+// silent, or 404 for everything; or acknowledging over TLS with a self-signed certificate.
+enum class Stub { Acknowledging, Silent, NotFound, SelfSigned };
 
 class CDeviceStub
 {
@@ -56,16 +57,24 @@ public:
                   return LoopbackHttpServer::Reply(404, QByteArray());
               return LoopbackHttpServer::Reply(login ? 200 : 401, QByteArray("OK"));
           })
-        , m_port(m_server.Start())
     {
+        QSslCertificate certificate;
+        QSslKey key;
+        if (kind == Stub::SelfSigned) {
+            if (!OnvifFixture::OnvifTestCertificate::generate(&certificate, &key))
+                return;
+            m_server.SetTls(certificate, key);
+        }
+        m_port = m_server.Start();
     }
 
+    // 0 when it could not start.
     quint16 Port() const { return m_port; }
     QList<LoopbackHttpServer::Request> Requests() const { return m_server.Requests(); }
 
 private:
     LoopbackHttpServer m_server;
-    quint16 m_port;
+    quint16 m_port = 0;
 };
 
 } // namespace
@@ -240,6 +249,10 @@ void tst_DevicesMaintenance::maintenanceAsksThenNamesWhoDidNotAcknowledge_data()
                                                    << "Default 3 device(s)?" << "";
     QTest::newRow("reset, Bravo answers 404") << int(CDeviceMaintenance::Reset) << QByteArray("/system/reset.php")
                                               << int(Stub::NotFound) << "secret" << "Reset 3 device(s)?" << "";
+    // HTTPS is verified: a certificate nobody signed gets no request through.
+    QTest::newRow("restart, Bravo over TLS unverified") << int(CDeviceMaintenance::Restart)
+                                                        << QByteArray("/system/restart.php") << int(Stub::SelfSigned)
+                                                        << "secret" << "Restart 3 device(s)?" << "";
 }
 
 // Every device gets its request, the last row first; the box counts the acknowledgements
@@ -258,7 +271,13 @@ void tst_DevicesMaintenance::maintenanceAsksThenNamesWhoDidNotAcknowledge()
     const CDeviceStub charlie(Stub::Acknowledging, page);
     QVERIFY(alpha.Port() && bravoWeb.Port() && charlie.Port());
     AtPort(QStringLiteral("Alpha"), alpha.Port());
-    AtPort(QStringLiteral("Bravo"), bravoWeb.Port())->SetLoginPassword(bravoPassword);
+    const TySpDeviceInfo bravoRecord = AtPort(QStringLiteral("Bravo"), bravoWeb.Port());
+    bravoRecord->SetLoginPassword(bravoPassword);
+    if (Stub(bravo) == Stub::SelfSigned) {
+        bravoRecord->SetEnableSSL(true);
+        bravoRecord->SetHTTPSPort(bravoWeb.Port());
+        bravoRecord->SetHTTPPort(LoopbackHttpServer::UnusedPort());
+    }
     AtPort(QStringLiteral("Charlie"), charlie.Port());
     Tick({QStringLiteral("Alpha"), QStringLiteral("Bravo"), QStringLiteral("Charlie")});
     QStringList texts;
@@ -278,6 +297,10 @@ void tst_DevicesMaintenance::maintenanceAsksThenNamesWhoDidNotAcknowledge()
     if (!waitText.isEmpty())
         QVERIFY2(texts.contains(waitText), qPrintable(texts.join(QLatin1Char('|'))));
     for (const CDeviceStub* server : {&alpha, &bravoWeb, &charlie}) {
+        if (server == &bravoWeb && Stub(bravo) == Stub::SelfSigned) {
+            QVERIFY(server->Requests().isEmpty());
+            continue;
+        }
         QCOMPARE(server->Requests().size(), 1);
         QVERIFY(server->Requests().first().Line().startsWith("GET " + page + " "));
     }

@@ -46,8 +46,8 @@ QString CDeviceMaintenance::WaitText(const Record& record, int acknowledged, int
 bool CDeviceMaintenance::Confirm(const Record& record, int count, const QString& title, QWidget* parent,
                                  SvContainer* container)
 {
-    QColorMessageBox question(QColorMessageBox::Question, title,
-                              QCoreApplication::translate("CDeviceMaintenance", "%1 %2 device(s)?").arg(MenuText(record)).arg(count),
-                              QColorMessageBox::YesNo, parent, container);
+    const QString text =
+        QCoreApplication::translate("CDeviceMaintenance", "%1 %2 device(s)?").arg(MenuText(record)).arg(count);
+    QColorMessageBox question(QColorMessageBox::Question, title, text, QColorMessageBox::YesNo, parent, container);
     return question.exec() == 1;
 }

@@ -16,6 +16,8 @@
 #include <QHostAddress>
 #include <QThread>
 
+#include <algorithm>
+
 namespace {
 
 constexpr quint64 kMaintenanceOptions = 8;

@@ -12,8 +12,8 @@ bool DeviceWebPage::Open(const TySpDeviceInfo& device, const char* caller)
 {
     if (!device)
         return false;
-    return OpenHost(Address(*device, QGlobalConfig::GetInstance()->GetYVOManager()), quint16(device->GetSetupPort()), *device,
-                    caller);
+    const QString address = Address(*device, QGlobalConfig::GetInstance()->GetYVOManager());
+    return OpenHost(address, quint16(device->GetSetupPort()), *device, caller);
 }
 
 QString DeviceWebPage::Address(const DEVICE_INFO& device, CYVOManager* registry)

@@ -8,6 +8,7 @@
 #include "CUrlCatcher.h"
 #include "CYVOManage.h"
 #include "DevicesPageDriving.h"
+#include "DialogScreenshot.h"
 #include "LoopbackHttpServer.h"
 #include "MainPanel.h"
 #include "OnvifTestCertificate.h"
@@ -546,6 +547,7 @@ void tst_DevicesMaintenance::pollingFollowsAChangedVersion()
         firmware = "2.1";
     }
     QTRY_COMPARE_WITH_TIMEOUT(Version(device), QStringLiteral("2.1"), kTimeoutMs);
+    QVERIFY(DialogScreenshot::Save(m_window, QStringLiteral("setup_devices_polled_version.png")));
 }
 
 void tst_DevicesMaintenance::pollingAsksNoChannelAndNoOnvifCamera()

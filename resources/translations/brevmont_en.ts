@@ -90,6 +90,37 @@
     </message>
 </context>
 <context>
+    <name>CDeviceMaintenance</name>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset device(s) %1 / %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart device(s) %1 / %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default device(s) %1 / %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 device(s)?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ClipExportSetupDlg</name>
     <message>
         <source>Backup Export</source>
@@ -920,6 +951,11 @@
         <source>Are you sure that you want to delete the selected group(s)?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>These devices did not acknowledge the request:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QDeviceTblView</name>
@@ -1020,30 +1056,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reset device(s) %1 / %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Restart device(s) %1 / %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Default device(s) %1 / %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Device Search</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1057,10 +1069,6 @@
     </message>
     <message>
         <source>Onvif Device</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 %2 device(s)?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -90,6 +90,37 @@
     </message>
 </context>
 <context>
+    <name>CDeviceMaintenance</name>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Reset device(s) %1 / %2</source>
+        <translation>Réinitialisation des appareils %1 / %2</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Redémarrer</translation>
+    </message>
+    <message>
+        <source>Restart device(s) %1 / %2</source>
+        <translation>Redémarrage des appareils %1 / %2</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Default device(s) %1 / %2</source>
+        <translation>Réinitialisation d&apos;usine des appareils %1 / %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 device(s)?</source>
+        <translation>%1 %2 appareil(s)&#xa0;?</translation>
+    </message>
+</context>
+<context>
     <name>ClipExportSetupDlg</name>
     <message>
         <source>Backup Export</source>
@@ -920,6 +951,12 @@
         <source>Are you sure that you want to delete the selected group(s)?</source>
         <translation>Voulez-vous vraiment supprimer le ou les groupes sélectionnés ?</translation>
     </message>
+    <message>
+        <source>These devices did not acknowledge the request:
+%1</source>
+        <translation>Ces appareils n&apos;ont pas confirmé la demande :
+%1</translation>
+    </message>
 </context>
 <context>
     <name>QDeviceTblView</name>
@@ -1020,30 +1057,6 @@
         <translation>Fermer</translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation>Réinitialiser</translation>
-    </message>
-    <message>
-        <source>Reset device(s) %1 / %2</source>
-        <translation>Réinitialisation des appareils %1 / %2</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>Redémarrer</translation>
-    </message>
-    <message>
-        <source>Restart device(s) %1 / %2</source>
-        <translation>Redémarrage des appareils %1 / %2</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>Par défaut</translation>
-    </message>
-    <message>
-        <source>Default device(s) %1 / %2</source>
-        <translation>Réinitialisation d&apos;usine des appareils %1 / %2</translation>
-    </message>
-    <message>
         <source>Device Search</source>
         <translation>Recherche d&apos;appareils</translation>
     </message>
@@ -1058,10 +1071,6 @@
     <message>
         <source>Onvif Device</source>
         <translation>Appareil Onvif</translation>
-    </message>
-    <message>
-        <source>%1 %2 device(s)?</source>
-        <translation>%1 %2 appareil(s)&#xa0;?</translation>
     </message>
     <message>
         <source>Please wait.</source>

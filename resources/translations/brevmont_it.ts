@@ -90,6 +90,37 @@
     </message>
 </context>
 <context>
+    <name>CDeviceMaintenance</name>
+    <message>
+        <source>Reset</source>
+        <translation>Reimposta</translation>
+    </message>
+    <message>
+        <source>Reset device(s) %1 / %2</source>
+        <translation>Reimpostazione dispositivi %1 / %2</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Riavvia</translation>
+    </message>
+    <message>
+        <source>Restart device(s) %1 / %2</source>
+        <translation>Riavvio dispositivi %1 / %2</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predefinito</translation>
+    </message>
+    <message>
+        <source>Default device(s) %1 / %2</source>
+        <translation>Ripristino predefiniti dispositivi %1 / %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 device(s)?</source>
+        <translation>%1 %2 dispositivo/i?</translation>
+    </message>
+</context>
+<context>
     <name>ClipExportSetupDlg</name>
     <message>
         <source>Backup Export</source>
@@ -920,6 +951,12 @@
         <source>Are you sure that you want to delete the selected group(s)?</source>
         <translation>Eliminare davvero i gruppi selezionati?</translation>
     </message>
+    <message>
+        <source>These devices did not acknowledge the request:
+%1</source>
+        <translation>Questi dispositivi non hanno confermato la richiesta:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>QDeviceTblView</name>
@@ -1020,30 +1057,6 @@
         <translation>Chiudi</translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation>Reimposta</translation>
-    </message>
-    <message>
-        <source>Reset device(s) %1 / %2</source>
-        <translation>Reimpostazione dispositivi %1 / %2</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>Riavvia</translation>
-    </message>
-    <message>
-        <source>Restart device(s) %1 / %2</source>
-        <translation>Riavvio dispositivi %1 / %2</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>Predefinito</translation>
-    </message>
-    <message>
-        <source>Default device(s) %1 / %2</source>
-        <translation>Ripristino predefiniti dispositivi %1 / %2</translation>
-    </message>
-    <message>
         <source>Device Search</source>
         <translation>Ricerca dispositivi</translation>
     </message>
@@ -1058,10 +1071,6 @@
     <message>
         <source>Onvif Device</source>
         <translation>Dispositivo Onvif</translation>
-    </message>
-    <message>
-        <source>%1 %2 device(s)?</source>
-        <translation>%1 %2 dispositivo/i?</translation>
     </message>
     <message>
         <source>Please wait.</source>

@@ -90,6 +90,37 @@
     </message>
 </context>
 <context>
+    <name>CDeviceMaintenance</name>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Reset device(s) %1 / %2</source>
+        <translation>デバイスのリセット %1 / %2</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>再起動</translation>
+    </message>
+    <message>
+        <source>Restart device(s) %1 / %2</source>
+        <translation>デバイスの再起動 %1 / %2</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>初期設定</translation>
+    </message>
+    <message>
+        <source>Default device(s) %1 / %2</source>
+        <translation>デバイスの初期化 %1 / %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 device(s)?</source>
+        <translation>%1: %2 台のデバイスを実行しますか？</translation>
+    </message>
+</context>
+<context>
     <name>ClipExportSetupDlg</name>
     <message>
         <source>Backup Export</source>
@@ -920,6 +951,12 @@
         <source>Are you sure that you want to delete the selected group(s)?</source>
         <translation>選択したグループを削除してもよろしいですか?</translation>
     </message>
+    <message>
+        <source>These devices did not acknowledge the request:
+%1</source>
+        <translation>次のデバイスは要求に応答しませんでした:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>QDeviceTblView</name>
@@ -1020,30 +1057,6 @@
         <translation>閉じる</translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation>リセット</translation>
-    </message>
-    <message>
-        <source>Reset device(s) %1 / %2</source>
-        <translation>デバイスのリセット %1 / %2</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>再起動</translation>
-    </message>
-    <message>
-        <source>Restart device(s) %1 / %2</source>
-        <translation>デバイスの再起動 %1 / %2</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>初期設定</translation>
-    </message>
-    <message>
-        <source>Default device(s) %1 / %2</source>
-        <translation>デバイスの初期化 %1 / %2</translation>
-    </message>
-    <message>
         <source>Device Search</source>
         <translation>デバイスの検索</translation>
     </message>
@@ -1058,10 +1071,6 @@
     <message>
         <source>Onvif Device</source>
         <translation>Onvifデバイス</translation>
-    </message>
-    <message>
-        <source>%1 %2 device(s)?</source>
-        <translation>%1: %2 台のデバイスを実行しますか？</translation>
     </message>
     <message>
         <source>Please wait.</source>

@@ -90,6 +90,37 @@
     </message>
 </context>
 <context>
+    <name>CDeviceMaintenance</name>
+    <message>
+        <source>Reset</source>
+        <translation>리셋</translation>
+    </message>
+    <message>
+        <source>Reset device(s) %1 / %2</source>
+        <translation>장치 리셋 %1 / %2</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>재시작</translation>
+    </message>
+    <message>
+        <source>Restart device(s) %1 / %2</source>
+        <translation>장치 재시작 %1 / %2</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>기본값</translation>
+    </message>
+    <message>
+        <source>Default device(s) %1 / %2</source>
+        <translation>장치 초기화 %1 / %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 device(s)?</source>
+        <translation>%1: 장치 %2대에 실행하시겠습니까?</translation>
+    </message>
+</context>
+<context>
     <name>ClipExportSetupDlg</name>
     <message>
         <source>Backup Export</source>
@@ -920,6 +951,12 @@
         <source>Are you sure that you want to delete the selected group(s)?</source>
         <translation>선택한 그룹을 삭제하시겠습니까?</translation>
     </message>
+    <message>
+        <source>These devices did not acknowledge the request:
+%1</source>
+        <translation>다음 장치가 요청에 응답하지 않았습니다:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>QDeviceTblView</name>
@@ -1020,30 +1057,6 @@
         <translation>닫기</translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation>리셋</translation>
-    </message>
-    <message>
-        <source>Reset device(s) %1 / %2</source>
-        <translation>장치 리셋 %1 / %2</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>재시작</translation>
-    </message>
-    <message>
-        <source>Restart device(s) %1 / %2</source>
-        <translation>장치 재시작 %1 / %2</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>기본값</translation>
-    </message>
-    <message>
-        <source>Default device(s) %1 / %2</source>
-        <translation>장치 초기화 %1 / %2</translation>
-    </message>
-    <message>
         <source>Device Search</source>
         <translation>장치 검색</translation>
     </message>
@@ -1058,10 +1071,6 @@
     <message>
         <source>Onvif Device</source>
         <translation>Onvif 장치</translation>
-    </message>
-    <message>
-        <source>%1 %2 device(s)?</source>
-        <translation>%1: 장치 %2대에 실행하시겠습니까?</translation>
     </message>
     <message>
         <source>Please wait.</source>

@@ -90,6 +90,37 @@
     </message>
 </context>
 <context>
+    <name>CDeviceMaintenance</name>
+    <message>
+        <source>Reset</source>
+        <translation>Сброс</translation>
+    </message>
+    <message>
+        <source>Reset device(s) %1 / %2</source>
+        <translation>Сброс устройств %1 / %2</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Перезапуск</translation>
+    </message>
+    <message>
+        <source>Restart device(s) %1 / %2</source>
+        <translation>Перезапуск устройств %1 / %2</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>Default device(s) %1 / %2</source>
+        <translation>Заводские настройки устройств %1 / %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 device(s)?</source>
+        <translation>%1: устройств %2?</translation>
+    </message>
+</context>
+<context>
     <name>ClipExportSetupDlg</name>
     <message>
         <source>Backup Export</source>
@@ -920,6 +951,12 @@
         <source>Are you sure that you want to delete the selected group(s)?</source>
         <translation>Удалить выбранные группы?</translation>
     </message>
+    <message>
+        <source>These devices did not acknowledge the request:
+%1</source>
+        <translation>Эти устройства не подтвердили запрос:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>QDeviceTblView</name>
@@ -1020,30 +1057,6 @@
         <translation>Закрыть</translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation>Сброс</translation>
-    </message>
-    <message>
-        <source>Reset device(s) %1 / %2</source>
-        <translation>Сброс устройств %1 / %2</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>Перезапуск</translation>
-    </message>
-    <message>
-        <source>Restart device(s) %1 / %2</source>
-        <translation>Перезапуск устройств %1 / %2</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>По умолчанию</translation>
-    </message>
-    <message>
-        <source>Default device(s) %1 / %2</source>
-        <translation>Заводские настройки устройств %1 / %2</translation>
-    </message>
-    <message>
         <source>Device Search</source>
         <translation>Поиск устройств</translation>
     </message>
@@ -1058,10 +1071,6 @@
     <message>
         <source>Onvif Device</source>
         <translation>Устройство Onvif</translation>
-    </message>
-    <message>
-        <source>%1 %2 device(s)?</source>
-        <translation>%1: устройств %2?</translation>
     </message>
     <message>
         <source>Please wait.</source>

@@ -2,6 +2,7 @@
 
 #include "CKelpoLookup.h"
 #include "CModelTypeTable.h"
+#include "DeviceConnection.h"
 #include "QHttpRequest.h"
 #include "RegistrationResult.h"
 
@@ -15,17 +16,6 @@
 namespace {
 
 constexpr unsigned short kOnvifSearch = 1;
-
-_CONNECTION_INFO_T ConnectionOf(const DEVICE_INFO& record, const QString& address)
-{
-    _CONNECTION_INFO_T connection;
-    connection.bSSL = record.GetEnableSSL();
-    connection.nPort = quint16(record.GetEnableSSL() ? record.GetHTTPSPort() : record.GetHTTPPort());
-    connection.strAddress = address;
-    connection.strLoginID = record.GetLoginID();
-    connection.strPassword = record.GetLoginPassword();
-    return connection;
-}
 
 } // namespace
 
@@ -76,7 +66,7 @@ QString CLoginProbe::LoginPage(const DEVICE_INFO& record, bool substituteEmptyMo
 
 int CLoginProbe::HttpProbe(const DEVICE_INFO& record, const QString& address, const QString& page) const
 {
-    _CONNECTION_INFO_T connection = ConnectionOf(record, address);
+    _CONNECTION_INFO_T connection = DeviceConnection(record, address);
     QHttpRequest request(nullptr, QHttpRequest::kFlagFormPost, m_options.timeoutMs);
     request.setConnectInfo(&connection);
     request.startHttpRequest(page);
@@ -102,7 +92,7 @@ int CLoginProbe::checkOnvifLogin(const TySpDeviceInfo& record) const
 {
     if (!record || record->GetAddress().isEmpty() || !m_pDiscovery)
         return REGISTRATION_NO_ANSWER;
-    _CONNECTION_INFO_T connection = ConnectionOf(*record, record->GetAddress());
+    _CONNECTION_INFO_T connection = DeviceConnection(*record, record->GetAddress());
     connection.strMACAddress = record->GetMACAddress();
     _RT_DEVICEINFO result;
     result.nResult = REGISTRATION_NO_ANSWER;

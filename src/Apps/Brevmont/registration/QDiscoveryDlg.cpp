@@ -1,5 +1,6 @@
 #include "QDiscoveryDlg.h"
 
+#include "CDeviceMaintenance.h"
 #include "CLoginProbe.h"
 #include "KitSkin.h"
 #include "MacAddressText.h"
@@ -70,24 +71,12 @@ const ButtonRecord g_discovery_buttons[4] = {
     {3, 0, -1, QT_TRANSLATE_NOOP("QDiscoveryDlg", "Close"), ""},
 };
 
-enum MenuCommand { RegisterCommand = 0, AssignIpCommand = 2, ResetCommand = 11, RestartCommand = 12, DefaultCommand = 13 };
-
-using MaintenanceRequest = bool (Scoutra::*)(_CONNECTION_INFO_T, unsigned short);
-
-struct MaintenanceRecord {
-    int command;
-    const char* menuText;
-    const char* waitText;
-    MaintenanceRequest request;
-};
-
-const MaintenanceRecord g_maintenance[3] = {
-    {ResetCommand, QT_TRANSLATE_NOOP("QDiscoveryDlg", "Reset"), QT_TRANSLATE_NOOP("QDiscoveryDlg", "Reset device(s) %1 / %2"),
-     &Scoutra::RequestReset},
-    {RestartCommand, QT_TRANSLATE_NOOP("QDiscoveryDlg", "Restart"),
-     QT_TRANSLATE_NOOP("QDiscoveryDlg", "Restart device(s) %1 / %2"), &Scoutra::RequestReboot},
-    {DefaultCommand, QT_TRANSLATE_NOOP("QDiscoveryDlg", "Default"),
-     QT_TRANSLATE_NOOP("QDiscoveryDlg", "Default device(s) %1 / %2"), &Scoutra::RequestFactoryDefault},
+enum MenuCommand {
+    RegisterCommand = 0,
+    AssignIpCommand = 2,
+    ResetCommand = CDeviceMaintenance::Reset,
+    RestartCommand = CDeviceMaintenance::Restart,
+    DefaultCommand = CDeviceMaintenance::Default
 };
 
 // The four numbers of a dotted address; missing or non-numeric parts count 0.
@@ -636,23 +625,14 @@ void QDiscoveryDlg::FactoryDefaultDevice()
     RunMaintenance(DefaultCommand);
 }
 
-bool QDiscoveryDlg::ConfirmMaintenance(const QString& command, int count)
-{
-    QColorMessageBox question(QColorMessageBox::Question, windowTitle(),
-                              tr("%1 %2 device(s)?").arg(command).arg(count), QColorMessageBox::YesNo, nullptr,
-                              m_pSetupContainer->mainContainer);
-    return question.exec() == 1;
-}
-
 void QDiscoveryDlg::RunMaintenance(int command)
 {
-    const MaintenanceRecord* family =
-        std::find_if(std::begin(g_maintenance), std::end(g_maintenance),
-                     [command](const MaintenanceRecord& record) { return record.command == command; });
-    if (!m_pDiscovery || !m_pTable || family == std::end(g_maintenance))
+    const CDeviceMaintenance::Record* family = CDeviceMaintenance::Find(command);
+    if (!m_pDiscovery || !m_pTable || !family)
         return;
     const QList<QModelIndex> rows = m_pTable->selectedRowsToUser();
-    if (rows.isEmpty() || !ConfirmMaintenance(tr(family->menuText), rows.size()))
+    if (rows.isEmpty()
+        || !CDeviceMaintenance::Confirm(*family, rows.size(), windowTitle(), nullptr, m_pSetupContainer->mainContainer))
         return;
     m_bBusy = true;
     m_bCancelled = false;
@@ -662,7 +642,7 @@ void QDiscoveryDlg::RunMaintenance(int command)
             break;
         const _DEVICE_INFO_T record = m_pTable->getSelectIndexInfo(row);
         if (!m_pWaitDlg)
-            execLoadDialog(tr(family->waitText).arg(0).arg(rows.size()));
+            execLoadDialog(CDeviceMaintenance::WaitText(*family, 0, rows.size()));
         (m_pDiscovery->*family->request)(
             CFoundDevice::Connection(record, CFoundDevice::SearchLogin(record), false), record.bOnvif);
     }

@@ -132,7 +132,6 @@ private:
     void MarkRegistered(const QString& mac, const _DEVICE_INFO_T& record);
     void Warn(const QString& text);
     void RunMaintenance(int command);
-    bool ConfirmMaintenance(const QString& command, int count);
     void CloseWaitDialog();
     void ShowCount();
 

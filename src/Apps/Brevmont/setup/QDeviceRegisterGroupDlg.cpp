@@ -1,5 +1,6 @@
 #include "QDeviceRegisterGroupDlg.h"
 
+#include "CDeviceMaintenance.h"
 #include "CLoginProbe.h"
 #include "CYVOManage.h"
 #include "CYVOManager.h"
@@ -87,6 +88,7 @@ QDeviceRegisterGroupDlg::QDeviceRegisterGroupDlg(QWidget* parent, Qt::WindowFlag
 
 QDeviceRegisterGroupDlg::~QDeviceRegisterGroupDlg()
 {
+    StopPolling();
     // Its threads call back into this page: it goes first.
     delete m_pScoutra;
     if (m_pLoadingDlg) {
@@ -116,6 +118,7 @@ void QDeviceRegisterGroupDlg::initialize()
         return;
     connect(m_pSearchEdit, &QLineEdit::textChanged, m_pDeviceTree, &QSetupDeviceTreeView::slotKeyboardSearch);
     AddDeviceAllGroup();
+    StartPolling();
 }
 
 bool QDeviceRegisterGroupDlg::InitDlgItems()
@@ -310,8 +313,16 @@ void QDeviceRegisterGroupDlg::slotPopupMenu(int entry)
     case QuickViewEntry:
         LaunchQuickView();
         break;
+    case WebPageEntry:
+        RemoteSetting();
+        break;
+    case CDeviceMaintenance::Reset:
+    case CDeviceMaintenance::Restart:
+    case CDeviceMaintenance::Default:
+        RunMaintenance(entry);
+        break;
     default:
-        // Maintenance, firmware upgrade and the web page come with the maintenance work.
+        // The firmware upgrade comes with its own work.
         break;
     }
 }
@@ -597,14 +608,7 @@ void QDeviceRegisterGroupDlg::CheckDevice()
     if (!m_pDeviceTree)
         return;
     const QList<QModelIndex> rows = PickedRows();
-    if (!m_pLoadingDlg) {
-        m_pLoadingDlg = new QLoaddingDlg(tr("Check device(s) %1 / %2").arg(0).arg(rows.size()), nullptr,
-                                         m_pSetupContainer->mainContainer);
-        m_pLoadingDlg->setModal(true);
-        m_pLoadingDlg->show();
-        m_pLoadingDlg->SetHideCloseBtn(false);
-        connect(m_pLoadingDlg, &QLoaddingDlg::signalExitLoading, this, &QDeviceRegisterGroupDlg::slotExitLoadDialog);
-    }
+    OpenLoadingBox(tr("Check device(s) %1 / %2").arg(0).arg(rows.size()));
     int checked = 0;
     for (int i = 0; i < rows.size(); ++i) {
         QCoreApplication::processEvents();
@@ -618,6 +622,22 @@ void QDeviceRegisterGroupDlg::CheckDevice()
         if (m_pLoadingDlg)
             m_pLoadingDlg->setMessage(tr("Check device(s) %1 / %2").arg(checked).arg(rows.size()));
     }
+    CloseLoadingBox();
+}
+
+void QDeviceRegisterGroupDlg::OpenLoadingBox(const QString& text)
+{
+    if (m_pLoadingDlg)
+        return;
+    m_pLoadingDlg = new QLoaddingDlg(text, nullptr, m_pSetupContainer->mainContainer);
+    m_pLoadingDlg->setModal(true);
+    m_pLoadingDlg->show();
+    m_pLoadingDlg->SetHideCloseBtn(false);
+    connect(m_pLoadingDlg, &QLoaddingDlg::signalExitLoading, this, &QDeviceRegisterGroupDlg::slotExitLoadDialog);
+}
+
+void QDeviceRegisterGroupDlg::CloseLoadingBox()
+{
     m_bExitLoading = false;
     if (QLoaddingDlg* box = m_pLoadingDlg) {
         m_pLoadingDlg = nullptr;

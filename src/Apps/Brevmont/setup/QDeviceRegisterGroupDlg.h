@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CDeviceMaintenance.h"
 #include "DeviceGroupInfo.h"
 #include "DeviceInfo.h"
 #include "DiscoveryMetaTypes.h"
@@ -16,6 +17,7 @@ class QAddGroupDlg;
 class QColorLineEdit;
 class QGroupTreeView;
 class QLoaddingDlg;
+class QPollingCameraStatus;
 class QSetupDeviceTreeView;
 class QSignalMapper;
 class Scoutra;
@@ -39,7 +41,7 @@ public:
         ModifyDeviceButton = 5,
         DeleteButton = 6,
     };
-    enum PopupEntry { ModifyEntry = 0, DeleteEntry = 1, CheckEntry = 2, QuickViewEntry = 6 };
+    enum PopupEntry { ModifyEntry = 0, DeleteEntry = 1, CheckEntry = 2, QuickViewEntry = 6, WebPageEntry = 9 };
 
     QDeviceRegisterGroupDlg(QWidget* parent, Qt::WindowFlags flags);
     ~QDeviceRegisterGroupDlg() override;
@@ -85,6 +87,13 @@ public:
     void CheckDevice();
     void CheckDevice(TySpDeviceInfo device);
     void LaunchQuickView();
+    // Maintenance requests to the picked devices, after a question; those that do not
+    // acknowledge are named in one box at the end.
+    void ResetDevice();
+    void ReStartDevice();
+    void FactoryDefaultDevice();
+    // The picked devices' own web pages in the desktop browser.
+    void RemoteSetting();
 
     QGroupTreeView* GroupTree() const { return m_pGroupTree; }
     QSetupDeviceTreeView* DeviceTree() const { return m_pDeviceTree; }
@@ -93,6 +102,7 @@ public:
     QString AllGroupKey() const { return m_strAllGroupKey; }
     Scoutra* Discovery() const { return m_pScoutra; }
     QLoaddingDlg* LoadingDlg() const { return m_pLoadingDlg; }
+    QPollingCameraStatus* Polling() const { return m_pPolling; }
 
 signals:
     void clicked(int type);
@@ -108,6 +118,8 @@ public slots:
     void slotPopupMenu(int entry);
     void slotCheckDevice(TySpDeviceInfo device);
     void slotExitLoadDialog();
+    void slotPollingListWanted();
+    void slotFirmwareVersion(QString guid, QString version);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -132,6 +144,14 @@ private:
     void RunGroupDialog(QAddGroupDlg* dialog, bool disableWindow);
     // Puts each device into the current group's list, in order.
     void FillGroupList(const QList<TySpDeviceInfo>& devices);
+    void OpenLoadingBox(const QString& text);
+    void CloseLoadingBox();
+    void RunMaintenance(int command);
+    // The devices behind the rows, first to last: a channel counts as its recorder, each once.
+    QList<TySpDeviceInfo> MaintenanceTargets(const QList<QModelIndex>& rows);
+    bool SendMaintenance(const CDeviceMaintenance::Record& record, const TySpDeviceInfo& device);
+    void StartPolling();
+    void StopPolling();
 
     QColorLineEdit* m_pSearchEdit = nullptr;
     QSignalMapper* m_pButtonMapper = nullptr;
@@ -142,6 +162,7 @@ private:
     QWidget* m_pModifyGroupButton = nullptr;
     QWidget* m_pDeleteGroupButton = nullptr;
     QLoaddingDlg* m_pLoadingDlg = nullptr;
+    QPollingCameraStatus* m_pPolling = nullptr;
     bool m_bExitLoading = false;
     QString m_strAllGroupKey;
     // Devices this page registered that are still temporary; a save drops those no list holds.

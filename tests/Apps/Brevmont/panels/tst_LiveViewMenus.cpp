@@ -7,6 +7,7 @@
 #include "CERecordManager.h"
 #include "CPBManage.h"
 #include "CServiceClock.h"
+#include "CUrlCatcher.h"
 #include "CVistrel.h"
 #include "CVistrelSurface.h"
 #include "CYVOManage.h"
@@ -23,7 +24,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -97,18 +97,6 @@ public:
 
 private:
     QTimer m_timer;
-};
-
-// Takes the URLs that would open in the browser.
-class CUrlCatcher : public QObject
-{
-    Q_OBJECT
-
-public slots:
-    void Open(const QUrl& url) { urls << url.toString(); }
-
-public:
-    QStringList urls;
 };
 
 } // namespace
@@ -468,12 +456,10 @@ void tst_LiveViewMenus::webPageOpensOnlyForAValidHost()
     QFETCH(QString, address);
     QFETCH(QString, opened);
     CUrlCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "Open");
     TySpDeviceInfo camera = Show(0);
     camera->SetAddress(address);
     camera->SetSetupPort(8080);
     Live()->slotActOpenWebPage();
-    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
     QCOMPARE(catcher.urls, opened.isEmpty() ? QStringList() : QStringList{opened});
 }
 

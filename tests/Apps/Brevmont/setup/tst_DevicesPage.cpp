@@ -12,6 +12,7 @@
 #include "CKitTestEnvironment.h"
 #include "CLoggedInProgram.h"
 #include "CProgramRig.h"
+#include "DevicesPageDriving.h"
 #include "DialogScreenshot.h"
 #include "LoopbackDeviceWeb.h"
 #include "LoopbackHttpServer.h"
@@ -311,19 +312,13 @@ void tst_DevicesPage::cleanup()
 
 void tst_DevicesPage::Open()
 {
-    Panel()->slotSetupDlg();
-    m_window = Panel()->GetSetupDlg();
-    QVERIFY(m_window);
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.data()));
-    m_page = qobject_cast<QDeviceRegisterGroupDlg*>(m_window->DeviceHost()->GetPage(0));
+    m_page = DevicesPageDriving::Open(Panel(), m_window);
     QVERIFY(m_page);
 }
 
 void tst_DevicesPage::Close(const QString& answer)
 {
-    CBoxAnswerer answerer(answer);
-    QTest::mouseClick(m_window->CloseButton(), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!Panel()->GetSetupConfig(), kTimeoutMs);
+    QVERIFY(DevicesPageDriving::Close(Panel(), m_window, answer));
     m_page = nullptr;
 }
 
@@ -342,24 +337,12 @@ void tst_DevicesPage::SelectGroup(const QString& name)
 
 QModelIndex tst_DevicesPage::DeviceRow(const TySpDeviceInfo& device) const
 {
-    QSetupDeviceTreeView* tree = m_page->DeviceTree();
-    QStandardItem* cell = tree->GetSelectModel()->findItem(device);
-    if (!cell)
-        return {};
-    const QModelIndex first = cell->index().sibling(cell->index().row(), 0);
-    return static_cast<QAbstractProxyModel*>(tree->model())->mapFromSource(first);
+    return DevicesPageDriving::Row(m_page, device);
 }
 
-// The page's record of that name, registered or loaded.
 TySpDeviceInfo tst_DevicesPage::CopyDevice(const QString& name) const
 {
-    QList<TySpDeviceInfo> devices;
-    m_page->DeviceTree()->DeviceAllModelList(devices);
-    for (const TySpDeviceInfo& device : qAsConst(devices)) {
-        if (device->GetDeviceName() == name)
-            return device;
-    }
-    return {};
+    return DevicesPageDriving::Device(m_page, name);
 }
 
 // The names (column 1) of the top-level rows of the list on screen.

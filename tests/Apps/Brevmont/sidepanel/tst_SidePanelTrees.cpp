@@ -6,6 +6,7 @@
 #include "CProgramRig.h"
 #include "CSidePanelRig.h"
 #include "CTreeDrag.h"
+#include "CUrlCatcher.h"
 #include "TreeRows.h"
 #include "YVODefine.h"
 #include "Brevmont.h"
@@ -41,7 +42,6 @@
 #include <QBuffer>
 #include <QContextMenuEvent>
 #include <QDataStream>
-#include <QDesktopServices>
 #include <QDir>
 #include <QHelpEvent>
 #include <QImage>
@@ -144,18 +144,6 @@ QByteArray JpegPicture()
     image.save(&buffer, "JPG");
     return bytes;
 }
-
-// Catches the URLs the program opens in the system browser.
-class CUrlCatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl& url) { urls << url; }
-};
 
 // A point of a drop: on the row named ("top", "bottom" or "middle" of it), or without a
 // name in the empty area below the last row.
@@ -722,13 +710,9 @@ void tst_SidePanelTrees::webPageOpensOnlyAHost()
     Reload();
     AllOnline();
     CUrlCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "open");
     Devices()->setCurrentIndex(RowOf(Devices(), QStringLiteral("Web")));
     Devices()->slotActDeviceSetup();
-    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-    QCOMPARE(catcher.urls.size(), opened.isEmpty() ? 0 : 1);
-    if (!opened.isEmpty())
-        QCOMPARE(catcher.urls.first().toString(), opened);
+    QCOMPARE(catcher.urls, opened.isEmpty() ? QStringList() : QStringList{opened});
 }
 
 void tst_SidePanelTrees::rowOfARemovedDeviceDoesNothing()

@@ -8,6 +8,7 @@
 #include "QColorLineEdit.h"
 #include "QColorMessageBox.h"
 #include "QDiscoveryDlg.h"
+#include "QFwUpgradeDlg.h"
 #include "QGlobalConfig.h"
 #include "QGroupTreeView.h"
 #include "QLoaddingDlg.h"
@@ -93,6 +94,7 @@ QDeviceRegisterGroupDlg::~QDeviceRegisterGroupDlg()
         m_pLoadingDlg->disconnect(this);
         delete m_pLoadingDlg;
     }
+    delete m_pFwUpgradeDlg;
     delete m_pButtonMapper;
     delete m_pDeviceTree;
     delete m_pGroupTree;
@@ -310,8 +312,11 @@ void QDeviceRegisterGroupDlg::slotPopupMenu(int entry)
     case QuickViewEntry:
         LaunchQuickView();
         break;
+    case FirmwareEntry:
+        FirmwareUpgrade();
+        break;
     default:
-        // Maintenance, firmware upgrade and the web page come with the maintenance work.
+        // Maintenance and the web page come with the maintenance work.
         break;
     }
 }

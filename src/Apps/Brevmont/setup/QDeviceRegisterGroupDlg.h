@@ -14,6 +14,7 @@
 
 class QAddGroupDlg;
 class QColorLineEdit;
+class QFwUpgradeDlg;
 class QGroupTreeView;
 class QLoaddingDlg;
 class QSetupDeviceTreeView;
@@ -40,6 +41,7 @@ public:
         DeleteButton = 6,
     };
     enum PopupEntry { ModifyEntry = 0, DeleteEntry = 1, CheckEntry = 2, QuickViewEntry = 6 };
+    enum { FirmwareEntry = 7 };
 
     QDeviceRegisterGroupDlg(QWidget* parent, Qt::WindowFlags flags);
     ~QDeviceRegisterGroupDlg() override;
@@ -85,6 +87,9 @@ public:
     void CheckDevice();
     void CheckDevice(TySpDeviceInfo device);
     void LaunchQuickView();
+    // Upgrades the picked devices of one model with a firmware file the operator picks.
+    void FirmwareUpgrade();
+    QFwUpgradeDlg* FirmwareDialog() const { return m_pFwUpgradeDlg; }
 
     QGroupTreeView* GroupTree() const { return m_pGroupTree; }
     QSetupDeviceTreeView* DeviceTree() const { return m_pDeviceTree; }
@@ -143,6 +148,8 @@ private:
     QWidget* m_pDeleteGroupButton = nullptr;
     QLoaddingDlg* m_pLoadingDlg = nullptr;
     bool m_bExitLoading = false;
+    // Kept between runs: it follows the uploads that still run.
+    QFwUpgradeDlg* m_pFwUpgradeDlg = nullptr;
     QString m_strAllGroupKey;
     // Devices this page registered that are still temporary; a save drops those no list holds.
     QList<TySpDeviceInfo> m_listRegistered;

@@ -26,12 +26,6 @@ CFirmwareCopy* CFirmwareCopy::Make(const QString& path, Problem* problem)
     return copy.release();
 }
 
-CFirmwareCopy::~CFirmwareCopy()
-{
-    for (const TySpDeviceInfo& device : qAsConst(m_devices))
-        device->disconnect(this);
-}
-
 CFirmwareCopy::Problem CFirmwareCopy::CopyFrom(const QString& path)
 {
     QFile source(path);
@@ -76,14 +70,16 @@ void CFirmwareCopy::Track(const TySpDeviceInfo& device)
 {
     if (!device)
         return;
-    m_running.insert(device->GetGuid());
-    if (m_devices.contains(device))
+    const QString guid = device->GetGuid();
+    m_running.insert(guid);
+    if (m_followed.contains(guid))
         return;
-    m_devices << device;
+    m_followed.insert(guid);
     connect(device.data(), &DEVICE_INFO::signalFWUpdateProgress, this, &CFirmwareCopy::slotProgress,
             Qt::QueuedConnection);
     connect(device.data(), &DEVICE_INFO::signalFWUpdateStatus, this, &CFirmwareCopy::slotStatus,
             Qt::QueuedConnection);
+    connect(device.data(), &QObject::destroyed, this, [this, guid] { Untrack(guid); });
 }
 
 void CFirmwareCopy::ReleaseWhenIdle()

@@ -22,7 +22,6 @@ public:
 
     // The copy of the file at path; null, with the problem, when it cannot be read or is empty.
     static CFirmwareCopy* Make(const QString& path, Problem* problem);
-    ~CFirmwareCopy() override;
 
     QString Path() const { return m_strPath; }
     QString FileName() const { return m_strFileName; }
@@ -51,6 +50,6 @@ private:
     qint64 m_nSize = 0;
     QString m_strSha256;
     QSet<QString> m_running;
-    QList<TySpDeviceInfo> m_devices;
+    QSet<QString> m_followed;
     bool m_bReleased = false;
 };

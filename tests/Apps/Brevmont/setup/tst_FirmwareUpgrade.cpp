@@ -101,6 +101,19 @@ int RowOf(QUpgradeTblView* table, const QString& name)
     return -1;
 }
 
+// The private copies of the file named name that the program keeps in the temporary folder,
+// the test's own folder left out.
+int PrivateCopies(const QString& name, const QString& ownFolder)
+{
+    int copies = 0;
+    const QDir temp = QDir::temp();
+    for (const QString& folder : temp.entryList({QCoreApplication::applicationName() + "-*"}, QDir::Dirs)) {
+        const QString path = temp.filePath(folder);
+        copies += path != ownFolder && QFileInfo::exists(path + QLatin1Char('/') + name);
+    }
+    return copies;
+}
+
 // Pixels of the colour on line y of the image.
 int CountOnLine(const QImage& image, int y, const QColor& colour)
 {
@@ -318,6 +331,7 @@ void tst_FirmwareUpgrade::twoRecordersReceiveTheShownBytes()
 
     QMap<QString, QList<int>> seen;
     bool replacedWhileRunning = false;
+    int copiesWhileRunning = -1;
     const QStringList boxes = Upgrade(QStringLiteral("Yes"), [&](QFwUpgradeDlg* dialog) {
         QUpgradeTblView* table = dialog->Table();
         QObject scope;
@@ -325,6 +339,7 @@ void tst_FirmwareUpgrade::twoRecordersReceiveTheShownBytes()
             seen[table->Model()->index(index.row(), 0).data().toString()] << ProgressAt(table, index.row())->percent();
         });
         replacedWhileRunning = dialog->IsRunning() && WriteFile(path, RandomBytes(1 << 20, 64));
+        copiesWhileRunning = PrivateCopies(QFileInfo(path).fileName(), m_dir.path());
         QTest::qWaitFor([table] { return Shown(table, 0) == QLatin1String("Completed")
                                       && Shown(table, 1) == QLatin1String("Completed"); },
                         kTimeoutMs);
@@ -335,6 +350,9 @@ void tst_FirmwareUpgrade::twoRecordersReceiveTheShownBytes()
                                 QStringLiteral("1048576"), sum})
         QVERIFY2(question.contains(part), qPrintable(question));
     QVERIFY(replacedWhileRunning);
+    // One copy for both uploads, gone once they ended.
+    QCOMPARE(copiesWhileRunning, 1);
+    QTRY_COMPARE(PrivateCopies(QFileInfo(path).fileName(), m_dir.path()), 0);
     QFwUpgradeDlg* dialog = m_page->FirmwareDialog();
     QVERIFY(dialog);
     QCOMPARE(RowOf(dialog->Table(), QStringLiteral("North")), 0);

@@ -4,6 +4,7 @@
 // chooser, the question box, the "F/W Upgrade" dialog with its progress table, and what
 // arrives at the simulators.
 #include "CConnectionWarningGuard.h"
+#include "CKitTestEnvironment.h"
 #include "CLoggedInProgram.h"
 #include "CProgramRig.h"
 #include "CRecorderSimulator.h"
@@ -12,6 +13,7 @@
 #include "ExportTaskInfo.h"
 #include "LoopbackHttpServer.h"
 #include "MainPanel.h"
+#include "QColorMessageBox.h"
 #include "QDeviceRegisterGroupDlg.h"
 #include "QFwUpgradeDlg.h"
 #include "QSetupDeviceTreeListModel.h"
@@ -122,6 +124,24 @@ int CountOnLine(const QImage& image, int y, const QColor& colour)
         count += image.pixelColor(x, y) == colour;
     return count;
 }
+
+// Grabs each message box as it shows, before anyone answers it.
+class CBoxGrabber : public QObject
+{
+public:
+    CBoxGrabber() { qApp->installEventFilter(this); }
+    QList<QImage> grabs;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            if (auto* box = qobject_cast<QColorMessageBox*>(watched))
+                grabs << box->grab().toImage();
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -330,6 +350,7 @@ void tst_FirmwareUpgrade::twoRecordersReceiveTheShownBytes()
     Pick({a, b});
 
     QMap<QString, QList<int>> seen;
+    CBoxGrabber grabber;
     bool replacedWhileRunning = false;
     int copiesWhileRunning = -1;
     const QStringList boxes = Upgrade(QStringLiteral("Yes"), [&](QFwUpgradeDlg* dialog) {
@@ -349,6 +370,8 @@ void tst_FirmwareUpgrade::twoRecordersReceiveTheShownBytes()
     for (const QString& part : {QStringLiteral("GN-1600"), QStringLiteral("2 device"), QFileInfo(path).fileName(),
                                 QStringLiteral("1048576"), sum})
         QVERIFY2(question.contains(part), qPrintable(question));
+    QCOMPARE(grabber.grabs.size(), 1);
+    QVERIFY(CKitTestEnvironment::SaveScreenshot(grabber.grabs.first(), QStringLiteral("setup_firmware_question.png")));
     QVERIFY(replacedWhileRunning);
     // One copy for both uploads, gone once they ended.
     QCOMPARE(copiesWhileRunning, 1);

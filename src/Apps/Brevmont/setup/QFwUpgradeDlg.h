@@ -74,7 +74,8 @@ private:
     QPen m_penSeparator;
     QUpgradeTblView* m_pUpgradeTable = nullptr;
     QList<_UPGRADE_INFO_T> m_listUpgradeInfo;
-    mutable QReadWriteLock m_lockList;
+    // Recursive: a session that runs events while it connects lets the slots in.
+    mutable QReadWriteLock m_lockList{QReadWriteLock::Recursive};
     UI::QTextColorButton* m_pCloseButton = nullptr;
     UI::Titlebar* m_pTitlebar = nullptr;
 };

@@ -795,6 +795,14 @@
         <source>ID</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>ADDRESS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PROGRESSION</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QCmnSetupTreeHeaderView</name>
@@ -954,6 +962,18 @@
     <message>
         <source>These devices did not acknowledge the request:
 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can not update it at once some kind of model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Files (*.%1);;All Files (*)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1271,6 +1291,36 @@
     </message>
     <message>
         <source>VIEW</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QFwUpgradeDlg</name>
+    <message>
+        <source>F/W Upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The firmware file %1 cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade the firmware of %1 device(s) of model %2?
+File: %3
+Size: %4 bytes
+SHA-256: %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User canceled the connection</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -795,6 +795,14 @@
         <source>ID</source>
         <translation>ID</translation>
     </message>
+    <message>
+        <source>ADDRESS</source>
+        <translation>ADRESSE</translation>
+    </message>
+    <message>
+        <source>PROGRESSION</source>
+        <translation>PROGRESSION</translation>
+    </message>
 </context>
 <context>
     <name>QCmnSetupTreeHeaderView</name>
@@ -956,6 +964,18 @@
 %1</source>
         <translation>Ces appareils n&apos;ont pas confirmé la demande :
 %1</translation>
+    </message>
+    <message>
+        <source>You can not update it at once some kind of model</source>
+        <translation>Impossible de mettre à jour en une fois des appareils de modèles différents</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Ouvrir un fichier</translation>
+    </message>
+    <message>
+        <source>%1 Files (*.%1);;All Files (*)</source>
+        <translation>Fichiers %1 (*.%1);;Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
@@ -1273,6 +1293,39 @@
     <message>
         <source>VIEW</source>
         <translation>AFFICHER</translation>
+    </message>
+</context>
+<context>
+    <name>QFwUpgradeDlg</name>
+    <message>
+        <source>F/W Upgrade</source>
+        <translation>Mise à jour F/W</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is empty.</source>
+        <translation>Le fichier de firmware %1 est vide.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 cannot be read.</source>
+        <translation>Le fichier de firmware %1 ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>Upgrade the firmware of %1 device(s) of model %2?
+File: %3
+Size: %4 bytes
+SHA-256: %5</source>
+        <translation>Mettre à jour le firmware de %1 appareil(s) du modèle %2 ?
+Fichier : %3
+Taille : %4 octets
+SHA-256 : %5</translation>
+    </message>
+    <message>
+        <source>User canceled the connection</source>
+        <translation>Connexion annulée par l&apos;utilisateur</translation>
     </message>
 </context>
 <context>

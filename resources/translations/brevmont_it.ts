@@ -795,6 +795,14 @@
         <source>ID</source>
         <translation>ID</translation>
     </message>
+    <message>
+        <source>ADDRESS</source>
+        <translation>INDIRIZZO</translation>
+    </message>
+    <message>
+        <source>PROGRESSION</source>
+        <translation>AVANZAMENTO</translation>
+    </message>
 </context>
 <context>
     <name>QCmnSetupTreeHeaderView</name>
@@ -956,6 +964,18 @@
 %1</source>
         <translation>Questi dispositivi non hanno confermato la richiesta:
 %1</translation>
+    </message>
+    <message>
+        <source>You can not update it at once some kind of model</source>
+        <translation>Non è possibile aggiornare insieme dispositivi di modelli diversi</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Apri file</translation>
+    </message>
+    <message>
+        <source>%1 Files (*.%1);;All Files (*)</source>
+        <translation>File %1 (*.%1);;Tutti i file (*)</translation>
     </message>
 </context>
 <context>
@@ -1273,6 +1293,39 @@
     <message>
         <source>VIEW</source>
         <translation>VISUALIZZA</translation>
+    </message>
+</context>
+<context>
+    <name>QFwUpgradeDlg</name>
+    <message>
+        <source>F/W Upgrade</source>
+        <translation>Aggiornamento F/W</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is empty.</source>
+        <translation>Il file firmware %1 è vuoto.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 cannot be read.</source>
+        <translation>Impossibile leggere il file firmware %1.</translation>
+    </message>
+    <message>
+        <source>Upgrade the firmware of %1 device(s) of model %2?
+File: %3
+Size: %4 bytes
+SHA-256: %5</source>
+        <translation>Aggiornare il firmware di %1 dispositivo/i del modello %2?
+File: %3
+Dimensione: %4 byte
+SHA-256: %5</translation>
+    </message>
+    <message>
+        <source>User canceled the connection</source>
+        <translation>Connessione annullata dall&apos;utente</translation>
     </message>
 </context>
 <context>

@@ -795,6 +795,14 @@
         <source>ID</source>
         <translation>ID</translation>
     </message>
+    <message>
+        <source>ADDRESS</source>
+        <translation>アドレス</translation>
+    </message>
+    <message>
+        <source>PROGRESSION</source>
+        <translation>進行状況</translation>
+    </message>
 </context>
 <context>
     <name>QCmnSetupTreeHeaderView</name>
@@ -956,6 +964,18 @@
 %1</source>
         <translation>次のデバイスは要求に応答しませんでした:
 %1</translation>
+    </message>
+    <message>
+        <source>You can not update it at once some kind of model</source>
+        <translation>異なる機種を一度に更新することはできません</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>ファイルを開く</translation>
+    </message>
+    <message>
+        <source>%1 Files (*.%1);;All Files (*)</source>
+        <translation>%1 ファイル (*.%1);;すべてのファイル (*)</translation>
     </message>
 </context>
 <context>
@@ -1273,6 +1293,39 @@
     <message>
         <source>VIEW</source>
         <translation>表示</translation>
+    </message>
+</context>
+<context>
+    <name>QFwUpgradeDlg</name>
+    <message>
+        <source>F/W Upgrade</source>
+        <translation>F/W アップグレード</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is empty.</source>
+        <translation>ファームウェアファイル %1 は空です。</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 cannot be read.</source>
+        <translation>ファームウェアファイル %1 を読み込めません。</translation>
+    </message>
+    <message>
+        <source>Upgrade the firmware of %1 device(s) of model %2?
+File: %3
+Size: %4 bytes
+SHA-256: %5</source>
+        <translation>機種 %2 の %1 台のファームウェアを更新しますか?
+ファイル: %3
+サイズ: %4 バイト
+SHA-256: %5</translation>
+    </message>
+    <message>
+        <source>User canceled the connection</source>
+        <translation>ユーザーが接続をキャンセルしました</translation>
     </message>
 </context>
 <context>

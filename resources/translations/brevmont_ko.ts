@@ -795,6 +795,14 @@
         <source>ID</source>
         <translation>ID</translation>
     </message>
+    <message>
+        <source>ADDRESS</source>
+        <translation>주소</translation>
+    </message>
+    <message>
+        <source>PROGRESSION</source>
+        <translation>진행률</translation>
+    </message>
 </context>
 <context>
     <name>QCmnSetupTreeHeaderView</name>
@@ -956,6 +964,18 @@
 %1</source>
         <translation>다음 장치가 요청에 응답하지 않았습니다:
 %1</translation>
+    </message>
+    <message>
+        <source>You can not update it at once some kind of model</source>
+        <translation>여러 종류의 모델을 한 번에 업데이트할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>파일 열기</translation>
+    </message>
+    <message>
+        <source>%1 Files (*.%1);;All Files (*)</source>
+        <translation>%1 파일 (*.%1);;모든 파일 (*)</translation>
     </message>
 </context>
 <context>
@@ -1273,6 +1293,39 @@
     <message>
         <source>VIEW</source>
         <translation>보기</translation>
+    </message>
+</context>
+<context>
+    <name>QFwUpgradeDlg</name>
+    <message>
+        <source>F/W Upgrade</source>
+        <translation>F/W 업그레이드</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is empty.</source>
+        <translation>펌웨어 파일 %1이(가) 비어 있습니다.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 cannot be read.</source>
+        <translation>펌웨어 파일 %1을(를) 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Upgrade the firmware of %1 device(s) of model %2?
+File: %3
+Size: %4 bytes
+SHA-256: %5</source>
+        <translation>모델 %2의 장치 %1대의 펌웨어를 업그레이드하시겠습니까?
+파일: %3
+크기: %4 바이트
+SHA-256: %5</translation>
+    </message>
+    <message>
+        <source>User canceled the connection</source>
+        <translation>사용자가 연결을 취소했습니다</translation>
     </message>
 </context>
 <context>

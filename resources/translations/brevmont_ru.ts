@@ -795,6 +795,14 @@
         <source>ID</source>
         <translation>ID</translation>
     </message>
+    <message>
+        <source>ADDRESS</source>
+        <translation>АДРЕС</translation>
+    </message>
+    <message>
+        <source>PROGRESSION</source>
+        <translation>ХОД</translation>
+    </message>
 </context>
 <context>
     <name>QCmnSetupTreeHeaderView</name>
@@ -956,6 +964,18 @@
 %1</source>
         <translation>Эти устройства не подтвердили запрос:
 %1</translation>
+    </message>
+    <message>
+        <source>You can not update it at once some kind of model</source>
+        <translation>Нельзя обновить сразу устройства разных моделей</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Открыть файл</translation>
+    </message>
+    <message>
+        <source>%1 Files (*.%1);;All Files (*)</source>
+        <translation>Файлы %1 (*.%1);;Все файлы (*)</translation>
     </message>
 </context>
 <context>
@@ -1273,6 +1293,39 @@
     <message>
         <source>VIEW</source>
         <translation>ПРОСМОТР</translation>
+    </message>
+</context>
+<context>
+    <name>QFwUpgradeDlg</name>
+    <message>
+        <source>F/W Upgrade</source>
+        <translation>Обновление ПО</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is empty.</source>
+        <translation>Файл прошивки %1 пуст.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 cannot be read.</source>
+        <translation>Не удаётся прочитать файл прошивки %1.</translation>
+    </message>
+    <message>
+        <source>Upgrade the firmware of %1 device(s) of model %2?
+File: %3
+Size: %4 bytes
+SHA-256: %5</source>
+        <translation>Обновить прошивку %1 устройств(а) модели %2?
+Файл: %3
+Размер: %4 байт
+SHA-256: %5</translation>
+    </message>
+    <message>
+        <source>User canceled the connection</source>
+        <translation>Пользователь отменил подключение</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,8 @@ class QProgressCellItem : public QStandardItem
 {
 public:
     QProgressCellItem(GUI_SKIN::CSkinEntry* skin, int alignment);
+    // A cell owning the given progress item.
+    QProgressCellItem(std::unique_ptr<QProgressItem> progress, int alignment);
 
     QProgressItem* Progress() const { return m_pProgress.get(); }
 

@@ -18,6 +18,7 @@ class QProgressItem
 {
 public:
     explicit QProgressItem(GUI_SKIN::CSkinEntry* skin);
+    virtual ~QProgressItem() = default;
 
     bool LoadImageEx(QPixmap* completed, QPixmap* failed);
     bool SetColors(QColor completedText, QColor failedText, QColor groove, QColor fill);

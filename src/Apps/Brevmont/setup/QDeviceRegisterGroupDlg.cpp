@@ -9,6 +9,7 @@
 #include "QColorLineEdit.h"
 #include "QColorMessageBox.h"
 #include "QDiscoveryDlg.h"
+#include "QFwUpgradeDlg.h"
 #include "QGlobalConfig.h"
 #include "QGroupTreeView.h"
 #include "QLoaddingDlg.h"
@@ -95,6 +96,7 @@ QDeviceRegisterGroupDlg::~QDeviceRegisterGroupDlg()
         m_pLoadingDlg->disconnect(this);
         delete m_pLoadingDlg;
     }
+    delete m_pFwUpgradeDlg;
     delete m_pButtonMapper;
     delete m_pDeviceTree;
     delete m_pGroupTree;
@@ -321,8 +323,10 @@ void QDeviceRegisterGroupDlg::slotPopupMenu(int entry)
     case CDeviceMaintenance::Default:
         RunMaintenance(entry);
         break;
+    case FirmwareEntry:
+        FirmwareUpgrade();
+        break;
     default:
-        // The firmware upgrade comes with its own work.
         break;
     }
 }

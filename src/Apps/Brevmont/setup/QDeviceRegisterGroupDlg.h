@@ -15,6 +15,7 @@
 
 class QAddGroupDlg;
 class QColorLineEdit;
+class QFwUpgradeDlg;
 class QGroupTreeView;
 class QLoaddingDlg;
 class QPollingCameraStatus;
@@ -41,7 +42,9 @@ public:
         ModifyDeviceButton = 5,
         DeleteButton = 6,
     };
-    enum PopupEntry { ModifyEntry = 0, DeleteEntry = 1, CheckEntry = 2, QuickViewEntry = 6, WebPageEntry = 9 };
+    enum PopupEntry {
+        ModifyEntry = 0, DeleteEntry = 1, CheckEntry = 2, QuickViewEntry = 6, FirmwareEntry = 7, WebPageEntry = 9
+    };
 
     QDeviceRegisterGroupDlg(QWidget* parent, Qt::WindowFlags flags);
     ~QDeviceRegisterGroupDlg() override;
@@ -94,6 +97,9 @@ public:
     void FactoryDefaultDevice();
     // The picked devices' own web pages in the desktop browser.
     void RemoteSetting();
+    // Upgrades the picked devices of one model with a firmware file the operator picks.
+    void FirmwareUpgrade();
+    QFwUpgradeDlg* FirmwareDialog() const { return m_pFwUpgradeDlg; }
 
     QGroupTreeView* GroupTree() const { return m_pGroupTree; }
     QSetupDeviceTreeView* DeviceTree() const { return m_pDeviceTree; }
@@ -164,6 +170,8 @@ private:
     QLoaddingDlg* m_pLoadingDlg = nullptr;
     QPollingCameraStatus* m_pPolling = nullptr;
     bool m_bExitLoading = false;
+    // Kept between runs: it follows the uploads that still run.
+    QFwUpgradeDlg* m_pFwUpgradeDlg = nullptr;
     QString m_strAllGroupKey;
     // Devices this page registered that are still temporary; a save drops those no list holds.
     QList<TySpDeviceInfo> m_listRegistered;

@@ -49,6 +49,7 @@
 #include "StatusTabRows.h"
 #include "SvSetupContainer.h"
 #include "SvSetupDlg.h"
+#include "WhenShown.h"
 
 #include <Scoutra/QDeviceInfo.h>
 #include <Scoutra/Scoutra.h>
@@ -117,23 +118,6 @@ QStringList Answering(const QString& answer, const std::function<void()>& act)
     act();
     QTest::qWait(50);
     return answerer.Seen();
-}
-
-// Runs act once a top-level dialog of class T is shown (act gets it), from the event loop.
-template <class T> void WhenShown(const std::function<void(T*)>& act)
-{
-    auto* timer = new QTimer(qApp);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (auto* dialog = qobject_cast<T*>(widget); dialog && dialog->isVisible()) {
-                timer->stop();
-                timer->deleteLater();
-                act(dialog);
-                return;
-            }
-        }
-    });
-    timer->start(20);
 }
 
 TySpDeviceInfo NewRecorder(const QString& name, int channels)

@@ -1,0 +1,108 @@
+#include "CFirmwareCopy.h"
+
+#include "UpgradeInfo.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+constexpr qint64 kBlock = 1 << 20;
+
+} // namespace
+
+CFirmwareCopy* CFirmwareCopy::Make(const QString& path, Problem* problem)
+{
+    std::unique_ptr<CFirmwareCopy> copy(new CFirmwareCopy);
+    const Problem found = copy->CopyFrom(path);
+    if (problem)
+        *problem = found;
+    if (found != NoProblem)
+        return nullptr;
+    // Left over at the program's end when an upload never reported its end.
+    copy->setParent(QCoreApplication::instance());
+    return copy.release();
+}
+
+CFirmwareCopy::Problem CFirmwareCopy::CopyFrom(const QString& path)
+{
+    QFile source(path);
+    if (QFileInfo(path).isDir() || !source.open(QIODevice::ReadOnly)) {
+        qWarning("[CFirmwareCopy::CopyFrom] ERROR - cannot read %s", qUtf8Printable(path));
+        return Unreadable;
+    }
+    m_pDir = std::make_unique<QTemporaryDir>();
+    m_strFileName = QFileInfo(path).fileName();
+    m_strPath = m_pDir->filePath(m_strFileName);
+    QFile target(m_strPath);
+    if (!m_pDir->isValid() || !target.open(QIODevice::WriteOnly)) {
+        qWarning("[CFirmwareCopy::CopyFrom] ERROR - no private copy of %s can be made", qUtf8Printable(path));
+        return Unreadable;
+    }
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (;;) {
+        const QByteArray block = source.read(kBlock);
+        if (block.isEmpty())
+            break;
+        hash.addData(block);
+        if (target.write(block) != block.size()) {
+            qWarning("[CFirmwareCopy::CopyFrom] ERROR - the private copy of %s cannot be written", qUtf8Printable(path));
+            return Unreadable;
+        }
+        m_nSize += block.size();
+    }
+    if (source.error() != QFileDevice::NoError || !target.flush()) {
+        qWarning("[CFirmwareCopy::CopyFrom] ERROR - reading %s failed: %s", qUtf8Printable(path),
+                 qUtf8Printable(source.errorString()));
+        return Unreadable;
+    }
+    if (m_nSize == 0) {
+        qWarning("[CFirmwareCopy::CopyFrom] ERROR - %s is empty", qUtf8Printable(path));
+        return Empty;
+    }
+    m_strSha256 = QString::fromLatin1(hash.result().toHex());
+    return NoProblem;
+}
+
+void CFirmwareCopy::Track(const TySpDeviceInfo& device)
+{
+    if (!device)
+        return;
+    const QString guid = device->GetGuid();
+    m_running.insert(guid);
+    if (m_followed.contains(guid))
+        return;
+    m_followed.insert(guid);
+    connect(device.data(), &DEVICE_INFO::signalFWUpdateProgress, this, &CFirmwareCopy::slotProgress,
+            Qt::QueuedConnection);
+    connect(device.data(), &DEVICE_INFO::signalFWUpdateStatus, this, &CFirmwareCopy::slotStatus,
+            Qt::QueuedConnection);
+    connect(device.data(), &QObject::destroyed, this, [this, guid] { Untrack(guid); });
+}
+
+void CFirmwareCopy::ReleaseWhenIdle()
+{
+    m_bReleased = true;
+    if (m_running.isEmpty())
+        deleteLater();
+}
+
+void CFirmwareCopy::slotProgress(QString guid, quint32 percent)
+{
+    if (qint32(percent) >= 100)
+        Untrack(guid);
+}
+
+void CFirmwareCopy::slotStatus(QString guid, YVO_FWUPGRADE_REASON_TYPE reason)
+{
+    if (IsUpgradeFailure(reason))
+        Untrack(guid);
+}
+
+void CFirmwareCopy::Untrack(const QString& guid)
+{
+    if (m_running.remove(guid) && m_running.isEmpty() && m_bReleased)
+        deleteLater();
+}

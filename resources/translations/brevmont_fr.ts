@@ -2630,6 +2630,10 @@
         <source>Fullscreen</source>
         <translation>Plein écran</translation>
     </message>
+    <message>
+        <source>Close Fullscreen</source>
+        <translation>Quitter le plein écran</translation>
+    </message>
 </context>
 <context>
     <name>SELVANTAV2::StatusPanel</name>

@@ -2630,6 +2630,10 @@
         <source>Fullscreen</source>
         <translation>Schermo intero</translation>
     </message>
+    <message>
+        <source>Close Fullscreen</source>
+        <translation>Esci da schermo intero</translation>
+    </message>
 </context>
 <context>
     <name>SELVANTAV2::StatusPanel</name>

@@ -2630,6 +2630,10 @@
         <source>Fullscreen</source>
         <translation>全画面表示</translation>
     </message>
+    <message>
+        <source>Close Fullscreen</source>
+        <translation>全画面表示を終了</translation>
+    </message>
 </context>
 <context>
     <name>SELVANTAV2::StatusPanel</name>

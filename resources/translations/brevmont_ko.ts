@@ -2630,6 +2630,10 @@
         <source>Fullscreen</source>
         <translation>전체 화면</translation>
     </message>
+    <message>
+        <source>Close Fullscreen</source>
+        <translation>전체 화면 종료</translation>
+    </message>
 </context>
 <context>
     <name>SELVANTAV2::StatusPanel</name>

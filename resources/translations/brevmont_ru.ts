@@ -2630,6 +2630,10 @@
         <source>Fullscreen</source>
         <translation>Полноэкранный режим</translation>
     </message>
+    <message>
+        <source>Close Fullscreen</source>
+        <translation>Выйти из полноэкранного режима</translation>
+    </message>
 </context>
 <context>
     <name>SELVANTAV2::StatusPanel</name>

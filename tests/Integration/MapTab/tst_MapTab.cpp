@@ -16,6 +16,7 @@
 #include "CameraPeers.h"
 #include "DispPanel.h"
 #include "JvMapTreeView.h"
+#include "KitRealPointer.h"
 #include "MainPanel.h"
 #include "MapCtrlManager.h"
 #include "MapCtrlWidget.h"
@@ -38,6 +39,7 @@
 #include "QJvSidePanel.h"
 #include "QJvToolBoxItem.h"
 #include "QPirelButton.h"
+#include "QPirelCheckBox.h"
 #include "QPirelCombobox.h"
 #include "QPirelDroplistItemData.h"
 #include "QPirelLineEdit.h"
@@ -109,6 +111,7 @@ private slots:
     void groupListShowsTheMapsGroupsChecked();
     void cameraFillsTheDocksAndPlays();
     void saveStoresColourAndDirection();
+    void barSetsTooltipKindAndGroupColours();
     void motionMakesTheCameraBlink();
     void bandAndMenuOpenTheMultiView();
     void bottomBarTogglesAndFullScreen();
@@ -420,6 +423,38 @@ void tst_MapTab::saveStoresColourAndDirection()
     QCOMPARE(Cell(QStringLiteral("dev_direction"), QStringLiteral("cam")).toInt(), 45);
     QTRY_VERIFY(MeanDifference(before, View()->grab().toImage()) > 0);
     QCOMPARE(CameraItem(QStringLiteral("cam"))->record()->dev_direction, 45);
+}
+
+void tst_MapTab::barSetsTooltipKindAndGroupColours()
+{
+    QSignalSpy kinds(MapTab()->manager(), &MapCtrlManager::SignalTooltipTypeChange);
+    QVERIFY(KitRealPointer::ChooseInCombo(MapTab()->tooltipCombo(), 2));
+    QVERIFY(KitRealPointer::ActivateAfterPopup(m_window));
+    QCOMPARE(kinds.count(), 1);
+    QCOMPARE(kinds.first().first().toInt(), 2);
+    QVERIFY(KitRealPointer::ChooseInCombo(MapTab()->tooltipCombo(), 0));
+    QVERIFY(KitRealPointer::ActivateAfterPopup(m_window));
+    QCOMPARE(kinds.last().first().toInt(), 0);
+
+    // The camera saved blue is drawn in its group's green while the box is checked.
+    const QRect body(OnView(QPointF(384, 284)), OnView(QPointF(416, 316)));
+    const auto greenPixels = [&] {
+        const QImage shot = View()->viewport()->grab().toImage();
+        int count = 0;
+        for (int y = body.top(); y <= body.bottom(); ++y)
+            for (int x = body.left(); x <= body.right(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                count += qAbs(c.red() - 8) < 40 && qAbs(c.green() - 184) < 40 && c.blue() < 60;
+            }
+        return count;
+    };
+    const int blue = greenPixels();
+    const int area = body.width() * body.height();
+    QPirelButton* box = MapTab()->groupColorCheck()->GetButton();
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTRY_VERIFY2(greenPixels() > blue + area / 4, qPrintable(QString::number(greenPixels())));
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTRY_COMPARE(greenPixels(), blue);
 }
 
 void tst_MapTab::motionMakesTheCameraBlink()

@@ -625,17 +625,21 @@ void tst_MapTab::rightsGateTheTabAndThePictures()
         if (one && !group)
             group = one;
     QVERIFY(group);
-    auto addUser = [&](const QString& id, quint64 authority) {
+    // Without a device list the user may use every device.
+    auto addUser = [&](const QString& id, quint64 authority, const TySpDeviceInfo& only = {}) {
         TySpUserInfo user(new _JV_USER_INFO);
         user->id = id;
         user->user_name = id;
         user->password = QStringLiteral("Pa55-word");
         user->authority = authority;
-        user->all_devices = true;
+        user->all_devices = !only;
+        if (only)
+            user->allowed_devices.insert(only->GetGuid(), only);
         user->user_group_index = group->user_group_index;
         QVERIFY(m_hub->CreateUser(user, false));
     };
     addUser(QStringLiteral("nolive"), 0x400);
+    addUser(QStringLiteral("nocamera"), 0x401, m_second);
     addUser(QStringLiteral("nomap"), 0x1);
 
     // Logout clears the map: no camera played, the multi-view closed.
@@ -658,6 +662,19 @@ void tst_MapTab::rightsGateTheTabAndThePictures()
     SELVANTAV2::QuickViewDisplyaWidget* quick = Side()->quickViewDock()->display();
     QVERIFY(!quick || quick->GetDeviceID(0).isEmpty());
     MapTab()->manager()->SignalMultiView({CameraItem(QStringLiteral("cam"))->record()});
+    QVERIFY(!MapTab()->mapWidget()->multiViewPanel());
+
+    // Live, but not this camera: nothing plays either.
+    m_hub->Set_LoginUser(QString(), QString(), true);
+    QVERIFY(m_hub->Set_LoginUser(QStringLiteral("nocamera"), QStringLiteral("Pa55-word"), true));
+    QTRY_VERIFY(MapTab());
+    OpenMap(QStringLiteral("Floor"));
+    QTRY_VERIFY(MapTab()->manager()->GetCurrentMap());
+    QTest::mouseClick(View()->viewport(), Qt::LeftButton, Qt::NoModifier, OnView(QPointF(400, 300)));
+    QTest::qWait(500);
+    quick = Side()->quickViewDock()->display();
+    QVERIFY(!quick || quick->GetDeviceID(0).isEmpty());
+    MapTab()->manager()->SignalMultiView({m_pStore->GetMapDevice(QStringLiteral("cam"))});
     QVERIFY(!MapTab()->mapWidget()->multiViewPanel());
 
     // No Map: the tab goes at login.

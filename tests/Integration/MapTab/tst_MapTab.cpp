@@ -546,28 +546,34 @@ void tst_MapTab::panelMenuClosesFullScreen_data()
 {
     QTest::addColumn<bool>("fullScreen");
     QTest::addColumn<bool>("locked");
+    QTest::addColumn<bool>("onEmptyMap");
     QTest::addColumn<QStringList>("entries");
-    QTest::newRow("windowed") << false << false << QStringList();
-    QTest::newRow("full screen") << true << false << QStringList{QStringLiteral("Close Fullscreen")};
-    QTest::newRow("full screen, locked") << true << true << QStringList();
+    const QStringList close{QStringLiteral("Close Fullscreen")};
+    QTest::newRow("windowed") << false << false << false << QStringList();
+    QTest::newRow("full screen") << true << false << false << close;
+    QTest::newRow("full screen, on empty map") << true << false << true << close;
+    QTest::newRow("full screen, locked") << true << true << false << QStringList();
 }
 
 void tst_MapTab::panelMenuClosesFullScreen()
 {
     QFETCH(bool, fullScreen);
     QFETCH(bool, locked);
+    QFETCH(bool, onEmptyMap);
     QFETCH(QStringList, entries);
     if (fullScreen) {
         QTest::mouseClick(MapTab()->menuButton(SELVANTAV2::MapPanel::Fullscreen), Qt::LeftButton);
         QTRY_VERIFY(!MapTab()->bottomBar()->isVisible());
     }
     m_hub->SetProgramLock(locked);
-    // The map area's top margin: no child takes the press, the panel does.
+    // The map area's top margin, where no child takes the press, or map without items.
     MapCtrlWidget* area = MapTab()->mapWidget();
-    const QPoint at(area->width() / 2, 0);
-    QCOMPARE(area->childAt(at), static_cast<QWidget*>(nullptr));
-    QTest::mousePress(area, Qt::RightButton, Qt::NoModifier, at);
-    QTest::mouseRelease(area, Qt::RightButton, Qt::NoModifier, at);
+    QWidget* target = onEmptyMap ? View()->viewport() : static_cast<QWidget*>(area);
+    const QPoint at = onEmptyMap ? OnView(QPointF(200, 600)) : QPoint(area->width() / 2, 0);
+    if (!onEmptyMap)
+        QCOMPARE(area->childAt(at), static_cast<QWidget*>(nullptr));
+    QTest::mousePress(target, Qt::RightButton, Qt::NoModifier, at);
+    QTest::mouseRelease(target, Qt::RightButton, Qt::NoModifier, at);
     m_hub->SetProgramLock(false);
     QJvMenu* menu = MapTab()->contextMenu();
     QVERIFY(menu);

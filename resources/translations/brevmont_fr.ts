@@ -2692,6 +2692,10 @@ SHA-256 : %5</translation>
         <source>Fullscreen</source>
         <translation>Plein écran</translation>
     </message>
+    <message>
+        <source>Close Fullscreen</source>
+        <translation>Quitter le plein écran</translation>
+    </message>
 </context>
 <context>
     <name>SELVANTAV2::StatusPanel</name>

@@ -2692,6 +2692,10 @@ SHA-256: %5</translation>
         <source>Fullscreen</source>
         <translation>Schermo intero</translation>
     </message>
+    <message>
+        <source>Close Fullscreen</source>
+        <translation>Esci da schermo intero</translation>
+    </message>
 </context>
 <context>
     <name>SELVANTAV2::StatusPanel</name>

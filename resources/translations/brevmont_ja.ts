@@ -2692,6 +2692,10 @@ SHA-256: %5</translation>
         <source>Fullscreen</source>
         <translation>全画面表示</translation>
     </message>
+    <message>
+        <source>Close Fullscreen</source>
+        <translation>全画面表示を終了</translation>
+    </message>
 </context>
 <context>
     <name>SELVANTAV2::StatusPanel</name>

@@ -2692,6 +2692,10 @@ SHA-256: %5</translation>
         <source>Fullscreen</source>
         <translation>전체 화면</translation>
     </message>
+    <message>
+        <source>Close Fullscreen</source>
+        <translation>전체 화면 종료</translation>
+    </message>
 </context>
 <context>
     <name>SELVANTAV2::StatusPanel</name>

@@ -2692,6 +2692,10 @@ SHA-256: %5</translation>
         <source>Fullscreen</source>
         <translation>Полноэкранный режим</translation>
     </message>
+    <message>
+        <source>Close Fullscreen</source>
+        <translation>Выйти из полноэкранного режима</translation>
+    </message>
 </context>
 <context>
     <name>SELVANTAV2::StatusPanel</name>

@@ -309,13 +309,7 @@ void tst_EventSearchPopup::SetFormats(SYSTEM_DATE_FORMAT date, SYSTEM_TIME_FORMA
 
 void tst_EventSearchPopup::ChooseKind(SearchPageWidget* page, int index)
 {
-    QPirelCombobox* list = page->kindList();
-    KitRealPointer::Click(list->face(), list->face()->rect().center());
-    QVERIFY(QTest::qWaitFor([&] { return list->dropList()->isVisible(); }, 2000));
-    QVERIFY(QTest::qWaitForWindowExposed(list->dropList()));
-    QPirelDroplistItem* row = list->dropList()->items().at(index);
-    KitRealPointer::Click(row, row->rect().center());
-    QTRY_VERIFY(!list->dropList()->isVisible());
+    QVERIFY(KitRealPointer::ChooseInCombo(page->kindList(), index));
     QVERIFY(KitRealPointer::ActivateAfterPopup(m_popup.get()));
 }
 

@@ -2,8 +2,8 @@
 // green "Lobby" group holding a camera of GStreamer's RTSP server (the ONVIF test device as
 // its device service), an unplaced second camera and a rectangle, opened from the side
 // panel's map tree; the properties and quick-view docks, the camera's motion, the
-// multi-view window, the bottom bar, the refusal behind another tab, rights and stale
-// placements.
+// multi-view window, the bottom bar and the panel's menu, the refusal behind another tab,
+// rights and stale placements, and a tab dragged out into a popup main panel.
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "Brevmont.h"
@@ -11,10 +11,12 @@
 #include "CBuiltInLogin.h"
 #include "CEngineFixture.h"
 #include "CProgramRig.h"
+#include "CTabDrag.h"
 #include "CTreeDrag.h"
 #include "CameraPeers.h"
 #include "DispPanel.h"
 #include "JvMapTreeView.h"
+#include "KitRealPointer.h"
 #include "MainPanel.h"
 #include "MapCtrlManager.h"
 #include "MapCtrlWidget.h"
@@ -37,6 +39,7 @@
 #include "QJvSidePanel.h"
 #include "QJvToolBoxItem.h"
 #include "QPirelButton.h"
+#include "QPirelCheckBox.h"
 #include "QPirelCombobox.h"
 #include "QPirelDroplistItemData.h"
 #include "QPirelLineEdit.h"
@@ -45,6 +48,7 @@
 #include "QuickViewDisplyaWidget.h"
 #include "RtspTestServer.h"
 #include "ScreenProbe.h"
+#include "TabBar.h"
 #include "TabWidget.h"
 #include "TreeRows.h"
 #include "UserGroupStruct.h"
@@ -52,6 +56,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
+#include <QScreen>
 #include <QMimeData>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -105,12 +111,16 @@ private slots:
     void groupListShowsTheMapsGroupsChecked();
     void cameraFillsTheDocksAndPlays();
     void saveStoresColourAndDirection();
+    void barSetsTooltipKindAndGroupColours();
     void motionMakesTheCameraBlink();
     void bandAndMenuOpenTheMultiView();
     void bottomBarTogglesAndFullScreen();
+    void panelMenuClosesFullScreen_data();
+    void panelMenuClosesFullScreen();
     void mapOpenedBehindAnotherTabChangesNothing();
     void foreignDropLandsNothing();
     void rightsGateTheTabAndThePictures();
+    void tabDraggedIntoAPopupFollowsItsTree();
 
 private:
     void StoreMap();
@@ -118,8 +128,8 @@ private:
     SELVANTAV2::MapPanel* MapTab() const;
     MapGraphicsView* View() const { return MapTab()->mapWidget()->mapView(); }
     MapSidePanel* Side() const { return MapTab()->mapWidget()->sidePanel(); }
-    UI::JvMapTreeView* Tree() const;
-    void OpenMap(const QString& name);
+    UI::JvMapTreeView* Tree(SELVANTAV2::MainPanel* owner = nullptr) const;
+    void OpenMap(const QString& name, SELVANTAV2::MainPanel* owner = nullptr);
     QPoint OnView(const QPointF& scenePoint) const;
     QVariant Cell(const QString& column, const QString& placement) const;
     MapItemDevice* CameraItem(const QString& placement) const;
@@ -246,29 +256,34 @@ TySpMapDevice tst_MapTab::Place(const QString& id, const TySpDeviceInfo& camera,
     return m_pStore->GetMapDevice(id);
 }
 
+// The map tab of whichever main panel holds it.
 SELVANTAV2::MapPanel* tst_MapTab::MapTab() const
 {
-    TabWidget* tabs = m_window->GetMainPanel(0)->GetTabWidget();
-    for (int i = 0; i < tabs->count(); ++i)
-        if (auto* panel = qobject_cast<SELVANTAV2::MapPanel*>(tabs->Display(i)))
-            return panel;
+    for (SELVANTAV2::MainPanel* owner : m_window->GetMainPanel()) {
+        TabWidget* tabs = owner->GetTabWidget();
+        for (int i = 0; tabs && i < tabs->count(); ++i)
+            if (auto* panel = qobject_cast<SELVANTAV2::MapPanel*>(tabs->Display(i)))
+                return panel;
+    }
     return nullptr;
 }
 
-UI::JvMapTreeView* tst_MapTab::Tree() const
+UI::JvMapTreeView* tst_MapTab::Tree(SELVANTAV2::MainPanel* owner) const
 {
-    return m_window->GetMainPanel(0)->getSidePanelWidget()->getMapTreePtr();
+    return (owner ? owner : m_window->GetMainPanel(0))->getSidePanelWidget()->getMapTreePtr();
 }
 
-void tst_MapTab::OpenMap(const QString& name)
+void tst_MapTab::OpenMap(const QString& name, SELVANTAV2::MainPanel* owner)
 {
-    m_window->GetMainPanel(0)->getSidePanelWidget()->getMapToolBoxItem()->setContentsVisible(true);
-    QTRY_VERIFY(Tree()->isVisible() && Tree()->height() > 40);
-    Tree()->expandAll();
-    const QModelIndex row = TreeRows::RowOf(Tree(), name);
+    owner = owner ? owner : m_window->GetMainPanel(0);
+    UI::JvMapTreeView* tree = Tree(owner);
+    owner->getSidePanelWidget()->getMapToolBoxItem()->setContentsVisible(true);
+    QTRY_VERIFY(tree->isVisible() && tree->height() > 40);
+    tree->expandAll();
+    const QModelIndex row = TreeRows::RowOf(tree, name);
     QVERIFY(row.isValid());
-    Tree()->scrollTo(row);
-    QTest::mouseDClick(Tree()->viewport(), Qt::LeftButton, Qt::NoModifier, CTreeDrag::Middle(Tree(), row));
+    tree->scrollTo(row);
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, CTreeDrag::Middle(tree, row));
 }
 
 QPoint tst_MapTab::OnView(const QPointF& scenePoint) const
@@ -410,6 +425,38 @@ void tst_MapTab::saveStoresColourAndDirection()
     QCOMPARE(CameraItem(QStringLiteral("cam"))->record()->dev_direction, 45);
 }
 
+void tst_MapTab::barSetsTooltipKindAndGroupColours()
+{
+    QSignalSpy kinds(MapTab()->manager(), &MapCtrlManager::SignalTooltipTypeChange);
+    QVERIFY(KitRealPointer::ChooseInCombo(MapTab()->tooltipCombo(), 2));
+    QVERIFY(KitRealPointer::ActivateAfterPopup(m_window));
+    QCOMPARE(kinds.count(), 1);
+    QCOMPARE(kinds.first().first().toInt(), 2);
+    QVERIFY(KitRealPointer::ChooseInCombo(MapTab()->tooltipCombo(), 0));
+    QVERIFY(KitRealPointer::ActivateAfterPopup(m_window));
+    QCOMPARE(kinds.last().first().toInt(), 0);
+
+    // The camera saved blue is drawn in its group's green while the box is checked.
+    const QRect body(OnView(QPointF(384, 284)), OnView(QPointF(416, 316)));
+    const auto greenPixels = [&] {
+        const QImage shot = View()->viewport()->grab().toImage();
+        int count = 0;
+        for (int y = body.top(); y <= body.bottom(); ++y)
+            for (int x = body.left(); x <= body.right(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                count += qAbs(c.red() - 8) < 40 && qAbs(c.green() - 184) < 40 && c.blue() < 60;
+            }
+        return count;
+    };
+    const int blue = greenPixels();
+    const int area = body.width() * body.height();
+    QPirelButton* box = MapTab()->groupColorCheck()->GetButton();
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTRY_VERIFY2(greenPixels() > blue + area / 4, qPrintable(QString::number(greenPixels())));
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTRY_COMPARE(greenPixels(), blue);
+}
+
 void tst_MapTab::motionMakesTheCameraBlink()
 {
     QTRY_VERIFY_WITH_TIMEOUT(m_device.subscriptionCount() >= 1, kTimeoutMs);
@@ -495,6 +542,60 @@ void tst_MapTab::bottomBarTogglesAndFullScreen()
     QTRY_VERIFY(MapTab()->bottomBar()->isVisible());
 }
 
+void tst_MapTab::panelMenuClosesFullScreen_data()
+{
+    QTest::addColumn<bool>("fullScreen");
+    QTest::addColumn<bool>("locked");
+    QTest::addColumn<bool>("onEmptyMap");
+    QTest::addColumn<QStringList>("entries");
+    const QStringList close{QStringLiteral("Close Fullscreen")};
+    QTest::newRow("windowed") << false << false << false << QStringList();
+    QTest::newRow("full screen") << true << false << false << close;
+    QTest::newRow("full screen, on empty map") << true << false << true << close;
+    QTest::newRow("full screen, locked") << true << true << false << QStringList();
+}
+
+void tst_MapTab::panelMenuClosesFullScreen()
+{
+    QFETCH(bool, fullScreen);
+    QFETCH(bool, locked);
+    QFETCH(bool, onEmptyMap);
+    QFETCH(QStringList, entries);
+    if (fullScreen) {
+        QTest::mouseClick(MapTab()->menuButton(SELVANTAV2::MapPanel::Fullscreen), Qt::LeftButton);
+        QTRY_VERIFY(!MapTab()->bottomBar()->isVisible());
+    }
+    m_hub->SetProgramLock(locked);
+    // The map area's top margin, where no child takes the press, or map without items.
+    MapCtrlWidget* area = MapTab()->mapWidget();
+    QWidget* target = onEmptyMap ? View()->viewport() : static_cast<QWidget*>(area);
+    const QPoint at = onEmptyMap ? OnView(QPointF(200, 600)) : QPoint(area->width() / 2, 0);
+    if (!onEmptyMap)
+        QCOMPARE(area->childAt(at), static_cast<QWidget*>(nullptr));
+    QTest::mousePress(target, Qt::RightButton, Qt::NoModifier, at);
+    QTest::mouseRelease(target, Qt::RightButton, Qt::NoModifier, at);
+    m_hub->SetProgramLock(false);
+    QJvMenu* menu = MapTab()->contextMenu();
+    QVERIFY(menu);
+    if (entries.isEmpty()) {
+        QTest::qWait(200);
+        QVERIFY(!menu->isVisible());
+    } else {
+        QTRY_VERIFY(menu->isVisible());
+        QStringList shown;
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator())
+                shown << action->text();
+        QCOMPARE(shown, entries);
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(menu->actions().last()).center());
+        QTRY_VERIFY(MapTab()->bottomBar()->isVisible());
+    }
+    if (!MapTab()->bottomBar()->isVisible()) {
+        MapTab()->slotActCloseFullscreen();
+        QTRY_VERIFY(MapTab()->bottomBar()->isVisible());
+    }
+}
+
 void tst_MapTab::mapOpenedBehindAnotherTabChangesNothing()
 {
     TabWidget* tabs = m_window->GetMainPanel(0)->GetTabWidget();
@@ -530,17 +631,21 @@ void tst_MapTab::rightsGateTheTabAndThePictures()
         if (one && !group)
             group = one;
     QVERIFY(group);
-    auto addUser = [&](const QString& id, quint64 authority) {
+    // Without a device list the user may use every device.
+    auto addUser = [&](const QString& id, quint64 authority, const TySpDeviceInfo& only = {}) {
         TySpUserInfo user(new _JV_USER_INFO);
         user->id = id;
         user->user_name = id;
         user->password = QStringLiteral("Pa55-word");
         user->authority = authority;
-        user->all_devices = true;
+        user->all_devices = !only;
+        if (only)
+            user->allowed_devices.insert(only->GetGuid(), only);
         user->user_group_index = group->user_group_index;
         QVERIFY(m_hub->CreateUser(user, false));
     };
     addUser(QStringLiteral("nolive"), 0x400);
+    addUser(QStringLiteral("nocamera"), 0x401, m_second);
     addUser(QStringLiteral("nomap"), 0x1);
 
     // Logout clears the map: no camera played, the multi-view closed.
@@ -565,10 +670,61 @@ void tst_MapTab::rightsGateTheTabAndThePictures()
     MapTab()->manager()->SignalMultiView({CameraItem(QStringLiteral("cam"))->record()});
     QVERIFY(!MapTab()->mapWidget()->multiViewPanel());
 
+    // Live, but not this camera: nothing plays either.
+    m_hub->Set_LoginUser(QString(), QString(), true);
+    QVERIFY(m_hub->Set_LoginUser(QStringLiteral("nocamera"), QStringLiteral("Pa55-word"), true));
+    QTRY_VERIFY(MapTab());
+    OpenMap(QStringLiteral("Floor"));
+    QTRY_VERIFY(MapTab()->manager()->GetCurrentMap());
+    QTest::mouseClick(View()->viewport(), Qt::LeftButton, Qt::NoModifier, OnView(QPointF(400, 300)));
+    QTest::qWait(500);
+    quick = Side()->quickViewDock()->display();
+    QVERIFY(!quick || quick->GetDeviceID(0).isEmpty());
+    MapTab()->manager()->SignalMultiView({m_pStore->GetMapDevice(QStringLiteral("cam"))});
+    QVERIFY(!MapTab()->mapWidget()->multiViewPanel());
+
     // No Map: the tab goes at login.
     m_hub->Set_LoginUser(QString(), QString(), true);
     QVERIFY(m_hub->Set_LoginUser(QStringLiteral("nomap"), QStringLiteral("Pa55-word"), true));
     QTRY_VERIFY(!MapTab());
+}
+
+void tst_MapTab::tabDraggedIntoAPopupFollowsItsTree()
+{
+    // "nolive" has the Map right.
+    m_hub->Set_LoginUser(QString(), QString(), true);
+    QVERIFY(m_hub->Set_LoginUser(QStringLiteral("nolive"), QStringLiteral("Pa55-word"), true));
+    SELVANTAV2::MainPanel* first = m_window->GetMainPanel(0);
+    TabWidget* tabs = first->GetTabWidget();
+    tabs->slotActAddMap();
+    auto* moved = qobject_cast<SELVANTAV2::MapPanel*>(tabs->currentDisplay());
+    QVERIFY(moved);
+    TabBar* bar = tabs->GetTabBar();
+    QTRY_VERIFY(bar->isVisible() && bar->count() > 1);
+
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint away = area.bottomRight() - QPoint(60, 60);
+    QCursor::setPos(away);
+    QTRY_COMPARE(QCursor::pos(), away);
+    QVERIFY(CTabDrag::Out(bar, tabs->indexOf(moved), away));
+    QTRY_COMPARE(m_window->GetMainPanel().size(), 2);
+    SELVANTAV2::MainPanel* popup = m_window->GetMainPanel(1);
+    QVERIFY(QTest::qWaitForWindowExposed(popup));
+    QCOMPARE(moved->GetMainPanel(), popup);
+
+    // The popup's own tree shows a map in the tab it holds.
+    OpenMap(QStringLiteral("Yard"), popup);
+    QTRY_VERIFY(moved->manager()->GetCurrentMap());
+    QCOMPARE(moved->manager()->GetCurrentMap()->map_guid, QStringLiteral("Yard"));
+    // The first main panel's tree reaches it no more.
+    OpenMap(QStringLiteral("Floor"), first);
+    QTest::qWait(300);
+    QCOMPARE(moved->manager()->GetCurrentMap()->map_guid, QStringLiteral("Yard"));
+    OpenMap(QStringLiteral("Floor"), popup);
+    QTRY_COMPARE(moved->manager()->GetCurrentMap()->map_guid, QStringLiteral("Floor"));
+    QVERIFY(GrabScreen().save(ScreenshotPath("emap_map_tab_popup.png")));
+    popup->closeWindow();
+    QTRY_COMPARE(m_window->GetMainPanel().size(), 1);
 }
 
 QTEST_MAIN(tst_MapTab)

@@ -69,6 +69,21 @@ QGlobalConfig::~QGlobalConfig()
 
 void QGlobalConfig::init()
 {
+    initWorkDirAndCatalogues();
+    initConfigDatabase();
+    initActiveLogDatabase();
+    initEventDatabase();
+    initLoadData();
+}
+
+void QGlobalConfig::initCopy()
+{
+    initWorkDirAndCatalogues();
+    initLoadData();
+}
+
+void QGlobalConfig::initWorkDirAndCatalogues()
+{
     m_strWorkDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(m_strWorkDir);
     qDebug() << "JOV2 WorkDir" << m_strWorkDir;
@@ -78,11 +93,6 @@ void QGlobalConfig::init()
     m_modelDefineUtil.Initialize(QCoreApplication::applicationDirPath() + QStringLiteral("/ModelList.xml"));
     if (!m_pFavoriteMgr)
         m_pFavoriteMgr = new QFavoriteManager();
-
-    initConfigDatabase();
-    initActiveLogDatabase();
-    initEventDatabase();
-    initLoadData();
     m_clrCaptionBg = QColor(0, 0, 0, 153);
 }
 

@@ -58,6 +58,9 @@ public:
     ~QGlobalConfig() override;
 
     void init();
+    // Loads a second configuration from the databases the running program has open: no
+    // staged restore is applied and no database is opened again.
+    void initCopy();
     void initConfigDatabase();
     void initActiveLogDatabase();
     void initEventDatabase();
@@ -314,6 +317,7 @@ signals:
 private:
     // Puts a restored configuration database in place of the current one.
     void ApplyPendingRestore(const QString& strDbPath);
+    void initWorkDirAndCatalogues();
     // Opens the configuration database; one that is damaged is set aside, unchanged, for
     // a new one, and the start-up notice says so.
     void OpenConfigDatabase(const QString& strDbPath);

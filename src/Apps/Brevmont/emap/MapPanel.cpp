@@ -9,6 +9,7 @@
 #include "PanelBars.h"
 #include "PirelInputFactory.h"
 #include "PixmapWidget.h"
+#include "QJvMenu.h"
 #include "QGlobalConfig.h"
 #include "QJvSidePanel.h"
 #include "SvContainer.h"
@@ -17,9 +18,11 @@
 
 #include <Basis/Common/CSkinEntry.h>
 
+#include <QAction>
 #include <QDebug>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QSignalMapper>
 #include <QVBoxLayout>
 
@@ -62,6 +65,7 @@ bool MapPanel::Initialize()
         return false;
     setColors();
     initLayout();
+    InitContextMenu();
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     connect(m_pButtonMapper, &QSignalMapper::mappedInt, this, &MapPanel::clicked);
     connect(this, &MapPanel::clicked, this, &MapPanel::slotClickMenuButtons);
@@ -268,6 +272,43 @@ void MapPanel::slotChangeLoginStatus(bool loggedIn)
     }
     if (const TySpMap current = m_pMapCtrlManager->GetCurrentMap())
         emit m_pMapCtrlManager->ShowMap(current);
+}
+
+void MapPanel::InitContextMenu()
+{
+    if (!m_pContextMenu)
+        m_pContextMenu = new QJvMenu(this);
+    const auto make = [this](QAction*& action, const char* text, void (MapPanel::*slot)()) {
+        if (action)
+            return;
+        action = new QAction(tr(text), this);
+        connect(action, &QAction::triggered, this, slot);
+    };
+    make(m_pActSnapShot, QT_TR_NOOP("Snapshot"), &MapPanel::slotActSnapShot);
+    make(m_pActProperty, QT_TR_NOOP("Property"), &MapPanel::slotActProperty);
+    make(m_pActLive, QT_TR_NOOP("Live"), &MapPanel::slotActLive);
+    make(m_pActMinimap, QT_TR_NOOP("Minimap"), &MapPanel::slotActMinimap);
+    make(m_pActCloseFullscreen, QT_TR_NOOP("Close Fullscreen"), &MapPanel::slotActCloseFullscreen);
+}
+
+void MapPanel::slotContextMenu(QMouseEvent* event)
+{
+    if (BeginViewMenu(m_pContextMenu, m_pActCloseFullscreen, m_bFullScreen, event) < 0)
+        return;
+    if (UserAuthority::CurrentGrants(UserAuthority::SnapShot))
+        m_pContextMenu->addAction(m_pActSnapShot);
+    m_pContextMenu->addSeparator();
+    m_pContextMenu->addAction(m_pActProperty);
+    m_pContextMenu->addAction(m_pActLive);
+    m_pContextMenu->addAction(m_pActMinimap);
+    EndViewMenu(m_pContextMenu, m_pActCloseFullscreen, m_bFullScreen, event);
+}
+
+void MapPanel::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton)
+        slotContextMenu(event);
+    DispPanel::mousePressEvent(event);
 }
 
 void MapPanel::setFullScreen(bool on)

@@ -8,7 +8,9 @@
 
 class MapCtrlManager;
 class MapCtrlWidget;
+class QAction;
 class QHBoxLayout;
+class QJvMenu;
 class QPirelButton;
 class QPirelCheckBox;
 class QPirelCombobox;
@@ -48,6 +50,7 @@ public:
     QPirelButton* menuButton(MenuButton id) const { return m_menuButtons[id]; }
     QPirelCombobox* tooltipCombo() const { return m_pTooltipCombo; }
     QPirelCheckBox* groupColorCheck() const { return m_pGroupColorCheck; }
+    QJvMenu* contextMenu() const { return m_pContextMenu; }
 
 signals:
     void clicked(int id);
@@ -56,6 +59,11 @@ signals:
 
 public slots:
     void slotNeedConnectMapNDevices(const TySpMap& spMap, const TySpMapDevice& spDevice, int nType);
+    void slotContextMenu(QMouseEvent* event);
+    void slotActSnapShot() {}
+    void slotActProperty() {}
+    void slotActLive() {}
+    void slotActMinimap() {}
     void slotActCloseFullscreen();
     void slotTooltipTypeSelectChanged();
     void slotShowDeviceGroupDlg();
@@ -65,9 +73,12 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // A right press that reaches the panel opens its context menu.
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void initLayout();
+    void InitContextMenu();
     void createBottomMenuBar();
     QHBoxLayout* CreateLeftAlignButtons();
     QHBoxLayout* CreateCenterAlignButtons();
@@ -80,6 +91,12 @@ private:
     QList<QPirelDroplistItemData*> m_lstTooltipItems;
     QPirelButton* m_pGroupButton = nullptr;
     QPirelCheckBox* m_pGroupColorCheck = nullptr;
+    QJvMenu* m_pContextMenu = nullptr;
+    QAction* m_pActSnapShot = nullptr;
+    QAction* m_pActProperty = nullptr;
+    QAction* m_pActLive = nullptr;
+    QAction* m_pActMinimap = nullptr;
+    QAction* m_pActCloseFullscreen = nullptr;
     bool m_bFullScreen = false;
     QVBoxLayout* m_pPanelLayout = nullptr;
     MapCtrlManager* m_pMapCtrlManager = nullptr;

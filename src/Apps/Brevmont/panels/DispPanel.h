@@ -195,6 +195,17 @@ protected:
     // The custom-layout menu and its Merge, Unmerge, Save Layout and Cancel Layout actions,
     // created once with the panel as parent.
     void CreateCustomLayoutMenu();
+    // The occupied selected view, or -1; device is then its configuration record (may be null).
+    int OccupiedSelect(TySpDeviceInfo* device = nullptr) const;
+    // Pops the menu up at the event's position in this panel.
+    void PopupMenu(QJvMenu* menu, QMouseEvent* event);
+    // Empties a view's context menu and answers the occupied selected view (device is then
+    // its record); -1 when nothing more goes in: nobody logged in, the program locked, or
+    // no device in the view, which in full screen pops up closeFullScreen alone.
+    int BeginViewMenu(QJvMenu* menu, QAction* closeFullScreen, bool fullScreen, QMouseEvent* event,
+                      TySpDeviceInfo* device = nullptr);
+    // In full screen adds a separator and closeFullScreen; then pops the menu up.
+    void EndViewMenu(QJvMenu* menu, QAction* closeFullScreen, bool fullScreen, QMouseEvent* event);
     // Runs a dialog modally on top, kept for the caller; the result code.
     static int RunOnTop(QDialog* dialog);
 

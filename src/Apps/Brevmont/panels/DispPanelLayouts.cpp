@@ -160,6 +160,52 @@ void DispPanel::CreateCustomLayoutMenu()
     }
 }
 
+int DispPanel::OccupiedSelect(TySpDeviceInfo* device) const
+{
+    if (!m_pVistrel)
+        return -1;
+    const int view = m_pVistrel->GetSelect();
+    TySpDeviceInfo record;
+    if (!GetDevice(view, record))
+        return -1;
+    if (device)
+        *device = record;
+    return view;
+}
+
+void DispPanel::PopupMenu(QJvMenu* menu, QMouseEvent* event)
+{
+    menu->setMinimumWidth(kMenuMinWidth);
+    const QPoint at = event ? event->localPos().toPoint() : QPoint();
+    menu->popup(mapToGlobal(at));
+}
+
+int DispPanel::BeginViewMenu(QJvMenu* menu, QAction* closeFullScreen, bool fullScreen, QMouseEvent* event,
+                             TySpDeviceInfo* device)
+{
+    QGlobalConfig* config = QGlobalConfig::GetInstance();
+    if (!menu || !config->IsLogined())
+        return -1;
+    menu->clear();
+    if (config->IsProgramLocked())
+        return -1;
+    const int view = OccupiedSelect(device);
+    if (view < 0 && fullScreen) {
+        menu->addAction(closeFullScreen);
+        PopupMenu(menu, event);
+    }
+    return view;
+}
+
+void DispPanel::EndViewMenu(QJvMenu* menu, QAction* closeFullScreen, bool fullScreen, QMouseEvent* event)
+{
+    if (fullScreen) {
+        menu->addSeparator();
+        menu->addAction(closeFullScreen);
+    }
+    PopupMenu(menu, event);
+}
+
 void DispPanel::slotCustomLayoutContextMenu(QMouseEvent* pEvent)
 {
     QGlobalConfig* config = QGlobalConfig::GetInstance();

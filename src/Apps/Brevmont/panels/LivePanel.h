@@ -326,10 +326,7 @@ protected:
     void CreatePtzMenuActions();
     void CreateInstPlayMenuActions();
     void CreateModeMenuActions();
-    // The occupied selected view, or -1; device is then its configuration record (may be null).
-    int OccupiedSelect(TySpDeviceInfo* device = nullptr) const;
     bool MayOpenMenu() const;
-    void PopupMenu(QJvMenu* menu, QMouseEvent* event);
     void FillFisheyeMenu(QJvMenu* menu, const std::array<QAction*, 4>& actions, int filter);
     void InstPlayMinutes(int minutes);
     void RotateSelected(float angle);

@@ -17,7 +17,6 @@ namespace SELVANTAV2 {
 
 namespace {
 
-constexpr int kMenuMinWidth = 185;
 constexpr int kNumberedEntries = 10;
 
 // The fisheye filters in menu order: panomorph ceiling, panomorph wall, quad ceiling, quad wall.
@@ -200,31 +199,10 @@ void LivePanel::CreateModeMenuActions()
         m_pActRotExit = NewAction(QT_TR_NOOP("Close Image Rotaion"), SLOT(slotActRotExit()));
 }
 
-int LivePanel::OccupiedSelect(TySpDeviceInfo* device) const
-{
-    const CVistrel* surface = GetVistrel();
-    if (!surface)
-        return -1;
-    const int view = surface->GetSelect();
-    TySpDeviceInfo record;
-    if (!GetDevice(view, record))
-        return -1;
-    if (device)
-        *device = record;
-    return view;
-}
-
 bool LivePanel::MayOpenMenu() const
 {
     QGlobalConfig* config = QGlobalConfig::GetInstance();
     return config->IsLogined() && !config->IsProgramLocked();
-}
-
-void LivePanel::PopupMenu(QJvMenu* menu, QMouseEvent* event)
-{
-    menu->setMinimumWidth(kMenuMinWidth);
-    const QPoint at = event ? event->localPos().toPoint() : QPoint();
-    menu->popup(mapToGlobal(at));
 }
 
 void LivePanel::FillFisheyeMenu(QJvMenu* menu, const std::array<QAction*, 4>& actions, int filter)
@@ -238,22 +216,11 @@ void LivePanel::FillFisheyeMenu(QJvMenu* menu, const std::array<QAction*, 4>& ac
 
 void LivePanel::slotContextMenu(QMouseEvent* pEvent)
 {
-    QGlobalConfig* config = QGlobalConfig::GetInstance();
-    if (!config->IsLogined() || !m_pMainMenu)
-        return;
-    m_pMainMenu->clear();
-    if (config->IsProgramLocked())
+    TySpDeviceInfo device;
+    const int view = BeginViewMenu(m_pMainMenu, m_pActCloseFull, m_bFullScreen, pEvent, &device);
+    if (view < 0)
         return;
     CVistrel* surface = GetVistrel();
-    TySpDeviceInfo device;
-    const int view = OccupiedSelect(&device);
-    if (view < 0) {
-        if (!m_bFullScreen)
-            return;
-        m_pMainMenu->addAction(m_pActCloseFull);
-        PopupMenu(m_pMainMenu, pEvent);
-        return;
-    }
     const quint64 authority = UserAuthority::Current();
     auto grants = [authority](quint64 right) { return UserAuthority::Grants(authority, right); };
     if (grants(UserAuthority::Audio)) {
@@ -299,11 +266,7 @@ void LivePanel::slotContextMenu(QMouseEvent* pEvent)
     m_pMainMenu->addAction(m_pActWebPage);
     m_pMainMenu->addSeparator();
     m_pMainMenu->addAction(m_pActDisconnect);
-    if (m_bFullScreen) {
-        m_pMainMenu->addSeparator();
-        m_pMainMenu->addAction(m_pActCloseFull);
-    }
-    PopupMenu(m_pMainMenu, pEvent);
+    EndViewMenu(m_pMainMenu, m_pActCloseFull, m_bFullScreen, pEvent);
 }
 
 void LivePanel::slotPtzContextMenu(QMouseEvent* pEvent)

@@ -87,7 +87,7 @@ void MainPanel::CreateSetupConfig()
     registry->SetGlobalConfig(m_pSetupConfig);
     m_pSetupConfig->SetYVOManager(registry);
     m_pSetupConfig->SetSkinLibrary(running->GetSkinLibrary());
-    m_pSetupConfig->init();
+    m_pSetupConfig->initCopy();
     // The operator logged in to the running program already; the copy takes the same login.
     const QString login = running->Get_LoginUser();
     const TySpUserInfo user = m_pSetupConfig->GetUser(login);

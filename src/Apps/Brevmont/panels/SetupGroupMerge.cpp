@@ -71,7 +71,8 @@ void SetupGroupMerge::Prepare(const TySpDeviceGroupInfo& group)
             kept << device;
     }
     group->devices = kept;
-    group->device_list = m_pRunning->DeviceListToString(kept, false);
+    // A channel without its recorder is stored itself.
+    group->device_list = QGlobalConfig::DeviceListToString(kept, true);
 
     const TySpDeviceGroupInfo setupParent = m_pSetup->GetDeviceGroup(group->parent_device_group_guid);
     const TySpDeviceGroupInfo parent =

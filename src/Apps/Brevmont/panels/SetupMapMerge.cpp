@@ -21,6 +21,37 @@ template <class Record> Mark MarkOf(const Record& record)
     return record->is_deleted ? Deleted : None;
 }
 
+// A copy of a setup record without its editing marks, to be stored in the running
+// configuration.
+template <class Record> QSharedPointer<Record> Unmarked(const QSharedPointer<Record>& record)
+{
+    QSharedPointer<Record> copy(new Record(*record));
+    static_cast<stMapEditFlags&>(*copy) = stMapEditFlags();
+    return copy;
+}
+
+// The records of a kind that carry the deleted mark, found over all of the copy's
+// records: the editor may have unlinked them already.
+template <class Record> QList<QSharedPointer<Record>> DeletedOf(const QMap<QString, QSharedPointer<Record>>& records)
+{
+    QList<QSharedPointer<Record>> deleted;
+    for (const QSharedPointer<Record>& record : records) {
+        if (MarkOf(record) == Deleted)
+            deleted << record;
+    }
+    return deleted;
+}
+
+// The running device group that lists the item, or an empty id.
+QString RunningGroupOf(QGlobalConfig* running, const TySpMapDevice& item)
+{
+    for (const QString& groupId : running->GetMapToMapDeviceGroup(item->map_guid)) {
+        if (running->GetMapDeviceGroupToDevice(groupId).contains(item->map_dev_guid))
+            return groupId;
+    }
+    return QString();
+}
+
 // The first map group of groups whose maps in config list the map.
 QString GroupListing(QGlobalConfig* config, const QList<TySpMapGroup>& groups, const QString& mapGuid)
 {
@@ -59,10 +90,14 @@ void SetupMapMerge::ReloadMapGroupConfigData(QGlobalConfig* setupConfig, QGlobal
     QList<TySpMapGroup> sorted[4];
     for (const TySpMapGroup& group : setupConfig->GetAllMapGroup(true))
         sorted[MarkOf(group)] << group;
-    for (TySpMapGroup group : sorted[New])
-        running->CreateMapGroup(group, true);
-    for (TySpMapGroup group : sorted[Changed])
-        running->UpdateMapGroup(group, true);
+    for (const TySpMapGroup& group : sorted[New]) {
+        TySpMapGroup stored = Unmarked(group);
+        running->CreateMapGroup(stored, true);
+    }
+    for (const TySpMapGroup& group : sorted[Changed]) {
+        TySpMapGroup stored = Unmarked(group);
+        running->UpdateMapGroup(stored, true);
+    }
     for (TySpMapGroup group : sorted[Deleted])
         running->DeleteMapGroup(group, true);
 }
@@ -76,20 +111,22 @@ void SetupMapMerge::ReloadMapConfigData(QGlobalConfig* setupConfig, QGlobalConfi
     const QList<TySpMapGroup> setupGroups = setupConfig->GetAllMapGroup(true);
     // A group deleted by the group merge still holds its links: its maps are found there.
     const QList<TySpMapGroup> linkedGroups = runningGroups + setupGroups;
-    for (TySpMap map : sorted[New]) {
+    for (const TySpMap& map : sorted[New]) {
         const QString group = GroupListing(setupConfig, runningGroups, map->map_guid);
+        TySpMap stored = Unmarked(map);
         if (!group.isEmpty())
-            running->CreateMap(group, map, true);
+            running->CreateMap(group, stored, true);
     }
-    for (TySpMap map : sorted[Changed]) {
-        const TySpMap stored = running->GetMap(map->map_guid);
+    for (const TySpMap& map : sorted[Changed]) {
+        const TySpMap current = running->GetMap(map->map_guid);
         const QString oldGroup = GroupListing(running, linkedGroups, map->map_guid);
         const QString newGroup = GroupListing(setupConfig, setupGroups, map->map_guid);
         // A map moved to another group is written even when its own fields are equal.
-        if (stored && QGlobalConfig::IsEqualMapInfoUsingSetup(stored, map) && oldGroup == newGroup)
+        if (current && QGlobalConfig::IsEqualMapInfoUsingSetup(current, map) && oldGroup == newGroup)
             continue;
+        TySpMap stored = Unmarked(map);
         if (!oldGroup.isEmpty() && !newGroup.isEmpty())
-            running->UpdateMap(oldGroup, newGroup, map, true);
+            running->UpdateMap(oldGroup, newGroup, stored, true);
     }
     for (TySpMap map : sorted[Deleted]) {
         const QString group = GroupListing(running, linkedGroups, map->map_guid);
@@ -100,59 +137,43 @@ void SetupMapMerge::ReloadMapConfigData(QGlobalConfig* setupConfig, QGlobalConfi
 
 void SetupMapMerge::ReloadMapDeviceGroupConfigData(QGlobalConfig* setupConfig, QGlobalConfig* running)
 {
-    QMultiMap<QString, TySpMapDeviceGroup> added, changed;
-    QList<TySpMapDeviceGroup> deleted;
     const QMultiMap<QString, TySpMapDeviceGroup> placed = PlacedGroups(setupConfig);
     for (auto it = placed.cbegin(); it != placed.cend(); ++it) {
-        switch (MarkOf(it.value())) {
-        case New:
-            added.insert(it.key(), it.value());
-            break;
-        case Changed:
-            changed.insert(it.key(), it.value());
-            break;
-        case Deleted:
-            deleted << it.value();
-            break;
-        case None:
-            break;
-        }
+        const Mark mark = MarkOf(it.value());
+        TySpMapDeviceGroup stored = mark == New || mark == Changed ? Unmarked(it.value()) : TySpMapDeviceGroup();
+        if (mark == New)
+            running->CreateMapDeviceGroup(it.key(), stored, true);
+        else if (mark == Changed)
+            running->UpdateMapDeviceGroup(it.key(), stored, true);
     }
-    for (auto it = added.begin(); it != added.end(); ++it)
-        running->CreateMapDeviceGroup(it.key(), it.value(), true);
-    for (auto it = changed.begin(); it != changed.end(); ++it)
-        running->UpdateMapDeviceGroup(it.key(), it.value(), true);
-    for (TySpMapDeviceGroup group : deleted)
-        running->DeleteMapDeviceGroup(group, true);
+    for (const TySpMapDeviceGroup& group : DeletedOf(setupConfig->OutputGuidToMapDeviceGroup())) {
+        if (TySpMapDeviceGroup stored = running->GetMapDeviceGroup(group->group_guid))
+            running->DeleteMapDeviceGroup(stored, true);
+    }
 }
 
 void SetupMapMerge::ReloadMapDeviceConfigData(QGlobalConfig* setupConfig, QGlobalConfig* running)
 {
-    QMultiMap<QString, TySpMapDevice> sorted[4];
     const QMultiMap<QString, TySpMapDeviceGroup> placed = PlacedGroups(setupConfig);
     for (const TySpMapDeviceGroup& group : placed) {
         for (const QString& id : setupConfig->GetMapDeviceGroupToDevice(group->group_guid)) {
             const TySpMapDevice item = setupConfig->GetMapDevice(id);
-            sorted[MarkOf(item)].insert(group->group_guid, item);
-        }
-    }
-    for (auto it = sorted[New].begin(); it != sorted[New].end(); ++it)
-        running->CreateMapDevice(it.key(), it.value(), true);
-    for (auto it = sorted[Changed].begin(); it != sorted[Changed].end(); ++it) {
-        const TySpMapDevice stored = running->GetMapDevice(it.value()->map_dev_guid);
-        if (!stored)
-            continue;
-        QString oldGroup;
-        for (const QString& groupId : running->GetMapToMapDeviceGroup(stored->map_guid)) {
-            if (running->GetMapDeviceGroupToDevice(groupId).contains(stored->map_dev_guid)) {
-                oldGroup = groupId;
-                break;
+            const Mark mark = MarkOf(item);
+            if (mark == New) {
+                TySpMapDevice stored = Unmarked(item);
+                running->CreateMapDevice(group->group_guid, stored, true);
+            } else if (mark == Changed) {
+                if (const TySpMapDevice current = running->GetMapDevice(item->map_dev_guid)) {
+                    TySpMapDevice stored = Unmarked(item);
+                    running->UpdateMapDevice(RunningGroupOf(running, current), group->group_guid, stored, true);
+                }
             }
         }
-        running->UpdateMapDevice(oldGroup, it.key(), it.value(), true);
     }
-    for (auto it = sorted[Deleted].begin(); it != sorted[Deleted].end(); ++it)
-        running->DeleteMapDevice(it.key(), it.value(), true);
+    for (const TySpMapDevice& item : DeletedOf(setupConfig->OutputGuidToMapDevice())) {
+        if (TySpMapDevice stored = running->GetMapDevice(item->map_dev_guid))
+            running->DeleteMapDevice(RunningGroupOf(running, stored), stored, true);
+    }
 }
 
 } // namespace SELVANTAV2

@@ -4,6 +4,7 @@
 #include "Brevmont.h"
 #include "CBuiltInLogin.h"
 #include "CProgramRig.h"
+#include "CTabDrag.h"
 #include "DispPanel.h"
 #include "MainPanel.h"
 #include "QGlobalConfig.h"
@@ -11,9 +12,7 @@
 #include "TabWidget.h"
 #include "TitlebarEx.h"
 
-#include <QApplication>
 #include <QCursor>
-#include <QMouseEvent>
 #include <QScreen>
 #include <QTest>
 
@@ -84,14 +83,7 @@ void tst_WindowPlacement::popupFits()
         QVERIFY(tabs->addDisplay(PRIMARY_LIVE_NEXT));
         TabBar* bar = tabs->GetTabBar();
         QTRY_VERIFY(bar->isVisible() && bar->count() > 1);
-        const QPoint start = bar->tabRect(0).center();
-        QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, start);
-        for (const QPoint& to : {start + QPoint(30, 0), bar->mapFromGlobal(away)}) {
-            QMouseEvent move(QEvent::MouseMove, to, bar->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(bar, &move);
-            QVERIFY(bar->IsDragging());
-        }
-        QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, bar->mapFromGlobal(away));
+        QVERIFY(CTabDrag::Out(bar, 0, away));
     } else {
         auto* panel = new SELVANTAV2::DispPanel();
         panel->setClassification(PRIMARY_LIVE_3);

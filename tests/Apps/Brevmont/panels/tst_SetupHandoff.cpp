@@ -4,12 +4,14 @@
 // deletes the private pair; a backup export applies the changes at once.
 #include "Brevmont.h"
 #include "CBuiltInLogin.h"
+#include "CConfigBackupFiles.h"
 #include "CConnectionWarningGuard.h"
 #include "CLoggedInProgram.h"
 #include "CProgramRig.h"
 #include "CSetupTestPage.h"
 #include "MainPanel.h"
 #include "QActiveLogDatabase.h"
+#include "QBackupWidgetDlg.h"
 #include "QGlobalConfig.h"
 #include "QLoaddingDlg.h"
 #include "QPirelButton.h"
@@ -20,11 +22,14 @@
 #include "QEventDlg.h"
 #include "QMapDlg.h"
 #include "SetupBoxes.h"
+#include "SqlFile.h"
 #include "SvSetupContainer.h"
 #include "SvSetupDlg.h"
 #include "TitlebarEx.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
+#include <QDir>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
@@ -73,6 +78,7 @@ private slots:
     void closeAppliesTheChangedAreas_data();
     void closeAppliesTheChangedAreas();
     void backupExportAppliesAtOnce();
+    void stagedRestoreWaitsForTheNextStart();
 
 private:
     SELVANTAV2::MainPanel* Panel() const { return m_program.Window()->GetMainPanel(0); }
@@ -288,6 +294,66 @@ void tst_SetupHandoff::backupExportAppliesAtOnce()
     QTRY_VERIFY_WITH_TIMEOUT(!Panel()->GetSetupConfig(), kTimeoutMs);
     QCOMPARE(logins.count(), 2);
     QTRY_COMPARE_WITH_TIMEOUT(m_rig.ActivityKinds(kUserCategory).mid(before.size()), QList<int>{3}, kTimeoutMs);
+}
+
+namespace {
+
+QByteArray Digest(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256)
+                                          : QByteArray();
+}
+
+} // namespace
+
+void tst_SetupHandoff::stagedRestoreWaitsForTheNextStart()
+{
+    // A Backup import staged earlier in this run, holding one more user.
+    const QString restoredUser = QStringLiteral("restored");
+    const QString exported = m_rig.Root() + QStringLiteral("/exported.db3");
+    QString reason;
+    QVERIFY2(CConfigBackupFiles::Export(exported, &reason), qPrintable(reason));
+    {
+        SqlFile file(exported);
+        QVERIFY(file.Exec(QStringLiteral("INSERT INTO tbl_users ( id, user_name, user_group_index ) "
+                                         "VALUES ( '%1', '%1', 1 )")
+                              .arg(restoredUser)));
+    }
+    const QString staged = QBackupWidgetDlg::StagedImportPath();
+    QVERIFY2(CConfigBackupFiles::Stage(exported, staged, &reason), qPrintable(reason));
+    const QByteArray stagedDigest = Digest(staged);
+    const QString countUsers = QStringLiteral("SELECT COUNT(*) FROM tbl_users WHERE id = '%1'").arg(restoredUser);
+    const QString database = QBackupWidgetDlg::DatabasePath();
+
+    SvSetupDlg* window = OpenThroughSlot();
+    QVERIFY(window);
+    QGlobalConfig* copy = Panel()->GetSetupConfig();
+    QVERIFY(copy);
+    // The copy is the running configuration's: the running database stays in place.
+    QVERIFY(!copy->GetUser(copy->Get_LoginUser()).isNull());
+    QVERIFY(copy->GetUser(restoredUser).isNull());
+    QCOMPARE(copy->GetAllDevice(true).size(), QGlobalConfig::GetInstance()->GetAllDevice(true).size());
+    QCOMPARE(Digest(staged), stagedDigest);
+    QCOMPARE(SqlFile(database).Scalar(countUsers).toInt(), 0);
+    QVERIFY(QDir(QBackupWidgetDlg::WorkDirectory())
+                .entryList({QStringLiteral("configDatabase.db3.before-restore-*")}, QDir::Files)
+                .isEmpty());
+
+    // The running program still writes into its own database.
+    Change(window, QGlobalConfig::ChangeDevices);
+    const QList<int> before = m_rig.ActivityKinds(kUserCategory);
+    {
+        CBoxAnswerer answerer(QStringLiteral("Yes"));
+        Close(window);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!Panel()->GetSetupConfig(), kTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_rig.ActivityKinds(kUserCategory).mid(before.size()), QList<int>{3}, kTimeoutMs);
+    QCOMPARE(Digest(staged), stagedDigest);
+    QCOMPARE(SqlFile(database).Scalar(countUsers).toInt(), 0);
+    QVERIFY(QGlobalConfig::GetInstance()->GetUser(restoredUser).isNull());
+    // The next start applies it (see test_setup_restart); this run leaves nothing staged.
+    QVERIFY(QFile::remove(staged));
 }
 
 QTEST_MAIN(tst_SetupHandoff)

@@ -22,17 +22,6 @@ QGlobalConfig* Running()
     return QGlobalConfig::GetInstance();
 }
 
-// A configuration loaded from the database as a setup copy is, with the built-in account
-// logged in.
-std::unique_ptr<QGlobalConfig> Copy()
-{
-    auto config = std::make_unique<QGlobalConfig>();
-    config->SetSkinLibrary(QGlobalConfig::GetInstance()->GetSkinLibrary());
-    config->init();
-    config->Set_LoginUser(QStringLiteral("qorvy"), QStringLiteral("qorvy"), false);
-    return config;
-}
-
 TySpUserGroupInfo GroupNamed(QGlobalConfig* config, const QString& name)
 {
     for (const TySpUserGroupInfo& group : config->GetAllUserGroup(true)) {
@@ -86,7 +75,7 @@ void tst_SetupUserMerge::cleanupTestCase()
 // texts, the password not in clear and read back by a new start.
 void tst_SetupUserMerge::addedGroupAndUserPointAtRunningRecords()
 {
-    auto setup = Copy();
+    auto setup = UserSetupFixture::SetupCopy();
     TySpUserGroupInfo group(new tagUserGroupStruct);
     group->user_group_name = QStringLiteral("Operators");
     group->permission_level = 1;
@@ -164,7 +153,7 @@ void tst_SetupUserMerge::addedGroupAndUserPointAtRunningRecords()
     QVERIFY2(!storedPassword.contains(kPassword), "the password is stored in clear");
 
     // A new start reads the user back and lets it log in with its password.
-    auto restarted = Copy();
+    auto restarted = UserSetupFixture::SetupCopy();
     QVERIFY(restarted->Set_LoginUser(QStringLiteral("op1"), kPassword, false));
     QCOMPARE(restarted->GetUser(QStringLiteral("op1"))->allowed_devices.size(), 5);
 }
@@ -173,7 +162,7 @@ void tst_SetupUserMerge::addedGroupAndUserPointAtRunningRecords()
 // in setup keeps its three all-flags.
 void tst_SetupUserMerge::userOfARemovedGroupAndTheBuiltInAccount()
 {
-    auto setup = Copy();
+    auto setup = UserSetupFixture::SetupCopy();
     QVERIFY(setup->DeleteUserGroup(GroupNamed(setup.get(), QStringLiteral("Operators"))->user_group_guid, false));
     const TySpUserInfo builtIn = setup->GetUser(QStringLiteral("qorvy"));
     builtIn->user_name = QStringLiteral("Chief");
@@ -200,7 +189,7 @@ void tst_SetupUserMerge::userOfARemovedGroupAndTheBuiltInAccount()
 
 void tst_SetupUserMerge::removedUserLeavesItsRow()
 {
-    auto setup = Copy();
+    auto setup = UserSetupFixture::SetupCopy();
     QVERIFY(setup->DeleteUser(QStringLiteral("op1"), false));
     SELVANTAV2::SetupUserMerge(setup.get(), Running()).Run();
     QVERIFY(!Running()->GetUser(QStringLiteral("op1")));

@@ -28,4 +28,13 @@ bool Store()
     return hub->CreateFavorite(favorite, true);
 }
 
+std::unique_ptr<QGlobalConfig> SetupCopy()
+{
+    auto config = std::make_unique<QGlobalConfig>();
+    config->SetSkinLibrary(QGlobalConfig::GetInstance()->GetSkinLibrary());
+    config->initCopy();
+    config->Set_LoginUser(QStringLiteral("qorvy"), QStringLiteral("qorvy"), false);
+    return config;
+}
+
 } // namespace UserSetupFixture

@@ -1,5 +1,10 @@
 #include "KitRealPointer.h"
 
+#include "QPirelCombobox.h"
+#include "QPirelDropdown.h"
+#include "QPirelDroplist.h"
+#include "QPirelDroplistItem.h"
+
 #include <QTest>
 #include <QWidget>
 
@@ -101,6 +106,18 @@ void Click(const QWidget* widget, const QPoint& local, Qt::MouseButton button)
 void DoubleClick(const QWidget* widget, const QPoint& local)
 {
     DoubleClick(widget->mapToGlobal(local));
+}
+
+bool ChooseInCombo(QPirelCombobox* combo, int row)
+{
+    Click(combo->face(), combo->face()->rect().center());
+    QPirelDroplist* list = combo->dropList();
+    if (!QTest::qWaitFor([list] { return list->isVisible(); }, 2000) || !QTest::qWaitForWindowExposed(list)
+        || row < 0 || row >= list->items().size())
+        return false;
+    QPirelDroplistItem* item = list->items().at(row);
+    Click(item, item->rect().center());
+    return QTest::qWaitFor([list] { return !list->isVisible(); }, 2000);
 }
 
 } // namespace KitRealPointer

@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <Qt>
 
+class QPirelCombobox;
 class QWidget;
 
 // The X server's own pointer, driven through the XTest extension: the events reach the
@@ -26,5 +27,8 @@ void DoubleClick(const QPoint& global);
 // The same at a point of a widget.
 void Click(const QWidget* widget, const QPoint& local, Qt::MouseButton button = Qt::LeftButton);
 void DoubleClick(const QWidget* widget, const QPoint& local);
+// Opens the combo's list with a click on its face and clicks the row; false when the list
+// did not open or stayed open.
+bool ChooseInCombo(QPirelCombobox* combo, int row);
 
 } // namespace KitRealPointer

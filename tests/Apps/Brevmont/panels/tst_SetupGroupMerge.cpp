@@ -1,0 +1,173 @@
+// The device groups and event policies of a setup copy merged into the running
+// configuration over the hub's SQLite file, without widgets: a recorder's channels go with
+// it, a channel without its recorder stays a member, a policy's target is the running
+// channel; the rows read back as a new start reads them.
+
+#include "CDialogTestHub.h"
+#include "QGlobalConfig.h"
+#include "SetupEventPolicyMerge.h"
+#include "SetupGroupMerge.h"
+#include "SqlFile.h"
+#include "StatusTabRows.h"
+#include "UserSetupFixture.h"
+
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QGlobalConfig* Running()
+{
+    return QGlobalConfig::GetInstance();
+}
+
+TySpDeviceInfo DeviceNamed(QGlobalConfig* config, const QString& name)
+{
+    for (const TySpDeviceInfo& device : config->GetAllDevice(true)) {
+        if (device->GetDeviceName(true) == name)
+            return device;
+    }
+    return {};
+}
+
+TySpDeviceGroupInfo GroupNamed(QGlobalConfig* config, const QString& name)
+{
+    for (const TySpDeviceGroupInfo& group : config->GetAllDeviceGroup(true)) {
+        if (group->device_group_name == name)
+            return group;
+    }
+    return {};
+}
+
+QStringList Names(const QList<TySpDeviceInfo>& devices)
+{
+    QStringList names;
+    for (const TySpDeviceInfo& device : devices)
+        names << device->GetDeviceName(true);
+    names.sort();
+    return names;
+}
+
+} // namespace
+
+class tst_SetupGroupMerge : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void groupMembers_data();
+    void groupMembers();
+    void policyTargetingAChannelKeepsItsIndex();
+
+private:
+    // The device names of a group's stored device_list.
+    QStringList StoredMembers(const QString& group) const;
+
+    CDialogTestHub m_hub;
+};
+
+void tst_SetupGroupMerge::initTestCase()
+{
+    QVERIFY(m_hub.Start());
+    QVERIFY(UserSetupFixture::Store());
+}
+
+void tst_SetupGroupMerge::cleanupTestCase()
+{
+    StatusTabRows::RemoveAll();
+    m_hub.Stop();
+}
+
+QStringList tst_SetupGroupMerge::StoredMembers(const QString& group) const
+{
+    SqlFile sql(m_hub.DatabasePath());
+    const QString list =
+        sql.Scalar(QStringLiteral("SELECT device_list FROM tbl_device_groups WHERE device_group_name = '%1'").arg(group))
+            .toString();
+    QStringList names;
+    for (int index : QGlobalConfig::IndexesFromText(list))
+        names << sql.Scalar(QStringLiteral("SELECT device_name FROM tbl_devices WHERE device_index = %1").arg(index))
+                     .toString();
+    names.sort();
+    return names;
+}
+
+void tst_SetupGroupMerge::groupMembers_data()
+{
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QStringList>("members");
+    QTest::addColumn<QStringList>("stored");
+    const QStringList recorderAndTwo{"NVR", "NVR CH1", "NVR CH2"};
+    QTest::newRow("added: recorder and two of its channels") << "New" << recorderAndTwo << QStringList{"NVR"};
+    QTest::newRow("added: a lone channel") << "Lone" << QStringList{"NVR CH3"} << QStringList{"NVR CH3"};
+    QTest::newRow("kept: recorder and two of its channels") << "B" << recorderAndTwo << QStringList{"NVR"};
+    QTest::newRow("kept: a lone channel") << "C" << QStringList{"Door", "NVR CH4"} << QStringList{"Door", "NVR CH4"};
+}
+
+void tst_SetupGroupMerge::groupMembers()
+{
+    QFETCH(QString, group);
+    QFETCH(QStringList, members);
+    QFETCH(QStringList, stored);
+    auto setup = UserSetupFixture::SetupCopy();
+    TySpDeviceGroupInfo edited = GroupNamed(setup.get(), group);
+    const bool added = !edited;
+    if (added) {
+        edited.reset(new _DEVICE_GROUP_INFO);
+        edited->device_group_name = group;
+    }
+    QList<TySpDeviceInfo> devices;
+    for (const QString& name : qAsConst(members)) {
+        devices << DeviceNamed(setup.get(), name);
+        QVERIFY(devices.last());
+    }
+    // As the Devices page saves a group: its members, channels included.
+    edited->devices = devices;
+    if (added)
+        QVERIFY(setup->CreateDeviceGroup(edited, false));
+
+    SELVANTAV2::SetupGroupMerge(setup.get(), Running()).Run();
+    setup.reset();
+
+    QCOMPARE(StoredMembers(group), stored);
+    const TySpDeviceGroupInfo running = GroupNamed(Running(), group);
+    QVERIFY(running);
+    QCOMPARE(Names(running->devices), stored);
+    for (const TySpDeviceInfo& device : qAsConst(running->devices))
+        QCOMPARE(Running()->GetDevice(device->GetGuid()), device);
+    // A new start reads the same members.
+    auto restarted = UserSetupFixture::SetupCopy();
+    const TySpDeviceGroupInfo reloaded = GroupNamed(restarted.get(), group);
+    QVERIFY(reloaded);
+    QCOMPARE(Names(reloaded->devices), stored);
+}
+
+void tst_SetupGroupMerge::policyTargetingAChannelKeepsItsIndex()
+{
+    auto setup = UserSetupFixture::SetupCopy();
+    TySpEventPolicy policy = TySpEventPolicy::create();
+    policy->eventin_type = 2;
+    policy->eventin_devices = {DeviceNamed(setup.get(), QStringLiteral("Door"))};
+    policy->eventout_type = 0;
+    policy->eventout_devices = {DeviceNamed(setup.get(), QStringLiteral("NVR CH2"))};
+    QVERIFY(policy->eventin_devices.first() && policy->eventout_devices.first());
+    QVERIFY(setup->CreateEventPolicy(policy, false));
+
+    SELVANTAV2::SetupEventPolicyMerge(setup.get(), Running()).Run();
+    setup.reset();
+
+    const TySpDeviceInfo channel = DeviceNamed(Running(), QStringLiteral("NVR CH2"));
+    QVERIFY(channel);
+    SqlFile sql(m_hub.DatabasePath());
+    QCOMPARE(sql.Scalar(QStringLiteral("SELECT eventout_device_list FROM tbl_eventpolicy")).toString(),
+             QString::number(channel->GetDeviceIndex()));
+    const QList<TySpEventPolicy> stored = Running()->GetAllEventPolicy(true);
+    QCOMPARE(stored.size(), 1);
+    QCOMPARE(stored.first()->eventout_devices, QList<TySpDeviceInfo>{channel});
+}
+
+QTEST_MAIN(tst_SetupGroupMerge)
+#include "tst_SetupGroupMerge.moc"

@@ -1,6 +1,7 @@
 #include "CViewPicture.h"
 
 #include "CPicture.h"
+#include "CStageTimes.h"
 
 extern "C" {
 #include <libavutil/frame.h>
@@ -66,6 +67,7 @@ bool CViewPicture::Store(const _DECODED_PICTURE& picture, _DISP_VIDEO_OUTPUT for
                                       yv12 ? picture.pPlane1 : picture.pPlane2, nullptr};
     const int strides[4] = {int(picture.nStride0), int(picture.nStride12), int(picture.nStride12), 0};
 
+    const CStageTimes::Scope stage(CStageTimes::Convert);
     std::lock_guard<std::mutex> lock(m_mutex);
     m_scaler = sws_getCachedContext(m_scaler, width, height, AVPixelFormat(CPicture::PixelFormatOf(format)), width,
                                     height, AV_PIX_FMT_BGRA, SWS_POINT, nullptr, nullptr, nullptr);
@@ -80,6 +82,7 @@ bool CViewPicture::Store(const _DECODED_PICTURE& picture, _DISP_VIDEO_OUTPUT for
     const int targetStride[4] = {int(m_image.bytesPerLine()), 0, 0, 0};
     sws_scale(m_scaler, planes, strides, 0, height, target, targetStride);
     m_frameTime = frameTime;
+    ++m_sequence;
     return true;
 }
 
@@ -90,7 +93,7 @@ void CViewPicture::Clear()
     m_frameTime = 0;
 }
 
-bool CViewPicture::Get(QImage& image, uint64_t* frameTime) const
+bool CViewPicture::Get(QImage& image, uint64_t* frameTime, uint64_t* sequence) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_image.isNull())
@@ -98,6 +101,8 @@ bool CViewPicture::Get(QImage& image, uint64_t* frameTime) const
     image = m_image;
     if (frameTime)
         *frameTime = m_frameTime;
+    if (sequence)
+        *sequence = m_sequence;
     return true;
 }
 

@@ -26,8 +26,9 @@ public:
     // picture, when the record does not describe a picture of that format.
     bool Store(const _DECODED_PICTURE& picture, _DISP_VIDEO_OUTPUT format, uint64_t frameTime);
     void Clear();
-    // The picture and its frame time in seconds; false when there is none.
-    bool Get(QImage& image, uint64_t* frameTime = nullptr) const;
+    // The picture and its frame time in seconds; false when there is none. The sequence
+    // counts the pictures stored so far.
+    bool Get(QImage& image, uint64_t* frameTime = nullptr, uint64_t* sequence = nullptr) const;
 
 private:
     static bool IsValid(const _DECODED_PICTURE& picture, _DISP_VIDEO_OUTPUT format);
@@ -36,6 +37,7 @@ private:
     SwsContext* m_scaler = nullptr;
     QImage m_image;
     uint64_t m_frameTime = 0;
+    uint64_t m_sequence = 0;
 };
 
 } // namespace Vistrel

@@ -3,6 +3,7 @@
 #include "CControlPainter.h"
 #include "COverlayPainter.h"
 #include "CPictureGeometry.h"
+#include "CStageTimes.h"
 #include "CSurfaceInput.h"
 #include "CViewPainter.h"
 #include "CWaveAudioSink.h"
@@ -1005,8 +1006,19 @@ void CVistrel::SetSurfaceSize(const QSize& size)
     m_surfaceSize = size;
 }
 
+int CVistrel::GetPaintCount(int view) const
+{
+    return IsView(view) ? m_paintCounts[size_t(view)] : 0;
+}
+
+quint64 CVistrel::GetDrawnPictures(int view) const
+{
+    return IsView(view) ? m_drawnPictures[size_t(view)] : 0;
+}
+
 void CVistrel::Paint(QPainter& painter, const QSize& size)
 {
+    const Vistrel::CStageTimes::Scope stage(Vistrel::CStageTimes::Paint);
     QList<QPair<int, CViewPainter::View>> views;
     bool editing = false;
     {
@@ -1040,7 +1052,12 @@ void CVistrel::Paint(QPainter& painter, const QSize& size)
         auto& [view, item] = views[index];
         const CViewState& state = states[size_t(index)];
         item.state = &state;
-        m_pictures[size_t(view)].Get(item.picture, &item.frameTime);
+        uint64_t sequence = 0;
+        if (m_pictures[size_t(view)].Get(item.picture, &item.frameTime, &sequence) && sequence != m_drawnSequence[size_t(view)]) {
+            m_drawnSequence[size_t(view)] = sequence;
+            ++m_drawnPictures[size_t(view)];
+        }
+        ++m_paintCounts[size_t(view)];
         const CViewInteraction interaction = InteractionOf(view);
         const CViewControls controls = PlaceControls(view, item.rect, state, item.selected, settings, editing, interaction);
         item.markers = controls.MarkerArea();

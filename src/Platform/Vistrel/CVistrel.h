@@ -200,6 +200,12 @@ signals:
     // The operator selected a view on the surface.
     void signalChannelSelect(int view);
 
+public:
+    // How often the window drew the view, and how many different pictures it drew there; for
+    // measurements and tests. GUI thread.
+    int GetPaintCount(int view) const;
+    quint64 GetDrawnPictures(int view) const;
+
 private:
     friend class CVistrelSurface;
     friend class Vistrel::CSurfaceInput;
@@ -269,6 +275,10 @@ private:
     QPointer<CVistrelSurface> m_surface; // a window container may own and delete it
     std::atomic<bool> m_repaintPending{false};
     QTimer m_repaintTimer;
+    // GUI thread: paints per view, pictures drawn per view and the last one drawn.
+    std::array<int, kMaxViews> m_paintCounts{};
+    std::array<quint64, kMaxViews> m_drawnPictures{};
+    std::array<uint64_t, kMaxViews> m_drawnSequence{};
     bool m_created = false;
     bool m_live = true;
 };

@@ -1,0 +1,43 @@
+#include "CStageTimes.h"
+
+#include <atomic>
+#include <ctime>
+
+namespace Vistrel {
+
+namespace {
+
+std::atomic<bool> g_enabled{false};
+std::atomic<int64_t> g_nanoseconds[CStageTimes::StageCount];
+
+int64_t ThreadNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+} // namespace
+
+void CStageTimes::SetEnabled(bool on)
+{
+    g_enabled = on;
+}
+
+double CStageTimes::Seconds(Stage stage)
+{
+    return stage >= 0 && stage < StageCount ? double(g_nanoseconds[stage].load()) / 1e9 : 0;
+}
+
+CStageTimes::Scope::Scope(Stage stage)
+    : m_stage(stage), m_start(g_enabled.load(std::memory_order_relaxed) ? ThreadNanoseconds() : -1)
+{
+}
+
+CStageTimes::Scope::~Scope()
+{
+    if (m_start >= 0)
+        g_nanoseconds[m_stage].fetch_add(ThreadNanoseconds() - m_start, std::memory_order_relaxed);
+}
+
+} // namespace Vistrel

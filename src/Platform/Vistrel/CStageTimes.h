@@ -1,0 +1,35 @@
+#pragma once
+
+#include "VistrelExport.h"
+
+#include <cstdint>
+
+namespace Vistrel {
+
+// Processor time the live path spends in each of its stages, summed over all threads: off
+// unless a measurement switches it on, then two reads of the thread's clock per stage.
+class VISTREL_CLASS CStageTimes
+{
+public:
+    enum Stage { Decode, Scale, Convert, Paint, StageCount };
+
+    static void SetEnabled(bool on);
+    // Thread CPU seconds spent in the stage since the process started measuring.
+    static double Seconds(Stage stage);
+
+    // Adds the thread time from its construction to its end to the stage.
+    class Scope
+    {
+    public:
+        explicit Scope(Stage stage);
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        Stage m_stage;
+        int64_t m_start;
+    };
+};
+
+} // namespace Vistrel

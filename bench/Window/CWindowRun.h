@@ -7,6 +7,7 @@
 #include <QPair>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 
 class CVistrel;
@@ -42,6 +43,7 @@ private:
     QMap<qint64, QPair<QString, double>> m_threads;
     double m_process = 0;
     double m_stages[4] = {};
+    uint64_t m_stored = 0;
     QList<quint64> m_listDrawn;
     double m_machine = 0;
 };

@@ -9,6 +9,7 @@ namespace {
 
 std::atomic<bool> g_enabled{false};
 std::atomic<int64_t> g_nanoseconds[CStageTimes::StageCount];
+std::atomic<uint64_t> g_runs[CStageTimes::StageCount];
 
 int64_t ThreadNanoseconds()
 {
@@ -29,6 +30,11 @@ double CStageTimes::Seconds(Stage stage)
     return stage >= 0 && stage < StageCount ? double(g_nanoseconds[stage].load()) / 1e9 : 0;
 }
 
+uint64_t CStageTimes::Runs(Stage stage)
+{
+    return stage >= 0 && stage < StageCount ? g_runs[stage].load() : 0;
+}
+
 CStageTimes::Scope::Scope(Stage stage)
     : m_stage(stage), m_start(g_enabled.load(std::memory_order_relaxed) ? ThreadNanoseconds() : -1)
 {
@@ -36,8 +42,10 @@ CStageTimes::Scope::Scope(Stage stage)
 
 CStageTimes::Scope::~Scope()
 {
-    if (m_start >= 0)
-        g_nanoseconds[m_stage].fetch_add(ThreadNanoseconds() - m_start, std::memory_order_relaxed);
+    if (m_start < 0)
+        return;
+    g_nanoseconds[m_stage].fetch_add(ThreadNanoseconds() - m_start, std::memory_order_relaxed);
+    g_runs[m_stage].fetch_add(1, std::memory_order_relaxed);
 }
 
 } // namespace Vistrel

@@ -14,8 +14,9 @@ public:
     enum Stage { Decode, Scale, Convert, Paint, StageCount };
 
     static void SetEnabled(bool on);
-    // Thread CPU seconds spent in the stage since the process started measuring.
+    // Thread CPU seconds spent in the stage, and the times it ran, while measuring.
     static double Seconds(Stage stage);
+    static uint64_t Runs(Stage stage);
 
     // Adds the thread time from its construction to its end to the stage.
     class Scope

@@ -146,6 +146,8 @@ void CWindowRun::Measure()
     for (int stage = 0; stage < CStageTimes::StageCount; ++stage)
         m_stages[stage] = CStageTimes::Seconds(CStageTimes::Stage(stage));
     m_stored = CStageTimes::Runs(CStageTimes::Convert);
+    m_replaced = CStageTimes::Events(CStageTimes::Replaced);
+
     for (int view = 0; view < m_cameras; ++view)
         m_listDrawn.append(Surface()->GetDrawnPictures(view));
     auto* clock = new QElapsedTimer();
@@ -181,13 +183,14 @@ void CWindowRun::Report(double seconds)
     QRect rect;
     Surface()->GetRect(0, rect);
     std::printf("RESULT process=%.1f gui=%.1f pool=%.1f other=%.1f decode=%.1f scale=%.1f convert=%.1f paint=%.1f "
-                "fewest=%.1f mean=%.1f stored=%.1f view=%dx%d machine=%.1f\n",
+                "fewest=%.1f mean=%.1f stored=%.1f replaced=%.1f view=%dx%d machine=%.1f\n",
                 share(m_process, CSystemFigures::CpuSeconds(pid)), gui, pool, other,
                 share(m_stages[CStageTimes::Decode], CStageTimes::Seconds(CStageTimes::Decode)),
                 share(m_stages[CStageTimes::Scale], CStageTimes::Seconds(CStageTimes::Scale)),
                 share(m_stages[CStageTimes::Convert], CStageTimes::Seconds(CStageTimes::Convert)),
                 share(m_stages[CStageTimes::Paint], CStageTimes::Seconds(CStageTimes::Paint)), fewest,
                 total / m_cameras, double(CStageTimes::Runs(CStageTimes::Convert) - m_stored) / seconds / m_cameras,
+                double(CStageTimes::Events(CStageTimes::Replaced) - m_replaced) / seconds / m_cameras,
                 rect.width(), rect.height(),
                 share(m_machine, CSystemFigures::MachineBusySeconds()) / 100);
     End(0);

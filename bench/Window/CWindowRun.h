@@ -44,6 +44,7 @@ private:
     double m_process = 0;
     double m_stages[4] = {};
     uint64_t m_stored = 0;
+    uint64_t m_replaced = 0;
     QList<quint64> m_listDrawn;
     double m_machine = 0;
 };

@@ -153,9 +153,9 @@ void PrintRow(int views, const QString& side, const Figures& figures)
 {
     const auto cell = [&figures](const char* key) { return figures.value(QLatin1String(key), QStringLiteral("-")); };
     const double process = cell("process").toDouble();
-    std::printf("%5d %-7s %9s %8.1f %7s %6s %6s %7s %7s %7s %7s %6s %6s %6s %9s %7s %11s\n", views, qPrintable(side),
+    std::printf("%5d %-7s %9s %8.1f %7s %6s %6s %8s %7s %7s %7s %7s %6s %6s %6s %9s %7s %11s\n", views, qPrintable(side),
                 qPrintable(cell("process")), process / views, qPrintable(cell("fewest")), qPrintable(cell("mean")),
-                qPrintable(cell("stored")),
+                qPrintable(cell("stored")), qPrintable(cell("replaced")),
                 qPrintable(cell("decode")), qPrintable(cell("scale")), qPrintable(cell("convert")),
                 qPrintable(cell("paint")), qPrintable(cell("gui")), qPrintable(cell("pool")), qPrintable(cell("other")),
                 qPrintable(cell("view")), qPrintable(cell("machine")), qPrintable(CSystemFigures::LoadAverage()));
@@ -181,10 +181,10 @@ int Compare(const QList<int>& counts, int seconds, int rounds, bool noise)
                 qPrintable(options.ClipText()), CBenchClip::BitRate(clip, clipSeconds) / 1e6, seconds, rounds,
                 QThread::idealThreadCount(), qEnvironmentVariableIsSet("DISPLAY") ? "the X display" : "no display");
     std::printf("CPU in %% of one core; pictures/s per view drawn by the window (fewest view, mean) and handed to the "
-                "display (stored), ffmpeg: decoded\n");
-    std::printf("%5s %-7s %9s %8s %7s %6s %6s %7s %7s %7s %7s %6s %6s %6s %9s %7s %11s\n", "views", "side", "CPU %",
-                "per view", "fewest", "mean", "stored", "decode", "scale", "convert", "paint", "GUI", "pool", "other", "view",
-                "cores", "load 1/5");
+                "display (stored) and replaced by a newer one before drawn (replaced); ffmpeg: decoded\n");
+    std::printf("%5s %-7s %9s %8s %7s %6s %6s %8s %7s %7s %7s %7s %6s %6s %6s %9s %7s %11s\n", "views", "side", "CPU %",
+                "per view", "fewest", "mean", "stored", "replaced", "decode", "scale", "convert", "paint", "GUI", "pool",
+                "other", "view", "cores", "load 1/5");
     QStringList listRatios;
     for (int views : counts) {
         double program = 0;

@@ -10,6 +10,7 @@ namespace {
 std::atomic<bool> g_enabled{false};
 std::atomic<int64_t> g_nanoseconds[CStageTimes::StageCount];
 std::atomic<uint64_t> g_runs[CStageTimes::StageCount];
+std::atomic<uint64_t> g_events[CStageTimes::EventCount];
 
 int64_t ThreadNanoseconds()
 {
@@ -33,6 +34,17 @@ double CStageTimes::Seconds(Stage stage)
 uint64_t CStageTimes::Runs(Stage stage)
 {
     return stage >= 0 && stage < StageCount ? g_runs[stage].load() : 0;
+}
+
+void CStageTimes::Count(Event event, uint64_t times)
+{
+    if (g_enabled.load(std::memory_order_relaxed) && event >= 0 && event < EventCount)
+        g_events[event].fetch_add(times, std::memory_order_relaxed);
+}
+
+uint64_t CStageTimes::Events(Event event)
+{
+    return event >= 0 && event < EventCount ? g_events[event].load() : 0;
 }
 
 CStageTimes::Scope::Scope(Stage stage)

@@ -12,11 +12,15 @@ class VISTREL_CLASS CStageTimes
 {
 public:
     enum Stage { Decode, Scale, Convert, Paint, StageCount };
+    // Pictures replaced by a newer one before the window drew them.
+    enum Event { Replaced, EventCount };
 
     static void SetEnabled(bool on);
     // Thread CPU seconds spent in the stage, and the times it ran, while measuring.
     static double Seconds(Stage stage);
     static uint64_t Runs(Stage stage);
+    static void Count(Event event, uint64_t times = 1);
+    static uint64_t Events(Event event);
 
     // Adds the thread time from its construction to its end to the stage.
     class Scope

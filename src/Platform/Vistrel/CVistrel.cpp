@@ -1113,6 +1113,8 @@ void CVistrel::Paint(QPainter& painter, const QSize& size, const QRegion& region
         item.state = &state;
         uint64_t sequence = 0;
         if (m_pictures[size_t(view)].Get(item.picture, &item.frameTime, &sequence) && sequence != m_drawnSequence[size_t(view)]) {
+            if (m_drawnSequence[size_t(view)] && sequence > m_drawnSequence[size_t(view)] + 1)
+                Vistrel::CStageTimes::Count(Vistrel::CStageTimes::Replaced, sequence - m_drawnSequence[size_t(view)] - 1);
             m_drawnSequence[size_t(view)] = sequence;
             ++m_drawnPictures[size_t(view)];
         }

@@ -50,7 +50,8 @@ struct StripedPicture {
     int chromaHeight;
     std::vector<uint8_t> bytes;
     uint32_t format = DISP_VIDEO_I420;
-    _MEDIA_INFO_T info{};
+    // The record is packed; the display reads its picture in place, at the engine's alignment.
+    alignas(8) _MEDIA_INFO_T info{};
 };
 
 QImage Grab(CVistrelSurface* surface)

@@ -90,12 +90,8 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     const QString clip = dir.filePath("bench.h264.mkv");
     const int clipSeconds = options.seconds + kClipMarginSeconds;
-    std::printf("making a %d s clip, %s ...\n", clipSeconds, qPrintable(options.ClipText()));
-    std::fflush(stdout);
-    if (!CBenchClip::Make(clip, options, clipSeconds)) {
-        std::fprintf(stderr, "ffmpeg could not make the clip\n");
+    if (!CBenchClip::MakeTold(clip, options, clipSeconds))
         return 1;
-    }
     RtspTestServer server;
     COnvifDeviceProcess device;
     if (!server.StartCounting(clip) || !device.Start()) {

@@ -15,6 +15,16 @@ constexpr double kCameraBitsPerPixel = 0.12;
 
 } // namespace
 
+bool CBenchClip::MakeTold(const QString& path, const CBenchOptions& options, int seconds)
+{
+    std::printf("making a %d s clip, %s ...\n", seconds, qPrintable(options.ClipText()));
+    std::fflush(stdout);
+    if (Make(path, options, seconds))
+        return true;
+    std::fprintf(stderr, "ffmpeg could not make the clip\n");
+    return false;
+}
+
 bool CBenchClip::Make(const QString& path, const CBenchOptions& options, int seconds)
 {
     const QString size = QStringLiteral("%1x%2").arg(options.size.width()).arg(options.size.height());

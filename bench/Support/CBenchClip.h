@@ -17,6 +17,8 @@ public:
     // Makes a clip of that many seconds; the file name's extension picks the container
     // (".mkv", ".h264").
     static bool Make(const QString& path, const CBenchOptions& options, int seconds);
+    // Make, saying so on the output, and naming the fault on the error output.
+    static bool MakeTold(const QString& path, const CBenchOptions& options, int seconds);
     // Keeps a video clip at the path that holds at least that many frames and makes it with
     // ffmpeg's arguments otherwise; false when the clip made is short. inputOptions read it
     // (as "-f", "h264").

@@ -1,5 +1,7 @@
 #include "CMediaDecoder.h"
 
+#include "CStageTimes.h"
+
 #include <QSize>
 
 #include <cstring>
@@ -23,6 +25,7 @@ bool CMediaDecoder::DecodeVideo(const _MEDIA_BUFFER_T& buffer, int width, int he
     request.format = m_format;
     request.filters = filters;
     std::lock_guard<std::recursive_mutex> lock(m_pictureMutex);
+    const CStageTimes::Scope stage(CStageTimes::Scale);
     return m_converter.Convert(*frame, request, m_picture);
 }
 

@@ -187,15 +187,20 @@ bool CPictureConverter::Convert(const AVFrame& frame, const Request& request, CP
     const bool deinterlace = request.filters & YVO_FILTER_DEINTERLACE;
     const CFisheyeRemap::Mode fisheye = CFisheyeRemap::ModeOf(request.filters);
 
-    int width = request.width > 0 && request.height > 0 ? request.width : (rotate ? frame.height : frame.width);
-    int height = request.width > 0 && request.height > 0 ? request.height : (rotate ? frame.width : frame.height);
-    width = Even(std::min(width, CPicture::kMaxSide));
-    height = Even(std::min(height, CPicture::kMaxSide));
+    // Packed 4:2:2 cannot be turned pixel by pixel; turn those in I420.
+    const bool packed422 = request.format == DISP_VIDEO_YUY2 || request.format == DISP_VIDEO_UYVY;
+    // Odd sizes where nothing turns or remaps the planes and no pixel pair is packed, so that
+    // the picture can have a view's exact size.
+    const bool oddSizes = !rotate && fisheye == CFisheyeRemap::None && !packed422;
+    const auto side = [oddSizes](int value) {
+        value = std::min(value, CPicture::kMaxSide);
+        return oddSizes ? std::max(2, value) : Even(value);
+    };
+    const int width = side(request.width > 0 && request.height > 0 ? request.width : (rotate ? frame.height : frame.width));
+    const int height = side(request.width > 0 && request.height > 0 ? request.height : (rotate ? frame.width : frame.height));
     // Rotation turns the picture after scaling: scale to the turned size.
     const int stageWidth = rotate ? height : width;
     const int stageHeight = rotate ? width : height;
-    // Packed 4:2:2 cannot be turned pixel by pixel; turn those in I420.
-    const bool packed422 = request.format == DISP_VIDEO_YUY2 || request.format == DISP_VIDEO_UYVY;
     const _DISP_VIDEO_OUTPUT stageFormat = rotate && packed422 ? DISP_VIDEO_I420 : request.format;
 
     const _DISP_VIDEO_OUTPUT scaledFormat = fisheye != CFisheyeRemap::None ? DISP_VIDEO_I420 : stageFormat;

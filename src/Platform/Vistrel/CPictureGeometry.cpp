@@ -20,7 +20,9 @@ QTransform CPictureGeometry::PictureToView(const QRect& view, const QSize& pictu
     if (IsQuarterTurn(state.fRotationAngle))
         area.transpose();
     const QRectF local(QPointF(-area.width() / 2, -area.height() / 2), area);
-    const QRectF target = state.bAspectRatio ? Fitted(picture, local) : local;
+    // A picture decoded at the view's size keeps the shape of the frame it came from.
+    const QSize shape = state.vaFrameSize.isEmpty() ? picture : state.vaFrameSize;
+    const QRectF target = state.bAspectRatio ? Fitted(shape, local) : local;
     const QTransform toTarget = QTransform::fromScale(target.width() / picture.width(), target.height() / picture.height())
         * QTransform::fromTranslate(target.left(), target.top());
     const QPointF centre = QRectF(view).center();

@@ -17,7 +17,8 @@ public:
     static constexpr float kMinZoom = 1.0f;
     static constexpr float kMaxZoom = 8.0f;
 
-    // Maps picture pixels to surface coordinates.
+    // Maps picture pixels to surface coordinates; with the aspect ratio kept, the frame's own
+    // shape (the state's frame size) is kept when known.
     static QTransform PictureToView(const QRect& view, const QSize& picture, const CViewState& state);
     // The digital zoom alone: unzoomed view coordinates to surface coordinates.
     static QTransform Zoom(const QRect& view, float zoom, const QPointF& centre);

@@ -1,5 +1,6 @@
 #include "CVideoDecoder.h"
 
+#include "CStageTimes.h"
 #include "YVODefine.h"
 
 extern "C" {
@@ -67,6 +68,7 @@ const AVFrame* CVideoDecoder::Decode(int codec, const uint8_t* data, uint32_t le
         return nullptr;
     if ((codec != m_codec || !m_context) && !Open(codec))
         return nullptr;
+    const CStageTimes::Scope stage(CStageTimes::Decode);
     const int sent = m_packet.Send(m_context, data, length);
     if (sent < 0 && sent != AVERROR(EAGAIN))
         return nullptr;

@@ -40,8 +40,13 @@ void CViewPainter::PaintView(const View& view)
 {
     m_painter.save();
     m_painter.setClipRect(view.rect);
-    m_painter.fillRect(view.rect, Qt::black);
-    PaintPicture(view);
+    const QTransform transform = view.picture.isNull()
+        ? QTransform()
+        : CPictureGeometry::PictureToView(view.rect, view.picture.size(), view.state ? *view.state : CViewState());
+    // The black behind the picture only where the picture leaves some of the view.
+    if (!Covers(transform, view))
+        m_painter.fillRect(view.rect, Qt::black);
+    PaintPicture(view, transform);
     if (view.state && view.state->bDrawDisconnect)
         PaintMessage(view.rect, m_settings.strDisconnectMessage);
     else if (view.stalled)
@@ -53,7 +58,13 @@ void CViewPainter::PaintView(const View& view)
     m_painter.restore();
 }
 
-void CViewPainter::PaintPicture(const View& view)
+bool CViewPainter::Covers(const QTransform& transform, const View& view)
+{
+    return !view.picture.isNull() && transform.type() <= QTransform::TxScale
+        && transform.mapRect(QRectF(QPointF(0, 0), QSizeF(view.picture.size()))).contains(QRectF(view.rect));
+}
+
+void CViewPainter::PaintPicture(const View& view, const QTransform& transform)
 {
     if (view.picture.isNull()) {
         const QImage background = m_images.GetPicture(CSkinImages::Background);
@@ -62,8 +73,7 @@ void CViewPainter::PaintPicture(const View& view)
         return;
     }
     m_painter.save();
-    m_painter.setTransform(
-        CPictureGeometry::PictureToView(view.rect, view.picture.size(), view.state ? *view.state : CViewState()), true);
+    m_painter.setTransform(transform, true);
     m_painter.drawImage(QPointF(0, 0), view.picture);
     m_painter.restore();
 }

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QTransform>
 
 #include <cstdint>
 
@@ -36,7 +37,9 @@ public:
     void PaintView(const View& view);
 
 private:
-    void PaintPicture(const View& view);
+    // Whether the picture, drawn with the transform, hides the whole view.
+    static bool Covers(const QTransform& transform, const View& view);
+    void PaintPicture(const View& view, const QTransform& transform);
     // The caption's bar; empty when there is no caption or it would cover a marker.
     QRect CaptionBar(const View& view) const;
     void PaintCaption(const View& view, const QRect& bar);

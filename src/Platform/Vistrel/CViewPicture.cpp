@@ -1,6 +1,7 @@
 #include "CViewPicture.h"
 
 #include "CPicture.h"
+#include "CStageTimes.h"
 
 extern "C" {
 #include <libavutil/frame.h>
@@ -11,6 +12,8 @@ namespace Vistrel {
 
 namespace {
 constexpr uint32_t kMaxSide = CPicture::kMaxSide;
+// FFmpeg's general converter writes whole groups of pixels, past the last column of a part.
+constexpr int kSpareColumns = 16;
 
 void FreeFrame(void* frame)
 {
@@ -18,14 +21,15 @@ void FreeFrame(void* frame)
     av_frame_free(&owned);
 }
 
-// An RGB32 image over an FFmpeg frame, which it frees when its last copy goes.
+// An RGB32 image over an FFmpeg frame, which it frees when its last copy goes; its lines
+// have spare columns beyond the image's.
 QImage NewImage(int width, int height)
 {
     AVFrame* frame = av_frame_alloc();
     if (!frame)
         return QImage();
     frame->format = AV_PIX_FMT_BGRA;
-    frame->width = width;
+    frame->width = width + kSpareColumns;
     frame->height = height;
     if (av_frame_get_buffer(frame, 0) < 0) {
         av_frame_free(&frame);
@@ -37,49 +41,88 @@ QImage NewImage(int width, int height)
 
 CViewPicture::~CViewPicture()
 {
-    sws_freeContext(m_scaler);
+    for (SwsContext* scaler : m_scalers)
+        sws_freeContext(scaler);
 }
 
-bool CViewPicture::IsValid(const _DECODED_PICTURE& picture, _DISP_VIDEO_OUTPUT format)
+bool CViewPicture::ConvertPart(SwsContext*& scaler, const Source& source, const QRect& part)
 {
-    // Planar chroma lines are half as wide and half as many, rounded down; odd
-    // sizes lose their last column and line.
-    const uint32_t width = picture.nWidth & ~1u;
-    const uint32_t height = picture.nHeight & ~1u;
+    if (part.isEmpty())
+        return true;
+    scaler = sws_getCachedContext(scaler, part.width(), part.height(), AVPixelFormat(source.format), part.width(),
+                                  part.height(), AV_PIX_FMT_BGRA, SWS_POINT, nullptr, nullptr, nullptr);
+    if (!scaler)
+        return false;
+    // Parts start on even columns and lines, where planar chroma starts too.
+    const uint8_t* planes[4] = {source.planes[0] + size_t(part.y()) * size_t(source.strides[0])
+                                    + size_t(part.x()) * size_t(source.bytesPerPixel),
+                                nullptr, nullptr, nullptr};
+    if (source.planar) {
+        for (int i = 1; i < 3; ++i)
+            planes[i] = source.planes[i] + size_t(part.y() / 2) * size_t(source.strides[i]) + size_t(part.x() / 2);
+    }
+    uint8_t* const target[4] = {m_image.bits() + size_t(part.y()) * size_t(m_image.bytesPerLine()) + size_t(part.x()) * 4,
+                                nullptr, nullptr, nullptr};
+    const int targetStride[4] = {int(m_image.bytesPerLine()), 0, 0, 0};
+    return sws_scale(scaler, planes, source.strides, 0, part.height(), target, targetStride) > 0;
+}
+
+QSize CViewPicture::UsableSize(const _DECODED_PICTURE& picture, _DISP_VIDEO_OUTPUT format)
+{
+    const uint32_t width = picture.nWidth;
+    const uint32_t height = picture.nHeight;
     if (CPicture::PixelFormatOf(format) == AV_PIX_FMT_NONE || width < 2 || height < 2 || width > kMaxSide
         || height > kMaxSide || !picture.pPlane0 || picture.nStride0 < width * uint32_t(CPicture::BytesPerPixel(format)))
-        return false;
+        return QSize();
     if (!CPicture::IsPlanar(format))
-        return uint64_t(picture.nStride0) * height <= picture.nBytes;
-    return picture.pPlane1 && picture.pPlane2 && picture.nStride12 >= width / 2
-        && uint64_t(picture.nStride0) * height + 2 * uint64_t(picture.nStride12) * (height / 2) <= picture.nBytes;
+        return uint64_t(picture.nStride0) * height <= picture.nBytes ? QSize(int(width), int(height)) : QSize();
+    if (!picture.pPlane1 || !picture.pPlane2)
+        return QSize();
+    // Chroma lines of an odd size rounded up, as FFmpeg lays them out, keep the size whole;
+    // rounded down, the last column and line are left out.
+    const auto holds = [&](uint32_t chromaWidth, uint32_t lumaLines, uint32_t chromaLines) {
+        return picture.nStride12 >= chromaWidth
+            && uint64_t(picture.nStride0) * lumaLines + 2 * uint64_t(picture.nStride12) * chromaLines <= picture.nBytes;
+    };
+    if (holds((width + 1) / 2, height, (height + 1) / 2))
+        return QSize(int(width), int(height));
+    const uint32_t evenWidth = width & ~1u;
+    const uint32_t evenHeight = height & ~1u;
+    return evenWidth >= 2 && evenHeight >= 2 && holds(evenWidth / 2, evenHeight, evenHeight / 2)
+        ? QSize(int(evenWidth), int(evenHeight)) : QSize();
 }
 
 bool CViewPicture::Store(const _DECODED_PICTURE& picture, _DISP_VIDEO_OUTPUT format, uint64_t frameTime)
 {
-    if (!IsValid(picture, format))
+    const QSize size = UsableSize(picture, format);
+    if (size.isEmpty())
         return false;
-    const int width = int(picture.nWidth & ~1u);
-    const int height = int(picture.nHeight & ~1u);
+    const int width = size.width();
+    const int height = size.height();
     const bool yv12 = format == DISP_VIDEO_YV12;
     const uint8_t* const planes[4] = {picture.pPlane0, yv12 ? picture.pPlane2 : picture.pPlane1,
                                       yv12 ? picture.pPlane1 : picture.pPlane2, nullptr};
     const int strides[4] = {int(picture.nStride0), int(picture.nStride12), int(picture.nStride12), 0};
 
+    const CStageTimes::Scope stage(CStageTimes::Convert);
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_scaler = sws_getCachedContext(m_scaler, width, height, AVPixelFormat(CPicture::PixelFormatOf(format)), width,
-                                    height, AV_PIX_FMT_BGRA, SWS_POINT, nullptr, nullptr, nullptr);
-    if (!m_scaler)
-        return false;
     // A picture still held by a reader is left to it; the new one gets memory of its own.
     if (m_image.size() != QSize(width, height) || !m_image.isDetached())
         m_image = NewImage(width, height);
     if (m_image.isNull())
         return false;
-    uint8_t* const target[4] = {m_image.bits(), nullptr, nullptr, nullptr};
-    const int targetStride[4] = {int(m_image.bytesPerLine()), 0, 0, 0};
-    sws_scale(m_scaler, planes, strides, 0, height, target, targetStride);
+    const Source source{planes, strides, CPicture::PixelFormatOf(format), CPicture::IsPlanar(format),
+                        CPicture::BytesPerPixel(format)};
+    // FFmpeg's vector conversion of planar pictures takes whole blocks of columns and line
+    // pairs; the columns and the line beyond go through its general code on their own.
+    const int blockWidth = source.planar && width >= kBlockColumns ? width & ~(kBlockColumns - 1) : width;
+    const int blockHeight = source.planar ? height & ~1 : height;
+    if (!ConvertPart(m_scalers[0], source, QRect(0, 0, blockWidth, blockHeight))
+        || (blockWidth < width && !ConvertPart(m_scalers[1], source, QRect(blockWidth, 0, width - blockWidth, blockHeight)))
+        || (blockHeight < height && !ConvertPart(m_scalers[2], source, QRect(0, blockHeight, width, height - blockHeight))))
+        return false;
     m_frameTime = frameTime;
+    ++m_sequence;
     return true;
 }
 
@@ -90,7 +133,7 @@ void CViewPicture::Clear()
     m_frameTime = 0;
 }
 
-bool CViewPicture::Get(QImage& image, uint64_t* frameTime) const
+bool CViewPicture::Get(QImage& image, uint64_t* frameTime, uint64_t* sequence) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_image.isNull())
@@ -98,6 +141,8 @@ bool CViewPicture::Get(QImage& image, uint64_t* frameTime) const
     image = m_image;
     if (frameTime)
         *frameTime = m_frameTime;
+    if (sequence)
+        *sequence = m_sequence;
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "CControlPainter.h"
 #include "COverlayPainter.h"
 #include "CPictureGeometry.h"
+#include "CStageTimes.h"
 #include "CSurfaceInput.h"
 #include "CViewPainter.h"
 #include "CWaveAudioSink.h"
@@ -10,6 +11,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QRegion>
 #include <QScreen>
 #include <QThread>
 
@@ -63,8 +65,11 @@ void CVistrel::DestroyVistrel(CVistrel* vistrel)
 
 CVistrel::CVistrel(QObject* parent) : QObject(parent)
 {
-    m_repaintTimer.setInterval(kRepaintMs);
-    connect(&m_repaintTimer, &QTimer::timeout, this, &CVistrel::RepaintIfPending);
+    m_stallTimer.setInterval(kStallCheckMs);
+    connect(&m_stallTimer, &QTimer::timeout, this, &CVistrel::CheckStalls);
+    m_frameTimer.setSingleShot(true);
+    m_frameTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_frameTimer, &QTimer::timeout, this, &CVistrel::DrawFrame);
 }
 
 CVistrel::~CVistrel()
@@ -86,7 +91,8 @@ bool CVistrel::Create(int views, const QRect& geometry, bool live, QWidget*)
     m_live = live;
     if (!m_surface && qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         m_surface = new CVistrelSurface(*this);
-        m_repaintTimer.start();
+        m_stallTimer.start();
+        m_hasWindow = true;
     }
     if (m_surface)
         m_surface->setGeometry(geometry);
@@ -96,7 +102,9 @@ bool CVistrel::Create(int views, const QRect& geometry, bool live, QWidget*)
 
 void CVistrel::Destroy()
 {
-    m_repaintTimer.stop();
+    m_hasWindow = false;
+    m_stallTimer.stop();
+    m_frameTimer.stop();
     delete m_surface.data();
     {
         std::lock_guard<std::mutex> lock(m_audioMutex);
@@ -311,7 +319,7 @@ bool CVistrel::RenderPicture(const _MEDIA_INFO_T& info)
     if (!m_pictures[size_t(info.nChannel)].Store(info.picture, format, info.nFrameTime))
         return false;
     KeepAnalytics(info);
-    ScheduleRepaint();
+    ScheduleViewRepaint(info.nChannel);
     return true;
 }
 
@@ -352,14 +360,70 @@ bool CVistrel::PlayAudio(const _MEDIA_INFO_T& info)
 
 void CVistrel::ScheduleRepaint()
 {
-    m_repaintPending = true;
+    if (m_schedule.MarkWhole())
+        RequestFrame();
 }
 
-void CVistrel::RepaintIfPending()
+void CVistrel::ScheduleViewRepaint(int view)
 {
-    CheckStalls();
-    if (m_repaintPending.exchange(false) && m_surface)
+    if (m_schedule.MarkView(view))
+        RequestFrame();
+}
+
+void CVistrel::RequestFrame()
+{
+    if (!m_hasWindow) {
+        m_schedule.Take();
+        return;
+    }
+    QMetaObject::invokeMethod(this, &CVistrel::StartFrame, Qt::QueuedConnection);
+}
+
+void CVistrel::StartFrame()
+{
+    if (m_frameTimer.isActive())
+        return;
+    const qint64 since = m_lastFrame.isValid() ? m_lastFrame.elapsed() : FrameMs();
+    m_frameTimer.start(int(std::max<qint64>(0, FrameMs() - since)));
+}
+
+int CVistrel::FrameMs() const
+{
+    const QScreen* screen = m_surface ? m_surface->screen() : nullptr;
+    const double rate = screen && screen->refreshRate() > 0 ? screen->refreshRate() : 60.0;
+    return std::clamp(int(1000.0 / rate), 4, kStallCheckMs);
+}
+
+void CVistrel::DrawFrame()
+{
+    const Vistrel::CRepaintSchedule::Due due = m_schedule.Take();
+    if (!m_surface || due.IsEmpty())
+        return;
+    m_lastFrame.start();
+    if (due.whole) {
         m_surface->update();
+        return;
+    }
+    QRegion region;
+    {
+        std::shared_lock<std::shared_mutex> locker(m_layoutLock);
+        for (int view : m_pager.ShownViews()) {
+            if (due.views[size_t(view)])
+                region += m_pager.ViewRect(view, m_surfaceSize);
+        }
+    }
+    if (!region.isEmpty())
+        m_surface->update(region);
+}
+
+int CVistrel::GetPaintCount(int view) const
+{
+    return IsView(view) ? m_paintCounts[size_t(view)] : 0;
+}
+
+quint64 CVistrel::GetDrawnPictures(int view) const
+{
+    return IsView(view) ? m_drawnPictures[size_t(view)] : 0;
 }
 
 void CVistrel::CheckStalls()
@@ -1005,8 +1069,9 @@ void CVistrel::SetSurfaceSize(const QSize& size)
     m_surfaceSize = size;
 }
 
-void CVistrel::Paint(QPainter& painter, const QSize& size)
+void CVistrel::Paint(QPainter& painter, const QSize& size, const QRegion& region)
 {
+    const Vistrel::CStageTimes::Scope stage(Vistrel::CStageTimes::Paint);
     QList<QPair<int, CViewPainter::View>> views;
     bool editing = false;
     {
@@ -1019,7 +1084,7 @@ void CVistrel::Paint(QPainter& painter, const QSize& size)
             item.selected = view == m_pager.Selected();
             item.marked = marked.contains(view);
             item.stalled = m_stalled[size_t(view)];
-            if (!item.rect.isEmpty())
+            if (!item.rect.isEmpty() && region.intersects(item.rect))
                 views.append(qMakePair(view, item));
         }
     }
@@ -1032,7 +1097,13 @@ void CVistrel::Paint(QPainter& painter, const QSize& size)
             states[size_t(index)] = m_views[size_t(views[index].first)];
         settings = m_settings;
     }
-    painter.fillRect(QRect(QPoint(0, 0), size), Qt::black);
+    painter.setClipRegion(region);
+    // Views draw their own background.
+    QRegion uncovered = region;
+    for (const auto& view : views)
+        uncovered -= view.second.rect;
+    for (const QRect& rect : uncovered)
+        painter.fillRect(rect, Qt::black);
     CViewPainter viewPainter(painter, m_images, settings);
     COverlayPainter overlayPainter(painter);
     CControlPainter controlPainter(painter, m_images);
@@ -1040,7 +1111,14 @@ void CVistrel::Paint(QPainter& painter, const QSize& size)
         auto& [view, item] = views[index];
         const CViewState& state = states[size_t(index)];
         item.state = &state;
-        m_pictures[size_t(view)].Get(item.picture, &item.frameTime);
+        uint64_t sequence = 0;
+        if (m_pictures[size_t(view)].Get(item.picture, &item.frameTime, &sequence) && sequence != m_drawnSequence[size_t(view)]) {
+            if (m_drawnSequence[size_t(view)] && sequence > m_drawnSequence[size_t(view)] + 1)
+                Vistrel::CStageTimes::Count(Vistrel::CStageTimes::Replaced, sequence - m_drawnSequence[size_t(view)] - 1);
+            m_drawnSequence[size_t(view)] = sequence;
+            ++m_drawnPictures[size_t(view)];
+        }
+        ++m_paintCounts[size_t(view)];
         const CViewInteraction interaction = InteractionOf(view);
         const CViewControls controls = PlaceControls(view, item.rect, state, item.selected, settings, editing, interaction);
         item.markers = controls.MarkerArea();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CRepaintSchedule.h"
 #include "CSkinImages.h"
 #include "CStallWatch.h"
 #include "CSurfaceSettings.h"
@@ -14,6 +15,7 @@
 #include "YVODefine.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QMap>
 #include <QObject>
@@ -35,6 +37,7 @@ class CWaveAudioSink;
 class QFont;
 class QOpenGLContext;
 class QPainter;
+class QRegion;
 class QWidget;
 class QWindow;
 
@@ -50,7 +53,8 @@ class VISTREL_CLASS CVistrel : public QObject
 
 public:
     static constexpr int kMaxViews = Vistrel::CViewPager::kMaxViews;
-    static constexpr int kRepaintMs = 40;
+    // How often shown views are checked for a stalled stream.
+    static constexpr int kStallCheckMs = 40;
 
     static CVistrel* CreateVistrel();
     static void DestroyVistrel(CVistrel* vistrel);
@@ -200,6 +204,12 @@ signals:
     // The operator selected a view on the surface.
     void signalChannelSelect(int view);
 
+public:
+    // How often the window drew the view, and how many different pictures it drew there; for
+    // measurements and tests. GUI thread.
+    int GetPaintCount(int view) const;
+    quint64 GetDrawnPictures(int view) const;
+
 private:
     friend class CVistrelSurface;
     friend class Vistrel::CSurfaceInput;
@@ -221,9 +231,15 @@ private:
     // Keeps a copy of the frame's analytics for the view's overlays.
     void KeepAnalytics(const _MEDIA_INFO_T& info);
     bool PlayAudio(const _MEDIA_INFO_T& info);
-    // Marks the window for drawing; a timer on the GUI thread draws at most every kRepaintMs.
+    // Marks the whole window, or a view with a new picture, for drawing at the next display
+    // frame; any thread.
     void ScheduleRepaint();
-    void RepaintIfPending();
+    void ScheduleViewRepaint(int view);
+    void RequestFrame();
+    // GUI thread: waits for the next display frame, then redraws what is due there.
+    void StartFrame();
+    void DrawFrame();
+    int FrameMs() const;
     // Marks the shown views whose live stream stalled, or clears them; repaints on a change.
     void CheckStalls();
     void ApplyAudioSettings();
@@ -243,7 +259,8 @@ private:
                                          const Vistrel::CSurfaceSettings& settings, bool editing,
                                          const Vistrel::CViewInteraction& interaction) const;
     Vistrel::CViewInteraction InteractionOf(int view) const;
-    void Paint(QPainter& painter, const QSize& size);
+    // Draws the views that meet the region.
+    void Paint(QPainter& painter, const QSize& size, const QRegion& region);
     void SetSurfaceSize(const QSize& size);
 
     mutable std::shared_mutex m_layoutLock; // guards the pager and the surface size
@@ -267,8 +284,15 @@ private:
     Vistrel::CSurfaceSettings m_settings;
     Vistrel::CSkinImages m_images;
     QPointer<CVistrelSurface> m_surface; // a window container may own and delete it
-    std::atomic<bool> m_repaintPending{false};
-    QTimer m_repaintTimer;
+    Vistrel::CRepaintSchedule m_schedule;
+    std::atomic<bool> m_hasWindow{false};
+    QTimer m_frameTimer;
+    QElapsedTimer m_lastFrame;
+    QTimer m_stallTimer;
+    // GUI thread: paints per view, pictures drawn per view and the last one drawn.
+    std::array<int, kMaxViews> m_paintCounts{};
+    std::array<quint64, kMaxViews> m_drawnPictures{};
+    std::array<uint64_t, kMaxViews> m_drawnSequence{};
     bool m_created = false;
     bool m_live = true;
 };

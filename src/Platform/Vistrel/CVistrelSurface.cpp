@@ -7,6 +7,7 @@
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 CVistrelSurface::CVistrelSurface(CVistrel& owner)
@@ -46,10 +47,10 @@ bool CVistrelSurface::HandleDrag(QEvent* event)
     }
 }
 
-void CVistrelSurface::paintEvent(QPaintEvent*)
+void CVistrelSurface::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    m_owner.Paint(painter, size());
+    m_owner.Paint(painter, size(), event->region());
 }
 
 void CVistrelSurface::resizeEvent(QResizeEvent* event)

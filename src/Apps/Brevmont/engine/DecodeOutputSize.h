@@ -2,7 +2,7 @@
 
 #include <QSize>
 
-// The size to decode a picture of its own size at so that it covers a view of the
-// needed size with one scale for both sides; the own size when no scaling down is
-// needed. Sides are rounded up to a multiple of 4.
+// The size to decode a picture of its own size at for a view of the needed size: the view's
+// size when the picture is wider or taller, so that the display draws it as it is; the own
+// size otherwise or when no view size is known.
 QSize DecodeOutputSize(const QSize& own, const QSize& need);

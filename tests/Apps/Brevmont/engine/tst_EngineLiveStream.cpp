@@ -5,6 +5,7 @@
 #include "CVistrel.h"
 #include "CYVOLiveStream.h"
 #include "CYVOManage.h"
+#include "DecodeOutputSize.h"
 #include "LivePanel.h"
 #include "_YVOSTREAMDATA2.h"
 
@@ -145,6 +146,8 @@ private slots:
     void panelHiddenBeforeDecoding();
     void renderRecord_data();
     void renderRecord();
+    void decodeOutputSize_data();
+    void decodeOutputSize();
     void renderTargets();
     void disconnectWhileDecoding();
     void disconnectAndConnectWhileFramesArrive();
@@ -249,8 +252,9 @@ void tst_EngineLiveStream::outputCoversViewsOfOtherShapes()
         Feed(*m_fixture, session, unit);
     QSize wide, high;
     QTRY_VERIFY(HasPicture(*m_panel, 0, &wide) && HasPicture(tall, 0, &high));
-    // One picture for both: 300 of 360 lines, the width in proportion (533.3, up to a multiple of 4).
-    QCOMPARE(wide, QSize(536, 300));
+    // One picture for both: the widest view's width and the tallest view's height; each view
+    // draws it into its own shape (the frame's shape where the aspect ratio is kept).
+    QCOMPARE(wide, QSize(320, 300));
     QCOMPARE(high, wide);
     session->ClearDisplay(camera->GetGuid(), &tall, 0, true);
 }
@@ -380,6 +384,29 @@ void tst_EngineLiveStream::renderRecord()
         QCOMPARE(uint(record.nAudioBits), 16u);
     }
     copy->Release();
+}
+
+void tst_EngineLiveStream::decodeOutputSize_data()
+{
+    QTest::addColumn<QSize>("own");
+    QTest::addColumn<QSize>("need");
+    QTest::addColumn<QSize>("output");
+    QTest::newRow("view of a 16x16 grid, odd height") << QSize(1920, 1080) << QSize(203, 119) << QSize(203, 119);
+    QTest::newRow("view of another shape") << QSize(1920, 1080) << QSize(320, 720) << QSize(320, 720);
+    QTest::newRow("wider only") << QSize(1920, 1080) << QSize(1000, 1200) << QSize(1000, 1200);
+    QTest::newRow("view larger than the picture") << QSize(1280, 720) << QSize(1921, 1081) << QSize(1280, 720);
+    QTest::newRow("view of the picture's size") << QSize(1280, 720) << QSize(1280, 720) << QSize(1280, 720);
+    QTest::newRow("no view size") << QSize(1280, 720) << QSize(0, 0) << QSize(1280, 720);
+    QTest::newRow("no picture size") << QSize(0, 0) << QSize(320, 180) << QSize();
+}
+
+// Pictures are decoded at the view's own size, so that the display draws them as they are.
+void tst_EngineLiveStream::decodeOutputSize()
+{
+    QFETCH(QSize, own);
+    QFETCH(QSize, need);
+    QFETCH(QSize, output);
+    QCOMPARE(DecodeOutputSize(own, need), output);
 }
 
 void tst_EngineLiveStream::renderTargets()

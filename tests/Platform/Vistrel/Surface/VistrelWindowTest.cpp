@@ -1,6 +1,8 @@
 #include "CTestMediaClip.h"
+#include "CTestPicture.h"
 #include "CVistrel.h"
 
+#include <QDir>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -18,6 +20,45 @@ static_assert(std::is_same_v<decltype(&DECODER_Decode), PFN_DECODER_Decode>);
 namespace {
 const QColor kColours[] = {QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255), QColor(255, 255, 0)};
 
+// An I420 picture of one-pixel black and white columns, its chroma lines rounded up as
+// FFmpeg lays out odd sizes.
+struct StripedPicture {
+    StripedPicture(int width, int height)
+        : chromaWidth((width + 1) / 2), chromaHeight((height + 1) / 2),
+          bytes(size_t(width) * size_t(height) + 2 * size_t(chromaWidth) * size_t(chromaHeight), 128)
+    {
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x)
+                bytes[size_t(y) * size_t(width) + size_t(x)] = x % 2 ? 235 : 16;
+        }
+        const size_t luma = size_t(width) * size_t(height);
+        info.nMediaKind = AVCODEC_TYPE_H264;
+        info.picture.pPlane0 = bytes.data();
+        info.picture.pPlane1 = bytes.data() + luma;
+        info.picture.pPlane2 = bytes.data() + luma + size_t(chromaWidth) * size_t(chromaHeight);
+        info.picture.nStride0 = uint32_t(width);
+        info.picture.nStride12 = uint32_t(chromaWidth);
+        info.picture.nWidth = uint32_t(width);
+        info.picture.nHeight = uint32_t(height);
+        info.picture.nBytes = uint32_t(bytes.size());
+        info.pFormat = &format;
+        info.nPictureWidth = 1920;
+        info.nPictureHeight = 1080;
+    }
+
+    int chromaWidth;
+    int chromaHeight;
+    std::vector<uint8_t> bytes;
+    uint32_t format = DISP_VIDEO_I420;
+    // The record is packed; the display reads its picture in place, at the engine's alignment.
+    alignas(8) _MEDIA_INFO_T info{};
+};
+
+QImage Grab(CVistrelSurface* surface)
+{
+    return surface->screen()->grabWindow(surface->winId()).toImage();
+}
+
 bool IsNear(QRgb pixel, const QColor& colour)
 {
     return qAbs(qRed(pixel) - colour.red()) < 48 && qAbs(qGreen(pixel) - colour.green()) < 48
@@ -31,6 +72,9 @@ class VistrelWindowTest : public QObject
 
 private slots:
     void twoByTwoShowsFourDecodedStreams();
+    void newPicturesRepaintTheirViewOncePerFrame();
+    void pictureOfTheViewsSizeIsDrawnAsItIs();
+    void keptAspectRatioIsTheFramesShape();
 };
 
 // Four H.264 streams of one colour each, decoded to their views' size as the
@@ -95,6 +139,125 @@ void VistrelWindowTest::twoByTwoShowsFourDecodedStreams()
         return true;
     };
     QTRY_VERIFY_WITH_TIMEOUT(quadrantsShowTheirStreams(), 10000);
+}
+
+// Pictures redraw only their own view, and all that arrive within one display frame are
+// drawn in one paint of it: the last of them.
+void VistrelWindowTest::newPicturesRepaintTheirViewOncePerFrame()
+{
+    CVistrel vistrel;
+    QVERIFY(vistrel.Create(64, QRect(40, 40, 480, 360), false, nullptr));
+    QVERIFY(vistrel.SetViewLayout(2));
+    CVistrelSurface* surface = vistrel.GetSurface();
+    surface->show();
+    QVERIFY(QTest::qWaitForWindowExposed(surface));
+    vistrel.ShowChannelName(false);
+    CTestPicture grey(240, 180, 120);
+    for (int view = 0; view < 4; ++view) {
+        _MEDIA_INFO_T record = grey.RenderRecord(view);
+        QVERIFY(vistrel.MediaRender(&record, false));
+    }
+    const auto counts = [&vistrel] {
+        QList<int> listCounts;
+        for (int view = 0; view < 4; ++view)
+            listCounts << vistrel.GetPaintCount(view);
+        return listCounts;
+    };
+    QTRY_VERIFY(!counts().contains(0));
+    // Settled: no paint without a new picture.
+    QList<int> listBefore;
+    do {
+        listBefore = counts();
+        QTest::qWait(300);
+    } while (counts() != listBefore);
+    const quint64 drawnBefore = vistrel.GetDrawnPictures(2);
+
+    CTestPicture white(240, 180, 235);
+    for (int picture = 0; picture < 5; ++picture) {
+        _MEDIA_INFO_T record = (picture == 4 ? white : grey).RenderRecord(2);
+        QVERIFY(vistrel.MediaRender(&record, false));
+    }
+    QTRY_COMPARE(vistrel.GetPaintCount(2), listBefore[2] + 1);
+    QTest::qWait(300);
+    QList<int> listExpected = listBefore;
+    listExpected[2] += 1;
+    QCOMPARE(counts(), listExpected);
+    QCOMPARE(vistrel.GetDrawnPictures(2), drawnBefore + 1);
+    QRect rect;
+    QVERIFY(vistrel.GetRect(2, rect));
+    QTRY_COMPARE(qGray(Grab(surface).pixel(rect.center())), CTestPicture::GreyOf(235));
+
+    // The next picture is another frame's paint.
+    _MEDIA_INFO_T record = grey.RenderRecord(2);
+    QVERIFY(vistrel.MediaRender(&record, false));
+    QTRY_COMPARE(vistrel.GetPaintCount(2), listBefore[2] + 2);
+    QCOMPARE(vistrel.GetDrawnPictures(2), drawnBefore + 2);
+}
+
+// A picture decoded at its view's own size, odd sides too, reaches the screen pixel for
+// pixel: one-pixel columns stay one pixel wide, none lost or doubled.
+void VistrelWindowTest::pictureOfTheViewsSizeIsDrawnAsItIs()
+{
+    CVistrel vistrel;
+    QVERIFY(vistrel.Create(64, QRect(40, 40, 483, 271), false, nullptr));
+    QVERIFY(vistrel.SetViewLayout(1));
+    CVistrelSurface* surface = vistrel.GetSurface();
+    surface->show();
+    QVERIFY(QTest::qWaitForWindowExposed(surface));
+    vistrel.ShowChannelName(false);
+    QRect rect;
+    QVERIFY(vistrel.GetRect(0, rect));
+    QVERIFY(rect.width() % 2 || rect.height() % 2);
+    StripedPicture picture(rect.width(), rect.height());
+    picture.info.nChannel = 0;
+    QVERIFY(vistrel.MediaRender(&picture.info, false));
+    QTRY_VERIFY(vistrel.GetDrawnPictures(0) > 0);
+    QImage grab;
+    const auto columnsAlternate = [&] {
+        grab = Grab(surface).copy(rect);
+        // Off the selection border and the view's buttons.
+        for (int y : {rect.height() / 2 - 1, rect.height() / 2, rect.height() / 2 + 1}) {
+            for (int x = 3; x < rect.width() - 3; ++x) {
+                if ((qGray(grab.pixel(x, y)) > 128) != bool(x % 2))
+                    return false;
+            }
+        }
+        return true;
+    };
+    QTRY_VERIFY(columnsAlternate());
+    const QString folder = qEnvironmentVariable("BREVMONT_BINARY_DIR") + QStringLiteral("/screenshots");
+    QDir().mkpath(folder);
+    grab.save(folder + QStringLiteral("/vistrel_view_size_picture.png"));
+}
+
+// A 16:9 frame decoded at a 4:3 view's size is drawn in the frame's shape once the view
+// keeps the aspect ratio: black bands above and below, the picture between.
+void VistrelWindowTest::keptAspectRatioIsTheFramesShape()
+{
+    CVistrel vistrel;
+    QVERIFY(vistrel.Create(64, QRect(40, 40, 480, 360), false, nullptr));
+    QVERIFY(vistrel.SetViewLayout(1));
+    CVistrelSurface* surface = vistrel.GetSurface();
+    surface->show();
+    QVERIFY(QTest::qWaitForWindowExposed(surface));
+    vistrel.ShowChannelName(false);
+    QRect rect;
+    QVERIFY(vistrel.GetRect(0, rect));
+    vistrel.SetEnableAspectRatio(0, true, DISP_ASPECT_RATIO_SOURCE);
+    CTestPicture white(rect.width(), rect.height(), 235);
+    _MEDIA_INFO_T record = white.RenderRecord(0);
+    record.nPictureWidth = 1920;
+    record.nPictureHeight = 1080;
+    QVERIFY(vistrel.MediaRender(&record, false));
+    const int band = (rect.height() - rect.width() * 9 / 16) / 2;
+    QVERIFY(band > 10);
+    const auto bands = [&] {
+        const QImage grab = Grab(surface).copy(rect);
+        const int x = grab.width() / 2;
+        return qGray(grab.pixel(x, band / 2)) < 40 && qGray(grab.pixel(x, grab.height() - band / 2)) < 40
+            && qGray(grab.pixel(x, grab.height() / 2)) > 200;
+    };
+    QTRY_VERIFY(bands());
 }
 
 QTEST_MAIN(VistrelWindowTest)

@@ -190,6 +190,14 @@ void DispPanel::slotActUnmerge()
         m_pVistrel->SetMerge(false);
 }
 
+void DispPanel::TakeLayoutItem(const CLayoutItem& item)
+{
+    m_currentLayout = item;
+    TabWidget* tabs = m_pMainPanel ? m_pMainPanel->GetTabWidget() : nullptr;
+    m_pTabBar = tabs ? tabs->GetTabBar() : nullptr;
+    EndEditing();
+}
+
 void DispPanel::EndEditing()
 {
     if (m_pVistrel)

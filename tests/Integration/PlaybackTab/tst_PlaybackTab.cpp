@@ -1,0 +1,352 @@
+// The playback tab of the started program: a recorder of the recorder simulator dragged
+// from the device tree onto the tab plays its four channels over a timeline of its
+// recordings; the control bar, the drops, layouts and geometry, the view menus and the
+// login reactions, all through the real windows.
+// Mouse events through the windows, as the window system gives them, with the held button.
+#define QTEST_QPA_MOUSE_HANDLING
+
+#include "Brevmont.h"
+#include "CConnectionWarningGuard.h"
+#include "CEngineFixture.h"
+#include "CLoggedInProgram.h"
+#include "CPBManage.h"
+#include "CProgramRig.h"
+#include "CRecorderClip.h"
+#include "CRecorderDefaultScenario.h"
+#include "CRecorderRecordInfo.h"
+#include "CRecorderSimulator.h"
+#include "CTreeDrag.h"
+#include "CVistrel.h"
+#include "CVistrelSurface.h"
+#include "CYVOManage.h"
+#include "CYVOManager.h"
+#include "CameraPeers.h"
+#include "ChannelNameRectItem.h"
+#include "DeviceRecInfoScene.h"
+#include "DeviceRecinfoView.h"
+#include "JOVCustomSlider.h"
+#include "JOVPlayBackCtrlManager.h"
+#include "JOVPlayBackDeviceRootInfoWidget.h"
+#include "JvDeviceTreeView.h"
+#include "MainPanel.h"
+#include "OnvifTestDevice.h"
+#include "PixmapWidget.h"
+#include "PlayBackCtrlWidget.h"
+#include "PlaybackPanel.h"
+#include "PsButton.h"
+#include "QGlobalConfig.h"
+#include "QJvMenu.h"
+#include "QJvSidePanel.h"
+#include "QJvToolBoxItem.h"
+#include "QPirelPageNavi.h"
+#include "RtspTestServer.h"
+#include "ScreenProbe.h"
+#include "TabBar.h"
+#include "TabWidget.h"
+#include "TimelineSeconds.h"
+#include "eTreeDataType.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QProcess>
+#include <QSplitter>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace ScreenProbe;
+
+namespace {
+
+constexpr int kWaitMs = 30000;
+constexpr int kChannels = CRecorderDefaultScenario::kChannels;
+constexpr int kGenericRecorderModel = 7;
+constexpr int kGenericCameraModel = 6;
+const char kCameraUser[] = "viewer";
+const char kCameraPassword[] = "Pb-tab1";
+const QStringList kChannelNames{"Lobby", "Gate", "Yard", "Dock"};
+const char* const kChannelColours[] = {"red", "lime", "blue", "yellow"};
+
+// A clip of the moving test pattern whose upper half is a colour of the channel's own.
+bool MakeChannelClip(CRecorderClip& clip, const QString& path, int channel, const QString& size)
+{
+    const bool h265 = channel % 2;
+    QStringList arguments{"-hide_banner", "-loglevel", "error", "-nostdin", "-y", "-f", "lavfi", "-i",
+                          QStringLiteral("testsrc2=size=%2:rate=25,drawbox=x=0:y=0:w=iw:h=ih/2:t=fill:color=%1")
+                              .arg(kChannelColours[channel], size),
+                          "-frames:v", "50", "-bf", "0", "-g", "25", "-pix_fmt", "yuv420p"};
+    if (h265)
+        arguments << "-c:v" << "libx265" << "-preset" << "veryfast" << "-x265-params" << "log-level=error:bframes=0"
+                  << "-f" << "hevc";
+    else
+        arguments << "-c:v" << "libx264" << "-preset" << "veryfast" << "-f" << "h264";
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"), arguments << path);
+    return ffmpeg.waitForFinished(120000) && ffmpeg.exitCode() == 0 && clip.Load(path);
+}
+
+int MeanPictureDifference(const QImage& a, const QImage& b)
+{
+    const QSize size(64, 48);
+    const QImage x = a.scaled(size).convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.scaled(size).convertToFormat(QImage::Format_RGB32);
+    return MeanDifference(x, y);
+}
+
+} // namespace
+
+class tst_PlaybackTab : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void recorderDroppedPlaysItsChannels();
+    void cleanupTestCase();
+
+private:
+    void AddRecorder();
+    void AddCamera();
+    QModelIndex RowOf(const DEVICE_INFO* device) const;
+    SELVANTAV2::PlaybackPanel* AddPlaybackTab();
+    void DragOnto(const DEVICE_INFO* device, int view);
+    QImage ViewPicture(int view) const;
+    QRect ViewOnScreen(int view) const;
+    // The tab's rectangle on the screen: the surface is a window of its own, which a
+    // widget grab leaves out.
+    QRect PanelOnScreen() const { return QRect(m_panel->mapToGlobal(QPoint(0, 0)), m_panel->size()); }
+
+    CProgramRig m_rig;
+    CLoggedInProgram m_program;
+    QTemporaryDir m_clips;
+    std::unique_ptr<CRecorderSimulator> m_simulator;
+    OnvifFixture::OnvifTestDevice m_device;
+    RtspTestServer m_server;
+    QGlobalConfig* m_hub = nullptr;
+    TySpDeviceInfo m_recorder;
+    QList<TySpDeviceInfo> m_channels;
+    TySpDeviceInfo m_camera;
+    QAbstractItemView* m_tree = nullptr;
+    SELVANTAV2::PlaybackPanel* m_panel = nullptr;
+};
+
+void tst_PlaybackTab::initTestCase()
+{
+    CConnectionWarningGuard::Install();
+    QVERIFY(m_clips.isValid());
+    CRecorderScenario scenario;
+    QString error;
+    QVERIFY2(CRecorderDefaultScenario::Make(m_clips.path(), scenario, error), qPrintable(error));
+    for (int channel = 0; channel < kChannels; ++channel) {
+        // The main and the second stream.
+        const QString extension = channel % 2 ? "h265" : "h264";
+        auto clip = QSharedPointer<CRecorderClip>::create();
+        QVERIFY(MakeChannelClip(*clip, m_clips.filePath(QStringLiteral("tab-%1.%2").arg(channel).arg(extension)), channel,
+                                QStringLiteral("320x240")));
+        auto sub = QSharedPointer<CRecorderClip>::create();
+        QVERIFY(MakeChannelClip(*sub, m_clips.filePath(QStringLiteral("tab-%1-sub.%2").arg(channel).arg(extension)),
+                                channel, QStringLiteral("160x120")));
+        scenario.channels[channel].clip = clip;
+        scenario.channels[channel].subClip = sub;
+    }
+    m_simulator = std::make_unique<CRecorderSimulator>(scenario);
+    QVERIFY(m_simulator->Start());
+    QVERIFY(CameraPeers::Start(m_device, m_server, kCameraUser, kCameraPassword));
+    QVERIFY(m_program.Start(m_rig));
+    m_hub = QGlobalConfig::GetInstance();
+    QVERIFY(QTest::qWaitForWindowExposed(m_program.Window()));
+    AddRecorder();
+    AddCamera();
+    UI::QJvSidePanel* side = m_program.Window()->GetMainPanel(0)->getSidePanelWidget();
+    side->getDeviceTreePtr()->slotChangeConfig(0);
+    Brevmont::ConnectDeviceAll();
+    CYVOManage* live = m_hub->GetYVOManager()->Get(m_recorder->GetManagerID());
+    QVERIFY(live);
+    QTRY_VERIFY_WITH_TIMEOUT(live->IsConnected(), kWaitMs);
+    m_tree = side->getDeviceTreePtr();
+    side->getDeviceToolBoxItem()->setContentsVisible(true);
+    QTRY_VERIFY(m_tree->isVisible() && m_tree->height() > 40);
+    QTRY_VERIFY_WITH_TIMEOUT(RowOf(m_recorder.data()).isValid(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(RowOf(m_recorder.data()).flags() & Qt::ItemIsEnabled, kWaitMs);
+    m_panel = AddPlaybackTab();
+    QVERIFY(m_panel);
+    KIT_VERIFY_NO_CONNECTION_WARNINGS();
+}
+
+void tst_PlaybackTab::cleanupTestCase()
+{
+    m_program.Stop();
+    m_simulator.reset();
+}
+
+void tst_PlaybackTab::AddRecorder()
+{
+    m_recorder = CEngineFixture::RecorderRecord(kGenericRecorderModel, kChannels);
+    m_recorder->SetDeviceName(QStringLiteral("recorder"));
+    m_recorder->SetAddress(QStringLiteral("127.0.0.1"));
+    m_recorder->SetStreamPort(m_simulator->GetPorts().command);
+    m_recorder->SetSearchPort(m_simulator->GetPorts().command);
+    m_recorder->SetLoginID(QStringLiteral("admin"));
+    m_recorder->SetLoginPassword(QStringLiteral("secret"));
+    m_recorder->SetDeviceMaxChannel(kChannels);
+    m_channels = m_recorder->GetChildDevices();
+    QVERIFY(m_hub->CreateDevice(m_recorder, true, true));
+    for (int channel = 0; channel < kChannels; ++channel) {
+        TySpDeviceInfo& each = m_channels[channel];
+        // As the configuration database links a channel to its recorder.
+        each->SetParentDeviceIndex(qMax<qint64>(1, m_recorder->GetDeviceIndex()));
+        each->SetManagerID(m_recorder->GetManagerID());
+        each->SetStreamPort(m_simulator->GetPorts().command);
+        each->SetDeviceName(kChannelNames.at(channel));
+        QVERIFY(m_hub->CreateDevice(each, true, true));
+    }
+}
+
+void tst_PlaybackTab::AddCamera()
+{
+    m_camera = CEngineFixture::OnvifCameraRecord(kGenericCameraModel, QStringLiteral("tab camera"), m_server.Port(),
+                                                 m_device.port(), kCameraUser, kCameraPassword);
+    QVERIFY(m_hub->CreateDevice(m_camera, true, true));
+}
+
+QModelIndex tst_PlaybackTab::RowOf(const DEVICE_INFO* device) const
+{
+    const QAbstractItemModel* model = m_tree->model();
+    QList<QModelIndex> pending{QModelIndex()};
+    while (!pending.isEmpty()) {
+        const QModelIndex parent = pending.takeFirst();
+        for (int row = 0; row < model->rowCount(parent); ++row) {
+            const QModelIndex index = model->index(row, 0, parent);
+            if (index.data(UI::TREE_RECORD_ROLE).value<LPDEVICE_INFO>() == device)
+                return index;
+            pending << index;
+        }
+    }
+    return QModelIndex();
+}
+
+SELVANTAV2::PlaybackPanel* tst_PlaybackTab::AddPlaybackTab()
+{
+    TabWidget* tabs = m_program.Window()->GetMainPanel(0)->GetTabWidget();
+    TabBar* bar = tabs->GetTabBar();
+    const QPoint onTab = bar->geometry().topLeft() + bar->tabRect(0).center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, onTab, tabs->mapToGlobal(onTab));
+    QCoreApplication::sendEvent(tabs, &event);
+    QAction* add = nullptr;
+    for (QAction* action : tabs->GetContextMenu()->actions()) {
+        if (action->text() == QLatin1String("Add Playback"))
+            add = action;
+    }
+    if (!add)
+        return nullptr;
+    add->trigger();
+    tabs->GetContextMenu()->hide();
+    auto* panel = qobject_cast<SELVANTAV2::PlaybackPanel*>(tabs->currentDisplay());
+    if (panel)
+        QTest::qWaitForWindowExposed(panel->GetVistrel()->GetSurface());
+    return panel;
+}
+
+QRect tst_PlaybackTab::ViewOnScreen(int view) const
+{
+    QRect rect;
+    if (!m_panel->GetVistrel()->GetRect(view, rect))
+        return QRect();
+    return QRect(m_panel->GetVistrel()->GetSurface()->mapToGlobal(rect.topLeft()), rect.size());
+}
+
+void tst_PlaybackTab::DragOnto(const DEVICE_INFO* device, int view)
+{
+    m_tree->scrollTo(RowOf(device));
+    QRect target;
+    QVERIFY(m_panel->GetVistrel()->GetRect(view, target));
+    QVERIFY(CTreeDrag::ToWindow(m_tree, RowOf(device), m_panel->GetVistrel()->GetSurface(), target.center()));
+}
+
+QImage tst_PlaybackTab::ViewPicture(int view) const
+{
+    QImage picture;
+    QString name;
+    m_panel->GetVistrel()->GetImage(view, picture, name);
+    return picture;
+}
+
+// The tab opens with its bar and control area; the recorder dragged onto it plays its four
+// channels in the smallest layout that holds them, over a timeline of its recordings.
+void tst_PlaybackTab::recorderDroppedPlaysItsChannels()
+{
+    QVERIFY(m_panel->GetControlArea()->isVisible());
+    QVERIFY(m_panel->GetCtrlWidget()->isVisible());
+    QVERIFY(m_panel->GetBarButton(SELVANTAV2::PlaybackPanel::Play)->isVisible());
+    QCOMPARE(m_panel->GetVistrel()->GetViewLayout(), 4);
+
+    DragOnto(m_recorder.data(), 5);
+    for (int view = 0; view < kChannels; ++view)
+        QTRY_COMPARE_WITH_TIMEOUT(m_panel->GetDeviceID(view), m_channels.at(view)->GetGuid(), kWaitMs);
+    QCOMPARE(m_panel->GetDeviceID(kChannels), QString());
+    CVistrel* surface = m_panel->GetVistrel();
+    QCOMPARE(surface->GetViewLayout(), 2);
+    QCOMPARE(surface->GetViewCount(2), 4);
+    for (int view = 0; view < kChannels; ++view)
+        QCOMPARE(surface->GetCaption(view), m_channels.at(view)->GetDeviceName(true));
+    JOVPlayBackCtrlManager* manager = m_panel->GetCtrlManager();
+    // The span report of the recorder: the catalogue's first and last wall-clock second.
+    const CRecorderRecordInfo catalogue(m_simulator->Scenario());
+    const CRecorderClock clock = m_simulator->Scenario().Clock();
+    const quint64 last = quint64(clock.Wall(catalogue.Last()).toSecsSinceEpoch());
+    QTRY_COMPARE_WITH_TIMEOUT(manager->recEndSeconds(), last, kWaitMs);
+    QCOMPARE(manager->recStartSeconds(), quint64(clock.Wall(catalogue.First()).toSecsSinceEpoch()));
+
+    QTest::mouseClick(m_panel->GetBarButton(SELVANTAV2::PlaybackPanel::Play), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(manager->GetPlaySpeed() == 1, kWaitMs);
+    QCOMPARE(m_panel->GetPlayImage(), 58u);
+    for (int view = 0; view < kChannels; ++view)
+        QTRY_VERIFY_WITH_TIMEOUT(!ViewPicture(view).isNull(), kWaitMs);
+    for (int view = 0; view < kChannels; ++view) {
+        for (int other = view + 1; other < kChannels; ++other) {
+            const int difference = MeanPictureDifference(ViewPicture(view), ViewPicture(other));
+            QVERIFY2(difference > 40, qPrintable(QStringLiteral("%1 %2: %3").arg(view).arg(other).arg(difference)));
+        }
+    }
+
+    // Two grabs a second apart: every view moved on, the play time about a second.
+    const QImage first = GrabScreen();
+    const QDateTime firstTime = manager->getPBManagePtr()->GetPlayTime();
+    QTest::qWait(1000);
+    const QImage second = GrabScreen();
+    const qint64 moved = firstTime.msecsTo(manager->getPBManagePtr()->GetPlayTime());
+    QVERIFY2(moved > 500 && moved < 2000, qPrintable(QString::number(moved)));
+    for (int view = 0; view < kChannels; ++view) {
+        const QRect shown = ViewOnScreen(view);
+        QVERIFY(first.copy(shown) != second.copy(shown));
+    }
+    QVERIFY(second.copy(PanelOnScreen()).save(ScreenshotPath("playback_tab_recorder_playing.png")));
+
+    // The timeline's bar: the minute map of the view as the simulator's catalogue has it.
+    const quint64 from = manager->viewStartTime();
+    QTRY_VERIFY_WITH_TIMEOUT(manager->getDevice1MinRecInfo()->nCount > 0, kWaitMs);
+    for (int channel = 0; channel < kChannels; ++channel) {
+        for (quint64 t = from - from % 60; t < manager->viewEndTime(); t += 60) {
+            bool flag = false;
+            QCOMPARE(manager->getDevice1MinRecInfo(channel, t, &flag),
+                     catalogue.Kind(channel, CRecorderRecordInfo::kMinute, QDateTime::fromSecsSinceEpoch(qint64(t), Qt::UTC)));
+        }
+    }
+
+    // "REC Information" opens one named row per channel.
+    PlayBackCtrlWidget* area = m_panel->GetCtrlWidget();
+    QTest::mouseClick(area->captionStrip()->infoButton(), Qt::LeftButton);
+    QTRY_VERIFY(area->recInfoView()->isVisible());
+    const QList<ChannelNameRectItem*>& names = area->recInfoView()->recInfoScene()->nameCells();
+    QCOMPARE(names.size(), kChannels);
+    for (int channel = 0; channel < kChannels; ++channel)
+        QCOMPARE(names.at(channel)->m_strName, kChannelNames.at(channel));
+    QTest::qWait(300);
+    QVERIFY(GrabScreen().copy(PanelOnScreen()).save(ScreenshotPath("playback_tab_rec_information.png")));
+    QTest::mouseClick(area->captionStrip()->infoButton(), Qt::LeftButton);
+    KIT_VERIFY_NO_CONNECTION_WARNINGS();
+}
+
+QTEST_MAIN(tst_PlaybackTab)
+#include "tst_PlaybackTab.moc"

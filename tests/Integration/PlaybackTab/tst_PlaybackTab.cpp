@@ -15,6 +15,7 @@
 #include "CRecorderDefaultScenario.h"
 #include "CRecorderRecordInfo.h"
 #include "CRecorderSimulator.h"
+#include "CRecorderWire.h"
 #include "CTreeDrag.h"
 #include "CVistrel.h"
 #include "CVistrelSurface.h"
@@ -35,6 +36,7 @@
 #include "PlaybackPanel.h"
 #include "PsButton.h"
 #include "QGlobalConfig.h"
+#include "QJvLabel.h"
 #include "QJvMenu.h"
 #include "QJvSidePanel.h"
 #include "QJvToolBoxItem.h"
@@ -47,6 +49,8 @@
 #include "eTreeDataType.h"
 
 #include <QAction>
+#include <QElapsedTimer>
+#include <QLabel>
 #include <QContextMenuEvent>
 #include <QProcess>
 #include <QSplitter>
@@ -67,6 +71,11 @@ const char kCameraUser[] = "viewer";
 const char kCameraPassword[] = "Pb-tab1";
 const QStringList kChannelNames{"Lobby", "Gate", "Yard", "Dock"};
 const char* const kChannelColours[] = {"red", "lime", "blue", "yellow"};
+constexpr uint32_t kSearchClass = 127;
+constexpr int kFastForwardCode = 94;
+constexpr int kNextStepCode = 59;
+// A playback from a time: of the automatic, the main or the second stream.
+constexpr int kPlaybackCodes[] = {14, 83, 84};
 
 // A clip of the moving test pattern whose upper half is a colour of the channel's own.
 bool MakeChannelClip(CRecorderClip& clip, const QString& path, int channel, const QString& size)
@@ -103,6 +112,7 @@ class tst_PlaybackTab : public QObject
 private slots:
     void initTestCase();
     void recorderDroppedPlaysItsChannels();
+    void playControlsDriveThePlayback();
     void cleanupTestCase();
 
 private:
@@ -112,6 +122,13 @@ private:
     SELVANTAV2::PlaybackPanel* AddPlaybackTab();
     void DragOnto(const DEVICE_INFO* device, int view);
     QImage ViewPicture(int view) const;
+    void Click(int button);
+    // The requests of a code that the search sessions sent to the recorder.
+    QVector<QByteArray> SearchRequests(int code) const;
+    // Picks a step of the step menu as the operator does: the label opens the menu.
+    void ChooseStep(int step);
+    // The manager's play time once it has settled after a jump.
+    QDateTime SettledPlayTime() const;
     QRect ViewOnScreen(int view) const;
     // The tab's rectangle on the screen: the surface is a window of its own, which a
     // widget grab leaves out.
@@ -310,7 +327,10 @@ void tst_PlaybackTab::recorderDroppedPlaysItsChannels()
         }
     }
 
-    // Two grabs a second apart: every view moved on, the play time about a second.
+    // Two grabs a second apart, once the play time runs: every view moved on, the play
+    // time about a second.
+    const QDateTime started = manager->getPBManagePtr()->GetPlayTime();
+    QTRY_VERIFY_WITH_TIMEOUT(manager->getPBManagePtr()->GetPlayTime() > started, kWaitMs);
     const QImage first = GrabScreen();
     const QDateTime firstTime = manager->getPBManagePtr()->GetPlayTime();
     QTest::qWait(1000);
@@ -345,6 +365,139 @@ void tst_PlaybackTab::recorderDroppedPlaysItsChannels()
     QTest::qWait(300);
     QVERIFY(GrabScreen().copy(PanelOnScreen()).save(ScreenshotPath("playback_tab_rec_information.png")));
     QTest::mouseClick(area->captionStrip()->infoButton(), Qt::LeftButton);
+    KIT_VERIFY_NO_CONNECTION_WARNINGS();
+}
+
+void tst_PlaybackTab::Click(int button)
+{
+    QTest::mouseClick(m_panel->GetBarButton(button), Qt::LeftButton);
+}
+
+QVector<QByteArray> tst_PlaybackTab::SearchRequests(int code) const
+{
+    QVector<QByteArray> packets;
+    for (const CRecorderRecord& login : m_simulator->Logins(kSearchClass))
+        packets << login.Packets(CRecorderWire::Control, code);
+    return packets;
+}
+
+void tst_PlaybackTab::ChooseStep(int step)
+{
+    QTest::mouseClick(m_panel->GetStepLabel(), Qt::LeftButton);
+    QJvMenu* menu = m_panel->GetStepMenu();
+    QTRY_VERIFY(menu->isVisible());
+    QAction* action = menu->actions().at(step);
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
+    QTRY_VERIFY(!menu->isVisible());
+}
+
+QDateTime tst_PlaybackTab::SettledPlayTime() const
+{
+    CPBManage* playback = m_panel->GetCtrlManager()->getPBManagePtr();
+    QDateTime last = playback->GetPlayTime();
+    for (int round = 0; round < 20; ++round) {
+        QTest::qWait(150);
+        const QDateTime now = playback->GetPlayTime();
+        if (now == last)
+            break;
+        last = now;
+    }
+    return last;
+}
+
+// The bar's play commands, the delayed speed slider and the steps against the recorder.
+void tst_PlaybackTab::playControlsDriveThePlayback()
+{
+    using Panel = SELVANTAV2::PlaybackPanel;
+    JOVPlayBackCtrlManager* manager = m_panel->GetCtrlManager();
+    CPBManage* playback = manager->getPBManagePtr();
+    QCOMPARE(manager->GetPlaySpeed(), 1);
+
+    // Fast forward: one speed step, asked of the recorder; the bar follows the speed.
+    const int asked = SearchRequests(kFastForwardCode).size();
+    Click(Panel::FastForward);
+    QCOMPARE(manager->GetPlaySpeed(), 2);
+    QCOMPARE(m_panel->GetSpeedSlider()->value(), 2);
+    QCOMPARE(m_panel->GetSpeedLabel()->text(), QStringLiteral("2x"));
+    QCOMPARE(m_panel->GetPlayImage(), 58u);
+    QTRY_VERIFY_WITH_TIMEOUT(SearchRequests(kFastForwardCode).size() > asked, kWaitMs);
+    const uint32_t rate = CRecorderWire::Get32(SearchRequests(kFastForwardCode).last(), 24);
+    Click(Panel::FastForward);
+    QCOMPARE(manager->GetPlaySpeed(), 3);
+    QTRY_VERIFY_WITH_TIMEOUT(CRecorderWire::Get32(SearchRequests(kFastForwardCode).last(), 24) == rate + 1, kWaitMs);
+
+    // Play while playing pauses: the play picture again, the slider at 0.
+    Click(Panel::Play);
+    QCOMPARE(manager->GetPlaySpeed(), 0);
+    QCOMPARE(m_panel->GetPlayImage(), 57u);
+    QCOMPARE(m_panel->GetSpeedSlider()->value(), 0);
+
+    // The slider moved 0, 1, 2, 3 within 500 ms: one change, 500 ms after the last move.
+    JOVCustomSlider* slider = m_panel->GetSpeedSlider();
+    slider->setFocus();
+    for (int step = 0; step < 3; ++step) {
+        QTest::keyClick(slider, Qt::Key_Right);
+        QTest::qWait(100);
+    }
+    QElapsedTimer sinceLast;
+    sinceLast.start();
+    QList<int> seen;
+    while (sinceLast.elapsed() < 1200) {
+        const int speed = manager->GetPlaySpeed();
+        if (seen.isEmpty() || seen.last() != speed) {
+            seen << speed;
+            if (speed == 3)
+                QVERIFY2(sinceLast.elapsed() >= 350, qPrintable(QString::number(sinceLast.elapsed())));
+        }
+        QTest::qWait(20);
+    }
+    QCOMPARE(seen, (QList<int>{0, 3}));
+    QCOMPARE(playback->GetSpeed(), 3);
+    QCOMPARE(m_panel->GetPlayImage(), 58u);
+
+    // -2 plays backward at level 2; 0 pauses.
+    for (int step = 0; step < 5; ++step)
+        QTest::keyClick(slider, Qt::Key_Left);
+    QTRY_COMPARE(manager->GetPlaySpeed(), -2);
+    QCOMPARE(m_panel->GetSpeedLabel()->text(), QStringLiteral("-2x"));
+    for (int step = 0; step < 2; ++step)
+        QTest::keyClick(slider, Qt::Key_Right);
+    QTRY_COMPARE(m_panel->GetPlayImage(), 57u);
+    QCOMPARE(manager->GetPlaySpeed(), 0);
+
+    // Move first and last reach the ends of the recordings.
+    const QDateTime start = manager->recStartTime(Qt::UTC);
+    const QDateTime end = manager->recEndTime(Qt::UTC);
+    Click(Panel::MoveFirst);
+    QTRY_VERIFY_WITH_TIMEOUT(qAbs(SettledPlayTime().secsTo(start)) <= 2, kWaitMs);
+    Click(Panel::MoveLast);
+    QTRY_VERIFY_WITH_TIMEOUT(qAbs(SettledPlayTime().secsTo(end)) <= 2, kWaitMs);
+
+    // A 30-second step with 10 s left lands one second before the end.
+    ChooseStep(3);
+    QCOMPARE(m_panel->GetStepLabel()->text(), QStringLiteral("30 Second"));
+    playback->TimeJump(end.addSecs(-10));
+    QTRY_VERIFY_WITH_TIMEOUT(qAbs(SettledPlayTime().secsTo(end.addSecs(-10))) <= 1, kWaitMs);
+    Click(Panel::StepForward);
+    QTRY_VERIFY_WITH_TIMEOUT(qAbs(SettledPlayTime().secsTo(end.addSecs(-1))) <= 1, kWaitMs);
+
+    // "1 Frame" asks the recorder for one frame, and no jump.
+    ChooseStep(0);
+    QCOMPARE(m_panel->GetPlaybackStep(), 0);
+    const int steps = SearchRequests(kNextStepCode).size();
+    auto jumps = [this] {
+        int count = 0;
+        for (int code : kPlaybackCodes)
+            count += SearchRequests(code).size();
+        return count;
+    };
+    const int jumpsBefore = jumps();
+    Click(Panel::StepForward);
+    QTRY_COMPARE_WITH_TIMEOUT(SearchRequests(kNextStepCode).size(), steps + 1, kWaitMs);
+    QTest::qWait(300);
+    QCOMPARE(SearchRequests(kNextStepCode).size(), steps + 1);
+    QCOMPARE(jumps(), jumpsBefore);
+    QCOMPARE(manager->GetPlaySpeed(), 0);
     KIT_VERIFY_NO_CONNECTION_WARNINGS();
 }
 

@@ -49,6 +49,8 @@
 #include "eTreeDataType.h"
 
 #include <QAction>
+#include <QDataStream>
+#include <QMimeData>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QContextMenuEvent>
@@ -113,6 +115,9 @@ private slots:
     void initTestCase();
     void recorderDroppedPlaysItsChannels();
     void playControlsDriveThePlayback();
+    void drops_data();
+    void drops();
+    void lastViewReleaseEndsThePlaybackExchangeNever();
     void cleanupTestCase();
 
 private:
@@ -122,6 +127,12 @@ private:
     SELVANTAV2::PlaybackPanel* AddPlaybackTab();
     void DragOnto(const DEVICE_INFO* device, int view);
     QImage ViewPicture(int view) const;
+    // Empties the tab and connects the recorder ("recorder") or the camera ("camera").
+    void Prepare(const QString& start);
+    // The first four views by letter: channels L, G, Y, D, cameras C and K, "-" for none.
+    QString Views() const;
+    // Rows of the device tree dragged together onto a view, the first pressed.
+    void DragRowsOnto(const QList<const DEVICE_INFO*>& devices, int view);
     void Click(int button);
     // The requests of a code that the search sessions sent to the recorder.
     QVector<QByteArray> SearchRequests(int code) const;
@@ -144,6 +155,7 @@ private:
     TySpDeviceInfo m_recorder;
     QList<TySpDeviceInfo> m_channels;
     TySpDeviceInfo m_camera;
+    TySpDeviceInfo m_otherCamera;
     QAbstractItemView* m_tree = nullptr;
     SELVANTAV2::PlaybackPanel* m_panel = nullptr;
 };
@@ -225,6 +237,9 @@ void tst_PlaybackTab::AddCamera()
     m_camera = CEngineFixture::OnvifCameraRecord(kGenericCameraModel, QStringLiteral("tab camera"), m_server.Port(),
                                                  m_device.port(), kCameraUser, kCameraPassword);
     QVERIFY(m_hub->CreateDevice(m_camera, true, true));
+    m_otherCamera = CEngineFixture::OnvifCameraRecord(kGenericCameraModel, QStringLiteral("other camera"),
+                                                      m_server.Port(), m_device.port(), kCameraUser, kCameraPassword);
+    QVERIFY(m_hub->CreateDevice(m_otherCamera, true, true));
 }
 
 QModelIndex tst_PlaybackTab::RowOf(const DEVICE_INFO* device) const
@@ -499,6 +514,135 @@ void tst_PlaybackTab::playControlsDriveThePlayback()
     QCOMPARE(jumps(), jumpsBefore);
     QCOMPARE(manager->GetPlaySpeed(), 0);
     KIT_VERIFY_NO_CONNECTION_WARNINGS();
+}
+
+void tst_PlaybackTab::Prepare(const QString& start)
+{
+    m_panel->disconnectAll();
+    const TySpDeviceInfo device = start == QLatin1String("recorder") ? m_recorder : m_camera;
+    emit m_panel->signalNeedConnectDevices({}, {device}, -1);
+}
+
+QString tst_PlaybackTab::Views() const
+{
+    QString views;
+    for (int view = 0; view < kChannels; ++view) {
+        const QString guid = m_panel->GetDeviceID(view);
+        QChar letter('-');
+        for (int channel = 0; channel < kChannels; ++channel) {
+            if (guid == m_channels.at(channel)->GetGuid())
+                letter = kChannelNames.at(channel).at(0);
+        }
+        if (guid == m_camera->GetGuid())
+            letter = 'C';
+        if (guid == m_otherCamera->GetGuid())
+            letter = 'K';
+        views += letter;
+    }
+    return views;
+}
+
+void tst_PlaybackTab::DragRowsOnto(const QList<const DEVICE_INFO*>& devices, int view)
+{
+    QList<QModelIndex> rows;
+    for (const DEVICE_INFO* device : devices) {
+        // A device's row takes drags once its device answered.
+        QTRY_VERIFY_WITH_TIMEOUT(RowOf(device).flags() & Qt::ItemIsEnabled, kWaitMs);
+        rows << RowOf(device);
+    }
+    // The section shows three rows: the first row at the top keeps the next in view.
+    m_tree->scrollTo(rows.first(), QAbstractItemView::PositionAtTop);
+    for (const QModelIndex& row : rows)
+        QVERIFY(m_tree->viewport()->rect().contains(m_tree->visualRect(row).center()));
+    QRect target;
+    QVERIFY(m_panel->GetVistrel()->GetRect(view, target));
+    QVERIFY(CTreeDrag::ToWindow(m_tree, rows, m_panel->GetVistrel()->GetSurface(), target.center()));
+    // The drop is read queued.
+    QTest::qWait(200);
+}
+
+void tst_PlaybackTab::drops_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("views");
+    QTest::addColumn<int>("layout");
+    QTest::newRow("channels 3 and 4 on view 1") << "recorder" << "channels" << "LYD-" << 2;
+    QTest::newRow("recorder with one of its channels") << "recorder" << "recorder and channel" << "LGYD" << 2;
+    QTest::newRow("group with a member") << "recorder" << "group" << "C---" << 1;
+    QTest::newRow("the same camera again") << "camera" << "camera" << "C---" << 1;
+    QTest::newRow("another camera") << "recorder" << "other camera" << "K---" << 1;
+    QTest::newRow("tab not in front") << "recorder" << "behind" << "LGYD" << 2;
+    QTest::newRow("another program's drag") << "recorder" << "foreign" << "LGYD" << 2;
+}
+
+// What a drop or a tree's request connects, from the drag data or the request alone.
+void tst_PlaybackTab::drops()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, action);
+    QFETCH(QString, views);
+    QFETCH(int, layout);
+    Prepare(start);
+    QCOMPARE(Views(), start == QLatin1String("recorder") ? QStringLiteral("LGYD") : QStringLiteral("C---"));
+    if (action == "channels") {
+        DragRowsOnto({m_channels.at(2).data(), m_channels.at(3).data()}, 1);
+    } else if (action == "recorder and channel") {
+        m_panel->slotDisconnect(1);
+        QCOMPARE(Views(), QStringLiteral("L-YD"));
+        DragRowsOnto({m_recorder.data(), m_channels.at(1).data()}, 1);
+    } else if (action == "group") {
+        auto group = TySpDeviceGroupInfo::create();
+        group->device_group_name = QStringLiteral("front");
+        group->devices << m_camera;
+        emit m_panel->signalNeedConnectDevices({group}, {m_otherCamera}, -1);
+    } else if (action == "camera" || action == "other camera") {
+        DragRowsOnto({(action == "camera" ? m_camera : m_otherCamera).data()}, 0);
+    } else if (action == "behind") {
+        TabWidget* tabs = m_program.Window()->GetMainPanel(0)->GetTabWidget();
+        tabs->setCurrentIndex(tabs->GetTabIndex(PRIMARY_LIVE_1));
+        emit m_panel->signalNeedConnectDevices({}, {m_camera}, -1);
+        tabs->setCurrentWidget(m_panel);
+        QTRY_VERIFY(m_panel->GetVistrel()->GetSurface()->isExposed());
+    } else {
+        // Tree drag data from no widget of this program: handles that are no live item.
+        QMimeData data;
+        QByteArray payload;
+        QDataStream stream(&payload, QIODevice::WriteOnly);
+        stream << qint32(1) << quint64(quintptr(m_recorder.data()));
+        data.setData(QStringLiteral("QJvTreeItemModel/data"), payload);
+        QRect target;
+        QVERIFY(m_panel->GetVistrel()->GetRect(2, target));
+        CVistrelSurface* surface = m_panel->GetVistrel()->GetSurface();
+        QDragEnterEvent enter(target.center(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(surface, &enter);
+        QDropEvent drop(target.center(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(surface, &drop);
+        QTest::qWait(200);
+    }
+    QCOMPARE(Views(), views);
+    QCOMPARE(m_panel->GetVistrel()->GetViewLayout(), layout);
+    KIT_VERIFY_NO_CONNECTION_WARNINGS();
+}
+
+// Releasing views one by one ends the playback with the last; exchanging views keeps it.
+void tst_PlaybackTab::lastViewReleaseEndsThePlaybackExchangeNever()
+{
+    Prepare(QStringLiteral("recorder"));
+    JOVPlayBackCtrlManager* manager = m_panel->GetCtrlManager();
+    QVERIFY(manager->getYVOManagePtr());
+    CVistrelSurface* surface = m_panel->GetVistrel()->GetSurface();
+    emit surface->signalExchangeChannel(0, 3);
+    QCOMPARE(Views(), QStringLiteral("DGYL"));
+    for (int view : {1, 2, 3})
+        emit surface->signalDisconnect(view);
+    QCOMPARE(Views(), QStringLiteral("D---"));
+    emit surface->signalExchangeChannel(0, 2);
+    QCOMPARE(Views(), QStringLiteral("--D-"));
+    QVERIFY(manager->getYVOManagePtr());
+    emit surface->signalDisconnect(2);
+    QCOMPARE(Views(), QStringLiteral("----"));
+    QVERIFY(!manager->getYVOManagePtr());
 }
 
 QTEST_MAIN(tst_PlaybackTab)

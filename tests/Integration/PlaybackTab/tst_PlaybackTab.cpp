@@ -35,7 +35,11 @@
 #include "PlayBackCtrlWidget.h"
 #include "PlaybackPanel.h"
 #include "PsButton.h"
+#include "QColorMessageBox.h"
 #include "QGlobalConfig.h"
+#include "QMicSpeakerDialog.h"
+#include "SnapshotSaving.h"
+#include "JOVPlayBackFuncWidget.h"
 #include "QJvLabel.h"
 #include "QJvMenu.h"
 #include "QJvSidePanel.h"
@@ -45,10 +49,18 @@
 #include "ScreenProbe.h"
 #include "TabBar.h"
 #include "TabWidget.h"
+#include "QSelecteLayoutDialog.h"
 #include "TimelineSeconds.h"
 #include "eTreeDataType.h"
 
 #include <QAction>
+#include <QRegularExpression>
+#include <QApplication>
+#include <QDir>
+#include <QImageReader>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTimer>
 #include <QDataStream>
 #include <QMimeData>
 #include <QElapsedTimer>
@@ -118,6 +130,12 @@ private slots:
     void drops_data();
     void drops();
     void lastViewReleaseEndsThePlaybackExchangeNever();
+    void layoutsPagesAndGeometry();
+    void viewMenus_data();
+    void viewMenus();
+    void rotationFisheyeMuteAndSnapshots();
+    void closingWhilePlayingFast();
+    void loginsKeepOrCloseTheTab();
     void cleanupTestCase();
 
 private:
@@ -134,6 +152,10 @@ private:
     // Rows of the device tree dragged together onto a view, the first pressed.
     void DragRowsOnto(const QList<const DEVICE_INFO*>& devices, int view);
     void Click(int button);
+    // Logs in a user of these rights (created once), as the login dialog does.
+    void LogIn(quint64 authority);
+    // The entries of the view menu that a right click on the view opens; empty when none opens.
+    QStringList ViewMenuOn(int view);
     // The requests of a code that the search sessions sent to the recorder.
     QVector<QByteArray> SearchRequests(int code) const;
     // Picks a step of the step menu as the operator does: the label opens the menu.
@@ -643,6 +665,287 @@ void tst_PlaybackTab::lastViewReleaseEndsThePlaybackExchangeNever()
     emit surface->signalDisconnect(2);
     QCOMPARE(Views(), QStringLiteral("----"));
     QVERIFY(!manager->getYVOManagePtr());
+}
+
+void tst_PlaybackTab::LogIn(quint64 authority)
+{
+    const QString id = QStringLiteral("operator%1").arg(authority);
+    if (!m_hub->GetUser(id)) {
+        TySpUserInfo user(new _JV_USER_INFO());
+        user->id = id;
+        user->password = QStringLiteral("Op-%1").arg(authority);
+        user->authority = authority;
+        user->all_devices = true;
+        QVERIFY(m_hub->CreateUser(user, false));
+    }
+    QVERIFY(m_hub->Set_LoginUser(id, QStringLiteral("Op-%1").arg(authority), true));
+    QCoreApplication::processEvents();
+}
+
+QStringList tst_PlaybackTab::ViewMenuOn(int view)
+{
+    QRect rect;
+    if (!m_panel->GetVistrel()->GetRect(view, rect))
+        return {QStringLiteral("no view")};
+    CVistrelSurface* surface = m_panel->GetVistrel()->GetSurface();
+    QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, rect.center());
+    QTest::mouseClick(surface, Qt::RightButton, Qt::NoModifier, rect.center());
+    QJvMenu* menu = m_panel->GetContextMenu();
+    if (!QTest::qWaitFor([menu] { return menu->isVisible(); }, 500))
+        return {};
+    QStringList entries;
+    for (QAction* action : menu->actions())
+        entries << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    menu->hide();
+    return entries;
+}
+
+// The picker's 4x4, the navigator's width rule, the splitter, full screen and the heights
+// of the control area.
+void tst_PlaybackTab::layoutsPagesAndGeometry()
+{
+    using Panel = SELVANTAV2::PlaybackPanel;
+    Prepare(QStringLiteral("recorder"));
+    CVistrel* surface = m_panel->GetVistrel();
+    Click(Panel::Layout);
+    QTRY_VERIFY(m_panel->GetSelectLayoutView() && m_panel->GetSelectLayoutView()->isVisible());
+    CLayoutItem grid;
+    QVERIFY(surface->GetLayout(4, grid));
+    emit m_panel->GetSelectLayoutView()->signalChangeLayout(&grid);
+    QCOMPARE(surface->GetViewLayout(), 4);
+    QCOMPARE(surface->GetViewCount(4), 16);
+    // 16 views a page: pages 0 to 3.
+    m_panel->GetPageNavi()->SetCurrentPage(3);
+    QCOMPARE(m_panel->GetPageNavi()->CurrentPage(), 3);
+    m_panel->GetPageNavi()->SetCurrentPage(4);
+    QCOMPARE(m_panel->GetPageNavi()->CurrentPage(), 3);
+    m_panel->GetPageNavi()->SetCurrentPage(0);
+    Click(Panel::Layout);
+    QTRY_VERIFY(!m_panel->GetSelectLayoutView());
+
+    // The navigator shows on a monitor 777 px wide, not on one of 776.
+    const QSize size = m_panel->size();
+    m_panel->resize(777, size.height());
+    QCOMPARE(m_panel->GetMonitor()->width(), 776);
+    QVERIFY(!m_panel->GetPageNavi()->isVisible());
+    m_panel->resize(778, size.height());
+    QCOMPARE(m_panel->GetMonitor()->width(), 777);
+    QVERIFY(m_panel->GetPageNavi()->isVisible());
+    m_panel->resize(size);
+
+    // The control area: 102 + g + 1 high, 183 + g + 1 with thumbnails; a dragged splitter
+    // handle snaps back.
+    const int bar = 42;
+    QTRY_COMPARE(m_panel->GetControlArea()->height(), 102 + bar + 1);
+    QSplitterHandle* handle = m_panel->GetSplitter()->handle(1);
+    QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, QPoint(20, 0));
+    QTest::mouseMove(handle, QPoint(20, -80));
+    QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, QPoint(20, -80));
+    QTRY_COMPARE(m_panel->GetControlArea()->height(), 102 + bar + 1);
+    JOVPlayBackFuncWidget* functions = m_panel->GetCtrlWidget()->getPBFuncWidget();
+    QTest::mouseClick(functions->button(JOVPlayBackFuncWidget::ThumbnailButton), Qt::LeftButton);
+    QTRY_COMPARE(m_panel->GetControlArea()->height(), 183 + bar + 1);
+    // The monitor takes the rest, less the splitter's handle and the layout's bottom margin.
+    QCOMPARE(m_panel->GetMonitor()->height() + m_panel->GetControlArea()->height() + 2, m_panel->height());
+    QTest::mouseClick(functions->button(JOVPlayBackFuncWidget::ThumbnailButton), Qt::LeftButton);
+    QTRY_COMPARE(m_panel->GetControlArea()->height(), 102 + bar + 1);
+
+    // Fullscreen, and Escape back.
+    Click(Panel::Fullscreen);
+    QTRY_VERIFY(m_program.Window()->isFullScreen());
+    QVERIFY(!m_panel->GetBarButton(Panel::Fullscreen)->isEnabled());
+    QTest::keyClick(m_panel, Qt::Key_Escape);
+    QTRY_VERIFY(!m_program.Window()->isFullScreen());
+    QVERIFY(m_panel->GetBarButton(Panel::Fullscreen)->isEnabled());
+    KIT_VERIFY_NO_CONNECTION_WARNINGS();
+}
+
+void tst_PlaybackTab::viewMenus_data()
+{
+    QTest::addColumn<quint64>("authority");
+    QTest::addColumn<int>("view");
+    QTest::addColumn<QStringList>("entries");
+    const QStringList common{"Image Rotation", "Digital Zoom", "-", "Aspect Ratio", "Disconnect"};
+    QTest::newRow("all rights") << quint64(4095) << 0 << QStringList{"Audio", "Snapshot"} + common;
+    QTest::newRow("neither audio nor snapshot") << quint64(0x1 | 0x20 | 0x2) << 0 << common;
+    QTest::newRow("a view without device") << quint64(4095) << 5 << QStringList();
+}
+
+// The view menu as it opens on a right click, by the user's rights.
+void tst_PlaybackTab::viewMenus()
+{
+    QFETCH(quint64, authority);
+    QFETCH(int, view);
+    QFETCH(QStringList, entries);
+    LogIn(authority);
+    Prepare(QStringLiteral("recorder"));
+    m_panel->ChangeLayout(3);
+    QCOMPARE(ViewMenuOn(view), entries);
+    LogIn(4095);
+    KIT_VERIFY_NO_CONNECTION_WARNINGS();
+}
+
+// Rotation into the device row, a fisheye channel's filter, the shared mute and snapshots.
+void tst_PlaybackTab::rotationFisheyeMuteAndSnapshots()
+{
+    Prepare(QStringLiteral("recorder"));
+    CVistrel* surface = m_panel->GetVistrel();
+    surface->SetSelect(1);
+    QRect rect;
+    QVERIFY(surface->GetRect(1, rect));
+    QMouseEvent right(QEvent::MouseButtonPress, rect.center(), Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    auto trigger = [](QMenu* menu, const QString& text) {
+        for (QAction* action : menu->actions()) {
+            if (action->text() == text) {
+                action->trigger();
+                return true;
+            }
+        }
+        return false;
+    };
+    m_panel->slotRotContextMenu(&right);
+    QVERIFY(m_panel->GetRotationMenu()->isVisible());
+    QVERIFY(trigger(m_panel->GetRotationMenu(), QStringLiteral("Clockwise 90 degrees")));
+    m_panel->GetRotationMenu()->hide();
+    QCOMPARE(surface->GetRotationAngle(1), 90.0f);
+    m_panel->slotRotContextMenu(&right);
+    QVERIFY(trigger(m_panel->GetRotationMenu(), QStringLiteral("Close Image Rotaion")));
+    m_panel->GetRotationMenu()->hide();
+    {
+        QSqlDatabase side = QSqlDatabase::addDatabase("QSQLITE", "side");
+        side.setDatabaseName(QDir(m_hub->GetWorkDir()).filePath("configDatabase.db3"));
+        QVERIFY(side.open());
+        QSqlQuery query(side);
+        QVERIFY(query.exec("SELECT info_xml FROM tbl_devices"));
+        int rotated = 0;
+        while (query.next())
+            rotated += query.value(0).toString().contains("angle=\"90\"");
+        QCOMPARE(rotated, 1);
+    }
+    QSqlDatabase::removeDatabase("side");
+    QCOMPARE(m_channels.at(1)->GetAngle(), 90.0f);
+    m_channels.at(1)->SetAngle(0.0f);
+
+    // A fisheye channel: its filter from the menu, and off again.
+    m_channels.at(2)->SetSupportFishEyeLens(true);
+    const QStringList entries = ViewMenuOn(2);
+    QVERIFY2(entries.contains("Fisheye Filter"), qPrintable(entries.join(',')));
+    const QSharedPointer<CYVOManage> session = m_panel->GetCtrlManager()->getYVOManagePtr();
+    QAction* ceiling = nullptr;
+    for (QAction* action : m_panel->findChildren<QAction*>()) {
+        if (action->text() == QLatin1String("Panomorph ceiling"))
+            ceiling = action;
+    }
+    QVERIFY(ceiling);
+    ceiling->trigger();
+    QCOMPARE(session->getPlaybackFisheyeFiler(2), 0x10000000);
+    ceiling->trigger();
+    QCOMPARE(session->getPlaybackFisheyeFiler(2), 0);
+    m_channels.at(2)->SetSupportFishEyeLens(false);
+
+    // Mute in one playback tab switches the Sound button of every tab.
+    SELVANTAV2::PlaybackPanel* first = m_panel;
+    SELVANTAV2::PlaybackPanel* second = AddPlaybackTab();
+    QVERIFY(second);
+    QTest::mouseClick(second->GetBarButton(SELVANTAV2::PlaybackPanel::Sound), Qt::LeftButton);
+    QTRY_VERIFY(second->GetSpeakerDialog() && second->GetSpeakerDialog()->isVisible());
+    emit second->GetSpeakerDialog()->signalSpeakerClickedMute();
+    QTRY_COMPARE(first->GetSoundImage(), 12u);
+    QCOMPARE(second->GetSoundImage(), 12u);
+    emit second->GetSpeakerDialog()->signalSpeakerClickedMute();
+    QTRY_COMPARE(first->GetSoundImage(), 11u);
+    TabWidget* tabs = m_program.Window()->GetMainPanel(0)->GetTabWidget();
+    tabs->removeCurrentDisplay();
+    tabs->setCurrentWidget(first);
+    QTRY_VERIFY(first->GetVistrel()->GetSurface()->isExposed());
+
+    // A view snapshot without a name: the dated name proposed, ".jpg" writes a JPEG.
+    const QString folder = m_rig.Root() + QStringLiteral("/snapshots");
+    QVERIFY(QDir().mkpath(folder));
+    m_hub->m_stPreference.snapshot_path = folder;
+    QStringList proposed;
+    QString answer = folder + QStringLiteral("/view.jpg");
+    SnapshotSaving::SetChooser([&](QWidget*, const QString&, const QString& file, const QString&) {
+        proposed << file;
+        return answer;
+    });
+    if (m_panel->GetCtrlManager()->GetPlaySpeed() == 0)
+        Click(SELVANTAV2::PlaybackPanel::Play);
+    QTRY_VERIFY_WITH_TIMEOUT(!ViewPicture(0).isNull(), kWaitMs);
+    surface->SetSelect(0);
+    surface->SetCaption(0, QString());
+    m_panel->slotActSnapShot();
+    QVERIFY2(QRegularExpression(QRegularExpression::escape(folder) + "/\\d{8}_\\d{6}\\.bmp").match(proposed.value(0)).hasMatch(),
+             qPrintable(proposed.value(0)));
+    QCOMPARE(QImageReader(answer).format(), QByteArray("jpeg"));
+
+    // An unwritable folder: the operator is told.
+    answer = QStringLiteral("/proc/no such folder/view.bmp");
+    QStringList told;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, [&told] {
+        if (auto* box = qobject_cast<QColorMessageBox*>(QApplication::activeModalWidget())) {
+            told << box->findChild<QLabel*>() ->text();
+            box->done(0);
+        }
+    });
+    closer.start(20);
+    m_panel->slotActSnapShot();
+    closer.stop();
+    QCOMPARE(told.size(), 1);
+    SnapshotSaving::SetChooser(nullptr);
+    surface->SetCaption(0, m_channels.at(0)->GetDeviceName(true));
+    KIT_VERIFY_NO_CONNECTION_WARNINGS();
+}
+
+// A tab closed while its four channels play at speed 5.
+void tst_PlaybackTab::closingWhilePlayingFast()
+{
+    SELVANTAV2::PlaybackPanel* kept = m_panel;
+    m_panel = AddPlaybackTab();
+    QVERIFY(m_panel);
+    Prepare(QStringLiteral("recorder"));
+    JOVPlayBackCtrlManager* manager = m_panel->GetCtrlManager();
+    QTRY_VERIFY_WITH_TIMEOUT(manager->recEndSeconds() > manager->recStartSeconds() + 86400, kWaitMs);
+    Click(SELVANTAV2::PlaybackPanel::Play);
+    for (int step = 0; step < 4; ++step)
+        Click(SELVANTAV2::PlaybackPanel::FastForward);
+    QTRY_COMPARE_WITH_TIMEOUT(manager->GetPlaySpeed(), 5, kWaitMs);
+    QTest::qWait(500);
+    TabWidget* tabs = m_program.Window()->GetMainPanel(0)->GetTabWidget();
+    QPointer<SELVANTAV2::PlaybackPanel> closing = m_panel;
+    tabs->removeCurrentDisplay();
+    QTRY_VERIFY(!closing);
+    m_panel = kept;
+    tabs->setCurrentWidget(m_panel);
+}
+
+// A login without the playback right closes the tab (a replacement comes when it was the
+// only one); all rights keep it; a logout empties it.
+void tst_PlaybackTab::loginsKeepOrCloseTheTab()
+{
+    Prepare(QStringLiteral("recorder"));
+    LogIn(0xFFF);
+    QCOMPARE(Views(), QStringLiteral("LGYD"));
+    m_hub->Set_LoginUser(QString(), QString(), true);
+    QTRY_COMPARE(Views(), QStringLiteral("----"));
+    LogIn(0xFFF);
+    TabWidget* tabs = m_program.Window()->GetMainPanel(0)->GetTabWidget();
+    while (tabs->count() > 1) {
+        tabs->setCurrentIndex(tabs->indexOf(m_panel) == 0 ? 1 : 0);
+        tabs->removeCurrentDisplay();
+    }
+    QCOMPARE(tabs->currentDisplay(), static_cast<SELVANTAV2::DispPanel*>(m_panel));
+    QPointer<SELVANTAV2::PlaybackPanel> panel = m_panel;
+    LogIn(0x1 | 0x80);
+    QTRY_VERIFY(!panel);
+    m_panel = nullptr;
+    // The tab widget's replacement, of a kind the user may open.
+    QCOMPARE(tabs->count(), 1);
+    QVERIFY(tabs->currentDisplay());
+    QVERIFY(!qobject_cast<SELVANTAV2::PlaybackPanel*>(tabs->currentDisplay()));
+    LogIn(0xFFF);
+    KIT_VERIFY_NO_CONNECTION_WARNINGS();
 }
 
 QTEST_MAIN(tst_PlaybackTab)

@@ -145,10 +145,9 @@ void PlaybackPanel::slotNeedConnectDevice(const QList<TySpDeviceGroupInfo>& lstG
     if (!device || !LivePanel::MayUse(device))
         return;
     const bool current = m_pPBCtrlManager->isCurrentSession(device);
-    if (!current) {
-        SetButtonImage(Play, m_nPlayImage = 57);
+    // Another device: every view emptied, the play picture back.
+    if (!current)
         disconnectAll();
-    }
     const QSharedPointer<CYVOManage> session = SessionFor(device, current);
     if (!session)
         return;

@@ -44,6 +44,7 @@
 #include "QJvMenu.h"
 #include "QJvSidePanel.h"
 #include "QJvToolBoxItem.h"
+#include "QPirelButton.h"
 #include "QPirelPageNavi.h"
 #include "RtspTestServer.h"
 #include "ScreenProbe.h"
@@ -709,9 +710,14 @@ void tst_PlaybackTab::layoutsPagesAndGeometry()
     CVistrel* surface = m_panel->GetVistrel();
     Click(Panel::Layout);
     QTRY_VERIFY(m_panel->GetSelectLayoutView() && m_panel->GetSelectLayoutView()->isVisible());
-    CLayoutItem grid;
-    QVERIFY(surface->GetLayout(4, grid));
-    emit m_panel->GetSelectLayoutView()->signalChangeLayout(&grid);
+    // The picker's grid buttons, 2x2 to 8x8 in that order: the third is 4x4.
+    QList<QPirelButton*> grids;
+    for (QPirelButton* button : m_panel->GetSelectLayoutView()->findChildren<QPirelButton*>()) {
+        if (button->size() == QSize(36, 43))
+            grids << button;
+    }
+    QCOMPARE(grids.size(), 7);
+    QTest::mouseClick(grids.at(2), Qt::LeftButton);
     QCOMPARE(surface->GetViewLayout(), 4);
     QCOMPARE(surface->GetViewCount(4), 16);
     // 16 views a page: pages 0 to 3.
@@ -720,8 +726,8 @@ void tst_PlaybackTab::layoutsPagesAndGeometry()
     m_panel->GetPageNavi()->SetCurrentPage(4);
     QCOMPARE(m_panel->GetPageNavi()->CurrentPage(), 3);
     m_panel->GetPageNavi()->SetCurrentPage(0);
-    Click(Panel::Layout);
-    QTRY_VERIFY(!m_panel->GetSelectLayoutView());
+    // The picker hides once a layout is chosen.
+    QTRY_VERIFY(!m_panel->GetSelectLayoutView() || !m_panel->GetSelectLayoutView()->isVisible());
 
     // The navigator shows on a monitor 777 px wide, not on one of 776.
     const QSize size = m_panel->size();

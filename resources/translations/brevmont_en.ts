@@ -2436,22 +2436,6 @@ SHA-256: %5</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Panomorph ceiling</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Panomorph wall</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quad ceiling</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quad wall</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>1 Minute</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2477,26 +2461,6 @@ SHA-256: %5</source>
     </message>
     <message>
         <source>60 Minutes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>0 degree</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Clockwise 90 degrees</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Clockwise 180 degrees</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Counterclockwise 90 degrees</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Counterclockwise 180 degrees</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2581,18 +2545,6 @@ SHA-256: %5</source>
     </message>
     <message>
         <source>Close Digital Zoom</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close Image Rotaion</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The snapshot could not be saved.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2690,6 +2642,133 @@ SHA-256: %5</source>
     </message>
     <message>
         <source>Close Fullscreen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SELVANTAV2::PlaybackPanel</name>
+    <message>
+        <source>Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnect All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fast rewind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fast forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move last</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step Backward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step Forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 Frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5 Second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10 Second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30 Second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 Minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5 Minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10 Minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prev Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Rotation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digital Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Fullscreen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Digital Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fisheye Filter</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2932,6 +3011,17 @@ SHA-256: %5</source>
     <name>SetupNameFields</name>
     <message>
         <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotSaving</name>
+    <message>
+        <source>Save As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The snapshot could not be saved.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4204,6 +4294,49 @@ SHA-256: %5</source>
     </message>
     <message>
         <source>All Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ViewModeMenus</name>
+    <message>
+        <source>Panomorph ceiling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panomorph wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quad ceiling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quad wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 degree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clockwise 90 degrees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clockwise 180 degrees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Counterclockwise 90 degrees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Counterclockwise 180 degrees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Image Rotaion</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

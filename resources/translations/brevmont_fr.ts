@@ -2440,22 +2440,6 @@ SHA-256 : %5</translation>
         <translation>Déconnecter</translation>
     </message>
     <message>
-        <source>Panomorph ceiling</source>
-        <translation>Panomorph (plafond)</translation>
-    </message>
-    <message>
-        <source>Panomorph wall</source>
-        <translation>Panomorph (mur)</translation>
-    </message>
-    <message>
-        <source>Quad ceiling</source>
-        <translation>Quad (plafond)</translation>
-    </message>
-    <message>
-        <source>Quad wall</source>
-        <translation>Quad (mur)</translation>
-    </message>
-    <message>
         <source>1 Minute</source>
         <translation>1 minute</translation>
     </message>
@@ -2482,26 +2466,6 @@ SHA-256 : %5</translation>
     <message>
         <source>60 Minutes</source>
         <translation>60 minutes</translation>
-    </message>
-    <message>
-        <source>0 degree</source>
-        <translation>0 degré</translation>
-    </message>
-    <message>
-        <source>Clockwise 90 degrees</source>
-        <translation>90 degrés dans le sens horaire</translation>
-    </message>
-    <message>
-        <source>Clockwise 180 degrees</source>
-        <translation>180 degrés dans le sens horaire</translation>
-    </message>
-    <message>
-        <source>Counterclockwise 90 degrees</source>
-        <translation>90 degrés dans le sens antihoraire</translation>
-    </message>
-    <message>
-        <source>Counterclockwise 180 degrees</source>
-        <translation>180 degrés dans le sens antihoraire</translation>
     </message>
     <message>
         <source>Microphone</source>
@@ -2586,18 +2550,6 @@ SHA-256 : %5</translation>
     <message>
         <source>Close Digital Zoom</source>
         <translation>Fermer le zoom numérique</translation>
-    </message>
-    <message>
-        <source>Close Image Rotaion</source>
-        <translation>Fermer la rotation de l&apos;image</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Enregistrer sous</translation>
-    </message>
-    <message>
-        <source>The snapshot could not be saved.</source>
-        <translation>Impossible d&apos;enregistrer la capture.</translation>
     </message>
     <message>
         <source>Are you sure you want to stop recording?</source>
@@ -2695,6 +2647,133 @@ SHA-256 : %5</translation>
     <message>
         <source>Close Fullscreen</source>
         <translation>Quitter le plein écran</translation>
+    </message>
+</context>
+<context>
+    <name>SELVANTAV2::PlaybackPanel</name>
+    <message>
+        <source>Sound</source>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>Capture</translation>
+    </message>
+    <message>
+        <source>Export Status</source>
+        <translation>État de l&apos;exportation</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Disposition</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>Disconnect All</source>
+        <translation>Tout déconnecter</translation>
+    </message>
+    <message>
+        <source>Move first</source>
+        <translation>Aller au début</translation>
+    </message>
+    <message>
+        <source>Fast rewind</source>
+        <translation>Retour rapide</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <translation>lecture</translation>
+    </message>
+    <message>
+        <source>Fast forward</source>
+        <translation>Avance rapide</translation>
+    </message>
+    <message>
+        <source>Move last</source>
+        <translation>Aller à la fin</translation>
+    </message>
+    <message>
+        <source>Step Backward</source>
+        <translation>Image précédente</translation>
+    </message>
+    <message>
+        <source>Step change</source>
+        <translation>Changer le pas</translation>
+    </message>
+    <message>
+        <source>Step Forward</source>
+        <translation>Image suivante</translation>
+    </message>
+    <message>
+        <source>1 Frame</source>
+        <translation>1 image</translation>
+    </message>
+    <message>
+        <source>5 Second</source>
+        <translation>5 secondes</translation>
+    </message>
+    <message>
+        <source>10 Second</source>
+        <translation>10 secondes</translation>
+    </message>
+    <message>
+        <source>30 Second</source>
+        <translation>30 secondes</translation>
+    </message>
+    <message>
+        <source>1 Minute</source>
+        <translation>1 minute</translation>
+    </message>
+    <message>
+        <source>5 Minute</source>
+        <translation>5 minutes</translation>
+    </message>
+    <message>
+        <source>10 Minute</source>
+        <translation>10 minutes</translation>
+    </message>
+    <message>
+        <source>Prev Page</source>
+        <translation>Page précédente</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Page suivante</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Image Rotation</source>
+        <translation>Rotation de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Digital Zoom</source>
+        <translation>Zoom numérique</translation>
+    </message>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation>Format d&apos;image</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Déconnecter</translation>
+    </message>
+    <message>
+        <source>Close Fullscreen</source>
+        <translation>Quitter le plein écran</translation>
+    </message>
+    <message>
+        <source>Close Digital Zoom</source>
+        <translation>Fermer le zoom numérique</translation>
+    </message>
+    <message>
+        <source>Fisheye Filter</source>
+        <translation>Filtre fisheye</translation>
     </message>
 </context>
 <context>
@@ -2937,6 +3016,17 @@ SHA-256 : %5</translation>
     <message>
         <source>Search</source>
         <translation>Rechercher</translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotSaving</name>
+    <message>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>The snapshot could not be saved.</source>
+        <translation>Impossible d&apos;enregistrer la capture.</translation>
     </message>
 </context>
 <context>
@@ -4209,6 +4299,49 @@ SHA-256 : %5</translation>
     <message>
         <source>All Device</source>
         <translation>Tous les appareils</translation>
+    </message>
+</context>
+<context>
+    <name>ViewModeMenus</name>
+    <message>
+        <source>Panomorph ceiling</source>
+        <translation>Panomorph (plafond)</translation>
+    </message>
+    <message>
+        <source>Panomorph wall</source>
+        <translation>Panomorph (mur)</translation>
+    </message>
+    <message>
+        <source>Quad ceiling</source>
+        <translation>Quad (plafond)</translation>
+    </message>
+    <message>
+        <source>Quad wall</source>
+        <translation>Quad (mur)</translation>
+    </message>
+    <message>
+        <source>0 degree</source>
+        <translation>0 degré</translation>
+    </message>
+    <message>
+        <source>Clockwise 90 degrees</source>
+        <translation>90 degrés dans le sens horaire</translation>
+    </message>
+    <message>
+        <source>Clockwise 180 degrees</source>
+        <translation>180 degrés dans le sens horaire</translation>
+    </message>
+    <message>
+        <source>Counterclockwise 90 degrees</source>
+        <translation>90 degrés dans le sens antihoraire</translation>
+    </message>
+    <message>
+        <source>Counterclockwise 180 degrees</source>
+        <translation>180 degrés dans le sens antihoraire</translation>
+    </message>
+    <message>
+        <source>Close Image Rotaion</source>
+        <translation>Fermer la rotation de l&apos;image</translation>
     </message>
 </context>
 </TS>

@@ -2440,22 +2440,6 @@ SHA-256: %5</translation>
         <translation>Disconnetti</translation>
     </message>
     <message>
-        <source>Panomorph ceiling</source>
-        <translation>Panomorph (soffitto)</translation>
-    </message>
-    <message>
-        <source>Panomorph wall</source>
-        <translation>Panomorph (parete)</translation>
-    </message>
-    <message>
-        <source>Quad ceiling</source>
-        <translation>Quad (soffitto)</translation>
-    </message>
-    <message>
-        <source>Quad wall</source>
-        <translation>Quad (parete)</translation>
-    </message>
-    <message>
         <source>1 Minute</source>
         <translation>1 minuto</translation>
     </message>
@@ -2482,26 +2466,6 @@ SHA-256: %5</translation>
     <message>
         <source>60 Minutes</source>
         <translation>60 minuti</translation>
-    </message>
-    <message>
-        <source>0 degree</source>
-        <translation>0 gradi</translation>
-    </message>
-    <message>
-        <source>Clockwise 90 degrees</source>
-        <translation>90 gradi in senso orario</translation>
-    </message>
-    <message>
-        <source>Clockwise 180 degrees</source>
-        <translation>180 gradi in senso orario</translation>
-    </message>
-    <message>
-        <source>Counterclockwise 90 degrees</source>
-        <translation>90 gradi in senso antiorario</translation>
-    </message>
-    <message>
-        <source>Counterclockwise 180 degrees</source>
-        <translation>180 gradi in senso antiorario</translation>
     </message>
     <message>
         <source>Microphone</source>
@@ -2586,18 +2550,6 @@ SHA-256: %5</translation>
     <message>
         <source>Close Digital Zoom</source>
         <translation>Chiudi zoom digitale</translation>
-    </message>
-    <message>
-        <source>Close Image Rotaion</source>
-        <translation>Chiudi rotazione immagine</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Salva con nome</translation>
-    </message>
-    <message>
-        <source>The snapshot could not be saved.</source>
-        <translation>Impossibile salvare l&apos;istantanea.</translation>
     </message>
     <message>
         <source>Are you sure you want to stop recording?</source>
@@ -2695,6 +2647,133 @@ SHA-256: %5</translation>
     <message>
         <source>Close Fullscreen</source>
         <translation>Esci da schermo intero</translation>
+    </message>
+</context>
+<context>
+    <name>SELVANTAV2::PlaybackPanel</name>
+    <message>
+        <source>Sound</source>
+        <translation>Suono</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>Istantanea</translation>
+    </message>
+    <message>
+        <source>Export Status</source>
+        <translation>Stato esportazione</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Schermo intero</translation>
+    </message>
+    <message>
+        <source>Disconnect All</source>
+        <translation>Disconnetti tutto</translation>
+    </message>
+    <message>
+        <source>Move first</source>
+        <translation>Vai all&apos;inizio</translation>
+    </message>
+    <message>
+        <source>Fast rewind</source>
+        <translation>Riavvolgimento rapido</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <translation>riproduci</translation>
+    </message>
+    <message>
+        <source>Fast forward</source>
+        <translation>Avanti veloce</translation>
+    </message>
+    <message>
+        <source>Move last</source>
+        <translation>Vai alla fine</translation>
+    </message>
+    <message>
+        <source>Step Backward</source>
+        <translation>Fotogramma precedente</translation>
+    </message>
+    <message>
+        <source>Step change</source>
+        <translation>Cambia passo</translation>
+    </message>
+    <message>
+        <source>Step Forward</source>
+        <translation>Fotogramma successivo</translation>
+    </message>
+    <message>
+        <source>1 Frame</source>
+        <translation>1 fotogramma</translation>
+    </message>
+    <message>
+        <source>5 Second</source>
+        <translation>5 secondi</translation>
+    </message>
+    <message>
+        <source>10 Second</source>
+        <translation>10 secondi</translation>
+    </message>
+    <message>
+        <source>30 Second</source>
+        <translation>30 secondi</translation>
+    </message>
+    <message>
+        <source>1 Minute</source>
+        <translation>1 minuto</translation>
+    </message>
+    <message>
+        <source>5 Minute</source>
+        <translation>5 minuti</translation>
+    </message>
+    <message>
+        <source>10 Minute</source>
+        <translation>10 minuti</translation>
+    </message>
+    <message>
+        <source>Prev Page</source>
+        <translation>Pagina precedente</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Pagina successiva</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Image Rotation</source>
+        <translation>Rotazione immagine</translation>
+    </message>
+    <message>
+        <source>Digital Zoom</source>
+        <translation>Zoom digitale</translation>
+    </message>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation>Proporzioni</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Disconnetti</translation>
+    </message>
+    <message>
+        <source>Close Fullscreen</source>
+        <translation>Esci da schermo intero</translation>
+    </message>
+    <message>
+        <source>Close Digital Zoom</source>
+        <translation>Chiudi zoom digitale</translation>
+    </message>
+    <message>
+        <source>Fisheye Filter</source>
+        <translation>Filtro fisheye</translation>
     </message>
 </context>
 <context>
@@ -2937,6 +3016,17 @@ SHA-256: %5</translation>
     <message>
         <source>Search</source>
         <translation>Cerca</translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotSaving</name>
+    <message>
+        <source>Save As</source>
+        <translation>Salva con nome</translation>
+    </message>
+    <message>
+        <source>The snapshot could not be saved.</source>
+        <translation>Impossibile salvare l&apos;istantanea.</translation>
     </message>
 </context>
 <context>
@@ -4209,6 +4299,49 @@ SHA-256: %5</translation>
     <message>
         <source>All Device</source>
         <translation>Tutti i dispositivi</translation>
+    </message>
+</context>
+<context>
+    <name>ViewModeMenus</name>
+    <message>
+        <source>Panomorph ceiling</source>
+        <translation>Panomorph (soffitto)</translation>
+    </message>
+    <message>
+        <source>Panomorph wall</source>
+        <translation>Panomorph (parete)</translation>
+    </message>
+    <message>
+        <source>Quad ceiling</source>
+        <translation>Quad (soffitto)</translation>
+    </message>
+    <message>
+        <source>Quad wall</source>
+        <translation>Quad (parete)</translation>
+    </message>
+    <message>
+        <source>0 degree</source>
+        <translation>0 gradi</translation>
+    </message>
+    <message>
+        <source>Clockwise 90 degrees</source>
+        <translation>90 gradi in senso orario</translation>
+    </message>
+    <message>
+        <source>Clockwise 180 degrees</source>
+        <translation>180 gradi in senso orario</translation>
+    </message>
+    <message>
+        <source>Counterclockwise 90 degrees</source>
+        <translation>90 gradi in senso antiorario</translation>
+    </message>
+    <message>
+        <source>Counterclockwise 180 degrees</source>
+        <translation>180 gradi in senso antiorario</translation>
+    </message>
+    <message>
+        <source>Close Image Rotaion</source>
+        <translation>Chiudi rotazione immagine</translation>
     </message>
 </context>
 </TS>

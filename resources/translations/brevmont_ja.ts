@@ -2440,22 +2440,6 @@ SHA-256: %5</translation>
         <translation>切断</translation>
     </message>
     <message>
-        <source>Panomorph ceiling</source>
-        <translation>Panomorph(天井)</translation>
-    </message>
-    <message>
-        <source>Panomorph wall</source>
-        <translation>Panomorph(壁)</translation>
-    </message>
-    <message>
-        <source>Quad ceiling</source>
-        <translation>クアッド(天井)</translation>
-    </message>
-    <message>
-        <source>Quad wall</source>
-        <translation>クアッド(壁)</translation>
-    </message>
-    <message>
         <source>1 Minute</source>
         <translation>1分</translation>
     </message>
@@ -2482,26 +2466,6 @@ SHA-256: %5</translation>
     <message>
         <source>60 Minutes</source>
         <translation>60分</translation>
-    </message>
-    <message>
-        <source>0 degree</source>
-        <translation>0度</translation>
-    </message>
-    <message>
-        <source>Clockwise 90 degrees</source>
-        <translation>時計回りに90度</translation>
-    </message>
-    <message>
-        <source>Clockwise 180 degrees</source>
-        <translation>時計回りに180度</translation>
-    </message>
-    <message>
-        <source>Counterclockwise 90 degrees</source>
-        <translation>反時計回りに90度</translation>
-    </message>
-    <message>
-        <source>Counterclockwise 180 degrees</source>
-        <translation>反時計回りに180度</translation>
     </message>
     <message>
         <source>Microphone</source>
@@ -2586,18 +2550,6 @@ SHA-256: %5</translation>
     <message>
         <source>Close Digital Zoom</source>
         <translation>デジタルズームを閉じる</translation>
-    </message>
-    <message>
-        <source>Close Image Rotaion</source>
-        <translation>画像回転を閉じる</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>名前を付けて保存</translation>
-    </message>
-    <message>
-        <source>The snapshot could not be saved.</source>
-        <translation>スナップショットを保存できませんでした。</translation>
     </message>
     <message>
         <source>Are you sure you want to stop recording?</source>
@@ -2695,6 +2647,133 @@ SHA-256: %5</translation>
     <message>
         <source>Close Fullscreen</source>
         <translation>全画面表示を終了</translation>
+    </message>
+</context>
+<context>
+    <name>SELVANTAV2::PlaybackPanel</name>
+    <message>
+        <source>Sound</source>
+        <translation>サウンド</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>スナップショット</translation>
+    </message>
+    <message>
+        <source>Export Status</source>
+        <translation>エクスポート状況</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>レイアウト</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>全画面表示</translation>
+    </message>
+    <message>
+        <source>Disconnect All</source>
+        <translation>すべて切断</translation>
+    </message>
+    <message>
+        <source>Move first</source>
+        <translation>先頭へ移動</translation>
+    </message>
+    <message>
+        <source>Fast rewind</source>
+        <translation>早戻し</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <translation>再生</translation>
+    </message>
+    <message>
+        <source>Fast forward</source>
+        <translation>早送り</translation>
+    </message>
+    <message>
+        <source>Move last</source>
+        <translation>末尾へ移動</translation>
+    </message>
+    <message>
+        <source>Step Backward</source>
+        <translation>コマ戻し</translation>
+    </message>
+    <message>
+        <source>Step change</source>
+        <translation>ステップ変更</translation>
+    </message>
+    <message>
+        <source>Step Forward</source>
+        <translation>コマ送り</translation>
+    </message>
+    <message>
+        <source>1 Frame</source>
+        <translation>1 フレーム</translation>
+    </message>
+    <message>
+        <source>5 Second</source>
+        <translation>5 秒</translation>
+    </message>
+    <message>
+        <source>10 Second</source>
+        <translation>10 秒</translation>
+    </message>
+    <message>
+        <source>30 Second</source>
+        <translation>30 秒</translation>
+    </message>
+    <message>
+        <source>1 Minute</source>
+        <translation>1分</translation>
+    </message>
+    <message>
+        <source>5 Minute</source>
+        <translation>5 分</translation>
+    </message>
+    <message>
+        <source>10 Minute</source>
+        <translation>10 分</translation>
+    </message>
+    <message>
+        <source>Prev Page</source>
+        <translation>前のページ</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>次のページ</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>音声</translation>
+    </message>
+    <message>
+        <source>Image Rotation</source>
+        <translation>画像回転</translation>
+    </message>
+    <message>
+        <source>Digital Zoom</source>
+        <translation>デジタルズーム</translation>
+    </message>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation>アスペクト比</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>切断</translation>
+    </message>
+    <message>
+        <source>Close Fullscreen</source>
+        <translation>全画面表示を終了</translation>
+    </message>
+    <message>
+        <source>Close Digital Zoom</source>
+        <translation>デジタルズームを閉じる</translation>
+    </message>
+    <message>
+        <source>Fisheye Filter</source>
+        <translation>魚眼フィルター</translation>
     </message>
 </context>
 <context>
@@ -2937,6 +3016,17 @@ SHA-256: %5</translation>
     <message>
         <source>Search</source>
         <translation>検索</translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotSaving</name>
+    <message>
+        <source>Save As</source>
+        <translation>名前を付けて保存</translation>
+    </message>
+    <message>
+        <source>The snapshot could not be saved.</source>
+        <translation>スナップショットを保存できませんでした。</translation>
     </message>
 </context>
 <context>
@@ -4209,6 +4299,49 @@ SHA-256: %5</translation>
     <message>
         <source>All Device</source>
         <translation>全デバイス</translation>
+    </message>
+</context>
+<context>
+    <name>ViewModeMenus</name>
+    <message>
+        <source>Panomorph ceiling</source>
+        <translation>Panomorph(天井)</translation>
+    </message>
+    <message>
+        <source>Panomorph wall</source>
+        <translation>Panomorph(壁)</translation>
+    </message>
+    <message>
+        <source>Quad ceiling</source>
+        <translation>クアッド(天井)</translation>
+    </message>
+    <message>
+        <source>Quad wall</source>
+        <translation>クアッド(壁)</translation>
+    </message>
+    <message>
+        <source>0 degree</source>
+        <translation>0度</translation>
+    </message>
+    <message>
+        <source>Clockwise 90 degrees</source>
+        <translation>時計回りに90度</translation>
+    </message>
+    <message>
+        <source>Clockwise 180 degrees</source>
+        <translation>時計回りに180度</translation>
+    </message>
+    <message>
+        <source>Counterclockwise 90 degrees</source>
+        <translation>反時計回りに90度</translation>
+    </message>
+    <message>
+        <source>Counterclockwise 180 degrees</source>
+        <translation>反時計回りに180度</translation>
+    </message>
+    <message>
+        <source>Close Image Rotaion</source>
+        <translation>画像回転を閉じる</translation>
     </message>
 </context>
 </TS>

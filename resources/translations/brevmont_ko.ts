@@ -2440,22 +2440,6 @@ SHA-256: %5</translation>
         <translation>연결 해제</translation>
     </message>
     <message>
-        <source>Panomorph ceiling</source>
-        <translation>Panomorph(천장)</translation>
-    </message>
-    <message>
-        <source>Panomorph wall</source>
-        <translation>Panomorph(벽)</translation>
-    </message>
-    <message>
-        <source>Quad ceiling</source>
-        <translation>쿼드(천장)</translation>
-    </message>
-    <message>
-        <source>Quad wall</source>
-        <translation>쿼드(벽)</translation>
-    </message>
-    <message>
         <source>1 Minute</source>
         <translation>1분</translation>
     </message>
@@ -2482,26 +2466,6 @@ SHA-256: %5</translation>
     <message>
         <source>60 Minutes</source>
         <translation>60분</translation>
-    </message>
-    <message>
-        <source>0 degree</source>
-        <translation>0도</translation>
-    </message>
-    <message>
-        <source>Clockwise 90 degrees</source>
-        <translation>시계 방향 90도</translation>
-    </message>
-    <message>
-        <source>Clockwise 180 degrees</source>
-        <translation>시계 방향 180도</translation>
-    </message>
-    <message>
-        <source>Counterclockwise 90 degrees</source>
-        <translation>시계 반대 방향 90도</translation>
-    </message>
-    <message>
-        <source>Counterclockwise 180 degrees</source>
-        <translation>시계 반대 방향 180도</translation>
     </message>
     <message>
         <source>Microphone</source>
@@ -2586,18 +2550,6 @@ SHA-256: %5</translation>
     <message>
         <source>Close Digital Zoom</source>
         <translation>디지털 줌 닫기</translation>
-    </message>
-    <message>
-        <source>Close Image Rotaion</source>
-        <translation>영상 회전 닫기</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>다른 이름으로 저장</translation>
-    </message>
-    <message>
-        <source>The snapshot could not be saved.</source>
-        <translation>스냅샷을 저장할 수 없습니다.</translation>
     </message>
     <message>
         <source>Are you sure you want to stop recording?</source>
@@ -2695,6 +2647,133 @@ SHA-256: %5</translation>
     <message>
         <source>Close Fullscreen</source>
         <translation>전체 화면 종료</translation>
+    </message>
+</context>
+<context>
+    <name>SELVANTAV2::PlaybackPanel</name>
+    <message>
+        <source>Sound</source>
+        <translation>사운드</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>스냅샷</translation>
+    </message>
+    <message>
+        <source>Export Status</source>
+        <translation>내보내기 상태</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>레이아웃</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>전체 화면</translation>
+    </message>
+    <message>
+        <source>Disconnect All</source>
+        <translation>모두 연결 해제</translation>
+    </message>
+    <message>
+        <source>Move first</source>
+        <translation>처음으로 이동</translation>
+    </message>
+    <message>
+        <source>Fast rewind</source>
+        <translation>빠른 되감기</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <translation>재생</translation>
+    </message>
+    <message>
+        <source>Fast forward</source>
+        <translation>빨리 감기</translation>
+    </message>
+    <message>
+        <source>Move last</source>
+        <translation>마지막으로 이동</translation>
+    </message>
+    <message>
+        <source>Step Backward</source>
+        <translation>한 프레임 뒤로</translation>
+    </message>
+    <message>
+        <source>Step change</source>
+        <translation>단계 변경</translation>
+    </message>
+    <message>
+        <source>Step Forward</source>
+        <translation>한 프레임 앞으로</translation>
+    </message>
+    <message>
+        <source>1 Frame</source>
+        <translation>1 프레임</translation>
+    </message>
+    <message>
+        <source>5 Second</source>
+        <translation>5초</translation>
+    </message>
+    <message>
+        <source>10 Second</source>
+        <translation>10초</translation>
+    </message>
+    <message>
+        <source>30 Second</source>
+        <translation>30초</translation>
+    </message>
+    <message>
+        <source>1 Minute</source>
+        <translation>1분</translation>
+    </message>
+    <message>
+        <source>5 Minute</source>
+        <translation>5분</translation>
+    </message>
+    <message>
+        <source>10 Minute</source>
+        <translation>10분</translation>
+    </message>
+    <message>
+        <source>Prev Page</source>
+        <translation>이전 페이지</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>다음 페이지</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>오디오</translation>
+    </message>
+    <message>
+        <source>Image Rotation</source>
+        <translation>영상 회전</translation>
+    </message>
+    <message>
+        <source>Digital Zoom</source>
+        <translation>디지털 줌</translation>
+    </message>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation>화면 비율</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>연결 해제</translation>
+    </message>
+    <message>
+        <source>Close Fullscreen</source>
+        <translation>전체 화면 종료</translation>
+    </message>
+    <message>
+        <source>Close Digital Zoom</source>
+        <translation>디지털 줌 닫기</translation>
+    </message>
+    <message>
+        <source>Fisheye Filter</source>
+        <translation>어안 필터</translation>
     </message>
 </context>
 <context>
@@ -2937,6 +3016,17 @@ SHA-256: %5</translation>
     <message>
         <source>Search</source>
         <translation>검색</translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotSaving</name>
+    <message>
+        <source>Save As</source>
+        <translation>다른 이름으로 저장</translation>
+    </message>
+    <message>
+        <source>The snapshot could not be saved.</source>
+        <translation>스냅샷을 저장할 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -4209,6 +4299,49 @@ SHA-256: %5</translation>
     <message>
         <source>All Device</source>
         <translation>전체 장치</translation>
+    </message>
+</context>
+<context>
+    <name>ViewModeMenus</name>
+    <message>
+        <source>Panomorph ceiling</source>
+        <translation>Panomorph(천장)</translation>
+    </message>
+    <message>
+        <source>Panomorph wall</source>
+        <translation>Panomorph(벽)</translation>
+    </message>
+    <message>
+        <source>Quad ceiling</source>
+        <translation>쿼드(천장)</translation>
+    </message>
+    <message>
+        <source>Quad wall</source>
+        <translation>쿼드(벽)</translation>
+    </message>
+    <message>
+        <source>0 degree</source>
+        <translation>0도</translation>
+    </message>
+    <message>
+        <source>Clockwise 90 degrees</source>
+        <translation>시계 방향 90도</translation>
+    </message>
+    <message>
+        <source>Clockwise 180 degrees</source>
+        <translation>시계 방향 180도</translation>
+    </message>
+    <message>
+        <source>Counterclockwise 90 degrees</source>
+        <translation>시계 반대 방향 90도</translation>
+    </message>
+    <message>
+        <source>Counterclockwise 180 degrees</source>
+        <translation>시계 반대 방향 180도</translation>
+    </message>
+    <message>
+        <source>Close Image Rotaion</source>
+        <translation>영상 회전 닫기</translation>
     </message>
 </context>
 </TS>

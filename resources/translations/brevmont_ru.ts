@@ -2440,22 +2440,6 @@ SHA-256: %5</translation>
         <translation>Отключить</translation>
     </message>
     <message>
-        <source>Panomorph ceiling</source>
-        <translation>Panomorph (потолок)</translation>
-    </message>
-    <message>
-        <source>Panomorph wall</source>
-        <translation>Panomorph (стена)</translation>
-    </message>
-    <message>
-        <source>Quad ceiling</source>
-        <translation>Квадро (потолок)</translation>
-    </message>
-    <message>
-        <source>Quad wall</source>
-        <translation>Квадро (стена)</translation>
-    </message>
-    <message>
         <source>1 Minute</source>
         <translation>1 минута</translation>
     </message>
@@ -2482,26 +2466,6 @@ SHA-256: %5</translation>
     <message>
         <source>60 Minutes</source>
         <translation>60 минут</translation>
-    </message>
-    <message>
-        <source>0 degree</source>
-        <translation>0 градусов</translation>
-    </message>
-    <message>
-        <source>Clockwise 90 degrees</source>
-        <translation>90 градусов по часовой стрелке</translation>
-    </message>
-    <message>
-        <source>Clockwise 180 degrees</source>
-        <translation>180 градусов по часовой стрелке</translation>
-    </message>
-    <message>
-        <source>Counterclockwise 90 degrees</source>
-        <translation>90 градусов против часовой стрелки</translation>
-    </message>
-    <message>
-        <source>Counterclockwise 180 degrees</source>
-        <translation>180 градусов против часовой стрелки</translation>
     </message>
     <message>
         <source>Microphone</source>
@@ -2586,18 +2550,6 @@ SHA-256: %5</translation>
     <message>
         <source>Close Digital Zoom</source>
         <translation>Закрыть цифровой зум</translation>
-    </message>
-    <message>
-        <source>Close Image Rotaion</source>
-        <translation>Закрыть поворот изображения</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Сохранить как</translation>
-    </message>
-    <message>
-        <source>The snapshot could not be saved.</source>
-        <translation>Не удалось сохранить снимок.</translation>
     </message>
     <message>
         <source>Are you sure you want to stop recording?</source>
@@ -2695,6 +2647,133 @@ SHA-256: %5</translation>
     <message>
         <source>Close Fullscreen</source>
         <translation>Выйти из полноэкранного режима</translation>
+    </message>
+</context>
+<context>
+    <name>SELVANTAV2::PlaybackPanel</name>
+    <message>
+        <source>Sound</source>
+        <translation>Звук</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>Снимок</translation>
+    </message>
+    <message>
+        <source>Export Status</source>
+        <translation>Состояние экспорта</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Раскладка</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Полноэкранный режим</translation>
+    </message>
+    <message>
+        <source>Disconnect All</source>
+        <translation>Отключить все</translation>
+    </message>
+    <message>
+        <source>Move first</source>
+        <translation>В начало</translation>
+    </message>
+    <message>
+        <source>Fast rewind</source>
+        <translation>Быстрая перемотка назад</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <translation>воспроизведение</translation>
+    </message>
+    <message>
+        <source>Fast forward</source>
+        <translation>Быстрая перемотка вперёд</translation>
+    </message>
+    <message>
+        <source>Move last</source>
+        <translation>В конец</translation>
+    </message>
+    <message>
+        <source>Step Backward</source>
+        <translation>Кадр назад</translation>
+    </message>
+    <message>
+        <source>Step change</source>
+        <translation>Изменить шаг</translation>
+    </message>
+    <message>
+        <source>Step Forward</source>
+        <translation>Кадр вперёд</translation>
+    </message>
+    <message>
+        <source>1 Frame</source>
+        <translation>1 кадр</translation>
+    </message>
+    <message>
+        <source>5 Second</source>
+        <translation>5 секунд</translation>
+    </message>
+    <message>
+        <source>10 Second</source>
+        <translation>10 секунд</translation>
+    </message>
+    <message>
+        <source>30 Second</source>
+        <translation>30 секунд</translation>
+    </message>
+    <message>
+        <source>1 Minute</source>
+        <translation>1 минута</translation>
+    </message>
+    <message>
+        <source>5 Minute</source>
+        <translation>5 минут</translation>
+    </message>
+    <message>
+        <source>10 Minute</source>
+        <translation>10 минут</translation>
+    </message>
+    <message>
+        <source>Prev Page</source>
+        <translation>Предыдущая страница</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Следующая страница</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Звук</translation>
+    </message>
+    <message>
+        <source>Image Rotation</source>
+        <translation>Поворот изображения</translation>
+    </message>
+    <message>
+        <source>Digital Zoom</source>
+        <translation>Цифровой зум</translation>
+    </message>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation>Соотношение сторон</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Отключить</translation>
+    </message>
+    <message>
+        <source>Close Fullscreen</source>
+        <translation>Выйти из полноэкранного режима</translation>
+    </message>
+    <message>
+        <source>Close Digital Zoom</source>
+        <translation>Закрыть цифровой зум</translation>
+    </message>
+    <message>
+        <source>Fisheye Filter</source>
+        <translation>Фильтр «рыбий глаз»</translation>
     </message>
 </context>
 <context>
@@ -2937,6 +3016,17 @@ SHA-256: %5</translation>
     <message>
         <source>Search</source>
         <translation>Поиск</translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotSaving</name>
+    <message>
+        <source>Save As</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>The snapshot could not be saved.</source>
+        <translation>Не удалось сохранить снимок.</translation>
     </message>
 </context>
 <context>
@@ -4209,6 +4299,49 @@ SHA-256: %5</translation>
     <message>
         <source>All Device</source>
         <translation>Все устройства</translation>
+    </message>
+</context>
+<context>
+    <name>ViewModeMenus</name>
+    <message>
+        <source>Panomorph ceiling</source>
+        <translation>Panomorph (потолок)</translation>
+    </message>
+    <message>
+        <source>Panomorph wall</source>
+        <translation>Panomorph (стена)</translation>
+    </message>
+    <message>
+        <source>Quad ceiling</source>
+        <translation>Квадро (потолок)</translation>
+    </message>
+    <message>
+        <source>Quad wall</source>
+        <translation>Квадро (стена)</translation>
+    </message>
+    <message>
+        <source>0 degree</source>
+        <translation>0 градусов</translation>
+    </message>
+    <message>
+        <source>Clockwise 90 degrees</source>
+        <translation>90 градусов по часовой стрелке</translation>
+    </message>
+    <message>
+        <source>Clockwise 180 degrees</source>
+        <translation>180 градусов по часовой стрелке</translation>
+    </message>
+    <message>
+        <source>Counterclockwise 90 degrees</source>
+        <translation>90 градусов против часовой стрелки</translation>
+    </message>
+    <message>
+        <source>Counterclockwise 180 degrees</source>
+        <translation>180 градусов против часовой стрелки</translation>
+    </message>
+    <message>
+        <source>Close Image Rotaion</source>
+        <translation>Закрыть поворот изображения</translation>
     </message>
 </context>
 </TS>

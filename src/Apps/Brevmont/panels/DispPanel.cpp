@@ -1,6 +1,7 @@
 #include "DispPanel.h"
 
 #include "CVistrel.h"
+#include "PixmapWidget.h"
 #include "CYVOManage.h"
 #include "CYVOManager.h"
 #include "ConnectChecked.h"
@@ -169,6 +170,18 @@ void DispPanel::slotPreferenceChange()
 {
     UpdateOSDInfo();
     OnUpDatePreference();
+}
+
+UI::PixmapWidget* DispPanel::CreateMonitorWidget(const QString& name)
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    auto* monitor = new UI::PixmapWidget(this, name);
+    m_pMonitor = monitor;
+    monitor->setPixmap(&m_videoLossLogo, 0);
+    if (const QColor* colour = m_pSkin ? m_pSkin->get_skin_color(4) : nullptr)
+        monitor->setColors(*colour);
+    monitor->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    return monitor;
 }
 
 void DispPanel::ApplyFisheye(int mode, int action)

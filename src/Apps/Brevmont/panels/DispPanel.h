@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DeviceGroupInfo.h"
 #include "DeviceInfo.h"
 #include "EPrimaryClassification.h"
 #include "LayoutItem.h"
@@ -22,10 +23,12 @@
 class CVistrel;
 class MainFrame_callback;
 class QAction;
+class QBoxLayout;
 class QDialog;
 class QMouseEvent;
 class QGlobalConfig;
 class QJvMenu;
+class QSignalMapper;
 class SvContainer;
 class TabBar;
 struct _NOTIFY_DEVICE_EVENT;
@@ -33,6 +36,7 @@ namespace GUI_SKIN {
 class CSkinEntry;
 }
 namespace UI {
+class PixmapWidget;
 class QSelecteLayoutDialog;
 }
 
@@ -163,6 +167,23 @@ public slots:
     virtual void slotFisheyeQuadCeiling(bool check);
     virtual void slotFisheyeQuadWall(bool check);
 
+    // View actions on the selected view; the ones that need a device do nothing on an
+    // empty view. A triggering checkable action is checked to the new state.
+    void slotActAudio();
+    void slotActRotation();
+    void slotActRotClock0();
+    void slotActRotClock90();
+    void slotActRotClock180();
+    void slotActRotCounterClock90();
+    void slotActRotCounterClock180();
+    // Leaves rotation mode keeping the angle, and stores it.
+    void slotActRotExit();
+    // Stores the view's angle in its device record and the configuration database.
+    void slotExitRotation(int view, float angle);
+    void slotActDigitalZoom();
+    void slotActDZoomExit();
+    void slotActAspectRatio();
+
     // Editing the surface's layouts: starting from the picker, merging and splitting
     // views, storing the result under a name, dropping it, deleting a stored layout.
     void slotAddLayout();
@@ -191,14 +212,15 @@ protected:
     QGlobalConfig* Config() const { return m_pConfig; }
     void SetSlotGuid(int slot, const QString& guid);
     void SetCurrentLayoutItem(const CLayoutItem& item) { m_currentLayout = item; }
+    // The chosen layout item becomes the current one and layout editing ends, on the
+    // surface and on the owning main panel's tab bar.
+    void TakeLayoutItem(const CLayoutItem& item);
     void StopEventTimer(int view);
     // The custom-layout menu and its Merge, Unmerge, Save Layout and Cancel Layout actions,
     // created once with the panel as parent.
     void CreateCustomLayoutMenu();
     // The occupied selected view, or -1; device is then its configuration record (may be null).
     int OccupiedSelect(TySpDeviceInfo* device = nullptr) const;
-    // Pops the menu up at the event's position in this panel.
-    void PopupMenu(QJvMenu* menu, QMouseEvent* event);
     // Empties a view's context menu and answers the occupied selected view (device is then
     // its record); -1 when nothing more goes in: nobody logged in, the program locked, or
     // no device in the view, which in full screen pops up closeFullScreen alone.
@@ -206,6 +228,16 @@ protected:
                       TySpDeviceInfo* device = nullptr);
     // In full screen adds a separator and closeFullScreen; then pops the menu up.
     void EndViewMenu(QJvMenu* menu, QAction* closeFullScreen, bool fullScreen, QMouseEvent* event);
+    // Someone is logged in and the program is not locked.
+    bool MayOpenMenu() const;
+    void RotateSelected(float angle);
+    // The views that show the devices: of groups their own members, of recorders their
+    // channels; in the order asked, each once.
+    QList<int> SlotsShowing(const QList<TySpDeviceGroupInfo>& groups, const QList<TySpDeviceInfo>& devices) const;
+    // A control-bar button in the layout, its clicks mapped to its index.
+    static void AddMappedButton(QBoxLayout* layout, QWidget* button, QSignalMapper* mapper, int index);
+    // The monitor: the video-loss picture on skin colour 4, expanding, as the panel does.
+    UI::PixmapWidget* CreateMonitorWidget(const QString& name);
     // Runs a dialog modally on top, kept for the caller; the result code.
     static int RunOnTop(QDialog* dialog);
 
@@ -215,6 +247,7 @@ protected:
     std::array<QAction*, 4> m_fisheyeActions{};
 
 private:
+    void CheckSender(bool on);
     void ApplyFisheye(int mode, int action);
     void StartEditing();
     // Leaves editing: the surface and the recorded tab bar.

@@ -14,6 +14,7 @@
 #include "QSelecteLayoutDialog.h"
 #include "TabBar.h"
 #include "TabWidget.h"
+#include "ViewModeMenus.h"
 
 #include <QAction>
 #include <QMouseEvent>
@@ -24,7 +25,6 @@ namespace SELVANTAV2 {
 
 namespace {
 
-constexpr int kMenuMinWidth = 185;
 constexpr int kAccepted = 1;
 
 // The custom-layout menu's entries in menu order.
@@ -173,13 +173,6 @@ int DispPanel::OccupiedSelect(TySpDeviceInfo* device) const
     return view;
 }
 
-void DispPanel::PopupMenu(QJvMenu* menu, QMouseEvent* event)
-{
-    menu->setMinimumWidth(kMenuMinWidth);
-    const QPoint at = event ? event->localPos().toPoint() : QPoint();
-    menu->popup(mapToGlobal(at));
-}
-
 int DispPanel::BeginViewMenu(QJvMenu* menu, QAction* closeFullScreen, bool fullScreen, QMouseEvent* event,
                              TySpDeviceInfo* device)
 {
@@ -192,7 +185,7 @@ int DispPanel::BeginViewMenu(QJvMenu* menu, QAction* closeFullScreen, bool fullS
     const int view = OccupiedSelect(device);
     if (view < 0 && fullScreen) {
         menu->addAction(closeFullScreen);
-        PopupMenu(menu, event);
+        ViewModeMenus::Popup(menu, this, event);
     }
     return view;
 }
@@ -203,7 +196,7 @@ void DispPanel::EndViewMenu(QJvMenu* menu, QAction* closeFullScreen, bool fullSc
         menu->addSeparator();
         menu->addAction(closeFullScreen);
     }
-    PopupMenu(menu, event);
+    ViewModeMenus::Popup(menu, this, event);
 }
 
 void DispPanel::slotCustomLayoutContextMenu(QMouseEvent* pEvent)
@@ -218,7 +211,7 @@ void DispPanel::slotCustomLayoutContextMenu(QMouseEvent* pEvent)
         if (action)
             m_pCustomLayoutMenu->addAction(action);
     }
-    m_pCustomLayoutMenu->setMinimumWidth(kMenuMinWidth);
+    m_pCustomLayoutMenu->setMinimumWidth(ViewModeMenus::kMenuMinWidth);
     const QPoint at = pEvent ? pEvent->localPos().toPoint() : QPoint();
     QWidget* origin = m_pWindowContainer ? m_pWindowContainer : this;
     m_pCustomLayoutMenu->popup(origin->mapToGlobal(at));
@@ -234,6 +227,14 @@ void DispPanel::slotActUnmerge()
 {
     if (m_pVistrel && m_pVistrel->IsEnableCustomLayout())
         m_pVistrel->SetMerge(false);
+}
+
+void DispPanel::TakeLayoutItem(const CLayoutItem& item)
+{
+    m_currentLayout = item;
+    TabWidget* tabs = m_pMainPanel ? m_pMainPanel->GetTabWidget() : nullptr;
+    m_pTabBar = tabs ? tabs->GetTabBar() : nullptr;
+    EndEditing();
 }
 
 void DispPanel::EndEditing()

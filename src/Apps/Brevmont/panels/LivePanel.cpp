@@ -12,6 +12,7 @@
 #include "QMicSpeakerDialog.h"
 #include "QPirelButton.h"
 #include "QPirelPageNavi.h"
+#include "SurfaceTooltips.h"
 #include "SvContainer.h"
 #include "UserAuthority.h"
 #include "Utility.h"
@@ -51,47 +52,6 @@ const struct
 };
 constexpr quint32 kMicMutedImage = 10;
 constexpr quint32 kSpeakerMutedImage = 12;
-
-// The tooltips of the surface's own view buttons.
-const struct
-{
-    int button;
-    const char* text;
-} kViewTooltips[] = {
-    {7, QT_TRANSLATE_NOOP("QObject", "Mic")},
-    {8, QT_TRANSLATE_NOOP("QObject", "Audio")},
-    {9, QT_TRANSLATE_NOOP("QObject", "Snapshot")},
-    {10, QT_TRANSLATE_NOOP("QObject", "Instant Playback")},
-    {11, QT_TRANSLATE_NOOP("QObject", "Ptz")},
-    {12, QT_TRANSLATE_NOOP("QObject", "Image Rotation")},
-    {13, QT_TRANSLATE_NOOP("QObject", "Close Sequence Mode")},
-    {14, QT_TRANSLATE_NOOP("QObject", "Digital Zoom")},
-    {15, QT_TRANSLATE_NOOP("QObject", "Emergency Record")},
-    {17, QT_TRANSLATE_NOOP("QObject", "Zoom In")},
-    {18, QT_TRANSLATE_NOOP("QObject", "Zoom Out")},
-    {19, QT_TRANSLATE_NOOP("QObject", "Iris Close")},
-    {20, QT_TRANSLATE_NOOP("QObject", "Iris Open")},
-    {21, QT_TRANSLATE_NOOP("QObject", "Focus Near")},
-    {22, QT_TRANSLATE_NOOP("QObject", "Focus Far")},
-    {23, QT_TRANSLATE_NOOP("QObject", "Smart Focus")},
-    {24, QT_TRANSLATE_NOOP("QObject", "Auto Focus")},
-    {25, QT_TRANSLATE_NOOP("QObject", "Manage")},
-    {26, QT_TRANSLATE_NOOP("QObject", "Iris Close")},
-    {27, QT_TRANSLATE_NOOP("QObject", "Iris Open")},
-    {28, QT_TRANSLATE_NOOP("QObject", "Focus Near")},
-    {29, QT_TRANSLATE_NOOP("QObject", "Focus Far")},
-    {30, QT_TRANSLATE_NOOP("QObject", "Zoom In")},
-    {31, QT_TRANSLATE_NOOP("QObject", "Zoom out")},
-    {32, QT_TRANSLATE_NOOP("QObject", "Ptz")},
-    {35, QT_TRANSLATE_NOOP("QObject", "Fast Backward Play")},
-    {36, QT_TRANSLATE_NOOP("QObject", "Step Backward")},
-    {37, QT_TRANSLATE_NOOP("QObject", "Play/Pause")},
-    {38, QT_TRANSLATE_NOOP("QObject", "Step Forward")},
-    {39, QT_TRANSLATE_NOOP("QObject", "Fast Forward Play")},
-    {40, QT_TRANSLATE_NOOP("QObject", "Move Time")},
-    {41, QT_TRANSLATE_NOOP("QObject", "Snapshot")},
-    {42, QT_TRANSLATE_NOOP("QObject", "Export")},
-};
 
 // Surface signals and the panel slots of the same name with "slot" for "signal".
 const char* const kSurfaceSignals[] = {
@@ -236,13 +196,7 @@ void LivePanel::LayOutMonitor()
 
 bool LivePanel::CreateMonitor()
 {
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    auto* monitor = new UI::PixmapWidget(this, QStringLiteral("live panel"));
-    m_pMonitor = monitor;
-    monitor->setPixmap(const_cast<QPixmap*>(&GetVideoLossLogo()), 0);
-    if (const QColor* colour = Skin()->get_skin_color(4))
-        monitor->setColors(*colour);
-    monitor->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    UI::PixmapWidget* monitor = CreateMonitorWidget(QStringLiteral("live panel"));
     monitor->setWindowFlags(Qt::SubWindow);
     monitor->setContentsMargins(0, 0, 0, 0);
     monitor->installEventFilter(this);
@@ -256,9 +210,7 @@ bool LivePanel::AddBarButton(QHBoxLayout* layout, int index)
     if (!button)
         return false;
     button->SetTooltip(tr(kBarButtons[index].tooltip), kTooltipMs);
-    layout->addWidget(button, 1);
-    ConnectChecked(button, SIGNAL(clicked()), m_pButtonMapper, SLOT(map()));
-    m_pButtonMapper->setMapping(button, index);
+    AddMappedButton(layout, button, m_pButtonMapper, index);
     m_barButtons[index] = button;
     return true;
 }
@@ -365,8 +317,7 @@ void LivePanel::DressSurface()
 void LivePanel::SetSurfaceTooltips()
 {
     CVistrel* surface = GetVistrel();
-    for (const auto& each : kViewTooltips)
-        surface->SetTooltip(DisplayButtonType(each.button), QObject::tr(each.text));
+    SurfaceTooltips::Apply(surface, SurfaceTooltips::kLastButton);
     surface->SetDisconnectMsg(tr("Disconnect"));
 }
 

@@ -191,26 +191,14 @@ public slots:
     void slotRotContextMenu(QMouseEvent* pEvent);
     void slotActSnapShot();
     void slotActPtzManage();
-    void slotActAudio();
     void slotActMicrophone();
     void slotEmergencyRecord(int view);
-    void slotExitRotation(int view, float angle);
     void slotTimeJumpWidget(int view, QDateTime time);
     void slotEventTimer();
     void slotERecordTimer();
     void slotActEmergencyRecord();
     void slotActPTZControl();
     void slotActPtzExit();
-    void slotActRotation();
-    void slotActRotClock0();
-    void slotActRotClock90();
-    void slotActRotClock180();
-    void slotActRotCounterClock90();
-    void slotActRotCounterClock180();
-    void slotActRotExit();
-    void slotActDigitalZoom();
-    void slotActDZoomExit();
-    void slotActAspectRatio();
     void slotActOpenWebPage();
     void slotActDisconnect();
     void slotActCloseFullscreen();
@@ -326,10 +314,7 @@ protected:
     void CreatePtzMenuActions();
     void CreateInstPlayMenuActions();
     void CreateModeMenuActions();
-    bool MayOpenMenu() const;
-    void FillFisheyeMenu(QJvMenu* menu, const std::array<QAction*, 4>& actions, int filter);
     void InstPlayMinutes(int minutes);
-    void RotateSelected(float angle);
     void RunNumberDialog(bool tour, int index);
     // The view's manager with a main session, or null.
     QSharedPointer<CPBManage> ActiveManager(int view);

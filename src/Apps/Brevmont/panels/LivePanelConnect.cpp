@@ -10,7 +10,7 @@
 #include "MainPanel.h"
 #include "QGlobalConfig.h"
 #include "QJvSidePanel.h"
-#include "QJvTreeDragReader.h"
+#include "TreeDropLists.h"
 #include "SidePanelTrees.h"
 
 #include <QAbstractItemView>
@@ -114,53 +114,11 @@ void LivePanel::slotDropEvent(QDropEvent* pEvent, QObject* pSource, int nChannel
 void LivePanel::SetDevice(QDropEvent* pEvent, QObject* pSource, int nChannel)
 {
     UI::QJvSidePanel* side = GetCallback() ? GetCallback()->getSidePanelWidget() : nullptr;
-    if (!side || !pEvent)
-        return;
-    const QList<const QAbstractItemView*> trees = SidePanelTrees::DeviceAndGroupTrees(side);
-    if (trees.isEmpty() || !trees.contains(qobject_cast<const QAbstractItemView*>(pSource)))
+    TreeDropLists::Lists dropped;
+    if (!side || !pEvent || !TreeDropLists::Read(side, pEvent->mimeData(), pSource, dropped))
         return;
     qDebug("QDropEvent From DeviceTree or GroupTree");
-    const UI::QJvTreeDragReader::DeviceLists dropped =
-        UI::QJvTreeDragReader::Devices(UI::QJvTreeDragReader::DropItems(pEvent->mimeData(), pSource, trees));
-    QGlobalConfig* config = QGlobalConfig::GetInstance();
-    QList<TySpDeviceGroupInfo> groups;
-    QList<TySpDeviceInfo> devices;
-    QList<TySpDeviceInfo> channels;
-    for (const LPDEVICE_GROUP_INFO group : dropped.groups) {
-        if (const TySpDeviceGroupInfo found = config->GetDeviceGroup(group->device_group_guid))
-            groups << found;
-    }
-    for (const LPDEVICE_INFO device : dropped.devices) {
-        if (const TySpDeviceInfo found = config->GetDevice(device->GetGuid()))
-            devices << found;
-    }
-    for (const LPDEVICE_INFO channel : dropped.channels) {
-        if (const TySpDeviceInfo found = config->GetDevice(channel->GetGuid()))
-            channels << found;
-    }
-    // A channel comes with its recorder when both were dropped.
-    channels.erase(std::remove_if(channels.begin(), channels.end(),
-                                  [&](const TySpDeviceInfo& channel) {
-                                      if (channel->GetParentDeviceIndex() == 0)
-                                          return false;
-                                      const TySpDeviceInfo parent = config->GetDevice(channel->GetParentGuid());
-                                      return parent && std::any_of(devices.begin(), devices.end(),
-                                                                   [&](const TySpDeviceInfo& device) {
-                                                                       return device->GetGuid() == parent->GetGuid();
-                                                                   });
-                                  }),
-                   channels.end());
-    devices << channels;
-    // A device comes with its group when both were dropped.
-    devices.erase(std::remove_if(devices.begin(), devices.end(),
-                                 [&](const TySpDeviceInfo& device) {
-                                     const QList<TySpDeviceGroupInfo> own = device->GetAllGroup();
-                                     return std::any_of(own.begin(), own.end(), [&](const TySpDeviceGroupInfo& group) {
-                                         return groups.contains(group);
-                                     });
-                                 }),
-                  devices.end());
-    emit signalNeedConnectDevices(groups, devices, nChannel);
+    emit signalNeedConnectDevices(dropped.groups, dropped.devices, nChannel);
 }
 
 void LivePanel::dropEvent(QDropEvent* event)
@@ -349,22 +307,8 @@ void LivePanel::slotNeedDisconnectDevices(const QList<TySpDeviceGroupInfo>& lstG
         qDebug("slotNeedDisconnectDevices refuse!!");
         return;
     }
-    QList<TySpDeviceInfo> entries;
-    for (const TySpDeviceGroupInfo& group : lstGroupInfo) {
-        if (group)
-            entries << group->devices;
-    }
-    entries << lstDeviceInfo;
-    for (const TySpDeviceInfo& entry : qAsConst(entries)) {
-        const QList<TySpDeviceInfo> expanded =
-            entry && IsNVRDevice(entry->GetDeviceType()) ? entry->GetChildDevices() : QList<TySpDeviceInfo>{entry};
-        for (const TySpDeviceInfo& device : expanded) {
-            for (int view = 0; device && view < kSlotCount; ++view) {
-                if (GetDeviceID(view) == device->GetGuid())
-                    CloseStream(view);
-            }
-        }
-    }
+    for (int view : SlotsShowing(lstGroupInfo, lstDeviceInfo))
+        CloseStream(view);
 }
 
 bool LivePanel::IsShowDevice(TySpDeviceInfo& device)

@@ -40,15 +40,7 @@ void LivePanel::slotChangeLayout(CLayoutItem* pLayoutItem)
         m_pPageNavi->SetViewLayout(int(pLayoutItem->nNumberOfView));
         m_pPageNavi->SetCurrentPage(surface->GetCurPage() - 1);
     }
-    surface->SetEnableCustomLayout(false);
-    SetCurrentLayoutItem(*pLayoutItem);
-    MainPanel* owner = GetMainPanel();
-    TabBar* bar = owner && owner->GetTabWidget() ? owner->GetTabWidget()->GetTabBar() : nullptr;
-    SetTabBar(bar);
-    if (bar) {
-        bar->SetEnableCustomLayout(false, nullptr);
-        bar->ShowLayoutBtns(false);
-    }
+    TakeLayoutItem(*pLayoutItem);
 }
 
 void LivePanel::ChangeLayout(int layout)
@@ -209,26 +201,7 @@ void LivePanel::slotChangeConfig(int)
 void LivePanel::ConnectTrees(bool connect)
 {
     MainPanel* owner = GetMainPanel();
-    UI::QJvSidePanel* side = owner ? owner->getSidePanelWidget() : nullptr;
-    if (!side)
-        return;
-    for (const QAbstractItemView* tree : SidePanelTrees::DeviceAndGroupTrees(side)) {
-        static const char* const kPairs[][2] = {
-            {SIGNAL(signalDeviceItemConnect(QList<TySpDeviceGroupInfo>, QList<TySpDeviceInfo>, int)),
-             SIGNAL(signalNeedConnectDevices(QList<TySpDeviceGroupInfo>, QList<TySpDeviceInfo>, int))},
-            {SIGNAL(signalDeviceItemDisconnect(QList<TySpDeviceGroupInfo>, QList<TySpDeviceInfo>, int)),
-             SIGNAL(signalNeedDisconnectDevices(QList<TySpDeviceGroupInfo>, QList<TySpDeviceInfo>, int))},
-        };
-        for (const auto& pair : kPairs) {
-            // A tree without the request signals (a kit tree) drives nothing.
-            if (tree->metaObject()->indexOfSignal(QMetaObject::normalizedSignature(pair[0] + 1)) < 0)
-                continue;
-            if (connect)
-                ConnectChecked(tree, pair[0], this, pair[1]);
-            else
-                QObject::disconnect(tree, pair[0], this, pair[1]);
-        }
-    }
+    SidePanelTrees::RelayRequests(owner ? owner->getSidePanelWidget() : nullptr, this, connect);
 }
 
 void LivePanel::processPreChangeMainPanel()

@@ -9,6 +9,7 @@
 #include "QGlobalConfig.h"
 #include "QJvMenu.h"
 #include "UserAuthority.h"
+#include "ViewModeMenus.h"
 
 #include <QAction>
 #include <QMouseEvent>
@@ -19,14 +20,6 @@ namespace {
 
 constexpr int kNumberedEntries = 10;
 
-// The fisheye filters in menu order: panomorph ceiling, panomorph wall, quad ceiling, quad wall.
-constexpr std::array<int, 4> kFisheyeModes = {0x10000000, 0x20000000, 0x00100000, 0x00200000};
-const char* const kFisheyeTexts[] = {
-    QT_TRANSLATE_NOOP("SELVANTAV2::LivePanel", "Panomorph ceiling"),
-    QT_TRANSLATE_NOOP("SELVANTAV2::LivePanel", "Panomorph wall"),
-    QT_TRANSLATE_NOOP("SELVANTAV2::LivePanel", "Quad ceiling"),
-    QT_TRANSLATE_NOOP("SELVANTAV2::LivePanel", "Quad wall"),
-};
 const char* const kLiveFisheyeSlots[] = {
     SLOT(slotFisheyePanomorphCeiling(bool)),
     SLOT(slotFisheyePanomorphWall(bool)),
@@ -52,18 +45,6 @@ const struct
     {QT_TRANSLATE_NOOP("SELVANTAV2::LivePanel", "10 Minutes"), SLOT(slotActInstPlay10Min())},
     {QT_TRANSLATE_NOOP("SELVANTAV2::LivePanel", "30 Minutes"), SLOT(slotActInstPlay30Min())},
     {QT_TRANSLATE_NOOP("SELVANTAV2::LivePanel", "60 Minutes"), SLOT(slotActInstPlay60Min())},
-};
-
-const struct
-{
-    const char* text;
-    const char* slot;
-} kRotations[] = {
-    {QT_TRANSLATE_NOOP("SELVANTAV2::LivePanel", "0 degree"), SLOT(slotActRotClock0())},
-    {QT_TRANSLATE_NOOP("SELVANTAV2::LivePanel", "Clockwise 90 degrees"), SLOT(slotActRotClock90())},
-    {QT_TRANSLATE_NOOP("SELVANTAV2::LivePanel", "Clockwise 180 degrees"), SLOT(slotActRotClock180())},
-    {QT_TRANSLATE_NOOP("SELVANTAV2::LivePanel", "Counterclockwise 90 degrees"), SLOT(slotActRotCounterClock90())},
-    {QT_TRANSLATE_NOOP("SELVANTAV2::LivePanel", "Counterclockwise 180 degrees"), SLOT(slotActRotCounterClock180())},
 };
 
 } // namespace
@@ -107,10 +88,7 @@ void LivePanel::CreateMainMenuActions()
         m_pActERecord = NewAction(QT_TR_NOOP("Emergency Record"), SLOT(slotActEmergencyRecord()), true);
     if (!m_pFisheyeMenu)
         m_pFisheyeMenu = NewMenu(tr("Fisheye Filter"));
-    for (int i = 0; i < int(m_fisheyeActions.size()); ++i) {
-        if (!m_fisheyeActions[i])
-            m_fisheyeActions[i] = NewAction(kFisheyeTexts[i], kLiveFisheyeSlots[i], true, true);
-    }
+    ViewModeMenus::CreateFisheyeActions(this, kLiveFisheyeSlots, m_fisheyeActions);
     if (!m_pVAMenu)
         m_pVAMenu = NewMenu(tr("VCA Overlay"));
     if (!m_pActVARule)
@@ -177,10 +155,7 @@ void LivePanel::CreateInstPlayMenuActions()
         m_pActInstExit = NewAction(QT_TR_NOOP("Close Instant Playback"), SLOT(slotActInstPlayExit()));
     if (!m_pInstPlayFisheyeMenu)
         m_pInstPlayFisheyeMenu = NewMenu(tr("Fisheye Filter"));
-    for (int i = 0; i < int(m_instFisheyeActions.size()); ++i) {
-        if (!m_instFisheyeActions[i])
-            m_instFisheyeActions[i] = NewAction(kFisheyeTexts[i], kInstFisheyeSlots[i], true, true);
-    }
+    ViewModeMenus::CreateFisheyeActions(this, kInstFisheyeSlots, m_instFisheyeActions);
 }
 
 void LivePanel::CreateModeMenuActions()
@@ -191,27 +166,7 @@ void LivePanel::CreateModeMenuActions()
         m_pActDZoomExit = NewAction(QT_TR_NOOP("Close Digital Zoom"), SLOT(slotActDZoomExit()));
     if (!m_pRotMenu)
         m_pRotMenu = NewMenu();
-    for (int i = 0; i < int(m_rotations.size()); ++i) {
-        if (!m_rotations[i])
-            m_rotations[i] = NewAction(kRotations[i].text, kRotations[i].slot);
-    }
-    if (!m_pActRotExit)
-        m_pActRotExit = NewAction(QT_TR_NOOP("Close Image Rotaion"), SLOT(slotActRotExit()));
-}
-
-bool LivePanel::MayOpenMenu() const
-{
-    QGlobalConfig* config = QGlobalConfig::GetInstance();
-    return config->IsLogined() && !config->IsProgramLocked();
-}
-
-void LivePanel::FillFisheyeMenu(QJvMenu* menu, const std::array<QAction*, 4>& actions, int filter)
-{
-    menu->clear();
-    for (int i = 0; i < int(actions.size()); ++i) {
-        actions[i]->setChecked(kFisheyeModes[i] == filter);
-        menu->addAction(actions[i]);
-    }
+    ViewModeMenus::CreateRotationActions(this, m_rotations, m_pActRotExit);
 }
 
 void LivePanel::slotContextMenu(QMouseEvent* pEvent)
@@ -247,7 +202,7 @@ void LivePanel::slotContextMenu(QMouseEvent* pEvent)
     }
     if (device && device->IsSupportFishEyeLens()) {
         if (CYVOManage* session = SessionOf(device)) {
-            FillFisheyeMenu(m_pFisheyeMenu, m_fisheyeActions, session->getFisheyeFiler(device->GetGuid()));
+            ViewModeMenus::FillFisheyeMenu(m_pFisheyeMenu, m_fisheyeActions, session->getFisheyeFiler(device->GetGuid()));
             m_pMainMenu->addJvMenu(m_pFisheyeMenu);
         }
     }
@@ -287,7 +242,7 @@ void LivePanel::slotPtzContextMenu(QMouseEvent* pEvent)
     m_pPtzMenu->addJvMenu(m_pGoTourMenu);
     m_pPtzMenu->addSeparator();
     m_pPtzMenu->addAction(m_pActPtzExit);
-    PopupMenu(m_pPtzMenu, pEvent);
+    ViewModeMenus::Popup(m_pPtzMenu, this, pEvent);
 }
 
 void LivePanel::slotInstPlayContextMenu(QMouseEvent* pEvent)
@@ -304,13 +259,13 @@ void LivePanel::slotInstPlayContextMenu(QMouseEvent* pEvent)
         const QSharedPointer<CPBManage> manager = ActiveManager(view);
         if (!manager)
             return;
-        FillFisheyeMenu(m_pInstPlayFisheyeMenu, m_instFisheyeActions,
+        ViewModeMenus::FillFisheyeMenu(m_pInstPlayFisheyeMenu, m_instFisheyeActions,
                         manager->GetMainSession()->getPlaybackFisheyeFiler(view));
         m_pInstPlayMenu->addJvMenu(m_pInstPlayFisheyeMenu);
     }
     m_pInstPlayMenu->addSeparator();
     m_pInstPlayMenu->addAction(m_pActInstExit);
-    PopupMenu(m_pInstPlayMenu, pEvent);
+    ViewModeMenus::Popup(m_pInstPlayMenu, this, pEvent);
 }
 
 void LivePanel::slotDigitalZoomContextMenu(QMouseEvent* pEvent)
@@ -319,19 +274,15 @@ void LivePanel::slotDigitalZoomContextMenu(QMouseEvent* pEvent)
         return;
     m_pDZoomMenu->clear();
     m_pDZoomMenu->addAction(m_pActDZoomExit);
-    PopupMenu(m_pDZoomMenu, pEvent);
+    ViewModeMenus::Popup(m_pDZoomMenu, this, pEvent);
 }
 
 void LivePanel::slotRotContextMenu(QMouseEvent* pEvent)
 {
     if (!MayOpenMenu() || !m_pRotMenu || OccupiedSelect() < 0)
         return;
-    m_pRotMenu->clear();
-    for (QAction* rotation : m_rotations)
-        m_pRotMenu->addAction(rotation);
-    m_pRotMenu->addSeparator();
-    m_pRotMenu->addAction(m_pActRotExit);
-    PopupMenu(m_pRotMenu, pEvent);
+    ViewModeMenus::FillRotationMenu(m_pRotMenu, m_rotations, m_pActRotExit);
+    ViewModeMenus::Popup(m_pRotMenu, this, pEvent);
 }
 
 } // namespace SELVANTAV2

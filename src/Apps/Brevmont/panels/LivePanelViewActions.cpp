@@ -62,17 +62,6 @@ void LivePanel::slotActMicrophone()
         session->StartAudioCapture(guid);
 }
 
-void LivePanel::slotActAudio()
-{
-    const int view = OccupiedSelect();
-    if (view < 0 || !UserAuthority::MayAct(UserAuthority::Audio))
-        return;
-    const bool on = !GetVistrel()->IsEnableAudio(view);
-    GetVistrel()->SetEnableAudio(view, on);
-    if (m_pActAudio)
-        m_pActAudio->setChecked(on);
-}
-
 void LivePanel::slotActEmergencyRecord()
 {
     if (GetVistrel())
@@ -116,86 +105,6 @@ void LivePanel::slotActPtzExit()
 {
     if (const int view = OccupiedSelect(); view >= 0)
         GetVistrel()->SetEnablePTZ(view, false);
-}
-
-void LivePanel::RotateSelected(float angle)
-{
-    if (const int view = OccupiedSelect(); view >= 0)
-        GetVistrel()->SetEnableRotation(view, true, angle);
-}
-
-void LivePanel::slotActRotation()
-{
-    RotateSelected(0.0f);
-}
-
-void LivePanel::slotActRotClock0()
-{
-    RotateSelected(0.0f);
-}
-
-void LivePanel::slotActRotClock90()
-{
-    RotateSelected(90.0f);
-}
-
-void LivePanel::slotActRotClock180()
-{
-    RotateSelected(180.0f);
-}
-
-void LivePanel::slotActRotCounterClock90()
-{
-    RotateSelected(-90.0f);
-}
-
-void LivePanel::slotActRotCounterClock180()
-{
-    RotateSelected(-180.0f);
-}
-
-void LivePanel::slotActRotExit()
-{
-    CVistrel* surface = GetVistrel();
-    if (!surface)
-        return;
-    const int view = surface->GetSelect();
-    const float angle = surface->GetRotationAngle(view);
-    surface->SetEnableRotation(view, false, angle);
-    slotExitRotation(view, angle);
-}
-
-void LivePanel::slotExitRotation(int view, float angle)
-{
-    TySpDeviceInfo device;
-    if (!GetDevice(view, device) || !device)
-        return;
-    device->SetAngle(angle);
-    device->SetInfoXml(device->MakeInfoXml());
-    QGlobalConfig::GetInstance()->UpdateDevice(device, true);
-}
-
-void LivePanel::slotActDigitalZoom()
-{
-    if (const int view = OccupiedSelect(); view >= 0)
-        GetVistrel()->SetEnableDigitalZoom(view, !GetVistrel()->IsEnableDigitalZoom(view));
-}
-
-void LivePanel::slotActDZoomExit()
-{
-    if (GetVistrel())
-        GetVistrel()->SetEnableDigitalZoom(GetVistrel()->GetSelect(), false);
-}
-
-void LivePanel::slotActAspectRatio()
-{
-    const int view = OccupiedSelect();
-    if (view < 0)
-        return;
-    const bool on = !GetVistrel()->IsEnableAspectRatio(view);
-    GetVistrel()->SetEnableAspectRatio(view, on, DISP_ASPECT_RATIO(0));
-    if (m_pActAspect)
-        m_pActAspect->setChecked(on);
 }
 
 void LivePanel::slotActOpenWebPage()

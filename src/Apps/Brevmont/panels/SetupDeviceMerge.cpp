@@ -4,6 +4,7 @@
 #include "CYVOManager.h"
 #include "DeviceType.h"
 #include "DeviceViews.h"
+#include "PlaybackPanel.h"
 #include "DispPanel.h"
 #include "QDeviceEventManager.h"
 #include "QGlobalConfig.h"
@@ -140,9 +141,10 @@ void SetupDeviceMerge::ReleaseViews(const TySpDeviceInfo& device)
     }
     for (const QString& guid : qAsConst(guids)) {
         for (const DeviceViews::View& view : m_views.Of(guid)) {
-            // Playback panels do not hold device views yet.
             if (DeviceViews::IsLiveKind(view.first->getClassification()))
                 view.first->CloseStream(view.second);
+            else if (auto* playback = qobject_cast<PlaybackPanel*>(view.first))
+                playback->disconnectCamera(view.second, false);
         }
     }
 }

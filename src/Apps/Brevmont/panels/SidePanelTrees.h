@@ -3,6 +3,7 @@
 #include <QList>
 
 class QAbstractItemView;
+class QObject;
 namespace UI {
 class QJvSidePanel;
 }
@@ -11,5 +12,8 @@ class QJvSidePanel;
 namespace SidePanelTrees {
 
 QList<const QAbstractItemView*> DeviceAndGroupTrees(const UI::QJvSidePanel* side);
+// Relays the trees' connect and disconnect requests to the panel's signalNeedConnectDevices
+// and signalNeedDisconnectDevices, or removes the relays.
+void RelayRequests(const UI::QJvSidePanel* side, QObject* panel, bool relay);
 
 } // namespace SidePanelTrees

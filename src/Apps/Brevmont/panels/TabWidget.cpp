@@ -6,6 +6,7 @@
 #include "EventPanel.h"
 #include "LivePanel.h"
 #include "MainPanel.h"
+#include "PlaybackPanel.h"
 #include "MapPanel.h"
 #include "LogPanel.h"
 #include "PanelKinds.h"
@@ -16,7 +17,6 @@
 #include "StatusPanel.h"
 #include "SvContainer.h"
 #include "TabBar.h"
-#include "TitledPanel.h"
 #include "UserAuthority.h"
 
 #include <Basis/Common/CSkinEntry.h>
@@ -70,7 +70,7 @@ const PanelKindRow kPanelKinds[] = {
      &MakePanel<SELVANTAV2::LivePanel>},
     {PRIMARY_PLAYBACK_NEXT, QT_TRANSLATE_NOOP("TabWidget", "Playback"), TitleForm::Appended,
      QT_TRANSLATE_NOOP("TabWidget", "No More Playback Display can be added"), UserAuthority::Playback,
-     &MakePanel<SELVANTAV2::TitledPanel>},
+     &MakePanel<SELVANTAV2::PlaybackPanel>},
     {PRIMARY_STATUS, QT_TRANSLATE_NOOP("TabWidget", "Status"), TitleForm::Plain,
      QT_TRANSLATE_NOOP("TabWidget", "No More Status Display can be added"), UserAuthority::Status,
      &MakePanel<SELVANTAV2::StatusPanel>},

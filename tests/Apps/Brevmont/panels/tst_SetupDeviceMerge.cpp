@@ -1,6 +1,6 @@
 // The devices of a setup copy merged into the running configuration, over the hub's
 // SQLite database with the mock plug-in's sessions and real live panels in two main
-// panels: what each case does to sessions, views and stored rows.
+// panels and a playback panel: what each case does to sessions, views and stored rows.
 #include "Brevmont.h"
 #include "CTwoLivePanels.h"
 #include "CVistrel.h"
@@ -9,6 +9,8 @@
 #include "DeviceViews.h"
 #include "LivePanel.h"
 #include "MainPanel.h"
+#include "PlaybackPanel.h"
+#include "TabWidget.h"
 #include "SetupDeviceMerge.h"
 
 #include <QTest>
@@ -118,6 +120,14 @@ void tst_SetupDeviceMerge::merge()
     const QSharedPointer<CYVOManage> cameraSession = registry.GetSharedPtr(camera->GetManagerID());
     const QSharedPointer<CYVOManage> recorderSession = registry.GetSharedPtr(recorder->GetManagerID());
     QVERIFY(cameraSession && recorderSession);
+    // The playback tab plays the channel, or the camera whose address changes.
+    const bool playsCamera = change == QLatin1String("address");
+    TabWidget* tabs = m_panels.window->GetMainPanel(0)->GetTabWidget();
+    auto* playback = qobject_cast<SELVANTAV2::PlaybackPanel*>(tabs->addDisplay(PRIMARY_PLAYBACK_NEXT));
+    QVERIFY(playback);
+    const TySpDeviceInfo played = playsCamera ? camera : channel;
+    emit playback->signalNeedConnectDevices({}, {played}, -1);
+    QCOMPARE(playback->GetDeviceID(0), played->GetGuid());
     const QString recorderKey = recorder->GetUniqueKey();
     const QStringList channelKeys = {channel->GetUniqueKey(), recorder->GetChildDevices().at(1)->GetUniqueKey()};
 
@@ -155,11 +165,15 @@ void tst_SetupDeviceMerge::merge()
     QCOMPARE(registry.GetAll().contains(recorderSession), !removed);
     if (!removed)
         QCOMPARE(registry.GetSharedPtr(recorder->GetManagerID()), recorderSession);
+    QCOMPARE(playback->GetDeviceID(0).isEmpty(), playsCamera ? readdressed : removed);
     if (change == QLatin1String("rename")) {
         QCOMPARE(m_panels.lives[0]->GetVistrel()->GetCaption(2), channel->GetDeviceName(true));
         QCOMPARE(m_panels.lives[1]->GetVistrel()->GetCaption(1), channel->GetDeviceName(true));
         QVERIFY(channel->GetDeviceName(true).contains(QStringLiteral("gate")));
+        QCOMPARE(playback->GetVistrel()->GetCaption(0), channel->GetDeviceName(true));
     }
+    tabs->setCurrentWidget(playback);
+    tabs->removeCurrentDisplay();
 
     // The rows a new start reads.
     std::unique_ptr<QGlobalConfig> stored = Loaded();

@@ -104,6 +104,19 @@ bool CTreeDrag::ToWindow(QAbstractItemView* source, const QModelIndex& row, QWin
     return QTest::qWaitFor([&released] { return released; });
 }
 
+bool CTreeDrag::ToWindow(QAbstractItemView* source, const QList<QModelIndex>& rows, QWindow* target,
+                         const QPoint& point)
+{
+    if (rows.isEmpty())
+        return false;
+    source->clearSelection();
+    for (const QModelIndex& row : rows)
+        QTest::mouseClick(source->viewport(), Qt::LeftButton, Qt::ControlModifier, Middle(source, row));
+    // The press that starts the drag must not make a double click of the last click.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    return ToWindow(source, rows.first(), target, point);
+}
+
 CTreeDrag::Result CTreeDrag::Foreign(QMimeData* data, QAbstractItemView* target, const QPoint& point)
 {
     return Deliver(data, Qt::CopyAction | Qt::MoveAction, target->viewport(), point);

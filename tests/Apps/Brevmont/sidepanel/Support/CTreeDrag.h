@@ -34,6 +34,9 @@ public:
     // with the button held start the tree's drag, inside which the pointer moves to the
     // point (the window's coordinates) and is released there. False when the drag did not run.
     static bool ToWindow(QAbstractItemView* source, const QModelIndex& row, QWindow* target, const QPoint& point);
+    // Several rows: each clicked with Ctrl first, then the first pressed and dragged.
+    static bool ToWindow(QAbstractItemView* source, const QList<QModelIndex>& rows, QWindow* target,
+                         const QPoint& point);
     // A drag that no widget of this program started: only the events reach the target.
     static Result Foreign(QMimeData* data, QAbstractItemView* target, const QPoint& point);
 

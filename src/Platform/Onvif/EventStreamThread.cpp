@@ -11,9 +11,9 @@
 namespace OnvifLib {
 
 namespace {
-constexpr int kTerminationSeconds = 60;
+constexpr int kTerminationSeconds = 120;
 // The longest pull asked for; a device that takes less says so in its pull fault.
-constexpr int kLongPollSeconds = 10;
+constexpr int kLongPollSeconds = 60;
 constexpr int kPullLimit = 32;
 constexpr int kFirstRetryPauseMs = 1000;
 constexpr int kLastRetryPauseMs = 60000;

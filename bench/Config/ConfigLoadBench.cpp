@@ -4,6 +4,7 @@
 // of its own. Prints the start-up time per size beside a plain read of the same rows;
 // both should grow linearly with the rows. Other sizes may be given as arguments.
 #include "CBenchUsage.h"
+#include "CSystemFigures.h"
 #include "QGlobalConfig.h"
 #include "SeedEncryption.h"
 
@@ -203,8 +204,8 @@ double Quickest(const char* mode, const QString& dataHome)
 
 int Measure(const QList<int>& sizes)
 {
-    std::printf("%10s %14s %14s %16s %18s\n", "devices", "hub start ms", "plain read ms", "hub us/device",
-                "hub/plain read");
+    std::printf("%10s %14s %14s %16s %18s %14s\n", "devices", "hub start ms", "plain read ms", "hub us/device",
+                "hub/plain read", "load 1/5 min");
     for (int deviceRows : sizes) {
         QTemporaryDir home;
         // The first start makes and seeds the database; the rows go in afterwards.
@@ -223,7 +224,8 @@ int Measure(const QList<int>& sizes)
             std::fprintf(stderr, "the run of %d devices failed\n", deviceRows);
             return 1;
         }
-        std::printf("%10d %14.1f %14.1f %16.1f %18.1f\n", written, hub, plain, hub * 1000 / written, hub / plain);
+        std::printf("%10d %14.1f %14.1f %16.1f %18.1f %14s\n", written, hub, plain, hub * 1000 / written, hub / plain,
+                    qPrintable(CSystemFigures::LoadAverage()));
         std::fflush(stdout);
     }
     return 0;

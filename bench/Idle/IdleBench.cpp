@@ -102,17 +102,20 @@ void Report(const QMap<qint64, QPair<QString, double>>& before, double processBe
     std::printf("RESULT %.2f %.2f %d %s\n", process, gui, ConnectedSessions(), qPrintable(listText.join(", ")));
 }
 
-int Measure(int argc, char** argv, int seconds)
+// Measures for seconds, starting skip seconds after the login.
+int Measure(int argc, char** argv, int seconds, int skip)
 {
     Brevmont::SetStartPause(0);
-    return BrevmontMain(argc, argv, [seconds](Brevmont*) {
-        AfterLogin([seconds] {
-            const qint64 pid = QCoreApplication::applicationPid();
-            const auto before = CSystemFigures::ThreadCpuSeconds(pid);
-            const double processBefore = CSystemFigures::CpuSeconds(pid);
-            QTimer::singleShot(seconds * 1000, [before, processBefore, seconds] {
-                Report(before, processBefore, seconds);
-                EndNow(0);
+    return BrevmontMain(argc, argv, [seconds, skip](Brevmont*) {
+        AfterLogin([seconds, skip] {
+            QTimer::singleShot(skip * 1000, [seconds] {
+                const qint64 pid = QCoreApplication::applicationPid();
+                const auto before = CSystemFigures::ThreadCpuSeconds(pid);
+                const double processBefore = CSystemFigures::CpuSeconds(pid);
+                QTimer::singleShot(seconds * 1000, [before, processBefore, seconds] {
+                    Report(before, processBefore, seconds);
+                    EndNow(0);
+                });
             });
         });
     });
@@ -139,21 +142,21 @@ QString RunChild(const CProgramRig& rig, const QStringList& arguments)
     return QStringLiteral("-");
 }
 
-int Compare(int cameras, int seconds)
+int Compare(int cameras, int seconds, int skip)
 {
     COnvifDeviceProcess device;
     if (!device.Start()) {
         std::fprintf(stderr, "the ONVIF device did not start\n");
         return 1;
     }
-    std::printf("logged in, no view open, measured for %d s after the login, on %s\n", seconds,
+    std::printf("logged in, no view open, measured for %d s from %d s after the login, on %s\n", seconds, skip,
                 qEnvironmentVariableIsSet("DISPLAY") ? "the X display" : "the offscreen platform");
     std::printf("%8s %12s %12s %10s %12s  %s\n", "cameras", "process %", "GUI thread %", "connected", "load 1/5 min",
                 "busiest other threads");
     for (int count : {0, cameras}) {
         CProgramRig rig;
         const QString seeded = RunChild(rig, {kSeedMode, QString::number(count), QString::number(device.Port())});
-        const QString result = seeded.isEmpty() ? QString() : RunChild(rig, {kMeasureMode, QString::number(seconds)});
+        const QString result = seeded.isEmpty() ? QString() : RunChild(rig, {kMeasureMode, QString::number(seconds), QString::number(skip)});
         const QStringList fields = result.split(QLatin1Char(' '));
         if (fields.size() < 3) {
             std::fprintf(stderr, "the run with %d cameras failed\n", count);
@@ -173,8 +176,8 @@ int main(int argc, char** argv)
 {
     if (argc == 4 && qstrcmp(argv[1], kSeedMode) == 0)
         return Seed(1, argv, std::atoi(argv[2]), std::atoi(argv[3]));
-    if (argc == 3 && qstrcmp(argv[1], kMeasureMode) == 0)
-        return Measure(1, argv, std::atoi(argv[2]));
+    if (argc == 4 && qstrcmp(argv[1], kMeasureMode) == 0)
+        return Measure(1, argv, std::atoi(argv[2]), std::atoi(argv[3]));
     QCoreApplication application(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("The logged-in program with no view open: its CPU and its GUI "
@@ -182,15 +185,18 @@ int main(int argc, char** argv)
     parser.addHelpOption();
     const QCommandLineOption camerasOption("cameras", "Number of cameras (100).", "N", "100");
     const QCommandLineOption secondsOption("seconds", "Measured time in seconds (60).", "S", "60");
-    parser.addOptions({camerasOption, secondsOption});
+    const QCommandLineOption skipOption("skip", "Seconds after the login before the measurement starts (0).", "S", "0");
+    parser.addOptions({camerasOption, secondsOption, skipOption});
     parser.process(application);
     bool camerasOk = false;
     bool secondsOk = false;
+    bool skipOk = false;
     const int cameras = parser.value(camerasOption).toInt(&camerasOk);
     const int seconds = parser.value(secondsOption).toInt(&secondsOk);
-    if (!camerasOk || cameras < 1 || !secondsOk || seconds < 1) {
+    const int skip = parser.value(skipOption).toInt(&skipOk);
+    if (!camerasOk || cameras < 1 || !secondsOk || seconds < 1 || !skipOk || skip < 0) {
         std::fprintf(stderr, "bad value\n%s", qPrintable(parser.helpText()));
         return 1;
     }
-    return Compare(cameras, seconds);
+    return Compare(cameras, seconds, skip);
 }

@@ -40,6 +40,25 @@ void DeviceCache::setServices(const QString& deviceUrl, const ServiceUrls& servi
     entry.services = services;
 }
 
+bool DeviceCache::profiles(const QString& deviceUrl, qint64 maxAgeMs, QList<_ONVIF_STREAMINFO>* profiles) const
+{
+    QMutexLocker lock(&m_mutex);
+    const auto it = m_entries.constFind(deviceUrl);
+    if (it == m_entries.constEnd() || it->profilesReadMs < 0
+        || m_clock.elapsed() - it->profilesReadMs >= maxAgeMs)
+        return false;
+    *profiles = it->profiles;
+    return true;
+}
+
+void DeviceCache::setProfiles(const QString& deviceUrl, const QList<_ONVIF_STREAMINFO>& profiles)
+{
+    QMutexLocker lock(&m_mutex);
+    Entry& entry = m_entries[deviceUrl];
+    entry.profilesReadMs = m_clock.elapsed();
+    entry.profiles = profiles;
+}
+
 void DeviceCache::forget(const QString& deviceUrl)
 {
     QMutexLocker lock(&m_mutex);

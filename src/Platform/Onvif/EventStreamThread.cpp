@@ -11,9 +11,11 @@
 namespace OnvifLib {
 
 namespace {
-constexpr int kTerminationSeconds = 60;
-// The longest pull asked for; a device that takes less says so in its pull fault.
-constexpr int kLongPollSeconds = 10;
+constexpr int kTerminationSeconds = 120;
+// The longest pull asked for; a device that takes less says so in its pull fault. One that
+// refuses it without naming its limit is asked for pulls of the shorter length.
+constexpr int kLongPollSeconds = 60;
+constexpr int kShortPollSeconds = 10;
 constexpr int kPullLimit = 32;
 constexpr int kFirstRetryPauseMs = 1000;
 constexpr int kLastRetryPauseMs = 60000;
@@ -113,9 +115,9 @@ int EventStreamThread::subscribeAndPull(DeviceSession& session, DeviceSession& c
         code = subscription->pull(waitSeconds, device.messageLimit > 0 ? qMin(kPullLimit, device.messageLimit)
                                                                       : kPullLimit,
                                   &messages, &holder, &limits);
-        // The device named what it takes: pull again within that.
-        if (code != ONVIF_OK && limits.known() && !device.known()) {
-            device = limits;
+        // The device named what it takes, or refused the long pull: pull again within that.
+        if (code != ONVIF_OK && !device.known() && (limits.known() || (code == ONVIF_ERR_FAULT && waitSeconds > kShortPollSeconds))) {
+            device = limits.known() ? limits : PullPointSubscription::PullLimits{kShortPollSeconds, 0};
             code = ONVIF_OK;
         }
         pullFloorMs = messages.isEmpty() ? kEmptyPullIntervalMs : kMinPullIntervalMs;

@@ -18,6 +18,8 @@ using namespace OnvifLib;
 namespace {
 const QHostAddress kDiscoveryGroup(QStringLiteral("239.255.255.250"));
 constexpr quint16 kDiscoveryPort = 3702;
+// How long a device status reuses the media profiles it read.
+constexpr qint64 kStatusProfilesMaxAgeMs = 60000;
 
 // Copies text as UTF-8 into a fixed field, cut at a character boundary, always terminated.
 template <size_t N>
@@ -119,12 +121,17 @@ int Onvif::GetDeviceStatusInfo(_ONVIF_CONNECT_T connect, _ONVIF_DEVICE_STATUS_IN
     DeviceSession session(connect, *m_cache);
     DeviceInformation about;
     int code = DeviceManagement(session).information(&about);
-    ServiceUrls urls;
-    if (code == ONVIF_OK)
-        code = session.services(&urls);
+    // The device answers for itself at every call; its stream settings are asked again only
+    // when the ones read have aged.
     QList<_ONVIF_STREAMINFO> profiles;
-    if (code == ONVIF_OK)
-        code = MediaService(session, urls.media).profiles(&profiles);
+    if (code == ONVIF_OK && !m_cache->profiles(connect.strUrl, kStatusProfilesMaxAgeMs, &profiles)) {
+        ServiceUrls urls;
+        code = session.services(&urls);
+        if (code == ONVIF_OK)
+            code = MediaService(session, urls.media).profiles(&profiles);
+        if (code == ONVIF_OK)
+            m_cache->setProfiles(connect.strUrl, profiles);
+    }
     if (code != ONVIF_OK) {
         m_cache->forget(connect.strUrl);
         return reported("GetDeviceStatusInfo", connect, code);

@@ -117,6 +117,7 @@ private slots:
     void pullsKeepAFloorBetweenThem();
     void emptyPullsAtMostTwoASecond();
     void refusedSubscriptionsBackOff();
+    void pullsWithinTheDevicesTimeout_data();
     void pullsWithinTheDevicesTimeout();
     void eventStreamWaitsQuietlyBetweenAttempts();
     void discoveryReportsVideoTransmittersOnly();
@@ -514,17 +515,30 @@ void TestOnvif::refusedSubscriptionsBackOff()
     QVERIFY2(asked >= 3 && asked <= 4, qPrintable(QString::number(asked)));
 }
 
-// A pull longer than the device takes is refused with its limit; the stream keeps its
-// subscription and pulls within the limit.
+void TestOnvif::pullsWithinTheDevicesTimeout_data()
+{
+    QTest::addColumn<int>("maxSeconds");
+    QTest::addColumn<bool>("named");
+    QTest::addColumn<QString>("pulled");
+    QTest::newRow("limit named") << 1 << true << QStringLiteral("PT1S");
+    QTest::newRow("limit not named") << 10 << false << QStringLiteral("PT10S");
+}
+
+// A pull longer than the device takes is refused, with its limit or without; the stream keeps
+// its subscription and pulls within the limit, or with the shorter length when none was named.
 void TestOnvif::pullsWithinTheDevicesTimeout()
 {
-    m_device->setMaxPullSeconds(1);
+    QFETCH(int, maxSeconds);
+    QFETCH(bool, named);
+    QFETCH(QString, pulled);
+    m_device->setMaxPullSeconds(maxSeconds, named);
+    m_device->setPullsAnsweredAtOnce(true);
     QVERIFY(m_onvif->OpenEventStream(connectTo(m_device->deviceUrl())));
     QTRY_VERIFY(m_device->requests(QStringLiteral("PullMessages")).size() >= 3);
     const QList<OnvifTestRequest> pulls = m_device->requests(QStringLiteral("PullMessages"));
-    QVERIFY(pulls.first().value(QStringLiteral("Timeout")) != QStringLiteral("PT1S"));
+    QVERIFY(pulls.first().value(QStringLiteral("Timeout")) != pulled);
     for (int i = 1; i < pulls.size(); ++i)
-        QCOMPARE(pulls[i].value(QStringLiteral("Timeout")), QStringLiteral("PT1S"));
+        QCOMPARE(pulls[i].value(QStringLiteral("Timeout")), pulled);
     QCOMPARE(m_device->requests(QStringLiteral("CreatePullPointSubscription")).size(), 1);
     m_device->pushEvent({QStringLiteral("tns1:VideoSource/MotionAlarm"), QStringLiteral("State"), QStringLiteral("true")});
     QTRY_COMPARE(m_callback.eventCount(), 1);

@@ -11,9 +11,16 @@ QList<TySpDeviceInfo> CDeviceRecords::values() const
 
 void CDeviceRecords::insert(const QString& strGuid, const TySpDeviceInfo& spDevice)
 {
-    remove(strGuid);
     const Entry entry{spDevice, spDevice->GetDeviceIndex(), spDevice->GetUniqueKey()};
-    m_byGuid.insert(strGuid, entry);
+    // One walk finds the record there or the place of the new one.
+    auto it = m_byGuid.lowerBound(strGuid);
+    if (it != m_byGuid.end() && it.key() == strGuid) {
+        Forget(m_byRow, it->row, strGuid);
+        Forget(m_byKey, it->key, strGuid);
+        it.value() = entry;
+    } else {
+        m_byGuid.insert(it, strGuid, entry);
+    }
     m_byRow[entry.row].insert(strGuid, spDevice);
     m_byKey[entry.key].insert(strGuid, spDevice);
 }

@@ -4,6 +4,7 @@
 #include "QConfigDatabase.h"
 
 #include <QReadLocker>
+#include <QSet>
 #include <QWriteLocker>
 
 #include <cmath>
@@ -61,11 +62,34 @@ bool RemoveRelation(QMultiMap<QString, QString>& relation, const QString& strKey
     return true;
 }
 
+// Adds many pairs as AddRelation does, each once, without searching the key's values for each.
+class CRelationFiller
+{
+public:
+    explicit CRelationFiller(QMultiMap<QString, QString>& relation) : m_relation(relation)
+    {
+        for (auto it = relation.constBegin(); it != relation.constEnd(); ++it)
+            m_setHeld.insert({it.key(), it.value()});
+    }
+    void operator()(const QString& strKey, const QString& strValue)
+    {
+        if (!m_setHeld.contains({strKey, strValue})) {
+            m_setHeld.insert({strKey, strValue});
+            m_relation.insert(strKey, strValue);
+        }
+    }
+
+private:
+    QMultiMap<QString, QString>& m_relation;
+    QSet<QPair<QString, QString>> m_setHeld;
+};
+
 void CopyRelationInto(QMultiMap<QString, QString>& target, const QMultiMap<QString, QString>& source)
 {
     target.clear();
+    CRelationFiller add(target);
     for (auto it = source.constBegin(); it != source.constEnd(); ++it)
-        AddRelation(target, it.key(), it.value());
+        add(it.key(), it.value());
 }
 
 bool IsNear(double a, double b)
@@ -107,17 +131,17 @@ void QGlobalConfig::LoadMapRows(bool bRead, const QList<Record>& listRows, Store
 void QGlobalConfig::initLoadMapDeviceGroupToDevice()
 {
     QList<QPair<QString, QString>> listLinks;
-    LoadMapRows(Db()->selectTblMapDeviceGroupToDevice(listLinks), listLinks, [this](const QPair<QString, QString>& link) {
-        AddRelation(m_mapMapDeviceGroupToDevice, link.first, link.second);
-    });
+    CRelationFiller add(m_mapMapDeviceGroupToDevice);
+    LoadMapRows(Db()->selectTblMapDeviceGroupToDevice(listLinks), listLinks,
+                [&add](const QPair<QString, QString>& link) { add(link.first, link.second); });
 }
 
 void QGlobalConfig::initLoadMapGroupToMap()
 {
     QList<QPair<QString, QString>> listLinks;
-    LoadMapRows(Db()->selectTblMapGroupToMap(listLinks), listLinks, [this](const QPair<QString, QString>& link) {
-        AddRelation(m_mapMapGroupToMap, link.first, link.second);
-    });
+    CRelationFiller add(m_mapMapGroupToMap);
+    LoadMapRows(Db()->selectTblMapGroupToMap(listLinks), listLinks,
+                [&add](const QPair<QString, QString>& link) { add(link.first, link.second); });
 }
 
 void QGlobalConfig::initLoadMapDevice()
@@ -130,9 +154,10 @@ void QGlobalConfig::initLoadMapDevice()
 void QGlobalConfig::initLoadMapDeviceGroup()
 {
     QList<TySpMapDeviceGroup> listGroups;
-    LoadMapRows(Db()->selectTblMapDeviceGroup(listGroups), listGroups, [this](const TySpMapDeviceGroup& spGroup) {
+    CRelationFiller add(m_mapMapToMapDeviceGroup);
+    LoadMapRows(Db()->selectTblMapDeviceGroup(listGroups), listGroups, [this, &add](const TySpMapDeviceGroup& spGroup) {
         m_mapMapDeviceGroups.insert(spGroup->group_guid, spGroup);
-        AddRelation(m_mapMapToMapDeviceGroup, spGroup->map_guid, spGroup->group_guid);
+        add(spGroup->map_guid, spGroup->group_guid);
     });
 }
 

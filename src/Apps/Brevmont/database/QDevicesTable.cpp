@@ -7,7 +7,10 @@
 #include <QDebug>
 #include <QHash>
 #include <QSet>
+#include <QSqlRecord>
 #include <QUuid>
+
+#include <vector>
 
 namespace Database {
 
@@ -84,6 +87,127 @@ bool ParseIndexList(const QString& text, QList<qint64>& indexes)
         indexes.append(index);
     }
     return true;
+}
+
+// The columns of a device row, in the order they are read.
+enum DeviceColumn {
+    kDeviceIndex, kParentDeviceIndex, kDeviceChannel, kDeviceMaxChannel, kDeviceType, kDeviceName, kModelName,
+    kModelType, kShapeType, kProtocolType, kAddress, kMacAddress, kZeroConfAddress, kLoginId, kPassword,
+    kStreamUrlXml, kEventEnable, kAudioEnable, kPtzEnable, kSslEnable, kStreamPort, kSetupPort, kWebServerPort,
+    kOnvifUrl, kOnvifPtz, kEnableKelpo, kKelpoId, kKelpoPassword, kInfoXml, kHighStream, kLowStream,
+    kYvoProtocolId, kYvoModelId, kManufactureId, kConfigOptions, kPtzOptions, kFirmware, kUniqueKey, kSearchPort,
+    kSequence, kSupportFisheye, kFisheyeLensModel, kFisheyeLensModelCode, kDeviceColumnCount
+};
+
+const char* const kDeviceColumnNames[kDeviceColumnCount] = {"device_index", "parent_device_index",
+    "device_channel", "device_max_channel", "device_type", "device_name", "model_name", "model_type", "shape_type",
+    "protocol_type", "address", "mac_address", "zero_conf_address", "id", "password", "stream_url_xml",
+    "event_enable", "audio_enable", "ptz_enable", "ssl_enable", "stream_port", "setup_port", "webserver_port",
+    "onvif_url", "onvif_ptz", "enable_kelpo", "kelpo_id", "kelpo_password", "info_xml", "high_stream", "low_stream",
+    "yvo_protocol_id", "yvo_model_id", "manufacture_id", "config_options", "ptz_options", "firmware", "unique_key",
+    "search_port", "sequence", "support_fisheye", "fisheye_lens_model", "fisheye_lens_model_code"};
+
+// Reads the device rows of one select: the column positions are found on the first row, and
+// a stored password that repeats is decrypted once.
+class DeviceRowReader
+{
+public:
+    TySpDeviceInfo operator()(const QSqlQuery& query)
+    {
+        if (m_positions.empty())
+            FindColumns(query.record());
+        return Read(query);
+    }
+
+private:
+    struct Password {
+        QString clear;
+        bool decrypted = false;
+    };
+
+    void FindColumns(const QSqlRecord& record)
+    {
+        m_positions.resize(kDeviceColumnCount);
+        for (int column = 0; column < kDeviceColumnCount; ++column)
+            m_positions[column] = record.indexOf(QLatin1String(kDeviceColumnNames[column]));
+    }
+
+    QVariant Value(const QSqlQuery& query, DeviceColumn column) const
+    {
+        const int position = m_positions[column];
+        return position < 0 ? QVariant() : query.value(position);
+    }
+
+    const Password& Decrypted(const QString& stored)
+    {
+        auto it = m_passwords.constFind(stored);
+        if (it == m_passwords.constEnd()) {
+            Password password;
+            password.clear = DecryptStrBySEED(stored, &password.decrypted);
+            it = m_passwords.insert(stored, password);
+        }
+        return it.value();
+    }
+
+    TySpDeviceInfo Read(const QSqlQuery& query);
+
+    std::vector<int> m_positions;
+    QHash<QString, Password> m_passwords;
+};
+
+TySpDeviceInfo DeviceRowReader::Read(const QSqlQuery& query)
+{
+    auto value = [&](DeviceColumn column) { return Value(query, column); };
+    const TySpDeviceInfo device = TySpDeviceInfo::create();
+    device->SetDeviceIndex(value(kDeviceIndex).toInt());
+    device->SetParentDeviceIndex(value(kParentDeviceIndex).toInt());
+    device->SetDeviceChannel(value(kDeviceChannel).toInt());
+    device->SetDeviceMaxChannel(value(kDeviceMaxChannel).toUInt());
+    device->SetDeviceType(String2DeviceType(value(kDeviceType).toString()));
+    device->SetDeviceName(value(kDeviceName).toString());
+    device->SetModelName(value(kModelName).toString());
+    device->SetModelType(value(kModelType).toString());
+    device->SetDeviceShapeType(value(kShapeType).toString());
+    device->SetProtocolType(value(kProtocolType).toUInt());
+    device->SetAddress(value(kAddress).toString());
+    device->SetMACAddress(value(kMacAddress).toString());
+    device->SetZeroConfAddress(value(kZeroConfAddress).toString());
+    device->SetLoginID(value(kLoginId).toString());
+    const Password& password = Decrypted(value(kPassword).toString());
+    device->SetLoginPassword(password.clear);
+    if (!password.decrypted)
+        qWarning("[QDevicesTable::Select] ERROR - the stored password of device %lld cannot be decrypted",
+            static_cast<long long>(device->GetDeviceIndex()));
+    device->SetStreamUrlXml(value(kStreamUrlXml).toString());
+    device->SetEnableEvent(value(kEventEnable).toBool());
+    device->SetEnableAudio(value(kAudioEnable).toBool());
+    device->SetSupportPtz(value(kPtzEnable).toBool());
+    device->SetEnableSSL(value(kSslEnable).toBool());
+    device->SetStreamPort(value(kStreamPort).toUInt());
+    device->SetSetupPort(value(kSetupPort).toUInt());
+    device->SetWebServerPort(value(kWebServerPort).toUInt());
+    device->SetOnvifServiceUri(value(kOnvifUrl).toString());
+    device->SetOnvifPtzUri(value(kOnvifPtz).toString());
+    device->SetEnableKelpo(value(kEnableKelpo).toBool());
+    device->SetKelpoID(value(kKelpoId).toString());
+    device->SetKelpoPassword(value(kKelpoPassword).toString());
+    device->SetInfoXml(value(kInfoXml).toString());
+    device->LoadInfoXml();
+    device->SetHighStream(value(kHighStream).toUInt());
+    device->SetLowStream(value(kLowStream).toUInt());
+    device->SetYVOProtocolID(value(kYvoProtocolId).toInt());
+    device->SetYVOModelID(value(kYvoModelId).toInt());
+    device->SetManufactureID(value(kManufactureId).toInt());
+    device->SetConfigOptions(value(kConfigOptions).toString());
+    device->SetPtzOptions(value(kPtzOptions).toString());
+    device->SetFirmwareVersion(value(kFirmware).toString());
+    device->SetUniqueKey(value(kUniqueKey).toString());
+    device->SetSearchPort(value(kSearchPort).toUInt());
+    device->SetSequence(value(kSequence).toInt());
+    device->SetSupportFishEyeLens(value(kSupportFisheye).toBool());
+    device->SetFishEyeLensModel(value(kFisheyeLensModel).toString());
+    device->SetFishEyeLensModelCode(value(kFisheyeLensModelCode).toInt());
+    return device;
 }
 
 } // namespace
@@ -180,8 +304,7 @@ bool QDevicesTable::DeleteAll() const
 
 bool QDevicesTable::Select(QList<TySpDeviceInfo>& devices) const
 {
-    return m_client.ReadAll(
-        QLatin1String(Sql::kSelectDevices), devices, [this](const QSqlQuery& query) { return ReadDevice(query); });
+    return m_client.ReadAll(QLatin1String(Sql::kSelectDevices), devices, DeviceRowReader());
 }
 
 bool QDevicesTable::Select(QList<TySpDeviceInfo>& devices, const QString& indexes) const
@@ -218,68 +341,14 @@ bool QDevicesTable::SelectBatch(const QList<qint64>& indexes, QList<TySpDeviceIn
         parameters.append(QStringLiteral(":i%1").arg(i));
     const QString sql = QLatin1String(Sql::kSelectDevicesByIndexPrefix) + parameters.join(QStringLiteral(", "))
         + QStringLiteral(" );");
+    DeviceRowReader readDevice;
     return m_client.Read(
         sql,
         [&](QSqlQuery& query) {
             for (int i = 0; i < indexes.size(); ++i)
                 query.bindValue(parameters.at(i), indexes.at(i));
         },
-        [&](const QSqlQuery& query) { devices.append(ReadDevice(query)); });
-}
-
-TySpDeviceInfo QDevicesTable::ReadDevice(const QSqlQuery& query) const
-{
-    auto value = [&](const char* column) { return m_client.Value(query, QLatin1String(column)); };
-    const TySpDeviceInfo device = TySpDeviceInfo::create();
-    device->SetDeviceIndex(value("device_index").toInt());
-    device->SetParentDeviceIndex(value("parent_device_index").toInt());
-    device->SetDeviceChannel(value("device_channel").toInt());
-    device->SetDeviceMaxChannel(value("device_max_channel").toUInt());
-    device->SetDeviceType(String2DeviceType(value("device_type").toString()));
-    device->SetDeviceName(value("device_name").toString());
-    device->SetModelName(value("model_name").toString());
-    device->SetModelType(value("model_type").toString());
-    device->SetDeviceShapeType(value("shape_type").toString());
-    device->SetProtocolType(value("protocol_type").toUInt());
-    device->SetAddress(value("address").toString());
-    device->SetMACAddress(value("mac_address").toString());
-    device->SetZeroConfAddress(value("zero_conf_address").toString());
-    device->SetLoginID(value("id").toString());
-    bool decrypted = false;
-    device->SetLoginPassword(DecryptStrBySEED(value("password").toString(), &decrypted));
-    if (!decrypted)
-        qWarning("[QDevicesTable::ReadDevice] ERROR - the stored password of device %lld cannot be decrypted",
-            static_cast<long long>(device->GetDeviceIndex()));
-    device->SetStreamUrlXml(value("stream_url_xml").toString());
-    device->SetEnableEvent(value("event_enable").toBool());
-    device->SetEnableAudio(value("audio_enable").toBool());
-    device->SetSupportPtz(value("ptz_enable").toBool());
-    device->SetEnableSSL(value("ssl_enable").toBool());
-    device->SetStreamPort(value("stream_port").toUInt());
-    device->SetSetupPort(value("setup_port").toUInt());
-    device->SetWebServerPort(value("webserver_port").toUInt());
-    device->SetOnvifServiceUri(value("onvif_url").toString());
-    device->SetOnvifPtzUri(value("onvif_ptz").toString());
-    device->SetEnableKelpo(value("enable_kelpo").toBool());
-    device->SetKelpoID(value("kelpo_id").toString());
-    device->SetKelpoPassword(value("kelpo_password").toString());
-    device->SetInfoXml(value("info_xml").toString());
-    device->LoadInfoXml();
-    device->SetHighStream(value("high_stream").toUInt());
-    device->SetLowStream(value("low_stream").toUInt());
-    device->SetYVOProtocolID(value("yvo_protocol_id").toInt());
-    device->SetYVOModelID(value("yvo_model_id").toInt());
-    device->SetManufactureID(value("manufacture_id").toInt());
-    device->SetConfigOptions(value("config_options").toString());
-    device->SetPtzOptions(value("ptz_options").toString());
-    device->SetFirmwareVersion(value("firmware").toString());
-    device->SetUniqueKey(value("unique_key").toString());
-    device->SetSearchPort(value("search_port").toUInt());
-    device->SetSequence(value("sequence").toInt());
-    device->SetSupportFishEyeLens(value("support_fisheye").toBool());
-    device->SetFishEyeLensModel(value("fisheye_lens_model").toString());
-    device->SetFishEyeLensModelCode(value("fisheye_lens_model_code").toInt());
-    return device;
+        [&](const QSqlQuery& query) { devices.append(readDevice(query)); });
 }
 
 } // namespace Database

@@ -33,7 +33,6 @@ private:
     bool InsertOne(QWriteTransaction& transaction, const TySpDeviceInfo& device) const;
     bool UpdateOne(QWriteTransaction& transaction, const TySpDeviceInfo& device) const;
     bool SelectBatch(const QList<qint64>& indexes, QList<TySpDeviceInfo>& devices) const;
-    TySpDeviceInfo ReadDevice(const QSqlQuery& query) const;
 
     const QLedgrinClient& m_client;
 };

@@ -115,6 +115,8 @@ private slots:
     void cameraWithoutOnvifTakesItsStateFromTheStream_data();
     void cameraWithoutOnvifTakesItsStateFromTheStream();
     void closeStreamAllLeavesTheEvents();
+    void idleRequestsPerCameraDoNotGrowWithCameras_data();
+    void idleRequestsPerCameraDoNotGrowWithCameras();
 
 private:
     void Connect();
@@ -444,4 +446,43 @@ void LiveManagerTest::closeStreamAllLeavesTheEvents()
 }
 
 QTEST_GUILESS_MAIN(LiveManagerTest)
+void LiveManagerTest::idleRequestsPerCameraDoNotGrowWithCameras_data()
+{
+    QTest::addColumn<int>("cameras");
+    QTest::newRow("one camera") << 1;
+    QTest::newRow("six cameras") << 6;
+}
+
+// Connected cameras without streams: each status check asks the device one thing, its stream
+// settings are read once, and the event pull is held by the device instead of repeated.
+void LiveManagerTest::idleRequestsPerCameraDoNotGrowWithCameras()
+{
+    QFETCH(int, cameras);
+    constexpr int kChecks = 20;
+    std::vector<std::unique_ptr<CLiveManager>> managers;
+    for (int i = 0; i < cameras; ++i) {
+        managers.push_back(std::make_unique<CLiveManager>(m_live.get(), kPeriodMs));
+        managers.back()->Connect(QStringLiteral("127.0.0.1:%1").arg(m_device->port()), 80, kUser, kPassword);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(m_device->subscriptionCount(), cameras, kConnectTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_device->requests(QStringLiteral("GetDeviceInformation")).size() >= kChecks * cameras,
+                             kConnectTimeoutMs * 2);
+    for (const auto& manager : managers)
+        QVERIFY(manager->IsConnected());
+    QMap<QString, int> perOperation;
+    for (const OnvifTestRequest& request : m_device->requests())
+        ++perOperation[request.operation()];
+    const int checks = perOperation.take(QStringLiteral("GetDeviceInformation"));
+    // Every camera's status query and event stream share the clock and service addresses read once.
+    QVERIFY2(perOperation.take(QStringLiteral("GetSystemDateAndTime")) <= 2 * cameras, "clock read per check");
+    QVERIFY2(perOperation.take(QStringLiteral("GetCapabilities")) <= 2 * cameras, "services read per check");
+    QCOMPARE(perOperation.take(QStringLiteral("GetProfiles")), cameras);
+    QCOMPARE(perOperation.take(QStringLiteral("CreatePullPointSubscription")), cameras);
+    const int pulls = perOperation.take(QStringLiteral("PullMessages"));
+    QVERIFY2(pulls <= 2 * cameras, qPrintable(QStringLiteral("%1 pulls beside %2 checks").arg(pulls).arg(checks)));
+    QVERIFY2(perOperation.isEmpty(), qPrintable(QStringList(perOperation.keys()).join(QLatin1Char(' '))));
+    for (const auto& manager : managers)
+        manager->Disconnect();
+}
+
 #include "tst_LiveManager.moc"

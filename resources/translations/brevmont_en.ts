@@ -1563,6 +1563,11 @@ SHA-256: %5</source>
         <source>Are you sure that you want to delete the selected Device Group?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Save the setup before placing devices registered since the last save:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QMapAddDeviceGroupDlg</name>

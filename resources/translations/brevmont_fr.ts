@@ -1567,6 +1567,12 @@ SHA-256 : %5</translation>
         <source>Are you sure that you want to delete the selected Device Group?</source>
         <translation>Voulez-vous vraiment supprimer le groupe d&apos;appareils sélectionné&#xa0;?</translation>
     </message>
+    <message>
+        <source>Save the setup before placing devices registered since the last save:
+%1</source>
+        <translation>Enregistrez la configuration avant de placer les appareils enregistrés depuis le dernier enregistrement :
+%1</translation>
+    </message>
 </context>
 <context>
     <name>QMapAddDeviceGroupDlg</name>

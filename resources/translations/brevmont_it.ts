@@ -1567,6 +1567,12 @@ SHA-256: %5</translation>
         <source>Are you sure that you want to delete the selected Device Group?</source>
         <translation>Eliminare il gruppo di dispositivi selezionato?</translation>
     </message>
+    <message>
+        <source>Save the setup before placing devices registered since the last save:
+%1</source>
+        <translation>Salvare la configurazione prima di collocare i dispositivi registrati dopo l&apos;ultimo salvataggio:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>QMapAddDeviceGroupDlg</name>

@@ -1567,6 +1567,12 @@ SHA-256: %5</translation>
         <source>Are you sure that you want to delete the selected Device Group?</source>
         <translation>選択したデバイスグループを削除してもよろしいですか？</translation>
     </message>
+    <message>
+        <source>Save the setup before placing devices registered since the last save:
+%1</source>
+        <translation>前回の保存以降に登録した機器を配置する前に、設定を保存してください:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>QMapAddDeviceGroupDlg</name>

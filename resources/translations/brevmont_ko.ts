@@ -1567,6 +1567,12 @@ SHA-256: %5</translation>
         <source>Are you sure that you want to delete the selected Device Group?</source>
         <translation>선택한 장치 그룹을 삭제하시겠습니까?</translation>
     </message>
+    <message>
+        <source>Save the setup before placing devices registered since the last save:
+%1</source>
+        <translation>마지막 저장 이후 등록한 장치를 배치하기 전에 설정을 저장하십시오:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>QMapAddDeviceGroupDlg</name>

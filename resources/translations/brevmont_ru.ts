@@ -1567,6 +1567,12 @@ SHA-256: %5</translation>
         <source>Are you sure that you want to delete the selected Device Group?</source>
         <translation>Удалить выбранную группу устройств?</translation>
     </message>
+    <message>
+        <source>Save the setup before placing devices registered since the last save:
+%1</source>
+        <translation>Сохраните настройки, прежде чем размещать устройства, зарегистрированные после последнего сохранения:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>QMapAddDeviceGroupDlg</name>

@@ -325,6 +325,19 @@ void QMapAddDeviceDlg::slotOkButton()
         Tell(QColorMessageBox::Information, tr("Please select Device Group first."), m_pParentPage);
         return;
     }
+    // A device registered since the last save has no key yet: its placement would point nowhere.
+    QStringList unsaved;
+    for (const TySpDeviceInfo& device : CheckedDevices()) {
+        if (device->GetUniqueKey().isEmpty())
+            unsaved << device->GetDeviceName(true);
+    }
+    if (!unsaved.isEmpty()) {
+        Tell(QColorMessageBox::Warning,
+             tr("Save the setup before placing devices registered since the last save:\n%1")
+                 .arg(unsaved.join(QLatin1Char('\n'))),
+             m_pParentPage);
+        return;
+    }
     const QString mapGuid = m_pManager->GetCurrentMap()->map_guid;
     TySpMapDeviceGroup group = CurrentGroup();
     group->MarkChanged();

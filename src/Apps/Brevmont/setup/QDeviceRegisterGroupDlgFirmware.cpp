@@ -45,6 +45,8 @@ void QDeviceRegisterGroupDlg::FirmwareUpgrade()
         records << _UPGRADE_INFO_T::Of(device, file);
     if (!m_pFwUpgradeDlg)
         m_pFwUpgradeDlg = new QFwUpgradeDlg(nullptr);
+    // Over the setup window: its boxes, shown while it is hidden, centre on it.
+    m_pFwUpgradeDlg->move(window()->geometry().center() - m_pFwUpgradeDlg->rect().center());
     if (!m_pFwUpgradeDlg->BindUpgradeItems(records))
         return;
     EnableWindow(false);

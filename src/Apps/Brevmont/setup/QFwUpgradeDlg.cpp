@@ -176,6 +176,7 @@ bool QFwUpgradeDlg::Confirm(const QString& model, int devices, const CFirmwareCo
                              .arg(copy.Sha256());
     QColorMessageBox question(QColorMessageBox::Question, QString(), text, QColorMessageBox::YesNo, this,
                               m_pSetupContainer->mainContainer);
+    PlaceBox(question);
     return question.exec() == 1 && question.clickedButtonId == 2;
 }
 
@@ -183,7 +184,14 @@ void QFwUpgradeDlg::Message(int icon, const QString& text)
 {
     QColorMessageBox box(QColorMessageBox::Icon(icon), QString(), text, QColorMessageBox::DoneOnly, this,
                          m_pSetupContainer->mainContainer);
+    PlaceBox(box);
     box.exec();
+}
+
+void QFwUpgradeDlg::PlaceBox(QDialog& box) const
+{
+    box.adjustSize();
+    box.move(geometry().center() - box.rect().center());
 }
 
 void QFwUpgradeDlg::Bind(_UPGRADE_INFO_T item, CFirmwareCopy* copy)

@@ -61,6 +61,8 @@ private:
     void BuildLayout();
     bool Confirm(const QString& model, int devices, const CFirmwareCopy& copy);
     void Message(int icon, const QString& text);
+    // Centres a box on the dialog, shown or not: a hidden window is no place Qt centres on.
+    void PlaceBox(QDialog& box) const;
     // Binds one record and starts its upload (the lock held); a failed start shows "Failed".
     void Bind(_UPGRADE_INFO_T item, CFirmwareCopy* copy);
     bool Start(const _UPGRADE_INFO_T& item, const QString& file, QString* problem);

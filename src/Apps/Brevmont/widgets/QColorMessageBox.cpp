@@ -164,7 +164,13 @@ bool QColorMessageBox::InitDlgItems()
     m_pTextLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_pTextLabel->setWordWrap(true);
     if (!m_strText.isEmpty()) {
-        const int measured = font ? QFontMetrics(*font).horizontalAdvance(m_strText) : 0;
+        // The widest line: a text of several lines is as wide as its widest one.
+        int measured = 0;
+        if (font) {
+            const QFontMetrics metrics(*font);
+            for (const QString& line : m_strText.split(QLatin1Char('\n')))
+                measured = qMax(measured, metrics.horizontalAdvance(line));
+        }
         m_nTextWidth = qMax(measured, kMinimumTextWidth);
         m_pTextLabel->setMinimumWidth(m_nTextWidth + 5);
     }

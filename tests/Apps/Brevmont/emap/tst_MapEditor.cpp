@@ -81,6 +81,7 @@ private slots:
     void colourPickerKeepsTheHueOfAGreyAndPicksBlack();
     void toolStripStartsAndEndsDrawing();
     void placeDevicesWithoutAGroup();
+    void deviceNotYetSavedIsNotPlaced();
     void deleteRemovesTheSelectedDevicesOnly();
     void modifyGroupOffersNeitherItselfNorItsSubGroups();
     void sideTabsAreSizedByTheirText_data();
@@ -626,6 +627,37 @@ void tst_MapEditor::placeDevicesWithoutAGroup()
     QVERIFY(built);
     QCOMPARE(answerer.Seen(), (QStringList{"Please select map first.", "Please select map first.",
                                            "Please select Device first.", "Please select Device Group first."}));
+    QCOMPARE(page->workingCopy()->GuidToMapDevice.size(), placed);
+}
+
+// A camera registered in this setup copy and not saved yet has no key: OK names it, places
+// nothing and keeps the dialog, so no placement points nowhere after the save.
+void tst_MapEditor::deviceNotYetSavedIsNotPlaced()
+{
+    QMapWidgetDlg* page = NewPage();
+    QVERIFY(page);
+    CBoxAnswerer answerer;
+    const TySpMap map = AddMap(page, QStringLiteral("Annex"), m_pictures.filePath("plan.png"));
+    QVERIFY(map);
+    page->manager()->ShowMapNDevice(map, {}, 4);
+    Device(QStringLiteral("Yard"))->SetUniqueKey(QString());
+    const int placed = page->workingCopy()->GuidToMapDevice.size();
+    bool stayed = false;
+    WhenShown<QMapAddDeviceDlg>([&](QMapAddDeviceDlg* dialog) {
+        WhenShown<QMapAddDeviceGroupDlg>([](QMapAddDeviceGroupDlg* groupDialog) {
+            QTest::keyClicks(groupDialog->nameEdit(), QStringLiteral("Hall"));
+            QTest::mouseClick(groupDialog->okButton(), Qt::LeftButton);
+        });
+        emit dialog->groupList()->activated(0);
+        dialog->deviceTree()->UpdateDeviceListCheck(Device(QStringLiteral("Yard")), true);
+        QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+        stayed = dialog->isVisible();
+        dialog->closeWindow();
+    });
+    QTest::mouseClick(page->deviceButton(0), Qt::LeftButton);
+    QVERIFY(stayed);
+    QVERIFY2(answerer.Seen().contains("Save the setup before placing devices registered since the last save:\nYard"),
+             qPrintable(answerer.Seen().join(" | ")));
     QCOMPARE(page->workingCopy()->GuidToMapDevice.size(), placed);
 }
 

@@ -131,13 +131,16 @@ class CBoxGrabber : public QObject
 public:
     CBoxGrabber() { qApp->installEventFilter(this); }
     QList<QImage> grabs;
+    QList<QRect> places;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Show) {
-            if (auto* box = qobject_cast<QColorMessageBox*>(watched))
+            if (auto* box = qobject_cast<QColorMessageBox*>(watched)) {
                 grabs << box->grab().toImage();
+                places << box->geometry();
+            }
         }
         return false;
     }
@@ -371,6 +374,12 @@ void tst_FirmwareUpgrade::twoRecordersReceiveTheShownBytes()
                                 QStringLiteral("1048576"), sum})
         QVERIFY2(question.contains(part), qPrintable(question));
     QCOMPARE(grabber.grabs.size(), 1);
+    // The question centres on the setup window, its lines no wider than they are.
+    const QRect setup = m_page->window()->geometry();
+    const QRect place = grabber.places.first();
+    QVERIFY2((place.center() - setup.center()).manhattanLength() <= 2,
+             qPrintable(QStringLiteral("box %1,%2 %3x%4").arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height())));
+    QVERIFY(place.width() < setup.width() / 2);
     QVERIFY(CKitTestEnvironment::SaveScreenshot(grabber.grabs.first(), QStringLiteral("setup_firmware_question.png")));
     QVERIFY(replacedWhileRunning);
     // One copy for both uploads, gone once they ended.

@@ -177,6 +177,11 @@ void KitDialogsTest::messageBoxLayout()
     QCOMPARE(wide.findChild<QLabel*>()->minimumWidth(), measured + 5);
     QVERIFY(wide.sizeHint().width() > measured);
 
+    // Several lines: as wide as the widest, not as all of them in a row.
+    QColorMessageBox lines(QColorMessageBox::Warning, QString(), longText + QStringLiteral("\nRec A\n") + longText,
+                           QColorMessageBox::DoneOnly, nullptr, CKitTestEnvironment::Container());
+    QCOMPARE(lines.findChild<QLabel*>()->minimumWidth(), measured + 5);
+
     QColorMessageBox empty(QColorMessageBox::Warning, QString(), QString(), QColorMessageBox::OkCancel, nullptr,
                            CKitTestEnvironment::Container());
     QCOMPARE(empty.findChild<QLabel*>()->minimumWidth(), 0);

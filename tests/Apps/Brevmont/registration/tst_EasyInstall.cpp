@@ -17,6 +17,7 @@ namespace {
 
 constexpr unsigned long long kSearchMs = 1500;
 constexpr int kRunWaitMs = 60000;
+constexpr quint64 kSilentWaitMs = 2000;
 constexpr unsigned int kOwnOnly = 12u << 24;
 constexpr unsigned int kWithOnvif = 13u << 24;
 
@@ -134,6 +135,10 @@ void EasyInstallTest::everyDeviceAnnouncedOnceAndProbed()
                             Kind::Refuse, Kind::NotFound, Kind::Accept, Kind::OtherMac, Kind::Refuse, Kind::Accept};
     AddDevices(kinds);
     m_devices.back()->SetRecorder(4);
+    // The silent device's two tries each wait this long.
+    ScoutraLib::CDiscoverySettings::Values settings = ScoutraLib::CDiscoverySettings::Get();
+    settings.descriptionWaitMs = kSilentWaitMs;
+    ScoutraLib::CDiscoverySettings::Set(settings);
     StartEngine(kOwnOnly);
     AnswerSearch();
     // The first device again, then with its MAC in lower case.

@@ -26,6 +26,8 @@ public:
         std::optional<QHostAddress> onvifTarget;
         quint16 onvifPort = 0;
         QString debugAddress;
+        // How long the own search's description request waits for a device's answer.
+        quint64 descriptionWaitMs = 10000;
     };
 
     static Values Get();

@@ -20,7 +20,6 @@
 using namespace ScoutraLib;
 
 namespace {
-constexpr quint64 kDescriptionWaitMs = 10000;
 constexpr unsigned long kIdleStepMs = 10;
 const QString kRecorderModelType = QStringLiteral("PNVR");
 }  // namespace
@@ -231,7 +230,7 @@ QDeviceInfo* QArdovaDevice::GetDeviceInfo(_CONNECTION_INFO_T* connection, unsign
         return nullptr;
     }
     QByteArray body;
-    if (!CDescriptionRequest::Fetch(connection, kDescriptionWaitMs, &body)) {
+    if (!CDescriptionRequest::Fetch(connection, CDiscoverySettings::Get().descriptionWaitMs, &body)) {
         result.nResult = SCOUTRA_ERR_NETWORK;
         return nullptr;
     }

@@ -43,7 +43,7 @@ void QDeviceCheckWorker::run()
             continue;
         if (!Stopped())
             Probe(*found);
-        m_pEngine->probeDone();
+        m_pEngine->probeDone(m_run);
     }
 }
 

@@ -67,10 +67,7 @@ void QEasyInstall::init()
 QEasyInstall::~QEasyInstall()
 {
     m_bSearching.store(false);
-    {
-        QMutexLocker lock(&m_reportMutex);
-        ++m_run;
-    }
+    NextRun();
     StopWorkers();
     if (m_pPool->activeThreadCount() > 0)
         m_pPool->waitForDone();
@@ -107,15 +104,8 @@ bool QEasyInstall::isEmptyDiscoveryItem() const
 void QEasyInstall::start(unsigned int code)
 {
     stop();
-    quint64 run = 0;
-    {
-        QWriteLocker lock(&m_foundLock);
-        m_bTimeOver.store(false);
-        m_bFinishReported = false;
-        m_listSeen.clear();
-        QMutexLocker report(&m_reportMutex);
-        run = ++m_run;
-    }
+    m_bTimeOver.store(false);
+    const quint64 run = NextRun();
     m_startTime = QDateTime::currentDateTimeUtc();
     m_bSearching.store(true);
     const QPair<QString, QString> account = getAccount();
@@ -141,17 +131,23 @@ void QEasyInstall::stop()
         m_nTimerId = -1;
     }
     m_bSearching.store(false);
-    {
-        QMutexLocker lock(&m_reportMutex);
-        ++m_run;
-    }
+    NextRun();
     m_pScoutra->StopSearch(kOwnSearch);
     m_pScoutra->StopSearch(kOnvifSearch);
     StopWorkers();
-    // A queued record belongs to the run that found it.
+}
+
+quint64 QEasyInstall::NextRun()
+{
     QWriteLocker lock(&m_foundLock);
+    // A queued record belongs to the run that found it; a probe still going on belongs to its
+    // run and keeps no later run from finishing.
     m_listSeen.clear();
     m_listFound.clear();
+    m_nProbing = 0;
+    m_bFinishReported = false;
+    QMutexLocker report(&m_reportMutex);
+    return ++m_run;
 }
 
 void QEasyInstall::StopWorkers()
@@ -166,6 +162,11 @@ void QEasyInstall::removeWorker(QDeviceCheckWorker* worker)
 {
     QMutexLocker lock(&m_workerMutex);
     m_listWorkers.removeAll(worker);
+}
+
+bool QEasyInstall::waitForWorkers(int timeoutMs)
+{
+    return m_pPool->waitForDone(timeoutMs);
 }
 
 void QEasyInstall::timerEvent(QTimerEvent* event)
@@ -205,10 +206,11 @@ QSharedPointer<_DEVICE_INFO_T> QEasyInstall::takeForProbe(quint64 run)
     return m_listFound.takeFirst();
 }
 
-void QEasyInstall::probeDone()
+void QEasyInstall::probeDone(quint64 run)
 {
     QWriteLocker lock(&m_foundLock);
-    --m_nProbing;
+    if (run == m_run.load())
+        --m_nProbing;
 }
 
 bool QEasyInstall::finishWhenDrained(quint64 run)

@@ -63,13 +63,15 @@ public:
     bool TryDeviceLogin(_CONNECTION_INFO_T* connection, unsigned char kind, QDeviceInfo*& description,
                         _RT_DEVICEINFO& result, QString modelType);
     void removeWorker(QDeviceCheckWorker* worker);
+    // True once the workers of every run, stopped ones too, have ended; waits up to timeoutMs.
+    bool waitForWorkers(int timeoutMs);
 
     // The workers' side; run names the search a worker belongs to.
     // True when the worker should end: its run is over, or the time is over and nothing is
     // queued or being probed (the first to see that reports the finish).
     bool finishWhenDrained(quint64 run);
     QSharedPointer<_DEVICE_INFO_T> takeForProbe(quint64 run);
-    void probeDone();
+    void probeDone(quint64 run);
     void reportLoggedIn(quint64 run, const QSharedPointer<QDeviceInfo>& description);
     void reportFailed(quint64 run, const QString& key, const QString& address, int code);
 
@@ -98,13 +100,15 @@ protected:
 
 private:
     void init();
+    // Ends the current run: its queue, seen list and probe count are cleared. Answers the next run.
+    quint64 NextRun();
     void StopWorkers();
 
     std::atomic<bool> m_bTimeOver{false};
     mutable QReadWriteLock m_foundLock;
     QList<QSharedPointer<_DEVICE_INFO_T>> m_listFound;
     QStringList m_listSeen;
-    int m_nProbing = 0;
+    int m_nProbing = 0;   // the current run's probes
     bool m_bFinishReported = false;
     QThreadPool* m_pPool = nullptr;
     QList<QDeviceCheckWorker*> m_listWorkers;

@@ -17,6 +17,7 @@ namespace {
 
 constexpr unsigned long long kSearchMs = 1500;
 constexpr int kRunWaitMs = 60000;
+constexpr quint64 kSilentWaitMs = 2000;
 constexpr unsigned int kOwnOnly = 12u << 24;
 constexpr unsigned int kWithOnvif = 13u << 24;
 
@@ -38,6 +39,7 @@ private slots:
 
     void everyDeviceAnnouncedOnceAndProbed();
     void atMostEightProbesInFlight();
+    void stoppedRunReportsNothingIntoTheNext_data();
     void stoppedRunReportsNothingIntoTheNext();
     void onvifSearchFollowsTheMajorCode_data();
     void onvifSearchFollowsTheMajorCode();
@@ -49,6 +51,8 @@ private:
     // Answers the engine's search with every device's reply.
     void AnswerSearch();
     EasyInstallTestDevice& DeviceOf(const QString& key);
+    // Waits for the run's finish, then for every worker to end, so that a late report is seen.
+    bool WaitForFinishAndWorkers();
 
     ArdovaTestDevice m_searchPeer;
     quint16 m_replyPort = 0;
@@ -119,20 +123,29 @@ EasyInstallTestDevice& EasyInstallTest::DeviceOf(const QString& key)
     return *m_devices.front();
 }
 
+bool EasyInstallTest::WaitForFinishAndWorkers()
+{
+    return QTest::qWaitFor([this] { return !m_recorder->of(Report::Finished).isEmpty(); }, kRunWaitMs)
+           && m_engine->waitForWorkers(kRunWaitMs);
+}
+
 void EasyInstallTest::everyDeviceAnnouncedOnceAndProbed()
 {
     const QList<Kind> kinds{Kind::Accept, Kind::Refuse, Kind::NotFound, Kind::Silent, Kind::OtherMac, Kind::Accept,
                             Kind::Refuse, Kind::NotFound, Kind::Accept, Kind::OtherMac, Kind::Refuse, Kind::Accept};
     AddDevices(kinds);
     m_devices.back()->SetRecorder(4);
+    // The silent device's two tries each wait this long.
+    ScoutraLib::CDiscoverySettings::Values settings = ScoutraLib::CDiscoverySettings::Get();
+    settings.descriptionWaitMs = kSilentWaitMs;
+    ScoutraLib::CDiscoverySettings::Set(settings);
     StartEngine(kOwnOnly);
     AnswerSearch();
     // The first device again, then with its MAC in lower case.
     m_searchPeer.send(m_devices[0]->SearchReply(), m_replyPort);
     m_searchPeer.send(m_devices[0]->SearchReply(Mac(1).toLower()), m_replyPort);
 
-    QTRY_VERIFY_WITH_TIMEOUT(!m_recorder->of(Report::Finished).isEmpty(), kRunWaitMs);
-    QTest::qWait(500);
+    QVERIFY(WaitForFinishAndWorkers());
     const QList<EasyInstallRecorder::Entry> found = m_recorder->of(Report::Found);
     QSet<QString> foundKeys;
     for (const auto& entry : found) {
@@ -180,18 +193,26 @@ void EasyInstallTest::atMostEightProbesInFlight()
     m_engine->setSearchTime(500);
     StartEngine(kOwnOnly);
     AnswerSearch();
-    QTRY_VERIFY_WITH_TIMEOUT(!m_recorder->of(Report::Finished).isEmpty(), kRunWaitMs);
-    QTest::qWait(500);
+    QVERIFY(WaitForFinishAndWorkers());
     QCOMPARE(m_inFlight.peak.load(), QEasyInstall::kWorkers);
     QCOMPARE(m_recorder->of(Report::LoggedIn).size(), int(m_devices.size()));
     QCOMPARE(m_recorder->of(Report::Finished).size(), 1);
     QCOMPARE(m_recorder->all().last().report, Report::Finished);
 }
 
+void EasyInstallTest::stoppedRunReportsNothingIntoTheNext_data()
+{
+    QTest::addColumn<int>("firstRunDevices");
+    // Every worker busy: the second run's workers wait for the pool.
+    QTest::newRow("pool full") << 10;
+    // One probe outlasts the second run's search time while its workers run beside it.
+    QTest::newRow("one probe left") << 1;
+}
+
 void EasyInstallTest::stoppedRunReportsNothingIntoTheNext()
 {
-    AddDevices(QList<Kind>() << Kind::Slow << Kind::Slow << Kind::Slow << Kind::Slow << Kind::Slow << Kind::Slow
-                             << Kind::Slow << Kind::Slow << Kind::Slow << Kind::Slow);
+    QFETCH(int, firstRunDevices);
+    AddDevices(QVector<Kind>(firstRunDevices, Kind::Slow).toList());
     StartEngine(kOwnOnly);
     AnswerSearch();
     QTRY_VERIFY_WITH_TIMEOUT(m_inFlight.now.load() > 0, 10000);
@@ -203,10 +224,9 @@ void EasyInstallTest::stoppedRunReportsNothingIntoTheNext()
     AddDevices({Kind::Accept}, 50);
     StartEngine(kOwnOnly);
     AnswerSearch();
-    QTRY_VERIFY_WITH_TIMEOUT(!m_recorder->of(Report::Finished).isEmpty(), kRunWaitMs);
-    // The first run's probes have ended by now too.
-    QTRY_COMPARE_WITH_TIMEOUT(m_inFlight.now.load(), 0, 10000);
-    QTest::qWait(500);
+    // The first run's workers have ended by now too.
+    QVERIFY(WaitForFinishAndWorkers());
+    QCOMPARE(m_inFlight.now.load(), 0);
     QStringList secondRun;
     for (const auto& entry : m_recorder->all()) {
         if (entry.phase == 2)
@@ -240,8 +260,7 @@ void EasyInstallTest::onvifSearchFollowsTheMajorCode()
         m_onvif->announce(QStringLiteral("urn:uuid:") + name, name, {camera.deviceUrl()});
     }
     StartEngine(code);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_recorder->of(Report::Finished).isEmpty(), kRunWaitMs);
-    QTest::qWait(300);
+    QVERIFY(WaitForFinishAndWorkers());
     QSet<QString> identities;
     for (const auto& entry : m_recorder->of(Report::LoggedIn)) {
         identities.insert(entry.device->GetUniqueKey());

@@ -47,6 +47,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -165,6 +166,7 @@ private:
     void Connect(const QSharedPointer<CYVOManage>& session);
     CRecorderRecord Search() const { return m_rig.simulator->Logins(kSearchClass).value(0); }
     QVector<QByteArray> SearchPackets(int code) const;
+    // Seek requests in the order the recorder received them.
     QVector<QByteArray> SeekRequests() const;
     // Waits until the manager stored a map answer of the resolution.
     bool WaitForMap(quint64 time, quint64 range);
@@ -223,8 +225,11 @@ QVector<QByteArray> tst_PlaybackTimeline::SearchPackets(int code) const
 QVector<QByteArray> tst_PlaybackTimeline::SeekRequests() const
 {
     QVector<QByteArray> requests;
-    for (const int code : kSeekCodes)
-        requests += SearchPackets(code);
+    for (const QByteArray& packet : Search().Packets(CRecorderWire::Control)) {
+        const int code = int(CRecorderWire::Get32(packet, 12));
+        if (std::find(std::begin(kSeekCodes), std::end(kSeekCodes), code) != std::end(kSeekCodes))
+            requests.append(packet);
+    }
     return requests;
 }
 
@@ -828,16 +833,24 @@ void tst_PlaybackTimeline::timelineBarClickBookmarksAndExport()
         QVERIFY2((Distance(grab.pixelColor(x, 70), background) > 6) == recorded, qPrintable(QString::number(x)));
     }
 
-    // A click below the bar's top: one seek, on release, to the clicked second.
+    // A click below the bar's top: one seek, on release, to the clicked second. The picture of
+    // the jump past the view may land while the button is held; the view stays put.
+    QTRY_COMPARE_WITH_TIMEOUT(SeekWall(SeekRequests().last()), s + 4200, kWaitMs);
     const int seeksBefore = SeekRequests().size();
     QTest::mousePress(view.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(250, 70));
     QTest::qWait(300);
     QCOMPARE(SeekRequests().size(), seeksBefore);
+    m_rig.manager->getPBManagePtr()->SetPlaybackTimeCore(WallTime(s + 4200), true);
+    QTRY_COMPARE_WITH_TIMEOUT(m_rig.manager->playTime(), s + 4200, kWaitMs);
+    QCOMPARE(m_rig.manager->viewStartTime(), s);
     QTest::mouseRelease(view.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(250, 70));
     QTRY_COMPARE_WITH_TIMEOUT(SeekRequests().size(), seeksBefore + 1, kWaitMs);
     QCOMPARE(SeekWall(SeekRequests().last()), s + 900);
     m_rig.manager->pause();
     m_rig.manager->setCurrPlayTime(p);
+    // This seek follows every seek of the click.
+    QTRY_COMPARE_WITH_TIMEOUT(SeekRequests().size(), seeksBefore + 2, kWaitMs);
+    QCOMPARE(SeekWall(SeekRequests().last()), p);
     const quint64 at = m_rig.manager->playTime();
 
     // Four stored: the dialog proposes number five; Save pins the play second with a row.

@@ -388,7 +388,8 @@ void JOVPlayBackCtrlManager::FollowPlayTime()
     if (m_bPlayInView) {
         if (t + kFollowMargin >= m_nRecEnd)
             m_pPBManage->UpdateRecRange();
-        if (t >= m_nViewEnd) {
+        // A held play handle keeps the view under the pointer: its release seeks to what it points at.
+        if (t >= m_nViewEnd && !m_bPlayHandleDragged) {
             const quint64 end = t + 1;
             const quint64 start = end - (m_nViewEnd - m_nViewStart);
             if (recContain(start) && recContain(end))

@@ -99,8 +99,8 @@ void SetupDeviceMerge::Remove(TySpDeviceInfo device)
     QDeviceEventManager::GetInstance()->RemoveEvent(device->GetGuid());
     ReleaseViews(device);
     if (!IsNVRCamera(device->GetDeviceType())) {
-        EndSession(device);
         qDebug("Delete YVOManage::%d", device->GetManagerID());
+        EndSession(device);
     }
     // Its e-map placements (a recorder's: its channels' too) leave the running maps with it.
     m_pRunning->removeDevicetoMap(device, true);
@@ -116,6 +116,10 @@ void SetupDeviceMerge::EndSession(const TySpDeviceInfo& device)
     if (CYVOManage* session = registry->Get(device->GetManagerID()))
         session->Disconnect();
     registry->Delete(device->GetManagerID());
+    // The registry renumbers the sessions left: the old id may now name another device's.
+    device->SetManagerID(-1);
+    for (const TySpDeviceInfo& channel : device->GetChildDevices())
+        channel->SetManagerID(-1);
 }
 
 void SetupDeviceMerge::LinkChannel(const TySpDeviceInfo& channel)

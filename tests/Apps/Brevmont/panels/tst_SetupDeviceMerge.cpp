@@ -95,12 +95,13 @@ void tst_SetupDeviceMerge::merge()
     QFETCH(QString, change);
     QGlobalConfig& hub = m_panels.rig->hub;
     CYVOManager& registry = m_panels.rig->engine.registry;
+    TySpDeviceInfo recorderRecord = CEngineFixture::RecorderRecord(CEngineFixture::kRecorderModel, 2);
+    recorderRecord->SetDeviceName(QStringLiteral("recorder"));
+    // The recorder's session comes before the camera's: the registry renumbers those behind one it deletes.
+    const TySpDeviceInfo recorder = Store(recorderRecord);
     const TySpDeviceInfo camera = Store(CEngineFixture::CameraRecord(
         CEngineFixture::kCameraModel, QStringLiteral("camera"), QStringLiteral("rtsp://127.0.0.1/main"),
         QStringLiteral("rtsp://127.0.0.1/second")));
-    TySpDeviceInfo recorderRecord = CEngineFixture::RecorderRecord(CEngineFixture::kRecorderModel, 2);
-    recorderRecord->SetDeviceName(QStringLiteral("recorder"));
-    const TySpDeviceInfo recorder = Store(recorderRecord);
     QVERIFY(camera && recorder);
     const TySpDeviceInfo channel = recorder->GetChildDevices().value(0);
     // The camera in two views of one panel and one of the other; the channel in one of each.
@@ -171,6 +172,12 @@ void tst_SetupDeviceMerge::merge()
         QCOMPARE(m_panels.lives[1]->GetVistrel()->GetCaption(1), channel->GetDeviceName(true));
         QVERIFY(channel->GetDeviceName(true).contains(QStringLiteral("gate")));
         QCOMPARE(playback->GetVistrel()->GetCaption(0), channel->GetDeviceName(true));
+    }
+    // Every device still running holds its own session, the ones the merge left alone too.
+    for (const TySpDeviceInfo& device : hub.GetAllDevice(true)) {
+        const CYVOManage* session = registry.Get(device->GetManagerID());
+        QVERIFY2(session, qPrintable(device->GetDeviceName()));
+        QCOMPARE(session->GetDeviceGuid(), IsNVRCamera(device->GetDeviceType()) ? device->GetParentGuid() : device->GetGuid());
     }
     tabs->setCurrentWidget(playback);
     tabs->removeCurrentDisplay();

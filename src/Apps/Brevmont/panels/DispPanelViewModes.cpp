@@ -16,20 +16,6 @@
 
 namespace SELVANTAV2 {
 
-int DispPanel::OccupiedSelect(TySpDeviceInfo* device) const
-{
-    const CVistrel* surface = GetVistrel();
-    if (!surface)
-        return -1;
-    const int view = surface->GetSelect();
-    TySpDeviceInfo record;
-    if (!GetDevice(view, record))
-        return -1;
-    if (device)
-        *device = record;
-    return view;
-}
-
 void DispPanel::AddMappedButton(QBoxLayout* layout, QWidget* button, QSignalMapper* mapper, int index)
 {
     layout->addWidget(button, 1);

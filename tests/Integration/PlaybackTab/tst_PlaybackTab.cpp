@@ -88,6 +88,7 @@ const QStringList kChannelNames{"Lobby", "Gate", "Yard", "Dock"};
 const char* const kChannelColours[] = {"red", "lime", "blue", "yellow"};
 constexpr uint32_t kSearchClass = 127;
 constexpr int kFastForwardCode = 94;
+constexpr int kPreviousStepCode = 58;
 constexpr int kNextStepCode = 59;
 // A playback from a time: of the automatic, the main or the second stream.
 constexpr int kPlaybackCodes[] = {14, 83, 84};
@@ -519,22 +520,36 @@ void tst_PlaybackTab::playControlsDriveThePlayback()
     Click(Panel::StepForward);
     QTRY_VERIFY_WITH_TIMEOUT(qAbs(SettledPlayTime().secsTo(end.addSecs(-1))) <= 1, kWaitMs);
 
-    // "1 Frame" asks the recorder for one frame, and no jump.
+    // "1 Frame" asks the recorder for one frame each way, and no jump: after a jump while
+    // paused the play time moves by one frame from there, not to where playback stopped.
     ChooseStep(0);
     QCOMPARE(m_panel->GetPlaybackStep(), 0);
-    const int steps = SearchRequests(kNextStepCode).size();
     auto jumps = [this] {
         int count = 0;
         for (int code : kPlaybackCodes)
             count += SearchRequests(code).size();
         return count;
     };
-    const int jumpsBefore = jumps();
-    Click(Panel::StepForward);
-    QTRY_COMPARE_WITH_TIMEOUT(SearchRequests(kNextStepCode).size(), steps + 1, kWaitMs);
-    QTest::qWait(300);
-    QCOMPARE(SearchRequests(kNextStepCode).size(), steps + 1);
-    QCOMPARE(jumps(), jumpsBefore);
+    const QDateTime middle = start.addSecs(start.secsTo(end) / 2);
+    playback->TimeJump(middle);
+    QTRY_VERIFY_WITH_TIMEOUT(qAbs(SettledPlayTime().secsTo(middle)) <= 1, kWaitMs);
+    const struct {
+        Panel::BarButton button;
+        int code;
+    } frameSteps[] = {{Panel::StepForward, kNextStepCode}, {Panel::StepBackward, kPreviousStepCode}};
+    for (const auto& frameStep : frameSteps) {
+        const QDateTime before = SettledPlayTime();
+        const int steps = SearchRequests(frameStep.code).size();
+        const int jumpsBefore = jumps();
+        Click(frameStep.button);
+        QTRY_COMPARE_WITH_TIMEOUT(SearchRequests(frameStep.code).size(), steps + 1, kWaitMs);
+        QTest::qWait(300);
+        QCOMPARE(SearchRequests(frameStep.code).size(), steps + 1);
+        QCOMPARE(jumps(), jumpsBefore);
+        const QDateTime after = SettledPlayTime();
+        QVERIFY2(qAbs(before.msecsTo(after)) <= 1000,
+                 qPrintable(before.toString(Qt::ISODateWithMs) + " -> " + after.toString(Qt::ISODateWithMs)));
+    }
     QCOMPARE(manager->GetPlaySpeed(), 0);
     KIT_VERIFY_NO_CONNECTION_WARNINGS();
 }

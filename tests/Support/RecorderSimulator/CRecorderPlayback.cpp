@@ -95,6 +95,22 @@ void CRecorderPlayback::Start(uint32_t mask, const QDateTime& instant, bool seco
     }
 }
 
+QVector<CRecorderPlayback::Frame> CRecorderPlayback::Preview(uint32_t mask, const QDateTime& instant, bool second)
+{
+    Start(mask, instant, second);
+    QVector<Frame> shown;
+    for (auto& entry : m_tracks) {
+        Track& track = entry.second;
+        if (track.cursor.recording < 0 || FrameTime(track, track.cursor) > instant)
+            continue;
+        shown.append(FrameOf(entry.first, track, track.cursor));
+        m_lastChannel = entry.first;
+        m_last = track.cursor;
+        track.cursor = Next(track, track.cursor);
+    }
+    return shown;
+}
+
 bool CRecorderPlayback::Peek(Frame& frame) const
 {
     bool found = false;

@@ -40,6 +40,9 @@ public:
     void Advance();
     // The frame right before the last one moved past, on its channel; positions there.
     bool StepBack(Frame& frame);
+    // Positions as Start does, then moves past each channel's key frame at or before the
+    // instant: the pictures a preview shows, which the next steps go on from.
+    QVector<Frame> Preview(uint32_t mask, const QDateTime& instant, bool second);
     // The channel's key frame at or before the instant.
     bool KeyFrameAt(int channel, const QDateTime& instant, bool second, Frame& frame) const;
 

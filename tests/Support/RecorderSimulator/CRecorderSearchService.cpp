@@ -178,11 +178,8 @@ void CRecorderSearchService::Preview(const QByteArray& request, bool second)
     const bool firstSection = CRecorderWire::Get32(request, 36) == kSectionMark;
     const QDateTime instant = clock.Instant(WallAt(request), firstSection);
     const uint32_t mask = CRecorderWire::Get32(request, 20);
-    for (int channel = 0; channel < 32; ++channel) {
-        CRecorderPlayback::Frame frame;
-        if ((mask & (1u << channel)) && m_playback.KeyFrameAt(channel, instant, second, frame))
-            SendFrame(frame);
-    }
+    for (const CRecorderPlayback::Frame& frame : m_playback.Preview(mask, instant, second))
+        SendFrame(frame);
 }
 
 // The key frames of count pictures (value) an interval (key) of seconds apart, from the

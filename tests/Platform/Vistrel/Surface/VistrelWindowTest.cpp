@@ -59,6 +59,22 @@ QImage Grab(CVistrelSurface* surface)
     return surface->screen()->grabWindow(surface->winId()).toImage();
 }
 
+// A surface of 64 views in the given layout, on screen, without channel names; null when
+// any step fails.
+CVistrelSurface* ShowSurface(CVistrel& vistrel, const QRect& geometry, int layout)
+{
+    if (!vistrel.Create(64, geometry, false, nullptr) || !vistrel.SetViewLayout(layout))
+        return nullptr;
+    CVistrelSurface* surface = vistrel.GetSurface();
+    if (!surface)
+        return nullptr;
+    surface->show();
+    if (!QTest::qWaitForWindowExposed(surface))
+        return nullptr;
+    vistrel.ShowChannelName(false);
+    return surface;
+}
+
 bool IsNear(QRgb pixel, const QColor& colour)
 {
     return qAbs(qRed(pixel) - colour.red()) < 48 && qAbs(qGreen(pixel) - colour.green()) < 48
@@ -84,13 +100,8 @@ void VistrelWindowTest::twoByTwoShowsFourDecodedStreams()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     CVistrel vistrel;
-    QVERIFY(vistrel.Create(64, QRect(40, 40, 480, 360), false, nullptr));
-    QVERIFY(vistrel.SetViewLayout(2));
-    CVistrelSurface* surface = vistrel.GetSurface();
+    CVistrelSurface* surface = ShowSurface(vistrel, QRect(40, 40, 480, 360), 2);
     QVERIFY(surface);
-    surface->show();
-    QVERIFY(QTest::qWaitForWindowExposed(surface));
-    vistrel.ShowChannelName(false);
 
     for (int view = 0; view < 4; ++view) {
         const QString path = dir.filePath(QStringLiteral("view%1.h264").arg(view));
@@ -146,12 +157,8 @@ void VistrelWindowTest::twoByTwoShowsFourDecodedStreams()
 void VistrelWindowTest::newPicturesRepaintTheirViewOncePerFrame()
 {
     CVistrel vistrel;
-    QVERIFY(vistrel.Create(64, QRect(40, 40, 480, 360), false, nullptr));
-    QVERIFY(vistrel.SetViewLayout(2));
-    CVistrelSurface* surface = vistrel.GetSurface();
-    surface->show();
-    QVERIFY(QTest::qWaitForWindowExposed(surface));
-    vistrel.ShowChannelName(false);
+    CVistrelSurface* surface = ShowSurface(vistrel, QRect(40, 40, 480, 360), 2);
+    QVERIFY(surface);
     CTestPicture grey(240, 180, 120);
     for (int view = 0; view < 4; ++view) {
         _MEDIA_INFO_T record = grey.RenderRecord(view);
@@ -199,12 +206,8 @@ void VistrelWindowTest::newPicturesRepaintTheirViewOncePerFrame()
 void VistrelWindowTest::pictureOfTheViewsSizeIsDrawnAsItIs()
 {
     CVistrel vistrel;
-    QVERIFY(vistrel.Create(64, QRect(40, 40, 483, 271), false, nullptr));
-    QVERIFY(vistrel.SetViewLayout(1));
-    CVistrelSurface* surface = vistrel.GetSurface();
-    surface->show();
-    QVERIFY(QTest::qWaitForWindowExposed(surface));
-    vistrel.ShowChannelName(false);
+    CVistrelSurface* surface = ShowSurface(vistrel, QRect(40, 40, 483, 271), 1);
+    QVERIFY(surface);
     QRect rect;
     QVERIFY(vistrel.GetRect(0, rect));
     QVERIFY(rect.width() % 2 || rect.height() % 2);
@@ -235,12 +238,8 @@ void VistrelWindowTest::pictureOfTheViewsSizeIsDrawnAsItIs()
 void VistrelWindowTest::keptAspectRatioIsTheFramesShape()
 {
     CVistrel vistrel;
-    QVERIFY(vistrel.Create(64, QRect(40, 40, 480, 360), false, nullptr));
-    QVERIFY(vistrel.SetViewLayout(1));
-    CVistrelSurface* surface = vistrel.GetSurface();
-    surface->show();
-    QVERIFY(QTest::qWaitForWindowExposed(surface));
-    vistrel.ShowChannelName(false);
+    CVistrelSurface* surface = ShowSurface(vistrel, QRect(40, 40, 480, 360), 1);
+    QVERIFY(surface);
     QRect rect;
     QVERIFY(vistrel.GetRect(0, rect));
     vistrel.SetEnableAspectRatio(0, true, DISP_ASPECT_RATIO_SOURCE);

@@ -11,6 +11,7 @@
 #include "CAppRig.h"
 #include "CBuiltInLogin.h"
 #include "CEngineFixture.h"
+#include "CTabMenu.h"
 #include "CProgramRig.h"
 #include "CTreeDrag.h"
 #include "CTestBatchClock.h"
@@ -323,18 +324,7 @@ void tst_MainRoad::fullScreenAndEscape()
 void tst_MainRoad::addEventFromTheTabMenu()
 {
     TabWidget* tabs = m_window->GetMainPanel(0)->GetTabWidget();
-    TabBar* bar = tabs->GetTabBar();
-    const QPoint onTab = bar->geometry().topLeft() + bar->tabRect(0).center();
-    QContextMenuEvent event(QContextMenuEvent::Mouse, onTab, tabs->mapToGlobal(onTab));
-    QCoreApplication::sendEvent(tabs, &event);
-    QAction* addEvent = nullptr;
-    for (QAction* action : tabs->GetContextMenu()->actions()) {
-        if (action->text() == QLatin1String("Add Event"))
-            addEvent = action;
-    }
-    QVERIFY(addEvent);
-    addEvent->trigger();
-    tabs->GetContextMenu()->hide();
+    QVERIFY(CTabMenu::Choose(tabs, QStringLiteral("Add Event")));
     QCOMPARE(tabs->count(), 2);
     QCOMPARE(tabs->currentDisplay()->getClassification(), PRIMARY_EVENT);
     QCOMPARE(tabs->tabText(1), QStringLiteral("Event"));

@@ -7,6 +7,7 @@
 
 #include "Brevmont.h"
 #include "CConnectionWarningGuard.h"
+#include "CTabMenu.h"
 #include "CEngineFixture.h"
 #include "CLoggedInProgram.h"
 #include "CPBManage.h"
@@ -49,6 +50,7 @@
 #include "RtspTestServer.h"
 #include "ScreenProbe.h"
 #include "TabBar.h"
+#include "CTabMenu.h"
 #include "TabWidget.h"
 #include "QSelecteLayoutDialog.h"
 #include "TimelineSeconds.h"
@@ -285,19 +287,8 @@ QModelIndex tst_PlaybackTab::RowOf(const DEVICE_INFO* device) const
 SELVANTAV2::PlaybackPanel* tst_PlaybackTab::AddPlaybackTab()
 {
     TabWidget* tabs = m_program.Window()->GetMainPanel(0)->GetTabWidget();
-    TabBar* bar = tabs->GetTabBar();
-    const QPoint onTab = bar->geometry().topLeft() + bar->tabRect(0).center();
-    QContextMenuEvent event(QContextMenuEvent::Mouse, onTab, tabs->mapToGlobal(onTab));
-    QCoreApplication::sendEvent(tabs, &event);
-    QAction* add = nullptr;
-    for (QAction* action : tabs->GetContextMenu()->actions()) {
-        if (action->text() == QLatin1String("Add Playback"))
-            add = action;
-    }
-    if (!add)
+    if (!CTabMenu::Choose(tabs, QStringLiteral("Add Playback")))
         return nullptr;
-    add->trigger();
-    tabs->GetContextMenu()->hide();
     auto* panel = qobject_cast<SELVANTAV2::PlaybackPanel*>(tabs->currentDisplay());
     if (panel)
         QTest::qWaitForWindowExposed(panel->GetVistrel()->GetSurface());

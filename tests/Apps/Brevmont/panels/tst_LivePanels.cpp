@@ -4,6 +4,7 @@
 #include "CAppRig.h"
 #include "CLogCapture.h"
 #include "CPBManage.h"
+#include "CTabMenu.h"
 #include "CVistrel.h"
 #include "CVistrelSurface.h"
 #include "LivePanel.h"
@@ -226,16 +227,7 @@ void tst_LivePanels::addMenuFollowsAuthority()
     QFETCH(QStringList, entries);
     m_rig->hub.GetUser(QStringLiteral("admin"))->authority = authority;
     TabWidget* tabs = Tabs();
-    const QPoint onTab = tabs->GetTabBar()->geometry().topLeft() + tabs->GetTabBar()->tabRect(0).center();
-    QContextMenuEvent event(QContextMenuEvent::Mouse, onTab, tabs->mapToGlobal(onTab));
-    QCoreApplication::sendEvent(tabs, &event);
-    QStringList shown;
-    for (QAction* action : tabs->GetContextMenu()->actions()) {
-        if (!action->isSeparator())
-            shown << action->text();
-    }
-    tabs->GetContextMenu()->hide();
-    QCOMPARE(shown, entries);
+    QCOMPARE(CTabMenu::Entries(tabs), entries);
 }
 
 void tst_LivePanels::lastTabIsKept()

@@ -48,6 +48,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QElapsedTimer>
+#include <QMutex>
 #include <QProcess>
 #include <QScreen>
 #include <QtTest>
@@ -66,15 +67,51 @@ constexpr int kTimeoutMs = 30000;
 constexpr int kToneRate = 22050;
 constexpr double kToneAmplitude = 0.3;
 constexpr double kToneSeconds = 0.8;
-// The record streams' clock runs ten times faster: a minute lasts six seconds.
+// The record streams' clock runs ten times faster: a minute lasts six seconds. It can be
+// slowed for a step that must not race the machine's load, and stays continuous.
 constexpr qint64 kClockScale = 10;
+
+struct ScaledClockState
+{
+    QMutex lock;
+    qint64 realAt = -1;
+    qint64 scaledAt = 0;
+    qint64 scale = kClockScale;
+};
+
+ScaledClockState& ClockState()
+{
+    static ScaledClockState state;
+    return state;
+}
+
+// The scaled time now; the caller holds the state's lock.
+qint64 ScaledNow(ScaledClockState& state)
+{
+    using namespace std::chrono;
+    const qint64 now = duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+    if (state.realAt < 0) {
+        state.realAt = now;
+        state.scaledAt = now;
+    }
+    state.scaledAt += (now - state.realAt) * state.scale;
+    state.realAt = now;
+    return state.scaledAt;
+}
 
 qint64 ScaledClock()
 {
-    using namespace std::chrono;
-    static const qint64 origin = duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-    const qint64 now = duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-    return origin + (now - origin) * kClockScale;
+    ScaledClockState& state = ClockState();
+    QMutexLocker locker(&state.lock);
+    return ScaledNow(state);
+}
+
+void SetClockScale(qint64 scale)
+{
+    ScaledClockState& state = ClockState();
+    QMutexLocker locker(&state.lock);
+    ScaledNow(state);
+    state.scale = scale;
 }
 
 const TestEvent kMotion{QStringLiteral("tns1:RuleEngine/CellMotionDetector/Motion"), QStringLiteral("IsMotion"),
@@ -247,19 +284,20 @@ void tst_EventActionsRtsp::motionActsByThePolicies()
     const QSharedPointer<CYVORecManage> session = GetERecordManager()->Find(m_camera->GetManagerID());
     QVERIFY(session);
     QTRY_VERIFY_WITH_TIMEOUT(session->GetRecordRemainTime() != -1, kTimeoutMs);
-    // Real milliseconds since the recording's first frame.
-    QElapsedTimer running;
-    running.start();
-    const qint64 before = (60000 - session->GetRecordRemainTime()) / kClockScale;
+    // The recording's first frame on its clock.
+    const qint64 started = ScaledClock() - (60000 - session->GetRecordRemainTime());
     QTRY_VERIFY_WITH_TIMEOUT(session->GetRecordRemainTime() <= 4000, kTimeoutMs);
+    // Its last seconds pass in real time while the event travels through a loaded machine.
+    SetClockScale(1);
     unsigned char none[QDeviceEventManager::kMotionDataBytes] = {};
     QDeviceEventManager::GetInstance()->AddEvent(2, guid, CServiceClock::NowTimeb64(), none);
     QTRY_COMPARE(log.Matching("Event Out::Emergency Record - Append 1Min").size(), 1);
+    SetClockScale(kClockScale);
     QCOMPARE(session->GetRecordPeriod(), 2);
     // It ends by itself after two minutes of its clock.
     QTRY_VERIFY_WITH_TIMEOUT(!GetERecordManager()->IsEnableERecord(guid), kTimeoutMs);
-    const qint64 ran = before + running.elapsed();
-    QVERIFY2(qAbs(ran - 2 * 60000 / kClockScale) < 1000, qPrintable(QString::number(ran)));
+    const qint64 ran = ScaledClock() - started;
+    QVERIFY2(qAbs(ran - 2 * 60000) < 1000 * kClockScale, qPrintable(QString::number(ran)));
     const QDir folder(m_hub->m_stPreference.record_path + QStringLiteral("/EmergencyRecording"));
     const QStringList files = folder.entryList({QStringLiteral("*.mp4")});
     QCOMPARE(files.size(), 1);

@@ -81,6 +81,7 @@ CStepFigures Sample(const CStepFigures& step, const Cameras& cameras, RtspTestSe
     const double cpu = CBenchClock::CpuSeconds();
     const double decode = DecodeSeconds();
     const double machine = CSystemFigures::MachineBusySeconds();
+    const double stolen = CSystemFigures::MachineStolenSeconds();
     CMeasuredTime time(server);
     CBenchClock::Pump(seconds * 1000);
     const Totals after = TotalsOf(cameras);
@@ -89,7 +90,8 @@ CStepFigures Sample(const CStepFigures& step, const Cameras& cameras, RtspTestSe
     figures.Take(time, used, after.received - before.received,
                  after.dropped - before.dropped + after.shownLate - before.shownLate + after.queuedLate);
     figures.SetQueue(after.deepestQueue, after.queued);
-    figures.SetCores(used / time.Seconds(), (CSystemFigures::MachineBusySeconds() - machine) / time.Seconds());
+    figures.SetCores(used / time.Seconds(), (CSystemFigures::MachineBusySeconds() - machine) / time.Seconds(),
+                          (CSystemFigures::MachineStolenSeconds() - stolen) / time.Seconds());
     if (const int workers = DecodeWorkers())
         figures.SetPoolBusy((DecodeSeconds() - decode) / (workers * time.Seconds()));
     return figures;

@@ -101,6 +101,7 @@ std::optional<CStepFigures> CFfmpegStep::Run(int streams)
         CStepFigures measured = figures;
         const Totals before = TotalsOf(players);
         const double machine = CSystemFigures::MachineBusySeconds();
+        const double stolen = CSystemFigures::MachineStolenSeconds();
         CMeasuredTime time(m_server);
         // The Qt events drain the processes' pipes meanwhile.
         CBenchClock::Pump(m_options.seconds * 1000);
@@ -109,7 +110,8 @@ std::optional<CStepFigures> CFfmpegStep::Run(int streams)
         // ffmpeg drops nothing itself: the server waits for it when it falls behind.
         measured.Take(time, after.cpu - before.cpu, after.frames - before.frames, 0);
         measured.SetCores((after.cpu - before.cpu) / time.Seconds(),
-                          (CSystemFigures::MachineBusySeconds() - machine) / time.Seconds());
+                          (CSystemFigures::MachineBusySeconds() - machine) / time.Seconds(),
+                          (CSystemFigures::MachineStolenSeconds() - stolen) / time.Seconds());
         if (sample == 0 || measured.WorseThan(worst))
             worst = measured;
     }

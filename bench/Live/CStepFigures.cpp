@@ -26,10 +26,11 @@ void CStepFigures::Take(const CMeasuredTime& time, double cpuSeconds, long long 
     m_dropped = droppedOwn + std::max(0LL, m_sent - received - kEdgeFrames * m_streams);
 }
 
-void CStepFigures::SetCores(double side, double machine)
+void CStepFigures::SetCores(double side, double machine, double stolen)
 {
     m_sideCores = side;
     m_machineCores = machine;
+    m_stolenCores = stolen;
 }
 
 bool CStepFigures::WorseThan(const CStepFigures& other) const
@@ -42,7 +43,8 @@ QString CStepFigures::Limit() const
     // Nearly every core busy, every decode worker busy, frames that never came, frames that waited.
     constexpr double kBusy = 0.9;
     if (m_machineCores >= kBusy * QThread::idealThreadCount())
-        return QStringLiteral("processor");
+        return m_stolenCores >= 1 ? QStringLiteral("processor, %1 cores of it taken by the host").arg(m_stolenCores, 0, 'f', 1)
+                                  : QStringLiteral("processor");
     if (m_poolBusy >= kBusy)
         return QStringLiteral("pool");
     if (m_dropped > m_droppedOwn)
@@ -63,7 +65,7 @@ bool CStepFigures::Held() const
 QString CStepFigures::Header()
 {
     return Line({"streams", "side", "CPU/stream", "dropped of sent", "first picture median/slowest", "queue max/sum",
-                 "RSS/stream", "server pace", "server CPU/stream", "cores side/machine", "load 1/5 min"});
+                 "RSS/stream", "server pace", "server CPU/stream", "cores side/machine/host", "load 1/5 min"});
 }
 
 QString CStepFigures::Row() const
@@ -77,13 +79,17 @@ QString CStepFigures::Row() const
                  QStringLiteral("%1 MiB").arg(m_bytesPerStream / (1 << 20), 0, 'f', 1),
                  QStringLiteral("%1 %").arg(100 * m_serverPace, 0, 'f', 0),
                  QStringLiteral("%1 %").arg(100 * m_serverCpuPerStream, 0, 'f', 1),
-                 QStringLiteral("%1/%2").arg(m_sideCores, 0, 'f', 1).arg(m_machineCores, 0, 'f', 1), m_load});
+                 QStringLiteral("%1/%2/%3")
+                     .arg(m_sideCores, 0, 'f', 1)
+                     .arg(m_machineCores, 0, 'f', 1)
+                     .arg(m_stolenCores, 0, 'f', 1),
+                 m_load});
 }
 
 QString CStepFigures::Line(const QStringList& cells)
 {
     // Column widths; a negative one aligns left.
-    static const int widths[] = {7, -8, 12, 18, 31, 15, 12, 13, 19, 20, 15};
+    static const int widths[] = {7, -8, 12, 18, 31, 15, 12, 13, 19, 25, 15};
     QString line;
     for (int column = 0; column < cells.size() && column < int(std::size(widths)); ++column) {
         if (widths[column] < 0)

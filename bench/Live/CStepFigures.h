@@ -26,8 +26,9 @@ public:
     void SetFirstPictures(const std::vector<double>& times) { m_firstPictureMs = times; }
     void SetQueue(int deepest, int total);
     void SetMemory(double bytesPerStream) { m_bytesPerStream = bytesPerStream; }
-    // Cores kept busy over the measured time: by the side (all its processes) and by the machine.
-    void SetCores(double side, double machine);
+    // Cores kept busy over the measured time: by the side (all its processes), by the machine,
+    // and of those the ones the host gave to other guests.
+    void SetCores(double side, double machine, double stolen);
     // Average busy share of the decode pool's workers, 0 to 1 (the program only).
     void SetPoolBusy(double share) { m_poolBusy = share; }
 
@@ -36,7 +37,9 @@ public:
     // Why a step that did not hold failed: processor, pool, network or queue.
     QString Limit() const;
     int Streams() const { return m_streams; }
+    double SideCores() const { return m_sideCores; }
     double MachineCores() const { return m_machineCores; }
+    double StolenCores() const { return m_stolenCores; }
 
     // No frame dropped and every stream showed its first picture within the limit.
     bool Held() const;
@@ -63,5 +66,6 @@ private:
     long long m_droppedOwn = 0;
     double m_sideCores = 0;
     double m_machineCores = 0;
+    double m_stolenCores = 0;
     double m_poolBusy = -1;
 };

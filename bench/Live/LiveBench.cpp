@@ -51,7 +51,7 @@ void PrintRow(const CStepFigures& figures, QStringList& table)
 
 // The ceilings of both sides and what stopped the ramp.
 void PrintEnd(const CStepFigures& engine, const std::optional<CStepFigures>& ffmpeg, int engineCeiling,
-              int ffmpegCeiling, double coresAtCeiling, QStringList& table)
+              int ffmpegCeiling, const std::optional<CStepFigures>& atCeiling, QStringList& table)
 {
     const int cores = QThread::idealThreadCount();
     table << QString();
@@ -72,10 +72,15 @@ void PrintEnd(const CStepFigures& engine, const std::optional<CStepFigures>& ffm
                  .arg(ffmpegCeiling)
                  .arg(ffmpegKnown ? QString() : QStringLiteral("<= "))
                  .arg(ffmpegCeiling > 0 ? 100.0 * engineCeiling / ffmpegCeiling : 0, 0, 'f', 0);
-    table << QStringLiteral("machine cores busy at the program's ceiling: %1 of %2 (%3 %, goal 85 %)")
-                 .arg(coresAtCeiling, 0, 'f', 1)
+    if (!atCeiling)
+        return;
+    table << QStringLiteral("cores at the program's ceiling: the program %1 of %2 (%3 %, goal 85 %), the machine %4, "
+                            "of which %5 taken by the host")
+                 .arg(atCeiling->SideCores(), 0, 'f', 1)
                  .arg(cores)
-                 .arg(100 * coresAtCeiling / cores, 0, 'f', 0);
+                 .arg(100 * atCeiling->SideCores() / cores, 0, 'f', 0)
+                 .arg(atCeiling->MachineCores(), 0, 'f', 1)
+                 .arg(atCeiling->StolenCores(), 0, 'f', 1);
 }
 
 } // namespace
@@ -114,7 +119,7 @@ int main(int argc, char** argv)
     std::printf("%s\n%s\n", qPrintable(table[0]), qPrintable(table[1]));
     int engineCeiling = 0;
     int ffmpegCeiling = 0;
-    double coresAtCeiling = 0;
+    std::optional<CStepFigures> atCeiling;
     for (int streams = options.streams; streams <= kMostStreams; streams += kRampStep) {
         const CStepFigures engineFigures = engine.Run(streams);
         CBenchClock::Pump(kSettleMs);
@@ -125,14 +130,14 @@ int main(int argc, char** argv)
         CBenchClock::Pump(kSettleMs);
         if (engineFigures.Held()) {
             engineCeiling = streams;
-            coresAtCeiling = engineFigures.MachineCores();
+            atCeiling = engineFigures;
         }
         if (ffmpegFigures && ffmpegFigures->Held())
             ffmpegCeiling = streams;
         if (!options.ramp)
             break;
         if (!engineFigures.Held() || !ffmpegFigures || !ffmpegFigures->Held()) {
-            PrintEnd(engineFigures, ffmpegFigures, engineCeiling, ffmpegCeiling, coresAtCeiling, table);
+            PrintEnd(engineFigures, ffmpegFigures, engineCeiling, ffmpegCeiling, atCeiling, table);
             break;
         }
     }

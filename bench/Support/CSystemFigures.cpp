@@ -48,14 +48,24 @@ qint64 CSystemFigures::ProportionalBytes(qint64 pid)
 
 double CSystemFigures::MachineBusySeconds()
 {
+    return MachineSeconds({1, 2, 3, 6, 7, 8});
+}
+
+double CSystemFigures::MachineStolenSeconds()
+{
+    return MachineSeconds({8});
+}
+
+double CSystemFigures::MachineSeconds(std::initializer_list<int> fields)
+{
     QFile file(QStringLiteral("/proc/stat"));
     if (!file.open(QIODevice::ReadOnly))
         return 0;
     // "cpu user nice system idle iowait irq softirq steal ...".
-    const QList<QByteArray> fields = file.readLine().simplified().split(' ');
+    const QList<QByteArray> values = file.readLine().simplified().split(' ');
     double ticks = 0;
-    for (int field : {1, 2, 3, 6, 7, 8})
-        ticks += fields.value(field).toDouble();
+    for (int field : fields)
+        ticks += values.value(field).toDouble();
     return ticks / double(sysconf(_SC_CLK_TCK));
 }
 

@@ -76,6 +76,7 @@ bool QHttpRequest::SendAndWait()
         return false;
     DropReply();
     m_bTooLarge = false;
+    m_bLastTimedOut = false;
     try {
         m_pReply = Send();
     } catch (const std::exception&) {
@@ -158,6 +159,7 @@ QHttpRequest::WaitResult QHttpRequest::WaitForReply()
 
     const bool timedOut = m_bTimedOut;
     m_bTimedOut = false;
+    m_bLastTimedOut = timedOut;
     if (timedOut || !m_pReply->isFinished()) {
         // The reply is stopped, so it can no longer change the body or the status.
         AbortReply();
@@ -208,6 +210,17 @@ bool QHttpRequest::GetResponseCode(int& code, QString& text)
     code = status.toInt();
     text = m_pReply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
     return true;
+}
+
+QString QHttpRequest::NoAnswerReason() const
+{
+    if (m_bLastTimedOut)
+        return QStringLiteral("no reply within %1 ms").arg(m_nTimeout);
+    if (!m_pReply)
+        return QStringLiteral("no request sent");
+    if (m_bTooLarge)
+        return QStringLiteral("reply larger than %1 bytes").arg(kMaxResponseBytes);
+    return m_pReply->errorString();
 }
 
 QByteArray QHttpRequest::responseData()

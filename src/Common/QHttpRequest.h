@@ -33,6 +33,9 @@ public:
     void setTimeout(quint64 timeoutMs);
     bool startHttpRequest(const QString& path);
     bool GetResponseCode(int& code, QString& text);
+    // Why the last request got no HTTP status: a time-out, an oversized reply or the
+    // network error. Names no login.
+    QString NoAnswerReason() const;
     QByteArray responseData();
     void close();
 
@@ -65,6 +68,7 @@ private:
     std::unique_ptr<QEventLoop> m_pEventLoop;
     QUrl m_url;
     bool m_bTimedOut = false;
+    bool m_bLastTimedOut = false;
     bool m_bWaiting = false;
     bool m_bTooLarge = false;
     quint64 m_nFlags = 0;

@@ -260,6 +260,7 @@ void tst_HttpRequest::timeOutAbortsTheReply()
     QVERIFY(!request.startHttpRequest("/slow"));
     QTest::qWait(800); // the late answer arrives after the time-out
     QCOMPARE(Status(request), kNoStatus);
+    QCOMPARE(request.NoAnswerReason(), QStringLiteral("no reply within 150 ms"));
     QCOMPARE(request.responseData(), QByteArray("hi"));
 }
 
@@ -309,9 +310,11 @@ void tst_HttpRequest::failuresWithoutStatus()
     request.setConnectInfo(&record);
     QVERIFY(!request.startHttpRequest("/"));
     QCOMPARE(Status(request), kNoStatus);
+    QVERIFY2(request.NoAnswerReason().contains("refused"), qPrintable(request.NoAnswerReason()));
 
     record.strAddress = "bad host name";
     QVERIFY(!request.startHttpRequest("/"));
+    QVERIFY(!request.NoAnswerReason().isEmpty());
 }
 
 void tst_HttpRequest::redirects_data()
@@ -379,6 +382,7 @@ void tst_HttpRequest::responseSizeIsBounded()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("response larger than"));
     QVERIFY(!request.startHttpRequest("/unannounced"));
     QVERIFY(request.responseData().isEmpty());
+    QCOMPARE(request.NoAnswerReason(), QStringLiteral("reply larger than %1 bytes").arg(QHttpRequest::kMaxResponseBytes));
 }
 
 void tst_HttpRequest::recordSslFlagChoosesScheme()

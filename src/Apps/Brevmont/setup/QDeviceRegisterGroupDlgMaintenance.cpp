@@ -127,13 +127,17 @@ bool QDeviceRegisterGroupDlg::SendMaintenance(const CDeviceMaintenance::Record& 
         return (m_pScoutra->*record.request)(connection, kOnvifWorker);
     QHttpRequest request(nullptr, kMaintenanceOptions, kMaintenanceTimeoutMs);
     request.setConnectInfo(&connection);
+    const bool completed = request.startHttpRequest(QLatin1String(record.page));
+    // A refused login or a missing page also ends the request as failed, with its status.
     int status = 0;
     QString text;
-    const bool answered = request.startHttpRequest(QLatin1String(record.page)) && request.GetResponseCode(status, text);
-    if (answered && status == kAcknowledged)
+    const bool answered = request.GetResponseCode(status, text);
+    if (completed && answered && status == kAcknowledged)
         return true;
-    qWarning("[QDeviceRegisterGroupDlg::SendMaintenance] %s did not acknowledge %s (status %d)",
-             qUtf8Printable(device->GetDeviceName(true)), record.page, status);
+    const QString outcome = answered ? QStringLiteral("status %1 %2").arg(status).arg(text).trimmed()
+                                     : request.NoAnswerReason();
+    qWarning("[QDeviceRegisterGroupDlg::SendMaintenance] %s did not acknowledge %s (%s)",
+             qUtf8Printable(device->GetDeviceName(true)), record.page, qUtf8Printable(outcome));
     return false;
 }
 

@@ -2,6 +2,7 @@
 // requests of its device menu against HTTP stubs and the ONVIF fixture on 127.0.0.1, the
 // device web page through a URL handler, and the firmware-version polling of its thread.
 #include "CConnectionWarningGuard.h"
+#include "CKeptLog.h"
 #include "CLoggedInProgram.h"
 #include "CProgramRig.h"
 #include "CRecorderSimulator.h"
@@ -133,6 +134,7 @@ private:
 void tst_DevicesMaintenance::initTestCase()
 {
     QVERIFY(m_program.Start(m_rig));
+    CKeptLog::Install();
     for (const char* name : {"Alpha", "Bravo", "Charlie"})
         QVERIFY(StatusTabRows::Store(StatusTabRows::NewDevice(JV_DEVICE_TYPE_ARDOVA_CAMERA, QLatin1String(name), 1)));
     QVERIFY(StatusTabRows::Store(StatusTabRows::NewDevice(JV_DEVICE_TYPE_ONVIF_CAMERA, QStringLiteral("Lens"), 1)));
@@ -148,6 +150,7 @@ void tst_DevicesMaintenance::initTestCase()
 
 void tst_DevicesMaintenance::cleanupTestCase()
 {
+    CKeptLog::Uninstall();
     m_program.Stop();
 }
 
@@ -238,22 +241,25 @@ void tst_DevicesMaintenance::maintenanceAsksThenNamesWhoDidNotAcknowledge_data()
     QTest::addColumn<QString>("question");
     // Shown while Bravo's request waits (a silent one only waits long enough to see it).
     QTest::addColumn<QString>("waitText");
+    // What the log line of Bravo's failure names; empty: no line.
+    QTest::addColumn<QString>("reason");
     const int ok = int(Stub::Acknowledging);
     QTest::newRow("reset, Bravo silent") << int(CDeviceMaintenance::Reset) << QByteArray("/system/reset.php")
                                          << int(Stub::Silent) << "secret" << "Reset 3 device(s)?"
-                                         << "Reset device(s) 1 / 3";
+                                         << "Reset device(s) 1 / 3" << "(no reply within 3000 ms)";
     QTest::newRow("restart, Basic login taken") << int(CDeviceMaintenance::Restart)
                                                 << QByteArray("/system/restart.php") << ok << "secret"
-                                                << "Restart 3 device(s)?" << "";
+                                                << "Restart 3 device(s)?" << "" << "";
     QTest::newRow("default, 401 to Bravo's login") << int(CDeviceMaintenance::Default)
                                                    << QByteArray("/system/default.php") << ok << "wrong"
-                                                   << "Default 3 device(s)?" << "";
+                                                   << "Default 3 device(s)?" << "" << "(status 401";
     QTest::newRow("reset, Bravo answers 404") << int(CDeviceMaintenance::Reset) << QByteArray("/system/reset.php")
-                                              << int(Stub::NotFound) << "secret" << "Reset 3 device(s)?" << "";
+                                              << int(Stub::NotFound) << "secret" << "Reset 3 device(s)?" << ""
+                                              << "(status 404";
     // HTTPS is verified: a certificate nobody signed gets no request through.
     QTest::newRow("restart, Bravo over TLS unverified") << int(CDeviceMaintenance::Restart)
                                                         << QByteArray("/system/restart.php") << int(Stub::SelfSigned)
-                                                        << "secret" << "Restart 3 device(s)?" << "";
+                                                        << "secret" << "Restart 3 device(s)?" << "" << "SSL";
 }
 
 // Every device gets its request, the last row first; the box counts the acknowledgements
@@ -266,6 +272,7 @@ void tst_DevicesMaintenance::maintenanceAsksThenNamesWhoDidNotAcknowledge()
     QFETCH(QString, bravoPassword);
     QFETCH(QString, question);
     QFETCH(QString, waitText);
+    QFETCH(QString, reason);
     m_page->Polling()->SetStop(true);
     const CDeviceStub alpha(Stub::Acknowledging, page);
     const CDeviceStub bravoWeb(Stub(bravo), page);
@@ -288,8 +295,21 @@ void tst_DevicesMaintenance::maintenanceAsksThenNamesWhoDidNotAcknowledge()
             texts << box->MessageLabel()->text();
     });
     watch.start(5);
+    const QString logLine = QStringLiteral("[QDeviceRegisterGroupDlg::SendMaintenance] ");
+    const int loggedBefore = CKeptLog::Matching(logLine).size();
     const QStringList seen = Run(entry, QStringLiteral("Yes"));
     QVERIFY(!m_page->LoadingDlg());
+    const QStringList lines = CKeptLog::Matching(logLine).mid(loggedBefore);
+    if (reason.isEmpty()) {
+        QCOMPARE(lines, QStringList());
+    } else {
+        QCOMPARE(lines.size(), 1);
+        const QString line = lines.first();
+        QVERIFY2(line.startsWith(logLine + QStringLiteral("Bravo did not acknowledge ") + QLatin1String(page))
+                     && line.contains(reason),
+                 qPrintable(line));
+        QVERIFY2(!line.contains(bravoPassword) && !line.contains(QLatin1String(kPassword)), qPrintable(line));
+    }
     const bool acknowledged = bravo == int(Stub::Acknowledging) && bravoPassword == QLatin1String(kPassword);
     QStringList expected{question};
     if (!acknowledged)

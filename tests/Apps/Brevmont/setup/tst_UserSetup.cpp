@@ -5,6 +5,7 @@
 
 #include "CConnectionWarningGuard.h"
 #include "CDialogTestHub.h"
+#include "CKeptLog.h"
 #include "CKitTestEnvironment.h"
 #include "QAuthListModel.h"
 #include "QCmnSetupTblView.h"
@@ -39,7 +40,6 @@
 
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QMutex>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QUuid>
@@ -52,21 +52,6 @@ namespace {
 const QString kOldPassword = QStringLiteral("Old-Secret-7");
 const QString kNewPassword = QStringLiteral("New-Secret-9");
 const QString kAddedPassword = QStringLiteral("Added-Secret-3");
-
-// Every message logged since the test started, passed on to the handler before.
-QMutex g_logMutex;
-QStringList g_logged;
-QtMessageHandler g_previousHandler = nullptr;
-
-void KeepMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    {
-        QMutexLocker locker(&g_logMutex);
-        g_logged << message;
-    }
-    if (g_previousHandler)
-        g_previousHandler(type, context, message);
-}
 
 GUI_SKIN::CSkinEntry* Skin()
 {
@@ -250,7 +235,7 @@ private:
 void tst_UserSetup::initTestCase()
 {
     QVERIFY(m_hub.Start());
-    g_previousHandler = qInstallMessageHandler(KeepMessage);
+    CKeptLog::Install();
     RegisterSetupMetaTypes();
     SvSetupContainer::Get()->skinEntry = Skin();
     SvSetupContainer::Get()->mainContainer = CKitTestEnvironment::Container();
@@ -291,7 +276,7 @@ void tst_UserSetup::cleanup()
 
 void tst_UserSetup::cleanupTestCase()
 {
-    qInstallMessageHandler(g_previousHandler);
+    CKeptLog::Uninstall();
     StatusTabRows::RemoveAll();
     m_hub.Stop();
 }
@@ -1138,10 +1123,9 @@ void tst_UserSetup::passwordsReachNoLogAndNoField()
         QVERIFY(!field->text().contains(kOldPassword));
 
     qWarning("[tst_UserSetup] a line that is logged");
-    QMutexLocker locker(&g_logMutex);
-    QVERIFY(!g_logged.isEmpty());
+    QVERIFY(!CKeptLog::Matching(QString()).isEmpty());
     for (const QString& password : {kOldPassword, kNewPassword, kAddedPassword})
-        QVERIFY2(g_logged.filter(password).isEmpty(), "a password was logged");
+        QVERIFY2(CKeptLog::Matching(password).isEmpty(), "a password was logged");
 }
 
 QTEST_MAIN(tst_UserSetup)

@@ -408,18 +408,25 @@ void CVistrel::DrawFrame()
     m_frameDueAt = 0;
     if (due.whole) {
         m_surface->update();
-        return;
-    }
-    QRegion region;
-    {
-        std::shared_lock<std::shared_mutex> locker(m_layoutLock);
-        for (int view : m_pager.ShownViews()) {
-            if (due.views[size_t(view)])
-                region += m_pager.ViewRect(view, m_surfaceSize);
+    } else {
+        QRegion region;
+        {
+            std::shared_lock<std::shared_mutex> locker(m_layoutLock);
+            for (int view : m_pager.ShownViews()) {
+                if (due.views[size_t(view)])
+                    region += m_pager.ViewRect(view, m_surfaceSize);
+            }
         }
-    }
-    if (!region.isEmpty())
+        if (region.isEmpty())
+            return;
         m_surface->update(region);
+    }
+    // The frame is due now: painted without waiting for the window system's update request,
+    // which then finds nothing left to paint.
+    if (m_surface->isExposed()) {
+        QEvent request(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(m_surface, &request);
+    }
 }
 
 int CVistrel::GetPaintCount(int view) const

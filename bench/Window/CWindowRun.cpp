@@ -182,6 +182,24 @@ void CWindowRun::Report(double seconds)
     }
     QRect rect;
     Surface()->GetRect(0, rect);
+    const int64_t frameUs = int64_t(Surface()->FrameMs()) * 1000;
+    const auto ms = [](CStageTimes::Spread spread, double quantile) {
+        return double(CStageTimes::Quantile(spread, quantile)) / 1000;
+    };
+    const auto spread = [&ms](CStageTimes::Spread spread) {
+        return QStringLiteral("%1/%2/%3/%4")
+            .arg(ms(spread, 0.05), 0, 'f', 1)
+            .arg(ms(spread, 0.5), 0, 'f', 1)
+            .arg(ms(spread, 0.95), 0, 'f', 1)
+            .arg(ms(spread, 1), 0, 'f', 1);
+    };
+    const uint64_t gaps = CStageTimes::Samples(CStageTimes::StoreGap);
+    std::printf("RESULT timing frame=%d gap=%s within=%.1f topaint=%s late=%.1f frames=%.1f\n", Surface()->FrameMs(),
+                qPrintable(spread(CStageTimes::StoreGap)),
+                gaps ? double(gaps - CStageTimes::Above(CStageTimes::StoreGap, frameUs)) / double(gaps) * 100 : 0,
+                qPrintable(spread(CStageTimes::StoreToPaint)),
+                double(CStageTimes::Above(CStageTimes::FrameLate, frameUs)) / seconds,
+                double(CStageTimes::Samples(CStageTimes::FrameLate)) / seconds);
     std::printf("RESULT process=%.1f gui=%.1f pool=%.1f other=%.1f decode=%.1f scale=%.1f convert=%.1f paint=%.1f "
                 "fewest=%.1f mean=%.1f stored=%.1f replaced=%.1f view=%dx%d machine=%.1f\n",
                 share(m_process, CSystemFigures::CpuSeconds(pid)), gui, pool, other,

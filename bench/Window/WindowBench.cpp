@@ -72,13 +72,14 @@ Figures RunProgram(int cameras, int seconds, quint16 rtspPort, quint16 onvifPort
                 {kRunMode, QString::number(cameras), QString::number(seconds), QString::number(rtspPort),
                  QString::number(onvifPort)});
     child.waitForFinished(kChildTimeoutMs);
+    Figures figures;
     for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
         if (line.startsWith("RESULT "))
-            return FiguresOf(QString::fromLocal8Bit(line.mid(7)));
+            figures.insert(FiguresOf(QString::fromLocal8Bit(line.mid(7))));
         if (line.startsWith("FAILED"))
             std::printf("program: %s\n", line.constData());
     }
-    return Figures();
+    return figures;
 }
 
 // One ffmpeg process per stream; their CPU over the measured time and their frames per second.
@@ -162,6 +163,19 @@ void PrintRow(int views, const QString& side, const Figures& figures)
     std::fflush(stdout);
 }
 
+// When the program's pictures were stored and drawn: 5th/50th/95th percentile and longest in ms.
+void PrintTiming(const Figures& figures)
+{
+    if (!figures.contains(QStringLiteral("gap")))
+        return;
+    const auto cell = [&figures](const char* key) { return figures.value(QLatin1String(key)).toLocal8Bit(); };
+    std::printf("%13s store gap %s ms (%s %% within a frame of %s ms), store to paint %s ms, frames late by more than "
+                "a frame %s/s of %s/s\n",
+                "", cell("gap").constData(), cell("within").constData(), cell("frame").constData(),
+                cell("topaint").constData(), cell("late").constData(), cell("frames").constData());
+    std::fflush(stdout);
+}
+
 int Compare(const QList<int>& counts, int seconds, int rounds, bool noise)
 {
     CBenchOptions options;
@@ -192,6 +206,7 @@ int Compare(const QList<int>& counts, int seconds, int rounds, bool noise)
         for (int round = 0; round < rounds; ++round) {
             const Figures ours = RunProgram(views, seconds, server.Port(), device.Port());
             PrintRow(views, QStringLiteral("program"), ours);
+            PrintTiming(ours);
             const Figures theirs = RunFfmpeg(views, seconds, server.Port());
             PrintRow(views, QStringLiteral("ffmpeg"), theirs);
             program += ours.value(QStringLiteral("process")).toDouble();

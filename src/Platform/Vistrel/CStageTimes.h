@@ -22,6 +22,18 @@ public:
     static void Count(Event event, uint64_t times = 1);
     static uint64_t Events(Event event);
 
+    // Spreads of times in 0.1-ms steps up to 1 s, longer ones in the last: the gap between
+    // two stores of one view, the delay from a store to the paint that draws it, and how
+    // late a display frame's paint comes after its due time.
+    enum Spread { StoreGap, StoreToPaint, FrameLate, SpreadCount };
+    // Microseconds of a steady clock while measuring, else 0.
+    static int64_t Stamp();
+    static void Sample(Spread spread, int64_t microseconds);
+    // The spread's samples, its quantile (0..1) and the samples above a time, in microseconds.
+    static uint64_t Samples(Spread spread);
+    static int64_t Quantile(Spread spread, double quantile);
+    static uint64_t Above(Spread spread, int64_t microseconds);
+
     // Adds the thread time from its construction to its end to the stage.
     class Scope
     {

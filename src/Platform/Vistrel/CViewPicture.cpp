@@ -8,6 +8,9 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <algorithm>
+#include <utility>
+
 namespace Vistrel {
 
 namespace {
@@ -45,7 +48,7 @@ CViewPicture::~CViewPicture()
         sws_freeContext(scaler);
 }
 
-bool CViewPicture::ConvertPart(SwsContext*& scaler, const Source& source, const QRect& part)
+bool CViewPicture::ConvertPart(SwsContext*& scaler, const Source& source, const QRect& part, QImage& image)
 {
     if (part.isEmpty())
         return true;
@@ -61,9 +64,9 @@ bool CViewPicture::ConvertPart(SwsContext*& scaler, const Source& source, const 
         for (int i = 1; i < 3; ++i)
             planes[i] = source.planes[i] + size_t(part.y() / 2) * size_t(source.strides[i]) + size_t(part.x() / 2);
     }
-    uint8_t* const target[4] = {m_image.bits() + size_t(part.y()) * size_t(m_image.bytesPerLine()) + size_t(part.x()) * 4,
+    uint8_t* const target[4] = {image.bits() + size_t(part.y()) * size_t(image.bytesPerLine()) + size_t(part.x()) * 4,
                                 nullptr, nullptr, nullptr};
-    const int targetStride[4] = {int(m_image.bytesPerLine()), 0, 0, 0};
+    const int targetStride[4] = {int(image.bytesPerLine()), 0, 0, 0};
     return sws_scale(scaler, planes, source.strides, 0, part.height(), target, targetStride) > 0;
 }
 
@@ -105,11 +108,13 @@ bool CViewPicture::Store(const _DECODED_PICTURE& picture, _DISP_VIDEO_OUTPUT for
     const int strides[4] = {int(picture.nStride0), int(picture.nStride12), int(picture.nStride12), 0};
 
     const CStageTimes::Scope stage(CStageTimes::Convert);
-    std::lock_guard<std::mutex> lock(m_mutex);
-    // A picture still held by a reader is left to it; the new one gets memory of its own.
-    if (m_image.size() != QSize(width, height) || !m_image.isDetached())
-        m_image = NewImage(width, height);
-    if (m_image.isNull())
+    std::lock_guard<std::mutex> storeLock(m_storeMutex);
+    QImage image;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        image = FreeImage(size);
+    }
+    if (image.isNull())
         return false;
     const Source source{planes, strides, CPicture::PixelFormatOf(format), CPicture::IsPlanar(format),
                         CPicture::BytesPerPixel(format)};
@@ -117,32 +122,77 @@ bool CViewPicture::Store(const _DECODED_PICTURE& picture, _DISP_VIDEO_OUTPUT for
     // pairs; the columns and the line beyond go through its general code on their own.
     const int blockWidth = source.planar && width >= kBlockColumns ? width & ~(kBlockColumns - 1) : width;
     const int blockHeight = source.planar ? height & ~1 : height;
-    if (!ConvertPart(m_scalers[0], source, QRect(0, 0, blockWidth, blockHeight))
-        || (blockWidth < width && !ConvertPart(m_scalers[1], source, QRect(blockWidth, 0, width - blockWidth, blockHeight)))
-        || (blockHeight < height && !ConvertPart(m_scalers[2], source, QRect(0, blockHeight, width, height - blockHeight))))
+    if (!ConvertPart(m_scalers[0], source, QRect(0, 0, blockWidth, blockHeight), image)
+        || (blockWidth < width
+            && !ConvertPart(m_scalers[1], source, QRect(blockWidth, 0, width - blockWidth, blockHeight), image))
+        || (blockHeight < height
+            && !ConvertPart(m_scalers[2], source, QRect(0, blockHeight, width, height - blockHeight), image)))
         return false;
-    m_frameTime = frameTime;
-    ++m_sequence;
+
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const int64_t storedAt = CStageTimes::Stamp();
+    if (storedAt && m_storedAt)
+        CStageTimes::Sample(CStageTimes::StoreGap, storedAt - m_storedAt);
+    m_storedAt = storedAt;
+    if (m_waitingCount == kMaxWaiting) {
+        for (Held& waiting : m_waiting)
+            SetAside(std::exchange(waiting, Held()).image);
+        m_waitingCount = 0;
+    }
+    m_waiting[m_waitingCount++] = Held{image, frameTime, ++m_sequence, storedAt};
     return true;
+}
+
+QImage CViewPicture::FreeImage(const QSize& size)
+{
+    while (!m_listAside.empty()) {
+        QImage image = std::move(m_listAside.back());
+        m_listAside.pop_back();
+        // A picture still held by a reader is left to it.
+        if (image.size() == size && image.isDetached())
+            return image;
+    }
+    return NewImage(size.width(), size.height());
+}
+
+void CViewPicture::SetAside(QImage image)
+{
+    if (!image.isNull() && m_listAside.size() < size_t(kMaxWaiting))
+        m_listAside.push_back(std::move(image));
 }
 
 void CViewPicture::Clear()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_image = QImage();
-    m_frameTime = 0;
+    m_drawn = Held();
+    for (Held& waiting : m_waiting)
+        waiting = Held();
+    m_waitingCount = 0;
+    m_listAside.clear();
 }
 
-bool CViewPicture::Get(QImage& image, uint64_t* frameTime, uint64_t* sequence) const
+bool CViewPicture::Get(Held& picture) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_image.isNull())
+    const Held& newest = m_waitingCount ? m_waiting[m_waitingCount - 1] : m_drawn;
+    if (newest.image.isNull())
         return false;
-    image = m_image;
-    if (frameTime)
-        *frameTime = m_frameTime;
-    if (sequence)
-        *sequence = m_sequence;
+    picture = newest;
+    return true;
+}
+
+bool CViewPicture::Draw(Held& picture, bool& more)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_waitingCount) {
+        SetAside(std::exchange(m_drawn, std::move(m_waiting[0])).image);
+        std::move(m_waiting + 1, m_waiting + kMaxWaiting, m_waiting);
+        m_waiting[--m_waitingCount] = Held();
+    }
+    more = m_waitingCount > 0;
+    if (m_drawn.image.isNull())
+        return false;
+    picture = m_drawn;
     return true;
 }
 

@@ -91,8 +91,8 @@ bool CVistrel::Create(int views, const QRect& geometry, bool live, QWidget*)
     m_live = live;
     if (!m_surface && qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         m_surface = new CVistrelSurface(*this);
-        m_stallTimer.start();
         m_hasWindow = true;
+        WatchStalls();
     }
     if (m_surface)
         m_surface->setGeometry(geometry);
@@ -384,7 +384,10 @@ void CVistrel::StartFrame()
     if (m_frameTimer.isActive())
         return;
     const qint64 since = m_lastFrame.isValid() ? m_lastFrame.elapsed() : FrameMs();
-    m_frameTimer.start(int(std::max<qint64>(0, FrameMs() - since)));
+    const int wait = int(std::max<qint64>(0, FrameMs() - since));
+    m_frameTimer.start(wait);
+    const int64_t now = Vistrel::CStageTimes::Stamp();
+    m_frameDueAt = now ? now + int64_t(wait) * 1000 : 0;
 }
 
 int CVistrel::FrameMs() const
@@ -400,20 +403,30 @@ void CVistrel::DrawFrame()
     if (!m_surface || due.IsEmpty())
         return;
     m_lastFrame.start();
+    if (!m_paintDueAt)
+        m_paintDueAt = m_frameDueAt;
+    m_frameDueAt = 0;
     if (due.whole) {
         m_surface->update();
-        return;
-    }
-    QRegion region;
-    {
-        std::shared_lock<std::shared_mutex> locker(m_layoutLock);
-        for (int view : m_pager.ShownViews()) {
-            if (due.views[size_t(view)])
-                region += m_pager.ViewRect(view, m_surfaceSize);
+    } else {
+        QRegion region;
+        {
+            std::shared_lock<std::shared_mutex> locker(m_layoutLock);
+            for (int view : m_pager.ShownViews()) {
+                if (due.views[size_t(view)])
+                    region += m_pager.ViewRect(view, m_surfaceSize);
+            }
         }
-    }
-    if (!region.isEmpty())
+        if (region.isEmpty())
+            return;
         m_surface->update(region);
+    }
+    // The frame is due now: painted without waiting for the window system's update request,
+    // which then finds nothing left to paint.
+    if (m_surface->isExposed()) {
+        QEvent request(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(m_surface, &request);
+    }
 }
 
 int CVistrel::GetPaintCount(int view) const
@@ -465,6 +478,35 @@ void CVistrel::SetDecoder(int view, CDecoderInterface* decoder)
 {
     m_stallWatch.Restart(view, Vistrel::CStallWatch::Now());
     SetState(view, &CViewState::pDecoder, decoder);
+    WatchStalls();
+}
+
+bool CVistrel::IsCheckingStalls() const
+{
+    return m_stallTimer.isActive();
+}
+
+void CVistrel::WatchStalls()
+{
+    QMetaObject::invokeMethod(this, &CVistrel::UpdateStallCheck, Qt::AutoConnection);
+}
+
+void CVistrel::UpdateStallCheck()
+{
+    bool watched = false;
+    {
+        std::lock_guard<std::mutex> lock(m_stateLock);
+        watched = std::any_of(m_views.begin(), m_views.end(),
+                              [](const CViewState& state) { return state.pDecoder && !state.bInstantPlay; });
+    }
+    if (watched && m_surface && !m_stallTimer.isActive()) {
+        m_stallTimer.start();
+    } else if (!(watched && m_surface) && m_stallTimer.isActive()) {
+        m_stallTimer.stop();
+        // Clears the marks; views shown when the checks start again are watched afresh.
+        CheckStalls();
+        m_stallShown.reset();
+    }
 }
 
 void CVistrel::SetPBDecoder(int view, CDecoderInterface* decoder)
@@ -482,8 +524,10 @@ void CVistrel::ClearVideo(int view)
 
 bool CVistrel::GetImage(int view, QImage& image, QString& name) const
 {
-    if (!IsView(view) || !m_pictures[size_t(view)].Get(image))
+    Vistrel::CViewPicture::Held picture;
+    if (!IsView(view) || !m_pictures[size_t(view)].Get(picture))
         return false;
+    image = picture.image;
     name = FileNameOf(GetState(view, &CViewState::strCaption));
     return true;
 }
@@ -634,6 +678,7 @@ void CVistrel::SetEnableInstPlay(int view, bool on)
         state.bInstantPlay = on;
         state.bPlaying = on;
     });
+    WatchStalls();
 }
 
 void CVistrel::SetEnableDigitalZoom(int view, bool on)
@@ -1069,9 +1114,35 @@ void CVistrel::SetSurfaceSize(const QSize& size)
     m_surfaceSize = size;
 }
 
+void CVistrel::TakePicture(int view, int64_t paintAt, CViewPainter::View& item)
+{
+    Vistrel::CViewPicture::Held picture;
+    bool more = false;
+    const bool drawn = m_pictures[size_t(view)].Draw(picture, more);
+    if (more)
+        ScheduleViewRepaint(view);
+    if (!drawn)
+        return;
+    item.picture = picture.image;
+    item.frameTime = picture.frameTime;
+    uint64_t& last = m_drawnSequence[size_t(view)];
+    if (picture.sequence == last)
+        return;
+    if (paintAt && picture.storedAt)
+        Vistrel::CStageTimes::Sample(Vistrel::CStageTimes::StoreToPaint, paintAt - picture.storedAt);
+    if (last && picture.sequence > last + 1)
+        Vistrel::CStageTimes::Count(Vistrel::CStageTimes::Replaced, picture.sequence - last - 1);
+    last = picture.sequence;
+    ++m_drawnPictures[size_t(view)];
+}
+
 void CVistrel::Paint(QPainter& painter, const QSize& size, const QRegion& region)
 {
     const Vistrel::CStageTimes::Scope stage(Vistrel::CStageTimes::Paint);
+    const int64_t paintAt = Vistrel::CStageTimes::Stamp();
+    if (paintAt && m_paintDueAt)
+        Vistrel::CStageTimes::Sample(Vistrel::CStageTimes::FrameLate, paintAt - m_paintDueAt);
+    m_paintDueAt = 0;
     QList<QPair<int, CViewPainter::View>> views;
     bool editing = false;
     {
@@ -1111,13 +1182,7 @@ void CVistrel::Paint(QPainter& painter, const QSize& size, const QRegion& region
         auto& [view, item] = views[index];
         const CViewState& state = states[size_t(index)];
         item.state = &state;
-        uint64_t sequence = 0;
-        if (m_pictures[size_t(view)].Get(item.picture, &item.frameTime, &sequence) && sequence != m_drawnSequence[size_t(view)]) {
-            if (m_drawnSequence[size_t(view)] && sequence > m_drawnSequence[size_t(view)] + 1)
-                Vistrel::CStageTimes::Count(Vistrel::CStageTimes::Replaced, sequence - m_drawnSequence[size_t(view)] - 1);
-            m_drawnSequence[size_t(view)] = sequence;
-            ++m_drawnPictures[size_t(view)];
-        }
+        TakePicture(view, paintAt, item);
         ++m_paintCounts[size_t(view)];
         const CViewInteraction interaction = InteractionOf(view);
         const CViewControls controls = PlaceControls(view, item.rect, state, item.selected, settings, editing, interaction);

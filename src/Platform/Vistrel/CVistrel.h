@@ -7,6 +7,7 @@
 #include "CViewControls.h"
 #include "CViewInteraction.h"
 #include "CViewPager.h"
+#include "CViewPainter.h"
 #include "CViewPicture.h"
 #include "CViewState.h"
 #include "CVistrelSurface.h"
@@ -209,6 +210,10 @@ public:
     // measurements and tests. GUI thread.
     int GetPaintCount(int view) const;
     quint64 GetDrawnPictures(int view) const;
+    // The display frame's period in milliseconds.
+    int FrameMs() const;
+    // Whether the views are being checked for a stalled stream.
+    bool IsCheckingStalls() const;
 
 private:
     friend class CVistrelSurface;
@@ -239,9 +244,12 @@ private:
     // GUI thread: waits for the next display frame, then redraws what is due there.
     void StartFrame();
     void DrawFrame();
-    int FrameMs() const;
     // Marks the shown views whose live stream stalled, or clears them; repaints on a change.
     void CheckStalls();
+    // Runs the checks only while some view is bound to a live stream outside instant
+    // playback; WatchStalls may be called from any thread.
+    void WatchStalls();
+    void UpdateStallCheck();
     void ApplyAudioSettings();
     // Tells the window that the surface changed its layout by itself.
     void ReportLayout();
@@ -259,6 +267,9 @@ private:
                                          const Vistrel::CSurfaceSettings& settings, bool editing,
                                          const Vistrel::CViewInteraction& interaction) const;
     Vistrel::CViewInteraction InteractionOf(int view) const;
+    // Takes the view's picture for the paint and counts it; asks for another frame when a
+    // newer one waits.
+    void TakePicture(int view, int64_t paintAt, Vistrel::CViewPainter::View& item);
     // Draws the views that meet the region.
     void Paint(QPainter& painter, const QSize& size, const QRegion& region);
     void SetSurfaceSize(const QSize& size);
@@ -288,6 +299,9 @@ private:
     std::atomic<bool> m_hasWindow{false};
     QTimer m_frameTimer;
     QElapsedTimer m_lastFrame;
+    // While measuring: when the frame asked for is due, and the frame whose paint is pending.
+    int64_t m_frameDueAt = 0;
+    int64_t m_paintDueAt = 0;
     QTimer m_stallTimer;
     // GUI thread: paints per view, pictures drawn per view and the last one drawn.
     std::array<int, kMaxViews> m_paintCounts{};

@@ -88,7 +88,9 @@ class VistrelWindowTest : public QObject
 
 private slots:
     void twoByTwoShowsFourDecodedStreams();
+    void newPicturesRepaintTheirViewOncePerFrame_data();
     void newPicturesRepaintTheirViewOncePerFrame();
+    void stallChecksRunWhileAViewIsWatched();
     void pictureOfTheViewsSizeIsDrawnAsItIs();
     void keptAspectRatioIsTheFramesShape();
 };
@@ -152,10 +154,23 @@ void VistrelWindowTest::twoByTwoShowsFourDecodedStreams()
     QTRY_VERIFY_WITH_TIMEOUT(quadrantsShowTheirStreams(), 10000);
 }
 
-// Pictures redraw only their own view, and all that arrive within one display frame are
-// drawn in one paint of it: the last of them.
+// Pictures redraw only their own view, once per display frame. Two that arrive within one
+// frame are both drawn, in order, on two frames; a third before either was drawn leaves
+// only itself to draw, so a view never holds more than two.
+void VistrelWindowTest::newPicturesRepaintTheirViewOncePerFrame_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("drawn");
+    QTest::newRow("one") << 1 << 1;
+    QTest::newRow("two on two frames") << 2 << 2;
+    QTest::newRow("a third: the newest alone") << 3 << 1;
+    QTest::newRow("a burst") << 5 << 1;
+}
+
 void VistrelWindowTest::newPicturesRepaintTheirViewOncePerFrame()
 {
+    QFETCH(int, stored);
+    QFETCH(int, drawn);
     CVistrel vistrel;
     CVistrelSurface* surface = ShowSurface(vistrel, QRect(40, 40, 480, 360), 2);
     QVERIFY(surface);
@@ -179,26 +194,64 @@ void VistrelWindowTest::newPicturesRepaintTheirViewOncePerFrame()
     } while (counts() != listBefore);
     const quint64 drawnBefore = vistrel.GetDrawnPictures(2);
 
+    // All within one frame: the window paints only when the event loop runs.
     CTestPicture white(240, 180, 235);
-    for (int picture = 0; picture < 5; ++picture) {
-        _MEDIA_INFO_T record = (picture == 4 ? white : grey).RenderRecord(2);
+    for (int picture = 1; picture <= stored; ++picture) {
+        _MEDIA_INFO_T record = (picture == stored ? white : grey).RenderRecord(2);
         QVERIFY(vistrel.MediaRender(&record, false));
     }
-    QTRY_COMPARE(vistrel.GetPaintCount(2), listBefore[2] + 1);
+    QTRY_COMPARE(vistrel.GetDrawnPictures(2), drawnBefore + drawn);
     QTest::qWait(300);
     QList<int> listExpected = listBefore;
-    listExpected[2] += 1;
+    listExpected[2] += drawn;
     QCOMPARE(counts(), listExpected);
-    QCOMPARE(vistrel.GetDrawnPictures(2), drawnBefore + 1);
+    QCOMPARE(vistrel.GetDrawnPictures(2), drawnBefore + drawn);
     QRect rect;
     QVERIFY(vistrel.GetRect(2, rect));
+    // The last stored is the last drawn.
     QTRY_COMPARE(qGray(Grab(surface).pixel(rect.center())), CTestPicture::GreyOf(235));
 
     // The next picture is another frame's paint.
     _MEDIA_INFO_T record = grey.RenderRecord(2);
     QVERIFY(vistrel.MediaRender(&record, false));
-    QTRY_COMPARE(vistrel.GetPaintCount(2), listBefore[2] + 2);
-    QCOMPARE(vistrel.GetDrawnPictures(2), drawnBefore + 2);
+    QTRY_COMPARE(vistrel.GetPaintCount(2), listExpected[2] + 1);
+    QCOMPARE(vistrel.GetDrawnPictures(2), drawnBefore + drawn + 1);
+}
+
+// The views are checked for a stalled stream only while one is bound to a live stream
+// outside instant playback; a view that stops getting pictures is shown as stalled.
+void VistrelWindowTest::stallChecksRunWhileAViewIsWatched()
+{
+    CVistrel vistrel;
+    CVistrelSurface* surface = ShowSurface(vistrel, QRect(40, 40, 480, 360), 2);
+    QVERIFY(surface);
+    QVERIFY(!vistrel.IsCheckingStalls());
+    CTestPicture white(240, 180, 235);
+    _MEDIA_INFO_T record = white.RenderRecord(1);
+    QVERIFY(vistrel.MediaRender(&record, false));
+    QTest::qWait(100);
+    QVERIFY(!vistrel.IsCheckingStalls());
+
+    // The decoder is only a handle to the surface.
+    char stream = 0;
+    auto* decoder = reinterpret_cast<CDecoderInterface*>(&stream);
+    vistrel.SetDecoder(1, decoder);
+    QVERIFY(vistrel.IsCheckingStalls());
+    QVERIFY(!vistrel.IsStalled(1));
+    QRect rect;
+    QVERIFY(vistrel.GetRect(1, rect));
+    const QPoint corner = rect.topLeft() + QPoint(12, 12);
+    QTRY_VERIFY_WITH_TIMEOUT(vistrel.IsStalled(1), 3 * Vistrel::CStallWatch::kStallMs);
+    QTRY_VERIFY(qGray(Grab(surface).pixel(corner)) < CTestPicture::GreyOf(235) / 2);
+
+    vistrel.SetEnableInstPlay(1, true);
+    QVERIFY(!vistrel.IsCheckingStalls());
+    QVERIFY(!vistrel.IsStalled(1));
+    QTRY_COMPARE(qGray(Grab(surface).pixel(corner)), CTestPicture::GreyOf(235));
+    vistrel.SetEnableInstPlay(1, false);
+    QVERIFY(vistrel.IsCheckingStalls());
+    vistrel.SetDecoder(1, nullptr);
+    QVERIFY(!vistrel.IsCheckingStalls());
 }
 
 // A picture decoded at its view's own size, odd sides too, reaches the screen pixel for

@@ -35,15 +35,17 @@ constexpr int kPollMs = 100;
 constexpr int kBusiestThreads = 5;
 constexpr int kChildTimeoutMs = 600000;
 
-// Runs once somebody is logged in, then ends the program at once: what it stored is on disk.
+// Logs in and runs work once somebody is logged in. The login helper, which looks for the
+// dialog every few milliseconds, goes then: the measured program is not woken by it.
 void AfterLogin(std::function<void()> work)
 {
-    new CBuiltInLogin();
+    auto* login = new CBuiltInLogin();
     auto* poll = new QTimer();
-    QObject::connect(poll, &QTimer::timeout, [poll, work] {
+    QObject::connect(poll, &QTimer::timeout, [poll, login, work] {
         if (!QGlobalConfig::GetInstance()->IsLogined())
             return;
         poll->stop();
+        delete login;
         work();
     });
     poll->start(kPollMs);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CStopFlag.h"
 #include "CThreadPool.h"
 #include "CWindowModes.h"
 #include "DeviceInfo.h"
@@ -248,8 +249,6 @@ private:
     // The capture, taken by the GUI thread for the auto-restore thread; empty when the
     // stop flag ended the wait.
     QString RequestRestoreCapture();
-    // Waits the service milliseconds on the service clock, or until the stop flag is set.
-    void WaitUnlessStopped(qint64 ms);
 
     Ui_BrevmontClass ui;
     QMutex m_mtPanels{QMutex::Recursive};
@@ -273,7 +272,7 @@ private:
     bool m_bCloseRequested = false;
     State m_eState = State::Running;
     std::thread m_thAutoRestore;
-    std::atomic<bool> m_bStopAutoRestore{false};
+    CStopFlag m_stopAutoRestore;
 
     static std::atomic<Brevmont*> pBrevmont;
     static QMutex initBrevmontMutex;

@@ -2,7 +2,6 @@
 // restore favorite, periodically from the auto-restore thread and once at shut-down.
 #include "Brevmont.h"
 
-#include "CServiceClock.h"
 #include "QFavoriteManager.h"
 #include "QGlobalConfig.h"
 
@@ -18,7 +17,7 @@ namespace {
 
 // While auto-restore is off or nobody is logged in, the thread looks again after this.
 constexpr qint64 kIdleSleepMs = 10000;
-// The stop flag is tested at least this often while the thread waits.
+// The stop flag is tested at least this often while the thread waits for a capture.
 constexpr unsigned long kStopPollMs = 10;
 // The period range the preferences offer, in minutes.
 constexpr int kMinPeriodMinutes = 1;
@@ -74,13 +73,13 @@ QString Brevmont::RequestRestoreCapture()
         this,
         [this, request] {
             // Nobody waits for a capture once the stop flag is set.
-            const QString text = m_bStopAutoRestore ? QString() : CaptureRestoreFavorite();
+            const QString text = m_stopAutoRestore.IsSet() ? QString() : CaptureRestoreFavorite();
             QMutexLocker locker(&request->mutex);
             request->text = text;
             request->done = true;
         },
         Qt::QueuedConnection);
-    while (!m_bStopAutoRestore) {
+    while (!m_stopAutoRestore.IsSet()) {
         {
             QMutexLocker locker(&request->mutex);
             if (request->done)
@@ -91,31 +90,19 @@ QString Brevmont::RequestRestoreCapture()
     return QString();
 }
 
-void Brevmont::WaitUnlessStopped(qint64 ms)
-{
-    const qint64 end = CServiceClock::NowMs() + ms;
-    while (!m_bStopAutoRestore) {
-        const qint64 left = end - CServiceClock::NowMs();
-        if (left <= 0)
-            return;
-        const unsigned long real = CServiceClock::RealMs(static_cast<unsigned long>(std::min<qint64>(left, kMinuteMs)));
-        QThread::msleep(std::clamp<unsigned long>(real, 1, kStopPollMs));
-    }
-}
-
 void Brevmont::thAutoRestore()
 {
     QGlobalConfig* hub = QGlobalConfig::GetInstance();
-    while (!m_bStopAutoRestore) {
+    while (!m_stopAutoRestore.IsSet()) {
         if (!hub->m_stPreference.auto_restore_enable || !hub->IsLogined()) {
-            WaitUnlessStopped(kIdleSleepMs);
+            m_stopAutoRestore.WaitFor(kIdleSleepMs);
             continue;
         }
         const int minutes = std::clamp(hub->m_stPreference.auto_restore_min, kMinPeriodMinutes, kMaxPeriodMinutes);
         const QString text = RequestRestoreCapture();
         if (!text.isEmpty())
             hub->UpsertInformations(QLatin1String(InformationKey::RestoreFavorite), text);
-        WaitUnlessStopped(minutes * kMinuteMs);
+        m_stopAutoRestore.WaitFor(minutes * kMinuteMs);
     }
 }
 
@@ -123,13 +110,13 @@ void Brevmont::StartAutoRestore()
 {
     if (m_thAutoRestore.joinable())
         return;
-    m_bStopAutoRestore = false;
+    m_stopAutoRestore.Clear();
     m_thAutoRestore = std::thread(&Brevmont::thAutoRestore, this);
 }
 
 void Brevmont::StopAutoRestore()
 {
-    m_bStopAutoRestore = true;
+    m_stopAutoRestore.Set();
     if (m_thAutoRestore.joinable())
         m_thAutoRestore.join();
 }

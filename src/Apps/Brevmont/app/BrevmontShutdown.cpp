@@ -109,7 +109,7 @@ void Brevmont::ShutDownServices()
     Database::QActiveLogDatabase* log = Database::QActiveLogDatabase::GetInstance();
     log->addSystemLog(SYSLOG_SYSTEM_CLOSE, QString());
     log->waitForAllLogWrite(-1);
-    log->m_bStop = true;
+    log->RequestStop();
     log->wait();
     m_eState = State::Closed;
 }

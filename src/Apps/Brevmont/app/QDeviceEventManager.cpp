@@ -221,14 +221,17 @@ void QDeviceEventManager::ClearEventAll()
 
 bool QDeviceEventManager::waitEventQueueEmpty()
 {
-    {
-        QReadLocker locker(&m_lckEvents);
-        if (!m_listEvents.isEmpty())
-            return false;
-    }
+    if (HasQueuedEvents())
+        return false;
     QMutexLocker wake(&m_mtWake);
     m_cvWake.wait(&m_mtWake, 1000);
     return true;
+}
+
+bool QDeviceEventManager::HasQueuedEvents()
+{
+    QReadLocker locker(&m_lckEvents);
+    return !m_listEvents.isEmpty();
 }
 
 QList<QSharedPointer<KUV::_META_INFO_T>> QDeviceEventManager::GetQueuedEvents()
@@ -281,9 +284,13 @@ void QDeviceEventManager::process()
 {
     while (!m_bFinish) {
         {
+            // A queued event wakes the thread; events that wait for a login are looked
+            // at again after kLoopMs.
             QMutexLocker wake(&m_mtWake);
-            if (!m_bFinish)
+            if (!m_bFinish && HasQueuedEvents())
                 m_cvWake.wait(&m_mtWake, kLoopMs);
+            else if (!m_bFinish)
+                m_cvWake.wait(&m_mtWake);
         }
         // Nobody logged in: the events wait for the next login.
         if (m_bFinish || !QGlobalConfig::GetInstance()->IsLogined())

@@ -127,6 +127,7 @@ private:
     void SetCurrentDevice(const TySpDeviceInfo& spDevice);
     // Takes the queued events, logging how many the bound dropped.
     QList<QSharedPointer<KUV::_META_INFO_T>> TakeQueue();
+    bool HasQueuedEvents();
     // One policy's action; false when its schedule holds it back.
     bool ApplyPolicy(const TySpEventPolicy& spPolicy);
     // Emits the signal for every target device, a recorder as its channels.

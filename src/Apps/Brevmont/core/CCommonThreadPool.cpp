@@ -61,6 +61,7 @@ void CCommonThreadPool::AddWorkerFunc(int workerKey, int jobKey, CommonWorkerFun
     job.jobKey = jobKey;
     job.count = 1;
     m_jobs[workerKey].push_back(std::move(job));
+    m_changed.wakeAll();
 }
 
 template <typename Match>
@@ -91,6 +92,18 @@ bool CCommonThreadPool::GetWorkerFunc(int workerKey, int jobKey, _WorkerJob& job
     return TakeJob(workerKey, job, [jobKey](const _WorkerJob& queued) { return queued.jobKey == jobKey; });
 }
 
+bool CCommonThreadPool::WaitForWorkerFunc(int workerKey, const std::atomic<bool>& stopRequest, _WorkerJob& job)
+{
+    const auto any = [](const _WorkerJob&) { return true; };
+    QMutexLocker locker(&m_mutex);
+    while (!stopRequest && !m_stop) {
+        if (TakeJob(workerKey, job, any))
+            return true;
+        m_changed.wait(&m_mutex);
+    }
+    return false;
+}
+
 void CCommonThreadPool::DeleteWorkerJob(int workerKey)
 {
     QMutexLocker locker(&m_mutex);
@@ -113,7 +126,9 @@ void CCommonThreadPool::DeleteAllWorkerFunc()
 
 void CCommonThreadPool::Stop()
 {
+    QMutexLocker locker(&m_mutex);
     m_stop = true;
+    m_changed.wakeAll();
 }
 
 bool CCommonThreadPool::IsStop() const
@@ -153,6 +168,7 @@ bool CCommonThreadPool::ReleaseWorkers()
             }
         }
         m_stop = true;
+        m_changed.wakeAll();
         m_jobs.clear();
         workers.swap(m_workers);
         m_started = 0;

@@ -3,6 +3,7 @@
 #include <QMutex>
 #include <QString>
 #include <QThread>
+#include <QWaitCondition>
 
 #include <atomic>
 #include <list>
@@ -43,6 +44,9 @@ public:
     void AddWorkerFunc(int workerKey, int jobKey, CommonWorkerFunc function, void* argument);
     bool GetWorkerFunc(int workerKey, _WorkerJob& job);
     bool GetWorkerFunc(int workerKey, int jobKey, _WorkerJob& job);
+    // For a worker: the next job of its key, waiting for one; false once the pool or
+    // the worker is stopped.
+    bool WaitForWorkerFunc(int workerKey, const std::atomic<bool>& stopRequest, _WorkerJob& job);
     void DeleteWorkerJob(int workerKey);
     void DeleteWorkerFuncIfKey(int workerKey, int jobKey);
     void DeleteAllWorkerFunc();
@@ -69,6 +73,8 @@ private:
     int m_started = 0;
     std::vector<std::unique_ptr<CCommonWorkerThread>> m_workers;
     mutable QMutex m_mutex;
+    // Woken under m_mutex for a new job and for a stop.
+    QWaitCondition m_changed;
     std::map<int, std::list<_WorkerJob>> m_jobs;
     // Serialises Initialize and Release.
     QMutex m_lifeMutex;

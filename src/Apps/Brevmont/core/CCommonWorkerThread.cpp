@@ -20,12 +20,8 @@ void CCommonWorkerThread::run()
     m_stopRequest = false;
     // The stop request is tested first, so a worker that outlived Release
     // never touches its pool again.
-    while (!m_stopRequest && !m_pool->IsStop()) {
-        _WorkerJob job;
-        if (!m_pool->GetWorkerFunc(m_key, job)) {
-            msleep(kPauseMs);
-            continue;
-        }
+    _WorkerJob job;
+    while (!m_stopRequest && m_pool->WaitForWorkerFunc(m_key, m_stopRequest, job)) {
         if (!job.function(job.argument, static_cast<unsigned long>(job.jobKey)))
             msleep(kPauseMs);
     }

@@ -4,7 +4,12 @@
 #include <QMutexLocker>
 #include <QThread>
 
+#include <algorithm>
+
 namespace {
+
+constexpr qint64 kLongestStepMs = 60000;
+constexpr unsigned long kReplacedClockStepMs = 10;
 
 QMutex g_mutex;
 CServiceClock::NowFunction g_now;
@@ -42,6 +47,13 @@ unsigned long CServiceClock::RealMs(unsigned long ms)
 {
     QMutexLocker locker(&g_mutex);
     return static_cast<unsigned long>(ms / g_speed);
+}
+
+unsigned long CServiceClock::RealStepMs(qint64 ms)
+{
+    const unsigned long real = RealMs(static_cast<unsigned long>(std::clamp<qint64>(ms, 0, kLongestStepMs)));
+    QMutexLocker locker(&g_mutex);
+    return g_now ? std::clamp<unsigned long>(real, 1, kReplacedClockStepMs) : std::max<unsigned long>(real, 1);
 }
 
 void CServiceClock::Sleep(unsigned long ms)

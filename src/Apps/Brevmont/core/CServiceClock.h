@@ -21,6 +21,10 @@ public:
     static __timeb64 NowTimeb64();
     // The real milliseconds that a pause of the given service milliseconds lasts.
     static unsigned long RealMs(unsigned long ms);
+    // The real milliseconds a wait for the given service milliseconds may sleep before it
+    // reads the clock again: at most a minute, and at most 10 on a replaced clock, which
+    // its owner may move at any time.
+    static unsigned long RealStepMs(qint64 ms);
     // Pauses the calling thread for the given service milliseconds.
     static void Sleep(unsigned long ms);
 

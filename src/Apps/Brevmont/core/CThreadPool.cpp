@@ -12,6 +12,7 @@ struct CThreadPool::Worker
     CWorkerThread thread;
     bool started = false;
     mutable QMutex queueMutex;
+    QWaitCondition posted;
     std::list<_WorkerFuncParam> queue;
 };
 
@@ -64,6 +65,7 @@ int CThreadPool::AddWorkerFuncParam(int index, WorkerFunc function, void* first,
     job.count = 1;
     QMutexLocker queue(&worker->queueMutex);
     worker->queue.push_back(std::move(job));
+    worker->posted.wakeAll();
     return static_cast<int>(worker->queue.size());
 }
 
@@ -75,6 +77,22 @@ bool CThreadPool::GetWorkerFuncParam(int index, _WorkerFuncParam& job)
         return false;
     QMutexLocker queue(&worker->queueMutex);
     if (worker->queue.empty())
+        return false;
+    job = std::move(worker->queue.front());
+    worker->queue.pop_front();
+    return true;
+}
+
+bool CThreadPool::WaitForWorkerFuncParam(int index, _WorkerFuncParam& job)
+{
+    QReadLocker set(&m_setLock);
+    Worker* worker = WorkerAt(index, "WaitForWorkerFuncParam");
+    if (!worker)
+        return false;
+    QMutexLocker queue(&worker->queueMutex);
+    while (!IsStop() && worker->queue.empty())
+        worker->posted.wait(&worker->queueMutex);
+    if (IsStop())
         return false;
     job = std::move(worker->queue.front());
     worker->queue.pop_front();
@@ -107,8 +125,21 @@ void CThreadPool::DeleteAllWorkerFuncParam()
 
 void CThreadPool::SetStop(bool stop)
 {
-    QMutexLocker locker(&m_stopMutex);
-    m_stop = stop;
+    {
+        QMutexLocker locker(&m_stopMutex);
+        m_stop = stop;
+    }
+    if (stop)
+        WakeWorkers();
+}
+
+void CThreadPool::WakeWorkers()
+{
+    QReadLocker set(&m_setLock);
+    for (const auto& worker : m_workers) {
+        QMutexLocker queue(&worker->queueMutex);
+        worker->posted.wakeAll();
+    }
 }
 
 bool CThreadPool::IsStop() const

@@ -4,6 +4,7 @@
 #include <QReadWriteLock>
 #include <QString>
 #include <QThread>
+#include <QWaitCondition>
 
 #include <list>
 #include <memory>
@@ -47,6 +48,8 @@ public:
     // the index is out of range.
     int AddWorkerFuncParam(int index, WorkerFunc function, void* first, void* second);
     bool GetWorkerFuncParam(int index, _WorkerFuncParam& job);
+    // For the worker itself: its next job, waiting for one; false once the pool stops.
+    bool WaitForWorkerFuncParam(int index, _WorkerFuncParam& job);
     void DeleteWorkerFuncParam(int index, WorkerFunc function, void* second);
     void DeleteAllWorkerFuncParam();
 
@@ -71,6 +74,7 @@ private:
     // Null (and logged) when the index is out of range. Caller holds m_setLock.
     Worker* WorkerAt(int index, const char* method) const;
     void StartIfNeeded(Worker& worker);
+    void WakeWorkers();
     // Release; false when called from one of the workers (nothing released).
     // The caller holds m_lifeMutex.
     bool ReleaseWorkers();

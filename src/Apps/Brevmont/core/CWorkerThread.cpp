@@ -61,12 +61,8 @@ void CWorkerThread::DoneCurrent()
 
 void CWorkerThread::run()
 {
-    while (!m_pool->IsStop()) {
-        _WorkerFuncParam job;
-        if (!m_pool->GetWorkerFuncParam(m_index, job)) {
-            msleep(kPauseMs);
-            continue;
-        }
+    _WorkerFuncParam job;
+    while (m_pool->WaitForWorkerFuncParam(m_index, job)) {
         if (m_surface && !m_ownContext && !CreateOwnContext())
             return;
         bool next = true;

@@ -7,14 +7,16 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDeadlineTimer>
 #include <QMutexLocker>
 
 namespace Database {
 
 namespace {
 
-constexpr int kIdleSleepMs = 10;
-constexpr int kIdleSleeps = 51;
+constexpr int kRetryPauseMs = 510;
+// An idle thread looks at the date at least this often, should the clock be set.
+constexpr qint64 kLongestIdleMs = 3600000;
 // Entries kept while the database cannot be reached; older ones are dropped beyond it.
 constexpr size_t kMaxKeptEntries = 100000;
 
@@ -64,7 +66,7 @@ void QActiveLogDatabase::StartInstance(QActiveLogDatabase* database)
 void QActiveLogDatabase::StopInstance()
 {
     if (QActiveLogDatabase* database = pActiveLogDatabase.loadAcquire()) {
-        database->m_bStop = true;
+        database->RequestStop();
         database->wait();
     }
 }
@@ -78,8 +80,15 @@ QActiveLogDatabase::QActiveLogDatabase(QObject* parent)
 
 QActiveLogDatabase::~QActiveLogDatabase()
 {
-    m_bStop = true;
+    RequestStop();
     wait();
+}
+
+void QActiveLogDatabase::RequestStop()
+{
+    QMutexLocker locker(&mutexLogList);
+    m_bStop = true;
+    m_workPosted.wakeAll();
 }
 
 void QActiveLogDatabase::init()
@@ -132,6 +141,7 @@ void QActiveLogDatabase::addLog(tagActiveLogStruct& entry)
     entry.time = QDateTime::currentDateTime();
     QMutexLocker locker(&mutexLogList);
     m_pendingLogs.push_back(entry);
+    m_workPosted.wakeAll();
 }
 
 bool QActiveLogDatabase::insertActiveLog(const tagActiveLogStruct& entry)
@@ -185,9 +195,13 @@ int QActiveLogDatabase::GetDeletePeriod()
 
 void QActiveLogDatabase::SetDeletePeriod(int months)
 {
-    QMutexLocker locker(&m_mutex);
-    m_lastPurgeCheck = QDateTime(QDate(1970, 1, 1), QTime(0, 0));
-    m_deletePeriod = months;
+    {
+        QMutexLocker locker(&m_mutex);
+        m_lastPurgeCheck = QDateTime(QDate(1970, 1, 1), QTime(0, 0));
+        m_deletePeriod = months;
+    }
+    QMutexLocker locker(&mutexLogList);
+    m_workPosted.wakeAll();
 }
 
 void QActiveLogDatabase::waitForAllLogWrite(int msec)
@@ -220,8 +234,8 @@ void QActiveLogDatabase::run()
         if (!mutexLogList.tryLock())
             continue;
         if (m_pendingLogs.empty()) {
+            WaitWhileIdle();
             mutexLogList.unlock();
-            SleepWhileIdle();
             continue;
         }
         m_writing = 1;
@@ -233,7 +247,7 @@ void QActiveLogDatabase::run()
             continue;
         }
         KeepUnwritten(batch);
-        SleepWhileIdle();
+        PauseBeforeRetry();
     }
     qDebug("Log Thread stop");
 }
@@ -307,10 +321,21 @@ void QActiveLogDatabase::WriteBatch(const std::list<tagActiveLogStruct>& batch)
             batch.size());
 }
 
-void QActiveLogDatabase::SleepWhileIdle()
+void QActiveLogDatabase::WaitWhileIdle()
 {
-    for (int i = 0; i < kIdleSleeps && !m_bStop; ++i)
-        QThread::msleep(kIdleSleepMs);
+    if (m_bStop)
+        return;
+    const QDateTime now = QDateTime::currentDateTime();
+    const qint64 untilNextDay = now.msecsTo(now.date().addDays(1).startOfDay());
+    m_workPosted.wait(&mutexLogList, QDeadlineTimer(qBound<qint64>(1, untilNextDay, kLongestIdleMs)));
+}
+
+void QActiveLogDatabase::PauseBeforeRetry()
+{
+    const QDeadlineTimer deadline(kRetryPauseMs);
+    QMutexLocker locker(&mutexLogList);
+    while (!m_bStop && !deadline.hasExpired())
+        m_workPosted.wait(&mutexLogList, deadline);
 }
 
 } // namespace Database

@@ -9,6 +9,7 @@
 #include <QMutex>
 #include <QStringList>
 #include <QThread>
+#include <QWaitCondition>
 
 #include <atomic>
 #include <list>
@@ -61,8 +62,8 @@ public:
     void waitForAllLogWrite(int msec);
     QString GetTranslate(int, const char* text);
 
-    // Set at shut-down; the thread ends after its current pass.
-    std::atomic<bool> m_bStop{false};
+    // At shut-down: the thread ends after its current pass, an idle thread at once.
+    void RequestStop();
 
 protected:
     void run() override;
@@ -79,9 +80,16 @@ private:
     void KeepUnwritten(std::list<tagActiveLogStruct>& batch);
     void PurgeIfDue(const QDateTime& now);
     void WriteBatch(const std::list<tagActiveLogStruct>& batch);
-    void SleepWhileIdle();
+    // Caller holds mutexLogList. Returns on a new entry, a stop, a new keep period or the
+    // next day's purge check.
+    void WaitWhileIdle();
+    // After a failed open: returns on a stop or after about half a second.
+    void PauseBeforeRetry();
 
     std::list<tagActiveLogStruct> m_pendingLogs;
+    // Set under mutexLogList; the thread waits on m_workPosted for it and for entries.
+    std::atomic<bool> m_bStop{false};
+    QWaitCondition m_workPosted;
     std::atomic<int> m_writing{0};
     std::atomic<bool> m_unreachable{false};
     std::atomic<bool> m_tableCreated{false};

@@ -94,10 +94,17 @@ int CYVOAdapterBase::CallXml(const char* adapter, int id, const char* name, cons
 int CYVOAdapterBase::CallXmlReply(const char* adapter, int id, const char* name, const char* operation,
                                   ISerializable& param, QString& reply)
 {
+    if (!Resolve<XmlReplyFunction>(id, name))
+        return 0;
+    return CallXmlTextReply(adapter, id, name, operation, CXmlSerializer::ToXml(&param), reply);
+}
+
+int CYVOAdapterBase::CallXmlTextReply(const char* adapter, int id, const char* name, const char* operation,
+                                      const QString& xml, QString& reply)
+{
     const auto function = Resolve<XmlReplyFunction>(id, name);
     if (!function)
         return 0;
-    const QString xml = CXmlSerializer::ToXml(&param);
     return Guarded(adapter, operation, 0, [&] { return function(Handle(), xml, &reply); });
 }
 

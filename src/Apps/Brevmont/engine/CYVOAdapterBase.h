@@ -138,6 +138,9 @@ protected:
     // The same for a function that also writes a reply text.
     int CallXmlReply(const char* adapter, int id, const char* name, const char* operation, ISerializable& param,
                      QString& reply);
+    // The same with the parameter document written already.
+    int CallXmlTextReply(const char* adapter, int id, const char* name, const char* operation, const QString& xml,
+                         QString& reply);
 
     // The connection of the search and export areas ("ConnectionInfo"); the wait
     // time is sent only when positive.

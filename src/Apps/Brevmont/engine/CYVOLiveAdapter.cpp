@@ -1,6 +1,5 @@
 #include "CYVOLiveAdapter.h"
 
-#include "CXmlSerializer.h"
 #include "CYVOChannelStatusParam.h"
 #include "CYVOLiveConnParam.h"
 #include "CYVOLiveRelayParam.h"
@@ -228,16 +227,11 @@ bool CYVOLiveAdapter::QueryChannelStatus(int channelType, int maxChannel, const 
     if (requested)
         param.listReqChannels = *requested;
     QString reply;
-    if (CallXmlReply(kName, FN_GET_CHANNEL_STATUS, "YVOLIVE_GetChannelStatus", "GetChannelStatus", param, reply) < 1)
+    if (CallXmlTextReply(kName, FN_GET_CHANNEL_STATUS, "YVOLIVE_GetChannelStatus", "GetChannelStatus",
+                         m_statusMemo.Request(param), reply) < 1)
         return false;
     result.clear();
-    if (!CXmlSerializer::FromXml(reply, &param))
-        return false;
-    for (const CYVOChannelStatus& item : param.listStatusItems) {
-        result.emplace_back();
-        result.back().CopyFrom(item);
-    }
-    return true;
+    return m_statusMemo.Read(param, reply, result);
 }
 
 const char32_t* CYVOLiveAdapter::GetStreamName(int channel)

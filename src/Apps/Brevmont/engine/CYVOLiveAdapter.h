@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CYVOHandlerAdapter.h"
+#include "CChannelStatusMemo.h"
 #include "CYVOChannelStatus.h"
 
 #include <list>
@@ -78,4 +79,5 @@ private:
 private:
     QString m_strStreamPath;
     int m_nStreamPort = 0;
+    CChannelStatusMemo m_statusMemo;
 };

@@ -141,19 +141,24 @@ int CYVOLive::GetChannelStatus(const QString& request, QString* reply)
     if (!reply || m_lastStatusTime.secsTo(now) < m_statusHoldSeconds)
         return 0;
     m_lastStatusTime = now;
-    CYVOChannelStatusParam param;
-    if (!CXmlSerializer::FromXml(request, &param))
-        return 0;
     const CDeviceInfo info = m_liveManager->GetDeviceInfo();
     const bool connected = m_liveManager->IsConnectedStream(0) || m_liveManager->IsConnectedStream(1);
-    param.listStatusItems.push_back(StatusItem(StatusConnected, connected ? QStringLiteral("1") : QStringLiteral("0")));
-    param.listStatusItems.push_back(StatusItem(StatusRecording, info.strRecording));
-    param.listStatusItems.push_back(StatusItem(StatusFrameRate, info.strFrameRate));
-    param.listStatusItems.push_back(StatusItem(StatusBitRate, info.strBitRate));
-    param.listStatusItems.push_back(StatusItem(StatusVideoCodec, info.strVideoCodec));
-    param.listStatusItems.push_back(StatusItem(StatusResolution, info.strResolution));
-    param.listStatusItems.push_back(StatusItem(StatusFirmware, info.strFirmware));
-    *reply = CXmlSerializer::ToXml(&param);
+    const QStringList values{connected ? QStringLiteral("1") : QStringLiteral("0"), info.strRecording,
+                             info.strFrameRate, info.strBitRate, info.strVideoCodec, info.strResolution,
+                             info.strFirmware};
+    if (m_lastStatusReply.isEmpty() || request != m_lastStatusRequest || values != m_lastStatusValues) {
+        CYVOChannelStatusParam param;
+        if (!CXmlSerializer::FromXml(request, &param))
+            return 0;
+        const int types[] = {StatusConnected, StatusRecording,  StatusFrameRate, StatusBitRate,
+                             StatusVideoCodec, StatusResolution, StatusFirmware};
+        for (int index = 0; index < values.size(); ++index)
+            param.listStatusItems.push_back(StatusItem(types[index], values.at(index)));
+        m_lastStatusRequest = request;
+        m_lastStatusValues = values;
+        m_lastStatusReply = CXmlSerializer::ToXml(&param);
+    }
+    *reply = m_lastStatusReply;
     return reply->size();
 }
 

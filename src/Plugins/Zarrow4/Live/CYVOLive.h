@@ -4,6 +4,7 @@
 #include "CYVOLiveCamera.h"
 
 #include <QDateTime>
+#include <QStringList>
 
 #include <atomic>
 #include <memory>
@@ -58,6 +59,10 @@ private:
     int m_effectiveType = 1;
     int m_statusHoldSeconds;
     QDateTime m_lastStatusTime;
+    // The last status answer, given again while the request and the values are the same.
+    QString m_lastStatusRequest;
+    QStringList m_lastStatusValues;
+    QString m_lastStatusReply;
     bool m_viewLayoutMany = true;
     bool m_automatic = true;
     int m_webPort = 0;

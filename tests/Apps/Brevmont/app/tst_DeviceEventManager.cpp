@@ -4,6 +4,7 @@
 #include "CAppRig.h"
 #include "CLogCapture.h"
 #include "CTestClock.h"
+#include "CThreadWakeups.h"
 #include "Basis/Common/EventActionKeys.h"
 #include "QDeviceEventManager.h"
 
@@ -57,6 +58,7 @@ private slots:
     void eventCodesSelectPolicies_data();
     void eventCodesSelectPolicies();
     void eventsWhileLoggedOutRunAfterLoginInOrder();
+    void idleEventThreadSleepsUntilAnEvent();
     void actionsPerOutType_data();
     void actionsPerOutType();
     void scheduleHoldsPoliciesBack_data();
@@ -209,6 +211,22 @@ void tst_DeviceEventManager::eventsWhileLoggedOutRunAfterLoginInOrder()
     const QString a = QStringLiteral("TRIGGER %1 a").arg(first->GetDeviceName());
     const QString b = QStringLiteral("TRIGGER %1 b").arg(second->GetDeviceName());
     QTRY_COMPARE(actions.entries, (QStringList{a, b, a}));
+}
+
+// With nothing queued the event thread does not wake on its own; an event wakes it.
+void tst_DeviceEventManager::idleEventThreadSleepsUntilAnEvent()
+{
+    const TySpDeviceInfo camera = m_rig->engine.AddCamera();
+    m_rig->AddPolicy("a", EVENT_IN_MOTION, {camera}, EVENT_OUT_TRIGGER, {camera});
+    CActionLog actions(m_events);
+    QVERIFY(m_rig->LogIn());
+    const qint64 thread = CThreadWakeups::FindThread("QDeviceEventMan");
+    QVERIFY(thread > 0);
+    QTest::qWait(200);
+    const qint64 wakeups = CThreadWakeups::During(thread, 1000);
+    QVERIFY2(wakeups >= 0 && wakeups < 5, qPrintable(QStringLiteral("%1 wake-ups while idle").arg(wakeups)));
+    AddEvent(2, camera);
+    QTRY_COMPARE(actions.entries, QStringList{QStringLiteral("TRIGGER %1 a").arg(camera->GetDeviceName())});
 }
 
 void tst_DeviceEventManager::actionsPerOutType_data()

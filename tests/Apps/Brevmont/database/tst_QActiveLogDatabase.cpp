@@ -1,4 +1,5 @@
 #include "QActiveLogDatabase.h"
+#include "CThreadWakeups.h"
 #include "SqlFile.h"
 
 #include <QTemporaryDir>
@@ -41,6 +42,7 @@ private slots:
     void purge();
     void selectLog_limitsRangesAndCategories();
     void getInstance_startsOneThread();
+    void idleThread_sleepsUntilAnEntryOrStop();
 
 private:
     QString Path() const { return m_dir->filePath(QStringLiteral("activeLogDatabase.db3")); }
@@ -285,8 +287,26 @@ void tst_QActiveLogDatabase::getInstance_startsOneThread()
     other.join();
     QCOMPARE(fromOtherThread, instance);
     QVERIFY(instance->isRunning());
-    instance->m_bStop = true;
+    instance->RequestStop();
     QVERIFY(instance->wait(2000));
+}
+
+// An idle log thread does not wake on its own: an entry posted to it is written, a stop
+// ends its wait.
+void tst_QActiveLogDatabase::idleThread_sleepsUntilAnEntryOrStop()
+{
+    m_log->setObjectName(QStringLiteral("IdleLogThread"));
+    Open();
+    qint64 thread = -1;
+    QTRY_VERIFY((thread = CThreadWakeups::FindThread("IdleLogThread")) > 0);
+    QTest::qWait(100);
+    const qint64 wakeups = CThreadWakeups::During(thread, 300);
+    QVERIFY2(wakeups >= 0 && wakeups < 5, qPrintable(QStringLiteral("%1 wake-ups while idle").arg(wakeups)));
+
+    m_log->addSystemLog(SYSLOG_SYSTEM_LOGIN, QStringLiteral("dave"));
+    QTRY_COMPARE(Rows(), 1);
+    m_log->RequestStop();
+    QVERIFY(m_log->wait(10000));
 }
 
 QTEST_GUILESS_MAIN(tst_QActiveLogDatabase)

@@ -339,6 +339,23 @@ void tst_EngineAdapters::channelStatus()
     QCOMPARE(items.back().nStatusType, 0x800000);
     QCOMPARE(items.back().strValue, QString("H.264"));
 
+    // Repeated and changed queries and replies: each call sends its own query and gives the
+    // items of its own reply.
+    m_mock.TakeCallsOf("YVOLIVE_GetChannelStatus");
+    for (const auto& [max, connected] : {std::pair{4, "1"}, {4, "1"}, {8, "1"}, {8, "0"}, {8, "0"}, {4, "0"}}) {
+        reply.listStatusItems[0].strValue = QString::fromLatin1(connected);
+        m_mock.SetReply(CXmlSerializer::ToXml(&reply));
+        QVERIFY(adapter.GetChannelStatus(1, max, -1, items));
+        CYVOChannelStatusParam sent;
+        QVERIFY(CXmlSerializer::FromXml(m_mock.TakeCallsOf("YVOLIVE_GetChannelStatus").value(0), &sent));
+        QCOMPARE(sent.nMaxChannel, max);
+        QVERIFY(sent.listReqChannels.empty());
+        QCOMPARE(items.size(), size_t(2));
+        QCOMPARE(items.front().nStatusType, 1);
+        QCOMPARE(items.front().strValue, QString::fromLatin1(connected));
+        QCOMPARE(items.back().strValue, QString("H.264"));
+    }
+
     m_mock.SetReply("not <xml");
     QVERIFY(!adapter.GetChannelStatus(1, 4, -1, items));
     QVERIFY(items.empty());

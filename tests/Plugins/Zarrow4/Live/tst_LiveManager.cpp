@@ -331,6 +331,17 @@ void LiveManagerTest::channelStatusReportsTheStream()
     QTRY_VERIFY_WITH_TIMEOUT(live.IsStreamOpened(stream), kConnectTimeoutMs);
     QVERIFY(live.GetChannelStatus(request, &reply) > 0);
     QCOMPARE(StatusItems(reply).value(0x1), QStringLiteral("1"));
+    // Another request is answered for itself, the same state alike.
+    CYVOChannelStatusParam other;
+    other.nMaxChannel = 4;
+    QString otherReply;
+    QVERIFY(live.GetChannelStatus(CXmlSerializer::ToXml(&other), &otherReply) > 0);
+    CYVOChannelStatusParam read;
+    QVERIFY(CXmlSerializer::FromXml(otherReply, &read));
+    QCOMPARE(read.nMaxChannel, 4);
+    QCOMPARE(StatusItems(otherReply), StatusItems(reply));
+    QVERIFY(live.GetChannelStatus(request, &otherReply) > 0);
+    QCOMPARE(otherReply, reply);
     live.Disconnect();
 }
 

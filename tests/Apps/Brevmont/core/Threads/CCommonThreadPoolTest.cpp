@@ -1,9 +1,12 @@
 #include "CCommonThreadPool.h"
+#include "CThreadWakeups.h"
 
 #include <QElapsedTimer>
 #include <QMutex>
 #include <QSemaphore>
 #include <QtTest>
+
+#include <atomic>
 
 namespace {
 
@@ -44,6 +47,14 @@ bool SleepLong(void* started, unsigned long)
     return true;
 }
 
+std::atomic<qint64> g_workerThreadId{0};
+
+bool RecordThreadId(void*, unsigned long)
+{
+    g_workerThreadId = CThreadWakeups::CurrentThreadId();
+    return true;
+}
+
 void* Tag(int tag)
 {
     return reinterpret_cast<void*>(static_cast<quintptr>(tag));
@@ -64,6 +75,7 @@ private slots:
     void terminatesWorkerBlockedBeyondWait();
     void initialiseWithZeroNeedsEarlierCount();
     void offersOneProgramWidePool();
+    void idleWorkerSleepsUntilPostedOrReleased();
 
 private:
     Journal m_journal;
@@ -168,6 +180,28 @@ void CCommonThreadPoolTest::offersOneProgramWidePool()
 {
     QCOMPARE(GetCommonThreadPool(), GetCommonThreadPool());
     QVERIFY(!GetCommonThreadPool()->IsInitialize());
+}
+
+// An idle worker does not look for jobs on its own: a posted job wakes it and runs in
+// order, a release ends its wait.
+void CCommonThreadPoolTest::idleWorkerSleepsUntilPostedOrReleased()
+{
+    CCommonThreadPool pool;
+    QVERIFY(pool.Initialize(2, QThread::NormalPriority, QString()));
+    g_workerThreadId = 0;
+    pool.AddWorkerFunc(1, 1, RecordThreadId, nullptr);
+    QTRY_VERIFY(g_workerThreadId != 0);
+    const qint64 worker = g_workerThreadId;
+    const qint64 wakeups = CThreadWakeups::During(worker, 300);
+    QVERIFY2(wakeups >= 0 && wakeups < 5, qPrintable(QStringLiteral("%1 wake-ups while idle").arg(wakeups)));
+
+    for (int tag = 1; tag <= 3; ++tag)
+        pool.AddWorkerFunc(1, 2, Record, Tag(tag));
+    QTRY_COMPARE(m_journal.Size(), 3);
+    QCOMPARE(m_journal.entries, (QList<int>{102, 202, 302}));
+
+    pool.Release();
+    QVERIFY(CThreadWakeups::Count(worker) < 0);
 }
 
 QTEST_GUILESS_MAIN(CCommonThreadPoolTest)

@@ -1,4 +1,5 @@
 #include "CThreadPool.h"
+#include "CThreadWakeups.h"
 
 #include <QDir>
 #include <QMutex>
@@ -121,6 +122,7 @@ private slots:
     void initialiseWithZeroNeedsEarlierCount();
     void survivesPostingDuringRelease();
     void refusesReleaseFromOwnWorker();
+    void idleWorkerSleepsUntilPostedOrStopped();
 
 private:
     Journal m_journal;
@@ -339,6 +341,28 @@ void CThreadPoolTest::refusesReleaseFromOwnWorker()
     QVERIFY(pool.IsInitialize());
     QVERIFY(pool.AddWorkerFuncParam(2, Record, Tag(3), nullptr) > 0);
     QTRY_COMPARE(m_journal.Size(), 4);
+}
+
+// An idle worker does not look for jobs on its own: a posted job wakes it and runs in
+// order, a stop ends its wait.
+void CThreadPoolTest::idleWorkerSleepsUntilPostedOrStopped()
+{
+    CThreadPool pool;
+    QVERIFY(pool.Initialize(2, QThread::NormalPriority));
+    g_jobThreadId = 0;
+    pool.AddWorkerFuncParam(1, RecordThreadId, nullptr, nullptr);
+    QTRY_VERIFY(g_jobThreadId != 0);
+    const qint64 worker = g_jobThreadId;
+    const qint64 wakeups = CThreadWakeups::During(worker, 300);
+    QVERIFY2(wakeups >= 0 && wakeups < 5, qPrintable(QStringLiteral("%1 wake-ups while idle").arg(wakeups)));
+
+    for (int tag = 1; tag <= 3; ++tag)
+        pool.AddWorkerFuncParam(1, Record, Tag(tag), nullptr);
+    QTRY_COMPARE(m_journal.Size(), 3);
+    QCOMPARE(m_journal.tags, (QList<int>{1, 2, 3}));
+
+    pool.SetStop(true);
+    QTRY_VERIFY(CThreadWakeups::Count(worker) < 0);
 }
 
 QTEST_GUILESS_MAIN(CThreadPoolTest)

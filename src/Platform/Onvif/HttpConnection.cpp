@@ -5,6 +5,7 @@
 #include <QHostAddress>
 #include <QHostInfo>
 #include <QSslSocket>
+#include <QThread>
 
 #include <arpa/inet.h>
 #include <cerrno>
@@ -19,8 +20,8 @@
 namespace OnvifLib {
 
 namespace {
-// How often a wait looks at a cancel flag that has no descriptor.
-constexpr int kCancelLookMs = 50;
+// How often a wait without a flag's descriptor looks whether it should stop.
+constexpr int kStopLookMs = 50;
 
 QHostAddress addressOf(const QString& host)
 {
@@ -192,15 +193,16 @@ HttpConnection::Outcome HttpConnection::waitFor(short events, const QDeadlineTim
 {
     const int flag = cancel ? cancel->descriptor() : -1;
     pollfd fds[2] = {{m_descriptor, events, 0}, {flag, POLLIN, 0}};
+    QThread* thread = QThread::currentThread();
     for (;;) {
-        if (cancel && cancel->isSet())
+        if ((cancel && cancel->isSet()) || thread->isInterruptionRequested())
             return Outcome::Cancelled;
         const qint64 left = deadline.remainingTime();
         if (left == 0)
             return Outcome::TimedOut;
         int timeout = left < 0 ? -1 : int(qMin<qint64>(left, INT_MAX));
-        if (cancel && flag < 0)
-            timeout = timeout < 0 ? kCancelLookMs : qMin(timeout, kCancelLookMs);
+        if (flag < 0)
+            timeout = timeout < 0 ? kStopLookMs : qMin(timeout, kStopLookMs);
         const int ready = ::poll(fds, 2, timeout);
         if (ready < 0 && errno != EINTR)
             return Outcome::Failed;

@@ -1,37 +1,30 @@
 #include "CancelFlag.h"
 
-#include <QNetworkReply>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 namespace OnvifLib {
 
+CancelFlag::CancelFlag() : m_event(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
+
+CancelFlag::~CancelFlag()
+{
+    if (m_event >= 0)
+        ::close(m_event);
+}
+
 void CancelFlag::set()
 {
-    QMutexLocker locker(&m_mutex);
     m_set = true;
-    // The reply lives on the requesting thread: the abort is queued there. Unwatching takes
-    // the lock first, so the reply still stands while the call is posted.
-    if (QNetworkReply* reply = m_reply.data())
-        QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
+    if (m_event >= 0) {
+        const eventfd_t one = 1;
+        [[maybe_unused]] const ssize_t written = ::write(m_event, &one, sizeof(one));
+    }
 }
 
 bool CancelFlag::isSet() const
 {
-    QMutexLocker locker(&m_mutex);
     return m_set;
-}
-
-void CancelFlag::watch(QNetworkReply* reply)
-{
-    QMutexLocker locker(&m_mutex);
-    m_reply = reply;
-    if (m_set)
-        QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
-}
-
-void CancelFlag::unwatch()
-{
-    QMutexLocker locker(&m_mutex);
-    m_reply.clear();
 }
 
 }  // namespace OnvifLib

@@ -1,27 +1,27 @@
 #pragma once
 
-#include <QMutex>
-#include <QPointer>
-
-class QNetworkReply;
+#include <atomic>
 
 namespace OnvifLib {
 
-// Set by one thread to end the requests of another at once: the request under way is
-// aborted from its own thread's event loop, without that thread polling the flag.
+// Set by one thread to end the requests of another at once: the requesting thread waits on
+// the flag's descriptor beside its socket, so setting it wakes that wait.
 class CancelFlag {
 public:
+    CancelFlag();
+    ~CancelFlag();
+    CancelFlag(const CancelFlag&) = delete;
+    CancelFlag& operator=(const CancelFlag&) = delete;
+
     // Any thread.
     void set();
     bool isSet() const;
-    // The requesting thread, around a request: while watched, setting the flag aborts it.
-    void watch(QNetworkReply* reply);
-    void unwatch();
+    // Readable once the flag is set; -1 when no descriptor could be made (then only isSet tells).
+    int descriptor() const { return m_event; }
 
 private:
-    mutable QMutex m_mutex;
-    bool m_set = false;
-    QPointer<QNetworkReply> m_reply;
+    std::atomic<bool> m_set{false};
+    int m_event = -1;
 };
 
 }  // namespace OnvifLib

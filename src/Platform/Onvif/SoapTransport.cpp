@@ -1,33 +1,13 @@
 #include "SoapTransport.h"
 
-#include "CancelFlag.h"
 #include "DomQuery.h"
 #include "HttpAuthorization.h"
+#include "HttpExchange.h"
 #include "OnvifRecords.h"
 
-#include <QEventLoop>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QThreadStorage>
-#include <QTimer>
 #include <QUrl>
 
 namespace OnvifLib {
-
-namespace {
-constexpr int kMaxReplyBytes = 4 * 1024 * 1024;
-
-// One manager per calling thread, made on its first request and deleted when the thread ends:
-// a manager set up for every request costs far more than the request.
-QNetworkAccessManager& threadManager()
-{
-    static QThreadStorage<QNetworkAccessManager*> managers;
-    if (!managers.hasLocalData())
-        managers.setLocalData(new QNetworkAccessManager());
-    return *managers.localData();
-}
-}  // namespace
 
 SoapReply SoapTransport::post(const QString& url, const QByteArray& envelope,
                               const QString& action, const TransportSettings& settings)
@@ -38,18 +18,11 @@ SoapReply SoapTransport::post(const QString& url, const QByteArray& envelope,
         target.host().isEmpty()) {
         return SoapReply{ONVIF_ERR_ARGUMENT, {}, {}};
     }
-    QNetworkRequest request(target);
-    QString contentType = QStringLiteral("application/soap+xml; charset=utf-8");
+    QByteArray contentType = "application/soap+xml; charset=utf-8";
     if (!action.isEmpty())
-        contentType += QStringLiteral("; action=\"%1\"").arg(action);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::ManualRedirectPolicy);
-    // Every request stands alone, as with a manager of its own: no cookies kept or sent.
-    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
-    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+        contentType += "; action=\"" + action.toUtf8() + '"';
 
-    Exchange answer = exchange(request, envelope, settings);
+    HttpExchange::Result answer = HttpExchange::post(target, contentType, {}, envelope, settings);
     if (answer.status == 401 && !settings.user.isEmpty() && !answer.stopped) {
         QByteArray authorization;
         const QByteArray uri = target.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment);
@@ -57,8 +30,7 @@ SoapReply SoapTransport::post(const QString& url, const QByteArray& envelope,
             HttpAuthorization::answer(answer.challenge, settings.user, settings.password, "POST", uri, &authorization);
         if (code != ONVIF_OK)
             return SoapReply{code, {}, {}};
-        request.setRawHeader("Authorization", authorization);
-        answer = exchange(request, envelope, settings);
+        answer = HttpExchange::post(target, contentType, authorization, envelope, settings);
     }
     if (answer.tooLarge)
         return SoapReply{ONVIF_ERR_INCOMPATIBLE, {}, {}};
@@ -67,48 +39,6 @@ SoapReply SoapTransport::post(const QString& url, const QByteArray& envelope,
     if (answer.stopped || answer.status == 0)
         return SoapReply{ONVIF_ERR_NETWORK, {}, {}};
     return interpret(answer.status, answer.payload);
-}
-
-SoapTransport::Exchange SoapTransport::exchange(QNetworkRequest request, const QByteArray& envelope,
-                                                const TransportSettings& settings)
-{
-    QNetworkAccessManager& manager = threadManager();
-    manager.setProxy(settings.proxy);
-    Exchange answer;
-    QEventLoop loop;
-    QNetworkReply* reply = manager.post(request, envelope);
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QObject::connect(reply, &QNetworkReply::downloadProgress, &loop, [&](qint64 received, qint64) {
-        if (received > kMaxReplyBytes) {
-            answer.tooLarge = true;
-            reply->abort();
-        }
-    });
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    QObject::connect(&deadline, &QTimer::timeout, reply, [&]() {
-        answer.stopped = true;
-        reply->abort();
-    });
-    deadline.start(settings.timeoutMs);
-    if (settings.cancel)
-        settings.cancel->watch(reply);
-    if (!reply->isFinished())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    if (settings.cancel) {
-        settings.cancel->unwatch();
-        answer.stopped = answer.stopped || settings.cancel->isSet();
-    }
-
-    answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    answer.challenge = reply->rawHeader("WWW-Authenticate");
-    if (!answer.stopped && !answer.tooLarge)
-        answer.payload = reply->readAll();
-    delete reply;
-    // No HTTP answer: the next request connects afresh, with the TLS settings of its time.
-    if (answer.status == 0)
-        manager.clearConnectionCache();
-    return answer;
 }
 
 SoapReply SoapTransport::interpret(int httpStatus, const QByteArray& payload)

@@ -6,8 +6,6 @@
 #include <QNetworkProxy>
 #include <QString>
 
-class QNetworkRequest;
-
 namespace OnvifLib {
 
 class CancelFlag;
@@ -18,12 +16,12 @@ struct TransportSettings {
     QString user;
     QString password;
     QNetworkProxy proxy = QNetworkProxy(QNetworkProxy::NoProxy);
-    CancelFlag* cancel = nullptr;  // a set flag aborts the request
+    CancelFlag* cancel = nullptr;  // a set flag ends the request
 };
 
-// Posts one SOAP message and waits for the answer on the calling thread. The thread needs no
-// event loop of its own: a local one runs while the request is under way. A device that asks
-// for HTTP authentication gets one more request that answers its challenge.
+// Posts one SOAP message and waits for the answer on the calling thread, over a connection of
+// that thread (no event loop needed). A device that asks for HTTP authentication gets one more
+// request that answers its challenge.
 class SoapTransport {
 public:
     static SoapReply post(const QString& url, const QByteArray& envelope, const QString& action,
@@ -32,15 +30,6 @@ public:
     static SoapReply interpret(int httpStatus, const QByteArray& payload);
 
 private:
-    // What one HTTP exchange brought back.
-    struct Exchange {
-        int status = 0;
-        QByteArray payload;
-        QByteArray challenge;   // WWW-Authenticate of a 401 answer
-        bool stopped = false;   // timed out or cancelled
-        bool tooLarge = false;
-    };
-    static Exchange exchange(QNetworkRequest request, const QByteArray& envelope, const TransportSettings& settings);
     static int faultCode(const QDomElement& fault);
 };
 

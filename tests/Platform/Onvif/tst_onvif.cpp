@@ -17,6 +17,7 @@ using namespace OnvifFixture;
 
 Q_DECLARE_METATYPE(OnvifFixture::AuthMode)
 Q_DECLARE_METATYPE(OnvifFixture::Behaviour)
+Q_DECLARE_METATYPE(OnvifFixture::ReplyForm)
 
 namespace {
 const QString kUser = QStringLiteral("admin");
@@ -108,6 +109,11 @@ private slots:
     void statusOutcomes();
     void callsWorkFromThreadsWithoutEventLoop();
     void proxyCarriesRequests();
+    void replyForms_data();
+    void replyForms();
+    void keptConnectionLost_data();
+    void keptConnectionLost();
+    void cancelEndsAHeldRequest();
     void eventsReachCallbackWithFlags_data();
     void eventsReachCallbackWithFlags();
     void closedEventStreamUnsubscribesAndStaysQuiet();
@@ -230,6 +236,8 @@ void TestOnvif::httpsNeedsATrustedCertificate()
     QCOMPARE(result, 0);
     QCOMPARE(int(info.bSSL), 1);
     QCOMPARE(QString::fromUtf8(info.szModel), device.deviceInfo().model);
+    // The refused connection was not kept; the trusted one carried every request.
+    QCOMPARE(device.connectionCount(), 2);
 }
 
 void TestOnvif::profilesCarryStreamUris()
@@ -319,6 +327,9 @@ void TestOnvif::statusOutcomes_data()
     QTest::newRow("refusing device") << QString() << Behaviour::Refuse << QStringList() << 102;
     QTest::newRow("not an onvif peer") << QString() << Behaviour::NotOnvif << QStringList() << 107;
     QTest::newRow("truncated answers") << QString() << Behaviour::Truncated << QStringList() << 107;
+    QTest::newRow("garbage status line") << QString() << Behaviour::Garbage << QStringList() << 102;
+    QTest::newRow("endless header") << QString() << Behaviour::EndlessHead << QStringList() << 102;
+    QTest::newRow("answer over 4 MiB") << QString() << Behaviour::Oversized << QStringList() << 107;
     QTest::newRow("services instead of capabilities")
         << QString() << Behaviour::Normal << QStringList({QStringLiteral("GetCapabilities")}) << 0;
     QTest::newRow("neither capabilities nor services") << QString() << Behaviour::Normal
@@ -371,6 +382,73 @@ void TestOnvif::proxyCarriesRequests()
     const QList<OnvifTestRequest> sent = m_device->requests(QStringLiteral("GetDeviceInformation"));
     QCOMPARE(sent.size(), 1);
     QVERIFY(sent[0].viaProxy());
+}
+
+void TestOnvif::replyForms_data()
+{
+    QTest::addColumn<ReplyForm>("form");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("content length, kept") << ReplyForm::KeepAlive << true;
+    QTest::newRow("chunked, kept") << ReplyForm::Chunked << true;
+    QTest::newRow("connection: close") << ReplyForm::Close << false;
+    QTest::newRow("body up to the close") << ReplyForm::ToClose << false;
+    QTest::newRow("http/1.0") << ReplyForm::Http10 << false;
+}
+
+// Requests of one thread share one connection while the device keeps it open.
+void TestOnvif::replyForms()
+{
+    QFETCH(ReplyForm, form);
+    QFETCH(bool, kept);
+    m_device->setReplyForm(form);
+    const _ONVIF_CONNECT_T connect = connectTo(m_device->deviceUrl());
+    for (int call = 0; call < 2; ++call) {
+        _ONVIF_INFO_T info{};
+        QCOMPARE(m_onvif->GetDeviceInfo(connect, &info), 0);
+        QCOMPARE(QString::fromUtf8(info.szModel), m_device->deviceInfo().model);
+    }
+    const int requests = m_device->requests().size();
+    QVERIFY(requests >= 2);
+    QCOMPARE(m_device->connectionCount(), kept ? 1 : requests);
+}
+
+void TestOnvif::keptConnectionLost_data()
+{
+    QTest::addColumn<bool>("atTheRequest");
+    QTest::newRow("closed while idle") << false;
+    QTest::newRow("closed as the request came") << true;
+}
+
+// A kept connection the device closed is not used, or the request goes once more on a new one.
+void TestOnvif::keptConnectionLost()
+{
+    QFETCH(bool, atTheRequest);
+    m_device->setClosesKeptConnections(atTheRequest);
+    const _ONVIF_CONNECT_T connect = connectTo(m_device->deviceUrl());
+    _ONVIF_INFO_T info{};
+    QCOMPARE(m_onvif->GetDeviceInfo(connect, &info), 0);
+    m_device->dropConnections();
+    QCOMPARE(m_onvif->GetDeviceInfo(connect, &info), 0);
+    QCOMPARE(QString::fromUtf8(info.szModel), m_device->deviceInfo().model);
+    // Every request was answered once.
+    QCOMPARE(m_device->requests(QStringLiteral("GetDeviceInformation")).size(), 2);
+    if (!atTheRequest)
+        QCOMPARE(m_device->connectionCount(), 2);
+}
+
+// Closing the event stream ends its request at once, not at the end of its long time-out.
+void TestOnvif::cancelEndsAHeldRequest()
+{
+    m_device->setBehaviour(Behaviour::Silent);
+    _ONVIF_CONNECT_T connect = connectTo(m_device->deviceUrl());
+    connect.nTimeoutMs = 60000;
+    QVERIFY(m_onvif->OpenEventStream(connect));
+    QTRY_VERIFY(m_device->connectionCount() > 0);
+    QTest::qWait(100);
+    QElapsedTimer closing;
+    closing.start();
+    m_onvif->CloseEventStream();
+    QVERIFY2(closing.elapsed() < 5000, qPrintable(QString::number(closing.elapsed())));
 }
 
 void TestOnvif::eventsReachCallbackWithFlags_data()

@@ -40,6 +40,8 @@ CLiveManager::~CLiveManager()
         QMutexLocker locker(&m_mutex);
         m_rtspManagers.clear();
     }
+    // Ends a check still waiting for the device.
+    m_checkerThread->requestInterruption();
     if (m_checker->IsRunning())
         QMetaObject::invokeMethod(m_checker.get(), "OnStop", Qt::BlockingQueuedConnection);
     m_checkerThread->quit();

@@ -68,10 +68,12 @@ void CRecorderSession::Close(bool reset)
     if (!m_socket.is_open())
         return;
     asio::error_code ignored;
-    if (reset)
+    if (reset) {
         m_socket.set_option(asio::socket_base::linger(true, 0), ignored);
-    else
+    } else {
+        DiscardInput();
         m_socket.shutdown(asio::socket_base::shutdown_both, ignored);
+    }
     m_socket.close(ignored);
     m_search->Stop();
     m_export->Stop();
@@ -82,6 +84,16 @@ void CRecorderSession::Close(bool reset)
     }
     m_streams.clear();
     m_host.UpdateRecord(m_id, [](CRecorderRecord& record) { record.open = false; });
+}
+
+// Input left unread when the socket closes makes the kernel end the connection with a reset
+// instead of the end of the stream, which the peer takes for a failure.
+void CRecorderSession::DiscardInput()
+{
+    asio::error_code error;
+    char buffer[4096];
+    for (size_t waiting = m_socket.available(error); !error && waiting > 0; waiting = m_socket.available(error))
+        m_socket.read_some(asio::buffer(buffer, std::min(waiting, sizeof(buffer))), error);
 }
 
 void CRecorderSession::Read()

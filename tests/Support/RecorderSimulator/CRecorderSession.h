@@ -84,6 +84,7 @@ private:
         std::chrono::steady_clock::time_point due;
     };
 
+    void DiscardInput();
     void Read();
     void Process();
     size_t PacketSize(const QByteArray& bytes) const;

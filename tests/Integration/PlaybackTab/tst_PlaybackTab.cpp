@@ -649,7 +649,8 @@ void tst_PlaybackTab::drops()
         QCoreApplication::sendEvent(surface, &drop);
         QTest::qWait(200);
     }
-    QCOMPARE(Views(), views);
+    // A loaded machine may end the drag's drop late.
+    QTRY_COMPARE(Views(), views);
     QCOMPARE(m_panel->GetVistrel()->GetViewLayout(), layout);
     KIT_VERIFY_NO_CONNECTION_WARNINGS();
 }

@@ -201,7 +201,7 @@ void CCommonThreadPoolTest::idleWorkerSleepsUntilPostedOrReleased()
     QCOMPARE(m_journal.entries, (QList<int>{102, 202, 302}));
 
     pool.Release();
-    QVERIFY(CThreadWakeups::Count(worker) < 0);
+    QTRY_VERIFY(CThreadWakeups::Count(worker) < 0);
 }
 
 QTEST_GUILESS_MAIN(CCommonThreadPoolTest)

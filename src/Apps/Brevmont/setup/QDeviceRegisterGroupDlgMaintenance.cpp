@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr quint64 kMaintenanceOptions = 8;
 constexpr quint64 kMaintenanceTimeoutMs = 3000;
 constexpr unsigned short kOnvifWorker = 1;
 constexpr int kAcknowledged = 200;
@@ -125,7 +124,7 @@ bool QDeviceRegisterGroupDlg::SendMaintenance(const CDeviceMaintenance::Record& 
     connection.strMACAddress = device->GetMACAddress();
     if (IsOnvifCamera(device->GetDeviceType()))
         return (m_pScoutra->*record.request)(connection, kOnvifWorker);
-    QHttpRequest request(nullptr, kMaintenanceOptions, kMaintenanceTimeoutMs);
+    QHttpRequest request(nullptr, 0, kMaintenanceTimeoutMs);
     request.setConnectInfo(&connection);
     const bool completed = request.startHttpRequest(QLatin1String(record.page));
     // A refused login or a missing page also ends the request as failed, with its status.

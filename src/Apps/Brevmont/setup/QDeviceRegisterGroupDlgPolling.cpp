@@ -42,6 +42,9 @@ void QDeviceRegisterGroupDlg::slotFirmwareVersion(QString guid, QString version)
     for (const TySpDeviceInfo& device : PageDevices()) {
         if (device->GetGuid() != guid)
             continue;
+        // Each cycle reports every device: only a changed version is written and redrawn.
+        if (device->GetFirmwareVersion() == version)
+            return;
         device->SetFirmwareVersion(version);
         UpdateDevice(device);
         return;

@@ -55,15 +55,6 @@ QFwUpgradeDlg::QFwUpgradeDlg(QWidget* parent)
         BuildLayout();
 }
 
-QFwUpgradeDlg::~QFwUpgradeDlg()
-{
-    QWriteLocker lock(&m_lockList);
-    for (const _UPGRADE_INFO_T& record : qAsConst(m_listUpgradeInfo)) {
-        if (record.device_info)
-            record.device_info->disconnect(this);
-    }
-}
-
 bool QFwUpgradeDlg::InitDlgItems()
 {
     if (const QColor* colour = m_pSkin->get_skin_color(kBackgroundColour))
@@ -158,11 +149,8 @@ bool QFwUpgradeDlg::BindUpgradeItems(QList<_UPGRADE_INFO_T> items)
         delete copy;
         return false;
     }
-    {
-        QWriteLocker lock(&m_lockList);
-        for (const _UPGRADE_INFO_T& item : qAsConst(items))
-            Bind(item, copy);
-    }
+    for (const _UPGRADE_INFO_T& item : qAsConst(items))
+        Bind(item, copy);
     copy->ReleaseWhenIdle();
     return true;
 }
@@ -177,7 +165,7 @@ bool QFwUpgradeDlg::Confirm(const QString& model, int devices, const CFirmwareCo
     QColorMessageBox question(QColorMessageBox::Question, QString(), text, QColorMessageBox::YesNo, this,
                               m_pSetupContainer->mainContainer);
     PlaceBox(question);
-    return question.exec() == 1 && question.clickedButtonId == 2;
+    return question.exec() == 1;
 }
 
 void QFwUpgradeDlg::Message(int icon, const QString& text)
@@ -277,7 +265,6 @@ void QFwUpgradeDlg::Fail(_UPGRADE_INFO_T& record, const char* where, const QStri
 
 bool QFwUpgradeDlg::IsRunning() const
 {
-    QReadLocker lock(&m_lockList);
     for (const _UPGRADE_INFO_T& record : m_listUpgradeInfo) {
         if (!record.IsOver())
             return true;
@@ -289,21 +276,17 @@ bool QFwUpgradeDlg::IsRunning() const
 
 void QFwUpgradeDlg::slotFWUpdateProgress(QString guid, quint32 percent)
 {
-    QWriteLocker lock(&m_lockList);
     _UPGRADE_INFO_T* record = Find(guid);
     if (!record || record->IsOver())
         return;
     record->progress = qint32(percent);
     if (record->progress >= 100)
         record->is_completed = true;
-    else if (record->progress < 0)
-        record->is_completed = false;
     m_pUpgradeTable->updateUpgradeItem(*record);
 }
 
 void QFwUpgradeDlg::slotFWUpdateStatus(QString guid, YVO_FWUPGRADE_REASON_TYPE reason)
 {
-    QWriteLocker lock(&m_lockList);
     _UPGRADE_INFO_T* record = Find(guid);
     if (!record)
         return;

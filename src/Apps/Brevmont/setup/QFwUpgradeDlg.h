@@ -6,7 +6,6 @@
 #include <QDialog>
 #include <QList>
 #include <QPen>
-#include <QReadWriteLock>
 
 class CFirmwareCopy;
 class QUpgradeTblView;
@@ -30,7 +29,6 @@ class QFwUpgradeDlg : public QDialog
 
 public:
     explicit QFwUpgradeDlg(QWidget* parent);
-    ~QFwUpgradeDlg() override;
 
     // Checks the records' file, asks, and on Yes binds the records and starts their
     // uploads. False, binding nothing, for an empty list, a file that cannot be read or is
@@ -76,8 +74,6 @@ private:
     QPen m_penSeparator;
     QUpgradeTblView* m_pUpgradeTable = nullptr;
     QList<_UPGRADE_INFO_T> m_listUpgradeInfo;
-    // Recursive: a session that runs events while it connects lets the slots in.
-    mutable QReadWriteLock m_lockList{QReadWriteLock::Recursive};
     UI::QTextColorButton* m_pCloseButton = nullptr;
     UI::Titlebar* m_pTitlebar = nullptr;
 };

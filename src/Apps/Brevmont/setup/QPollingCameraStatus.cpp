@@ -68,7 +68,7 @@ bool QPollingCameraStatus::TakeList(QList<Target>& devices)
 void QPollingCameraStatus::Poll(const Target& target)
 {
     _CONNECTION_INFO_T connection = target.connection;
-    QHttpRequest request(nullptr, kOptions, kRequestTimeoutMs);
+    QHttpRequest request(nullptr, 0, kRequestTimeoutMs);
     request.setConnectInfo(&connection);
     {
         QMutexLocker lock(&m_mutex);

@@ -29,7 +29,6 @@ public:
         _CONNECTION_INFO_T connection;
     };
 
-    static constexpr quint64 kOptions = 8;
     static constexpr quint64 kRequestTimeoutMs = 5000;
     static constexpr int kCycleWaitMs = 10000;
     static constexpr int kDeviceWaitMs = 10;

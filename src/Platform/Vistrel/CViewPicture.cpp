@@ -114,6 +114,9 @@ bool CViewPicture::Store(const _DECODED_PICTURE& picture, _DISP_VIDEO_OUTPUT for
         std::lock_guard<std::mutex> lock(m_mutex);
         image = FreeImage(size);
     }
+    // A new frame is made outside the lock that the paint takes.
+    if (image.isNull())
+        image = NewImage(width, height);
     if (image.isNull())
         return false;
     const Source source{planes, strides, CPicture::PixelFormatOf(format), CPicture::IsPlanar(format),
@@ -152,7 +155,7 @@ QImage CViewPicture::FreeImage(const QSize& size)
         if (image.size() == size && image.isDetached())
             return image;
     }
-    return NewImage(size.width(), size.height());
+    return QImage();
 }
 
 void CViewPicture::SetAside(QImage image)

@@ -60,7 +60,7 @@ private:
     bool ConvertPart(SwsContext*& scaler, const Source& source, const QRect& part, QImage& image);
     // The size of the picture that the record holds whole; empty when it holds none.
     static QSize UsableSize(const _DECODED_PICTURE& picture, _DISP_VIDEO_OUTPUT format);
-    // An image of that size that nobody else holds, from those set aside or new. Under m_mutex.
+    // An image of that size set aside that nobody else holds; null when there is none. Under m_mutex.
     QImage FreeImage(const QSize& size);
     // Sets the image aside for a later store. Under m_mutex.
     void SetAside(QImage image);

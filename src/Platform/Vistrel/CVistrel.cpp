@@ -105,6 +105,8 @@ void CVistrel::Destroy()
     m_hasWindow = false;
     m_stallTimer.stop();
     m_frameTimer.stop();
+    // A frame asked for and never drawn would keep later marks from asking again.
+    m_schedule.Take();
     delete m_surface.data();
     {
         std::lock_guard<std::mutex> lock(m_audioMutex);

@@ -140,7 +140,9 @@ void tst_StatusTabLive::liveCameraAndOneThatIsDown()
     server.Stop();
     device.reset();
     QTRY_COMPARE_WITH_TIMEOUT(counters(), (QStringList{"2", "2", "0", "0"}), kWaitMs);
-    QCOMPARE(state(live), 0);
+    // The counters read the event manager's status records, the row its device record, which
+    // the status manager's next check writes.
+    QTRY_COMPARE_WITH_TIMEOUT(state(live), 0, kWaitMs);
 }
 
 // A refused login, a camera that is down, a camera without ONVIF whose server sends H.265 and

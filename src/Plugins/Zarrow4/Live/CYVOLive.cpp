@@ -142,7 +142,8 @@ int CYVOLive::GetChannelStatus(const QString& request, QString* reply)
         return 0;
     m_lastStatusTime = now;
     const CDeviceInfo info = m_liveManager->GetDeviceInfo();
-    const bool connected = m_liveManager->IsConnectedStream(0) || m_liveManager->IsConnectedStream(1);
+    // The camera's reachability, as the device checker tells it, with or without a stream open.
+    const bool connected = m_liveManager->IsConnected();
     const QStringList values{connected ? QStringLiteral("1") : QStringLiteral("0"), info.strRecording,
                              info.strFrameRate, info.strBitRate, info.strVideoCodec, info.strResolution,
                              info.strFirmware};
@@ -167,6 +168,11 @@ void CYVOLive::SetStreamType(int type)
     m_automatic = type == 2;
     m_effectiveType = m_automatic ? (m_viewLayoutMany ? 1 : 0) : type;
     m_liveManager->SetStreamType(m_effectiveType);
+}
+
+void CYVOLive::SetEventsWanted(bool wanted)
+{
+    m_liveManager->SetEventsWanted(wanted);
 }
 
 void CYVOLive::SetViewLayout(bool many)

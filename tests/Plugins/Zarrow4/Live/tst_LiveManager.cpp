@@ -108,7 +108,7 @@ private slots:
     void onvifEventsBecomeEventMessages();
     void statusTextsComeFromTheDevice();
     void streamChangeWaitsForAKeyFrame();
-    void channelStatusReportsTheStream();
+    void channelStatusReportsReachability();
     void channelStatusIsHeldBetweenAnswers();
     void retriesFollowOneBackOff();
     void refusedCredentialsAreNotAConnection();
@@ -302,7 +302,7 @@ void LiveManagerTest::streamChangeWaitsForAKeyFrame()
     QCOMPARE(frames.VideoFrames(), (QVector<QByteArray>{"first-a", "first-b", "second-key", "second-p2"}));
 }
 
-void LiveManagerTest::channelStatusReportsTheStream()
+void LiveManagerTest::channelStatusReportsReachability()
 {
     CYVOLive live(kPeriodMs, 0);
     const QString request = QStringLiteral("<ChannelStatusParam/>");
@@ -316,7 +316,8 @@ void LiveManagerTest::channelStatusReportsTheStream()
     QVERIFY(live.GetChannelStatus(request, &reply) > 0);
     QMap<int, QString> items = StatusItems(reply);
     QCOMPARE(items.size(), 7);
-    QCOMPARE(items.value(0x1), QStringLiteral("0"));
+    // Reachable, before any stream is open.
+    QCOMPARE(items.value(0x1), QStringLiteral("1"));
     QVERIFY(items.contains(0x10000));
     QCOMPARE(items.value(0x10000), QString());
     QCOMPARE(items.value(0x8000000), m_device->deviceInfo().firmware);
@@ -342,7 +343,11 @@ void LiveManagerTest::channelStatusReportsTheStream()
     QCOMPARE(StatusItems(otherReply), StatusItems(reply));
     QVERIFY(live.GetChannelStatus(request, &otherReply) > 0);
     QCOMPARE(otherReply, reply);
+    // Disconnected, it is no longer reachable, open stream or not.
     live.Disconnect();
+    QTRY_VERIFY(!live.IsConnected());
+    QVERIFY(live.GetChannelStatus(request, &reply) > 0);
+    QCOMPARE(StatusItems(reply).value(0x1), QStringLiteral("0"));
 }
 
 void LiveManagerTest::channelStatusIsHeldBetweenAnswers()

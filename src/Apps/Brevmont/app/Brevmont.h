@@ -262,6 +262,8 @@ private:
     SELVANTAV2::TitlebarEx* m_pTitleBar = nullptr;
     QPropertyAnimation* m_pFadeAnimation = nullptr;
     QAudioDeviceInfo m_audioOutput;
+    // The missing output device was logged: event sounds say it once.
+    bool m_bNoSoundDeviceLogged = false;
     std::atomic<bool> m_bSetupApply{false};
     UI::QSplashDialog* m_pSplash = nullptr;
     quint16 m_nMainPanelId = 0;

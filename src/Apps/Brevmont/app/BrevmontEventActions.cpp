@@ -68,6 +68,12 @@ void Brevmont::slotPlaySound(QString sSoundFilePath)
 {
     if (IsShuttingDown())
         return;
+    if (m_audioOutput.isNull()) {
+        if (!m_bNoSoundDeviceLogged)
+            qWarning("[Brevmont::slotPlaySound] ERROR - there is no audio output device: event sounds are not played");
+        m_bNoSoundDeviceLogged = true;
+        return;
+    }
     const int playing = findChildren<QEventAudioOutput*>(QString(), Qt::FindDirectChildrenOnly).size();
     if (playing >= kMaxEventSounds) {
         qWarning("[Brevmont::slotPlaySound] ERROR - %d sounds play already, %s is not played", playing,

@@ -112,6 +112,17 @@ bool QConfigDatabase::copyInto(const QString& path)
                          [path](QSqlQuery& query) { query.addBindValue(path); }, [](const QSqlQuery&) {});
 }
 
+bool QConfigDatabase::writeTogether(const std::function<bool()>& writes, QString* failure)
+{
+    QWriteTransaction transaction(m_client);
+    if (writes() && transaction.Commit())
+        return true;
+    if (failure)
+        *failure = transaction.Failure().isEmpty() ? QStringLiteral("a record could not be written")
+                                                   : transaction.Failure();
+    return false;
+}
+
 QList<QString> QConfigDatabase::selectAllTableName()
 {
     return m_client.SelectAllTableName();
@@ -355,6 +366,11 @@ bool QConfigDatabase::insertTblDevices(TySpDeviceInfo device)
 bool QConfigDatabase::insertTblDevices(QList<TySpDeviceInfo> devices)
 {
     return m_devices.InsertWithChannels(devices);
+}
+
+bool QConfigDatabase::insertTblSavedDevices(QList<TySpDeviceInfo> devices)
+{
+    return m_devices.InsertWithChannels(devices, QDevicesTable::GivenKeys);
 }
 
 bool QConfigDatabase::selectTblDevices(QList<TySpDeviceInfo>& devices)

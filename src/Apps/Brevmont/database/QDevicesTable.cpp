@@ -220,14 +220,14 @@ QDevicesTable::QDevicesTable(const QLedgrinClient& client)
 bool QDevicesTable::Insert(const TySpDeviceInfo& device) const
 {
     return QWriteTransaction::WriteEach(m_client, QList<TySpDeviceInfo>{device},
-        [this](QWriteTransaction& transaction, const TySpDeviceInfo& one) { return InsertOne(transaction, one); });
+        [this](QWriteTransaction& transaction, const TySpDeviceInfo& one) { return InsertOne(transaction, one, NewKeys); });
 }
 
-bool QDevicesTable::InsertWithChannels(const QList<TySpDeviceInfo>& devices) const
+bool QDevicesTable::InsertWithChannels(const QList<TySpDeviceInfo>& devices, Keys keys) const
 {
     return QWriteTransaction::WriteEach(
-        m_client, devices, [this](QWriteTransaction& transaction, const TySpDeviceInfo& device) {
-            if (!InsertOne(transaction, device))
+        m_client, devices, [this, keys](QWriteTransaction& transaction, const TySpDeviceInfo& device) {
+            if (!InsertOne(transaction, device, keys))
                 return false;
             for (const TySpDeviceInfo& channel : device->GetChildDevices()) {
                 if (!channel)
@@ -235,14 +235,14 @@ bool QDevicesTable::InsertWithChannels(const QList<TySpDeviceInfo>& devices) con
                 transaction.OnRollback(
                     [channel, parent = channel->GetParentDeviceIndex()] { channel->SetParentDeviceIndex(parent); });
                 channel->SetParentDeviceIndex(device->GetDeviceIndex());
-                if (!InsertOne(transaction, channel))
+                if (!InsertOne(transaction, channel, keys))
                     return false;
             }
             return true;
         });
 }
 
-bool QDevicesTable::InsertOne(QWriteTransaction& transaction, const TySpDeviceInfo& device) const
+bool QDevicesTable::InsertOne(QWriteTransaction& transaction, const TySpDeviceInfo& device, Keys keys) const
 {
     const QString storedPassword = StoredPassword(*device);
     if (storedPassword.isEmpty())
@@ -253,7 +253,8 @@ bool QDevicesTable::InsertOne(QWriteTransaction& transaction, const TySpDeviceIn
             device->SetDeviceIndex(index);
             device->SetSequence(sequence);
         });
-    device->SetUniqueKey(QUuid::createUuid().toString());
+    if (keys == NewKeys || device->GetUniqueKey().isEmpty())
+        device->SetUniqueKey(QUuid::createUuid().toString());
     qlonglong rowId = 0;
     const bool inserted = transaction.Run(
         QLatin1String(Sql::kInsertDevices),

@@ -2614,6 +2614,11 @@ SHA-256: %5</source>
         <source>Please wait.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The setup changes could not be stored; the configuration stays as it was.
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SELVANTAV2::MapPanel</name>

@@ -2619,6 +2619,12 @@ SHA-256 : %5</translation>
         <source>Please wait.</source>
         <translation>Veuillez patienter.</translation>
     </message>
+    <message>
+        <source>The setup changes could not be stored; the configuration stays as it was.
+%1</source>
+        <translation>Les modifications de la configuration n&apos;ont pas pu être enregistrées ; la configuration reste inchangée.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>SELVANTAV2::MapPanel</name>

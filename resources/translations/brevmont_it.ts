@@ -2619,6 +2619,12 @@ SHA-256: %5</translation>
         <source>Please wait.</source>
         <translation>Attendere.</translation>
     </message>
+    <message>
+        <source>The setup changes could not be stored; the configuration stays as it was.
+%1</source>
+        <translation>Le modifiche della configurazione non sono state salvate; la configurazione resta invariata.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>SELVANTAV2::MapPanel</name>

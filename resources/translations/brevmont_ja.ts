@@ -2619,6 +2619,12 @@ SHA-256: %5</translation>
         <source>Please wait.</source>
         <translation>お待ちください。</translation>
     </message>
+    <message>
+        <source>The setup changes could not be stored; the configuration stays as it was.
+%1</source>
+        <translation>設定の変更を保存できませんでした。設定は変更前のままです。
+%1</translation>
+    </message>
 </context>
 <context>
     <name>SELVANTAV2::MapPanel</name>

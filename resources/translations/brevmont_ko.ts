@@ -2619,6 +2619,12 @@ SHA-256: %5</translation>
         <source>Please wait.</source>
         <translation>잠시 기다려 주십시오.</translation>
     </message>
+    <message>
+        <source>The setup changes could not be stored; the configuration stays as it was.
+%1</source>
+        <translation>설정 변경 내용을 저장할 수 없습니다. 구성은 이전 상태로 유지됩니다.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>SELVANTAV2::MapPanel</name>

@@ -2619,6 +2619,12 @@ SHA-256: %5</translation>
         <source>Please wait.</source>
         <translation>Подождите.</translation>
     </message>
+    <message>
+        <source>The setup changes could not be stored; the configuration stays as it was.
+%1</source>
+        <translation>Изменения настройки не удалось сохранить; конфигурация осталась прежней.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>SELVANTAV2::MapPanel</name>

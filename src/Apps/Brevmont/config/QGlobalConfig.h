@@ -26,6 +26,7 @@
 #include <QMap>
 #include <QMultiMap>
 #include <QMutex>
+#include <QPair>
 #include <QReadLocker>
 #include <QReadWriteLock>
 #include <QString>
@@ -241,6 +242,8 @@ public:
     bool UpdateMapDeviceData(TySpMapDevice& spItem, bool writeDb);
     bool UpdateMapDevice(const QString& strGuid);
     bool DeleteMapDevice(const QString& strDeviceGroupGuid, TySpMapDevice& spItem, bool writeDb);
+    // The e-map placements of the device and of its channels, each with its device group.
+    QList<QPair<QString, TySpMapDevice>> PlacementsOf(const TySpDeviceInfo& spDevice);
     // Takes the e-map placements of the device and of its channels off; writeDb false leaves
     // the database as it is.
     bool removeDevicetoMap(TySpDeviceInfo spDevice, bool writeDb = true);

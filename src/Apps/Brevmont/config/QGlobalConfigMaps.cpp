@@ -421,8 +421,9 @@ bool QGlobalConfig::DeleteMapDevice(const QString& strDeviceGroupGuid, TySpMapDe
                               });
 }
 
-bool QGlobalConfig::removeDevicetoMap(TySpDeviceInfo spDevice, bool writeDb)
+QList<QPair<QString, TySpMapDevice>> QGlobalConfig::PlacementsOf(const TySpDeviceInfo& spDevice)
 {
+    QList<QPair<QString, TySpMapDevice>> listPlacements;
     const QList<TySpMap> listMaps = spDevice ? GetAllMap() : QList<TySpMap>();
     for (const TySpMap& spMap : listMaps) {
         for (const QString& strGroup : GetMapToMapDeviceGroup(spMap->map_guid)) {
@@ -431,13 +432,20 @@ bool QGlobalConfig::removeDevicetoMap(TySpDeviceInfo spDevice, bool writeDb)
                 const TySpDeviceInfo spPlaced = spItem ? GetDeviceByUniqueKey(spItem->dev_guid) : TySpDeviceInfo();
                 if (!spPlaced)
                     continue;
-                // The placed device is the removed one or a channel of the removed recorder.
+                // The placed device is the device or a channel of the recorder.
                 if (spPlaced == spDevice || spPlaced->GetUniqueKey() == spDevice->GetUniqueKey()
                     || (!spPlaced->GetParentGuid().isEmpty() && spPlaced->GetParentGuid() == spDevice->GetGuid()))
-                    DeleteMapDevice(strGroup, spItem, writeDb);
+                    listPlacements.append({strGroup, spItem});
             }
         }
     }
+    return listPlacements;
+}
+
+bool QGlobalConfig::removeDevicetoMap(TySpDeviceInfo spDevice, bool writeDb)
+{
+    for (auto placement : PlacementsOf(spDevice))
+        DeleteMapDevice(placement.first, placement.second, writeDb);
     emit signalDeviceUpdate();
     return true;
 }

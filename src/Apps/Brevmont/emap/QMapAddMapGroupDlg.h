@@ -10,7 +10,8 @@ class QPirelButton;
 
 // "Add Group/Map", "Modify Map", "Modify Group": a map group or a map with its picture,
 // stored in the map editor's working copy through its map hub. A map's picture is
-// checked and copied into the work folder under the map's GUID.
+// checked and copied into the work folder under the map's GUID, where it waits for the
+// merge that stores the map.
 class QMapAddMapGroupDlg : public MapEditDialog
 {
     Q_OBJECT
@@ -44,7 +45,7 @@ private:
     void ShowPicture(const QImage& image);
     bool IsOwnOrBelow(const TySpMapGroup& group) const;
     int NextSequence(bool maps);
-    // The picture copied under the map's GUID; empty when it cannot be read or written.
+    // The picture staged under the map's GUID; empty when it cannot be read or written.
     QString StorePicture(const QString& mapGuid);
     void SaveMapGroup(const QString& parent);
     bool SaveMap(const QString& parent);

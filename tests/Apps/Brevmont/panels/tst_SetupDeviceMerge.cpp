@@ -11,31 +11,13 @@
 #include "MainPanel.h"
 #include "PlaybackPanel.h"
 #include "TabWidget.h"
-#include "SetupDeviceMerge.h"
+#include "SetupMerge.h"
 
 #include <QTest>
 
 #include <memory>
 
 using SELVANTAV2::LivePanel;
-
-namespace {
-
-// A configuration loaded from the database as a new program start would load it.
-std::unique_ptr<QGlobalConfig> Loaded()
-{
-    auto config = std::make_unique<QGlobalConfig>();
-    config->initLoadData();
-    TySpUserInfo admin(new _JV_USER_INFO());
-    admin->id = QStringLiteral("admin");
-    admin->password = QStringLiteral("pw");
-    admin->full_access = true;
-    config->CreateUser(admin, false);
-    config->Set_LoginUser(admin->id, admin->password, false);
-    return config;
-}
-
-} // namespace
 
 class tst_SetupDeviceMerge : public QObject
 {
@@ -70,7 +52,7 @@ TySpDeviceInfo tst_SetupDeviceMerge::Store(TySpDeviceInfo device)
             return {};
     }
     // The fields as a program start reads them back from the rows.
-    const std::unique_ptr<QGlobalConfig> stored = Loaded();
+    const std::unique_ptr<QGlobalConfig> stored = CTwoLivePanels::Loaded();
     for (const TySpDeviceInfo& record : QList<TySpDeviceInfo>{device} + channels) {
         const TySpDeviceInfo row = stored->GetDeviceByUniqueKey(record->GetUniqueKey());
         if (!row)
@@ -132,7 +114,7 @@ void tst_SetupDeviceMerge::merge()
     const QString recorderKey = recorder->GetUniqueKey();
     const QStringList channelKeys = {channel->GetUniqueKey(), recorder->GetChildDevices().at(1)->GetUniqueKey()};
 
-    std::unique_ptr<QGlobalConfig> setup = Loaded();
+    std::unique_ptr<QGlobalConfig> setup = CTwoLivePanels::Loaded();
     TySpDeviceInfo added;
     if (change == QLatin1String("address")) {
         setup->GetDeviceByUniqueKey(camera->GetUniqueKey())->SetAddress(QStringLiteral("192.0.2.7"));
@@ -151,7 +133,9 @@ void tst_SetupDeviceMerge::merge()
         QVERIFY(setup->DeleteDevice(copy, false));
     }
 
-    SELVANTAV2::SetupDeviceMerge(setup.get(), &hub, SELVANTAV2::DeviceViews(m_panels.window->GetMainPanel())).Run();
+    QVERIFY(SELVANTAV2::SetupMerge(setup.get(), &hub, SELVANTAV2::DeviceViews(m_panels.window->GetMainPanel()),
+                                   QGlobalConfig::ChangeDevices)
+                .Run());
     setup.reset();
 
     const bool readdressed = change == QLatin1String("address");
@@ -183,7 +167,7 @@ void tst_SetupDeviceMerge::merge()
     tabs->removeCurrentDisplay();
 
     // The rows a new start reads.
-    std::unique_ptr<QGlobalConfig> stored = Loaded();
+    std::unique_ptr<QGlobalConfig> stored = CTwoLivePanels::Loaded();
     QCOMPARE(stored->GetDeviceByUniqueKey(camera->GetUniqueKey())->GetAddress(), camera->GetAddress());
     QCOMPARE(camera->GetAddress() == QLatin1String("192.0.2.7"), readdressed);
     QCOMPARE(stored->GetDeviceByUniqueKey(channel->GetUniqueKey()) ? stored->GetDeviceByUniqueKey(channel->GetUniqueKey())->GetDeviceName() : QString(),

@@ -5,8 +5,8 @@
 
 #include "CDialogTestHub.h"
 #include "QGlobalConfig.h"
-#include "SetupEventPolicyMerge.h"
-#include "SetupGroupMerge.h"
+#include "DeviceViews.h"
+#include "SetupMerge.h"
 #include "SqlFile.h"
 #include "StatusTabRows.h"
 #include "UserSetupFixture.h"
@@ -129,7 +129,7 @@ void tst_SetupGroupMerge::groupMembers()
     if (added)
         QVERIFY(setup->CreateDeviceGroup(edited, false));
 
-    SELVANTAV2::SetupGroupMerge(setup.get(), Running()).Run();
+    QVERIFY(SELVANTAV2::SetupMerge(setup.get(), Running(), SELVANTAV2::DeviceViews({}), QGlobalConfig::ChangeDevices).Run());
     setup.reset();
 
     QCOMPARE(StoredMembers(group), stored);
@@ -156,7 +156,7 @@ void tst_SetupGroupMerge::policyTargetingAChannelKeepsItsIndex()
     QVERIFY(policy->eventin_devices.first() && policy->eventout_devices.first());
     QVERIFY(setup->CreateEventPolicy(policy, false));
 
-    SELVANTAV2::SetupEventPolicyMerge(setup.get(), Running()).Run();
+    QVERIFY(SELVANTAV2::SetupMerge(setup.get(), Running(), SELVANTAV2::DeviceViews({}), QGlobalConfig::ChangeEvents).Run());
     setup.reset();
 
     const TySpDeviceInfo channel = DeviceNamed(Running(), QStringLiteral("NVR CH2"));

@@ -120,6 +120,10 @@ void SetupGroupMerge::Prepare(const TySpDeviceGroupInfo& group)
 
 void SetupGroupMerge::Relink()
 {
+    // Every device is linked to the groups that list it now, as a new start links it: a
+    // device taken out of a group is no longer dropped with that group.
+    for (const TySpDeviceInfo& device : m_pRunning->GetAllDevice(true))
+        device->RemoveAllGroup();
     const QList<TySpDeviceGroupInfo> groups = m_pRunning->GetAllDeviceGroup(true);
     for (const TySpDeviceGroupInfo& group : groups)
         group->child_groups.clear();

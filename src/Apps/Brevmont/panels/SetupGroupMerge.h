@@ -12,8 +12,9 @@ class SetupMergeSteps;
 // Brings the device groups of a setup copy into the running configuration after the
 // devices: groups made in setup are created, the others updated or deleted, matched by
 // unique key; members and parents are translated to the records the merge leaves, then
-// every running group is linked to its parent and its member devices again. The rows are
-// written first; the running configuration follows in the steps' second pass.
+// every running group is linked to its parent and its member devices again, and every
+// device to exactly the groups that list it. The rows are written first; the running
+// configuration follows in the steps' second pass.
 class SetupGroupMerge
 {
 public:

@@ -2311,6 +2311,22 @@ SHA-256: %5</translation>
         <source>This user is not included in the user group.</source>
         <translation>Questo utente non appartiene al gruppo di utenti.</translation>
     </message>
+    <message>
+        <source>The Administrator group can not be modified.</source>
+        <translation>Il gruppo Administrator non può essere modificato.</translation>
+    </message>
+    <message>
+        <source>The Administrator group can not be deleted.</source>
+        <translation>Il gruppo Administrator non può essere eliminato.</translation>
+    </message>
+    <message>
+        <source>The built-in account can not be deleted.</source>
+        <translation>L&apos;account predefinito non può essere eliminato.</translation>
+    </message>
+    <message>
+        <source>The current login user can not be deleted.</source>
+        <translation>L&apos;utente attualmente connesso non può essere eliminato.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>

@@ -2311,6 +2311,22 @@ SHA-256: %5</translation>
         <source>This user is not included in the user group.</source>
         <translation>このユーザーはユーザーグループに含まれていません。</translation>
     </message>
+    <message>
+        <source>The Administrator group can not be modified.</source>
+        <translation>Administrator グループは変更できません。</translation>
+    </message>
+    <message>
+        <source>The Administrator group can not be deleted.</source>
+        <translation>Administrator グループは削除できません。</translation>
+    </message>
+    <message>
+        <source>The built-in account can not be deleted.</source>
+        <translation>組み込みアカウントは削除できません。</translation>
+    </message>
+    <message>
+        <source>The current login user can not be deleted.</source>
+        <translation>現在ログイン中のユーザーは削除できません。</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>

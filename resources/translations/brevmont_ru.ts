@@ -2311,6 +2311,22 @@ SHA-256: %5</translation>
         <source>This user is not included in the user group.</source>
         <translation>Этот пользователь не входит в группу пользователей.</translation>
     </message>
+    <message>
+        <source>The Administrator group can not be modified.</source>
+        <translation>Группу Administrator нельзя изменить.</translation>
+    </message>
+    <message>
+        <source>The Administrator group can not be deleted.</source>
+        <translation>Группу Administrator нельзя удалить.</translation>
+    </message>
+    <message>
+        <source>The built-in account can not be deleted.</source>
+        <translation>Встроенную учётную запись нельзя удалить.</translation>
+    </message>
+    <message>
+        <source>The current login user can not be deleted.</source>
+        <translation>Текущего вошедшего пользователя нельзя удалить.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>

@@ -70,6 +70,7 @@ void tst_SetupDeviceMerge::merge_data()
     QTest::newRow("channel renamed") << "rename";
     QTest::newRow("recorder added with four channels") << "add";
     QTest::newRow("recorder removed") << "remove";
+    QTest::newRow("recorder channel removed on its own") << "channel";
 }
 
 void tst_SetupDeviceMerge::merge()
@@ -131,6 +132,9 @@ void tst_SetupDeviceMerge::merge()
         for (TySpDeviceInfo copyChannel : copy->GetChildDevices())
             QVERIFY(setup->DeleteDevice(copyChannel, false));
         QVERIFY(setup->DeleteDevice(copy, false));
+    } else if (change == QLatin1String("channel")) {
+        TySpDeviceInfo copy = setup->GetDeviceByUniqueKey(channel->GetUniqueKey());
+        QVERIFY(setup->DeleteDevice(copy, false));
     }
 
     QVERIFY(SELVANTAV2::SetupMerge(setup.get(), &hub, SELVANTAV2::DeviceViews(m_panels.window->GetMainPanel()),
@@ -140,17 +144,19 @@ void tst_SetupDeviceMerge::merge()
 
     const bool readdressed = change == QLatin1String("address");
     const bool removed = change == QLatin1String("remove");
+    // The channel that the views and the playback tab show is gone.
+    const bool channelGone = removed || change == QLatin1String("channel");
     QCOMPARE(ViewGuid(0, 0).isEmpty(), readdressed);
     QCOMPARE(ViewGuid(0, 1).isEmpty(), readdressed);
     QCOMPARE(ViewGuid(1, 0).isEmpty(), readdressed);
     QCOMPARE(registry.GetAll().contains(cameraSession), !readdressed);
     QVERIFY(registry.GetSharedPtr(camera->GetManagerID()));
-    QCOMPARE(ViewGuid(0, 2).isEmpty(), removed);
-    QCOMPARE(ViewGuid(1, 1).isEmpty(), removed);
+    QCOMPARE(ViewGuid(0, 2).isEmpty(), channelGone);
+    QCOMPARE(ViewGuid(1, 1).isEmpty(), channelGone);
     QCOMPARE(registry.GetAll().contains(recorderSession), !removed);
     if (!removed)
         QCOMPARE(registry.GetSharedPtr(recorder->GetManagerID()), recorderSession);
-    QCOMPARE(playback->GetDeviceID(0).isEmpty(), playsCamera ? readdressed : removed);
+    QCOMPARE(playback->GetDeviceID(0).isEmpty(), playsCamera ? readdressed : channelGone);
     if (change == QLatin1String("rename")) {
         QCOMPARE(m_panels.lives[0]->GetVistrel()->GetCaption(2), channel->GetDeviceName(true));
         QCOMPARE(m_panels.lives[1]->GetVistrel()->GetCaption(1), channel->GetDeviceName(true));
@@ -171,12 +177,17 @@ void tst_SetupDeviceMerge::merge()
     QCOMPARE(stored->GetDeviceByUniqueKey(camera->GetUniqueKey())->GetAddress(), camera->GetAddress());
     QCOMPARE(camera->GetAddress() == QLatin1String("192.0.2.7"), readdressed);
     QCOMPARE(stored->GetDeviceByUniqueKey(channel->GetUniqueKey()) ? stored->GetDeviceByUniqueKey(channel->GetUniqueKey())->GetDeviceName() : QString(),
-             removed ? QString() : channel->GetDeviceName());
+             channelGone ? QString() : channel->GetDeviceName());
     QCOMPARE(bool(stored->GetDeviceByUniqueKey(recorderKey)), !removed);
-    for (const QString& key : channelKeys)
-        QCOMPARE(bool(stored->GetDeviceByUniqueKey(key)), !removed);
+    for (const QString& key : channelKeys) {
+        const bool gone = removed || (channelGone && key == channelKeys.first());
+        QCOMPARE(bool(stored->GetDeviceByUniqueKey(key)), !gone);
+        QCOMPARE(bool(hub.GetDeviceByUniqueKey(key)), !gone);
+    }
     if (removed)
         QVERIFY(!hub.GetDeviceByUniqueKey(recorderKey));
+    else
+        QCOMPARE(recorder->GetChildDevices().size(), channelGone ? 1 : 2);
     if (added) {
         QVERIFY(!added->GetUniqueKey().isEmpty());
         QCOMPARE(hub.GetDevice(added->GetGuid()), added);

@@ -398,6 +398,11 @@ bool QConfigDatabase::deleteTblDevices(int deviceIndex)
     return m_devices.Delete(deviceIndex);
 }
 
+bool QConfigDatabase::deleteTblDevices(const QList<qint64>& deviceIndexes)
+{
+    return m_devices.Delete(deviceIndexes);
+}
+
 bool QConfigDatabase::deleteAllTblDevices()
 {
     return m_devices.DeleteAll();

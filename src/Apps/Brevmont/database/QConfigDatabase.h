@@ -98,6 +98,8 @@ public:
     bool updateTblDevices(TySpDeviceInfo device);
     bool updateTblDevices(QList<TySpDeviceInfo> devices);
     bool deleteTblDevices(int deviceIndex);
+    // The rows of the indexes (each above 0) and of their channels, together.
+    bool deleteTblDevices(const QList<qint64>& deviceIndexes);
     bool deleteAllTblDevices();
 
     // Device groups.

@@ -298,6 +298,27 @@ bool QDevicesTable::Delete(int deviceIndex) const
     return channelsDeleted && transaction.Run(QLatin1String(Sql::kDeleteDevices), bindIndex) && transaction.Commit();
 }
 
+bool QDevicesTable::Delete(const QList<qint64>& deviceIndexes) const
+{
+    QWriteTransaction transaction(m_client);
+    for (int start = 0; start < deviceIndexes.size(); start += kIndexBatch) {
+        const QList<qint64> batch = deviceIndexes.mid(start, kIndexBatch);
+        QStringList parameters;
+        for (int i = 0; i < batch.size(); ++i)
+            parameters.append(QStringLiteral(":i%1").arg(i));
+        const QString list = parameters.join(QStringLiteral(", ")) + QStringLiteral(" );");
+        const auto bind = [&](QSqlQuery& query) {
+            for (int i = 0; i < batch.size(); ++i)
+                query.bindValue(parameters.at(i), batch.at(i));
+        };
+        // Rows without a recorder hold 0 as their parent: a batch holds real row indexes only.
+        if (!transaction.Run(QLatin1String(Sql::kDeleteDeviceChannelsByParentPrefix) + list, bind)
+            || !transaction.Run(QLatin1String(Sql::kDeleteDevicesByIndexPrefix) + list, bind))
+            return false;
+    }
+    return transaction.Commit();
+}
+
 bool QDevicesTable::DeleteAll() const
 {
     return QWriteTransaction::RunOnce(m_client, QLatin1String(Sql::kDeleteAllDevices), {});

@@ -27,6 +27,9 @@ public:
     bool Update(const QList<TySpDeviceInfo>& devices) const;
     // Deletes the row and the rows of its channels together.
     bool Delete(int deviceIndex) const;
+    // Deletes the rows and the rows of their channels together, a few statements for many
+    // rows: each statement reads the whole table.
+    bool Delete(const QList<qint64>& deviceIndexes) const;
     bool DeleteAll() const;
     bool Select(QList<TySpDeviceInfo>& devices) const;
     // The records of the indexes listed in text ("7,3"), in that order; false for an

@@ -70,8 +70,7 @@ void SetupDeviceMerge::Run()
         Add(device);
     for (const auto& pair : qAsConst(kept))
         Update(pair.first, pair.second);
-    for (const TySpDeviceInfo& device : qAsConst(removed))
-        Remove(device);
+    Remove(removed);
 }
 
 void SetupDeviceMerge::Add(const TySpDeviceInfo& device)
@@ -144,45 +143,49 @@ void SetupDeviceMerge::Replace(const TySpDeviceInfo& device, const TySpDeviceInf
     record->SetEnableEvent(events);
 }
 
-void SetupDeviceMerge::Remove(const TySpDeviceInfo& device)
+// All at once: a few statements and one walk of the groups and maps for many devices. A
+// recorder's row goes with the rows of its channels; a channel removed on its own goes alone.
+void SetupDeviceMerge::Remove(const QList<TySpDeviceInfo>& removed)
 {
-    // A removed recorder's row goes with the rows of its channels; a channel removed on its
-    // own goes alone.
-    if (IsNVRCamera(device->GetDeviceType()) && !m_records.DeviceByGuid(device->GetParentGuid())) {
-        m_steps.Then([this, device] { Delete(device); });
+    if (removed.isEmpty())
         return;
+    const QList<QPair<QString, TySpMapDevice>> placements = m_pRunning->PlacementsOf(removed);
+    QList<qint64> rows;
+    for (const TySpDeviceInfo& device : removed) {
+        if (device->GetDeviceIndex() > 0)
+            rows << device->GetDeviceIndex();
     }
-    const QList<QPair<QString, TySpMapDevice>> placements = m_pRunning->PlacementsOf(device);
-    const int index = static_cast<int>(device->GetDeviceIndex());
     m_steps.Write(
-        [index, placements] {
+        [placements, rows] {
             for (const auto& placement : placements) {
                 const QString item = placement.second->map_dev_guid;
                 if (!Db()->deleteTblMapDevice(item) || !Db()->deleteTblMapDeviceGroupToDevice(placement.first, item))
                     return false;
             }
-            return Db()->deleteTblDevices(index);
+            return Db()->deleteTblDevices(rows);
         },
-        [this, device] { Delete(device); });
+        [this, removed, placements] { Delete(removed, placements); });
 }
 
-void SetupDeviceMerge::Delete(const TySpDeviceInfo& device)
+void SetupDeviceMerge::Delete(const QList<TySpDeviceInfo>& removed,
+                              const QList<QPair<QString, TySpMapDevice>>& placements)
 {
-    // The channels of a removed recorder went with it.
-    if (!m_pRunning->GetDevice(device->GetGuid()))
-        return;
-    TySpDeviceInfo record = device;
-    record->SetEnableEvent(false);
-    QDeviceEventManager::GetInstance()->RemoveEvent(record->GetGuid());
-    ReleaseViews(record);
-    if (!IsNVRCamera(record->GetDeviceType())) {
-        qDebug("Delete YVOManage::%d", record->GetManagerID());
-        EndSession(record);
+    for (TySpDeviceInfo device : removed) {
+        device->SetEnableEvent(false);
+        QDeviceEventManager::GetInstance()->RemoveEvent(device->GetGuid());
+        ReleaseViews(device);
+        if (!IsNVRCamera(device->GetDeviceType())) {
+            qDebug("Delete YVOManage::%d", device->GetManagerID());
+            EndSession(device);
+        }
     }
-    // Its e-map placements (a recorder's: its channels' too) leave the running maps with it.
-    m_pRunning->removeDevicetoMap(record, false);
-    if (!m_pRunning->DeleteDevice(record, false))
-        Refused("delete", record);
+    // Their e-map placements (a recorder's: its channels' too) leave the running maps with them.
+    for (auto placement : placements)
+        m_pRunning->DeleteMapDevice(placement.first, placement.second, false);
+    emit m_pRunning->signalDeviceUpdate();
+    if (!m_pRunning->DeleteDevice(removed, false))
+        qWarning("[SetupDeviceMerge::Run] ERROR - the running configuration refused to delete %d devices",
+                 removed.size());
 }
 
 void SetupDeviceMerge::EndSession(const TySpDeviceInfo& device)

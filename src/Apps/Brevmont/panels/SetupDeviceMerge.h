@@ -1,6 +1,10 @@
 #pragma once
 
 #include "DeviceInfo.h"
+#include "MapDevice.h"
+
+#include <QList>
+#include <QPair>
 
 class QGlobalConfig;
 
@@ -28,10 +32,10 @@ public:
 private:
     void Add(const TySpDeviceInfo& device);
     void Update(const TySpDeviceInfo& device, const TySpDeviceInfo& edited);
-    void Remove(const TySpDeviceInfo& device);
+    void Remove(const QList<TySpDeviceInfo>& removed);
     void Create(const TySpDeviceInfo& device);
     void Replace(const TySpDeviceInfo& device, const TySpDeviceInfo& edited);
-    void Delete(const TySpDeviceInfo& device);
+    void Delete(const QList<TySpDeviceInfo>& removed, const QList<QPair<QString, TySpMapDevice>>& placements);
     void EndSession(const TySpDeviceInfo& device);
     void LinkChannel(const TySpDeviceInfo& channel);
     void ReleaseViews(const TySpDeviceInfo& device);

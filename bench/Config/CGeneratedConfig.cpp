@@ -2,7 +2,9 @@
 
 #include "SeedEncryption.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -177,4 +179,27 @@ double CGeneratedConfig::PlainReadMs(const QString& path)
     }
     QSqlDatabase::removeDatabase(name);
     return read ? timer.nsecsElapsed() / 1e6 : -1;
+}
+
+QList<int> CGeneratedConfig::Sizes(int argc, char** argv)
+{
+    QList<int> sizes;
+    for (int i = 1; i < argc; ++i)
+        sizes.append(QByteArray(argv[i]).toInt());
+    if (sizes.isEmpty() || sizes.contains(0))
+        sizes = {1000, 10000, 26000};
+    return sizes;
+}
+
+QString CGeneratedConfig::RunChild(const QStringList& arguments, const QString& dataHome)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(QCoreApplication::applicationFilePath(), arguments);
+    if (!process.waitForFinished(600000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromLatin1(process.readAllStandardOutput()).trimmed();
 }

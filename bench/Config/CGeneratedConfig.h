@@ -10,7 +10,7 @@ class QSqlQuery;
 // A configuration database of a generated site, written into a database the hub made:
 // half of the device rows cameras, half recorders of 16 channels with their channels;
 // device groups of 100, user groups and users with allow lists, and e-map items on every
-// tenth camera or recorder.
+// tenth camera or recorder; with what the benchmarks over such sites share.
 class CGeneratedConfig
 {
 public:
@@ -25,6 +25,12 @@ public:
     // Milliseconds of a plain read of every row of the tables the hub loads, as a floor for
     // the hub's own work; -1 when the file cannot be read.
     static double PlainReadMs(const QString& path);
+    // The sizes in device rows that the arguments after the program's name give, 1,000,
+    // 10,000 and 26,000 without any.
+    static QList<int> Sizes(int argc, char** argv);
+    // Runs this program with the arguments on the data home (its error output passed on);
+    // what it printed, empty when it failed.
+    static QString RunChild(const QStringList& arguments, const QString& dataHome);
 
 private:
     qint64 Device(const QString& strType, qint64 nParent, int nChannel);

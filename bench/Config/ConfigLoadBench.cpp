@@ -10,7 +10,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -32,26 +31,13 @@ QString DatabasePath(const QString& dataHome)
     return WorkDir(dataHome) + QStringLiteral("/configDatabase.db3");
 }
 
-// Runs this program in the given mode on the data home; what it prints is the answer.
-QString RunChild(const char* mode, const QString& dataHome)
-{
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
-    process.setProcessEnvironment(environment);
-    process.start(QCoreApplication::applicationFilePath(), {QLatin1String(mode)});
-    if (!process.waitForFinished(600000) || process.exitCode() != 0)
-        return QString();
-    return QString::fromLatin1(process.readAllStandardOutput()).trimmed();
-}
-
 // Milliseconds of the quickest of several runs of the mode; -1 when one failed.
 double Quickest(const char* mode, const QString& dataHome)
 {
     double best = -1;
     for (int run = 0; run < kRuns; ++run) {
         bool ok = false;
-        const double ms = RunChild(mode, dataHome).toDouble(&ok);
+        const double ms = CGeneratedConfig::RunChild({QLatin1String(mode)}, dataHome).toDouble(&ok);
         if (!ok)
             return -1;
         best = best < 0 ? ms : std::min(best, ms);
@@ -66,7 +52,7 @@ int Measure(const QList<int>& sizes)
     for (int deviceRows : sizes) {
         QTemporaryDir home;
         // The first start makes and seeds the database; the rows go in afterwards.
-        if (RunChild(kStartArgument, home.path()).isEmpty()) {
+        if (CGeneratedConfig::RunChild({QLatin1String(kStartArgument)}, home.path()).isEmpty()) {
             std::fprintf(stderr, "the hub did not start on an empty work directory\n");
             return 1;
         }
@@ -122,11 +108,5 @@ int main(int argc, char* argv[])
     if (argc > 1 && qstrcmp(argv[1], kReadArgument) == 0)
         return ReadRows();
     qputenv("QT_LOGGING_RULES", "*.debug=false;*.warning=false");
-    // Sizes may be given as arguments instead.
-    QList<int> sizes;
-    for (int i = 1; i < argc; ++i)
-        sizes.append(QByteArray(argv[i]).toInt());
-    if (sizes.isEmpty() || sizes.contains(0))
-        sizes = {1000, 10000, 26000};
-    return Measure(sizes);
+    return Measure(CGeneratedConfig::Sizes(argc, argv));
 }

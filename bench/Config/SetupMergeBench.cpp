@@ -15,7 +15,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -33,20 +32,6 @@ QString DatabasePath(const QString& dataHome)
     return dataHome + QStringLiteral("/bench_setup_merge/configDatabase.db3");
 }
 
-// Runs this program in the given mode on the data home; what it prints is the answer.
-QString RunChild(const QStringList& arguments, const QString& dataHome)
-{
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
-    process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(QCoreApplication::applicationFilePath(), arguments);
-    if (!process.waitForFinished(600000) || process.exitCode() != 0)
-        return QString();
-    return QString::fromLatin1(process.readAllStandardOutput()).trimmed();
-}
-
 // Milliseconds of the quickest merge of the kind, each on the database as generated; -1
 // when one failed.
 double QuickestMerge(const QString& kind, const QString& dataHome, const QString& generated)
@@ -57,7 +42,7 @@ double QuickestMerge(const QString& kind, const QString& dataHome, const QString
         if (!QFile::copy(generated, DatabasePath(dataHome)))
             return -1;
         bool ok = false;
-        const double ms = RunChild({QLatin1String(kMergeArgument), kind}, dataHome).toDouble(&ok);
+        const double ms = CGeneratedConfig::RunChild({QLatin1String(kMergeArgument), kind}, dataHome).toDouble(&ok);
         if (!ok)
             return -1;
         best = best < 0 ? ms : std::min(best, ms);
@@ -75,7 +60,7 @@ int Measure(const QList<int>& sizes)
     for (int deviceRows : sizes) {
         QTemporaryDir home;
         // The first start makes and seeds the database; the rows go in afterwards.
-        if (RunChild({QLatin1String(kSeedArgument)}, home.path()).isEmpty()) {
+        if (CGeneratedConfig::RunChild({QLatin1String(kSeedArgument)}, home.path()).isEmpty()) {
             std::fprintf(stderr, "the hub did not start on an empty work directory\n");
             return 1;
         }
@@ -172,11 +157,5 @@ int main(int argc, char* argv[])
         return Seed();
     if (argc > 2 && qstrcmp(argv[1], kMergeArgument) == 0)
         return Merge(QString::fromLatin1(argv[2]));
-    // Sizes may be given as arguments instead.
-    QList<int> sizes;
-    for (int i = 1; i < argc; ++i)
-        sizes.append(QByteArray(argv[i]).toInt());
-    if (sizes.isEmpty() || sizes.contains(0))
-        sizes = {1000, 10000, 26000};
-    return Measure(sizes);
+    return Measure(CGeneratedConfig::Sizes(argc, argv));
 }

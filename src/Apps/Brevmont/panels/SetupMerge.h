@@ -1,12 +1,12 @@
 #pragma once
 
+#include "DeviceViews.h"
+
 #include <QString>
 
 class QGlobalConfig;
 
 namespace SELVANTAV2 {
-
-class DeviceViews;
 
 // Brings everything a setup copy changed into the running configuration: devices, device
 // groups, event policies, e-maps, user groups and users, in that order. Every row the
@@ -27,7 +27,8 @@ public:
 private:
     QGlobalConfig* m_pSetup;
     QGlobalConfig* m_pRunning;
-    const DeviceViews& m_views;
+    // A copy: the views as they were when the merge was made.
+    const DeviceViews m_views;
     quint16 m_nMask;
     QString m_strFailure;
 };

@@ -163,7 +163,9 @@ TySpMap SetupMapMerge::Stored(const TySpMap& map)
         return stored;
     const QString staged = stored->file_name;
     stored->file_name = MapPictureFiles::PlacedPath(workDir, staged);
-    m_steps.Then([workDir, staged] { MapPictureFiles::Place(workDir, staged); });
+    // A backup export during setup may have put it in place already.
+    if (QFile::exists(staged))
+        m_steps.Then([workDir, staged] { MapPictureFiles::Place(workDir, staged); });
     return stored;
 }
 

@@ -192,9 +192,8 @@ void HubStartupTest::pendingRestoreTakesNoJournalOfTheOldDatabase()
     {
         SqlFile db(sourceDb);
         QVERIFY(db.Exec(QStringLiteral("INSERT INTO tbl_informations (_key, _value) VALUES ('restored', 'yes'); "
-                                       "CREATE TABLE bulk (n INTEGER, text VARCHAR); "
                                        "WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r WHERE n < 500) "
-                                       "INSERT INTO bulk SELECT n, printf('%.1000c', 'r') FROM r")));
+                                       "INSERT INTO tbl_informations SELECT 'bulk' || n, printf('%.1000c', 'r') FROM r")));
     }
 
     QTemporaryDir home;
@@ -209,7 +208,7 @@ void HubStartupTest::pendingRestoreTakesNoJournalOfTheOldDatabase()
     QCOMPARE(db.Scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
     QCOMPARE(db.Scalar(QStringLiteral("SELECT _value FROM tbl_informations WHERE _key = 'restored'")).toString(),
              QStringLiteral("yes"));
-    QCOMPARE(db.Scalar(QStringLiteral("SELECT COUNT(*) FROM bulk")).toInt(), 500);
+    QCOMPARE(db.Scalar(QStringLiteral("SELECT COUNT(*) FROM tbl_informations WHERE _key LIKE 'bulk%'")).toInt(), 500);
     QCOMPARE(db.Scalar(QStringLiteral("SELECT user_name FROM tbl_users")).toString(), QStringLiteral("qorvy"));
 }
 

@@ -1,5 +1,7 @@
 #include "QMapAddMapGroupDlg.h"
 
+#include "CPrivateFiles.h"
+
 #include "CSetupFileChooser.h"
 #include "DispPanel.h"
 #include "MapCtrlManager.h"
@@ -240,13 +242,13 @@ QString QMapAddMapGroupDlg::StorePicture(const QString& mapGuid)
     if (MapPicture::Read(source, "QMapAddMapGroupDlg::StorePicture").isNull())
         return QString();
     QDir folder(m_pContext->setupConfig->GetWorkDir());
-    folder.mkpath(QStringLiteral("maps"));
+    CPrivateFiles::MakeFolder(folder.filePath(QStringLiteral("maps")));
     QString name = mapGuid;
     name.remove(QLatin1Char('{')).remove(QLatin1Char('}'));
     const QString target = folder.filePath(QStringLiteral("maps/%1.%2").arg(
         name, QString::fromLatin1(QImageReader::imageFormat(source))));
     QFile::remove(target);
-    if (!QFile::copy(source, target)) {
+    if (!QFile::copy(source, target) || !CPrivateFiles::Restrict(target)) {
         qWarning().noquote() << QStringLiteral("[QMapAddMapGroupDlg::StorePicture] \"%1\" not copied to \"%2\"")
                                     .arg(source, target);
         return QString();

@@ -1329,19 +1329,19 @@ SHA-256 : %5</translation>
     </message>
     <message>
         <source>Reading firmware...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture du firmware...</translation>
     </message>
     <message>
         <source>Reading firmware %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture du firmware %1%</translation>
     </message>
     <message>
         <source>The firmware file %1 is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de firmware %1 n&apos;est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source>The firmware file %1 is larger than %2 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de firmware %1 dépasse %2 octets.</translation>
     </message>
 </context>
 <context>
@@ -1669,23 +1669,23 @@ SHA-256 : %5</translation>
     </message>
     <message>
         <source>The map picture is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image de la carte n&apos;est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source>The map picture file is larger than %1 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de l&apos;image de la carte dépasse %1 Mo.</translation>
     </message>
     <message>
         <source>The map picture is not a PNG, JPEG or BMP picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image de la carte n&apos;est pas une image PNG, JPEG ou BMP.</translation>
     </message>
     <message>
         <source>The map picture is too large: at most %1 x %1 pixels and %2 million pixels in all.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image de la carte est trop grande : au plus %1 x %1 pixels et %2 millions de pixels en tout.</translation>
     </message>
     <message>
         <source>The map picture is damaged or cut short.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image de la carte est endommagée ou tronquée.</translation>
     </message>
 </context>
 <context>

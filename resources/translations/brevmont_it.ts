@@ -1329,19 +1329,19 @@ SHA-256: %5</translation>
     </message>
     <message>
         <source>Reading firmware...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura del firmware...</translation>
     </message>
     <message>
         <source>Reading firmware %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura del firmware %1%</translation>
     </message>
     <message>
         <source>The firmware file %1 is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file del firmware %1 non è un file normale.</translation>
     </message>
     <message>
         <source>The firmware file %1 is larger than %2 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file del firmware %1 supera %2 byte.</translation>
     </message>
 </context>
 <context>
@@ -1669,23 +1669,23 @@ SHA-256: %5</translation>
     </message>
     <message>
         <source>The map picture is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;immagine della mappa non è un file normale.</translation>
     </message>
     <message>
         <source>The map picture file is larger than %1 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file dell&apos;immagine della mappa supera %1 MB.</translation>
     </message>
     <message>
         <source>The map picture is not a PNG, JPEG or BMP picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;immagine della mappa non è un&apos;immagine PNG, JPEG o BMP.</translation>
     </message>
     <message>
         <source>The map picture is too large: at most %1 x %1 pixels and %2 million pixels in all.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;immagine della mappa è troppo grande: al massimo %1 x %1 pixel e %2 milioni di pixel in tutto.</translation>
     </message>
     <message>
         <source>The map picture is damaged or cut short.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;immagine della mappa è danneggiata o troncata.</translation>
     </message>
 </context>
 <context>

@@ -1329,19 +1329,19 @@ SHA-256: %5</translation>
     </message>
     <message>
         <source>Reading firmware...</source>
-        <translation type="unfinished"></translation>
+        <translation>펌웨어 읽는 중...</translation>
     </message>
     <message>
         <source>Reading firmware %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>펌웨어 읽는 중 %1%</translation>
     </message>
     <message>
         <source>The firmware file %1 is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>펌웨어 파일 %1은(는) 일반 파일이 아닙니다.</translation>
     </message>
     <message>
         <source>The firmware file %1 is larger than %2 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>펌웨어 파일 %1이(가) %2바이트보다 큽니다.</translation>
     </message>
 </context>
 <context>
@@ -1669,23 +1669,23 @@ SHA-256: %5</translation>
     </message>
     <message>
         <source>The map picture is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>맵 이미지가 일반 파일이 아닙니다.</translation>
     </message>
     <message>
         <source>The map picture file is larger than %1 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>맵 이미지 파일이 %1MB보다 큽니다.</translation>
     </message>
     <message>
         <source>The map picture is not a PNG, JPEG or BMP picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>맵 이미지가 PNG, JPEG 또는 BMP 이미지가 아닙니다.</translation>
     </message>
     <message>
         <source>The map picture is too large: at most %1 x %1 pixels and %2 million pixels in all.</source>
-        <translation type="unfinished"></translation>
+        <translation>맵 이미지가 너무 큽니다. 최대 %1 x %1 픽셀, 전체 %2백만 픽셀까지입니다.</translation>
     </message>
     <message>
         <source>The map picture is damaged or cut short.</source>
-        <translation type="unfinished"></translation>
+        <translation>맵 이미지가 손상되었거나 잘려 있습니다.</translation>
     </message>
 </context>
 <context>

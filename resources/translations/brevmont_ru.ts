@@ -1329,19 +1329,19 @@ SHA-256: %5</translation>
     </message>
     <message>
         <source>Reading firmware...</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтение прошивки...</translation>
     </message>
     <message>
         <source>Reading firmware %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтение прошивки %1%</translation>
     </message>
     <message>
         <source>The firmware file %1 is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл прошивки %1 не является обычным файлом.</translation>
     </message>
     <message>
         <source>The firmware file %1 is larger than %2 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл прошивки %1 больше %2 байт.</translation>
     </message>
 </context>
 <context>
@@ -1669,23 +1669,23 @@ SHA-256: %5</translation>
     </message>
     <message>
         <source>The map picture is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображение карты не является обычным файлом.</translation>
     </message>
     <message>
         <source>The map picture file is larger than %1 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл изображения карты больше %1 МБ.</translation>
     </message>
     <message>
         <source>The map picture is not a PNG, JPEG or BMP picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображение карты не является изображением PNG, JPEG или BMP.</translation>
     </message>
     <message>
         <source>The map picture is too large: at most %1 x %1 pixels and %2 million pixels in all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображение карты слишком большое: не более %1 x %1 пикселей и %2 млн пикселей всего.</translation>
     </message>
     <message>
         <source>The map picture is damaged or cut short.</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображение карты повреждено или обрезано.</translation>
     </message>
 </context>
 <context>

@@ -421,7 +421,8 @@ void TestOnvif::hostilePeers()
     QCOMPARE(m_onvif->GetDeviceInfo(connect, &info), result);
     const qint64 grown = heap.Stop();
     QVERIFY2(clock.elapsed() < connect.nTimeoutMs + CHostilePeer::kLateMs, qPrintable(QString::number(clock.elapsed())));
-    QVERIFY2(grown < 4 * 1024 * 1024 + CHostilePeer::kHeapSlack, qPrintable(QString::number(grown)));
+    const qint64 replyCap = 4 * 1024 * 1024;   // the library's bound on one reply
+    QVERIFY2(grown < CHostilePeer::HeapBound(replyCap), qPrintable(QString::number(grown)));
 }
 
 void TestOnvif::replyForms_data()

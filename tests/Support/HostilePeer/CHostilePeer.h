@@ -33,9 +33,10 @@ public:
     static const QList<Case>& Cases();
 
     // What a client dealing with a hostile peer may take beyond its time-out on a loaded
-    // machine, and how much more heap than its reply cap.
+    // machine, and the most heap it may hold for a reply of that cap: a buffer grown by
+    // reallocation holds its old and its new block for a moment.
     static constexpr int kLateMs = 3000;
-    static constexpr qint64 kHeapSlack = 16 * 1024 * 1024;
+    static constexpr qint64 HeapBound(qint64 replyCap) { return 2 * replyCap + 16 * 1024 * 1024; }
 
     explicit CHostilePeer(Kind kind, int depth = 0);
     ~CHostilePeer();

@@ -142,7 +142,7 @@ void LoginProbeTest::hostilePeers()
     const qint64 grown = heap.Stop();
     QVERIFY2(clock.elapsed() < qint64(CLoginProbe::kListTimeoutMs) + CHostilePeer::kLateMs,
              qPrintable(QString::number(clock.elapsed())));
-    QVERIFY2(grown < QHttpRequest::kMaxResponseBytes + CHostilePeer::kHeapSlack, qPrintable(QString::number(grown)));
+    QVERIFY2(grown < CHostilePeer::HeapBound(QHttpRequest::kMaxResponseBytes), qPrintable(QString::number(grown)));
 }
 
 // The TLS device is a working one: a client that skips verification logs in.

@@ -61,7 +61,7 @@ void tst_PollingCameraStatus::hostilePeers()
     QCOMPARE(versions, QStringList());
     QVERIFY2(took < qint64(QPollingCameraStatus::kRequestTimeoutMs) + CHostilePeer::kLateMs,
              qPrintable(QString::number(took)));
-    QVERIFY2(grown < QHttpRequest::kMaxResponseBytes + CHostilePeer::kHeapSlack, qPrintable(QString::number(grown)));
+    QVERIFY2(grown < CHostilePeer::HeapBound(QHttpRequest::kMaxResponseBytes), qPrintable(QString::number(grown)));
 }
 
 QTEST_GUILESS_MAIN(tst_PollingCameraStatus)

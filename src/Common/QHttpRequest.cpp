@@ -171,6 +171,8 @@ QHttpRequest::WaitResult QHttpRequest::WaitFor(const std::shared_ptr<Flight>& fl
 {
     QTimer timer;
     timer.setSingleShot(true);
+    // A coarse timer may fire early, before the reply's time is up.
+    timer.setTimerType(Qt::PreciseTimer);
     if (!m_deadline.isForever()) {
         connect(&timer, &QTimer::timeout, this, &QHttpRequest::slotWaitTimeout);
         timer.start(int(qMax<qint64>(0, m_deadline.remainingTime())));

@@ -29,9 +29,8 @@ SoapReply SoapTransport::post(const QString& url, const QByteArray& envelope,
     request.proxy = settings.proxy;
     request.cancel = settings.cancel;
 
-    // The answer to an authentication challenge counts against the same time-out.
-    const QDeadlineTimer deadline(settings.timeoutMs);
-    BasisHttp::HttpExchange::Result answer = BasisHttp::HttpExchange::send(request, deadline);
+    BasisHttp::HttpExchange::Result answer =
+        BasisHttp::HttpExchange::send(request, QDeadlineTimer(settings.timeoutMs));
     if (answer.status == 401 && !settings.user.isEmpty() && !answer.stopped) {
         QByteArray authorization;
         const QByteArray uri = target.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment);
@@ -40,7 +39,7 @@ SoapReply SoapTransport::post(const QString& url, const QByteArray& envelope,
         if (code != ONVIF_OK)
             return SoapReply{code, {}, {}};
         request.fields.insert(1, qMakePair(QByteArray("Authorization"), authorization));
-        answer = BasisHttp::HttpExchange::send(request, deadline);
+        answer = BasisHttp::HttpExchange::send(request, QDeadlineTimer(settings.timeoutMs));
     }
     if (answer.tooLarge)
         return SoapReply{ONVIF_ERR_INCOMPATIBLE, {}, {}};

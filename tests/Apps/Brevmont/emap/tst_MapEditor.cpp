@@ -190,6 +190,9 @@ void tst_MapEditor::buildsAMapWithDevicesAndMergesIt()
     QVERIFY(page->workingCopy()->MapGroupToMap.values(QStringLiteral("root")).contains(map->map_guid));
     QVERIFY(QFile::exists(map->file_name));
     QVERIFY(map->file_name.startsWith(m_config->GetWorkDir()));
+    // The copy in the work folder is its owner's alone, whatever the chosen file's mode.
+    QCOMPARE(QFile::permissions(map->file_name) & 0x0077, QFileDevice::Permissions());
+    QCOMPARE(QFile::permissions(QFileInfo(map->file_name).path()) & 0x0077, QFileDevice::Permissions());
     QCOMPARE(page->workingCopy()->GuidToMapDeviceGroup.value(map->map_guid + "1")->group_name,
              QStringLiteral("figure"));
     QCOMPARE(before.Scalar(QStringLiteral("SELECT COUNT(*) FROM tbl_map")).toInt(), mapsBefore);

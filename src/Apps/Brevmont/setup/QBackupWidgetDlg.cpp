@@ -1,5 +1,7 @@
 #include "QBackupWidgetDlg.h"
 
+#include "CPrivateFiles.h"
+
 #include "CConfigBackupFiles.h"
 #include "CSetupFileChooser.h"
 #include "KitSkin.h"
@@ -164,7 +166,7 @@ QString QBackupWidgetDlg::Filter() const
 
 void QBackupWidgetDlg::slotClickedMenuButton()
 {
-    QDir().mkpath(WorkDirectory());
+    CPrivateFiles::MakeFolder(WorkDirectory());
     QDir().mkpath(StartFolder());
     if (m_nKind == Export)
         RunExport();

@@ -206,7 +206,7 @@ void QBackupWidgetDlg::RunImport()
     QString reason;
     if (!CConfigBackupFiles::Stage(source, StagedImportPath(), &reason)) {
         qWarning().noquote() << "[QBackupWidgetDlg::RunImport] Failed DB File Copy -" << reason;
-        ShowBox(QColorMessageBox::Warning, QStringLiteral("Import failure."));
+        ShowBox(QColorMessageBox::Warning, QStringLiteral("Import failure.\n%1").arg(reason));
         return;
     }
     m_bPendingImport = true;

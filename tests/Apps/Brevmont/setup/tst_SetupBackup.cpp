@@ -450,7 +450,9 @@ void tst_SetupBackup::importInputs()
 
     const QString stagedPath = QBackupWidgetDlg::StagedImportPath();
     if (!reason.isEmpty()) {
-        QCOMPARE(answerer.Seen(), QStringList{"Import failure."});
+        QCOMPARE(answerer.Seen().size(), 1);
+        QVERIFY(answerer.Seen().first().startsWith(QStringLiteral("Import failure.\n")));
+        QVERIFY2(answerer.Seen().first().contains(reason), qPrintable(answerer.Seen().first()));
         QVERIFY(m_container.commands.isEmpty());
         QVERIFY(!m_window->BackupHost()->CheckUpdate());
         QCOMPARE(ReadFile(stagedPath), earlier);

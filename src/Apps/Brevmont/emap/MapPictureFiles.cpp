@@ -1,5 +1,7 @@
 #include "MapPictureFiles.h"
 
+#include "CPrivateFiles.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -34,7 +36,9 @@ QString StagedPath(const QString& workDir, const QString& mapGuid, const QString
 {
     QString name = mapGuid;
     name.remove(QLatin1Char('{')).remove(QLatin1Char('}'));
-    QDir().mkpath(StagedFolder(workDir));
+    // Both the folder of the pictures in place and that of the staged ones are private.
+    CPrivateFiles::MakeFolder(MapsFolder(workDir));
+    CPrivateFiles::MakeFolder(StagedFolder(workDir));
     return QDir(StagedFolder(workDir)).filePath(QStringLiteral("%1.%2").arg(name, format));
 }
 

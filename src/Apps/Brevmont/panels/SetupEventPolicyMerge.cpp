@@ -43,12 +43,8 @@ void SetupEventPolicyMerge::Run()
                                                    if (!m_pRunning->CreateEventPolicy(record, false))
                                                        Refused("create", record);
                                                });
-            if (!created)
-                return;
-            kept.insert(record->unique_key);
-            // A later merge of the same copy (after a backup export) finds the policy stored.
-            m_steps.OnRollback([edited, key = edited->unique_key] { edited->unique_key = key; });
-            edited->unique_key = record->unique_key;
+            if (created)
+                kept.insert(record->unique_key);
             continue;
         }
         kept.insert(stored->unique_key);

@@ -174,7 +174,10 @@ void tst_SetupMapMerge::markedRecords()
         setup->InputMapDeviceGroupToDevice(links);
     }
 
-    QVERIFY(SELVANTAV2::SetupMerge(setup.get(), Running(), SELVANTAV2::DeviceViews({}), QGlobalConfig::ChangeMaps).Run());
+    // A backup export during setup merges the copy once; Close merges it again.
+    for (int merge = 0; merge < 2; ++merge)
+        QVERIFY(SELVANTAV2::SetupMerge(setup.get(), Running(), SELVANTAV2::DeviceViews({}), QGlobalConfig::ChangeMaps)
+                    .Run());
     setup.reset();
 
     QCOMPARE(Scalar(check).toString(), expected);

@@ -36,11 +36,6 @@ QString CodecName(int codecId)
     }
 }
 
-bool SameDevice(const TySpDeviceInfo& a, const TySpDeviceInfo& b)
-{
-    return a && b && a->GetGuid() == b->GetGuid();
-}
-
 void SetAddress(QStandardItem* cell, const QString& address)
 {
     cell->setText(Shown(address, kDash));
@@ -74,6 +69,18 @@ QSetupDeviceTreeListModel::QSetupDeviceTreeListModel(QObject* parent, int column
 {
     RegisterSetupMetaTypes();
     initialize();
+    connect(this, &QAbstractItemModel::rowsAboutToBeRemoved, this, &QSetupDeviceTreeListModel::ForgetRows);
+    auto stale = [this] { m_bIndexStale = true; };
+    connect(this, &QAbstractItemModel::rowsInserted, this, [this] { m_bIndexStale |= !m_bKeepingIndex; });
+    connect(this, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex&, const QModelIndex&, const QVector<int>& roles) {
+                if (!m_bKeepingIndex && (roles.isEmpty() || roles.contains(SETUP_ROLE_RECORD)))
+                    m_bIndexStale = true;
+            });
+    connect(this, &QAbstractItemModel::layoutAboutToBeChanged, this, stale);
+    connect(this, &QAbstractItemModel::modelAboutToBeReset, this, stale);
+    connect(this, &QAbstractItemModel::columnsAboutToBeRemoved, this, stale);
+    connect(this, &QAbstractItemModel::rowsAboutToBeMoved, this, stale);
 }
 
 bool QSetupDeviceTreeListModel::initialize()
@@ -124,7 +131,8 @@ void QSetupDeviceTreeListModel::insertItem(TySpDeviceInfo device, int status)
     }
     if (m_ucMode == 0 || m_ucMode == 2)
         first->setData(true, SETUP_ROLE_CHECKABLE);
-    appendRow(RowOfMode(cells));
+    AppendRow(nullptr, RowOfMode(cells));
+    Index(first);
 }
 
 void QSetupDeviceTreeListModel::insertItem(TySpDeviceInfo parent, TySpDeviceInfo child)
@@ -152,10 +160,12 @@ void QSetupDeviceTreeListModel::insertItem(TySpDeviceInfo parent, TySpDeviceInfo
         first->setData(true, SETUP_ROLE_CHECKABLE);
     }
     const QList<QStandardItem*> row = RowOfMode(cells);
-    if (parentCell)
-        parentCell->appendRow(row);
-    else
-        appendRow(row);
+    AppendRow(parentCell, row);
+    // Only the top level and the rows right below it are looked up.
+    if (!parentCell)
+        Index(first);
+    else if (!parentCell->parent())
+        Index(row.at(recordColumn()));
 }
 
 void QSetupDeviceTreeListModel::insertItem(TySpDeviceInfo device, _DEVICE_STREAM_INFO stream)
@@ -179,7 +189,17 @@ void QSetupDeviceTreeListModel::insertItem(TySpDeviceInfo device, _DEVICE_STREAM
     first->setData(0, SETUP_ROLE_STATUS);
     first->setIcon(m_expandIcon);
     cells[3]->setData(QVariant::fromValue(stream), SETUP_ROLE_RECORD);
-    deviceCell->appendRow(cells);
+    AppendRow(deviceCell, cells);
+}
+
+void QSetupDeviceTreeListModel::AppendRow(QStandardItem* parent, const QList<QStandardItem*>& row)
+{
+    m_bKeepingIndex = true;
+    if (parent)
+        parent->appendRow(row);
+    else
+        appendRow(row);
+    m_bKeepingIndex = false;
 }
 
 TySpDeviceInfo QSetupDeviceTreeListModel::RecordOf(const QStandardItem* cell)
@@ -204,22 +224,91 @@ QStandardItem* QSetupDeviceTreeListModel::Find(const TySpDeviceInfo& device, Fou
 {
     if (!device)
         return nullptr;
-    QStandardItem* root = invisibleRootItem();
-    for (int row = 0; row < root->rowCount(); ++row) {
-        QStandardItem* recordCell = RecordCell(root, row);
-        const TySpDeviceInfo record = RecordOf(recordCell);
-        if (!record)
-            continue;
-        if (SameDevice(record, device))
-            return which == Found::FirstCell ? root->child(row, 0) : recordCell;
-        QStandardItem* first = root->child(row, 0);
-        for (int child = 0; first && child < first->rowCount(); ++child) {
-            QStandardItem* childCell = RecordCell(first, child);
-            if (SameDevice(RecordOf(childCell), device))
-                return childCell;
-        }
+    QStandardItem* cell = IndexedCell(device->GetGuid());
+    if (!cell || cell->parent() || which == Found::FirstCell)
+        return cell;
+    return RecordCell(invisibleRootItem(), cell->row());
+}
+
+QStandardItem* QSetupDeviceTreeListModel::IndexedRecordCell(QStandardItem* cell) const
+{
+    return cell->parent() ? cell : RecordCell(invisibleRootItem(), cell->row());
+}
+
+QStandardItem* QSetupDeviceTreeListModel::IndexedCell(const QString& guid)
+{
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (m_bIndexStale)
+            RebuildIndex();
+        QStandardItem* cell = m_rowsByGuid.value(guid);
+        const TySpDeviceInfo record = cell ? RecordOf(IndexedRecordCell(cell)) : TySpDeviceInfo();
+        if (!cell || (record && record->GetGuid() == guid))
+            return cell;
+        // A record changed its GUID in place.
+        m_bIndexStale = true;
     }
     return nullptr;
+}
+
+void QSetupDeviceTreeListModel::Index(QStandardItem* cell)
+{
+    if (const TySpDeviceInfo record = RecordOf(IndexedRecordCell(cell))) {
+        // The first row in walk order keeps a GUID that several rows hold.
+        if (!m_rowsByGuid.contains(record->GetGuid()))
+            m_rowsByGuid.insert(record->GetGuid(), cell);
+    }
+}
+
+// The rows the look-up walk reaches, in its order: each top-level row holding a device
+// record, then the rows right below its first cell.
+void QSetupDeviceTreeListModel::RebuildIndex()
+{
+    m_rowsByGuid.clear();
+    m_bIndexStale = false;
+    QStandardItem* root = invisibleRootItem();
+    for (int row = 0; row < root->rowCount(); ++row) {
+        QStandardItem* first = root->child(row, 0);
+        if (!first || !RecordOf(RecordCell(root, row)))
+            continue;
+        Index(first);
+        for (int child = 0; child < first->rowCount(); ++child) {
+            if (QStandardItem* childCell = RecordCell(first, child))
+                Index(childCell);
+        }
+    }
+}
+
+void QSetupDeviceTreeListModel::ForgetRows(const QModelIndex& parent, int first, int last)
+{
+    QStandardItem* parentCell = itemFromIndex(parent);
+    for (int row = first; row <= last; ++row) {
+        if (!parent.isValid()) {
+            QStandardItem* firstCell = item(row, 0);
+            if (!firstCell)
+                continue;
+            Forget(firstCell);
+            for (int child = 0; child < firstCell->rowCount(); ++child) {
+                if (QStandardItem* childCell = RecordCell(firstCell, child))
+                    Forget(childCell);
+            }
+        } else if (parentCell && !parentCell->parent() && parent.column() == 0) {
+            if (QStandardItem* childCell = RecordCell(parentCell, row))
+                Forget(childCell);
+        }
+    }
+}
+
+void QSetupDeviceTreeListModel::Forget(QStandardItem* cell)
+{
+    const TySpDeviceInfo record = RecordOf(IndexedRecordCell(cell));
+    if (!record)
+        return;
+    const auto found = m_rowsByGuid.find(record->GetGuid());
+    if (found != m_rowsByGuid.end() && found.value() == cell)
+        m_rowsByGuid.erase(found);
+    else
+        // Not indexed under its GUID: a row the index did not know, or a GUID changed in place.
+        m_bIndexStale = true;
 }
 
 QStandardItem* QSetupDeviceTreeListModel::findItem(TySpDeviceInfo device)
@@ -254,13 +343,9 @@ bool QSetupDeviceTreeListModel::isExistItem(TySpDeviceInfo device, _DEVICE_STREA
 
 int QSetupDeviceTreeListModel::getExistItemCount(TySpDeviceInfo device)
 {
-    int count = 0;
-    QStandardItem* root = invisibleRootItem();
-    for (int row = 0; row < root->rowCount(); ++row) {
-        if (SameDevice(RecordOf(RecordCell(root, row)), device))
-            ++count;
-    }
-    return count;
+    // A GUID is listed once: a second insert of it adds nothing.
+    const QStandardItem* cell = findItem(device);
+    return cell && !cell->parent() ? 1 : 0;
 }
 
 QList<QModelIndex> QSetupDeviceTreeListModel::selectedRowsToUser(bool withChildren)
@@ -285,7 +370,10 @@ bool QSetupDeviceTreeListModel::UpdateItem(TySpDeviceInfo device)
     QStandardItem* cell = findItemEx(device);
     if (!cell)
         return false;
+    // The record keeps its row's GUID, so the index stays as it is.
+    m_bKeepingIndex = true;
     cell->setData(QVariant::fromValue(device), SETUP_ROLE_RECORD);
+    m_bKeepingIndex = false;
     if (columnCount() < kColumns)
         return true;
     // A channel's row lies below its recorder's cell, so its own parent is the recorder's.

@@ -133,6 +133,10 @@ void Run(Fixture& fixture, QSetupDeviceTreeListModel& model, const QString& step
             qFatal("unknown record %s", qPrintable(name));
         return device;
     };
+    // Steps: "+ NAME STATUS" a device row, "+ch RECORDER CHANNEL" a channel row, "+stream NAME N"
+    // a stream row, "- NAME", "rename NAME TEXT", "update NAME", "status NAME N", "check NAME 0|1",
+    // "clear", and rows changed through the item model itself: "outside-set ROW NAME",
+    // "outside-remove ROW".
     if (op == QLatin1String("+")) {
         model.insertItem(record(words.at(1)), words.at(2).toInt());
     } else if (op == QLatin1String("+ch")) {
@@ -150,6 +154,13 @@ void Run(Fixture& fixture, QSetupDeviceTreeListModel& model, const QString& step
         model.UpdateItem(record(words.at(1)), static_cast<unsigned char>(words.at(2).toInt()));
     } else if (op == QLatin1String("check")) {
         model.UpdateCheckItem(record(words.at(1)), words.at(2) == QLatin1String("1"));
+    } else if (op == QLatin1String("outside-set")) {
+        const int row = words.at(1).toInt();
+        const QVariant value = QVariant::fromValue(record(words.at(2)));
+        model.setData(model.index(row, 0), value, SETUP_ROLE_RECORD);
+        model.setData(model.index(row, model.recordColumn()), value, SETUP_ROLE_RECORD);
+    } else if (op == QLatin1String("outside-remove")) {
+        model.removeRow(words.at(1).toInt());
     } else if (op == QLatin1String("clear")) {
         model.clear();
     } else {
@@ -410,6 +421,39 @@ void tst_SetupDeviceTreeModel::editsGiveRowsSignalsAndLookups_data()
          "removed root 0-1",
          "> clear"},
         QStringList{"picked "});
+    row("rows changed through the item model", 0,
+        QStringList{"+ A 0", "+ R 0", "+ch R R1", "+ B 0", "outside-set 1 S", "+ S 0", "outside-remove 0", "+ A 1",
+                    "+ch S R2"},
+        QStringList{"0    -[S]|R|10.0.0.3|-[S]|- check=0 status=0 child= box=true image=   -",
+         "0/0 R1[R1]|R1|H264 / MPEG4 / MJPEG|[R1]| check=2 status=0 child=true box= image=- CH #1",
+         "0/1 R2[R2]|R2|H264 / MPEG4 / MJPEG|[R2]| check=2 status=0 child=true box= image=- CH #2",
+         "1    -[B]|B|10.0.0.2|-[B]|- check=0 status=0 child= box=true image=   -",
+         "2    -[A]|A|10.0.0.1|-[A]|- check=0 status=1 child= box=true image=   -"},
+        QStringList{"> + A 0",
+         "inserted root 0-0",
+         "> + R 0",
+         "inserted root 1-1",
+         "> +ch R R1",
+         "inserted 1 0-0",
+         "> + B 0",
+         "inserted root 2-2",
+         "> outside-set 1 S",
+         "changed 1..1 266",
+         "changed 1:3..1:3 266",
+         "> + S 0",
+         "> outside-remove 0",
+         "removed root 0-0",
+         "> + A 1",
+         "inserted root 2-2",
+         "> +ch S R2",
+         "inserted 0 1-1"},
+        QStringList{"A find=2 ex=2:3 exists=1 count=1 stream0=0",
+         "A' find=2 ex=2:3 exists=1 count=1 stream0=0",
+         "B find=1 ex=1:3 exists=1 count=1 stream0=0",
+         "R1 find=0/0:3 ex=0/0:3 exists=1 count=0 stream0=0",
+         "R2 find=0/1:3 ex=0/1:3 exists=1 count=0 stream0=0",
+         "S find=0 ex=0:3 exists=1 count=1 stream0=0",
+         "picked 0/0 0/1"});
     row("pick list with check boxes", 2,
         QStringList{"+ R 0", "+ch R R1", "+ch R R2", "+ A 0", "+stream A 0", "check R2 1", "rename R Yard", "- R1", "- R"},
         QStringList{"0 A[A] check= status= child= box=true image=",

@@ -115,4 +115,6 @@ private:
     QSetupDeviceTreeItemDelegate* m_pDelegate = nullptr;
     QStringList m_titles;
     bool m_bMultiItem = false;
+    bool m_bCheckAllQueued = false;
+    bool m_bQueuedCheck = false;
 };

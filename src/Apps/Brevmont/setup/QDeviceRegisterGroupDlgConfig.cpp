@@ -113,6 +113,8 @@ int QDeviceRegisterGroupDlg::LoadToDlgItems(QGlobalConfig* config)
     m_pGlobalConfig = config;
     if (!m_pDeviceTree || !m_pGroupTree)
         return 0;
+    // Thousands of rows: the lists are filled while the view's filter does not follow them.
+    m_pDeviceTree->BeginFill();
     const QList<TySpDeviceInfo> devices = config->GetAllDevice(true);
     for (const TySpDeviceInfo& device : devices)
         AddDevice(device, 0, false);
@@ -144,6 +146,7 @@ int QDeviceRegisterGroupDlg::LoadToDlgItems(QGlobalConfig* config)
             member->AddGroup(group);
         }
     }
+    m_pDeviceTree->EndFill();
     setCurrentDeviceGroup(m_strAllGroupKey);
     return 0;
 }

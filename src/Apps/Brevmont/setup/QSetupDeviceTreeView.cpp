@@ -155,8 +155,21 @@ void QSetupDeviceTreeView::BuildContextMenu()
 
 void QSetupDeviceTreeView::Show(QSetupDeviceTreeListModel* model)
 {
-    m_pProxy->setSourceModel(model);
+    if (!m_bFilling)
+        m_pProxy->setSourceModel(model);
     m_pCurrentModel = model;
+}
+
+void QSetupDeviceTreeView::BeginFill()
+{
+    m_bFilling = true;
+    m_pProxy->setSourceModel(nullptr);
+}
+
+void QSetupDeviceTreeView::EndFill()
+{
+    m_bFilling = false;
+    m_pProxy->setSourceModel(m_pCurrentModel);
 }
 
 bool QSetupDeviceTreeView::AddModel(QString key, bool allDevices)

@@ -8,6 +8,7 @@
 // saved changes into the running configuration. Prints per step the wall time and the GUI
 // thread's CPU time beside a plain read of the same rows and the 101-row figure, with the
 // machine's load, and then how the figures grew from 1,000 to 26,000 rows beside the goals.
+// With --runs N each size is measured N times and the quickest figures are printed.
 // Under xvfb-run as the window system gives it; without a display on the offscreen platform.
 #include "Brevmont.h"
 #include "CBenchConfiguration.h"
@@ -103,7 +104,14 @@ QList<QByteArray> RunChild(const CProgramRig& rig, const char* mode)
     return lines;
 }
 
-bool RunSize(int rows, Figures& figures)
+// The quickest of the runs, for wall and CPU time each.
+void KeepQuickest(QPair<double, double>& kept, const QPair<double, double>& run)
+{
+    kept.first = kept.first <= 0 ? run.first : std::min(kept.first, run.first);
+    kept.second = kept.second <= 0 ? run.second : std::min(kept.second, run.second);
+}
+
+bool RunSize(int rows, int runs, Figures& figures)
 {
     CProgramRig rig;
     const QString database = rig.WorkFolder() + QStringLiteral("/configDatabase.db3");
@@ -115,12 +123,18 @@ bool RunSize(int rows, Figures& figures)
         figures.plainMs = figures.plainMs < 0 ? ms : std::min(figures.plainMs, ms);
     }
     figures.load = CSystemFigures::LoadAverage();
-    for (const QByteArray& line : RunChild(rig, kMeasureMode)) {
-        const QList<QByteArray> fields = line.split(' ');
-        if (fields.size() == 4 && fields[0] == "RESULT")
-            figures.steps.insert(QString::fromLatin1(fields[1]), {fields[2].toDouble(), fields[3].toDouble()});
+    // Each run starts on what the one before saved: the same rows, one name longer.
+    for (int run = 0; run < runs; ++run) {
+        int steps = 0;
+        for (const QByteArray& line : RunChild(rig, kMeasureMode)) {
+            const QList<QByteArray> fields = line.split(' ');
+            if (fields.size() == 4 && fields[0] == "RESULT" && ++steps)
+                KeepQuickest(figures.steps[QString::fromLatin1(fields[1])], {fields[2].toDouble(), fields[3].toDouble()});
+        }
+        if (steps != int(std::size(kSteps)))
+            return false;
     }
-    return figures.plainMs >= 0 && figures.steps.size() == int(std::size(kSteps));
+    return figures.plainMs >= 0;
 }
 
 void PrintSize(const Figures& figures, const Figures& baseline)
@@ -152,28 +166,29 @@ void PrintGrowth(const Figures& small, const Figures& large)
     }
 }
 
-int Compare(const QList<int>& sizes)
+int Compare(const QList<int>& sizes, int runs)
 {
-    std::printf("the setup window of the started program on %s\n",
-                qEnvironmentVariableIsSet("DISPLAY") ? "the X display" : "the offscreen platform");
+    std::printf("the setup window of the started program on %s, the quickest of %d run%s per size\n",
+                qEnvironmentVariableIsSet("DISPLAY") ? "the X display" : "the offscreen platform", runs,
+                runs == 1 ? "" : "s");
     Figures baseline;
-    if (!RunSize(kBaselineRows, baseline)) {
+    if (!RunSize(kBaselineRows, runs, baseline)) {
         std::fprintf(stderr, "the run of %d device rows failed\n", kBaselineRows);
         return 1;
     }
     PrintSize(baseline, baseline);
-    QList<Figures> runs;
+    QList<Figures> measured;
     for (int rows : sizes) {
         Figures figures;
-        if (!RunSize(rows, figures)) {
+        if (!RunSize(rows, runs, figures)) {
             std::fprintf(stderr, "the run of %d device rows failed\n", rows);
             return 1;
         }
         PrintSize(figures, baseline);
-        runs.append(figures);
+        measured.append(figures);
     }
-    if (runs.size() > 1)
-        PrintGrowth(runs.first(), runs.last());
+    if (measured.size() > 1)
+        PrintGrowth(measured.first(), measured.last());
     return 0;
 }
 
@@ -195,7 +210,15 @@ int main(int argc, char** argv)
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("rows"), QStringLiteral("Device rows per size (1000 10000 26000)."),
                                  QStringLiteral("[ROWS ...]"));
+    const QCommandLineOption runsOption("runs", "Measured runs per size; the quickest is printed (1).", "N", "1");
+    parser.addOption(runsOption);
     parser.process(application);
+    bool runsOk = false;
+    const int runs = parser.value(runsOption).toInt(&runsOk);
+    if (!runsOk || runs < 1) {
+        std::fprintf(stderr, "bad value\n%s", qPrintable(parser.helpText()));
+        return 1;
+    }
     QList<int> sizes;
     for (const QString& text : parser.positionalArguments()) {
         bool ok = false;
@@ -207,5 +230,5 @@ int main(int argc, char** argv)
     }
     if (sizes.isEmpty())
         sizes = {1000, 10000, 26000};
-    return Compare(sizes);
+    return Compare(sizes, runs);
 }

@@ -66,21 +66,13 @@ QSetupDeviceTreeListModel::QSetupDeviceTreeListModel(QObject* parent, int column
     , m_pContainer(container)
     , m_strKey(key)
     , m_ucMode(mode)
+    , m_rows(
+          this, SETUP_ROLE_RECORD, [this](QStandardItem* cell, QString& guid) { return GuidOf(cell, guid); },
+          [this](const std::function<void(QStandardItem*)>& visit) { WalkRows(visit); })
 {
     RegisterSetupMetaTypes();
     initialize();
     connect(this, &QAbstractItemModel::rowsAboutToBeRemoved, this, &QSetupDeviceTreeListModel::ForgetRows);
-    auto stale = [this] { m_bIndexStale = true; };
-    connect(this, &QAbstractItemModel::rowsInserted, this, [this] { m_bIndexStale |= !m_bKeepingIndex; });
-    connect(this, &QAbstractItemModel::dataChanged, this,
-            [this](const QModelIndex&, const QModelIndex&, const QVector<int>& roles) {
-                if (!m_bKeepingIndex && (roles.isEmpty() || roles.contains(SETUP_ROLE_RECORD)))
-                    m_bIndexStale = true;
-            });
-    connect(this, &QAbstractItemModel::layoutAboutToBeChanged, this, stale);
-    connect(this, &QAbstractItemModel::modelAboutToBeReset, this, stale);
-    connect(this, &QAbstractItemModel::columnsAboutToBeRemoved, this, stale);
-    connect(this, &QAbstractItemModel::rowsAboutToBeMoved, this, stale);
 }
 
 bool QSetupDeviceTreeListModel::initialize()
@@ -132,7 +124,7 @@ void QSetupDeviceTreeListModel::insertItem(TySpDeviceInfo device, int status)
     if (m_ucMode == 0 || m_ucMode == 2)
         first->setData(true, SETUP_ROLE_CHECKABLE);
     AppendRow(nullptr, RowOfMode(cells));
-    Index(first);
+    m_rows.Add(first);
 }
 
 void QSetupDeviceTreeListModel::insertItem(TySpDeviceInfo parent, TySpDeviceInfo child)
@@ -163,9 +155,9 @@ void QSetupDeviceTreeListModel::insertItem(TySpDeviceInfo parent, TySpDeviceInfo
     AppendRow(parentCell, row);
     // Only the top level and the rows right below it are looked up.
     if (!parentCell)
-        Index(first);
+        m_rows.Add(first);
     else if (!parentCell->parent())
-        Index(row.at(recordColumn()));
+        m_rows.Add(row.at(recordColumn()));
 }
 
 void QSetupDeviceTreeListModel::insertItem(TySpDeviceInfo device, _DEVICE_STREAM_INFO stream)
@@ -194,12 +186,12 @@ void QSetupDeviceTreeListModel::insertItem(TySpDeviceInfo device, _DEVICE_STREAM
 
 void QSetupDeviceTreeListModel::AppendRow(QStandardItem* parent, const QList<QStandardItem*>& row)
 {
-    m_bKeepingIndex = true;
-    if (parent)
-        parent->appendRow(row);
-    else
-        appendRow(row);
-    m_bKeepingIndex = false;
+    m_rows.Keeping([&] {
+        if (parent)
+            parent->appendRow(row);
+        else
+            appendRow(row);
+    });
 }
 
 TySpDeviceInfo QSetupDeviceTreeListModel::RecordOf(const QStandardItem* cell)
@@ -224,7 +216,7 @@ QStandardItem* QSetupDeviceTreeListModel::Find(const TySpDeviceInfo& device, Fou
 {
     if (!device)
         return nullptr;
-    QStandardItem* cell = IndexedCell(device->GetGuid());
+    QStandardItem* cell = m_rows.Find(device->GetGuid());
     if (!cell || cell->parent() || which == Found::FirstCell)
         return cell;
     return RecordCell(invisibleRootItem(), cell->row());
@@ -235,45 +227,25 @@ QStandardItem* QSetupDeviceTreeListModel::IndexedRecordCell(QStandardItem* cell)
     return cell->parent() ? cell : RecordCell(invisibleRootItem(), cell->row());
 }
 
-QStandardItem* QSetupDeviceTreeListModel::IndexedCell(const QString& guid)
+bool QSetupDeviceTreeListModel::GuidOf(QStandardItem* cell, QString& guid) const
 {
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        if (m_bIndexStale)
-            RebuildIndex();
-        QStandardItem* cell = m_rowsByGuid.value(guid);
-        const TySpDeviceInfo record = cell ? RecordOf(IndexedRecordCell(cell)) : TySpDeviceInfo();
-        if (!cell || (record && record->GetGuid() == guid))
-            return cell;
-        // A record changed its GUID in place.
-        m_bIndexStale = true;
-    }
-    return nullptr;
+    const TySpDeviceInfo record = RecordOf(IndexedRecordCell(cell));
+    if (record)
+        guid = record->GetGuid();
+    return bool(record);
 }
 
-void QSetupDeviceTreeListModel::Index(QStandardItem* cell)
+void QSetupDeviceTreeListModel::WalkRows(const std::function<void(QStandardItem*)>& visit) const
 {
-    if (const TySpDeviceInfo record = RecordOf(IndexedRecordCell(cell))) {
-        // The first row in walk order keeps a GUID that several rows hold.
-        if (!m_rowsByGuid.contains(record->GetGuid()))
-            m_rowsByGuid.insert(record->GetGuid(), cell);
-    }
-}
-
-// The rows the look-up walk reaches, in its order: each top-level row holding a device
-// record, then the rows right below its first cell.
-void QSetupDeviceTreeListModel::RebuildIndex()
-{
-    m_rowsByGuid.clear();
-    m_bIndexStale = false;
     QStandardItem* root = invisibleRootItem();
     for (int row = 0; row < root->rowCount(); ++row) {
         QStandardItem* first = root->child(row, 0);
         if (!first || !RecordOf(RecordCell(root, row)))
             continue;
-        Index(first);
+        visit(first);
         for (int child = 0; child < first->rowCount(); ++child) {
             if (QStandardItem* childCell = RecordCell(first, child))
-                Index(childCell);
+                visit(childCell);
         }
     }
 }
@@ -286,29 +258,16 @@ void QSetupDeviceTreeListModel::ForgetRows(const QModelIndex& parent, int first,
             QStandardItem* firstCell = item(row, 0);
             if (!firstCell)
                 continue;
-            Forget(firstCell);
+            m_rows.Forget(firstCell);
             for (int child = 0; child < firstCell->rowCount(); ++child) {
                 if (QStandardItem* childCell = RecordCell(firstCell, child))
-                    Forget(childCell);
+                    m_rows.Forget(childCell);
             }
         } else if (parentCell && !parentCell->parent() && parent.column() == 0) {
             if (QStandardItem* childCell = RecordCell(parentCell, row))
-                Forget(childCell);
+                m_rows.Forget(childCell);
         }
     }
-}
-
-void QSetupDeviceTreeListModel::Forget(QStandardItem* cell)
-{
-    const TySpDeviceInfo record = RecordOf(IndexedRecordCell(cell));
-    if (!record)
-        return;
-    const auto found = m_rowsByGuid.find(record->GetGuid());
-    if (found != m_rowsByGuid.end() && found.value() == cell)
-        m_rowsByGuid.erase(found);
-    else
-        // Not indexed under its GUID: a row the index did not know, or a GUID changed in place.
-        m_bIndexStale = true;
 }
 
 QStandardItem* QSetupDeviceTreeListModel::findItem(TySpDeviceInfo device)
@@ -371,9 +330,7 @@ bool QSetupDeviceTreeListModel::UpdateItem(TySpDeviceInfo device)
     if (!cell)
         return false;
     // The record keeps its row's GUID, so the index stays as it is.
-    m_bKeepingIndex = true;
-    cell->setData(QVariant::fromValue(device), SETUP_ROLE_RECORD);
-    m_bKeepingIndex = false;
+    m_rows.Keeping([&] { cell->setData(QVariant::fromValue(device), SETUP_ROLE_RECORD); });
     if (columnCount() < kColumns)
         return true;
     // A channel's row lies below its recorder's cell, so its own parent is the recorder's.

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "CRowIndex.h"
 #include "DeviceInfo.h"
 #include "DeviceStreamInfo.h"
 
-#include <QHash>
 #include <QIcon>
 #include <QList>
 #include <QModelIndex>
@@ -59,14 +59,13 @@ private:
     enum class Found { FirstCell, RecordCell };
 
     QStandardItem* Find(const TySpDeviceInfo& device, Found which);
-    // The indexed cell of the GUID: a top-level row's first cell or a child row's record cell.
-    QStandardItem* IndexedCell(const QString& guid);
+    // Indexed cells are a top-level row's first cell and a child row's record cell.
     QStandardItem* IndexedRecordCell(QStandardItem* cell) const;
-    void Index(QStandardItem* cell);
-    void RebuildIndex();
+    bool GuidOf(QStandardItem* cell, QString& guid) const;
+    // The look-up walk: each top-level row holding a device record, then the rows right below it.
+    void WalkRows(const std::function<void(QStandardItem*)>& visit) const;
     void ForgetRows(const QModelIndex& parent, int first, int last);
-    void Forget(QStandardItem* cell);
-    // Appends the row below the parent (the top level for null) while the index is kept by hand.
+    // Appends the row below the parent (the top level for null).
     void AppendRow(QStandardItem* parent, const QList<QStandardItem*>& row);
     QStandardItem* RecordCell(QStandardItem* parent, int row) const;
     QStandardItem* NewCell(const QString& text, int alignment) const;
@@ -79,7 +78,5 @@ private:
     QIcon m_expandIcon;
     QString m_strKey;
     unsigned char m_ucMode;
-    QHash<QString, QStandardItem*> m_rowsByGuid;
-    bool m_bIndexStale = false;
-    bool m_bKeepingIndex = false;
+    CRowIndex m_rows;
 };

@@ -3,8 +3,8 @@
 // e-map items on the devices) and starts the configuration hub on each in a process
 // of its own. Prints the start-up time per size beside a plain read of the same rows;
 // both should grow linearly with the rows. Other sizes may be given as arguments.
+#include "CBenchConfiguration.h"
 #include "CBenchUsage.h"
-#include "CGeneratedConfig.h"
 #include "CSystemFigures.h"
 #include "QGlobalConfig.h"
 
@@ -37,7 +37,7 @@ double Quickest(const char* mode, const QString& dataHome)
     double best = -1;
     for (int run = 0; run < kRuns; ++run) {
         bool ok = false;
-        const double ms = CGeneratedConfig::RunChild({QLatin1String(mode)}, dataHome).toDouble(&ok);
+        const double ms = CBenchConfiguration::RunChild({QLatin1String(mode)}, dataHome).toDouble(&ok);
         if (!ok)
             return -1;
         best = best < 0 ? ms : std::min(best, ms);
@@ -52,15 +52,11 @@ int Measure(const QList<int>& sizes)
     for (int deviceRows : sizes) {
         QTemporaryDir home;
         // The first start makes and seeds the database; the rows go in afterwards.
-        if (CGeneratedConfig::RunChild({QLatin1String(kStartArgument)}, home.path()).isEmpty()) {
+        if (CBenchConfiguration::RunChild({QLatin1String(kStartArgument)}, home.path()).isEmpty()) {
             std::fprintf(stderr, "the hub did not start on an empty work directory\n");
             return 1;
         }
-        int written = 0;
-        {
-            CGeneratedConfig generator(DatabasePath(home.path()));
-            written = generator.Fill(deviceRows);
-        }
+        const int written = CBenchConfiguration::Fill(DatabasePath(home.path()), deviceRows);
         const double hub = Quickest(kStartArgument, home.path());
         const double plain = Quickest(kReadArgument, home.path());
         if (written == 0 || hub < 0 || plain < 0) {
@@ -88,7 +84,7 @@ int StartHub()
 // Reads every row of the tables the hub loads, as a floor for the hub's load.
 int ReadRows()
 {
-    const double ms = CGeneratedConfig::PlainReadMs(DatabasePath(qEnvironmentVariable("XDG_DATA_HOME")));
+    const double ms = CBenchConfiguration::PlainReadMs(DatabasePath(qEnvironmentVariable("XDG_DATA_HOME")));
     if (ms < 0)
         return 1;
     std::printf("%.1f\n", ms);
@@ -108,5 +104,5 @@ int main(int argc, char* argv[])
     if (argc > 1 && qstrcmp(argv[1], kReadArgument) == 0)
         return ReadRows();
     qputenv("QT_LOGGING_RULES", "*.debug=false;*.warning=false");
-    return Measure(CGeneratedConfig::Sizes(argc, argv));
+    return Measure(CBenchConfiguration::Sizes(argc, argv));
 }

@@ -4,8 +4,8 @@
 // Close with Save runs, in a process of its own per run. Prints per size the quickest of
 // three merges beside the plain read of the same rows; the merge should stay within 1 s at
 // 26,000 rows and grow at most linearly from 1,000. Other sizes may be given as arguments.
+#include "CBenchConfiguration.h"
 #include "CBenchUsage.h"
-#include "CGeneratedConfig.h"
 #include "CSystemFigures.h"
 #include "DeviceType.h"
 #include "DeviceViews.h"
@@ -42,7 +42,7 @@ double QuickestMerge(const QString& kind, const QString& dataHome, const QString
         if (!QFile::copy(generated, DatabasePath(dataHome)))
             return -1;
         bool ok = false;
-        const double ms = CGeneratedConfig::RunChild({QLatin1String(kMergeArgument), kind}, dataHome).toDouble(&ok);
+        const double ms = CBenchConfiguration::RunChild({QLatin1String(kMergeArgument), kind}, dataHome).toDouble(&ok);
         if (!ok)
             return -1;
         best = best < 0 ? ms : std::min(best, ms);
@@ -60,17 +60,13 @@ int Measure(const QList<int>& sizes)
     for (int deviceRows : sizes) {
         QTemporaryDir home;
         // The first start makes and seeds the database; the rows go in afterwards.
-        if (CGeneratedConfig::RunChild({QLatin1String(kSeedArgument)}, home.path()).isEmpty()) {
+        if (CBenchConfiguration::RunChild({QLatin1String(kSeedArgument)}, home.path()).isEmpty()) {
             std::fprintf(stderr, "the hub did not start on an empty work directory\n");
             return 1;
         }
-        int written = 0;
-        {
-            CGeneratedConfig generator(DatabasePath(home.path()));
-            written = generator.Fill(deviceRows);
-        }
+        const int written = CBenchConfiguration::Fill(DatabasePath(home.path()), deviceRows);
         const QString generated = home.filePath(QStringLiteral("generated.db3"));
-        const double plain = CGeneratedConfig::PlainReadMs(DatabasePath(home.path()));
+        const double plain = CBenchConfiguration::PlainReadMs(DatabasePath(home.path()));
         const double rename = QFile::copy(DatabasePath(home.path()), generated)
             ? QuickestMerge(QStringLiteral("rename"), home.path(), generated)
             : -1;
@@ -157,5 +153,5 @@ int main(int argc, char* argv[])
         return Seed();
     if (argc > 2 && qstrcmp(argv[1], kMergeArgument) == 0)
         return Merge(QString::fromLatin1(argv[2]));
-    return Measure(CGeneratedConfig::Sizes(argc, argv));
+    return Measure(CBenchConfiguration::Sizes(argc, argv));
 }

@@ -1,6 +1,7 @@
 // The device records of QGlobalConfig.
 #include "QGlobalConfig.h"
 
+#include "CLoadGuids.h"
 #include "CYVOManager.h"
 #include "QConfigDatabase.h"
 #include "QDeviceEventManager.h"
@@ -48,9 +49,10 @@ void QGlobalConfig::initLoadDevices()
     if (!Database::QConfigDatabase::GetInstance()->selectTblDevices(listDevices))
         m_bLoadComplete = false;
     QList<TySpDeviceInfo> listChannels;
+    CLoadGuids guids;
     for (TySpDeviceInfo& spDevice : listDevices) {
         if (spDevice->GetGuid().isEmpty())
-            spDevice->SetGuid(CreateGUID());
+            spDevice->SetGuid(guids.Next());
         DEVICE_INFO::StreamDataFromXml(*spDevice, spDevice->GetStreamUrlXml());
         if (IsNVRCamera(spDevice->GetDeviceType()))
             listChannels.append(spDevice);

@@ -1111,6 +1111,10 @@
         <source>The last number of the IP address would pass %1 for the last device.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No network interface could send the search.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QEventRegisterDlg</name>

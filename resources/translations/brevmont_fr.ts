@@ -1112,6 +1112,10 @@
         <source>The last number of the IP address would pass %1 for the last device.</source>
         <translation>Le dernier nombre de l&apos;adresse IP dépasserait %1 pour le dernier appareil.</translation>
     </message>
+    <message>
+        <source>No network interface could send the search.</source>
+        <translation>Aucune interface réseau n&apos;a pu envoyer la recherche.</translation>
+    </message>
 </context>
 <context>
     <name>QEventRegisterDlg</name>

@@ -1112,6 +1112,10 @@
         <source>The last number of the IP address would pass %1 for the last device.</source>
         <translation>L&apos;ultimo numero dell&apos;indirizzo IP supererebbe %1 per l&apos;ultimo dispositivo.</translation>
     </message>
+    <message>
+        <source>No network interface could send the search.</source>
+        <translation>Nessuna interfaccia di rete ha potuto inviare la ricerca.</translation>
+    </message>
 </context>
 <context>
     <name>QEventRegisterDlg</name>

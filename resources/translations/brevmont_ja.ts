@@ -1112,6 +1112,10 @@
         <source>The last number of the IP address would pass %1 for the last device.</source>
         <translation>最後のデバイスでIPアドレスの最後の数値が%1を超えます。</translation>
     </message>
+    <message>
+        <source>No network interface could send the search.</source>
+        <translation>検索を送信できるネットワークインターフェースがありません。</translation>
+    </message>
 </context>
 <context>
     <name>QEventRegisterDlg</name>

@@ -1112,6 +1112,10 @@
         <source>The last number of the IP address would pass %1 for the last device.</source>
         <translation>마지막 장치에서 IP 주소의 마지막 숫자가 %1을(를) 넘습니다.</translation>
     </message>
+    <message>
+        <source>No network interface could send the search.</source>
+        <translation>검색을 보낼 수 있는 네트워크 인터페이스가 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>QEventRegisterDlg</name>

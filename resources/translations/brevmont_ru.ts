@@ -1112,6 +1112,10 @@
         <source>The last number of the IP address would pass %1 for the last device.</source>
         <translation>Последнее число IP-адреса превысит %1 для последнего устройства.</translation>
     </message>
+    <message>
+        <source>No network interface could send the search.</source>
+        <translation>Ни один сетевой интерфейс не смог отправить поиск.</translation>
+    </message>
 </context>
 <context>
     <name>QEventRegisterDlg</name>

@@ -2560,6 +2560,10 @@ SHA-256: %5</source>
         <source>Are you sure you want to stop recording?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>This camera has no PTZ.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SELVANTAV2::LogPanel</name>

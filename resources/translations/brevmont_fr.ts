@@ -2565,6 +2565,10 @@ SHA-256 : %5</translation>
         <source>Are you sure you want to stop recording?</source>
         <translation>Voulez-vous vraiment arrêter l&apos;enregistrement&#xa0;?</translation>
     </message>
+    <message>
+        <source>This camera has no PTZ.</source>
+        <translation>Cette caméra n&apos;a pas de PTZ.</translation>
+    </message>
 </context>
 <context>
     <name>SELVANTAV2::LogPanel</name>

@@ -2565,6 +2565,10 @@ SHA-256: %5</translation>
         <source>Are you sure you want to stop recording?</source>
         <translation>Interrompere la registrazione?</translation>
     </message>
+    <message>
+        <source>This camera has no PTZ.</source>
+        <translation>Questa telecamera non ha PTZ.</translation>
+    </message>
 </context>
 <context>
     <name>SELVANTAV2::LogPanel</name>

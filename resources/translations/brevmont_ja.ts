@@ -2565,6 +2565,10 @@ SHA-256: %5</translation>
         <source>Are you sure you want to stop recording?</source>
         <translation>録画を停止してもよろしいですか?</translation>
     </message>
+    <message>
+        <source>This camera has no PTZ.</source>
+        <translation>このカメラには PTZ がありません。</translation>
+    </message>
 </context>
 <context>
     <name>SELVANTAV2::LogPanel</name>

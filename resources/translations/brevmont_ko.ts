@@ -2565,6 +2565,10 @@ SHA-256: %5</translation>
         <source>Are you sure you want to stop recording?</source>
         <translation>녹화를 중지하시겠습니까?</translation>
     </message>
+    <message>
+        <source>This camera has no PTZ.</source>
+        <translation>이 카메라에는 PTZ가 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>SELVANTAV2::LogPanel</name>

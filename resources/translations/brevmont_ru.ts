@@ -2565,6 +2565,10 @@ SHA-256: %5</translation>
         <source>Are you sure you want to stop recording?</source>
         <translation>Вы действительно хотите остановить запись?</translation>
     </message>
+    <message>
+        <source>This camera has no PTZ.</source>
+        <translation>У этой камеры нет PTZ.</translation>
+    </message>
 </context>
 <context>
     <name>SELVANTAV2::LogPanel</name>

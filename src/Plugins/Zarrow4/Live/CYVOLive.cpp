@@ -179,7 +179,8 @@ void CYVOLive::SetViewLayout(bool many)
 
 int CYVOLive::OnPTZPanTilt(_YVOPTZPANTILT* action)
 {
-    m_liveManager->DoPTZ(action);
+    if (action)
+        m_liveManager->DoPTZ(*action);
     return 0;
 }
 

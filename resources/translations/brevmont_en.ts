@@ -3246,6 +3246,10 @@ SHA-256: %5</source>
         <source>Please wait.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Smart Discovery found no device.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>UI::JvDeviceTreeView</name>

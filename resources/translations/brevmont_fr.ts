@@ -3251,6 +3251,10 @@ SHA-256 : %5</translation>
         <source>Please wait.</source>
         <translation>Veuillez patienter.</translation>
     </message>
+    <message>
+        <source>Smart Discovery found no device.</source>
+        <translation>La découverte intelligente n&apos;a trouvé aucun appareil.</translation>
+    </message>
 </context>
 <context>
     <name>UI::JvDeviceTreeView</name>

@@ -3251,6 +3251,10 @@ SHA-256: %5</translation>
         <source>Please wait.</source>
         <translation>Attendere.</translation>
     </message>
+    <message>
+        <source>Smart Discovery found no device.</source>
+        <translation>La ricerca intelligente non ha trovato alcun dispositivo.</translation>
+    </message>
 </context>
 <context>
     <name>UI::JvDeviceTreeView</name>

@@ -3251,6 +3251,10 @@ SHA-256: %5</translation>
         <source>Please wait.</source>
         <translation>お待ちください。</translation>
     </message>
+    <message>
+        <source>Smart Discovery found no device.</source>
+        <translation>スマート検索でデバイスが見つかりませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>UI::JvDeviceTreeView</name>

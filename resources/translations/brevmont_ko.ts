@@ -3251,6 +3251,10 @@ SHA-256: %5</translation>
         <source>Please wait.</source>
         <translation>잠시 기다려 주십시오.</translation>
     </message>
+    <message>
+        <source>Smart Discovery found no device.</source>
+        <translation>스마트 검색에서 장치를 찾지 못했습니다.</translation>
+    </message>
 </context>
 <context>
     <name>UI::JvDeviceTreeView</name>

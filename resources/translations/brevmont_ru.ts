@@ -3251,6 +3251,10 @@ SHA-256: %5</translation>
         <source>Please wait.</source>
         <translation>Подождите.</translation>
     </message>
+    <message>
+        <source>Smart Discovery found no device.</source>
+        <translation>Интеллектуальный поиск не нашёл ни одного устройства.</translation>
+    </message>
 </context>
 <context>
     <name>UI::JvDeviceTreeView</name>

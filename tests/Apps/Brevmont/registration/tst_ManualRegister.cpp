@@ -820,6 +820,9 @@ void ManualRegisterTest::registerOnvifCameraWithoutLoad()
     const auto& [record, code] = m_page->registered.first();
     QCOMPARE(code, 0);
     QCOMPARE(record->GetDeviceName(), QStringLiteral("Hall"));
+    // The catalogue's ONVIF camera, which the camera plug-in serves.
+    QCOMPARE(record->GetYVOModelID(), 9);
+    QCOMPARE(record->GetYVOProtocolID(), 4);
     QStringList uris;
     for (int index = 0; index < record->GetStreamInfoCount(); ++index) {
         _DEVICE_STREAM_INFO stream;

@@ -909,9 +909,16 @@ void QManualRegisterDlg::SaveDevice()
 void QManualRegisterDlg::SetDefaultModelType()
 {
     m_device->SetManufactureID(1);
-    if (!m_device->GetModelType().isEmpty())
-        return;
     const DefaultModel& model = DefaultModelOf(m_device->GetDeviceType());
+    if (!m_device->GetModelType().isEmpty()) {
+        // "Onvif Camera" names its model type but no catalogue entry: without one no
+        // plug-in would ever connect the camera.
+        if (m_device->GetYVOModelID() == 0 && m_device->GetModelType() == QLatin1String(model.modelType)) {
+            m_device->SetYVOModelID(model.modelId);
+            m_device->SetYVOProtocolID(model.protocolId);
+        }
+        return;
+    }
     m_device->SetModelType(QLatin1String(model.modelType));
     m_device->SetYVOModelID(model.modelId);
     m_device->SetYVOProtocolID(model.protocolId);

@@ -52,17 +52,19 @@ void SetupDeviceMerge::Add(TySpDeviceInfo device)
     if (IsNVRCamera(device->GetDeviceType()))
         return;
     device->SetManagerID(-1);
+    // Stored as it runs: a row without its events would read as changed at the next merge
+    // and come back without them after a restart.
+    device->SetEnableEvent(true);
     if (!m_pRunning->CreateDevice(device, true, true)) {
         Refused("create", device);
         return;
     }
-    device->SetEnableEvent(true);
     for (TySpDeviceInfo channel : device->GetChildDevices()) {
         channel->SetParentDeviceIndex(device->GetDeviceIndex());
         channel->SetParentGuid(device->GetGuid());
+        channel->SetEnableEvent(true);
         if (!m_pRunning->CreateDevice(channel, true, true))
             Refused("create", channel);
-        channel->SetEnableEvent(true);
     }
 }
 
@@ -85,9 +87,9 @@ void SetupDeviceMerge::Update(TySpDeviceInfo device, const TySpDeviceInfo& edite
         LinkChannel(device);
     else
         m_pRunning->StartDeviceSession(device, true);
+    device->SetEnableEvent(events);
     if (!m_pRunning->UpdateDevice(device, true))
         Refused("update", device);
-    device->SetEnableEvent(events);
 }
 
 void SetupDeviceMerge::Remove(TySpDeviceInfo device)

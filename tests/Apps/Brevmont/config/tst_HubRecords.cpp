@@ -278,6 +278,16 @@ void HubRecordsTest::deviceComparisons()
     QVERIFY(!QGlobalConfig::IsEqualDeviceInfo(spCameraA, spCameraB));
     spCameraB->SetRTSPPort(spCameraA->GetRTSPPort() + 1);
     QVERIFY(!QGlobalConfig::IsEqualDeviceInfoUsingSetup(spCameraA, spCameraB));
+    // Of the two web ports only the one in use counts: the other is not stored.
+    spCameraB->SetRTSPPort(spCameraA->GetRTSPPort());
+    spCameraB->SetHTTPSPort(spCameraA->GetHTTPSPort() + 1);
+    QVERIFY(QGlobalConfig::IsEqualDeviceInfoUsingSetup(spCameraA, spCameraB));
+    spCameraB->SetEnableSSL(true);
+    spCameraA->SetEnableSSL(true);
+    QVERIFY(!QGlobalConfig::IsEqualDeviceInfoUsingSetup(spCameraA, spCameraB));
+    spCameraB->SetHTTPSPort(spCameraA->GetHTTPSPort());
+    spCameraB->SetHTTPPort(spCameraA->GetHTTPPort() + 1);
+    QVERIFY(QGlobalConfig::IsEqualDeviceInfoUsingSetup(spCameraA, spCameraB));
 
     TySpDeviceInfo spRecorderA = MakeDevice(JV_DEVICE_TYPE_NVR, 1);
     TySpDeviceInfo spRecorderB = MakeDevice(JV_DEVICE_TYPE_NVR, 1);

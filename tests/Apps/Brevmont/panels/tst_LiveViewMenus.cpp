@@ -20,6 +20,7 @@
 #include "QGlobalConfig.h"
 #include "QJvMenu.h"
 #include "QTextColorButton.h"
+#include "SetupBoxes.h"
 #include "TabWidget.h"
 
 #include <QAction>
@@ -31,7 +32,6 @@
 #include <QSqlQuery>
 #include <QTimer>
 #include <QtEndian>
-#include <QLabel>
 #include <QtTest>
 
 #include <atomic>
@@ -419,22 +419,7 @@ void tst_LiveViewMenus::ptzPadFollowsTheDevicesPtz()
     TySpDeviceInfo camera = Show(0);
     camera->SetDeviceType(JV_DEVICE_TYPE(type));
     camera->SetOptPTZ(ptz);
-    QStringList texts;
-    QTimer answer;
-    connect(&answer, &QTimer::timeout, [&texts] {
-        auto* box = qobject_cast<QColorMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        for (auto* label : box->findChildren<QLabel*>()) {
-            if (!label->text().isEmpty())
-                texts << label->text();
-        }
-        for (auto* button : box->findChildren<UI::QTextColorButton*>()) {
-            if (button->isVisibleTo(box))
-                QTest::mouseClick(button, Qt::LeftButton);
-        }
-    });
-    answer.start(20);
+    CBoxAnswerer answer;
     RightClick(&SELVANTAV2::LivePanel::slotContextMenu);
     QAction* control = nullptr;
     for (QAction* action : live->GetMainMenu()->actions()) {
@@ -446,7 +431,7 @@ void tst_LiveViewMenus::ptzPadFollowsTheDevicesPtz()
     control->trigger();
     // The pad's zoom buttons show in PTZ mode only.
     QCOMPARE(!live->GetVistrel()->GetButtonRect(0, DISP_BTN_PTZ_ZOOM_IN).isEmpty(), pad);
-    QCOMPARE(texts, pad ? QStringList() : QStringList{QStringLiteral("This camera has no PTZ.")});
+    QCOMPARE(answer.Seen(), pad ? QStringList() : QStringList{QStringLiteral("This camera has no PTZ.")});
 }
 
 void tst_LiveViewMenus::rotationIsStoredAndAppliedAgain()

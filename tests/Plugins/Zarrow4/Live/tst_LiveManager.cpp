@@ -108,7 +108,7 @@ private slots:
     void onvifEventsBecomeEventMessages();
     void statusTextsComeFromTheDevice();
     void streamChangeWaitsForAKeyFrame();
-    void channelStatusReportsTheStream();
+    void channelStatusSaysWhetherTheCameraAnswers();
     void channelStatusIsHeldBetweenAnswers();
     void retriesFollowOneBackOff();
     void refusedCredentialsAreNotAConnection();
@@ -305,7 +305,7 @@ void LiveManagerTest::streamChangeWaitsForAKeyFrame()
     QCOMPARE(frames.VideoFrames(), (QVector<QByteArray>{"first-a", "first-b", "second-key", "second-p2"}));
 }
 
-void LiveManagerTest::channelStatusReportsTheStream()
+void LiveManagerTest::channelStatusSaysWhetherTheCameraAnswers()
 {
     CYVOLive live(kPeriodMs, 0);
     const QString request = QStringLiteral("<ChannelStatusParam/>");
@@ -319,7 +319,8 @@ void LiveManagerTest::channelStatusReportsTheStream()
     QVERIFY(live.GetChannelStatus(request, &reply) > 0);
     QMap<int, QString> items = StatusItems(reply);
     QCOMPARE(items.size(), 7);
-    QCOMPARE(items.value(0x1), QStringLiteral("0"));
+    // Reachable with no stream open.
+    QCOMPARE(items.value(0x1), QStringLiteral("1"));
     QVERIFY(items.contains(0x10000));
     QCOMPARE(items.value(0x10000), QString());
     QCOMPARE(items.value(0x8000000), m_device->deviceInfo().firmware);
@@ -345,6 +346,12 @@ void LiveManagerTest::channelStatusReportsTheStream()
     QCOMPARE(StatusItems(otherReply), StatusItems(reply));
     QVERIFY(live.GetChannelStatus(request, &otherReply) > 0);
     QCOMPARE(otherReply, reply);
+    // Gone: neither the device service nor a stream answers.
+    live.CloseStreamAll(QString());
+    m_device->setBehaviour(Behaviour::Silent);
+    QTRY_VERIFY_WITH_TIMEOUT(!live.IsConnected(), kConnectTimeoutMs);
+    QVERIFY(live.GetChannelStatus(request, &reply) > 0);
+    QCOMPARE(StatusItems(reply).value(0x1), QStringLiteral("0"));
     live.Disconnect();
 }
 

@@ -330,20 +330,15 @@ QString QGlobalConfig::DeviceListToString(QList<TySpDeviceInfo> listDevices, boo
 namespace {
 
 // The fields that both device comparisons read, in the order they are compared.
-// The HTTPS port with SSL, else the HTTP port: the one the setup pages edit; the other one is
-// not stored.
-unsigned int WebPortInUse(const DEVICE_INFO& device)
-{
-    return device.GetEnableSSL() ? device.GetHTTPSPort() : device.GetHTTPPort();
-}
-
+// The HTTP and HTTPS ports are not stored: the setup and web server ports compared stand for
+// them, and a record read back would otherwise differ from the one that was stored.
 bool IsEqualCommonFields(const DEVICE_INFO& a, const DEVICE_INFO& b, bool bCompareRtspPort)
 {
     return a.GetDeviceChannel() == b.GetDeviceChannel() && a.GetDeviceType() == b.GetDeviceType()
         && a.GetDeviceMaxChannel() == b.GetDeviceMaxChannel() && a.GetDeviceName(true) == b.GetDeviceName(true)
         && a.GetModelName() == b.GetModelName() && a.GetModelType() == b.GetModelType()
         && a.GetProtocolType() == b.GetProtocolType() && a.GetAddress() == b.GetAddress()
-        && WebPortInUse(a) == WebPortInUse(b) && a.GetEnableSSL() == b.GetEnableSSL() && a.GetMACAddress() == b.GetMACAddress()
+        && a.GetEnableSSL() == b.GetEnableSSL() && a.GetMACAddress() == b.GetMACAddress()
         && a.GetZeroConfAddress() == b.GetZeroConfAddress() && a.GetLoginID() == b.GetLoginID()
         && a.GetLoginPassword() == b.GetLoginPassword() && a.GetStreamUrlXml() == b.GetStreamUrlXml()
         && a.GetEnableEvent() == b.GetEnableEvent() && a.GetEnableAudio() == b.GetEnableAudio()

@@ -278,16 +278,13 @@ void HubRecordsTest::deviceComparisons()
     QVERIFY(!QGlobalConfig::IsEqualDeviceInfo(spCameraA, spCameraB));
     spCameraB->SetRTSPPort(spCameraA->GetRTSPPort() + 1);
     QVERIFY(!QGlobalConfig::IsEqualDeviceInfoUsingSetup(spCameraA, spCameraB));
-    // Of the two web ports only the one in use counts: the other is not stored.
+    // The HTTP and HTTPS ports are not stored: the web server port stands for them.
     spCameraB->SetRTSPPort(spCameraA->GetRTSPPort());
+    spCameraB->SetHTTPPort(spCameraA->GetHTTPPort() + 1);
     spCameraB->SetHTTPSPort(spCameraA->GetHTTPSPort() + 1);
     QVERIFY(QGlobalConfig::IsEqualDeviceInfoUsingSetup(spCameraA, spCameraB));
-    spCameraB->SetEnableSSL(true);
-    spCameraA->SetEnableSSL(true);
+    spCameraB->SetWebServerPort(spCameraA->GetWebServerPort() + 1);
     QVERIFY(!QGlobalConfig::IsEqualDeviceInfoUsingSetup(spCameraA, spCameraB));
-    spCameraB->SetHTTPSPort(spCameraA->GetHTTPSPort());
-    spCameraB->SetHTTPPort(spCameraA->GetHTTPPort() + 1);
-    QVERIFY(QGlobalConfig::IsEqualDeviceInfoUsingSetup(spCameraA, spCameraB));
 
     TySpDeviceInfo spRecorderA = MakeDevice(JV_DEVICE_TYPE_NVR, 1);
     TySpDeviceInfo spRecorderB = MakeDevice(JV_DEVICE_TYPE_NVR, 1);

@@ -830,6 +830,9 @@ void ManualRegisterTest::registerOnvifCameraWithoutLoad()
         uris << stream.strName;
     }
     QCOMPARE(uris, (QStringList{"rtsp://127.0.0.1:554/main", "rtsp://127.0.0.1:554/sub"}));
+    // The form's third stream is not the camera's: its low stream is its last one.
+    QCOMPARE(record->GetLowStream(), 1u);
+    QCOMPARE(record->GetOnvifServiceUri(), onvif.deviceUrl());
     QVERIFY(record->GetStreamUrlXml().contains(QLatin1String("rtsp://127.0.0.1:554/sub")));
     QVERIFY(record->IsSupportPtz());
     QCOMPARE(record->GetOnvifPtzUri(), QStringLiteral("http://127.0.0.1:%1/onvif/ptz_service").arg(onvif.port()));

@@ -982,6 +982,11 @@ int QManualRegisterDlg::LoadOnvifMedia()
     if (!description)
         return code == REGISTRATION_OK ? int(REGISTRATION_OTHER) : code;
     m_typing.SetMedia(m_device, description.get());
+    // As Load shows them: a low stream past the camera's last one becomes its last.
+    FillLoadedStreams(m_device->GetStreamInfoCount());
+    if (m_device->GetOnvifServiceUri().isEmpty())
+        m_device->SetOnvifServiceUri(CDeviceTyping::OnvifServiceUri(m_device->GetEnableSSL(), m_device->GetAddress(),
+                                                                    m_device->GetWebServerPort()));
     return REGISTRATION_OK;
 }
 

@@ -1331,6 +1331,22 @@ SHA-256 : %5</translation>
         <source>User canceled the connection</source>
         <translation>Connexion annulée par l&apos;utilisateur</translation>
     </message>
+    <message>
+        <source>Reading firmware...</source>
+        <translation>Lecture du firmware...</translation>
+    </message>
+    <message>
+        <source>Reading firmware %1%</source>
+        <translation>Lecture du firmware %1%</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is not a regular file.</source>
+        <translation>Le fichier de firmware %1 n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is larger than %2 bytes.</source>
+        <translation>Le fichier de firmware %1 dépasse %2 octets.</translation>
+    </message>
 </context>
 <context>
     <name>QGroupTreeView</name>
@@ -1654,6 +1670,26 @@ SHA-256 : %5</translation>
     <message>
         <source>Please enter valid Address.</source>
         <translation>Veuillez saisir une adresse valide.</translation>
+    </message>
+    <message>
+        <source>The map picture is not a regular file.</source>
+        <translation>L&apos;image de la carte n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>The map picture file is larger than %1 MB.</source>
+        <translation>Le fichier de l&apos;image de la carte dépasse %1 Mo.</translation>
+    </message>
+    <message>
+        <source>The map picture is not a PNG, JPEG or BMP picture.</source>
+        <translation>L&apos;image de la carte n&apos;est pas une image PNG, JPEG ou BMP.</translation>
+    </message>
+    <message>
+        <source>The map picture is too large: at most %1 x %1 pixels and %2 million pixels in all.</source>
+        <translation>L&apos;image de la carte est trop grande : au plus %1 x %1 pixels et %2 millions de pixels en tout.</translation>
+    </message>
+    <message>
+        <source>The map picture is damaged or cut short.</source>
+        <translation>L&apos;image de la carte est endommagée ou tronquée.</translation>
     </message>
 </context>
 <context>
@@ -2315,6 +2351,22 @@ SHA-256 : %5</translation>
         <source>This user is not included in the user group.</source>
         <translation>Cet utilisateur n&apos;appartient à aucun groupe d&apos;utilisateurs.</translation>
     </message>
+    <message>
+        <source>The Administrator group can not be modified.</source>
+        <translation>Le groupe Administrator ne peut pas être modifié.</translation>
+    </message>
+    <message>
+        <source>The Administrator group can not be deleted.</source>
+        <translation>Le groupe Administrator ne peut pas être supprimé.</translation>
+    </message>
+    <message>
+        <source>The built-in account can not be deleted.</source>
+        <translation>Le compte intégré ne peut pas être supprimé.</translation>
+    </message>
+    <message>
+        <source>The current login user can not be deleted.</source>
+        <translation>L&apos;utilisateur actuellement connecté ne peut pas être supprimé.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -2626,6 +2678,12 @@ SHA-256 : %5</translation>
     <message>
         <source>Please wait.</source>
         <translation>Veuillez patienter.</translation>
+    </message>
+    <message>
+        <source>The setup changes could not be stored; the configuration stays as it was.
+%1</source>
+        <translation>Les modifications de la configuration n&apos;ont pas pu être enregistrées ; la configuration reste inchangée.
+%1</translation>
     </message>
 </context>
 <context>

@@ -147,6 +147,7 @@ private:
     TySpDeviceGroupInfo AllGroupRecord() const;
     QList<TySpDeviceInfo> PageDevices();
     void DropUnsavedRemovals(QGlobalConfig* config);
+    static void GiveKey(QGlobalConfig* config, TySpDeviceInfo& device);
     void RunGroupDialog(QAddGroupDlg* dialog, bool disableWindow);
     // Puts each device into the current group's list, in order.
     void FillGroupList(const QList<TySpDeviceInfo>& devices);

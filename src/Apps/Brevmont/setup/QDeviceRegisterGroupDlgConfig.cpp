@@ -222,14 +222,29 @@ int QDeviceRegisterGroupDlg::SaveDeviceData(QGlobalConfig* config)
         } else if (shown->IsTempDevice()) {
             shown->SetTempDevice(false);
             m_listRegistered.removeAll(shown);
-            ++count;
-        } else if (config->CreateDevice(shown, false, false)) {
+            GiveKey(config, shown);
             ++count;
         } else {
-            Refused("create", shown->GetDeviceName());
+            GiveKey(config, shown);
+            if (config->CreateDevice(shown, false, false))
+                ++count;
+            else
+                Refused("create", shown->GetDeviceName());
         }
     }
     return count;
+}
+
+// A saved device is known by its key from now on, so that it can be placed on a map before
+// setup closes; the merge stores it under that key.
+void QDeviceRegisterGroupDlg::GiveKey(QGlobalConfig* config, TySpDeviceInfo& device)
+{
+    if (!device->GetUniqueKey().isEmpty())
+        return;
+    device->SetUniqueKey(QUuid::createUuid().toString());
+    // The copy finds its records by key: a record there is stored again under the new one.
+    if (config->GetDevice(device->GetGuid()))
+        config->UpdateDevice(device, false);
 }
 
 int QDeviceRegisterGroupDlg::SaveDeviceGroupData(QGlobalConfig* config)

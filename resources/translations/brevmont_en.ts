@@ -1111,6 +1111,10 @@
         <source>The last number of the IP address would pass %1 for the last device.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No network interface could send the search.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QEventRegisterDlg</name>
@@ -2608,6 +2612,10 @@ SHA-256: %5</source>
         <source>Are you sure you want to stop recording?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>This camera has no PTZ.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SELVANTAV2::LogPanel</name>
@@ -3293,6 +3301,10 @@ SHA-256: %5</source>
     <name>UI::JvDeviceTreeEasyInstall</name>
     <message>
         <source>Please wait.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smart Discovery found no device.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

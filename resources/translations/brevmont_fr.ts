@@ -1112,6 +1112,10 @@
         <source>The last number of the IP address would pass %1 for the last device.</source>
         <translation>Le dernier nombre de l&apos;adresse IP dépasserait %1 pour le dernier appareil.</translation>
     </message>
+    <message>
+        <source>No network interface could send the search.</source>
+        <translation>Aucune interface réseau n&apos;a pu envoyer la recherche.</translation>
+    </message>
 </context>
 <context>
     <name>QEventRegisterDlg</name>
@@ -2613,6 +2617,10 @@ SHA-256 : %5</translation>
         <source>Are you sure you want to stop recording?</source>
         <translation>Voulez-vous vraiment arrêter l&apos;enregistrement&#xa0;?</translation>
     </message>
+    <message>
+        <source>This camera has no PTZ.</source>
+        <translation>Cette caméra n&apos;a pas de PTZ.</translation>
+    </message>
 </context>
 <context>
     <name>SELVANTAV2::LogPanel</name>
@@ -3300,6 +3308,10 @@ SHA-256 : %5</translation>
     <message>
         <source>Please wait.</source>
         <translation>Veuillez patienter.</translation>
+    </message>
+    <message>
+        <source>Smart Discovery found no device.</source>
+        <translation>La découverte intelligente n&apos;a trouvé aucun appareil.</translation>
     </message>
 </context>
 <context>

@@ -1112,6 +1112,10 @@
         <source>The last number of the IP address would pass %1 for the last device.</source>
         <translation>L&apos;ultimo numero dell&apos;indirizzo IP supererebbe %1 per l&apos;ultimo dispositivo.</translation>
     </message>
+    <message>
+        <source>No network interface could send the search.</source>
+        <translation>Nessuna interfaccia di rete ha potuto inviare la ricerca.</translation>
+    </message>
 </context>
 <context>
     <name>QEventRegisterDlg</name>
@@ -2613,6 +2617,10 @@ SHA-256: %5</translation>
         <source>Are you sure you want to stop recording?</source>
         <translation>Interrompere la registrazione?</translation>
     </message>
+    <message>
+        <source>This camera has no PTZ.</source>
+        <translation>Questa telecamera non ha PTZ.</translation>
+    </message>
 </context>
 <context>
     <name>SELVANTAV2::LogPanel</name>
@@ -3300,6 +3308,10 @@ SHA-256: %5</translation>
     <message>
         <source>Please wait.</source>
         <translation>Attendere.</translation>
+    </message>
+    <message>
+        <source>Smart Discovery found no device.</source>
+        <translation>La ricerca intelligente non ha trovato alcun dispositivo.</translation>
     </message>
 </context>
 <context>

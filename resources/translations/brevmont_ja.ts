@@ -1112,6 +1112,10 @@
         <source>The last number of the IP address would pass %1 for the last device.</source>
         <translation>最後のデバイスでIPアドレスの最後の数値が%1を超えます。</translation>
     </message>
+    <message>
+        <source>No network interface could send the search.</source>
+        <translation>検索を送信できるネットワークインターフェースがありません。</translation>
+    </message>
 </context>
 <context>
     <name>QEventRegisterDlg</name>
@@ -2613,6 +2617,10 @@ SHA-256: %5</translation>
         <source>Are you sure you want to stop recording?</source>
         <translation>録画を停止してもよろしいですか?</translation>
     </message>
+    <message>
+        <source>This camera has no PTZ.</source>
+        <translation>このカメラには PTZ がありません。</translation>
+    </message>
 </context>
 <context>
     <name>SELVANTAV2::LogPanel</name>
@@ -3300,6 +3308,10 @@ SHA-256: %5</translation>
     <message>
         <source>Please wait.</source>
         <translation>お待ちください。</translation>
+    </message>
+    <message>
+        <source>Smart Discovery found no device.</source>
+        <translation>スマート検索でデバイスが見つかりませんでした。</translation>
     </message>
 </context>
 <context>

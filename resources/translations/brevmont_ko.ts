@@ -1112,6 +1112,10 @@
         <source>The last number of the IP address would pass %1 for the last device.</source>
         <translation>마지막 장치에서 IP 주소의 마지막 숫자가 %1을(를) 넘습니다.</translation>
     </message>
+    <message>
+        <source>No network interface could send the search.</source>
+        <translation>검색을 보낼 수 있는 네트워크 인터페이스가 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>QEventRegisterDlg</name>
@@ -2613,6 +2617,10 @@ SHA-256: %5</translation>
         <source>Are you sure you want to stop recording?</source>
         <translation>녹화를 중지하시겠습니까?</translation>
     </message>
+    <message>
+        <source>This camera has no PTZ.</source>
+        <translation>이 카메라에는 PTZ가 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>SELVANTAV2::LogPanel</name>
@@ -3300,6 +3308,10 @@ SHA-256: %5</translation>
     <message>
         <source>Please wait.</source>
         <translation>잠시 기다려 주십시오.</translation>
+    </message>
+    <message>
+        <source>Smart Discovery found no device.</source>
+        <translation>스마트 검색에서 장치를 찾지 못했습니다.</translation>
     </message>
 </context>
 <context>

@@ -1112,6 +1112,10 @@
         <source>The last number of the IP address would pass %1 for the last device.</source>
         <translation>Последнее число IP-адреса превысит %1 для последнего устройства.</translation>
     </message>
+    <message>
+        <source>No network interface could send the search.</source>
+        <translation>Ни один сетевой интерфейс не смог отправить поиск.</translation>
+    </message>
 </context>
 <context>
     <name>QEventRegisterDlg</name>
@@ -2613,6 +2617,10 @@ SHA-256: %5</translation>
         <source>Are you sure you want to stop recording?</source>
         <translation>Вы действительно хотите остановить запись?</translation>
     </message>
+    <message>
+        <source>This camera has no PTZ.</source>
+        <translation>У этой камеры нет PTZ.</translation>
+    </message>
 </context>
 <context>
     <name>SELVANTAV2::LogPanel</name>
@@ -3300,6 +3308,10 @@ SHA-256: %5</translation>
     <message>
         <source>Please wait.</source>
         <translation>Подождите.</translation>
+    </message>
+    <message>
+        <source>Smart Discovery found no device.</source>
+        <translation>Интеллектуальный поиск не нашёл ни одного устройства.</translation>
     </message>
 </context>
 <context>

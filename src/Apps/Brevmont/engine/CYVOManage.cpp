@@ -806,8 +806,13 @@ int CYVOManage::ClearDisplay(QString key, SELVANTAV2::DispPanel* panel, int view
         if (const QSharedPointer<CYVOLiveStream> stream = FindStream(key))
             remaining = stream->RemoveRenderChannel(panel, view, flag);
     }
-    if (clearVideo && panel && panel->GetVistrel())
-        panel->GetVistrel()->ClearVideo(view);
+    CVistrel* surface = panel ? panel->GetVistrel() : nullptr;
+    if (!surface)
+        return remaining;
+    // Also when the stream was closed first: the view watches no stream any more.
+    surface->SetDecoder(view, nullptr);
+    if (clearVideo)
+        surface->ClearVideo(view);
     return remaining;
 }
 

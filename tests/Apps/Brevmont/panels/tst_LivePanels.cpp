@@ -340,6 +340,7 @@ void tst_LivePanels::emptiedViewsShowNoCaption_data()
     QTest::newRow("the view's disconnect button") << "button";
     QTest::newRow("Disconnect All") << "all";
     QTest::newRow("logout") << "logout";
+    QTest::newRow("moved onto an empty view, then closed there") << "moved";
 }
 
 void tst_LivePanels::emptiedViewsShowNoCaption()
@@ -354,11 +355,17 @@ void tst_LivePanels::emptiedViewsShowNoCaption()
         emit surface->GetSurface()->signalDisconnect(0);
     } else if (how == QLatin1String("all")) {
         live->GetBarButton(SELVANTAV2::LivePanel::DisconnectAll)->click();
+    } else if (how == QLatin1String("moved")) {
+        emit surface->GetSurface()->signalExchangeChannel(0, 1);
+        QTRY_COMPARE(live->GetDeviceID(1), camera->GetGuid());
+        live->CloseStream(1);
     } else {
         m_rig->hub.Set_LoginUser(QString(), QString(), true);
     }
     QTRY_COMPARE(live->GetDeviceID(0), QString());
     QCOMPARE(surface->GetCaption(0), QString());
+    // No stream is watched for a stall: no mark comes over the emptied view.
+    QTRY_VERIFY(!surface->IsCheckingStalls());
 }
 
 void tst_LivePanels::loginWithoutLiveRightReplacesThePanel()

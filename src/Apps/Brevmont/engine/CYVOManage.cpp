@@ -657,7 +657,8 @@ QList<QSharedPointer<CYVOLiveStream>> CYVOManage::Streams()
 bool CYVOManage::ConnectRelayStream(const QString& key, unsigned long long flags, QSharedPointer<CYVOLiveStream>* out,
                                     QSharedPointer<CYVOLiveStream>* use)
 {
-    if (const QSharedPointer<CYVOLiveStream> found = FindStream(key)) {
+    const QSharedPointer<CYVOLiveStream> found = FindStream(key);
+    if (found) {
         if (out)
             *out = found;
         if (m_liveAdapter.IsStreamOpened(ConvertStreamFlagTo(flags), static_cast<int>(found->GetChannel())))
@@ -667,8 +668,10 @@ bool CYVOManage::ConnectRelayStream(const QString& key, unsigned long long flags
     if (!device)
         return false;
     const int channel = device->GetDeviceChannel();
+    // A stream still opening keeps the views already bound to it.
     const QSharedPointer<CYVOLiveStream> stream =
         (use && *use) ? *use
+        : found       ? found
                       : QSharedPointer<CYVOLiveStream>(new CYVOLiveStream(this, static_cast<unsigned long long>(channel),
                                                                           key, static_cast<unsigned long long>(GetProtocolID())));
     _DEVICE_STREAM_INFO high;

@@ -106,6 +106,7 @@ private slots:
     void connectRules_data();
     void connectRules();
     void sharedStreamClosesWithItsLastView();
+    void viewsJoinAStreamStillOpening();
     void emptiedViewsShowNoCaption_data();
     void emptiedViewsShowNoCaption();
     void loginWithoutLiveRightReplacesThePanel();
@@ -332,6 +333,20 @@ void tst_LivePanels::sharedStreamClosesWithItsLastView()
     live->CloseStream(1);
     QCOMPARE(m_rig->engine.mock.TakeCallsOf("YVOLIVE_CloseStream").size(), 1);
     QCOMPARE(live->GetDeviceID(1), QString());
+}
+
+void tst_LivePanels::viewsJoinAStreamStillOpening()
+{
+    SELVANTAV2::LivePanel* live = Live();
+    TySpDeviceInfo camera = m_rig->engine.AddCamera();
+    // The plug-in has not opened the stream yet when the camera is dropped again.
+    emit live->signalNeedConnectDevices({}, {camera}, 0);
+    emit live->signalNeedConnectDevices({}, {camera}, 1);
+    CYVOManage* session = m_rig->engine.SessionOf(camera);
+    QCOMPARE(session->GetStreamDisplayCount(camera->GetGuid()), 2);
+    live->CloseStream(1);
+    QCOMPARE(session->GetStreamDisplayCount(camera->GetGuid()), 1);
+    QCOMPARE(live->GetDeviceID(0), camera->GetGuid());
 }
 
 void tst_LivePanels::emptiedViewsShowNoCaption_data()

@@ -49,6 +49,10 @@ signals:
     void signalKeyPressEsc();
 
 protected:
+    // Makes the dialog a pop-up that closes as a menu does: on Escape, or on a press
+    // outside it, which goes no further.
+    void MakePopup();
+    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -70,6 +70,7 @@ QColor SkinColour(QColor* colour)
 QSelecteLayoutDialog::QSelecteLayoutDialog(QWidget* parent)
     : QBaseDialog(parent)
 {
+    MakePopup();
     init();
     resize(kPickerSize);
 }

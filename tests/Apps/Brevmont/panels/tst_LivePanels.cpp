@@ -10,8 +10,10 @@
 #include "LivePanel.h"
 #include "QJvSidePanel.h"
 #include "JvDeviceTreeView.h"
+#include "KitRealPointer.h"
 #include "QJvTreeDragReader.h"
 #include "QMicSpeakerDialog.h"
+#include "QSelecteLayoutDialog.h"
 #include "QPirelButton.h"
 #include "QJvTreeView.h"
 #include "eTreeDataType.h"
@@ -112,6 +114,8 @@ private slots:
     void loginWithoutLiveRightReplacesThePanel();
     void ptzGesturesReachThePlugin();
     void volumeButtonOpensAndClosesItsPopup();
+    void popupsCloseAsMenusDo_data();
+    void popupsCloseAsMenusDo();
     void quickViewSteersThroughItsOwnSession();
     void quickViewPlaybackEndsWithItsSession_data();
     void quickViewPlaybackEndsWithItsSession();
@@ -611,6 +615,51 @@ void tst_LivePanels::volumeButtonOpensAndClosesItsPopup()
         emit live->GetVolumePopup(kind)->signalKeyPressEsc();
         QTRY_VERIFY(!live->GetVolumePopup(kind));
     }
+}
+
+void tst_LivePanels::popupsCloseAsMenusDo_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<bool>("escape");
+    const struct {
+        const char* name;
+        int button;
+    } popups[] = {{"microphone volume", SELVANTAV2::LivePanel::MicVolume},
+                  {"speaker volume", SELVANTAV2::LivePanel::AudioVolume},
+                  {"layout", SELVANTAV2::LivePanel::Layout}};
+    for (const auto& popup : popups) {
+        QTest::addRow("%s, Escape", popup.name) << popup.button << true;
+        QTest::addRow("%s, a click in the grid", popup.name) << popup.button << false;
+    }
+}
+
+// With the X server's own keyboard and pointer: the pop-up has not been activated by a
+// window manager, as none runs.
+void tst_LivePanels::popupsCloseAsMenusDo()
+{
+    QFETCH(int, button);
+    QFETCH(bool, escape);
+    QVERIFY(KitRealPointer::Available());
+    QVERIFY(KitRealPointer::ShowActive(m_window));
+    SELVANTAV2::LivePanel* live = Live();
+    const auto popup = [live, button]() -> QWidget* {
+        if (button == SELVANTAV2::LivePanel::Layout)
+            return live->GetSelectLayoutView();
+        return live->GetVolumePopup(button);
+    };
+    QPirelButton* opener = live->GetBarButton(button);
+    KitRealPointer::Click(opener, opener->rect().center());
+    QTRY_VERIFY(popup() && popup()->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(popup()));
+    QWindow* grid = live->GetVistrel()->GetSurface();
+    const int selected = live->GetVistrel()->GetSelect();
+    if (escape)
+        KitRealPointer::PressEscape();
+    else
+        KitRealPointer::Click(grid->mapToGlobal(QPoint(grid->width() / 2, grid->height() / 2)));
+    QTRY_VERIFY(!popup() || !popup()->isVisible());
+    // The click that closed it selected nothing in the grid.
+    QCOMPARE(live->GetVistrel()->GetSelect(), selected);
 }
 
 QTEST_MAIN(tst_LivePanels)

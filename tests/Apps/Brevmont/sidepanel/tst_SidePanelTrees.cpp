@@ -627,6 +627,15 @@ void tst_SidePanelTrees::failedRowNamesItsReason()
     QTest::qWait(200);
     QVERIFY(CKitTestEnvironment::SaveScreenshot(QGuiApplication::primaryScreen()->grabWindow(0).toImage(),
                                                 QStringLiteral("side_panel_failure_tooltip.png")));
+    // In the skin's look: the message box's background inside the frame.
+    QWidget* label = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->inherits("QTipLabel") && window->isVisible())
+            label = window;
+    }
+    QVERIFY(label);
+    const QImage shown = label->grab().toImage();
+    QCOMPARE(QColor(shown.pixel(2, 2)), *m_rig.Hub()->GetSkinLibrary()->get_skin_color(16));
     QToolTip::hideText();
 
     // Working again: an offline row without a reason shows nothing.

@@ -303,6 +303,13 @@ void QBaseDialog::AddFieldRow(QWidget* label, QWidget* field)
     m_pContentLayout->addItem(inset(), 0, 3);
 }
 
+void QBaseDialog::ShowNotice(QColorMessageBox::Icon icon, const QString& title, const QString& text)
+{
+    QColorMessageBox box(icon, title, text, QColorMessageBox::DoneOnly, this,
+                         QGlobalConfig::GetInstance()->GetSvContainer());
+    box.exec();
+}
+
 void QBaseDialog::MakePopup()
 {
     setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);

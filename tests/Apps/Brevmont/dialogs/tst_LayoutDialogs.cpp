@@ -3,6 +3,7 @@
 // real window activation, and the name checks of saving.
 #include "CConnectionWarningGuard.h"
 #include "CDialogTestHub.h"
+#include "QColorMessageBox.h"
 #include "DialogScreenshot.h"
 #include "DialogButtons.h"
 #include "KitRealPointer.h"
@@ -15,7 +16,6 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -326,9 +326,8 @@ void tst_LayoutDialogs::saveLayoutNameChecks()
     ModalDriver::WhenModal<UI::QSaveLayoutDialog>([&](UI::QSaveLayoutDialog* shown) {
         shown->findChild<QLineEdit*>()->setText(name);
         if (!refusal.isEmpty()) {
-            ModalDriver::WhenModal<QMessageBox>([&](QMessageBox* box) {
-                warnings << box->windowTitle() + QLatin1Char(':') + box->text();
-                box->button(QMessageBox::Ok)->click();
+            ModalDriver::WhenModal<QColorMessageBox>([&](QColorMessageBox* box) {
+                warnings << box->windowTitle() + QLatin1Char(':') + DialogButtons::AnswerMessage(box);
                 // The dialog stays with the typed text, then Cancel ends it.
                 stillOpen = shown->isVisible() && shown->findChild<QLineEdit*>()->text() == name;
                 DialogButtons::Click(shown, QStringLiteral("Cancel"));

@@ -694,6 +694,22 @@ void tst_SidePanelTrees::renameIsStoredAndAnnounced()
     QCOMPARE(recorder->GetChildDevices().first()->GetDeviceName(), QStringLiteral("Recorder-1"));
     for (const auto& spy : renamed)
         QCOMPARE(spy->count(), 1);
+    // An empty name is refused in the skin's message box and the dialog stays.
+    Devices()->setCurrentIndex(RowOf(Devices(), QStringLiteral("Lobby East")));
+    QString refusal;
+    bool stayed = false;
+    OnNextModal<UI::QRenameDialog>([&refusal, &stayed](UI::QRenameDialog* dialog) {
+        CloseMessage(&refusal);
+        QTest::keyClick(dialog->findChild<QLineEdit*>(), Qt::Key_Return);
+        QTimer::singleShot(0, dialog, [dialog, &stayed] {
+            stayed = dialog->isVisible();
+            dialog->reject();
+        });
+    });
+    Devices()->slotActDeviceRename();
+    QCOMPARE(refusal, QStringLiteral("insert device name"));
+    QVERIFY(stayed);
+    QCOMPARE(lobby->GetDeviceName(), QStringLiteral("Lobby East"));
     panels.last()->closeWindow();
     QTRY_COMPARE(m_rig.Window()->GetMainPanel().size(), 1);
 }

@@ -72,6 +72,11 @@ QMapPropertiesWidget::QMapPropertiesWidget(MapCtrlManager* manager, QWidget* par
 
 QMapPropertiesWidget::~QMapPropertiesWidget() = default;
 
+QSize QMapPropertiesWidget::sizeHint() const
+{
+    return QSize(QWidget::sizeHint().width(), minimumSizeHint().height());
+}
+
 UI::QJvLabel* QMapPropertiesWidget::NewText(const QString& text, QSize size)
 {
     auto* label = new UI::QJvLabel(text);

@@ -2342,6 +2342,22 @@ SHA-256: %5</source>
         <source>This user is not included in the user group.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The Administrator group can not be modified.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Administrator group can not be deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The built-in account can not be deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current login user can not be deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -2648,6 +2664,11 @@ SHA-256: %5</source>
     </message>
     <message>
         <source>Please wait.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The setup changes could not be stored; the configuration stays as it was.
+%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

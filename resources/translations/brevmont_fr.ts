@@ -2347,6 +2347,22 @@ SHA-256 : %5</translation>
         <source>This user is not included in the user group.</source>
         <translation>Cet utilisateur n&apos;appartient à aucun groupe d&apos;utilisateurs.</translation>
     </message>
+    <message>
+        <source>The Administrator group can not be modified.</source>
+        <translation>Le groupe Administrator ne peut pas être modifié.</translation>
+    </message>
+    <message>
+        <source>The Administrator group can not be deleted.</source>
+        <translation>Le groupe Administrator ne peut pas être supprimé.</translation>
+    </message>
+    <message>
+        <source>The built-in account can not be deleted.</source>
+        <translation>Le compte intégré ne peut pas être supprimé.</translation>
+    </message>
+    <message>
+        <source>The current login user can not be deleted.</source>
+        <translation>L&apos;utilisateur actuellement connecté ne peut pas être supprimé.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -2654,6 +2670,12 @@ SHA-256 : %5</translation>
     <message>
         <source>Please wait.</source>
         <translation>Veuillez patienter.</translation>
+    </message>
+    <message>
+        <source>The setup changes could not be stored; the configuration stays as it was.
+%1</source>
+        <translation>Les modifications de la configuration n&apos;ont pas pu être enregistrées ; la configuration reste inchangée.
+%1</translation>
     </message>
 </context>
 <context>

@@ -2347,6 +2347,22 @@ SHA-256: %5</translation>
         <source>This user is not included in the user group.</source>
         <translation>Questo utente non appartiene al gruppo di utenti.</translation>
     </message>
+    <message>
+        <source>The Administrator group can not be modified.</source>
+        <translation>Il gruppo Administrator non può essere modificato.</translation>
+    </message>
+    <message>
+        <source>The Administrator group can not be deleted.</source>
+        <translation>Il gruppo Administrator non può essere eliminato.</translation>
+    </message>
+    <message>
+        <source>The built-in account can not be deleted.</source>
+        <translation>L&apos;account predefinito non può essere eliminato.</translation>
+    </message>
+    <message>
+        <source>The current login user can not be deleted.</source>
+        <translation>L&apos;utente attualmente connesso non può essere eliminato.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -2654,6 +2670,12 @@ SHA-256: %5</translation>
     <message>
         <source>Please wait.</source>
         <translation>Attendere.</translation>
+    </message>
+    <message>
+        <source>The setup changes could not be stored; the configuration stays as it was.
+%1</source>
+        <translation>Le modifiche della configurazione non sono state salvate; la configurazione resta invariata.
+%1</translation>
     </message>
 </context>
 <context>

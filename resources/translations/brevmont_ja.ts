@@ -2347,6 +2347,22 @@ SHA-256: %5</translation>
         <source>This user is not included in the user group.</source>
         <translation>このユーザーはユーザーグループに含まれていません。</translation>
     </message>
+    <message>
+        <source>The Administrator group can not be modified.</source>
+        <translation>Administrator グループは変更できません。</translation>
+    </message>
+    <message>
+        <source>The Administrator group can not be deleted.</source>
+        <translation>Administrator グループは削除できません。</translation>
+    </message>
+    <message>
+        <source>The built-in account can not be deleted.</source>
+        <translation>組み込みアカウントは削除できません。</translation>
+    </message>
+    <message>
+        <source>The current login user can not be deleted.</source>
+        <translation>現在ログイン中のユーザーは削除できません。</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -2654,6 +2670,12 @@ SHA-256: %5</translation>
     <message>
         <source>Please wait.</source>
         <translation>お待ちください。</translation>
+    </message>
+    <message>
+        <source>The setup changes could not be stored; the configuration stays as it was.
+%1</source>
+        <translation>設定の変更を保存できませんでした。設定は変更前のままです。
+%1</translation>
     </message>
 </context>
 <context>

@@ -2347,6 +2347,22 @@ SHA-256: %5</translation>
         <source>This user is not included in the user group.</source>
         <translation>이 사용자는 사용자 그룹에 속해 있지 않습니다.</translation>
     </message>
+    <message>
+        <source>The Administrator group can not be modified.</source>
+        <translation>Administrator 그룹은 수정할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The Administrator group can not be deleted.</source>
+        <translation>Administrator 그룹은 삭제할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The built-in account can not be deleted.</source>
+        <translation>기본 제공 계정은 삭제할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The current login user can not be deleted.</source>
+        <translation>현재 로그인한 사용자는 삭제할 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -2654,6 +2670,12 @@ SHA-256: %5</translation>
     <message>
         <source>Please wait.</source>
         <translation>잠시 기다려 주십시오.</translation>
+    </message>
+    <message>
+        <source>The setup changes could not be stored; the configuration stays as it was.
+%1</source>
+        <translation>설정 변경 내용을 저장할 수 없습니다. 구성은 이전 상태로 유지됩니다.
+%1</translation>
     </message>
 </context>
 <context>

@@ -2347,6 +2347,22 @@ SHA-256: %5</translation>
         <source>This user is not included in the user group.</source>
         <translation>Этот пользователь не входит в группу пользователей.</translation>
     </message>
+    <message>
+        <source>The Administrator group can not be modified.</source>
+        <translation>Группу Administrator нельзя изменить.</translation>
+    </message>
+    <message>
+        <source>The Administrator group can not be deleted.</source>
+        <translation>Группу Administrator нельзя удалить.</translation>
+    </message>
+    <message>
+        <source>The built-in account can not be deleted.</source>
+        <translation>Встроенную учётную запись нельзя удалить.</translation>
+    </message>
+    <message>
+        <source>The current login user can not be deleted.</source>
+        <translation>Текущего вошедшего пользователя нельзя удалить.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -2654,6 +2670,12 @@ SHA-256: %5</translation>
     <message>
         <source>Please wait.</source>
         <translation>Подождите.</translation>
+    </message>
+    <message>
+        <source>The setup changes could not be stored; the configuration stays as it was.
+%1</source>
+        <translation>Изменения настройки не удалось сохранить; конфигурация осталась прежней.
+%1</translation>
     </message>
 </context>
 <context>

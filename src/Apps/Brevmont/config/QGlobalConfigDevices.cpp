@@ -1,6 +1,7 @@
 // The device records of QGlobalConfig.
 #include "QGlobalConfig.h"
 
+#include "CLoadGuids.h"
 #include "CYVOManager.h"
 #include "QConfigDatabase.h"
 #include "QDeviceEventManager.h"
@@ -48,9 +49,10 @@ void QGlobalConfig::initLoadDevices()
     if (!Database::QConfigDatabase::GetInstance()->selectTblDevices(listDevices))
         m_bLoadComplete = false;
     QList<TySpDeviceInfo> listChannels;
+    CLoadGuids guids;
     for (TySpDeviceInfo& spDevice : listDevices) {
         if (spDevice->GetGuid().isEmpty())
-            spDevice->SetGuid(CreateGUID());
+            spDevice->SetGuid(guids.Next());
         DEVICE_INFO::StreamDataFromXml(*spDevice, spDevice->GetStreamUrlXml());
         if (IsNVRCamera(spDevice->GetDeviceType()))
             listChannels.append(spDevice);
@@ -193,30 +195,54 @@ bool QGlobalConfig::UpdateDevice(QList<TySpDeviceInfo> listDevices, bool writeDb
 
 bool QGlobalConfig::DeleteDevice(TySpDeviceInfo& spDevice, bool writeDb)
 {
-    if (!spDevice)
+    return spDevice && DeleteDevice(QList<TySpDeviceInfo>{spDevice}, writeDb);
+}
+
+bool QGlobalConfig::DeleteDevice(const QList<TySpDeviceInfo>& listDevices, bool writeDb)
+{
+    if (listDevices.isEmpty() || listDevices.contains(TySpDeviceInfo()))
         return false;
-    const QString strGuid = spDevice->GetGuid();
-    QList<TySpDeviceInfo> listRemoved{spDevice};
+    QList<TySpDeviceInfo> listRemoved;
+    QSet<QString> setRemoved;
+    const auto remove = [&](const TySpDeviceInfo& spDevice) {
+        if (!setRemoved.contains(spDevice->GetGuid())) {
+            setRemoved.insert(spDevice->GetGuid());
+            listRemoved.append(spDevice);
+        }
+    };
+    QSet<QString> setRecorders;
+    QList<qint64> listRows;
     {
         QReadLocker lock(&m_lckConfig);
-        if (!m_mapDevices.contains(strGuid))
-            return false;
-        if (IsNVRDevice(spDevice->GetDeviceType())) {
+        for (const TySpDeviceInfo& spDevice : listDevices) {
+            if (!m_mapDevices.contains(spDevice->GetGuid()))
+                return false;
+            remove(spDevice);
+            // A record never stored has no row: a negative or 0 index names none.
+            if (spDevice->GetDeviceIndex() > 0)
+                listRows.append(spDevice->GetDeviceIndex());
+            if (!IsNVRDevice(spDevice->GetDeviceType()))
+                continue;
+            setRecorders.insert(spDevice->GetGuid());
             for (const TySpDeviceInfo& spChannel : qAsConst(spDevice->GetChildDevices()))
-                AppendOnce(listRemoved, spChannel);
+                remove(spChannel);
+        }
+        if (!setRecorders.isEmpty()) {
             for (const TySpDeviceInfo& spOther : qAsConst(m_mapDevices)) {
-                if (IsNVRCamera(spOther->GetDeviceType()) && spOther->GetParentGuid() == strGuid)
-                    AppendOnce(listRemoved, spOther);
+                if (IsNVRCamera(spOther->GetDeviceType()) && setRecorders.contains(spOther->GetParentGuid()))
+                    remove(spOther);
             }
         }
     }
-    if (writeDb && !Database::QConfigDatabase::GetInstance()->deleteTblDevices(static_cast<int>(spDevice->GetDeviceIndex())))
+    if (writeDb && !listRows.isEmpty() && !Database::QConfigDatabase::GetInstance()->deleteTblDevices(listRows))
         return false;
 
-    ReleaseSession(spDevice);
-    if (IsNVRCamera(spDevice->GetDeviceType())) {
-        if (const TySpDeviceInfo spRecorder = GetDevice(spDevice->GetParentGuid()))
-            spRecorder->GetChildDevices().removeAll(spDevice);
+    for (const TySpDeviceInfo& spDevice : listDevices) {
+        ReleaseSession(spDevice);
+        if (IsNVRCamera(spDevice->GetDeviceType())) {
+            if (const TySpDeviceInfo spRecorder = GetDevice(spDevice->GetParentGuid()))
+                spRecorder->GetChildDevices().removeAll(spDevice);
+        }
     }
     ForgetDevicesInGroups(listRemoved, writeDb);
     QWriteLocker lock(&m_lckConfig);
@@ -240,15 +266,21 @@ void QGlobalConfig::ForgetDevicesInGroups(const QList<TySpDeviceInfo>& listDevic
         QReadLocker lock(&m_lckConfig);
         listGroups = m_mapDeviceGroups.values();
     }
+    QSet<const DEVICE_INFO*> setDevices;
     QSet<qint64> setIndexes;
     for (const TySpDeviceInfo& spDevice : listDevices) {
+        setDevices.insert(spDevice.data());
         if (spDevice->GetDeviceIndex() > 0)
             setIndexes.insert(spDevice->GetDeviceIndex());
     }
     for (const TySpDeviceGroupInfo& spGroup : qAsConst(listGroups)) {
-        bool bChanged = false;
-        for (const TySpDeviceInfo& spDevice : listDevices)
-            bChanged |= spGroup->devices.removeAll(spDevice) > 0;
+        const int nMembers = spGroup->devices.size();
+        spGroup->devices.erase(std::remove_if(spGroup->devices.begin(), spGroup->devices.end(),
+                                              [&](const TySpDeviceInfo& spMember) {
+                                                  return setDevices.contains(spMember.data());
+                                              }),
+                               spGroup->devices.end());
+        const bool bChanged = spGroup->devices.size() != nMembers;
         QStringList listKept;
         for (const QString& strPart : spGroup->device_list.split(QLatin1Char(','), Qt::KeepEmptyParts)) {
             if (!setIndexes.contains(strPart.toInt(nullptr, 10)))

@@ -7,6 +7,7 @@
 #include "MapCtrlManager.h"
 #include "MapGeometry.h"
 #include "MapPicture.h"
+#include "MapPictureFiles.h"
 #include "PirelFactory.h"
 #include "QColorComboBox.h"
 #include "QColorLineEdit.h"
@@ -18,7 +19,6 @@
 #include <Basis/Common/CSkinEntry.h>
 
 #include <QDebug>
-#include <QDir>
 #include <QFile>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
@@ -244,12 +244,9 @@ QString QMapAddMapGroupDlg::StorePicture(const QString& mapGuid, QString* refusa
         *refusal = Refusal(problem);
         return QString();
     }
-    QDir folder(m_pContext->setupConfig->GetWorkDir());
-    CPrivateFiles::MakeFolder(folder.filePath(QStringLiteral("maps")));
-    QString name = mapGuid;
-    name.remove(QLatin1Char('{')).remove(QLatin1Char('}'));
-    const QString target = folder.filePath(QStringLiteral("maps/%1.%2").arg(
-        name, QString::fromLatin1(QImageReader::imageFormat(source))));
+    // The picture in use stays until the merge that stores the map puts this one in its place.
+    const QString target = MapPictureFiles::StagedPath(m_pContext->setupConfig->GetWorkDir(), mapGuid,
+                                                       QString::fromLatin1(QImageReader::imageFormat(source)));
     QFile::remove(target);
     if (!QFile::copy(source, target) || !CPrivateFiles::Restrict(target)) {
         qWarning().noquote() << QStringLiteral("[QMapAddMapGroupDlg::StorePicture] \"%1\" not copied to \"%2\"")

@@ -12,7 +12,8 @@ class QPirelButton;
 
 // "Add Group/Map", "Modify Map", "Modify Group": a map group or a map with its picture,
 // stored in the map editor's working copy through its map hub. A map's picture is
-// checked and copied into the work folder under the map's GUID.
+// checked and copied into the work folder under the map's GUID, where it waits for the
+// merge that stores the map.
 class QMapAddMapGroupDlg : public MapEditDialog
 {
     Q_OBJECT
@@ -46,8 +47,8 @@ private:
     void ShowPicture(const QImage& image);
     bool IsOwnOrBelow(const TySpMapGroup& group) const;
     int NextSequence(bool maps);
-    // The picture copied under the map's GUID; empty when it cannot be read or written.
-    // The stored copy of the chosen picture; empty, with what the operator is told, when there is none.
+    // The staged copy of the chosen picture, under the map's GUID; empty, with what the operator
+    // is told, when there is none.
     QString StorePicture(const QString& mapGuid, QString* refusal);
     // What is wrong with a picture, as the operator is told.
     static QString Refusal(MapPicture::Problem problem);

@@ -493,19 +493,33 @@ void QDiscoveryDlg::slotDiscovery(DEVICE_INFO_T record)
         BindDiscoveryData(record, false);
 }
 
-bool QDiscoveryDlg::IsRegistered(const _DEVICE_INFO_T& record) const
+void QDiscoveryDlg::SetRegisterDeviceList(QStringList macList)
+{
+    m_registeredMacs.clear();
+    for (const QString& mac : qAsConst(macList)) {
+        if (const QString key = MacAddressKey(mac); !key.isEmpty())
+            m_registeredMacs.insert(key);
+    }
+}
+
+bool QDiscoveryDlg::IsRegistered(const _DEVICE_INFO_T& record)
 {
     const QString mac = QString::fromLatin1(record.szMacAddress);
-    if (!mac.isEmpty())
-        return std::any_of(m_registeredMacs.cbegin(), m_registeredMacs.cend(),
-                           [&mac](const QString& registered) { return SameMacAddress(mac, registered); });
+    if (!mac.isEmpty()) {
+        const QString key = MacAddressKey(mac);
+        return !key.isEmpty() && m_registeredMacs.contains(key);
+    }
     // Without a MAC the page's addresses tell, the zero-configuration one too.
     if (!m_pParentDlg)
         return false;
-    const QStringList addresses = m_pParentDlg->GetRegisterIPList(QString());
-    const auto listed = [&addresses](const char* field) {
+    if (!m_bAddressesKnown) {
+        const QStringList addresses = m_pParentDlg->GetRegisterIPList(QString());
+        m_registeredAddresses = QSet<QString>(addresses.cbegin(), addresses.cend());
+        m_bAddressesKnown = true;
+    }
+    const auto listed = [this](const char* field) {
         const QString address = QString::fromLatin1(field);
-        return !address.isEmpty() && addresses.contains(address);
+        return !address.isEmpty() && m_registeredAddresses.contains(address);
     };
     return listed(record.szIPAddress) || listed(record.szZeroConfAddress);
 }
@@ -707,8 +721,10 @@ void QDiscoveryDlg::RegisterOne(_DEVICE_INFO_T record, QList<_DEVICE_INFO_T>* fa
 
 void QDiscoveryDlg::MarkRegistered(const QString& mac, const _DEVICE_INFO_T& record)
 {
-    if (!mac.isEmpty() && !m_registeredMacs.contains(mac))
-        m_registeredMacs.append(mac);
+    if (const QString key = MacAddressKey(mac); !key.isEmpty())
+        m_registeredMacs.insert(key);
+    // The page lists the device now.
+    m_bAddressesKnown = false;
     if (m_pTable)
         m_pTable->updateDiscovery(record);
 }

@@ -41,7 +41,8 @@
 #include "QSetupTab.h"
 #include "QTextColorButton.h"
 #include "SetupBoxes.h"
-#include "SetupMapMerge.h"
+#include "DeviceViews.h"
+#include "SetupMerge.h"
 #include "SqlFile.h"
 #include "StatusTabRows.h"
 #include "SvSetupContainer.h"
@@ -230,7 +231,9 @@ void tst_MapEditor::buildsAMapWithDevicesAndMergesIt()
     QVERIFY(m_config->m_nChangeConfig & QGlobalConfig::ChangeMaps);
     QCOMPARE(page->SaveToDlgItems(m_config.get(), true), 0);
 
-    SELVANTAV2::SetupMapMerge::Run(m_config.get(), QGlobalConfig::GetInstance());
+    QVERIFY(SELVANTAV2::SetupMerge(m_config.get(), QGlobalConfig::GetInstance(), SELVANTAV2::DeviceViews({}),
+                                   QGlobalConfig::ChangeMaps)
+                .Run());
     QCOMPARE(Rows("tbl_map", QStringLiteral("reg_name = 'Plant'")), 1);
     QCOMPARE(Rows("tbl_map_group_to_map", QStringLiteral("map_group_guid = 'root' AND map_guid = '%1'")
                                               .arg(map->map_guid)),
@@ -372,7 +375,9 @@ void tst_MapEditor::lostEdits()
         if (edit == "subgroup") {
             // Stored first; a later setup session deletes the outer group with the inner one.
             page->SaveToDlgItems(nullptr, true);
-            SELVANTAV2::SetupMapMerge::Run(m_config.get(), QGlobalConfig::GetInstance());
+            QVERIFY(SELVANTAV2::SetupMerge(m_config.get(), QGlobalConfig::GetInstance(), SELVANTAV2::DeviceViews({}),
+                                   QGlobalConfig::ChangeMaps)
+                .Run());
             QCOMPARE(Rows("tbl_map_group", QString("map_group_name IN ('Edited%1', 'Inner%1')").arg(tag)), 2);
             page = NewPage();
             QVERIFY(page);
@@ -399,7 +404,9 @@ void tst_MapEditor::lostEdits()
         }
     }
     page->SaveToDlgItems(nullptr, true);
-    SELVANTAV2::SetupMapMerge::Run(m_config.get(), QGlobalConfig::GetInstance());
+    QVERIFY(SELVANTAV2::SetupMerge(m_config.get(), QGlobalConfig::GetInstance(), SELVANTAV2::DeviceViews({}),
+                                   QGlobalConfig::ChangeMaps)
+                .Run());
 
     if (edit == "rename") {
         QCOMPARE(Rows("tbl_map", QString("map_guid = '%1' AND reg_name = 'Renamed%2'").arg(map->map_guid, tag)), 1);
@@ -414,6 +421,9 @@ void tst_MapEditor::lostEdits()
         QCOMPARE(Rows("tbl_map_device_group", QString("group_name = 'Lobby%1'").arg(tag)), 1);
     }
     QCOMPARE(Rows("tbl_map", QString("map_guid = '%1'").arg(map->map_guid)), 1);
+    // The merge took the camera out of the running configuration too; the later cases place it.
+    if (edit == "camera")
+        QVERIFY(StatusTabRows::Store(StatusTabRows::NewDevice(JV_DEVICE_TYPE_ONVIF_CAMERA, QStringLiteral("Gate"), 0)));
 }
 
 // Direction and the preview drive each other, out-of-range numbers cannot be typed, and

@@ -672,7 +672,8 @@ QList<QSharedPointer<CYVOLiveStream>> CYVOManage::Streams()
 bool CYVOManage::ConnectRelayStream(const QString& key, unsigned long long flags, QSharedPointer<CYVOLiveStream>* out,
                                     QSharedPointer<CYVOLiveStream>* use)
 {
-    if (const QSharedPointer<CYVOLiveStream> found = FindStream(key)) {
+    const QSharedPointer<CYVOLiveStream> found = FindStream(key);
+    if (found) {
         if (out)
             *out = found;
         if (m_liveAdapter.IsStreamOpened(ConvertStreamFlagTo(flags), static_cast<int>(found->GetChannel())))
@@ -682,8 +683,10 @@ bool CYVOManage::ConnectRelayStream(const QString& key, unsigned long long flags
     if (!device)
         return false;
     const int channel = device->GetDeviceChannel();
+    // A stream still opening keeps the views already bound to it.
     const QSharedPointer<CYVOLiveStream> stream =
         (use && *use) ? *use
+        : found       ? found
                       : QSharedPointer<CYVOLiveStream>(new CYVOLiveStream(this, static_cast<unsigned long long>(channel),
                                                                           key, static_cast<unsigned long long>(GetProtocolID())));
     _DEVICE_STREAM_INFO high;
@@ -821,8 +824,13 @@ int CYVOManage::ClearDisplay(QString key, SELVANTAV2::DispPanel* panel, int view
         if (const QSharedPointer<CYVOLiveStream> stream = FindStream(key))
             remaining = stream->RemoveRenderChannel(panel, view, flag);
     }
-    if (clearVideo && panel && panel->GetVistrel())
-        panel->GetVistrel()->ClearVideo(view);
+    CVistrel* surface = panel ? panel->GetVistrel() : nullptr;
+    if (!surface)
+        return remaining;
+    // Also when the stream was closed first: the view watches no stream any more.
+    surface->SetDecoder(view, nullptr);
+    if (clearVideo)
+        surface->ClearVideo(view);
     return remaining;
 }
 

@@ -194,12 +194,7 @@ void tst_LiveViewMenus::cleanup()
 
 SELVANTAV2::LivePanel* tst_LiveViewMenus::Live(int mainPanel) const
 {
-    TabWidget* tabs = m_window->GetMainPanel(mainPanel)->GetTabWidget();
-    for (int i = 0; i < tabs->count(); ++i) {
-        if (auto* live = qobject_cast<SELVANTAV2::LivePanel*>(tabs->Display(i)))
-            return live;
-    }
-    return nullptr;
+    return CAppRig::FirstLivePanel(m_window, mainPanel);
 }
 
 QList<SELVANTAV2::LivePanel*> tst_LiveViewMenus::TwoLivePanels()

@@ -74,6 +74,8 @@ public:
     bool IsRun();
     // Ends the event thread and waits for it.
     void setFinishThread(bool bFinish);
+    // Wakes the event thread: at a login it takes what waited (and logs what the bound dropped).
+    void WakeThread();
 
     // Applies the matching policies of the logged-in user to one event; their keys.
     QStringList EventAction(TySpDeviceInfo spDevice, eEventInType eType, int nNumber);
@@ -128,6 +130,8 @@ private:
     // Takes the queued events, logging how many the bound dropped.
     QList<QSharedPointer<KUV::_META_INFO_T>> TakeQueue();
     bool HasQueuedEvents();
+    // Queued events, or a drop count not logged yet.
+    bool HasPendingWork();
     // One policy's action; false when its schedule holds it back.
     bool ApplyPolicy(const TySpEventPolicy& spPolicy);
     // Emits the signal for every target device, a recorder as its channels.

@@ -239,6 +239,13 @@ bool QDeviceEventManager::HasPendingWork()
     return !m_listEvents.isEmpty() || m_nDropped > 0;
 }
 
+void QDeviceEventManager::WakeAtLogin()
+{
+    QMutexLocker locker(&initDeviceEventMgrMutex);
+    if (pDeviceEventManager)
+        pDeviceEventManager->WakeThread();
+}
+
 void QDeviceEventManager::WakeThread()
 {
     QMutexLocker wake(&m_mtWake);

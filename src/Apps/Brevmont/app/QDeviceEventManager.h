@@ -74,8 +74,9 @@ public:
     bool IsRun();
     // Ends the event thread and waits for it.
     void setFinishThread(bool bFinish);
-    // Wakes the event thread: at a login it takes what waited (and logs what the bound dropped).
-    void WakeThread();
+    // Wakes the event thread, when there is one, to take what waited for the login (and log
+    // what the bound dropped).
+    static void WakeAtLogin();
 
     // Applies the matching policies of the logged-in user to one event; their keys.
     QStringList EventAction(TySpDeviceInfo spDevice, eEventInType eType, int nNumber);
@@ -125,6 +126,7 @@ private:
     QDeviceEventManager();
 
     void init();
+    void WakeThread();
     void postProcess(QSharedPointer<KUV::_META_INFO_T> spEvent);
     void SetCurrentDevice(const TySpDeviceInfo& spDevice);
     // Takes the queued events, logging how many the bound dropped.

@@ -355,7 +355,7 @@ bool QGlobalConfig::Set_LoginUser(const QString& strId, const QString& strPasswo
         m_strLoginUser = strId;
     }
     if (!strId.isEmpty())
-        QDeviceEventManager::GetInstance()->WakeThread();
+        QDeviceEventManager::WakeAtLogin();
     if (notify)
         RunLoginChain(!strId.isEmpty());
     return true;

@@ -17,13 +17,14 @@ void ReduceBy(const uint8_t* from, int fromStride, uint8_t* to, int toStride, in
     uint16_t quads[CPlaneReducer::kMaxSourceWidth / 4];
     const int sourceWidth = width * Factor;
     for (int y = 0; y < height; ++y) {
-        const uint8_t* row = from + ptrdiff_t(y) * Factor * fromStride;
-        for (int x = 0; x < sourceWidth; ++x)
-            columns[x] = row[x];
-        for (int line = 1; line < Factor; ++line) {
-            const uint8_t* next = row + ptrdiff_t(line) * fromStride;
-            for (int x = 0; x < sourceWidth; ++x)
-                columns[x] = uint16_t(columns[x] + next[x]);
+        const uint8_t* rows[Factor];
+        for (int line = 0; line < Factor; ++line)
+            rows[line] = from + (ptrdiff_t(y) * Factor + line) * fromStride;
+        for (int x = 0; x < sourceWidth; ++x) {
+            unsigned sum = 0;
+            for (int line = 0; line < Factor; ++line)
+                sum += rows[line][x];
+            columns[x] = uint16_t(sum);
         }
         for (int x = 0; x < sourceWidth / 2; ++x)
             pairs[x] = uint16_t(columns[2 * x] + columns[2 * x + 1]);

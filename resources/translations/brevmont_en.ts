@@ -1323,6 +1323,22 @@ SHA-256: %5</source>
         <source>User canceled the connection</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Reading firmware...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading firmware %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is not a regular file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is larger than %2 bytes.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QGroupTreeView</name>
@@ -1644,6 +1660,26 @@ SHA-256: %5</source>
     </message>
     <message>
         <source>Please enter valid Address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The map picture is not a regular file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The map picture file is larger than %1 MB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The map picture is not a PNG, JPEG or BMP picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The map picture is too large: at most %1 x %1 pixels and %2 million pixels in all.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The map picture is damaged or cut short.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1327,6 +1327,22 @@ SHA-256 : %5</translation>
         <source>User canceled the connection</source>
         <translation>Connexion annulée par l&apos;utilisateur</translation>
     </message>
+    <message>
+        <source>Reading firmware...</source>
+        <translation>Lecture du firmware...</translation>
+    </message>
+    <message>
+        <source>Reading firmware %1%</source>
+        <translation>Lecture du firmware %1%</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is not a regular file.</source>
+        <translation>Le fichier de firmware %1 n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is larger than %2 bytes.</source>
+        <translation>Le fichier de firmware %1 dépasse %2 octets.</translation>
+    </message>
 </context>
 <context>
     <name>QGroupTreeView</name>
@@ -1650,6 +1666,26 @@ SHA-256 : %5</translation>
     <message>
         <source>Please enter valid Address.</source>
         <translation>Veuillez saisir une adresse valide.</translation>
+    </message>
+    <message>
+        <source>The map picture is not a regular file.</source>
+        <translation>L&apos;image de la carte n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>The map picture file is larger than %1 MB.</source>
+        <translation>Le fichier de l&apos;image de la carte dépasse %1 Mo.</translation>
+    </message>
+    <message>
+        <source>The map picture is not a PNG, JPEG or BMP picture.</source>
+        <translation>L&apos;image de la carte n&apos;est pas une image PNG, JPEG ou BMP.</translation>
+    </message>
+    <message>
+        <source>The map picture is too large: at most %1 x %1 pixels and %2 million pixels in all.</source>
+        <translation>L&apos;image de la carte est trop grande : au plus %1 x %1 pixels et %2 millions de pixels en tout.</translation>
+    </message>
+    <message>
+        <source>The map picture is damaged or cut short.</source>
+        <translation>L&apos;image de la carte est endommagée ou tronquée.</translation>
     </message>
 </context>
 <context>

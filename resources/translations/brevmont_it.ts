@@ -1327,6 +1327,22 @@ SHA-256: %5</translation>
         <source>User canceled the connection</source>
         <translation>Connessione annullata dall&apos;utente</translation>
     </message>
+    <message>
+        <source>Reading firmware...</source>
+        <translation>Lettura del firmware...</translation>
+    </message>
+    <message>
+        <source>Reading firmware %1%</source>
+        <translation>Lettura del firmware %1%</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is not a regular file.</source>
+        <translation>Il file del firmware %1 non è un file normale.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is larger than %2 bytes.</source>
+        <translation>Il file del firmware %1 supera %2 byte.</translation>
+    </message>
 </context>
 <context>
     <name>QGroupTreeView</name>
@@ -1650,6 +1666,26 @@ SHA-256: %5</translation>
     <message>
         <source>Please enter valid Address.</source>
         <translation>Inserire un indirizzo valido.</translation>
+    </message>
+    <message>
+        <source>The map picture is not a regular file.</source>
+        <translation>L&apos;immagine della mappa non è un file normale.</translation>
+    </message>
+    <message>
+        <source>The map picture file is larger than %1 MB.</source>
+        <translation>Il file dell&apos;immagine della mappa supera %1 MB.</translation>
+    </message>
+    <message>
+        <source>The map picture is not a PNG, JPEG or BMP picture.</source>
+        <translation>L&apos;immagine della mappa non è un&apos;immagine PNG, JPEG o BMP.</translation>
+    </message>
+    <message>
+        <source>The map picture is too large: at most %1 x %1 pixels and %2 million pixels in all.</source>
+        <translation>L&apos;immagine della mappa è troppo grande: al massimo %1 x %1 pixel e %2 milioni di pixel in tutto.</translation>
+    </message>
+    <message>
+        <source>The map picture is damaged or cut short.</source>
+        <translation>L&apos;immagine della mappa è danneggiata o troncata.</translation>
     </message>
 </context>
 <context>

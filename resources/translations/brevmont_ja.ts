@@ -1327,6 +1327,22 @@ SHA-256: %5</translation>
         <source>User canceled the connection</source>
         <translation>ユーザーが接続をキャンセルしました</translation>
     </message>
+    <message>
+        <source>Reading firmware...</source>
+        <translation>ファームウェアを読み込み中...</translation>
+    </message>
+    <message>
+        <source>Reading firmware %1%</source>
+        <translation>ファームウェアを読み込み中 %1%</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is not a regular file.</source>
+        <translation>ファームウェアファイル %1 は通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is larger than %2 bytes.</source>
+        <translation>ファームウェアファイル %1 は %2 バイトを超えています。</translation>
+    </message>
 </context>
 <context>
     <name>QGroupTreeView</name>
@@ -1650,6 +1666,26 @@ SHA-256: %5</translation>
     <message>
         <source>Please enter valid Address.</source>
         <translation>有効なアドレスを入力してください。</translation>
+    </message>
+    <message>
+        <source>The map picture is not a regular file.</source>
+        <translation>マップ画像は通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>The map picture file is larger than %1 MB.</source>
+        <translation>マップ画像ファイルが %1 MB を超えています。</translation>
+    </message>
+    <message>
+        <source>The map picture is not a PNG, JPEG or BMP picture.</source>
+        <translation>マップ画像は PNG、JPEG、BMP のいずれの画像でもありません。</translation>
+    </message>
+    <message>
+        <source>The map picture is too large: at most %1 x %1 pixels and %2 million pixels in all.</source>
+        <translation>マップ画像が大きすぎます。最大 %1 x %1 ピクセル、合計 %2 百万ピクセルまでです。</translation>
+    </message>
+    <message>
+        <source>The map picture is damaged or cut short.</source>
+        <translation>マップ画像が破損しているか、途中で切れています。</translation>
     </message>
 </context>
 <context>

@@ -1327,6 +1327,22 @@ SHA-256: %5</translation>
         <source>User canceled the connection</source>
         <translation>사용자가 연결을 취소했습니다</translation>
     </message>
+    <message>
+        <source>Reading firmware...</source>
+        <translation>펌웨어 읽는 중...</translation>
+    </message>
+    <message>
+        <source>Reading firmware %1%</source>
+        <translation>펌웨어 읽는 중 %1%</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is not a regular file.</source>
+        <translation>펌웨어 파일 %1은(는) 일반 파일이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is larger than %2 bytes.</source>
+        <translation>펌웨어 파일 %1이(가) %2바이트보다 큽니다.</translation>
+    </message>
 </context>
 <context>
     <name>QGroupTreeView</name>
@@ -1650,6 +1666,26 @@ SHA-256: %5</translation>
     <message>
         <source>Please enter valid Address.</source>
         <translation>올바른 주소를 입력하십시오.</translation>
+    </message>
+    <message>
+        <source>The map picture is not a regular file.</source>
+        <translation>맵 이미지가 일반 파일이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>The map picture file is larger than %1 MB.</source>
+        <translation>맵 이미지 파일이 %1MB보다 큽니다.</translation>
+    </message>
+    <message>
+        <source>The map picture is not a PNG, JPEG or BMP picture.</source>
+        <translation>맵 이미지가 PNG, JPEG 또는 BMP 이미지가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>The map picture is too large: at most %1 x %1 pixels and %2 million pixels in all.</source>
+        <translation>맵 이미지가 너무 큽니다. 최대 %1 x %1 픽셀, 전체 %2백만 픽셀까지입니다.</translation>
+    </message>
+    <message>
+        <source>The map picture is damaged or cut short.</source>
+        <translation>맵 이미지가 손상되었거나 잘려 있습니다.</translation>
     </message>
 </context>
 <context>

@@ -1327,6 +1327,22 @@ SHA-256: %5</translation>
         <source>User canceled the connection</source>
         <translation>Пользователь отменил подключение</translation>
     </message>
+    <message>
+        <source>Reading firmware...</source>
+        <translation>Чтение прошивки...</translation>
+    </message>
+    <message>
+        <source>Reading firmware %1%</source>
+        <translation>Чтение прошивки %1%</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is not a regular file.</source>
+        <translation>Файл прошивки %1 не является обычным файлом.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is larger than %2 bytes.</source>
+        <translation>Файл прошивки %1 больше %2 байт.</translation>
+    </message>
 </context>
 <context>
     <name>QGroupTreeView</name>
@@ -1650,6 +1666,26 @@ SHA-256: %5</translation>
     <message>
         <source>Please enter valid Address.</source>
         <translation>Введите правильный адрес.</translation>
+    </message>
+    <message>
+        <source>The map picture is not a regular file.</source>
+        <translation>Изображение карты не является обычным файлом.</translation>
+    </message>
+    <message>
+        <source>The map picture file is larger than %1 MB.</source>
+        <translation>Файл изображения карты больше %1 МБ.</translation>
+    </message>
+    <message>
+        <source>The map picture is not a PNG, JPEG or BMP picture.</source>
+        <translation>Изображение карты не является изображением PNG, JPEG или BMP.</translation>
+    </message>
+    <message>
+        <source>The map picture is too large: at most %1 x %1 pixels and %2 million pixels in all.</source>
+        <translation>Изображение карты слишком большое: не более %1 x %1 пикселей и %2 млн пикселей всего.</translation>
+    </message>
+    <message>
+        <source>The map picture is damaged or cut short.</source>
+        <translation>Изображение карты повреждено или обрезано.</translation>
     </message>
 </context>
 <context>

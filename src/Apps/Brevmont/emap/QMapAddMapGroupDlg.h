@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MapPicture.h"
+
 #include "Map.h"
 #include "MapEditDialog.h"
 #include "MapGroup.h"
@@ -45,9 +47,12 @@ private:
     bool IsOwnOrBelow(const TySpMapGroup& group) const;
     int NextSequence(bool maps);
     // The picture copied under the map's GUID; empty when it cannot be read or written.
-    QString StorePicture(const QString& mapGuid);
+    // The stored copy of the chosen picture; empty, with what the operator is told, when there is none.
+    QString StorePicture(const QString& mapGuid, QString* refusal);
+    // What is wrong with a picture, as the operator is told.
+    static QString Refusal(MapPicture::Problem problem);
     void SaveMapGroup(const QString& parent);
-    bool SaveMap(const QString& parent);
+    bool SaveMap(const QString& parent, QString* refusal);
 
     unsigned char m_nMode;
     MapCtrlManager* m_pManager;

@@ -59,6 +59,8 @@
 #include <functional>
 #include <memory>
 
+#include <sys/stat.h>
+
 using namespace MapEditorSteps;
 
 class tst_MapEditor : public QObject
@@ -188,6 +190,9 @@ void tst_MapEditor::buildsAMapWithDevicesAndMergesIt()
     QVERIFY(page->workingCopy()->MapGroupToMap.values(QStringLiteral("root")).contains(map->map_guid));
     QVERIFY(QFile::exists(map->file_name));
     QVERIFY(map->file_name.startsWith(m_config->GetWorkDir()));
+    // The copy in the work folder is its owner's alone, whatever the chosen file's mode.
+    QCOMPARE(QFile::permissions(map->file_name) & 0x0077, QFileDevice::Permissions());
+    QCOMPARE(QFile::permissions(QFileInfo(map->file_name).path()) & 0x0077, QFileDevice::Permissions());
     QCOMPARE(page->workingCopy()->GuidToMapDeviceGroup.value(map->map_guid + "1")->group_name,
              QStringLiteral("figure"));
     QCOMPARE(before.Scalar(QStringLiteral("SELECT COUNT(*) FROM tbl_map")).toInt(), mapsBefore);
@@ -270,14 +275,25 @@ void tst_MapEditor::mapDialogRefuses_data()
     QVERIFY(text.open(QIODevice::WriteOnly));
     text.write("not a picture at all\n");
     text.close();
+    QFile::remove(folder + "/pipe.png");
+    QCOMPARE(::mkfifo(QFile::encodeName(folder + "/pipe.png").constData(), 0600), 0);
+    QFile::remove(folder + "/vast.png");
+    QVERIFY(QFile::copy(m_pictures.filePath("plan.png"), folder + "/vast.png"));
+    QVERIFY(QFile(folder + "/vast.png").resize(300LL * 1024 * 1024));  // sparse: no disk taken
 
     QTest::newRow("empty name") << "" << 1 << m_pictures.filePath("plan.png") << "Please enter the name.";
     QTest::newRow("empty name of a group") << "" << 0 << "" << "Please enter the name.";
     QTest::newRow("empty address") << "Plan" << 1 << "" << "Please enter the Address.";
     QTest::newRow("missing file") << "Plan" << 1 << folder + "/gone.png" << "Please enter valid Address.";
-    QTest::newRow("corrupt png") << "Plan" << 1 << corrupt << "Please enter valid Address.";
-    QTest::newRow("huge bmp") << "Plan" << 1 << folder + "/huge.bmp" << "Please enter valid Address.";
-    QTest::newRow("text as png") << "Plan" << 1 << folder + "/notes.png" << "Please enter valid Address.";
+    QTest::newRow("corrupt png") << "Plan" << 1 << corrupt << "The map picture is damaged or cut short.";
+    QTest::newRow("huge bmp") << "Plan" << 1 << folder + "/huge.bmp"
+                              << "The map picture is too large: at most 16384 x 16384 pixels and 32 million pixels "
+                                 "in all.";
+    QTest::newRow("text as png") << "Plan" << 1 << folder + "/notes.png"
+                                 << "The map picture is not a PNG, JPEG or BMP picture.";
+    QTest::newRow("a named pipe") << "Plan" << 1 << folder + "/pipe.png" << "The map picture is not a regular file.";
+    QTest::newRow("a file of 300 MiB") << "Plan" << 1 << folder + "/vast.png"
+                                       << "The map picture file is larger than 256 MB.";
 }
 
 // Refused inputs keep the dialog open and create nothing.

@@ -4,6 +4,7 @@
 
 #include "CConnectionWarningGuard.h"
 #include "CDialogTestHub.h"
+#include "CHostilePeer.h"
 #include "CKitTestEnvironment.h"
 #include "CLoginProbe.h"
 #include "CRecorderSimulator.h"
@@ -15,6 +16,7 @@
 #include "QColorComboBox.h"
 #include "QColorLineEdit.h"
 #include "QGlobalConfig.h"
+#include "QLoaddingDlg.h"
 #include "QManualRegisterDlg.h"
 #include "QMenuDialog.h"
 #include "QTextColorButton.h"
@@ -185,6 +187,7 @@ private slots:
     void dragByTitleBar();
     void testConnection_data();
     void testConnection();
+    void testConnectionKeepsTheWaitTurning();
     void load_data();
     void load();
     void loadOnvifCamera();
@@ -481,6 +484,45 @@ void ManualRegisterTest::testConnection()
     QTEST(answerer.Seen().first(), "message");
     QVERIFY(!dialog.isNull());
     QVERIFY(m_page->registered.isEmpty());
+    dialog->close();
+}
+
+// An ONVIF camera that floods its answer holds the probe for its whole time-out; the wait
+// dialog shows and its animation turns meanwhile, and the window repaints.
+void ManualRegisterTest::testConnectionKeepsTheWaitTurning()
+{
+    CHostilePeer peer(CHostilePeer::Kind::EndlessInterim);
+    const quint16 port = peer.Start();
+    QVERIFY(port != 0);
+    QPointer<QManualRegisterDlg> dialog = m_page->Open(QManualRegisterDlg::Add);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.data()));
+    Choose(List(dialog, "deviceType"), QStringLiteral("Onvif Camera"));
+    Type(Edit(dialog, "name"), QStringLiteral("Gate"));
+    Type(Edit(dialog, "address"), QStringLiteral("127.0.0.1"));
+    Type(Edit(dialog, "setupPort"), QString::number(port));
+    Type(Edit(dialog, "loginId"), QString::fromLatin1(kUser));
+    Type(Edit(dialog, "password"), QString::fromLatin1(kPassword));
+    QSet<int> frames;
+    QImage grab;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, [&] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* wait = qobject_cast<QLoaddingDlg*>(window);
+            if (!wait || !wait->isVisible())
+                continue;
+            frames << wait->GetFrameIndex();
+            if (frames.size() == 3)
+                grab = wait->grab().toImage();
+        }
+    });
+    watch.start(20);
+    CBoxAnswerer answerer;
+    Click(dialog, QStringLiteral("Test Connection"));
+    QTRY_COMPARE(answerer.Seen(), QStringList{"The connection failed."});
+    QVERIFY2(frames.size() >= 3, qPrintable(QString::number(frames.size())));
+    const QString folder = qEnvironmentVariable("BREVMONT_BINARY_DIR", QDir::currentPath()) + "/screenshots";
+    QDir().mkpath(folder);
+    QVERIFY(grab.save(folder + "/registration-test-connection-wait.png"));
     dialog->close();
 }
 

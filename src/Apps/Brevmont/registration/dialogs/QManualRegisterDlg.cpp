@@ -2,6 +2,7 @@
 
 #include "CKelpoLookup.h"
 #include "CLoginProbe.h"
+#include "COffThreadCall.h"
 #include "CManualRegisterTypes.h"
 #include "CRangeValidator.h"
 #include "ConnectChecked.h"
@@ -685,7 +686,10 @@ int QManualRegisterDlg::Probe() const
     options.skipVodo = true;
     options.substituteEmptyModel = true;
     options.nameService = true;
-    return CLoginProbe(options, m_pDiscovery).checkLogin(m_device);
+    // The device may take its whole time-out; the wait dialog turns meanwhile.
+    const CLoginProbe probe(options, m_pDiscovery);
+    const TySpDeviceInfo device = m_device;
+    return COffThreadCall::Value<int>([&probe, &device] { return probe.checkLogin(device); });
 }
 
 void QManualRegisterDlg::ConnectDeviceTest()

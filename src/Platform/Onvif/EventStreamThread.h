@@ -53,7 +53,7 @@ private:
     std::atomic<int>& m_lastLogged;
     std::atomic_bool m_stop{false};
     // Set with m_stop: ends the request under way.
-    CancelFlag m_cancel;
+    BasisHttp::CancelFlag m_cancel;
     QMutex m_pauseMutex;
     QWaitCondition m_stopped;
     bool m_renewRefused = false;

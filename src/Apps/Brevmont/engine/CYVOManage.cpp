@@ -2024,6 +2024,18 @@ void CYVOManage::DisconnectExportSession()
     NotifyMessage(EXPORT_MSG_DISCONNECTED, reinterpret_cast<quint64>(this), reinterpret_cast<quint64>(this), false);
 }
 
+QString CYVOManage::ExportFailure()
+{
+    const QSharedPointer<CYVOClipStream> clip = ClipStream();
+    return clip ? clip->FailureReason() : QString();
+}
+
+QStringList CYVOManage::ExportFiles()
+{
+    const QSharedPointer<CYVOClipStream> clip = ClipStream();
+    return clip ? clip->WrittenFiles() : QStringList();
+}
+
 bool CYVOManage::IsExportInitialized()
 {
     return !ClipStream().isNull();

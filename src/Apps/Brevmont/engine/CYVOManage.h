@@ -15,6 +15,7 @@
 #include <QReadWriteLock>
 #include <QRecursiveMutex>
 #include <QSharedPointer>
+#include <QStringList>
 
 #include <list>
 #include <map>
@@ -229,6 +230,10 @@ public:
 
     CYVOClipStream* ConnectExportSession();
     void DisconnectExportSession();
+    // Why the export of this session failed, in the operator's words; empty while it has not.
+    QString ExportFailure();
+    // The files the finished export of this session wrote.
+    QStringList ExportFiles();
     unsigned long long GetExportSize(std::list<int>* channels, const QDateTime& start, const QDateTime& end,
                                      int overlappedId, bool includeViewer, unsigned flags);
     unsigned long long GetExportEstimate(std::list<int>* channels, const QDateTime& start, const QDateTime& end,

@@ -408,18 +408,20 @@ void JOVPlayBackFuncWidget::ApplyMessage(unsigned message, quint64 taskId, const
 
 void JOVPlayBackFuncWidget::onExportFinish(quint64 taskId)
 {
-    const EXPORT_TASK_RESULT result = m_pExecuter->GetTaskResult(taskId);
-    {
-        QMutexLocker locker(&g_statusLock);
-        const auto row = g_mapTaskStatusInfo.find(taskId);
-        if (row != g_mapTaskStatusInfo.end()) {
-            row->second.nProgress = 100;
-            row->second.nState = result == EXPORT_TASK_RESULT_SUCCEEDED ? ExportTaskInfo::StateCompleted
-                                                                        : ExportTaskInfo::StateFailed;
-            PostRow(&ExportStatusDlg::UpdateExportStatus, row->second);
-        }
-    }
+    // First the task's final clean-up, which makes a finished task's size the size it wrote.
     m_pExecuter->TaskEndProc(taskId);
+    const _EXPORTTASK task = m_pExecuter->FindTaskBy(taskId);
+    const bool completed = task.nResult == EXPORT_TASK_RESULT_SUCCEEDED;
+    QMutexLocker locker(&g_statusLock);
+    const auto row = g_mapTaskStatusInfo.find(taskId);
+    if (row == g_mapTaskStatusInfo.end())
+        return;
+    row->second.nProgress = 100;
+    row->second.nState = completed ? ExportTaskInfo::StateCompleted : ExportTaskInfo::StateFailed;
+    row->second.strReason = completed ? QString() : task.strFailure;
+    if (completed)
+        row->second.ullSize = task.ullSize;
+    PostRow(&ExportStatusDlg::UpdateExportStatus, row->second);
 }
 
 // ---- Row actions -------------------------------------------------------------------------
@@ -456,6 +458,7 @@ void JOVPlayBackFuncWidget::Retry(quint64 taskId)
     again.nStatus = EXPORT_TASK_STATUS_READY;
     again.nResult = EXPORT_TASK_RESULT_NONE;
     again.nProgressDone = 0;
+    again.strFailure.clear();
     again.pSession = nullptr;
     m_pExecuter->AddTask(again);
 }

@@ -2846,6 +2846,10 @@ SHA-256: %5</source>
         <source>Fisheye Filter</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Disconnected. Reconnecting...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SELVANTAV2::StatusPanel</name>

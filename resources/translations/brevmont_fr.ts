@@ -183,7 +183,7 @@
     </message>
     <message>
         <source>The connection ended after %1 of %2.</source>
-        <translation>La connexion s'est terminée après %1 sur %2.</translation>
+        <translation>La connexion s&apos;est terminée après %1 sur %2.</translation>
     </message>
 </context>
 <context>
@@ -2850,6 +2850,10 @@ SHA-256 : %5</translation>
     <message>
         <source>Fisheye Filter</source>
         <translation>Filtre fisheye</translation>
+    </message>
+    <message>
+        <source>Disconnected. Reconnecting...</source>
+        <translation>Déconnecté. Reconnexion...</translation>
     </message>
 </context>
 <context>

@@ -2851,6 +2851,10 @@ SHA-256: %5</translation>
         <source>Fisheye Filter</source>
         <translation>Filtro fisheye</translation>
     </message>
+    <message>
+        <source>Disconnected. Reconnecting...</source>
+        <translation>Disconnesso. Riconnessione...</translation>
+    </message>
 </context>
 <context>
     <name>SELVANTAV2::StatusPanel</name>

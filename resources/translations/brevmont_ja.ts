@@ -2851,6 +2851,10 @@ SHA-256: %5</translation>
         <source>Fisheye Filter</source>
         <translation>魚眼フィルター</translation>
     </message>
+    <message>
+        <source>Disconnected. Reconnecting...</source>
+        <translation>切断されました。再接続中...</translation>
+    </message>
 </context>
 <context>
     <name>SELVANTAV2::StatusPanel</name>

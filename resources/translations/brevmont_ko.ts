@@ -2851,6 +2851,10 @@ SHA-256: %5</translation>
         <source>Fisheye Filter</source>
         <translation>어안 필터</translation>
     </message>
+    <message>
+        <source>Disconnected. Reconnecting...</source>
+        <translation>연결이 끊어졌습니다. 다시 연결하는 중...</translation>
+    </message>
 </context>
 <context>
     <name>SELVANTAV2::StatusPanel</name>

@@ -1313,6 +1313,20 @@ void CYVOManage::DisconnectPlaybackStream()
     NotifyMessage(PB_MSG_DISCONNECTED, 0, 0, true);
 }
 
+bool CYVOManage::ReconnectPlaybackStream(CPBManage* manager, YVOSearchMessageCallback* owner, const QDateTime& time)
+{
+    {
+        QMutexLocker locker(&m_mtPlayback);
+        if (m_mapPresetDevices.empty())
+            return false;
+    }
+    // An attempt still under way gives way to this one; no session lock while the old
+    // stream joins its workers.
+    DisconnectPlaybackStream();
+    ReleasePlayback();
+    return ConnectPlaybackStream(manager, owner, time, PLAYBACK_NONE, 7, -1) != nullptr;
+}
+
 bool CYVOManage::IsPlaybackInitialized()
 {
     return !PlaybackStream().isNull();

@@ -141,6 +141,11 @@ public:
                                                     QDateTime time, PLAYBACK_DIRECTION direction,
                                                     unsigned streamFlags, int extra);
     virtual void DisconnectPlaybackStream();
+    // After the connection was lost: a new playback stream of the preset views at the time,
+    // its search connection started anew. False when there is nothing to play or the
+    // connection could not even be started; its outcome comes as the owner's OnConnect or
+    // OnDisconnect.
+    bool ReconnectPlaybackStream(CPBManage* manager, YVOSearchMessageCallback* owner, const QDateTime& time);
     virtual bool IsPlaybackInitialized();
     virtual void PresetPlaybackDevice(CPBManage* manager, YVOSearchMessageCallback* owner,
                                       std::list<_PLAYBACKDEVICEINFO>* devices);

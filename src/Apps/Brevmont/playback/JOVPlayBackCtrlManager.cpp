@@ -70,6 +70,9 @@ JOVPlayBackCtrlManager::JOVPlayBackCtrlManager(QGlobalConfig* config, Database::
     m_bPlayInView = true;
     connect(this, &JOVPlayBackCtrlManager::requestRecInfo, this, &JOVPlayBackCtrlManager::requestDeviceRecInfo,
             Qt::QueuedConnection);
+    m_reconnectTimer.setSingleShot(true);
+    m_reconnectTimer.setInterval(kReconnectMs);
+    connect(&m_reconnectTimer, &QTimer::timeout, this, &JOVPlayBackCtrlManager::TryReconnect);
 }
 
 JOVPlayBackCtrlManager::~JOVPlayBackCtrlManager()

@@ -1721,8 +1721,9 @@ void CYVOManage::OnYVOSearchMessageCore(unsigned long long source, _YVONOTIFYMSG
         break;
     case YVO_MSG_PLAYBACK_PAUSED:
         // Never under the session's playback lock: that lock is held across plug-in calls.
+        // The frames sent before the pause are decoded, not shown: a step goes on from them.
         if (stream)
-            stream->ClearBuffer();
+            stream->KeepQueuedForDecoding();
         break;
     case YVO_MSG_PLAYBACK_DATA:
         if (stream && stream->GetQueueSize() > 0)

@@ -582,11 +582,13 @@ void tst_PlaybackControlArea::calendarMarksRecordedDays()
     QTRY_VERIFY(calendar->isVisible());
     const QPoint bar = Bar()->mapToGlobal(QPoint(0, 0));
     QCOMPARE(calendar->geometry().topLeft(), QPoint(bar.x() + 2, bar.y() - calendar->height() - 4));
-    QCOMPARE(calendar->currentDate(), QDate::currentDate());
-    const QDate today = QDate::currentDate();
+    // It opens on the day of the play time, the recordings' month, not on the workstation's date.
+    const QDate played = TimelineSeconds::ToDateTime(m_manager->playTime()).date();
+    QCOMPARE(played.month(), 10);
+    QCOMPARE(calendar->currentDate(), played);
     auto search = [this] { return m_simulator->Logins(kSearchClass).value(0).Packets(CRecorderWire::Control, kDayMapCode); };
     QTRY_COMPARE_WITH_TIMEOUT(search().size(), dayMaps + 1, kWaitMs);
-    QCOMPARE(RequestWall(search().last()), Wall(QDate(today.year(), today.month(), 1), QTime(0, 0)));
+    QCOMPARE(RequestWall(search().last()), Wall(QDate(2017, 10, 1), QTime(0, 0)));
 
     // To the recorded month: September, then the next month button.
     calendar->setDate(QDate(2017, 9, 20));

@@ -243,13 +243,15 @@ QString JOVPlayBackFuncWidget::dateTimeText() const
 
 void JOVPlayBackFuncWidget::showCalandar()
 {
-    const QDate today = QDate::currentDate();
+    // The day of the play time on the timeline's clock, the device's wall clock: the month
+    // of the recordings played, whatever the workstation's date.
+    const QDate shown = TimelineSeconds::ToDateTime(m_pManager->playTime()).date();
     m_pManager->requestDevice1DayRecInfo(
-        TimelineSeconds::FromDateTime(QDateTime(QDate(today.year(), today.month(), 1), QTime(0, 0), Qt::UTC)),
+        TimelineSeconds::FromDateTime(QDateTime(QDate(shown.year(), shown.month(), 1), QTime(0, 0), Qt::UTC)),
         kCalendarRequestSpan);
     m_pCalendar->move(mapToGlobal(QPoint(2, -(m_pCalendar->height() + kCalendarGap))));
     m_pCalendar->show();
-    m_pCalendar->setDate(today);
+    m_pCalendar->setDate(shown);
 }
 
 void JOVPlayBackFuncWidget::showSearchDlg()

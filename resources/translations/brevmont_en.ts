@@ -3038,6 +3038,10 @@ SHA-256: %5</source>
         <source>The report was stopped and not written.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Nothing was found.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SearchReportWriter</name>

@@ -3043,6 +3043,10 @@ SHA-256 : %5</translation>
         <source>The report was stopped and not written.</source>
         <translation>Le rapport a été arrêté et n&apos;a pas été écrit.</translation>
     </message>
+    <message>
+        <source>Nothing was found.</source>
+        <translation>Aucun résultat.</translation>
+    </message>
 </context>
 <context>
     <name>SearchReportWriter</name>

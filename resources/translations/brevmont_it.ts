@@ -3043,6 +3043,10 @@ SHA-256: %5</translation>
         <source>The report was stopped and not written.</source>
         <translation>Il rapporto è stato interrotto e non è stato scritto.</translation>
     </message>
+    <message>
+        <source>Nothing was found.</source>
+        <translation>Nessun risultato.</translation>
+    </message>
 </context>
 <context>
     <name>SearchReportWriter</name>

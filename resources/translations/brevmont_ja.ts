@@ -3043,6 +3043,10 @@ SHA-256: %5</translation>
         <source>The report was stopped and not written.</source>
         <translation>レポートは中止され、書き込まれませんでした。</translation>
     </message>
+    <message>
+        <source>Nothing was found.</source>
+        <translation>見つかりませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>SearchReportWriter</name>

@@ -3043,6 +3043,10 @@ SHA-256: %5</translation>
         <source>The report was stopped and not written.</source>
         <translation>보고서가 중지되어 저장되지 않았습니다.</translation>
     </message>
+    <message>
+        <source>Nothing was found.</source>
+        <translation>찾은 항목이 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>SearchReportWriter</name>

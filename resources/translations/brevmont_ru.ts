@@ -3043,6 +3043,10 @@ SHA-256: %5</translation>
         <source>The report was stopped and not written.</source>
         <translation>Отчёт остановлен и не записан.</translation>
     </message>
+    <message>
+        <source>Nothing was found.</source>
+        <translation>Ничего не найдено.</translation>
+    </message>
 </context>
 <context>
     <name>SearchReportWriter</name>

@@ -1437,6 +1437,15 @@ bool CYVOManage::GetPresetPlaybackDevices(std::vector<QString>& guids)
     return true;
 }
 
+std::list<_PLAYBACKDEVICEINFO> CYVOManage::GetPresetPlaybackViews()
+{
+    QMutexLocker locker(&m_mtPlayback);
+    std::list<_PLAYBACKDEVICEINFO> views;
+    for (const auto& entry : m_mapPresetDevices)
+        views.push_back({entry.second.nDisplayChannel, entry.second.strGuid});
+    return views;
+}
+
 void CYVOManage::OnPlaybackInnerNotification(unsigned message, quint64 param, quint64 context)
 {
     if (context)

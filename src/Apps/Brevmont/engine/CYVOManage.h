@@ -173,6 +173,8 @@ public:
     int GetPlaybackSpeed();
     static float AdjustPlaybackSpeed(int step);
     bool GetPresetPlaybackDevices(std::vector<QString>& guids);
+    // The views of the playback set with the GUIDs of the devices they show, by view.
+    std::list<_PLAYBACKDEVICEINFO> GetPresetPlaybackViews();
     bool requestRangeRec1MinInfo(const QDateTime& time, int range);
     bool requestRangeRec30MinInfo(const QDateTime& time, int range);
     bool requestRangeRec1DayInfo(const QDateTime& time, int range);

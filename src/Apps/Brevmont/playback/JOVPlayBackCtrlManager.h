@@ -229,6 +229,9 @@ private:
     // Plays on from the play time shown, in the direction and speed it played before the loss.
     void ResumeAfterReturn();
     void SetDeviceAway(bool away);
+    // After a jump: the views whose channels recorded nothing at the time of the jump show the
+    // no-video picture; decided when the minute map of that time is there.
+    void ShowNoVideoWhereUnrecorded();
     void ReportBookmarkFailure(const QString& message);
     // Runs work on this object's thread unless the callbacks are detached; takes the callback lock.
     void PostFromCallback(std::function<void()> work);
@@ -268,4 +271,6 @@ private:
     bool m_bCallbacksDetached = false;
     bool m_bDeviceAway = false;
     QTimer m_reconnectTimer;
+    // The time of the last jump whose views wait for its minute map; 0 for none.
+    quint64 m_nNoVideoTime = 0;
 };

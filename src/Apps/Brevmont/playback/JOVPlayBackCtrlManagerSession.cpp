@@ -113,8 +113,11 @@ void JOVPlayBackCtrlManager::setCurrPlayTime(const quint64& time)
 {
     m_nPlayTime = std::min(time, m_nRecEnd);
     const QDateTime at = TimelineSeconds::ToDateTime(m_nPlayTime);
-    if (!m_bPlayHandleDragged && m_pPBManage)
+    if (!m_bPlayHandleDragged && m_pPBManage) {
         m_pPBManage->TimeJump(at);
+        m_nNoVideoTime = m_nPlayTime;
+        ShowNoVideoWhereUnrecorded();
+    }
     if (m_pPBManage)
         m_pPBManage->SetPlaybackTimeCore(at, true);
     emit changePlayTime(m_nPlayTime);

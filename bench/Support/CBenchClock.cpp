@@ -13,6 +13,13 @@ double CBenchClock::CpuSeconds()
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
+double CBenchClock::ThreadCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
 void CBenchClock::Pump(int ms)
 {
     QElapsedTimer clock;

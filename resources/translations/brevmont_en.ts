@@ -1177,6 +1177,10 @@
         <source>The last number of the IP address would pass %1 for the last device.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No network interface could send the search.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QEventRegisterDlg</name>
@@ -1387,6 +1391,22 @@ SHA-256: %5</source>
     </message>
     <message>
         <source>User canceled the connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading firmware...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading firmware %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is not a regular file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is larger than %2 bytes.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1710,6 +1730,26 @@ SHA-256: %5</source>
     </message>
     <message>
         <source>Please enter valid Address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The map picture is not a regular file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The map picture file is larger than %1 MB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The map picture is not a PNG, JPEG or BMP picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The map picture is too large: at most %1 x %1 pixels and %2 million pixels in all.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The map picture is damaged or cut short.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2376,6 +2416,22 @@ SHA-256: %5</source>
         <source>This user is not included in the user group.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The Administrator group can not be modified.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Administrator group can not be deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The built-in account can not be deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current login user can not be deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -2626,6 +2682,10 @@ SHA-256: %5</source>
         <source>Are you sure you want to stop recording?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>This camera has no PTZ.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SELVANTAV2::LogPanel</name>
@@ -2682,6 +2742,11 @@ SHA-256: %5</source>
     </message>
     <message>
         <source>Please wait.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The setup changes could not be stored; the configuration stays as it was.
+%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3314,6 +3379,10 @@ SHA-256: %5</source>
     <name>UI::JvDeviceTreeEasyInstall</name>
     <message>
         <source>Please wait.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smart Discovery found no device.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

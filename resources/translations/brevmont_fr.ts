@@ -1178,6 +1178,10 @@
         <source>The last number of the IP address would pass %1 for the last device.</source>
         <translation>Le dernier nombre de l&apos;adresse IP dépasserait %1 pour le dernier appareil.</translation>
     </message>
+    <message>
+        <source>No network interface could send the search.</source>
+        <translation>Aucune interface réseau n&apos;a pu envoyer la recherche.</translation>
+    </message>
 </context>
 <context>
     <name>QEventRegisterDlg</name>
@@ -1392,6 +1396,22 @@ SHA-256 : %5</translation>
     <message>
         <source>User canceled the connection</source>
         <translation>Connexion annulée par l&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>Reading firmware...</source>
+        <translation>Lecture du firmware...</translation>
+    </message>
+    <message>
+        <source>Reading firmware %1%</source>
+        <translation>Lecture du firmware %1%</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is not a regular file.</source>
+        <translation>Le fichier de firmware %1 n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is larger than %2 bytes.</source>
+        <translation>Le fichier de firmware %1 dépasse %2 octets.</translation>
     </message>
 </context>
 <context>
@@ -1716,6 +1736,26 @@ SHA-256 : %5</translation>
     <message>
         <source>Please enter valid Address.</source>
         <translation>Veuillez saisir une adresse valide.</translation>
+    </message>
+    <message>
+        <source>The map picture is not a regular file.</source>
+        <translation>L&apos;image de la carte n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>The map picture file is larger than %1 MB.</source>
+        <translation>Le fichier de l&apos;image de la carte dépasse %1 Mo.</translation>
+    </message>
+    <message>
+        <source>The map picture is not a PNG, JPEG or BMP picture.</source>
+        <translation>L&apos;image de la carte n&apos;est pas une image PNG, JPEG ou BMP.</translation>
+    </message>
+    <message>
+        <source>The map picture is too large: at most %1 x %1 pixels and %2 million pixels in all.</source>
+        <translation>L&apos;image de la carte est trop grande : au plus %1 x %1 pixels et %2 millions de pixels en tout.</translation>
+    </message>
+    <message>
+        <source>The map picture is damaged or cut short.</source>
+        <translation>L&apos;image de la carte est endommagée ou tronquée.</translation>
     </message>
 </context>
 <context>
@@ -2381,6 +2421,22 @@ SHA-256 : %5</translation>
         <source>This user is not included in the user group.</source>
         <translation>Cet utilisateur n&apos;appartient à aucun groupe d&apos;utilisateurs.</translation>
     </message>
+    <message>
+        <source>The Administrator group can not be modified.</source>
+        <translation>Le groupe Administrator ne peut pas être modifié.</translation>
+    </message>
+    <message>
+        <source>The Administrator group can not be deleted.</source>
+        <translation>Le groupe Administrator ne peut pas être supprimé.</translation>
+    </message>
+    <message>
+        <source>The built-in account can not be deleted.</source>
+        <translation>Le compte intégré ne peut pas être supprimé.</translation>
+    </message>
+    <message>
+        <source>The current login user can not be deleted.</source>
+        <translation>L&apos;utilisateur actuellement connecté ne peut pas être supprimé.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -2631,6 +2687,10 @@ SHA-256 : %5</translation>
         <source>Are you sure you want to stop recording?</source>
         <translation>Voulez-vous vraiment arrêter l&apos;enregistrement&#xa0;?</translation>
     </message>
+    <message>
+        <source>This camera has no PTZ.</source>
+        <translation>Cette caméra n&apos;a pas de PTZ.</translation>
+    </message>
 </context>
 <context>
     <name>SELVANTAV2::LogPanel</name>
@@ -2688,6 +2748,12 @@ SHA-256 : %5</translation>
     <message>
         <source>Please wait.</source>
         <translation>Veuillez patienter.</translation>
+    </message>
+    <message>
+        <source>The setup changes could not be stored; the configuration stays as it was.
+%1</source>
+        <translation>Les modifications de la configuration n&apos;ont pas pu être enregistrées ; la configuration reste inchangée.
+%1</translation>
     </message>
 </context>
 <context>
@@ -3320,6 +3386,10 @@ SHA-256 : %5</translation>
     <message>
         <source>Please wait.</source>
         <translation>Veuillez patienter.</translation>
+    </message>
+    <message>
+        <source>Smart Discovery found no device.</source>
+        <translation>La découverte intelligente n&apos;a trouvé aucun appareil.</translation>
     </message>
 </context>
 <context>

@@ -1178,6 +1178,10 @@
         <source>The last number of the IP address would pass %1 for the last device.</source>
         <translation>L&apos;ultimo numero dell&apos;indirizzo IP supererebbe %1 per l&apos;ultimo dispositivo.</translation>
     </message>
+    <message>
+        <source>No network interface could send the search.</source>
+        <translation>Nessuna interfaccia di rete ha potuto inviare la ricerca.</translation>
+    </message>
 </context>
 <context>
     <name>QEventRegisterDlg</name>
@@ -1392,6 +1396,22 @@ SHA-256: %5</translation>
     <message>
         <source>User canceled the connection</source>
         <translation>Connessione annullata dall&apos;utente</translation>
+    </message>
+    <message>
+        <source>Reading firmware...</source>
+        <translation>Lettura del firmware...</translation>
+    </message>
+    <message>
+        <source>Reading firmware %1%</source>
+        <translation>Lettura del firmware %1%</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is not a regular file.</source>
+        <translation>Il file del firmware %1 non è un file normale.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is larger than %2 bytes.</source>
+        <translation>Il file del firmware %1 supera %2 byte.</translation>
     </message>
 </context>
 <context>
@@ -1716,6 +1736,26 @@ SHA-256: %5</translation>
     <message>
         <source>Please enter valid Address.</source>
         <translation>Inserire un indirizzo valido.</translation>
+    </message>
+    <message>
+        <source>The map picture is not a regular file.</source>
+        <translation>L&apos;immagine della mappa non è un file normale.</translation>
+    </message>
+    <message>
+        <source>The map picture file is larger than %1 MB.</source>
+        <translation>Il file dell&apos;immagine della mappa supera %1 MB.</translation>
+    </message>
+    <message>
+        <source>The map picture is not a PNG, JPEG or BMP picture.</source>
+        <translation>L&apos;immagine della mappa non è un&apos;immagine PNG, JPEG o BMP.</translation>
+    </message>
+    <message>
+        <source>The map picture is too large: at most %1 x %1 pixels and %2 million pixels in all.</source>
+        <translation>L&apos;immagine della mappa è troppo grande: al massimo %1 x %1 pixel e %2 milioni di pixel in tutto.</translation>
+    </message>
+    <message>
+        <source>The map picture is damaged or cut short.</source>
+        <translation>L&apos;immagine della mappa è danneggiata o troncata.</translation>
     </message>
 </context>
 <context>
@@ -2381,6 +2421,22 @@ SHA-256: %5</translation>
         <source>This user is not included in the user group.</source>
         <translation>Questo utente non appartiene al gruppo di utenti.</translation>
     </message>
+    <message>
+        <source>The Administrator group can not be modified.</source>
+        <translation>Il gruppo Administrator non può essere modificato.</translation>
+    </message>
+    <message>
+        <source>The Administrator group can not be deleted.</source>
+        <translation>Il gruppo Administrator non può essere eliminato.</translation>
+    </message>
+    <message>
+        <source>The built-in account can not be deleted.</source>
+        <translation>L&apos;account predefinito non può essere eliminato.</translation>
+    </message>
+    <message>
+        <source>The current login user can not be deleted.</source>
+        <translation>L&apos;utente attualmente connesso non può essere eliminato.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -2631,6 +2687,10 @@ SHA-256: %5</translation>
         <source>Are you sure you want to stop recording?</source>
         <translation>Interrompere la registrazione?</translation>
     </message>
+    <message>
+        <source>This camera has no PTZ.</source>
+        <translation>Questa telecamera non ha PTZ.</translation>
+    </message>
 </context>
 <context>
     <name>SELVANTAV2::LogPanel</name>
@@ -2688,6 +2748,12 @@ SHA-256: %5</translation>
     <message>
         <source>Please wait.</source>
         <translation>Attendere.</translation>
+    </message>
+    <message>
+        <source>The setup changes could not be stored; the configuration stays as it was.
+%1</source>
+        <translation>Le modifiche della configurazione non sono state salvate; la configurazione resta invariata.
+%1</translation>
     </message>
 </context>
 <context>
@@ -3320,6 +3386,10 @@ SHA-256: %5</translation>
     <message>
         <source>Please wait.</source>
         <translation>Attendere.</translation>
+    </message>
+    <message>
+        <source>Smart Discovery found no device.</source>
+        <translation>La ricerca intelligente non ha trovato alcun dispositivo.</translation>
     </message>
 </context>
 <context>

@@ -1178,6 +1178,10 @@
         <source>The last number of the IP address would pass %1 for the last device.</source>
         <translation>最後のデバイスでIPアドレスの最後の数値が%1を超えます。</translation>
     </message>
+    <message>
+        <source>No network interface could send the search.</source>
+        <translation>検索を送信できるネットワークインターフェースがありません。</translation>
+    </message>
 </context>
 <context>
     <name>QEventRegisterDlg</name>
@@ -1392,6 +1396,22 @@ SHA-256: %5</translation>
     <message>
         <source>User canceled the connection</source>
         <translation>ユーザーが接続をキャンセルしました</translation>
+    </message>
+    <message>
+        <source>Reading firmware...</source>
+        <translation>ファームウェアを読み込み中...</translation>
+    </message>
+    <message>
+        <source>Reading firmware %1%</source>
+        <translation>ファームウェアを読み込み中 %1%</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is not a regular file.</source>
+        <translation>ファームウェアファイル %1 は通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is larger than %2 bytes.</source>
+        <translation>ファームウェアファイル %1 は %2 バイトを超えています。</translation>
     </message>
 </context>
 <context>
@@ -1716,6 +1736,26 @@ SHA-256: %5</translation>
     <message>
         <source>Please enter valid Address.</source>
         <translation>有効なアドレスを入力してください。</translation>
+    </message>
+    <message>
+        <source>The map picture is not a regular file.</source>
+        <translation>マップ画像は通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>The map picture file is larger than %1 MB.</source>
+        <translation>マップ画像ファイルが %1 MB を超えています。</translation>
+    </message>
+    <message>
+        <source>The map picture is not a PNG, JPEG or BMP picture.</source>
+        <translation>マップ画像は PNG、JPEG、BMP のいずれの画像でもありません。</translation>
+    </message>
+    <message>
+        <source>The map picture is too large: at most %1 x %1 pixels and %2 million pixels in all.</source>
+        <translation>マップ画像が大きすぎます。最大 %1 x %1 ピクセル、合計 %2 百万ピクセルまでです。</translation>
+    </message>
+    <message>
+        <source>The map picture is damaged or cut short.</source>
+        <translation>マップ画像が破損しているか、途中で切れています。</translation>
     </message>
 </context>
 <context>
@@ -2381,6 +2421,22 @@ SHA-256: %5</translation>
         <source>This user is not included in the user group.</source>
         <translation>このユーザーはユーザーグループに含まれていません。</translation>
     </message>
+    <message>
+        <source>The Administrator group can not be modified.</source>
+        <translation>Administrator グループは変更できません。</translation>
+    </message>
+    <message>
+        <source>The Administrator group can not be deleted.</source>
+        <translation>Administrator グループは削除できません。</translation>
+    </message>
+    <message>
+        <source>The built-in account can not be deleted.</source>
+        <translation>組み込みアカウントは削除できません。</translation>
+    </message>
+    <message>
+        <source>The current login user can not be deleted.</source>
+        <translation>現在ログイン中のユーザーは削除できません。</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -2631,6 +2687,10 @@ SHA-256: %5</translation>
         <source>Are you sure you want to stop recording?</source>
         <translation>録画を停止してもよろしいですか?</translation>
     </message>
+    <message>
+        <source>This camera has no PTZ.</source>
+        <translation>このカメラには PTZ がありません。</translation>
+    </message>
 </context>
 <context>
     <name>SELVANTAV2::LogPanel</name>
@@ -2688,6 +2748,12 @@ SHA-256: %5</translation>
     <message>
         <source>Please wait.</source>
         <translation>お待ちください。</translation>
+    </message>
+    <message>
+        <source>The setup changes could not be stored; the configuration stays as it was.
+%1</source>
+        <translation>設定の変更を保存できませんでした。設定は変更前のままです。
+%1</translation>
     </message>
 </context>
 <context>
@@ -3320,6 +3386,10 @@ SHA-256: %5</translation>
     <message>
         <source>Please wait.</source>
         <translation>お待ちください。</translation>
+    </message>
+    <message>
+        <source>Smart Discovery found no device.</source>
+        <translation>スマート検索でデバイスが見つかりませんでした。</translation>
     </message>
 </context>
 <context>

@@ -1178,6 +1178,10 @@
         <source>The last number of the IP address would pass %1 for the last device.</source>
         <translation>마지막 장치에서 IP 주소의 마지막 숫자가 %1을(를) 넘습니다.</translation>
     </message>
+    <message>
+        <source>No network interface could send the search.</source>
+        <translation>검색을 보낼 수 있는 네트워크 인터페이스가 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>QEventRegisterDlg</name>
@@ -1392,6 +1396,22 @@ SHA-256: %5</translation>
     <message>
         <source>User canceled the connection</source>
         <translation>사용자가 연결을 취소했습니다</translation>
+    </message>
+    <message>
+        <source>Reading firmware...</source>
+        <translation>펌웨어 읽는 중...</translation>
+    </message>
+    <message>
+        <source>Reading firmware %1%</source>
+        <translation>펌웨어 읽는 중 %1%</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is not a regular file.</source>
+        <translation>펌웨어 파일 %1은(는) 일반 파일이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is larger than %2 bytes.</source>
+        <translation>펌웨어 파일 %1이(가) %2바이트보다 큽니다.</translation>
     </message>
 </context>
 <context>
@@ -1716,6 +1736,26 @@ SHA-256: %5</translation>
     <message>
         <source>Please enter valid Address.</source>
         <translation>올바른 주소를 입력하십시오.</translation>
+    </message>
+    <message>
+        <source>The map picture is not a regular file.</source>
+        <translation>맵 이미지가 일반 파일이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>The map picture file is larger than %1 MB.</source>
+        <translation>맵 이미지 파일이 %1MB보다 큽니다.</translation>
+    </message>
+    <message>
+        <source>The map picture is not a PNG, JPEG or BMP picture.</source>
+        <translation>맵 이미지가 PNG, JPEG 또는 BMP 이미지가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>The map picture is too large: at most %1 x %1 pixels and %2 million pixels in all.</source>
+        <translation>맵 이미지가 너무 큽니다. 최대 %1 x %1 픽셀, 전체 %2백만 픽셀까지입니다.</translation>
+    </message>
+    <message>
+        <source>The map picture is damaged or cut short.</source>
+        <translation>맵 이미지가 손상되었거나 잘려 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -2381,6 +2421,22 @@ SHA-256: %5</translation>
         <source>This user is not included in the user group.</source>
         <translation>이 사용자는 사용자 그룹에 속해 있지 않습니다.</translation>
     </message>
+    <message>
+        <source>The Administrator group can not be modified.</source>
+        <translation>Administrator 그룹은 수정할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The Administrator group can not be deleted.</source>
+        <translation>Administrator 그룹은 삭제할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The built-in account can not be deleted.</source>
+        <translation>기본 제공 계정은 삭제할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The current login user can not be deleted.</source>
+        <translation>현재 로그인한 사용자는 삭제할 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -2631,6 +2687,10 @@ SHA-256: %5</translation>
         <source>Are you sure you want to stop recording?</source>
         <translation>녹화를 중지하시겠습니까?</translation>
     </message>
+    <message>
+        <source>This camera has no PTZ.</source>
+        <translation>이 카메라에는 PTZ가 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>SELVANTAV2::LogPanel</name>
@@ -2688,6 +2748,12 @@ SHA-256: %5</translation>
     <message>
         <source>Please wait.</source>
         <translation>잠시 기다려 주십시오.</translation>
+    </message>
+    <message>
+        <source>The setup changes could not be stored; the configuration stays as it was.
+%1</source>
+        <translation>설정 변경 내용을 저장할 수 없습니다. 구성은 이전 상태로 유지됩니다.
+%1</translation>
     </message>
 </context>
 <context>
@@ -3320,6 +3386,10 @@ SHA-256: %5</translation>
     <message>
         <source>Please wait.</source>
         <translation>잠시 기다려 주십시오.</translation>
+    </message>
+    <message>
+        <source>Smart Discovery found no device.</source>
+        <translation>스마트 검색에서 장치를 찾지 못했습니다.</translation>
     </message>
 </context>
 <context>

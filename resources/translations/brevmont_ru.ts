@@ -1178,6 +1178,10 @@
         <source>The last number of the IP address would pass %1 for the last device.</source>
         <translation>Последнее число IP-адреса превысит %1 для последнего устройства.</translation>
     </message>
+    <message>
+        <source>No network interface could send the search.</source>
+        <translation>Ни один сетевой интерфейс не смог отправить поиск.</translation>
+    </message>
 </context>
 <context>
     <name>QEventRegisterDlg</name>
@@ -1392,6 +1396,22 @@ SHA-256: %5</translation>
     <message>
         <source>User canceled the connection</source>
         <translation>Пользователь отменил подключение</translation>
+    </message>
+    <message>
+        <source>Reading firmware...</source>
+        <translation>Чтение прошивки...</translation>
+    </message>
+    <message>
+        <source>Reading firmware %1%</source>
+        <translation>Чтение прошивки %1%</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is not a regular file.</source>
+        <translation>Файл прошивки %1 не является обычным файлом.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is larger than %2 bytes.</source>
+        <translation>Файл прошивки %1 больше %2 байт.</translation>
     </message>
 </context>
 <context>
@@ -1716,6 +1736,26 @@ SHA-256: %5</translation>
     <message>
         <source>Please enter valid Address.</source>
         <translation>Введите правильный адрес.</translation>
+    </message>
+    <message>
+        <source>The map picture is not a regular file.</source>
+        <translation>Изображение карты не является обычным файлом.</translation>
+    </message>
+    <message>
+        <source>The map picture file is larger than %1 MB.</source>
+        <translation>Файл изображения карты больше %1 МБ.</translation>
+    </message>
+    <message>
+        <source>The map picture is not a PNG, JPEG or BMP picture.</source>
+        <translation>Изображение карты не является изображением PNG, JPEG или BMP.</translation>
+    </message>
+    <message>
+        <source>The map picture is too large: at most %1 x %1 pixels and %2 million pixels in all.</source>
+        <translation>Изображение карты слишком большое: не более %1 x %1 пикселей и %2 млн пикселей всего.</translation>
+    </message>
+    <message>
+        <source>The map picture is damaged or cut short.</source>
+        <translation>Изображение карты повреждено или обрезано.</translation>
     </message>
 </context>
 <context>
@@ -2381,6 +2421,22 @@ SHA-256: %5</translation>
         <source>This user is not included in the user group.</source>
         <translation>Этот пользователь не входит в группу пользователей.</translation>
     </message>
+    <message>
+        <source>The Administrator group can not be modified.</source>
+        <translation>Группу Administrator нельзя изменить.</translation>
+    </message>
+    <message>
+        <source>The Administrator group can not be deleted.</source>
+        <translation>Группу Administrator нельзя удалить.</translation>
+    </message>
+    <message>
+        <source>The built-in account can not be deleted.</source>
+        <translation>Встроенную учётную запись нельзя удалить.</translation>
+    </message>
+    <message>
+        <source>The current login user can not be deleted.</source>
+        <translation>Текущего вошедшего пользователя нельзя удалить.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -2631,6 +2687,10 @@ SHA-256: %5</translation>
         <source>Are you sure you want to stop recording?</source>
         <translation>Вы действительно хотите остановить запись?</translation>
     </message>
+    <message>
+        <source>This camera has no PTZ.</source>
+        <translation>У этой камеры нет PTZ.</translation>
+    </message>
 </context>
 <context>
     <name>SELVANTAV2::LogPanel</name>
@@ -2688,6 +2748,12 @@ SHA-256: %5</translation>
     <message>
         <source>Please wait.</source>
         <translation>Подождите.</translation>
+    </message>
+    <message>
+        <source>The setup changes could not be stored; the configuration stays as it was.
+%1</source>
+        <translation>Изменения настройки не удалось сохранить; конфигурация осталась прежней.
+%1</translation>
     </message>
 </context>
 <context>
@@ -3320,6 +3386,10 @@ SHA-256: %5</translation>
     <message>
         <source>Please wait.</source>
         <translation>Подождите.</translation>
+    </message>
+    <message>
+        <source>Smart Discovery found no device.</source>
+        <translation>Интеллектуальный поиск не нашёл ни одного устройства.</translation>
     </message>
 </context>
 <context>

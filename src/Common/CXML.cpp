@@ -1,6 +1,7 @@
 #include "CXML.h"
 
 #include "CSerializationInfo.h"
+#include "CXmlDepthLimit.h"
 
 #include <QDomNamedNodeMap>
 #include <QFile>
@@ -13,31 +14,13 @@ QString Where(qint64 line, qint64 column, const QString& message)
     return QStringLiteral("line %1, column %2: %3").arg(line).arg(column).arg(message);
 }
 
-// Empty when the document is well-formed and nests elements no deeper than the limit;
-// otherwise where and why it is not. It runs before the DOM is built, whose parser,
-// copy and destruction recurse per level.
-QString CheckWellFormedWithinDepth(QXmlStreamReader& reader, int maxDepth)
-{
-    int depth = 0;
-    while (!reader.atEnd()) {
-        const QXmlStreamReader::TokenType token = reader.readNext();
-        if (token == QXmlStreamReader::StartElement && ++depth > maxDepth)
-            reader.raiseError(QStringLiteral("elements nested deeper than %1 levels").arg(maxDepth));
-        if (token == QXmlStreamReader::EndElement)
-            --depth;
-    }
-    if (!reader.hasError())
-        return QString();
-    return Where(reader.lineNumber(), reader.columnNumber(), reader.errorString());
-}
-
 } // namespace
 
 template <typename Input>
 bool CXML::SetContent(const Input& input)
 {
     QXmlStreamReader reader(input);
-    m_strError = CheckWellFormedWithinDepth(reader, kMaxDepth);
+    m_strError = CXmlDepthLimit::Fault(reader, kMaxDepth);
     if (!m_strError.isEmpty())
         return false;
     QDomDocument doc;

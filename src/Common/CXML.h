@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CXmlDepthLimit.h"
+
 #include <QDomDocument>
 #include <QDomElement>
 #include <QDomNode>
@@ -13,7 +15,7 @@ class CXML
 {
 public:
     // Documents nested deeper than this are refused: the DOM walks its levels recursively.
-    static constexpr int kMaxDepth = 256;
+    static constexpr int kMaxDepth = CXmlDepthLimit::kMaxDepth;
 
     CXML() = default;
     virtual ~CXML() = default;

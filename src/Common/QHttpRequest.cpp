@@ -1,32 +1,68 @@
 #include "QHttpRequest.h"
 
 #include "CStringLineParser.h"
+#include "Http/CancelFlag.h"
+#include "Http/HttpExchange.h"
 
 #include <QDebug>
 #include <QEventLoop>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QTimer>
 
-#include <exception>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+// How long a request that was told to stop may take to end before it is left to itself:
+// every step of it but a name lookup ends at once.
+constexpr int kStopGraceMs = 1000;
+
+} // namespace
+
+// One request on its way: the worker thread that sends it and the thread that waits for it
+// share it, so either may go first.
+struct QHttpRequest::Flight
+{
+    BasisHttp::HttpExchange::Request request;
+    QDeadlineTimer deadline;
+    BasisHttp::CancelFlag cancel;
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool done = false;
+    BasisHttp::HttpExchange::Result result;
+    QHttpRequest* waiting = nullptr;   // woken when done while it waits
+
+    static void Run(const std::shared_ptr<Flight>& flight)
+    {
+        BasisHttp::HttpExchange::Result answer = BasisHttp::HttpExchange::send(flight->request, flight->deadline);
+        std::lock_guard<std::mutex> lock(flight->mutex);
+        flight->result = std::move(answer);
+        flight->done = true;
+        // Delivered on the waiting thread; a wake that comes after that wait ended is dropped.
+        if (QHttpRequest* waiting = flight->waiting) {
+            QMetaObject::invokeMethod(
+                waiting, [waiting, flight] {
+                    if (waiting->m_pFlight == flight)
+                        waiting->slotHttpFinished();
+                },
+                Qt::QueuedConnection);
+        }
+        flight->ended.notify_all();
+    }
+};
 
 QHttpRequest::QHttpRequest(QObject* /*parent*/, quint64 flags, quint64 timeoutMs)
     : QObject(nullptr),
-      m_pManager(new QNetworkAccessManager(this)),
-      m_pRequest(std::make_unique<QNetworkRequest>(QUrl())),
       m_pEventLoop(std::make_unique<QEventLoop>()),
       m_nFlags(flags),
       m_nTimeout(timeoutMs)
 {
-    // close(), a time-out and a finished reply all end a running wait.
+    // close(), a time-out and a finished request all end a running wait.
     connect(this, &QHttpRequest::signalReadTimeout, m_pEventLoop.get(), &QEventLoop::quit);
 }
 
-QHttpRequest::~QHttpRequest()
-{
-    DropReply();
-}
+QHttpRequest::~QHttpRequest() = default;
 
 void QHttpRequest::setConnectInfo(_CONNECTION_INFO_T* connection)
 {
@@ -57,37 +93,25 @@ bool QHttpRequest::startHttpRequest(const QString& path)
     const QString scheme = (m_nFlags & kFlagHttps) ? QStringLiteral("https://") : QStringLiteral("http://");
     m_url = QUrl(scheme + m_pConnection->strAddress + QLatin1Char(':') + QString::number(m_pConnection->nPort) + path,
                  QUrl::TolerantMode);
+    const qint32 timeout = static_cast<qint32>(static_cast<quint32>(m_nTimeout));
+    m_deadline = timeout > 0 ? QDeadlineTimer(timeout) : QDeadlineTimer(QDeadlineTimer::Forever);
     for (int redirects = 0; SendAndWait(); ++redirects) {
-        const QUrl target = m_pReply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
-        if (m_bTooLarge || m_pReply->error() != QNetworkReply::NoError || target.isEmpty())
+        if (m_nStatus >= 400 || m_redirect.isEmpty())
             return ResponseStep();
-        if (!FollowRedirect(m_url.resolved(target), redirects)) {
-            emit signalReadTimeout();
+        if (!FollowRedirect(m_url.resolved(m_redirect), redirects))
             return false;
-        }
     }
     return false;
 }
 
 bool QHttpRequest::SendAndWait()
 {
-    PrepareRequest();
-    if (!m_pManager)
-        return false;
-    DropReply();
+    m_bAnswered = false;
     m_bTooLarge = false;
     m_bLastTimedOut = false;
-    try {
-        m_pReply = Send();
-    } catch (const std::exception&) {
-        qDebug() << "Error";
-        return false;
-    }
-    if (!m_pReply) {
-        qDebug() << "webfile::open(): network error";
-        return false;
-    }
-    switch (WaitForReply()) {
+    m_strFailure.clear();
+    const std::shared_ptr<Flight> flight = Prepare();
+    switch (WaitFor(flight)) {
     case WaitResult::TimedOut:
         qDebug() << "webfile::open(): timeout";
         return false;
@@ -97,7 +121,98 @@ bool QHttpRequest::SendAndWait()
     case WaitResult::Finished:
         break;
     }
+    const BasisHttp::HttpExchange::Result& reply = flight->result;
+    if (reply.tooLarge) {
+        qWarning() << "[QHttpRequest::startHttpRequest] ERROR - response larger than" << kMaxResponseBytes << "bytes";
+        m_bTooLarge = true;
+        return false;
+    }
+    if (!reply.complete) {
+        m_strFailure = reply.failure;
+        qDebug().noquote() << QStringLiteral("http res failed: %1.").arg(m_strFailure);
+        return false;
+    }
+    m_bAnswered = true;
+    m_nStatus = reply.status;
+    m_strReason = QString::fromLatin1(reply.reason);
+    m_redirect = m_nStatus >= 300 && m_nStatus < 400 ? QUrl(QString::fromUtf8(reply.header("Location"))) : QUrl();
+    m_body = reply.payload;
     return true;
+}
+
+std::shared_ptr<QHttpRequest::Flight> QHttpRequest::Prepare() const
+{
+    auto flight = std::make_shared<Flight>();
+    BasisHttp::HttpExchange::Request& request = flight->request;
+    request.url = m_url;
+    request.maxBodyBytes = kMaxResponseBytes;
+    request.keep = false;
+    const QByteArray credentials = (m_pConnection->strLoginID + QLatin1Char(':') + m_pConnection->strPassword).toUtf8();
+    request.fields = {{"Accept", "*/*"},
+                      {"Application", "text/html"},
+                      {"User-Agent", "Uxa-HTTP Client"},
+                      {"Host", (m_url.host() + QLatin1Char(':') + QString::number(m_url.port())).toUtf8()},
+                      {"Connection", "Keep-Alive"},
+                      {"Authorization", "Basic " + credentials.toBase64()}};
+    if (m_nFlags & kFlagFormPost) {
+        request.method = "POST";
+        request.body = "app=get&user=" + QUrl::toPercentEncoding(m_pConnection->strLoginID)
+                       + "&pwd=" + QUrl::toPercentEncoding(m_pConnection->strPassword);
+        request.fields.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/x-www-form-urlencoded")));
+    } else {
+        request.method = "GET";
+    }
+    flight->deadline = m_deadline;
+    request.cancel = &flight->cancel;
+    return flight;
+}
+
+QHttpRequest::WaitResult QHttpRequest::WaitFor(const std::shared_ptr<Flight>& flight)
+{
+    QTimer timer;
+    timer.setSingleShot(true);
+    // A coarse timer may fire early, before the reply's time is up.
+    timer.setTimerType(Qt::PreciseTimer);
+    if (!m_deadline.isForever()) {
+        connect(&timer, &QTimer::timeout, this, &QHttpRequest::slotWaitTimeout);
+        timer.start(int(qMax<qint64>(0, m_deadline.remainingTime())));
+    }
+    flight->waiting = this;
+    m_pFlight = flight;
+    std::thread worker;
+    try {
+        worker = std::thread([flight] { Flight::Run(flight); });
+    } catch (const std::exception&) {
+        qDebug() << "Error";
+        m_pFlight.reset();
+        return WaitResult::Closed;
+    }
+    m_bWaiting = true;
+    m_bClosed = false;
+    m_pEventLoop->exec();
+    m_bWaiting = false;
+    m_pFlight.reset();
+    timer.stop();
+
+    std::unique_lock<std::mutex> lock(flight->mutex);
+    flight->waiting = nullptr;
+    if (!flight->done) {
+        flight->cancel.set();
+        flight->ended.wait_for(lock, std::chrono::milliseconds(kStopGraceMs), [&flight] { return flight->done; });
+    }
+    const bool done = flight->done;
+    lock.unlock();
+    if (done)
+        worker.join();
+    else
+        worker.detach();   // held up by a name lookup; it ends on its own and drops its share
+
+    const bool timedOut = m_bTimedOut || (done && flight->result.timedOut);
+    m_bTimedOut = false;
+    m_bLastTimedOut = timedOut;
+    if (timedOut)
+        return WaitResult::TimedOut;
+    return done && !m_bClosed ? WaitResult::Finished : WaitResult::Closed;
 }
 
 bool QHttpRequest::FollowRedirect(const QUrl& target, int redirectsSoFar)
@@ -115,100 +230,21 @@ bool QHttpRequest::FollowRedirect(const QUrl& target, int redirectsSoFar)
     return true;
 }
 
-void QHttpRequest::PrepareRequest()
-{
-    *m_pRequest = QNetworkRequest(m_url);
-    m_pRequest->setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    const QByteArray credentials = (m_pConnection->strLoginID + QLatin1Char(':') + m_pConnection->strPassword).toUtf8();
-    m_pRequest->setRawHeader("Accept", "*/*");
-    m_pRequest->setRawHeader("Application", "text/html");
-    m_pRequest->setRawHeader("User-Agent", "Uxa-HTTP Client");
-    m_pRequest->setRawHeader("Host", (m_url.host() + QLatin1Char(':') + QString::number(m_url.port())).toUtf8());
-    m_pRequest->setRawHeader("Connection", "Keep-Alive");
-    m_pRequest->setRawHeader("Authorization", "Basic " + credentials.toBase64());
-}
-
-QNetworkReply* QHttpRequest::Send()
-{
-    if (!(m_nFlags & kFlagFormPost))
-        return m_pManager->get(*m_pRequest);
-    const QByteArray body = "app=get&user=" + QUrl::toPercentEncoding(m_pConnection->strLoginID)
-                            + "&pwd=" + QUrl::toPercentEncoding(m_pConnection->strPassword);
-    m_pRequest->setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/x-www-form-urlencoded"));
-    m_pRequest->setHeader(QNetworkRequest::ContentLengthHeader, body.size());
-    return m_pManager->post(*m_pRequest, body);
-}
-
-QHttpRequest::WaitResult QHttpRequest::WaitForReply()
-{
-    QTimer timer;
-    timer.setSingleShot(true);
-    const qint32 timeout = static_cast<qint32>(static_cast<quint32>(m_nTimeout));
-    if (timeout > 0) {
-        connect(&timer, &QTimer::timeout, this, &QHttpRequest::slotWaitTimeout);
-        timer.start(timeout);
-    }
-    connect(m_pReply, &QNetworkReply::finished, this, &QHttpRequest::slotHttpReadyRead);
-    connect(m_pReply, &QNetworkReply::downloadProgress, this, &QHttpRequest::slotUpdateDataReadProgress);
-    connect(m_pReply, &QNetworkReply::finished, m_pEventLoop.get(), &QEventLoop::quit);
-    m_bWaiting = true;
-    if (!m_pReply->isFinished())
-        m_pEventLoop->exec();
-    m_bWaiting = false;
-    timer.stop();
-
-    const bool timedOut = m_bTimedOut;
-    m_bTimedOut = false;
-    m_bLastTimedOut = timedOut;
-    if (timedOut || !m_pReply->isFinished()) {
-        // The reply is stopped, so it can no longer change the body or the status.
-        AbortReply();
-        return timedOut ? WaitResult::TimedOut : WaitResult::Closed;
-    }
-    return WaitResult::Finished;
-}
-
 bool QHttpRequest::ResponseStep()
 {
-    if (m_bTooLarge) {
-        emit signalReadTimeout();
+    if (m_nStatus >= 400) {
+        qDebug().noquote() << QStringLiteral("http res failed: %1 %2.").arg(m_nStatus).arg(m_strReason);
         return false;
     }
-    if (m_pReply->error() != QNetworkReply::NoError) {
-        qDebug().noquote() << QStringLiteral("http res failed: %1.").arg(m_pReply->errorString());
-        emit signalReadTimeout();
-        return false;
-    }
-    emit signalReadTimeout();
     return true;
-}
-
-void QHttpRequest::AbortReply()
-{
-    if (!m_pReply)
-        return;
-    QObject::disconnect(m_pReply, nullptr, this, nullptr);
-    QObject::disconnect(m_pReply, nullptr, m_pEventLoop.get(), nullptr);
-    if (!m_pReply->isFinished())
-        m_pReply->abort();
-}
-
-void QHttpRequest::DropReply()
-{
-    AbortReply();
-    delete m_pReply;
-    m_pReply = nullptr;
 }
 
 bool QHttpRequest::GetResponseCode(int& code, QString& text)
 {
-    if (!m_pReply)
+    if (!m_bAnswered)
         return false;
-    const QVariant status = m_pReply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid())
-        return false;
-    code = status.toInt();
-    text = m_pReply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+    code = m_nStatus;
+    text = m_strReason;
     return true;
 }
 
@@ -216,11 +252,11 @@ QString QHttpRequest::NoAnswerReason() const
 {
     if (m_bLastTimedOut)
         return QStringLiteral("no reply within %1 ms").arg(m_nTimeout);
-    if (!m_pReply)
-        return QStringLiteral("no request sent");
     if (m_bTooLarge)
         return QStringLiteral("reply larger than %1 bytes").arg(kMaxResponseBytes);
-    return m_pReply->errorString();
+    if (m_strFailure.isEmpty())
+        return QStringLiteral("no request sent");
+    return m_strFailure;
 }
 
 QByteArray QHttpRequest::responseData()
@@ -230,34 +266,13 @@ QByteArray QHttpRequest::responseData()
 
 void QHttpRequest::close()
 {
+    m_bClosed = true;
     emit signalReadTimeout();
 }
 
 void QHttpRequest::slotHttpFinished()
 {
     emit signalReadTimeout();
-}
-
-void QHttpRequest::slotHttpReadyRead()
-{
-    auto* reply = qobject_cast<QNetworkReply*>(sender());
-    if (reply && reply != m_pReply)
-        return;
-    if (m_pReply)
-        m_body = m_pReply->readAll();
-    emit signalReadTimeout();
-}
-
-void QHttpRequest::slotUpdateDataReadProgress(qint64 bytesRead, qint64 totalBytes)
-{
-    if (!m_pReply || (bytesRead <= kMaxResponseBytes && totalBytes <= kMaxResponseBytes))
-        return;
-    qWarning() << "[QHttpRequest::slotUpdateDataReadProgress] ERROR - response larger than" << kMaxResponseBytes
-               << "bytes";
-    // The body is not stored, and the request fails even when the reply already completed.
-    m_bTooLarge = true;
-    QObject::disconnect(m_pReply, &QNetworkReply::finished, this, &QHttpRequest::slotHttpReadyRead);
-    m_pReply->abort();
 }
 
 void QHttpRequest::slotWaitTimeout()

@@ -4,6 +4,7 @@
 #include "_http_url.h"
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -11,11 +12,12 @@
 #include <memory>
 
 class QEventLoop;
-class QNetworkAccessManager;
-class QNetworkReply;
-class QNetworkRequest;
 
-// One HTTP or HTTPS request at a time to a device, awaited in a local event loop.
+// One HTTP or HTTPS request at a time to a device, awaited in a local event loop: the
+// calling thread handles its other events meanwhile while a worker thread of the request
+// talks to the device. The time-out covers the whole request (connection, TLS, redirects and
+// every byte of the reply) whatever the device sends, and a reply counts only when it came
+// whole and within the size bound.
 class QHttpRequest : public QObject
 {
     Q_OBJECT
@@ -31,12 +33,17 @@ public:
 
     void setConnectInfo(_CONNECTION_INFO_T* connection);
     void setTimeout(quint64 timeoutMs);
+    // True when a complete reply with a status below 400 came.
     bool startHttpRequest(const QString& path);
+    // The status and reason phrase of the last request's reply; false when no complete
+    // reply came (none, or one that timed out, broke off or grew too large).
     bool GetResponseCode(int& code, QString& text);
-    // Why the last request got no HTTP status: a time-out, an oversized reply or the
-    // network error. Names no login.
+    // Why the last request got no complete reply: a time-out, an oversized reply or the
+    // network's reason. Names no login.
     QString NoAnswerReason() const;
+    // The body of the last complete reply.
     QByteArray responseData();
+    // Ends a running wait as a failure.
     void close();
 
     static bool ParseUrl(const QString& url, _http_url& parts);
@@ -46,31 +53,32 @@ signals:
 
 public slots:
     void slotHttpFinished();
-    void slotHttpReadyRead();
-    void slotUpdateDataReadProgress(qint64 bytesRead, qint64 totalBytes);
     void slotWaitTimeout();
 
 private:
+    struct Flight;
     enum class WaitResult { Finished, TimedOut, Closed };
 
-    void PrepareRequest();
-    QNetworkReply* Send();
     bool SendAndWait();
-    WaitResult WaitForReply();
+    WaitResult WaitFor(const std::shared_ptr<Flight>& flight);
     bool FollowRedirect(const QUrl& target, int redirectsSoFar);
     bool ResponseStep();
-    void AbortReply();
-    void DropReply();
+    std::shared_ptr<Flight> Prepare() const;
 
-    QNetworkAccessManager* m_pManager = nullptr;
-    QNetworkReply* m_pReply = nullptr;
-    std::unique_ptr<QNetworkRequest> m_pRequest;
     std::unique_ptr<QEventLoop> m_pEventLoop;
+    std::shared_ptr<Flight> m_pFlight;   // the one being waited for
     QUrl m_url;
+    QDeadlineTimer m_deadline;
     bool m_bTimedOut = false;
     bool m_bLastTimedOut = false;
+    bool m_bClosed = false;
     bool m_bWaiting = false;
     bool m_bTooLarge = false;
+    bool m_bAnswered = false;   // the last request got a complete reply
+    int m_nStatus = 0;
+    QString m_strReason;
+    QUrl m_redirect;
+    QString m_strFailure;
     quint64 m_nFlags = 0;
     quint64 m_nTimeout = 0;
     _CONNECTION_INFO_T* m_pConnection = nullptr;

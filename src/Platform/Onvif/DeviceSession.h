@@ -7,8 +7,6 @@
 
 namespace OnvifLib {
 
-class CancelFlag;
-
 // One conversation with one device on the calling thread: authentication with the device's
 // clock, service addresses, and the request/answer cycle every service class uses.
 class DeviceSession {

@@ -50,7 +50,7 @@ private:
     OnvifCallback* m_callback;
     std::atomic_bool m_stop{false};
     // Set with m_stop: ends the request under way.
-    CancelFlag m_cancel;
+    BasisHttp::CancelFlag m_cancel;
     QMutex m_pauseMutex;
     QWaitCondition m_stopped;
     bool m_renewRefused = false;

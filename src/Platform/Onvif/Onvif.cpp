@@ -166,6 +166,19 @@ int Onvif::RequestProfile(_ONVIF_CONNECT_T connect, QMap<int, _ONVIF_STREAMINFO>
     return ONVIF_OK;
 }
 
+int Onvif::RequestPtzService(_ONVIF_CONNECT_T connect, QString* url)
+{
+    if (!url)
+        return ONVIF_ERR_ARGUMENT;
+    DeviceSession session(connect, *m_cache);
+    ServiceUrls urls;
+    const int code = session.services(&urls);
+    if (code != ONVIF_OK)
+        return reported("RequestPtzService", connect, code);
+    *url = urls.ptz;
+    return ONVIF_OK;
+}
+
 bool Onvif::RequestAssignIp(_ONVIF_CONNECT_T connect, QString currentAddress, QString newAddress)
 {
     if (QHostAddress(newAddress).protocol() != QAbstractSocket::IPv4Protocol)
@@ -276,6 +289,8 @@ bool Onvif::DiscoveryStart()
 {
     QMutexLocker lock(&m_threadMutex);
     if (!m_callback)
+        return false;
+    if (!DiscoveryThread::canProbe(m_discoveryAddress))
         return false;
     if (!m_discovery || m_discovery->isFinished()) {
         m_discovery = std::make_unique<DiscoveryThread>(m_callback, m_discoveryAddress, m_discoveryPort);

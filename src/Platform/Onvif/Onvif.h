@@ -33,6 +33,9 @@ public:
     int GetDeviceInfo(_ONVIF_CONNECT_T connect, _ONVIF_INFO_T* info);
     int GetDeviceStatusInfo(_ONVIF_CONNECT_T connect, _ONVIF_DEVICE_STATUS_INFO* info);
     int RequestProfile(_ONVIF_CONNECT_T connect, QMap<int, _ONVIF_STREAMINFO>& profiles);
+    // The address of the device's PTZ service as its capabilities or services name it; empty
+    // for a device without one.
+    int RequestPtzService(_ONVIF_CONNECT_T connect, QString* url);
     bool RequestAssignIp(_ONVIF_CONNECT_T connect, QString currentAddress, QString newAddress);
     int RequestRebootDevice(_ONVIF_CONNECT_T connect);
     int RequestUserReset(_ONVIF_CONNECT_T connect);
@@ -51,7 +54,8 @@ public:
     bool OpenEventStream(_ONVIF_CONNECT_T connect);
     void CloseEventStream();
 
-    // WS-Discovery; answering video transmitters reach OnvifCallback::onScanMatch.
+    // WS-Discovery; answering video transmitters reach OnvifCallback::onScanMatch. False when
+    // no probe can leave: no callback, or a multicast target and no interface that carries it.
     bool DiscoveryStart();
     void DiscoveryStop();
     // Where probes go: the WS-Discovery multicast group unless set; used from the next DiscoveryStart.

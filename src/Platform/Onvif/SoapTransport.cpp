@@ -1,5 +1,6 @@
 #include "SoapTransport.h"
 
+#include "CXmlDepthLimit.h"
 #include "DomQuery.h"
 #include "HttpAuthorization.h"
 #include "HttpExchange.h"
@@ -21,16 +22,24 @@ SoapReply SoapTransport::post(const QString& url, const QByteArray& envelope,
     QByteArray contentType = "application/soap+xml; charset=utf-8";
     if (!action.isEmpty())
         contentType += "; action=\"" + action.toUtf8() + '"';
+    BasisHttp::HttpExchange::Request request;
+    request.url = target;
+    request.fields = {{"Content-Type", contentType}, {"Connection", "keep-alive"}};
+    request.body = envelope;
+    request.proxy = settings.proxy;
+    request.cancel = settings.cancel;
 
-    HttpExchange::Result answer = HttpExchange::post(target, contentType, {}, envelope, settings);
+    BasisHttp::HttpExchange::Result answer =
+        BasisHttp::HttpExchange::send(request, QDeadlineTimer(settings.timeoutMs));
     if (answer.status == 401 && !settings.user.isEmpty() && !answer.stopped) {
         QByteArray authorization;
         const QByteArray uri = target.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment);
-        const int code =
-            HttpAuthorization::answer(answer.challenge, settings.user, settings.password, "POST", uri, &authorization);
+        const int code = HttpAuthorization::answer(answer.header("WWW-Authenticate"), settings.user, settings.password,
+                                                   "POST", uri, &authorization);
         if (code != ONVIF_OK)
             return SoapReply{code, {}, {}};
-        answer = HttpExchange::post(target, contentType, authorization, envelope, settings);
+        request.fields.insert(1, qMakePair(QByteArray("Authorization"), authorization));
+        answer = BasisHttp::HttpExchange::send(request, QDeadlineTimer(settings.timeoutMs));
     }
     if (answer.tooLarge)
         return SoapReply{ONVIF_ERR_INCOMPATIBLE, {}, {}};
@@ -45,7 +54,7 @@ SoapReply SoapTransport::interpret(int httpStatus, const QByteArray& payload)
 {
     SoapReply result;
     QDomDocument& doc = result.document;
-    if (!doc.setContent(payload, true)) {
+    if (!CXmlDepthLimit::Fault(payload).isEmpty() || !doc.setContent(payload, true)) {
         result.code = ONVIF_ERR_INCOMPATIBLE;
         return result;
     }

@@ -6,9 +6,13 @@
 #include <QNetworkProxy>
 #include <QString>
 
+namespace BasisHttp {
+class CancelFlag;
+}
+
 namespace OnvifLib {
 
-class CancelFlag;
+using BasisHttp::CancelFlag;
 
 // How one request travels: time-out, HTTP credentials, proxy and a cancel flag.
 struct TransportSettings {

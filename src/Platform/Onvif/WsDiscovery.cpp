@@ -1,5 +1,6 @@
 #include "WsDiscovery.h"
 
+#include "CXmlDepthLimit.h"
 #include "DomQuery.h"
 
 #include <QDomDocument>
@@ -47,7 +48,7 @@ QList<ParamScanMatch> WsDiscovery::matches(const QByteArray& datagram, const QSt
 {
     QList<ParamScanMatch> found;
     QDomDocument doc;
-    if (!doc.setContent(datagram, true))
+    if (!CXmlDepthLimit::Fault(datagram).isEmpty() || !doc.setContent(datagram, true))
         return found;
     const QDomElement envelope = doc.documentElement();
     const QDomElement header = DomQuery::child(envelope, QStringLiteral("Header"));

@@ -1,3 +1,5 @@
+#include "CHeapPeak.h"
+#include "CHostilePeer.h"
 #include "Onvif.h"
 #include "OnvifTestCertificate.h"
 #include "OnvifTestDevice.h"
@@ -18,6 +20,7 @@ using namespace OnvifFixture;
 Q_DECLARE_METATYPE(OnvifFixture::AuthMode)
 Q_DECLARE_METATYPE(OnvifFixture::Behaviour)
 Q_DECLARE_METATYPE(OnvifFixture::ReplyForm)
+Q_DECLARE_METATYPE(CHostilePeer::Kind)
 
 namespace {
 const QString kUser = QStringLiteral("admin");
@@ -109,6 +112,8 @@ private slots:
     void statusOutcomes();
     void callsWorkFromThreadsWithoutEventLoop();
     void proxyCarriesRequests();
+    void hostilePeers_data();
+    void hostilePeers();
     void replyForms_data();
     void replyForms();
     void keptConnectionLost_data();
@@ -382,6 +387,42 @@ void TestOnvif::proxyCarriesRequests()
     const QList<OnvifTestRequest> sent = m_device->requests(QStringLiteral("GetDeviceInformation"));
     QCOMPARE(sent.size(), 1);
     QVERIFY(sent[0].viaProxy());
+}
+
+void TestOnvif::hostilePeers_data()
+{
+    using Kind = CHostilePeer::Kind;
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<int>("result");
+    // A reply past the cap, or one that is no usable XML, is not an ONVIF device's.
+    for (const CHostilePeer::Case& peer : CHostilePeer::Cases()) {
+        const bool unusable = peer.kind == Kind::EndlessChunked || peer.kind == Kind::OversizeBody
+                              || peer.kind == Kind::DeepXml;
+        QTest::newRow(peer.name) << peer.kind << peer.depth << (unusable ? 107 : 102);
+    }
+}
+
+// Whatever the device sends, a call ends within its time-out and one reply's cap of memory.
+void TestOnvif::hostilePeers()
+{
+    QFETCH(CHostilePeer::Kind, kind);
+    QFETCH(int, depth);
+    QFETCH(int, result);
+    CHostilePeer peer(kind, depth);
+    const quint16 port = peer.Start();
+    QVERIFY(port != 0);
+    _ONVIF_CONNECT_T connect = connectTo(QStringLiteral("http://127.0.0.1:%1/onvif/device_service").arg(port));
+    connect.nTimeoutMs = 3000;
+    _ONVIF_INFO_T info{};
+    QElapsedTimer clock;
+    clock.start();
+    CHeapPeak heap;
+    QCOMPARE(m_onvif->GetDeviceInfo(connect, &info), result);
+    const qint64 grown = heap.Stop();
+    QVERIFY2(clock.elapsed() < connect.nTimeoutMs + CHostilePeer::kLateMs, qPrintable(QString::number(clock.elapsed())));
+    const qint64 replyCap = 4 * 1024 * 1024;   // the library's bound on one reply
+    QVERIFY2(grown < CHostilePeer::HeapBound(replyCap), qPrintable(QString::number(grown)));
 }
 
 void TestOnvif::replyForms_data()

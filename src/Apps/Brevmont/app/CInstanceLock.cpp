@@ -1,5 +1,7 @@
 #include "CInstanceLock.h"
 
+#include "CPrivateFiles.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
@@ -19,7 +21,7 @@ bool CInstanceLock::Acquire(const QString& filePath)
 {
     if (IsHeld())
         return true;
-    QDir().mkpath(QFileInfo(filePath).absolutePath());
+    CPrivateFiles::MakeFolder(QFileInfo(filePath).absolutePath());
     const int fd = ::open(QFile::encodeName(filePath).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) {
         qWarning("[CInstanceLock::Acquire] ERROR - cannot open the lock file: %s", std::strerror(errno));

@@ -21,8 +21,8 @@ void CDeviceRecords::insert(const QString& strGuid, const TySpDeviceInfo& spDevi
     } else {
         m_byGuid.insert(it, strGuid, entry);
     }
-    m_byRow[entry.row].insert(strGuid, spDevice);
-    m_byKey[entry.key].insert(strGuid, spDevice);
+    m_byRow.insert(entry.row, {strGuid, spDevice});
+    m_byKey.insert(entry.key, {strGuid, spDevice});
 }
 
 int CDeviceRecords::remove(const QString& strGuid)
@@ -45,18 +45,23 @@ void CDeviceRecords::clear()
 
 template <class Key> TySpDeviceInfo CDeviceRecords::First(const Index<Key>& index, const Key& key)
 {
-    const auto it = index.constFind(key);
-    return it == index.constEnd() ? TySpDeviceInfo() : it->first();
+    // Nearly always one record; of several, the first in GUID order.
+    const Indexed* first = nullptr;
+    for (auto it = index.constFind(key); it != index.constEnd() && it.key() == key; ++it) {
+        if (!first || it->guid < first->guid)
+            first = &it.value();
+    }
+    return first ? first->record : TySpDeviceInfo();
 }
 
 template <class Key> void CDeviceRecords::Forget(Index<Key>& index, const Key& key, const QString& strGuid)
 {
-    const auto it = index.find(key);
-    if (it == index.end())
-        return;
-    it->remove(strGuid);
-    if (it->isEmpty())
-        index.erase(it);
+    for (auto it = index.find(key); it != index.end() && it.key() == key; ++it) {
+        if (it->guid == strGuid) {
+            index.erase(it);
+            return;
+        }
+    }
 }
 
 TySpDeviceInfo CDeviceRecords::ByRow(qint64 nIndex) const

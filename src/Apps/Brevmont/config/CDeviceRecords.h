@@ -55,8 +55,12 @@ private:
         qint64 row = 0;
         QString key;
     };
-    // The records of one row index or unique key, by GUID.
-    template <class Key> using Index = QHash<Key, QMap<QString, TySpDeviceInfo>>;
+    struct Indexed {
+        QString guid;
+        TySpDeviceInfo record;
+    };
+    // The records of one row index or unique key with their GUIDs.
+    template <class Key> using Index = QMultiHash<Key, Indexed>;
     template <class Key> static TySpDeviceInfo First(const Index<Key>& index, const Key& key);
     template <class Key> static void Forget(Index<Key>& index, const Key& key, const QString& strGuid);
 

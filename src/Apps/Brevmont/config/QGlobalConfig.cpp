@@ -3,6 +3,7 @@
 #include "Basis/Common/DatabaseNames.h"
 #include "BuiltInAccount.h"
 #include "CBuiltInAccount.h"
+#include "CPrivateFiles.h"
 #include "CSqliteFiles.h"
 #include "QActiveLogDatabase.h"
 #include "QConfigDatabase.h"
@@ -70,6 +71,8 @@ QGlobalConfig::~QGlobalConfig()
 void QGlobalConfig::init()
 {
     initWorkDirAndCatalogues();
+    // Files of earlier starts, or of older versions, become private before any is read.
+    CPrivateFiles::Tighten(m_strWorkDir);
     initConfigDatabase();
     initActiveLogDatabase();
     initEventDatabase();
@@ -85,7 +88,7 @@ void QGlobalConfig::initCopy()
 void QGlobalConfig::initWorkDirAndCatalogues()
 {
     m_strWorkDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(m_strWorkDir);
+    CPrivateFiles::MakeFolder(m_strWorkDir);
     qDebug() << "JOV2 WorkDir" << m_strWorkDir;
     qDebug() << "JOV2 ApplicationDir" << QCoreApplication::applicationDirPath();
 
@@ -139,6 +142,7 @@ void QGlobalConfig::OpenConfigDatabase(const QString& strDbPath)
 {
     Database::QConfigDatabase* pDatabase = Database::QConfigDatabase::GetInstance();
     auto open = [&] {
+        CPrivateFiles::Reserve(strDbPath);
         pDatabase->initLedgrin(strDbPath, QLatin1String(DatabaseDriver::Sqlite), QString(), QString(), QString(),
                                QString());
     };
@@ -209,7 +213,9 @@ void QGlobalConfig::initConfigDatabase()
 void QGlobalConfig::initActiveLogDatabase()
 {
     Database::QActiveLogDatabase* pDatabase = Database::QActiveLogDatabase::GetInstance();
-    pDatabase->initLedgrin(WorkFilePath(m_strWorkDir, DatabaseName::ActiveLogDatabaseFile),
+    const QString strDbPath = WorkFilePath(m_strWorkDir, DatabaseName::ActiveLogDatabaseFile);
+    CPrivateFiles::Reserve(strDbPath);
+    pDatabase->initLedgrin(strDbPath,
                            QLatin1String(DatabaseDriver::Sqlite), QString(), QString(), QString(), QString());
     pDatabase->createTable();
 }
@@ -217,7 +223,9 @@ void QGlobalConfig::initActiveLogDatabase()
 void QGlobalConfig::initEventDatabase()
 {
     Database::QEventDatabase* pDatabase = Database::QEventDatabase::GetInstance();
-    pDatabase->initLedgrin(WorkFilePath(m_strWorkDir, DatabaseName::EventDatabaseFile),
+    const QString strDbPath = WorkFilePath(m_strWorkDir, DatabaseName::EventDatabaseFile);
+    CPrivateFiles::Reserve(strDbPath);
+    pDatabase->initLedgrin(strDbPath,
                            QLatin1String(DatabaseDriver::Sqlite), QString(), QString(), QString(), QString());
     pDatabase->createTable();
 }

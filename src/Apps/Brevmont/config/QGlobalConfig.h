@@ -26,6 +26,7 @@
 #include <QMap>
 #include <QMultiMap>
 #include <QMutex>
+#include <QPair>
 #include <QReadLocker>
 #include <QReadWriteLock>
 #include <QString>
@@ -125,6 +126,9 @@ public:
     bool UpdateDevice(TySpDeviceInfo& spDevice, bool writeDb);
     bool UpdateDevice(QList<TySpDeviceInfo> listDevices, bool writeDb);
     bool DeleteDevice(TySpDeviceInfo& spDevice, bool writeDb);
+    // Every record of the list and the channels of its recorders, their rows together; false,
+    // and nothing deleted, when one of them is not stored here.
+    bool DeleteDevice(const QList<TySpDeviceInfo>& listDevices, bool writeDb);
     QList<TySpDeviceInfo> GetAllDevice(bool allDevices);
     void MappingChildDeviceData();
     QList<TySpDeviceInfo> DeviceListFromString(QString strIndexes);
@@ -241,6 +245,8 @@ public:
     bool UpdateMapDeviceData(TySpMapDevice& spItem, bool writeDb);
     bool UpdateMapDevice(const QString& strGuid);
     bool DeleteMapDevice(const QString& strDeviceGroupGuid, TySpMapDevice& spItem, bool writeDb);
+    // The e-map placements of the devices and of their channels, each with its device group.
+    QList<QPair<QString, TySpMapDevice>> PlacementsOf(const QList<TySpDeviceInfo>& listDevices);
     // Takes the e-map placements of the device and of its channels off; writeDb false leaves
     // the database as it is.
     bool removeDevicetoMap(TySpDeviceInfo spDevice, bool writeDb = true);

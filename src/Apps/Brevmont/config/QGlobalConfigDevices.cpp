@@ -1,6 +1,7 @@
 // The device records of QGlobalConfig.
 #include "QGlobalConfig.h"
 
+#include "CLoadGuids.h"
 #include "CYVOManager.h"
 #include "QConfigDatabase.h"
 #include "QDeviceEventManager.h"
@@ -16,6 +17,17 @@ namespace {
 bool IsSessionDevice(JV_DEVICE_TYPE eType)
 {
     return IsNVRDevice(eType) || IsCameraDevice(eType);
+}
+
+// A row keeps the web server and stream ports only; registration makes the HTTP (with SSL the
+// HTTPS) port the web server port and the RTSP port the stream port.
+void TakeStoredPorts(DEVICE_INFO& device)
+{
+    if (device.GetEnableSSL())
+        device.SetHTTPSPort(device.GetWebServerPort());
+    else
+        device.SetHTTPPort(device.GetWebServerPort());
+    device.SetRTSPPort(device.GetStreamPort());
 }
 
 template <class List> void AppendOnce(List& list, const typename List::value_type& item)
@@ -48,10 +60,12 @@ void QGlobalConfig::initLoadDevices()
     if (!Database::QConfigDatabase::GetInstance()->selectTblDevices(listDevices))
         m_bLoadComplete = false;
     QList<TySpDeviceInfo> listChannels;
+    CLoadGuids guids;
     for (TySpDeviceInfo& spDevice : listDevices) {
         if (spDevice->GetGuid().isEmpty())
-            spDevice->SetGuid(CreateGUID());
+            spDevice->SetGuid(guids.Next());
         DEVICE_INFO::StreamDataFromXml(*spDevice, spDevice->GetStreamUrlXml());
+        TakeStoredPorts(*spDevice);
         if (IsNVRCamera(spDevice->GetDeviceType()))
             listChannels.append(spDevice);
         DEVICE_INFO::setDevicePtzInfo(*spDevice);
@@ -193,30 +207,54 @@ bool QGlobalConfig::UpdateDevice(QList<TySpDeviceInfo> listDevices, bool writeDb
 
 bool QGlobalConfig::DeleteDevice(TySpDeviceInfo& spDevice, bool writeDb)
 {
-    if (!spDevice)
+    return spDevice && DeleteDevice(QList<TySpDeviceInfo>{spDevice}, writeDb);
+}
+
+bool QGlobalConfig::DeleteDevice(const QList<TySpDeviceInfo>& listDevices, bool writeDb)
+{
+    if (listDevices.isEmpty() || listDevices.contains(TySpDeviceInfo()))
         return false;
-    const QString strGuid = spDevice->GetGuid();
-    QList<TySpDeviceInfo> listRemoved{spDevice};
+    QList<TySpDeviceInfo> listRemoved;
+    QSet<QString> setRemoved;
+    const auto remove = [&](const TySpDeviceInfo& spDevice) {
+        if (!setRemoved.contains(spDevice->GetGuid())) {
+            setRemoved.insert(spDevice->GetGuid());
+            listRemoved.append(spDevice);
+        }
+    };
+    QSet<QString> setRecorders;
+    QList<qint64> listRows;
     {
         QReadLocker lock(&m_lckConfig);
-        if (!m_mapDevices.contains(strGuid))
-            return false;
-        if (IsNVRDevice(spDevice->GetDeviceType())) {
+        for (const TySpDeviceInfo& spDevice : listDevices) {
+            if (!m_mapDevices.contains(spDevice->GetGuid()))
+                return false;
+            remove(spDevice);
+            // A record never stored has no row: a negative or 0 index names none.
+            if (spDevice->GetDeviceIndex() > 0)
+                listRows.append(spDevice->GetDeviceIndex());
+            if (!IsNVRDevice(spDevice->GetDeviceType()))
+                continue;
+            setRecorders.insert(spDevice->GetGuid());
             for (const TySpDeviceInfo& spChannel : qAsConst(spDevice->GetChildDevices()))
-                AppendOnce(listRemoved, spChannel);
+                remove(spChannel);
+        }
+        if (!setRecorders.isEmpty()) {
             for (const TySpDeviceInfo& spOther : qAsConst(m_mapDevices)) {
-                if (IsNVRCamera(spOther->GetDeviceType()) && spOther->GetParentGuid() == strGuid)
-                    AppendOnce(listRemoved, spOther);
+                if (IsNVRCamera(spOther->GetDeviceType()) && setRecorders.contains(spOther->GetParentGuid()))
+                    remove(spOther);
             }
         }
     }
-    if (writeDb && !Database::QConfigDatabase::GetInstance()->deleteTblDevices(static_cast<int>(spDevice->GetDeviceIndex())))
+    if (writeDb && !listRows.isEmpty() && !Database::QConfigDatabase::GetInstance()->deleteTblDevices(listRows))
         return false;
 
-    ReleaseSession(spDevice);
-    if (IsNVRCamera(spDevice->GetDeviceType())) {
-        if (const TySpDeviceInfo spRecorder = GetDevice(spDevice->GetParentGuid()))
-            spRecorder->GetChildDevices().removeAll(spDevice);
+    for (const TySpDeviceInfo& spDevice : listDevices) {
+        ReleaseSession(spDevice);
+        if (IsNVRCamera(spDevice->GetDeviceType())) {
+            if (const TySpDeviceInfo spRecorder = GetDevice(spDevice->GetParentGuid()))
+                spRecorder->GetChildDevices().removeAll(spDevice);
+        }
     }
     ForgetDevicesInGroups(listRemoved, writeDb);
     QWriteLocker lock(&m_lckConfig);
@@ -240,15 +278,21 @@ void QGlobalConfig::ForgetDevicesInGroups(const QList<TySpDeviceInfo>& listDevic
         QReadLocker lock(&m_lckConfig);
         listGroups = m_mapDeviceGroups.values();
     }
+    QSet<const DEVICE_INFO*> setDevices;
     QSet<qint64> setIndexes;
     for (const TySpDeviceInfo& spDevice : listDevices) {
+        setDevices.insert(spDevice.data());
         if (spDevice->GetDeviceIndex() > 0)
             setIndexes.insert(spDevice->GetDeviceIndex());
     }
     for (const TySpDeviceGroupInfo& spGroup : qAsConst(listGroups)) {
-        bool bChanged = false;
-        for (const TySpDeviceInfo& spDevice : listDevices)
-            bChanged |= spGroup->devices.removeAll(spDevice) > 0;
+        const int nMembers = spGroup->devices.size();
+        spGroup->devices.erase(std::remove_if(spGroup->devices.begin(), spGroup->devices.end(),
+                                              [&](const TySpDeviceInfo& spMember) {
+                                                  return setDevices.contains(spMember.data());
+                                              }),
+                               spGroup->devices.end());
+        const bool bChanged = spGroup->devices.size() != nMembers;
         QStringList listKept;
         for (const QString& strPart : spGroup->device_list.split(QLatin1Char(','), Qt::KeepEmptyParts)) {
             if (!setIndexes.contains(strPart.toInt(nullptr, 10)))
@@ -318,13 +362,14 @@ QString QGlobalConfig::DeviceListToString(QList<TySpDeviceInfo> listDevices, boo
 namespace {
 
 // The fields that both device comparisons read, in the order they are compared.
+// The HTTP and HTTPS ports are not stored: the setup and web server ports compared stand for
+// them, and a record read back would otherwise differ from the one that was stored.
 bool IsEqualCommonFields(const DEVICE_INFO& a, const DEVICE_INFO& b, bool bCompareRtspPort)
 {
     return a.GetDeviceChannel() == b.GetDeviceChannel() && a.GetDeviceType() == b.GetDeviceType()
         && a.GetDeviceMaxChannel() == b.GetDeviceMaxChannel() && a.GetDeviceName(true) == b.GetDeviceName(true)
         && a.GetModelName() == b.GetModelName() && a.GetModelType() == b.GetModelType()
         && a.GetProtocolType() == b.GetProtocolType() && a.GetAddress() == b.GetAddress()
-        && a.GetHTTPPort() == b.GetHTTPPort() && a.GetHTTPSPort() == b.GetHTTPSPort()
         && a.GetEnableSSL() == b.GetEnableSSL() && a.GetMACAddress() == b.GetMACAddress()
         && a.GetZeroConfAddress() == b.GetZeroConfAddress() && a.GetLoginID() == b.GetLoginID()
         && a.GetLoginPassword() == b.GetLoginPassword() && a.GetStreamUrlXml() == b.GetStreamUrlXml()

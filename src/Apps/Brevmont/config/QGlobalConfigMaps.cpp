@@ -421,9 +421,21 @@ bool QGlobalConfig::DeleteMapDevice(const QString& strDeviceGroupGuid, TySpMapDe
                               });
 }
 
-bool QGlobalConfig::removeDevicetoMap(TySpDeviceInfo spDevice, bool writeDb)
+QList<QPair<QString, TySpMapDevice>> QGlobalConfig::PlacementsOf(const QList<TySpDeviceInfo>& listDevices)
 {
-    const QList<TySpMap> listMaps = spDevice ? GetAllMap() : QList<TySpMap>();
+    QSet<const DEVICE_INFO*> setDevices;
+    QSet<QString> setKeys;
+    QSet<QString> setGuids;
+    for (const TySpDeviceInfo& spDevice : listDevices) {
+        if (!spDevice)
+            continue;
+        setDevices.insert(spDevice.data());
+        if (!spDevice->GetUniqueKey().isEmpty())
+            setKeys.insert(spDevice->GetUniqueKey());
+        setGuids.insert(spDevice->GetGuid());
+    }
+    QList<QPair<QString, TySpMapDevice>> listPlacements;
+    const QList<TySpMap> listMaps = setDevices.isEmpty() ? QList<TySpMap>() : GetAllMap();
     for (const TySpMap& spMap : listMaps) {
         for (const QString& strGroup : GetMapToMapDeviceGroup(spMap->map_guid)) {
             for (const QString& strItem : GetMapDeviceGroupToDevice(strGroup)) {
@@ -431,13 +443,20 @@ bool QGlobalConfig::removeDevicetoMap(TySpDeviceInfo spDevice, bool writeDb)
                 const TySpDeviceInfo spPlaced = spItem ? GetDeviceByUniqueKey(spItem->dev_guid) : TySpDeviceInfo();
                 if (!spPlaced)
                     continue;
-                // The placed device is the removed one or a channel of the removed recorder.
-                if (spPlaced == spDevice || spPlaced->GetUniqueKey() == spDevice->GetUniqueKey()
-                    || (!spPlaced->GetParentGuid().isEmpty() && spPlaced->GetParentGuid() == spDevice->GetGuid()))
-                    DeleteMapDevice(strGroup, spItem, writeDb);
+                // The placed device is one of the devices or a channel of one of the recorders.
+                if (setDevices.contains(spPlaced.data()) || setKeys.contains(spPlaced->GetUniqueKey())
+                    || (!spPlaced->GetParentGuid().isEmpty() && setGuids.contains(spPlaced->GetParentGuid())))
+                    listPlacements.append({strGroup, spItem});
             }
         }
     }
+    return listPlacements;
+}
+
+bool QGlobalConfig::removeDevicetoMap(TySpDeviceInfo spDevice, bool writeDb)
+{
+    for (auto placement : PlacementsOf({spDevice}))
+        DeleteMapDevice(placement.first, placement.second, writeDb);
     emit signalDeviceUpdate();
     return true;
 }

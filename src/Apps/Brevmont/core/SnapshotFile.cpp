@@ -1,5 +1,7 @@
 #include "SnapshotFile.h"
 
+#include "CPrivateFiles.h"
+
 #include <QDir>
 #include <QStandardPaths>
 
@@ -8,7 +10,7 @@ namespace SnapshotFile {
 QString PathOf(const TySpDeviceInfo& device)
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(folder);
+    CPrivateFiles::MakeFolder(folder);
     return QStringLiteral("%1/images/snapshot/%2")
         .arg(folder, QStringLiteral("%1-%2.jpg").arg(device->GetAddress()).arg(device->GetDeviceChannel()));
 }

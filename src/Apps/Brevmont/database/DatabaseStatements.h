@@ -87,6 +87,9 @@ inline constexpr char kDeleteAllDevices[] = "DELETE FROM tbl_devices WHERE 1 = 1
 inline constexpr char kSelectDevices[] = "SELECT * FROM tbl_devices WHERE 1 = 1;";
 // Followed by one bound parameter per index and a closing parenthesis.
 inline constexpr char kSelectDevicesByIndexPrefix[] = "SELECT * FROM tbl_devices WHERE device_index IN ( ";
+inline constexpr char kDeleteDevicesByIndexPrefix[] = "DELETE FROM tbl_devices WHERE device_index IN ( ";
+inline constexpr char kDeleteDeviceChannelsByParentPrefix[] =
+    "DELETE FROM tbl_devices WHERE parent_device_index IN ( ";
 
 // tbl_device_groups
 inline constexpr char kInsertDeviceGroups[] =

@@ -112,6 +112,17 @@ bool QConfigDatabase::copyInto(const QString& path)
                          [path](QSqlQuery& query) { query.addBindValue(path); }, [](const QSqlQuery&) {});
 }
 
+bool QConfigDatabase::writeTogether(const std::function<bool()>& writes, QString* failure)
+{
+    QWriteTransaction transaction(m_client);
+    if (writes() && transaction.Commit())
+        return true;
+    if (failure)
+        *failure = transaction.Failure().isEmpty() ? QStringLiteral("a record could not be written")
+                                                   : transaction.Failure();
+    return false;
+}
+
 QList<QString> QConfigDatabase::selectAllTableName()
 {
     return m_client.SelectAllTableName();
@@ -357,6 +368,11 @@ bool QConfigDatabase::insertTblDevices(QList<TySpDeviceInfo> devices)
     return m_devices.InsertWithChannels(devices);
 }
 
+bool QConfigDatabase::insertTblSavedDevices(QList<TySpDeviceInfo> devices)
+{
+    return m_devices.InsertWithChannels(devices, QDevicesTable::GivenKeys);
+}
+
 bool QConfigDatabase::selectTblDevices(QList<TySpDeviceInfo>& devices)
 {
     return m_devices.Select(devices);
@@ -380,6 +396,11 @@ bool QConfigDatabase::updateTblDevices(QList<TySpDeviceInfo> devices)
 bool QConfigDatabase::deleteTblDevices(int deviceIndex)
 {
     return m_devices.Delete(deviceIndex);
+}
+
+bool QConfigDatabase::deleteTblDevices(const QList<qint64>& deviceIndexes)
+{
+    return m_devices.Delete(deviceIndexes);
 }
 
 bool QConfigDatabase::deleteAllTblDevices()

@@ -25,6 +25,8 @@
 #include <QPair>
 #include <QSharedPointer>
 
+#include <functional>
+
 namespace Database {
 
 namespace Sql {
@@ -58,6 +60,10 @@ public:
     bool copyInto(const QString& path);
     QList<QString> selectAllTableName();
     void migrationDB();
+    // Runs writes in one transaction that every write of this database on the calling
+    // thread joins, and stores it when writes answers true: all of it or nothing. False,
+    // with the reason in failure, when nothing was stored.
+    bool writeTogether(const std::function<bool()>& writes, QString* failure = nullptr);
 
     bool insertTblSystemInfos(tagSystemInfoStruct* info);
     QSharedPointer<tagSystemInfoStruct> selectTblSystemInfos(QString dbType);
@@ -84,11 +90,16 @@ public:
     // Devices; the list insert writes each recorder's channel records after it.
     bool insertTblDevices(TySpDeviceInfo device);
     bool insertTblDevices(QList<TySpDeviceInfo> devices);
+    // As the list insert, but a record that setup gave its unique key when it was saved
+    // keeps that key, which no row holds yet: what is placed on the e-maps names it.
+    bool insertTblSavedDevices(QList<TySpDeviceInfo> devices);
     bool selectTblDevices(QList<TySpDeviceInfo>& devices);
     bool selectTblDevices(QList<TySpDeviceInfo>& devices, const QString& indexes);
     bool updateTblDevices(TySpDeviceInfo device);
     bool updateTblDevices(QList<TySpDeviceInfo> devices);
     bool deleteTblDevices(int deviceIndex);
+    // The rows of the indexes (each above 0) and of their channels, together.
+    bool deleteTblDevices(const QList<qint64>& deviceIndexes);
     bool deleteAllTblDevices();
 
     // Device groups.

@@ -220,14 +220,14 @@ QDevicesTable::QDevicesTable(const QLedgrinClient& client)
 bool QDevicesTable::Insert(const TySpDeviceInfo& device) const
 {
     return QWriteTransaction::WriteEach(m_client, QList<TySpDeviceInfo>{device},
-        [this](QWriteTransaction& transaction, const TySpDeviceInfo& one) { return InsertOne(transaction, one); });
+        [this](QWriteTransaction& transaction, const TySpDeviceInfo& one) { return InsertOne(transaction, one, NewKeys); });
 }
 
-bool QDevicesTable::InsertWithChannels(const QList<TySpDeviceInfo>& devices) const
+bool QDevicesTable::InsertWithChannels(const QList<TySpDeviceInfo>& devices, Keys keys) const
 {
     return QWriteTransaction::WriteEach(
-        m_client, devices, [this](QWriteTransaction& transaction, const TySpDeviceInfo& device) {
-            if (!InsertOne(transaction, device))
+        m_client, devices, [this, keys](QWriteTransaction& transaction, const TySpDeviceInfo& device) {
+            if (!InsertOne(transaction, device, keys))
                 return false;
             for (const TySpDeviceInfo& channel : device->GetChildDevices()) {
                 if (!channel)
@@ -235,14 +235,14 @@ bool QDevicesTable::InsertWithChannels(const QList<TySpDeviceInfo>& devices) con
                 transaction.OnRollback(
                     [channel, parent = channel->GetParentDeviceIndex()] { channel->SetParentDeviceIndex(parent); });
                 channel->SetParentDeviceIndex(device->GetDeviceIndex());
-                if (!InsertOne(transaction, channel))
+                if (!InsertOne(transaction, channel, keys))
                     return false;
             }
             return true;
         });
 }
 
-bool QDevicesTable::InsertOne(QWriteTransaction& transaction, const TySpDeviceInfo& device) const
+bool QDevicesTable::InsertOne(QWriteTransaction& transaction, const TySpDeviceInfo& device, Keys keys) const
 {
     const QString storedPassword = StoredPassword(*device);
     if (storedPassword.isEmpty())
@@ -253,7 +253,8 @@ bool QDevicesTable::InsertOne(QWriteTransaction& transaction, const TySpDeviceIn
             device->SetDeviceIndex(index);
             device->SetSequence(sequence);
         });
-    device->SetUniqueKey(QUuid::createUuid().toString());
+    if (keys == NewKeys || device->GetUniqueKey().isEmpty())
+        device->SetUniqueKey(QUuid::createUuid().toString());
     qlonglong rowId = 0;
     const bool inserted = transaction.Run(
         QLatin1String(Sql::kInsertDevices),
@@ -295,6 +296,27 @@ bool QDevicesTable::Delete(int deviceIndex) const
     const bool channelsDeleted
         = deviceIndex <= 0 || transaction.Run(QLatin1String(Sql::kDeleteDeviceChannels), bindIndex);
     return channelsDeleted && transaction.Run(QLatin1String(Sql::kDeleteDevices), bindIndex) && transaction.Commit();
+}
+
+bool QDevicesTable::Delete(const QList<qint64>& deviceIndexes) const
+{
+    QWriteTransaction transaction(m_client);
+    for (int start = 0; start < deviceIndexes.size(); start += kIndexBatch) {
+        const QList<qint64> batch = deviceIndexes.mid(start, kIndexBatch);
+        QStringList parameters;
+        for (int i = 0; i < batch.size(); ++i)
+            parameters.append(QStringLiteral(":i%1").arg(i));
+        const QString list = parameters.join(QStringLiteral(", ")) + QStringLiteral(" );");
+        const auto bind = [&](QSqlQuery& query) {
+            for (int i = 0; i < batch.size(); ++i)
+                query.bindValue(parameters.at(i), batch.at(i));
+        };
+        // Rows without a recorder hold 0 as their parent: a batch holds real row indexes only.
+        if (!transaction.Run(QLatin1String(Sql::kDeleteDeviceChannelsByParentPrefix) + list, bind)
+            || !transaction.Run(QLatin1String(Sql::kDeleteDevicesByIndexPrefix) + list, bind))
+            return false;
+    }
+    return transaction.Commit();
 }
 
 bool QDevicesTable::DeleteAll() const

@@ -137,12 +137,59 @@ QSharedPointer<QCmnDBInterface> QLedgrinClient::Connection() const
     return m_manager ? m_manager->GetConnection(m_connectionName, false) : QSharedPointer<QCmnDBInterface>();
 }
 
+namespace {
+
+// A transaction that is open for as long as this object says so: made only once its
+// BEGIN ran, rolled back when it goes uncommitted, and rolled back when its COMMIT is
+// refused, which leaves SQLite's transaction open.
+class BegunTransaction final : public QLedgrinClient::Guard
+{
+public:
+    explicit BegunTransaction(std::unique_ptr<QCmnDBTransactionInterface> transaction)
+        : m_transaction(std::move(transaction))
+    {
+    }
+    ~BegunTransaction() override
+    {
+        if (m_open)
+            m_transaction->rollback();
+    }
+    bool begin() override { return false; }
+    bool commit() override
+    {
+        if (!m_open)
+            return false;
+        m_open = false;
+        if (m_transaction->commit())
+            return true;
+        m_transaction->rollback();
+        return false;
+    }
+    bool rollback() override
+    {
+        if (!m_open)
+            return false;
+        m_open = false;
+        return m_transaction->rollback();
+    }
+
+private:
+    std::unique_ptr<QCmnDBTransactionInterface> m_transaction;
+    bool m_open = true;
+};
+
+} // namespace
+
 std::unique_ptr<QLedgrinClient::Guard> QLedgrinClient::BeginTransaction(
     QSharedPointer<QCmnDBInterface>& connection) const
 {
-    if (!connection || !m_createBasicGuard)
+    if (!connection || !m_createBasicTransaction)
         return nullptr;
-    return std::unique_ptr<Guard>(m_createBasicGuard(connection));
+    std::unique_ptr<QCmnDBTransactionInterface> transaction(m_createBasicTransaction(connection));
+    // Statements of a transaction whose BEGIN was refused would each be stored on their own.
+    if (!transaction || !transaction->begin())
+        return nullptr;
+    return std::make_unique<BegunTransaction>(std::move(transaction));
 }
 
 bool QLedgrinClient::Execute(const QString& sql) const

@@ -40,7 +40,8 @@ public:
     // check, or the error of a file that is not a database or is corrupt. Empty when it
     // reads, and when it cannot be checked (no library, no connection, busy, locked).
     QString Damage() const;
-    // A guard with its transaction begun; null without a connection or the factory.
+    // A guard with its transaction begun; null without a connection or the factory, and
+    // when the database refused the BEGIN.
     std::unique_ptr<Guard> BeginTransaction(QSharedPointer<QCmnDBInterface>& connection) const;
 
     // Runs one statement without bound values.

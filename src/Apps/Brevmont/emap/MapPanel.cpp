@@ -70,6 +70,7 @@ bool MapPanel::Initialize()
     connect(m_pButtonMapper, &QSignalMapper::mappedInt, this, &MapPanel::clicked);
     connect(this, &MapPanel::clicked, this, &MapPanel::slotClickMenuButtons);
     connect(QGlobalConfig::GetInstance(), &QGlobalConfig::ChangeLogginStatus, this, &MapPanel::slotChangeLoginStatus);
+    connect(QGlobalConfig::GetInstance(), &QGlobalConfig::SignalMapTreeUpdate, this, &MapPanel::slotMapTreeUpdate);
     connect(this, &MapPanel::signalNeedConnectMapNDevices, this, &MapPanel::slotNeedConnectMapNDevices);
     connect(m_pMapCtrlManager, &MapCtrlManager::SignalsetFullScreen, this, &MapPanel::slotActCloseFullscreen);
     return true;
@@ -272,6 +273,19 @@ void MapPanel::slotChangeLoginStatus(bool loggedIn)
     }
     if (const TySpMap current = m_pMapCtrlManager->GetCurrentMap())
         emit m_pMapCtrlManager->ShowMap(current);
+}
+
+void MapPanel::slotMapTreeUpdate()
+{
+    const TySpMap current = m_pMapCtrlManager->GetCurrentMap();
+    if (!current)
+        return;
+    // A map deleted in setup leaves the view; one changed there is shown as stored now.
+    const TySpMap stored = m_pMapCtrlManager->GetMap(current->map_guid);
+    if (!stored)
+        m_pMapCtrlWidget->ClearMap();
+    else if (stored != current)
+        m_pMapCtrlManager->ShowMapNDevice(stored, TySpMapDevice(), 4);
 }
 
 void MapPanel::InitContextMenu()

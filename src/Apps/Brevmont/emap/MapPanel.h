@@ -69,6 +69,8 @@ public slots:
     void slotShowDeviceGroupDlg();
     void slotDeviceGroupColorActive(bool on);
     void slotChangeLoginStatus(bool loggedIn);
+    // After a merge of setup: the shown map as the configuration holds it now.
+    void slotMapTreeUpdate();
     void slotClickMenuButtons(int id);
 
 protected:

@@ -3,6 +3,7 @@
 #include "DispPanel.h"
 
 #include <QDebug>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QMutex>
 #include <QSet>
@@ -22,29 +23,58 @@ void LogOnce(const char* caller, const QString& fileName, const QString& reason)
     qWarning().noquote() << QStringLiteral("[%1] map picture \"%2\" not shown: %3").arg(caller, fileName, reason);
 }
 
+// Why the file holds no picture that can be shown, with the reader's words; None when image
+// holds it.
+MapPicture::Problem ReadInto(const QString& fileName, QImage* image, QString* why)
+{
+    using MapPicture::Problem;
+    const QFileInfo file(fileName);
+    if (!file.exists()) {
+        *why = QStringLiteral("no such file");
+        return Problem::Missing;
+    }
+    // Checked before the file is opened: opening a pipe waits for a writer.
+    if (!file.isFile()) {
+        *why = QStringLiteral("not a regular file");
+        return Problem::NotAFile;
+    }
+    if (file.size() > MapPicture::kMaxFileBytes) {
+        *why = QStringLiteral("%1 bytes, more than %2").arg(file.size()).arg(MapPicture::kMaxFileBytes);
+        return Problem::FileTooLarge;
+    }
+    QImageReader reader(fileName);
+    reader.setDecideFormatFromContent(true);
+    if (!reader.canRead()) {
+        *why = reader.errorString();
+        return Problem::NotAPicture;
+    }
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > MapPicture::kMaxSide || size.height() > MapPicture::kMaxSide
+        || qint64(size.width()) * size.height() > MapPicture::kMaxPixels) {
+        *why = QStringLiteral("size %1 x %2 out of bounds").arg(size.width()).arg(size.height());
+        return Problem::TooManyPixels;
+    }
+    if (!reader.read(image) || image->isNull()) {
+        *why = reader.errorString();
+        *image = QImage();
+        return Problem::Damaged;
+    }
+    return Problem::None;
+}
+
 } // namespace
 
 namespace MapPicture {
 
-QImage Read(const QString& fileName, const char* caller)
+QImage Read(const QString& fileName, const char* caller, Problem* problem)
 {
-    QImageReader reader(fileName);
-    reader.setDecideFormatFromContent(true);
-    if (!reader.canRead()) {
-        LogOnce(caller, fileName, reader.errorString());
-        return QImage();
-    }
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > kMaxSide || size.height() > kMaxSide
-        || qint64(size.width()) * size.height() > kMaxPixels) {
-        LogOnce(caller, fileName, QStringLiteral("size %1 x %2 out of bounds").arg(size.width()).arg(size.height()));
-        return QImage();
-    }
     QImage image;
-    if (!reader.read(&image) || image.isNull()) {
-        LogOnce(caller, fileName, reader.errorString());
-        return QImage();
-    }
+    QString why;
+    const Problem found = ReadInto(fileName, &image, &why);
+    if (found != Problem::None)
+        LogOnce(caller, fileName, why);
+    if (problem)
+        *problem = found;
     return image;
 }
 

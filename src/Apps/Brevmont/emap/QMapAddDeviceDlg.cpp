@@ -165,6 +165,7 @@ bool QMapAddDeviceDlg::SetComboItems()
 void QMapAddDeviceDlg::SetDeviceList()
 {
     const QList<TySpDeviceInfo> devices = m_pConfig->GetAllDevice(true);
+    m_pTree->BeginFill();
     for (const TySpDeviceInfo& device : devices) {
         if (!IsNVRCamera(device->GetDeviceType()))
             m_pTree->insertItem(device, 1);
@@ -175,6 +176,7 @@ void QMapAddDeviceDlg::SetDeviceList()
         if (const TySpDeviceInfo recorder = m_pConfig->GetDevice(device->GetParentGuid()))
             m_pTree->insertItem(recorder, device);
     }
+    m_pTree->EndFill();
     if (m_nMode == 0 && m_pGroupList->count() == 1)
         Tell(QColorMessageBox::Information, tr("Please select Device Group first."), m_pParentPage);
 }

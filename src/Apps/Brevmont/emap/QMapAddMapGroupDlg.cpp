@@ -1,10 +1,13 @@
 #include "QMapAddMapGroupDlg.h"
 
+#include "CPrivateFiles.h"
+
 #include "CSetupFileChooser.h"
 #include "DispPanel.h"
 #include "MapCtrlManager.h"
 #include "MapGeometry.h"
 #include "MapPicture.h"
+#include "MapPictureFiles.h"
 #include "PirelFactory.h"
 #include "QColorComboBox.h"
 #include "QColorLineEdit.h"
@@ -16,7 +19,6 @@
 #include <Basis/Common/CSkinEntry.h>
 
 #include <QDebug>
-#include <QDir>
 #include <QFile>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
@@ -232,26 +234,51 @@ int QMapAddMapGroupDlg::NextSequence(bool maps)
     return next;
 }
 
-QString QMapAddMapGroupDlg::StorePicture(const QString& mapGuid)
+QString QMapAddMapGroupDlg::StorePicture(const QString& mapGuid, QString* refusal)
 {
     const QString source = m_pAddress->text();
     if (m_spMap && source == m_spMap->file_name)
         return source;
-    if (MapPicture::Read(source, "QMapAddMapGroupDlg::StorePicture").isNull())
+    MapPicture::Problem problem = MapPicture::Problem::None;
+    if (MapPicture::Read(source, "QMapAddMapGroupDlg::StorePicture", &problem).isNull()) {
+        *refusal = Refusal(problem);
         return QString();
-    QDir folder(m_pContext->setupConfig->GetWorkDir());
-    folder.mkpath(QStringLiteral("maps"));
-    QString name = mapGuid;
-    name.remove(QLatin1Char('{')).remove(QLatin1Char('}'));
-    const QString target = folder.filePath(QStringLiteral("maps/%1.%2").arg(
-        name, QString::fromLatin1(QImageReader::imageFormat(source))));
+    }
+    // The picture in use stays until the merge that stores the map puts this one in its place.
+    const QString target = MapPictureFiles::StagedPath(m_pContext->setupConfig->GetWorkDir(), mapGuid,
+                                                       QString::fromLatin1(QImageReader::imageFormat(source)));
     QFile::remove(target);
-    if (!QFile::copy(source, target)) {
+    if (!QFile::copy(source, target) || !CPrivateFiles::Restrict(target)) {
         qWarning().noquote() << QStringLiteral("[QMapAddMapGroupDlg::StorePicture] \"%1\" not copied to \"%2\"")
                                     .arg(source, target);
+        *refusal = tr("Please enter valid Address.");
         return QString();
     }
     return target;
+}
+
+QString QMapAddMapGroupDlg::Refusal(MapPicture::Problem problem)
+{
+    using MapPicture::Problem;
+    switch (problem) {
+    case Problem::None:
+        return QString();
+    case Problem::Missing:
+        return tr("Please enter valid Address.");
+    case Problem::NotAFile:
+        return tr("The map picture is not a regular file.");
+    case Problem::FileTooLarge:
+        return tr("The map picture file is larger than %1 MB.").arg(MapPicture::kMaxFileBytes / (1024 * 1024));
+    case Problem::NotAPicture:
+        return tr("The map picture is not a PNG, JPEG or BMP picture.");
+    case Problem::TooManyPixels:
+        return tr("The map picture is too large: at most %1 x %1 pixels and %2 million pixels in all.")
+            .arg(MapPicture::kMaxSide)
+            .arg(MapPicture::kMaxPixels / (1000 * 1000));
+    case Problem::Damaged:
+        return tr("The map picture is damaged or cut short.");
+    }
+    return QString();
 }
 
 void QMapAddMapGroupDlg::slotOkButton()
@@ -271,8 +298,9 @@ void QMapAddMapGroupDlg::slotOkButton()
     const TySpMapGroup chosen = m_pGroupList->currentData().value<TySpMapGroup>();
     const QString parent = m_nParent && chosen ? chosen->map_group_guid : kRoot;
     if (m_nMapType == 1) {
-        if (!SaveMap(parent)) {
-            Tell(QColorMessageBox::Warning, tr("Please enter valid Address."));
+        QString refusal;
+        if (!SaveMap(parent, &refusal)) {
+            Tell(QColorMessageBox::Warning, refusal);
             return;
         }
     } else {
@@ -300,10 +328,10 @@ void QMapAddMapGroupDlg::SaveMapGroup(const QString& parent)
     m_pManager->CreateMapGroup(group, false);
 }
 
-bool QMapAddMapGroupDlg::SaveMap(const QString& parent)
+bool QMapAddMapGroupDlg::SaveMap(const QString& parent, QString* refusal)
 {
     if (m_nMode == 1 && m_spMap) {
-        const QString picture = StorePicture(m_spMap->map_guid);
+        const QString picture = StorePicture(m_spMap->map_guid, refusal);
         if (picture.isEmpty())
             return false;
         m_spMap->reg_name = m_pName->text();
@@ -315,7 +343,7 @@ bool QMapAddMapGroupDlg::SaveMap(const QString& parent)
     }
     TySpMap map(new stMap);
     map->map_guid = QGlobalConfig::CreateGUID();
-    const QString picture = StorePicture(map->map_guid);
+    const QString picture = StorePicture(map->map_guid, refusal);
     if (picture.isEmpty())
         return false;
     map->reg_name = m_pName->text();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MapPicture.h"
+
 #include "Map.h"
 #include "MapEditDialog.h"
 #include "MapGroup.h"
@@ -10,7 +12,8 @@ class QPirelButton;
 
 // "Add Group/Map", "Modify Map", "Modify Group": a map group or a map with its picture,
 // stored in the map editor's working copy through its map hub. A map's picture is
-// checked and copied into the work folder under the map's GUID.
+// checked and copied into the work folder under the map's GUID, where it waits for the
+// merge that stores the map.
 class QMapAddMapGroupDlg : public MapEditDialog
 {
     Q_OBJECT
@@ -44,10 +47,13 @@ private:
     void ShowPicture(const QImage& image);
     bool IsOwnOrBelow(const TySpMapGroup& group) const;
     int NextSequence(bool maps);
-    // The picture copied under the map's GUID; empty when it cannot be read or written.
-    QString StorePicture(const QString& mapGuid);
+    // The staged copy of the chosen picture, under the map's GUID; empty, with what the operator
+    // is told, when there is none.
+    QString StorePicture(const QString& mapGuid, QString* refusal);
+    // What is wrong with a picture, as the operator is told.
+    static QString Refusal(MapPicture::Problem problem);
     void SaveMapGroup(const QString& parent);
-    bool SaveMap(const QString& parent);
+    bool SaveMap(const QString& parent, QString* refusal);
 
     unsigned char m_nMode;
     MapCtrlManager* m_pManager;

@@ -1,5 +1,7 @@
 #include "CDownLoadItem.h"
 
+#include "CPrivateFiles.h"
+
 #include "CSnapshotTransfer.h"
 
 #include <QDir>
@@ -43,7 +45,7 @@ void CDownLoadItem::setConnectInfo(const std::string& host, int port, bool ssl, 
     if (!IsUsableHost(host))
         return;
     const QString folder = SnapshotFolder();
-    QDir().mkpath(folder);
+    CPrivateFiles::MakeFolder(folder);
     m_filePath = QString("%1/%2").arg(folder, QString("%1-%2.jpg").arg(QString::fromStdString(host)).arg(channel));
     if (removeOldFile && QFile::exists(m_filePath))
         QFile::remove(m_filePath);
@@ -113,7 +115,7 @@ void CDownLoadItem::OnTransferDone(bool ok, const std::string& body)
     if (!ok || m_closed || m_filePath.isEmpty())
         return;
     QSaveFile file(m_filePath);
-    if (file.open(QIODevice::WriteOnly)
+    if (file.open(QIODevice::WriteOnly) && file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
         && file.write(body.data(), static_cast<qint64>(body.size())) == static_cast<qint64>(body.size()))
         file.commit();
 }

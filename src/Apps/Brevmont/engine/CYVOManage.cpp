@@ -13,6 +13,7 @@
 #include "CVistrel.h"
 #include "CXML.h"
 #include "CYVOLiveStream.h"
+#include "CYVOLiveStreamParam.h"
 #include "CYVOManager.h"
 #include "CurrentTimeb64.h"
 #include "DeviceFailureReason.h"
@@ -124,6 +125,20 @@ QString PtzWords(const DEVICE_INFO& device)
     if (device.GetOptSmartFocus())
         words << QStringLiteral("SMART_FOCUS");
     return words.join(QLatin1Char(' '));
+}
+
+// The parts of a stream's address. A camera stream without one (a camera registered without
+// its description) plays at the stream document's default path and the record's stream port.
+_RTSP_URI_PARTS StreamUri(const DEVICE_INFO& device, const _DEVICE_STREAM_INFO& stream, bool main)
+{
+    if (!stream.strName.isEmpty() || !IsCameraDevice(device.GetDeviceType()))
+        return SplitRtspUri(stream.strName);
+    const CYVOLiveStreamParam defaults;
+    _RTSP_URI_PARTS parts;
+    parts.valid = true;
+    parts.path = main ? defaults.strURL1 : defaults.strURL2;
+    parts.port = int(device.GetStreamPort());
+    return parts;
 }
 
 } // namespace
@@ -271,7 +286,7 @@ bool CYVOManage::Connect(const QString& address, int port, int webPort, const QS
     // Without a login of its own the device is reached with the credentials of its main stream URI.
     _DEVICE_STREAM_INFO stream;
     device->GetStreamInfo(static_cast<int>(device->GetHighStream()), stream);
-    const _RTSP_URI_PARTS uri = SplitRtspUri(stream.strName);
+    const _RTSP_URI_PARTS uri = StreamUri(*device, stream, true);
     const bool fromUri = user.isEmpty() && !uri.user.isEmpty();
     m_liveAdapter.SetStreamProbe(uri.valid ? uri.path : QString(), uri.port);
     return m_liveAdapter.Connect(target, port, webPort, fromUri ? uri.user : user, fromUri ? uri.password : password,
@@ -657,7 +672,8 @@ QList<QSharedPointer<CYVOLiveStream>> CYVOManage::Streams()
 bool CYVOManage::ConnectRelayStream(const QString& key, unsigned long long flags, QSharedPointer<CYVOLiveStream>* out,
                                     QSharedPointer<CYVOLiveStream>* use)
 {
-    if (const QSharedPointer<CYVOLiveStream> found = FindStream(key)) {
+    const QSharedPointer<CYVOLiveStream> found = FindStream(key);
+    if (found) {
         if (out)
             *out = found;
         if (m_liveAdapter.IsStreamOpened(ConvertStreamFlagTo(flags), static_cast<int>(found->GetChannel())))
@@ -667,8 +683,10 @@ bool CYVOManage::ConnectRelayStream(const QString& key, unsigned long long flags
     if (!device)
         return false;
     const int channel = device->GetDeviceChannel();
+    // A stream still opening keeps the views already bound to it.
     const QSharedPointer<CYVOLiveStream> stream =
         (use && *use) ? *use
+        : found       ? found
                       : QSharedPointer<CYVOLiveStream>(new CYVOLiveStream(this, static_cast<unsigned long long>(channel),
                                                                           key, static_cast<unsigned long long>(GetProtocolID())));
     _DEVICE_STREAM_INFO high;
@@ -678,8 +696,8 @@ bool CYVOManage::ConnectRelayStream(const QString& key, unsigned long long flags
                              ? static_cast<int>(device->GetLowStream())
                              : device->GetStreamInfoCount() - 1;
     device->GetStreamInfo(lowIndex, low);
-    const _RTSP_URI_PARTS first = SplitRtspUri(high.strName);
-    const _RTSP_URI_PARTS second = SplitRtspUri(low.strName);
+    const _RTSP_URI_PARTS first = StreamUri(*device, high, true);
+    const _RTSP_URI_PARTS second = StreamUri(*device, low, false);
     // A URI that cannot be read opens nothing: a default path would show another stream.
     // The URI is not logged, as it may hold credentials.
     if ((!high.strName.isEmpty() && !first.valid) || (!low.strName.isEmpty() && !second.valid)) {
@@ -806,8 +824,13 @@ int CYVOManage::ClearDisplay(QString key, SELVANTAV2::DispPanel* panel, int view
         if (const QSharedPointer<CYVOLiveStream> stream = FindStream(key))
             remaining = stream->RemoveRenderChannel(panel, view, flag);
     }
-    if (clearVideo && panel && panel->GetVistrel())
-        panel->GetVistrel()->ClearVideo(view);
+    CVistrel* surface = panel ? panel->GetVistrel() : nullptr;
+    if (!surface)
+        return remaining;
+    // Also when the stream was closed first: the view watches no stream any more.
+    surface->SetDecoder(view, nullptr);
+    if (clearVideo)
+        surface->ClearVideo(view);
     return remaining;
 }
 

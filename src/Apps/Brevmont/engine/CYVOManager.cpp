@@ -24,7 +24,7 @@ QGlobalConfig* CYVOManager::GetGlobalConfig() const
 
 int CYVOManager::FindIndex() const
 {
-    int nID = 0;
+    int nID = m_nInOrder;
     while (nID < m_listSessions.size() && m_listSessions.at(nID)->GetID() == nID)
         ++nID;
     return nID;
@@ -36,6 +36,8 @@ CYVOManage* CYVOManager::Add(JV_DEVICE_TYPE eType, const QString& strDeviceGuid,
     QSharedPointer<CYVOManage> spSession(
         new CYVOManage(FindIndex(), eType, strDeviceGuid, nModelID, m_pConfig, bSubscribeEvents));
     m_listSessions.append(spSession);
+    if (m_nInOrder == m_listSessions.size() - 1 && spSession->GetID() == m_nInOrder)
+        ++m_nInOrder;
     return spSession.data();
 }
 
@@ -47,9 +49,12 @@ CYVOManage* CYVOManager::Get(int nID) const
 QSharedPointer<CYVOManage> CYVOManager::GetSharedPtr(int nID) const
 {
     QReadLocker lock(&m_lock);
-    for (const QSharedPointer<CYVOManage>& spSession : m_listSessions) {
-        if (spSession->GetID() == nID)
-            return spSession;
+    if (nID >= 0 && nID < m_nInOrder)
+        return m_listSessions.at(nID);
+    // The sessions in order hold smaller ids.
+    for (int i = m_nInOrder; i < m_listSessions.size(); ++i) {
+        if (m_listSessions.at(i)->GetID() == nID)
+            return m_listSessions.at(i);
     }
     return {};
 }
@@ -94,6 +99,7 @@ void CYVOManager::Delete(int nID)
         }
         spEntry->SetID(i);
     }
+    m_nInOrder = m_listSessions.size();
     lock.unlock();
     // The registry's reference goes outside the lock: destroying a session unloads its plug-ins.
     spSession.reset();
@@ -112,6 +118,7 @@ void CYVOManager::DeleteAll()
     {
         QWriteLocker lock(&m_lock);
         listReleased.swap(m_listSessions);
+        m_nInOrder = 0;
     }
     for (const QSharedPointer<CYVOManage>& spSession : qAsConst(listReleased))
         QReconnectManager::GetInstance()->RemoveDevice(unsigned(spSession->GetID()));

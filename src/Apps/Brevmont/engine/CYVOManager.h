@@ -7,7 +7,9 @@
 #include <QSharedPointer>
 
 // The registry of device sessions used with one configuration hub. A session's
-// manager id is its position in the registry.
+// manager id is its position in the registry. The sessions of the leading positions whose
+// ids are their positions are known, so that looking a session up and adding one cost the
+// same with thousands of sessions as with one.
 class CYVOManager
 {
 public:
@@ -37,6 +39,8 @@ public:
 private:
     mutable QReadWriteLock m_lock;
     QList<QSharedPointer<CYVOManage>> m_listSessions;
+    // How many sessions from the first have their position as id.
+    int m_nInOrder = 0;
     QGlobalConfig* m_pConfig = nullptr;
 };
 

@@ -142,6 +142,8 @@ private:
     void DeleteSetupConfig();
     // Brings the changes of the setup copy into the running program; the change mask.
     quint16 ApplySetupChanges(bool logEntries);
+    // A message box: the setup changes were not stored, and why.
+    void TellNotStored(const QString& reason);
     bool Build(DispPanel* panel, unsigned int titleFlags);
     void BuildTitleBar(unsigned int flags);
     bool BuildTabWidget(DispPanel* panel);

@@ -6,15 +6,13 @@
 #include "CYVOManager.h"
 #include "DeviceViews.h"
 #include "DispPanel.h"
+#include "MapPictureFiles.h"
 #include "QActiveLogDatabase.h"
+#include "QColorMessageBox.h"
 #include "QDeviceEventManager.h"
 #include "QGlobalConfig.h"
 #include "QLoaddingDlg.h"
-#include "SetupDeviceMerge.h"
-#include "SetupEventPolicyMerge.h"
-#include "SetupGroupMerge.h"
-#include "SetupMapMerge.h"
-#include "SetupUserMerge.h"
+#include "SetupMerge.h"
 #include "SvSetupDlg.h"
 #include "UserAuthority.h"
 
@@ -127,25 +125,35 @@ quint16 MainPanel::ApplySetupChanges(bool logEntries)
     }
     // The entries name the operator who made the changes, whatever the changes do to the login.
     const QString user = running->Get_LoginUser();
+    bool stored = true;
+    QString failure;
     {
         QMutexLocker lock(&m_setupMutex);
         if (m_pSetupConfig) {
-            SetupDeviceMerge(m_pSetupConfig, running, DeviceViews(Brevmont::GetInstance()->GetMainPanel())).Run();
-            SetupGroupMerge(m_pSetupConfig, running).Run();
-            // Devices first: the policies name the running records.
-            if (mask & (QGlobalConfig::ChangeDevices | QGlobalConfig::ChangeEvents))
-                SetupEventPolicyMerge(m_pSetupConfig, running).Run();
-            SetupMapMerge::Run(m_pSetupConfig, running);
-            if (mask & QGlobalConfig::ChangeUsers)
-                SetupUserMerge(m_pSetupConfig, running).Run();
+            SetupMerge merge(m_pSetupConfig, running, DeviceViews(Brevmont::GetInstance()->GetMainPanel()), mask);
+            stored = merge.Run();
+            failure = merge.Failure();
         }
     }
-    if (logEntries) {
+    if (stored && logEntries)
         WriteSetupLog(mask, user);
+    if (wait)
         wait->slotClickedButton();
+    if (!stored) {
+        TellNotStored(failure);
+        return 0;
     }
     running->ChangeConfig((mask & QGlobalConfig::ChangeUsers) ? 1 : 0);
     return mask;
+}
+
+void MainPanel::TellNotStored(const QString& reason)
+{
+    QColorMessageBox box(QColorMessageBox::Warning, QString(),
+                         tr("The setup changes could not be stored; the configuration stays as it was.\n%1")
+                             .arg(reason),
+                         QColorMessageBox::DoneOnly, this, m_pContainer);
+    box.exec();
 }
 
 void MainPanel::slotSetupDlgClose()
@@ -160,6 +168,8 @@ void MainPanel::slotSetupDlgClose()
     ApplySetupChanges(true);
     DeleteSetupConfig();
     QGlobalConfig* running = QGlobalConfig::GetInstance();
+    // Pictures chosen in setup that no stored map took are dropped with the setup copy.
+    MapPictureFiles::DropStaged(running->GetWorkDir());
     AddMissingDeviceStatus(running);
     if (app)
         app->SetDoingSetupApply(false);

@@ -1,15 +1,30 @@
 #include "SetupEventPolicyMerge.h"
 
+#include "QConfigDatabase.h"
 #include "QGlobalConfig.h"
+#include "SetupMergeRecords.h"
+#include "SetupMergeSteps.h"
 
 #include <QDebug>
 #include <QSet>
 
 namespace SELVANTAV2 {
 
-SetupEventPolicyMerge::SetupEventPolicyMerge(QGlobalConfig* setup, QGlobalConfig* running)
+namespace {
+
+Database::QConfigDatabase* Db()
+{
+    return Database::QConfigDatabase::GetInstance();
+}
+
+} // namespace
+
+SetupEventPolicyMerge::SetupEventPolicyMerge(QGlobalConfig* setup, QGlobalConfig* running, SetupMergeSteps& steps,
+                                             const SetupMergeRecords& records)
     : m_pSetup(setup)
     , m_pRunning(running)
+    , m_steps(steps)
+    , m_records(records)
 {
 }
 
@@ -23,22 +38,36 @@ void SetupEventPolicyMerge::Run()
             record->unique_key.clear();
             record->event_policy_index = 0;
             record->event_policy_guid.clear();
-            if (m_pRunning->CreateEventPolicy(record, true))
+            const bool created = m_steps.Write([record] { return Db()->insertTblEventPolicy(record); },
+                                               [this, record] {
+                                                   if (!m_pRunning->CreateEventPolicy(record, false))
+                                                       Refused("create", record);
+                                               });
+            if (created)
                 kept.insert(record->unique_key);
-            else
-                Refused("create", record);
             continue;
         }
         kept.insert(stored->unique_key);
         record->event_policy_guid = stored->event_policy_guid;
         record->event_policy_index = stored->event_policy_index;
-        if (!QGlobalConfig::IsEqualEventPolicyInfo(record, stored) && !m_pRunning->UpdateEventPolicy(record, true))
-            Refused("update", record);
+        if (QGlobalConfig::IsEqualEventPolicyInfo(record, stored))
+            continue;
+        m_steps.Write([record] { return Db()->updateTblEventPolicy(record); },
+                      [this, record] {
+                          if (!m_pRunning->UpdateEventPolicy(record, false))
+                              Refused("update", record);
+                      });
     }
     for (const TySpEventPolicy& stored : m_pRunning->GetAllEventPolicy(true)) {
-        if (!stored->unique_key.isEmpty() && !kept.contains(stored->unique_key)
-            && !m_pRunning->DeleteEventPolicy(stored->event_policy_guid, true))
-            Refused("delete", stored);
+        if (stored->unique_key.isEmpty() || kept.contains(stored->unique_key))
+            continue;
+        const int index = stored->event_policy_index;
+        const QString guid = stored->event_policy_guid;
+        m_steps.Write([index] { return Db()->deleteTblEventPolicy(index); },
+                      [this, guid, stored] {
+                          if (!m_pRunning->DeleteEventPolicy(guid, false))
+                              Refused("delete", stored);
+                      });
     }
 }
 
@@ -60,8 +89,7 @@ QList<TySpDeviceInfo> SetupEventPolicyMerge::RunningDevices(const QList<TySpDevi
 {
     QList<TySpDeviceInfo> running;
     for (const TySpDeviceInfo& device : devices) {
-        const TySpDeviceInfo match = device ? m_pRunning->GetDeviceByUniqueKey(device->GetUniqueKey()) : TySpDeviceInfo();
-        if (match)
+        if (const TySpDeviceInfo match = m_records.Device(device))
             running << match;
         else
             qWarning("[SetupEventPolicyMerge::Run] ERROR - a device of an event policy is not in the running "

@@ -1,15 +1,41 @@
 #include "SetupGroupMerge.h"
 
 #include "DeviceType.h"
+#include "QConfigDatabase.h"
 #include "QGlobalConfig.h"
+#include "SetupMergeRecords.h"
+#include "SetupMergeSteps.h"
 
 #include <QDebug>
 
 namespace SELVANTAV2 {
 
-SetupGroupMerge::SetupGroupMerge(QGlobalConfig* setup, QGlobalConfig* running)
+namespace {
+
+Database::QConfigDatabase* Db()
+{
+    return Database::QConfigDatabase::GetInstance();
+}
+
+// What a kept running group takes of its prepared setup group; it keeps its index, key,
+// GUID and sequence.
+void TakeEdited(_DEVICE_GROUP_INFO& running, const _DEVICE_GROUP_INFO& edited)
+{
+    running.device_group_name = edited.device_group_name;
+    running.device_list = edited.device_list;
+    running.devices = edited.devices;
+    running.parent_device_group_index = edited.parent_device_group_index;
+    running.parent_device_group_guid = edited.parent_device_group_guid;
+}
+
+} // namespace
+
+SetupGroupMerge::SetupGroupMerge(QGlobalConfig* setup, QGlobalConfig* running, SetupMergeSteps& steps,
+                                 SetupMergeRecords& records)
     : m_pSetup(setup)
     , m_pRunning(running)
+    , m_steps(steps)
+    , m_records(records)
 {
 }
 
@@ -28,55 +54,64 @@ void SetupGroupMerge::Run()
         else
             removed << group;
     }
+    for (const TySpDeviceGroupInfo& group : qAsConst(removed))
+        m_records.Removed(group);
     // A parent made in setup is stored before its sub-groups: it comes first in the list.
-    for (TySpDeviceGroupInfo group : qAsConst(added)) {
+    for (const TySpDeviceGroupInfo& group : qAsConst(added)) {
         Prepare(group);
         group->devices.clear();
         group->child_groups.clear();
-        if (!m_pRunning->CreateDeviceGroup(group, true))
-            Refused("create", group);
+        const bool stored = m_steps.Write([group] { return Db()->insertTblDeviceGroups(group); },
+                                          [this, group] {
+                                              TySpDeviceGroupInfo record = group;
+                                              if (!m_pRunning->CreateDeviceGroup(record, false))
+                                                  Refused("create", record);
+                                          });
+        if (stored)
+            m_records.Added(group);
     }
     for (const auto& pair : qAsConst(kept)) {
-        const TySpDeviceGroupInfo& running = pair.first;
-        const TySpDeviceGroupInfo& edited = pair.second;
+        const TySpDeviceGroupInfo running = pair.first;
+        const TySpDeviceGroupInfo edited = pair.second;
         Prepare(edited);
-        running->device_group_name = edited->device_group_name;
-        running->device_list = edited->device_list;
-        running->devices = edited->devices;
-        running->parent_device_group_index = edited->parent_device_group_index;
-        running->parent_device_group_guid = edited->parent_device_group_guid;
-        if (!m_pRunning->UpdateDeviceGroup(running->device_group_guid))
-            Refused("update", running);
+        const TySpDeviceGroupInfo row(new _DEVICE_GROUP_INFO(*running));
+        TakeEdited(*row, *edited);
+        m_steps.Write([row] { return Db()->updateTblDeviceGroups(row); },
+                      [running, edited] { TakeEdited(*running, *edited); });
     }
-    for (TySpDeviceGroupInfo group : qAsConst(removed)) {
-        if (!m_pRunning->DeleteDeviceGroup(group, true))
-            Refused("delete", group);
+    for (const TySpDeviceGroupInfo& group : qAsConst(removed)) {
+        const int index = static_cast<int>(group->device_group_index);
+        m_steps.Write([index] { return Db()->deleteTblDeviceGroups(index); },
+                      [this, group] {
+                          TySpDeviceGroupInfo record = group;
+                          if (!m_pRunning->DeleteDeviceGroup(record, false))
+                              Refused("delete", record);
+                      });
     }
-    Relink();
+    m_steps.Then([this] { Relink(); });
 }
 
 void SetupGroupMerge::Prepare(const TySpDeviceGroupInfo& group)
 {
     QList<TySpDeviceInfo> members;
     for (const TySpDeviceInfo& device : qAsConst(group->devices)) {
-        if (const TySpDeviceInfo running = m_pRunning->GetDeviceByUniqueKey(device->GetUniqueKey()))
-            members << running;
+        if (const TySpDeviceInfo kept = m_records.Device(device))
+            members << kept;
     }
     // A channel travels with its recorder when the recorder is a member.
-    QList<TySpDeviceInfo> kept;
+    QList<TySpDeviceInfo> listed;
     for (const TySpDeviceInfo& device : qAsConst(members)) {
         const TySpDeviceInfo recorder =
-            IsNVRCamera(device->GetDeviceType()) ? m_pRunning->GetDevice(device->GetParentGuid()) : TySpDeviceInfo();
+            IsNVRCamera(device->GetDeviceType()) ? m_records.DeviceByGuid(device->GetParentGuid()) : TySpDeviceInfo();
         if (!recorder || !members.contains(recorder))
-            kept << device;
+            listed << device;
     }
-    group->devices = kept;
+    group->devices = listed;
     // A channel without its recorder is stored itself.
-    group->device_list = QGlobalConfig::DeviceListToString(kept, true);
+    group->device_list = QGlobalConfig::DeviceListToString(listed, true);
 
     const TySpDeviceGroupInfo setupParent = m_pSetup->GetDeviceGroup(group->parent_device_group_guid);
-    const TySpDeviceGroupInfo parent =
-        setupParent ? m_pRunning->GetDeviceGroupByUniqueKey(setupParent->unique_key) : TySpDeviceGroupInfo();
+    const TySpDeviceGroupInfo parent = setupParent ? m_records.DeviceGroup(setupParent->unique_key) : TySpDeviceGroupInfo();
     if (parent) {
         group->parent_device_group_index = parent->device_group_index;
         group->parent_device_group_guid = parent->device_group_guid;
@@ -85,6 +120,10 @@ void SetupGroupMerge::Prepare(const TySpDeviceGroupInfo& group)
 
 void SetupGroupMerge::Relink()
 {
+    // Every device is linked to the groups that list it now, as a new start links it: a
+    // device taken out of a group is no longer dropped with that group.
+    for (const TySpDeviceInfo& device : m_pRunning->GetAllDevice(true))
+        device->RemoveAllGroup();
     const QList<TySpDeviceGroupInfo> groups = m_pRunning->GetAllDeviceGroup(true);
     for (const TySpDeviceGroupInfo& group : groups)
         group->child_groups.clear();

@@ -1,6 +1,11 @@
 #include "SetupUserMerge.h"
 
+#include "QConfigDatabase.h"
 #include "QGlobalConfig.h"
+#include "SetupMergeRecords.h"
+#include "SetupMergeSteps.h"
+
+#include <QSet>
 
 #include <algorithm>
 
@@ -24,11 +29,56 @@ void Refused(const char* operation, const char* kind, const QString& name)
              kind, qPrintable(name));
 }
 
+Database::QConfigDatabase* Db()
+{
+    return Database::QConfigDatabase::GetInstance();
+}
+
+// What a kept running group takes of its prepared setup group: every field but its index,
+// unique key and GUID.
+void TakeEdited(tagUserGroupStruct& kept, const tagUserGroupStruct& edited)
+{
+    kept.user_group_name = edited.user_group_name;
+    kept.permission_level = edited.permission_level;
+    kept.authority = edited.authority;
+    kept.allow_device = edited.allow_device;
+    kept.allow_favorite = edited.allow_favorite;
+    kept.allow_device_group = edited.allow_device_group;
+    kept.parent_user_group_index = edited.parent_user_group_index;
+    kept.parent_user_group_guid = edited.parent_user_group_guid;
+    kept.allowed_devices = edited.allowed_devices;
+    kept.allowed_favorites = edited.allowed_favorites;
+}
+
+// What a kept running user takes of its prepared setup user; builtIn: the built-in account,
+// which keeps every item of every kind.
+void TakeEdited(_JV_USER_INFO& kept, const _JV_USER_INFO& edited, bool builtIn)
+{
+    kept.permission_level = edited.permission_level;
+    kept.authority = edited.authority;
+    kept.password = edited.password;
+    kept.user_name = edited.user_name;
+    kept.user_group_index = edited.user_group_index;
+    kept.user_group_guid = edited.user_group_guid;
+    kept.allow_device = edited.allow_device;
+    kept.allow_favorite = edited.allow_favorite;
+    kept.allow_device_group = edited.allow_device_group;
+    kept.allowed_devices = edited.allowed_devices;
+    kept.allowed_favorites = edited.allowed_favorites;
+    kept.allowed_device_groups = edited.allowed_device_groups;
+    kept.all_devices = builtIn || edited.all_devices;
+    kept.all_favorites = builtIn || edited.all_favorites;
+    kept.all_device_groups = builtIn || edited.all_device_groups;
+}
+
 } // namespace
 
-SetupUserMerge::SetupUserMerge(QGlobalConfig* setup, QGlobalConfig* running)
+SetupUserMerge::SetupUserMerge(QGlobalConfig* setup, QGlobalConfig* running, SetupMergeSteps& steps,
+                               SetupMergeRecords& records)
     : m_pSetup(setup)
     , m_pRunning(running)
+    , m_steps(steps)
+    , m_records(records)
 {
 }
 
@@ -42,7 +92,7 @@ QMap<QString, TySpDeviceInfo> SetupUserMerge::RunningDevices(const QMap<QString,
 {
     QMap<QString, TySpDeviceInfo> running;
     for (const TySpDeviceInfo& device : devices) {
-        if (const TySpDeviceInfo found = device ? m_pRunning->GetDeviceByUniqueKey(device->GetUniqueKey()) : nullptr)
+        if (const TySpDeviceInfo found = m_records.Device(device))
             running.insert(found->GetGuid(), found);
     }
     return running;
@@ -64,8 +114,7 @@ SetupUserMerge::RunningDeviceGroups(const QMap<QString, TySpDeviceGroupInfo>& gr
 {
     QMap<QString, TySpDeviceGroupInfo> running;
     for (const TySpDeviceGroupInfo& group : groups) {
-        const TySpDeviceGroupInfo found = group ? m_pRunning->GetDeviceGroupByUniqueKey(group->unique_key) : nullptr;
-        if (found)
+        if (const TySpDeviceGroupInfo found = group ? m_records.DeviceGroup(group->unique_key) : nullptr)
             running.insert(found->device_group_guid, found);
     }
     return running;
@@ -74,8 +123,7 @@ SetupUserMerge::RunningDeviceGroups(const QMap<QString, TySpDeviceGroupInfo>& gr
 TySpUserGroupInfo SetupUserMerge::RunningGroup(const QString& setupGuid) const
 {
     const TySpUserGroupInfo group = setupGuid.isEmpty() ? TySpUserGroupInfo() : m_pSetup->GetUserGroup(setupGuid);
-    return group && !group->unique_key.isEmpty() ? m_pRunning->GetUserGroupByUniqueKey(group->unique_key)
-                                                 : TySpUserGroupInfo();
+    return group ? m_records.UserGroup(group->unique_key) : TySpUserGroupInfo();
 }
 
 // Recorders are stored with their channels, so that a user keeps the channels after a
@@ -113,40 +161,46 @@ void SetupUserMerge::PrepareUser(const TySpUserInfo& user) const
 void SetupUserMerge::MergeGroups()
 {
     const QList<TySpUserGroupInfo> running = m_pRunning->GetAllUserGroup(true);
+    for (const TySpUserGroupInfo& kept : running) {
+        if (!m_pSetup->GetUserGroupByUniqueKey(kept->unique_key))
+            m_records.Removed(kept);
+    }
     // New groups first, parents before their children as the copy lists them. The running
     // configuration gets a record of its own; the copy's learns the new key for its users.
     for (const TySpUserGroupInfo& group : m_pSetup->GetAllUserGroup(true)) {
         if (!group->unique_key.isEmpty())
             continue;
-        TySpUserGroupInfo created(new tagUserGroupStruct(*group));
+        const TySpUserGroupInfo created(new tagUserGroupStruct(*group));
         PrepareGroup(created);
-        if (m_pRunning->CreateUserGroup(created, true))
-            group->unique_key = created->unique_key;
-        else
-            Refused("create", "user group", group->user_group_name);
+        if (!m_steps.Write([created] { return Db()->insertTblUserGroups(created); },
+                           [this, created] {
+                               TySpUserGroupInfo record = created;
+                               if (!m_pRunning->CreateUserGroup(record, false))
+                                   Refused("create", "user group", record->user_group_name);
+                           }))
+            return;
+        group->unique_key = created->unique_key;
+        m_steps.OnRollback([group] { group->unique_key.clear(); });
+        m_records.Added(created);
     }
-    for (TySpUserGroupInfo kept : running) {
+    for (const TySpUserGroupInfo& kept : running) {
         const TySpUserGroupInfo edited = m_pSetup->GetUserGroupByUniqueKey(kept->unique_key);
         if (!edited) {
-            if (!m_pRunning->DeleteUserGroup(kept->user_group_guid, true))
-                Refused("delete", "user group", kept->user_group_name);
+            const int index = kept->user_group_index;
+            m_steps.Write([index] { return Db()->deleteTblUserGroups(index); },
+                          [this, kept] {
+                              if (!m_pRunning->DeleteUserGroup(kept->user_group_guid, false))
+                                  Refused("delete", "user group", kept->user_group_name);
+                          });
             continue;
         }
         PrepareGroup(edited);
-        kept->user_group_name = edited->user_group_name;
-        kept->permission_level = edited->permission_level;
-        kept->authority = edited->authority;
-        kept->allow_device = edited->allow_device;
-        kept->allow_favorite = edited->allow_favorite;
-        kept->allow_device_group = edited->allow_device_group;
-        kept->parent_user_group_index = edited->parent_user_group_index;
-        kept->parent_user_group_guid = edited->parent_user_group_guid;
-        kept->allowed_devices = edited->allowed_devices;
-        kept->allowed_favorites = edited->allowed_favorites;
-        if (!m_pRunning->UpdateUserGroup(kept, true))
-            Refused("update", "user group", kept->user_group_name);
+        const TySpUserGroupInfo row(new tagUserGroupStruct(*kept));
+        TakeEdited(*row, *edited);
+        m_steps.Write([row] { return Db()->updateTblUserGroups(row); },
+                      [kept, edited] { TakeEdited(*kept, *edited); });
     }
-    RelinkGroups();
+    m_steps.Then([this] { RelinkGroups(); });
 }
 
 void SetupUserMerge::RelinkGroups()
@@ -158,41 +212,39 @@ void SetupUserMerge::RelinkGroups()
 
 void SetupUserMerge::MergeUsers()
 {
-    const QList<TySpUserInfo> running = m_pRunning->GetAllUser(true);
-    for (TySpUserInfo kept : running) {
+    QSet<QString> removed;
+    for (const TySpUserInfo& kept : m_pRunning->GetAllUser(true)) {
         const TySpUserInfo edited = m_pSetup->GetUser(kept->id);
         if (!edited) {
-            if (!m_pRunning->DeleteUser(kept->id, true))
-                Refused("delete", "user", kept->id);
+            removed.insert(kept->id);
+            const int index = kept->user_index;
+            m_steps.Write([index] { return Db()->deleteTblUsers(index); },
+                          [this, kept] {
+                              if (!m_pRunning->DeleteUser(kept->id, false))
+                                  Refused("delete", "user", kept->id);
+                          });
             continue;
         }
         PrepareUser(edited);
-        kept->permission_level = edited->permission_level;
-        kept->authority = edited->authority;
-        kept->password = edited->password;
-        kept->user_name = edited->user_name;
-        kept->user_group_index = edited->user_group_index;
-        kept->user_group_guid = edited->user_group_guid;
-        kept->allow_device = edited->allow_device;
-        kept->allow_favorite = edited->allow_favorite;
-        kept->allow_device_group = edited->allow_device_group;
-        kept->allowed_devices = edited->allowed_devices;
-        kept->allowed_favorites = edited->allowed_favorites;
-        kept->allowed_device_groups = edited->allowed_device_groups;
-        const bool builtIn = m_pRunning->IsBuiltInAccount(*kept);
-        kept->all_devices = builtIn || edited->all_devices;
-        kept->all_favorites = builtIn || edited->all_favorites;
-        kept->all_device_groups = builtIn || edited->all_device_groups;
-        if (!m_pRunning->UpdateUser(kept, true))
-            Refused("update", "user", kept->id);
+        // The level setup leaves decides, with the login ID both records share.
+        const bool builtIn = m_pRunning->IsBuiltInAccount(*edited);
+        const TySpUserInfo row(new _JV_USER_INFO(*kept));
+        TakeEdited(*row, *edited, builtIn);
+        m_steps.Write([row] { return Db()->updateTblUsers(row); },
+                      [kept, edited, builtIn] { TakeEdited(*kept, *edited, builtIn); });
     }
     for (const TySpUserInfo& added : m_pSetup->GetAllUser(true)) {
-        if (!added->unique_key.isEmpty() || m_pRunning->GetUser(added->id))
+        const bool known = m_pRunning->GetUser(added->id) && !removed.contains(added->id);
+        if (!added->unique_key.isEmpty() || known)
             continue;
-        TySpUserInfo created(new _JV_USER_INFO(*added));
+        const TySpUserInfo created(new _JV_USER_INFO(*added));
         PrepareUser(created);
-        if (!m_pRunning->CreateUser(created, true))
-            Refused("create", "user", added->id);
+        m_steps.Write([created] { return Db()->insertTblUsers(created); },
+                      [this, created] {
+                          TySpUserInfo record = created;
+                          if (!m_pRunning->CreateUser(record, false))
+                              Refused("create", "user", record->id);
+                      });
     }
 }
 

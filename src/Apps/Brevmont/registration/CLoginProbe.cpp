@@ -69,8 +69,9 @@ int CLoginProbe::HttpProbe(const DEVICE_INFO& record, const QString& address, co
     _CONNECTION_INFO_T connection = DeviceConnection(record, address);
     QHttpRequest request(nullptr, QHttpRequest::kFlagFormPost, m_options.timeoutMs);
     request.setConnectInfo(&connection);
+    // A complete reply counts whatever its status (a refused login answers 401); one that
+    // timed out, broke off or grew too large has none, and the device gave no answer.
     request.startHttpRequest(page);
-    // Error statuses count too: a reply that came back is read whatever its status.
     int status = 0;
     QString reason;
     if (!request.GetResponseCode(status, reason))

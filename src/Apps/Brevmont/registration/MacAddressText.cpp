@@ -13,6 +13,11 @@ QString Digits(const QString& mac)
 
 bool SameMacAddress(const QString& a, const QString& b)
 {
-    const QString left = Digits(a);
-    return !left.isEmpty() && left.compare(Digits(b), Qt::CaseInsensitive) == 0;
+    const QString left = MacAddressKey(a);
+    return !left.isEmpty() && left == MacAddressKey(b);
+}
+
+QString MacAddressKey(const QString& mac)
+{
+    return Digits(mac).toCaseFolded();
 }

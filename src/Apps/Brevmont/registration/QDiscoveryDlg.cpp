@@ -383,8 +383,11 @@ void QDiscoveryDlg::StartSearch(const CFoundDevice::Login& login)
     if (m_pDiscovery->IsStartSearch())
         m_pDiscovery->StopSearch(m_ucSearchType);
     const unsigned char type = m_pSearchKind ? m_pSearchKind->currentData().toUInt() : 0;
-    m_pDiscovery->StartSearch(type, kSearchTime, 0, true, login.id, login.password, clientCode);
+    const bool sent = m_pDiscovery->StartSearch(type, kSearchTime, 0, true, login.id, login.password, clientCode);
     m_ucSearchType = type;
+    // Without a probe the empty list would read as an empty network.
+    if (!sent && m_pCountLabel)
+        m_pCountLabel->setText(tr("No network interface could send the search."));
 }
 
 void QDiscoveryDlg::StopDiscovery()
@@ -477,9 +480,11 @@ bool QDiscoveryDlg::IsIpFilterValidate(QString address) const
         return true;
     if (m_nRangeStart == 0 || m_nRangeEnd == 0 || m_nRangeEnd < m_nRangeStart)
         return true;
-    if (address.isEmpty() || address.split(QLatin1Char('.')).size() < 4)
+    // An ONVIF service address carries its port.
+    const QString host = address.section(QLatin1Char(':'), 0, 0);
+    if (host.isEmpty() || host.split(QLatin1Char('.')).size() < 4)
         return false;
-    const quint64 number = AddressNumber(address);
+    const quint64 number = AddressNumber(host);
     return m_nRangeStart <= number && number <= m_nRangeEnd;
 }
 
@@ -493,19 +498,33 @@ void QDiscoveryDlg::slotDiscovery(DEVICE_INFO_T record)
         BindDiscoveryData(record, false);
 }
 
-bool QDiscoveryDlg::IsRegistered(const _DEVICE_INFO_T& record) const
+void QDiscoveryDlg::SetRegisterDeviceList(QStringList macList)
+{
+    m_registeredMacs.clear();
+    for (const QString& mac : qAsConst(macList)) {
+        if (const QString key = MacAddressKey(mac); !key.isEmpty())
+            m_registeredMacs.insert(key);
+    }
+}
+
+bool QDiscoveryDlg::IsRegistered(const _DEVICE_INFO_T& record)
 {
     const QString mac = QString::fromLatin1(record.szMacAddress);
-    if (!mac.isEmpty())
-        return std::any_of(m_registeredMacs.cbegin(), m_registeredMacs.cend(),
-                           [&mac](const QString& registered) { return SameMacAddress(mac, registered); });
+    if (!mac.isEmpty()) {
+        const QString key = MacAddressKey(mac);
+        return !key.isEmpty() && m_registeredMacs.contains(key);
+    }
     // Without a MAC the page's addresses tell, the zero-configuration one too.
     if (!m_pParentDlg)
         return false;
-    const QStringList addresses = m_pParentDlg->GetRegisterIPList(QString());
-    const auto listed = [&addresses](const char* field) {
+    if (!m_bAddressesKnown) {
+        const QStringList addresses = m_pParentDlg->GetRegisterIPList(QString());
+        m_registeredAddresses = QSet<QString>(addresses.cbegin(), addresses.cend());
+        m_bAddressesKnown = true;
+    }
+    const auto listed = [this](const char* field) {
         const QString address = QString::fromLatin1(field);
-        return !address.isEmpty() && addresses.contains(address);
+        return !address.isEmpty() && m_registeredAddresses.contains(address);
     };
     return listed(record.szIPAddress) || listed(record.szZeroConfAddress);
 }
@@ -707,8 +726,10 @@ void QDiscoveryDlg::RegisterOne(_DEVICE_INFO_T record, QList<_DEVICE_INFO_T>* fa
 
 void QDiscoveryDlg::MarkRegistered(const QString& mac, const _DEVICE_INFO_T& record)
 {
-    if (!mac.isEmpty() && !m_registeredMacs.contains(mac))
-        m_registeredMacs.append(mac);
+    if (const QString key = MacAddressKey(mac); !key.isEmpty())
+        m_registeredMacs.insert(key);
+    // The page lists the device now.
+    m_bAddressesKnown = false;
     if (m_pTable)
         m_pTable->updateDiscovery(record);
 }

@@ -11,6 +11,7 @@
 #include <QMap>
 #include <QPen>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 
 class QDeviceRegisterGroupDlg;
@@ -46,7 +47,7 @@ public:
 
     void setParentDlg(QDeviceRegisterGroupDlg* dlg) { m_pParentDlg = dlg; }
     void setDiscovery(Scoutra* discovery) { m_pDiscovery = discovery; }
-    void SetRegisterDeviceList(QStringList macList) { m_registeredMacs = macList; }
+    void SetRegisterDeviceList(QStringList macList);
 
     void StartDiscovery();
     void StopDiscovery();
@@ -122,7 +123,7 @@ private:
     bool MakeSearchKindBox();
     bool MakeRangeCheckBox();
     void BuildLayout();
-    bool IsRegistered(const _DEVICE_INFO_T& record) const;
+    bool IsRegistered(const _DEVICE_INFO_T& record);
     // The login of the chosen search kind: the default one, or the login question's answer
     // for ONVIF; false when the question was not answered.
     bool AskSearchLogin(CFoundDevice::Login* login) const;
@@ -151,7 +152,10 @@ private:
     QColor m_backgroundColour;
     QPen m_borderPen;
     QPen m_separatorPen;
-    QStringList m_registeredMacs;
+    // The registered devices by MAC key, and by address once a device without a MAC asked.
+    QSet<QString> m_registeredMacs;
+    QSet<QString> m_registeredAddresses;
+    bool m_bAddressesKnown = false;
     quint64 m_nRangeStart = 0;
     quint64 m_nRangeEnd = 0;
     bool m_bRegistering = true;

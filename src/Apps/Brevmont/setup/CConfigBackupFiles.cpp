@@ -51,25 +51,55 @@ bool CConfigBackupFiles::Stage(const QString& source, const QString& staged, QSt
 {
     if (QFileInfo::exists(staged))
         return Fail(reason, QStringLiteral("an import is staged already as %1").arg(staged));
-    const QString fault = Database::QConfigDatabaseFile::Fault(source);
-    if (!fault.isEmpty())
-        return Fail(reason, QStringLiteral("%1: %2").arg(source, fault));
+    // The checks and the rebuild read a private copy: the chosen file may change meanwhile.
+    const QString copy = ReserveBeside(staged);
+    const QString rebuilt = ReserveBeside(staged);
+    const bool done = !copy.isEmpty() && !rebuilt.isEmpty() && CopyBounded(source, copy, reason)
+                      && Check(source, copy, reason) && Database::QConfigDatabaseFile::Rebuild(copy, rebuilt, reason)
+                      && Take(rebuilt, staged, reason);
+    QFile::remove(copy);
+    QFile::remove(rebuilt);
+    if (copy.isEmpty() || rebuilt.isEmpty())
+        return Fail(reason, QStringLiteral("no file can be made beside %1").arg(staged));
+    return done;
+}
+
+bool CConfigBackupFiles::CopyBounded(const QString& source, const QString& copy, QString* reason)
+{
+    // A pipe or a device would never end, or end anywhere.
+    if (!QFileInfo(source).isFile())
+        return Fail(reason, QStringLiteral("%1: no readable regular file").arg(source));
     QFile input(source);
-    QTemporaryFile output(staged + QStringLiteral(".XXXXXX"));
-    if (!input.open(QIODevice::ReadOnly) || !output.open())
-        return Fail(reason, QStringLiteral("%1 could not be copied beside %2").arg(source, staged));
-    while (!input.atEnd()) {
+    QFile output(copy);
+    if (!input.open(QIODevice::ReadOnly) || !output.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return Fail(reason, QStringLiteral("%1 could not be copied beside %2").arg(source, copy));
+    for (qint64 total = 0;;) {
         const QByteArray block = input.read(1 << 20);
-        if (block.isEmpty() || output.write(block) != block.size())
-            return Fail(reason, QStringLiteral("%1 could not be copied beside %2").arg(source, staged));
+        if (block.isEmpty())
+            break;
+        total += block.size();
+        if (total > Database::QConfigDatabaseFile::kMaxFileBytes)
+            return Fail(reason, QStringLiteral("%1: larger than %2 bytes")
+                                    .arg(source)
+                                    .arg(Database::QConfigDatabaseFile::kMaxFileBytes));
+        if (output.write(block) != block.size())
+            return Fail(reason, QStringLiteral("%1 could not be copied beside %2").arg(source, copy));
     }
-    if (!output.flush() || ::fsync(output.handle()) != 0)
-        return Fail(reason, QStringLiteral("the copy beside %1 could not be written").arg(staged));
-    // The staged name is taken only when free: an import staged meanwhile stays.
-    output.setAutoRemove(false);
-    if (!output.rename(staged)) {
-        QFile::remove(output.fileName());
+    if (input.error() != QFileDevice::NoError || !output.flush())
+        return Fail(reason, QStringLiteral("%1 could not be copied beside %2").arg(source, copy));
+    return true;
+}
+
+bool CConfigBackupFiles::Check(const QString& source, const QString& copy, QString* reason)
+{
+    const QString fault = Database::QConfigDatabaseFile::Fault(copy);
+    return fault.isEmpty() || Fail(reason, QStringLiteral("%1: %2").arg(source, fault));
+}
+
+bool CConfigBackupFiles::Take(const QString& rebuilt, const QString& staged, QString* reason)
+{
+    // SQLite wrote the rebuilt file through to the disk when it committed. The staged name is taken only when free: an import staged meanwhile stays.
+    if (::link(QFile::encodeName(rebuilt).constData(), QFile::encodeName(staged).constData()) != 0)
         return Fail(reason, QStringLiteral("%1 could not be staged").arg(staged));
-    }
     return true;
 }

@@ -1,5 +1,6 @@
 #include "CFirmwareCopy.h"
 
+#include "COffThreadCall.h"
 #include "UpgradeInfo.h"
 
 #include <QCoreApplication>
@@ -13,10 +14,11 @@ constexpr qint64 kBlock = 1 << 20;
 
 } // namespace
 
-CFirmwareCopy* CFirmwareCopy::Make(const QString& path, Problem* problem)
+CFirmwareCopy* CFirmwareCopy::Make(const QString& path, Problem* problem, Progress* progress)
 {
     std::unique_ptr<CFirmwareCopy> copy(new CFirmwareCopy);
-    const Problem found = copy->CopyFrom(path);
+    Problem found = NoProblem;
+    COffThreadCall::Run([&] { found = copy->CopyFrom(path, progress); });
     if (problem)
         *problem = found;
     if (found != NoProblem)
@@ -26,15 +28,26 @@ CFirmwareCopy* CFirmwareCopy::Make(const QString& path, Problem* problem)
     return copy.release();
 }
 
-CFirmwareCopy::Problem CFirmwareCopy::CopyFrom(const QString& path)
+CFirmwareCopy::Problem CFirmwareCopy::CopyFrom(const QString& path, Progress* progress)
 {
+    const QFileInfo info(path);
+    // A pipe or a device would never end, or end anywhere.
+    if (info.exists() && !info.isFile()) {
+        qWarning("[CFirmwareCopy::CopyFrom] ERROR - %s is not a regular file", qUtf8Printable(path));
+        return NotAFile;
+    }
+    if (info.size() > kMaxBytes) {
+        qWarning("[CFirmwareCopy::CopyFrom] ERROR - %s is larger than %lld bytes", qUtf8Printable(path), kMaxBytes);
+        return TooLarge;
+    }
     QFile source(path);
-    if (QFileInfo(path).isDir() || !source.open(QIODevice::ReadOnly)) {
+    if (!source.open(QIODevice::ReadOnly)) {
         qWarning("[CFirmwareCopy::CopyFrom] ERROR - cannot read %s", qUtf8Printable(path));
         return Unreadable;
     }
+    progress->total = info.size();
     m_pDir = std::make_unique<QTemporaryDir>();
-    m_strFileName = QFileInfo(path).fileName();
+    m_strFileName = info.fileName();
     m_strPath = m_pDir->filePath(m_strFileName);
     QFile target(m_strPath);
     if (!m_pDir->isValid() || !target.open(QIODevice::WriteOnly)) {
@@ -43,15 +56,23 @@ CFirmwareCopy::Problem CFirmwareCopy::CopyFrom(const QString& path)
     }
     QCryptographicHash hash(QCryptographicHash::Sha256);
     for (;;) {
+        if (progress->cancel)
+            return Cancelled;
         const QByteArray block = source.read(kBlock);
         if (block.isEmpty())
             break;
+        m_nSize += block.size();
+        // The file may grow while it is read.
+        if (m_nSize > kMaxBytes) {
+            qWarning("[CFirmwareCopy::CopyFrom] ERROR - %s is larger than %lld bytes", qUtf8Printable(path), kMaxBytes);
+            return TooLarge;
+        }
         hash.addData(block);
         if (target.write(block) != block.size()) {
             qWarning("[CFirmwareCopy::CopyFrom] ERROR - the private copy of %s cannot be written", qUtf8Printable(path));
             return Unreadable;
         }
-        m_nSize += block.size();
+        progress->done = m_nSize;
     }
     if (source.error() != QFileDevice::NoError || !target.flush()) {
         qWarning("[CFirmwareCopy::CopyFrom] ERROR - reading %s failed: %s", qUtf8Printable(path),

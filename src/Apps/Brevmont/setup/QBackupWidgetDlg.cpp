@@ -1,5 +1,7 @@
 #include "QBackupWidgetDlg.h"
 
+#include "CPrivateFiles.h"
+
 #include "CConfigBackupFiles.h"
 #include "CSetupFileChooser.h"
 #include "KitSkin.h"
@@ -164,7 +166,7 @@ QString QBackupWidgetDlg::Filter() const
 
 void QBackupWidgetDlg::slotClickedMenuButton()
 {
-    QDir().mkpath(WorkDirectory());
+    CPrivateFiles::MakeFolder(WorkDirectory());
     QDir().mkpath(StartFolder());
     if (m_nKind == Export)
         RunExport();
@@ -204,7 +206,7 @@ void QBackupWidgetDlg::RunImport()
     QString reason;
     if (!CConfigBackupFiles::Stage(source, StagedImportPath(), &reason)) {
         qWarning().noquote() << "[QBackupWidgetDlg::RunImport] Failed DB File Copy -" << reason;
-        ShowBox(QColorMessageBox::Warning, QStringLiteral("Import failure."));
+        ShowBox(QColorMessageBox::Warning, QStringLiteral("Import failure.\n%1").arg(reason));
         return;
     }
     m_bPendingImport = true;

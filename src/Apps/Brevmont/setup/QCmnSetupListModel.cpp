@@ -6,6 +6,8 @@
 
 #include <Scoutra/QDeviceInfo.h>
 
+#include <type_traits>
+
 namespace {
 
 constexpr int kAlignment = Qt::AlignLeft | Qt::AlignVCenter;
@@ -47,9 +49,25 @@ bool Same(const TySpFavoriteInfo& stored, const TySpFavoriteInfo& favorite)
 QCmnSetupListModel::QCmnSetupListModel(QObject* parent, int columns, SvContainer* container)
     : QStandardItemModel(0, columns, parent)
     , m_pContainer(container)
+    , m_devices(
+          this, SETUP_ROLE_RECORD,
+          [](QStandardItem* cell, QString& guid) {
+              const TySpDeviceInfo device = Stored<TySpDeviceInfo>(cell->data(SETUP_ROLE_RECORD));
+              if (device)
+                  guid = device->GetGuid();
+              return bool(device);
+          },
+          [this](const std::function<void(QStandardItem*)>& visit) {
+              for (int row = 0; row < rowCount(); ++row)
+                  visit(item(row, 0));
+          })
 {
     RegisterSetupMetaTypes();
     initialize();
+    connect(this, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this](const QModelIndex& parent, int first, int last) {
+        for (int row = first; !parent.isValid() && row <= last; ++row)
+            m_devices.Forget(item(row, 0));
+    });
 }
 
 bool QCmnSetupListModel::initialize()
@@ -85,12 +103,28 @@ void QCmnSetupListModel::InsertRecord(int row, const Record& record)
     if (m_bCheckable)
         item->setData(SETUP_UNCHECKED, SETUP_ROLE_CHECK);
     item->setData(QVariant::fromValue(record), SETUP_ROLE_RECORD);
-    insertRow(row, {item});
+    m_devices.Keeping([&] { insertRow(row, {item}); });
+    if constexpr (std::is_same_v<Record, TySpDeviceInfo>)
+        m_devices.Add(item);
+}
+
+bool QCmnSetupListModel::FindDevice(const TySpDeviceInfo& device, QModelIndex& index) const
+{
+    if (QStandardItem* cell = device ? m_devices.Find(device->GetGuid()) : nullptr) {
+        index = cell->index();
+        return true;
+    }
+    // As the walk leaves it: at the last row.
+    if (rowCount() > 0)
+        index = this->index(rowCount() - 1, 0);
+    return false;
 }
 
 template <class Record>
 bool QCmnSetupListModel::FindRecord(const Record& record, QModelIndex& index) const
 {
+    if constexpr (std::is_same_v<Record, TySpDeviceInfo>)
+        return FindDevice(record, index);
     for (int row = 0; row < rowCount(); ++row) {
         index = this->index(row, 0);
         if (Same(Stored<Record>(index.data(SETUP_ROLE_RECORD)), record))
@@ -105,9 +139,12 @@ bool QCmnSetupListModel::UpdateRecord(const Record& record)
     QModelIndex index;
     if (!FindRecord(record, index))
         return false;
-    setData(index, NameOf(record), Qt::DisplayRole);
-    emit dataChanged(index, this->index(index.row(), columnCount() - 1));
-    setData(index, QVariant::fromValue(record), SETUP_ROLE_RECORD);
+    // The record keeps its row's key.
+    m_devices.Keeping([&] {
+        setData(index, NameOf(record), Qt::DisplayRole);
+        emit dataChanged(index, this->index(index.row(), columnCount() - 1));
+        setData(index, QVariant::fromValue(record), SETUP_ROLE_RECORD);
+    });
     return true;
 }
 

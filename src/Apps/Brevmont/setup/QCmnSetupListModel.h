@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CRowIndex.h"
 #include "DeviceInfo.h"
 #include "FavoriteStruct.h"
 
@@ -17,7 +18,8 @@ class CSkinEntry;
 // an optional check state and the record itself. A table holds found devices, device
 // records or favourites; each kind is told apart by its own key: a found device by its
 // MAC text (its address when it has none), a device record by its GUID, a favourite by
-// its GUID. GUI thread only.
+// its GUID. Device records are looked up through an index of their rows by GUID. GUI
+// thread only.
 class QCmnSetupListModel : public QStandardItemModel
 {
     Q_OBJECT
@@ -73,8 +75,10 @@ private:
     bool UpdateRecordCheck(const Record& record, bool checked);
     template <class Record>
     bool RemoveRecord(const Record& record);
+    bool FindDevice(const TySpDeviceInfo& device, QModelIndex& index) const;
 
     SvContainer* m_pContainer;
     GUI_SKIN::CSkinEntry* m_pSkin = nullptr;
     QFont m_font;
+    mutable CRowIndex m_devices;
 };

@@ -11,6 +11,7 @@
 
 #include <QList>
 #include <QModelIndex>
+#include <QSet>
 #include <QStringList>
 
 class QAddGroupDlg;
@@ -146,7 +147,9 @@ private:
     void EnableWindow(bool enable);
     TySpDeviceGroupInfo AllGroupRecord() const;
     QList<TySpDeviceInfo> PageDevices();
-    void DropUnsavedRemovals(QGlobalConfig* config);
+    // Leaves out the page's temporary devices whose GUID is no longer shown.
+    void DropUnsavedRemovals(QGlobalConfig* config, const QSet<QString>& shown);
+    static void GiveKey(QGlobalConfig* config, TySpDeviceInfo& device);
     void RunGroupDialog(QAddGroupDlg* dialog, bool disableWindow);
     // Puts each device into the current group's list, in order.
     void FillGroupList(const QList<TySpDeviceInfo>& devices);

@@ -8,17 +8,20 @@
 #include "QSetupDeviceTreeView.h"
 
 #include <QDebug>
+#include <QSet>
 #include <QUuid>
 
 namespace {
 
-TySpDeviceInfo FindByGuid(const QList<TySpDeviceInfo>& devices, const QString& guid)
+QSet<QString> GuidsOf(const QList<TySpDeviceInfo>& devices)
 {
+    QSet<QString> guids;
+    guids.reserve(devices.size());
     for (const TySpDeviceInfo& device : devices) {
-        if (device && device->GetGuid() == guid)
-            return device;
+        if (device)
+            guids.insert(device->GetGuid());
     }
-    return {};
+    return guids;
 }
 
 void Refused(const char* operation, const QString& what)
@@ -110,6 +113,8 @@ int QDeviceRegisterGroupDlg::LoadToDlgItems(QGlobalConfig* config)
     m_pGlobalConfig = config;
     if (!m_pDeviceTree || !m_pGroupTree)
         return 0;
+    // Thousands of rows: the lists are filled while the view's filter does not follow them.
+    m_pDeviceTree->BeginFill();
     const QList<TySpDeviceInfo> devices = config->GetAllDevice(true);
     for (const TySpDeviceInfo& device : devices)
         AddDevice(device, 0, false);
@@ -141,6 +146,7 @@ int QDeviceRegisterGroupDlg::LoadToDlgItems(QGlobalConfig* config)
             member->AddGroup(group);
         }
     }
+    m_pDeviceTree->EndFill();
     setCurrentDeviceGroup(m_strAllGroupKey);
     return 0;
 }
@@ -174,12 +180,11 @@ int QDeviceRegisterGroupDlg::SaveToDlgItems(QGlobalConfig* config, bool)
     return SaveDeviceData(config) + SaveDeviceGroupData(config);
 }
 
-void QDeviceRegisterGroupDlg::DropUnsavedRemovals(QGlobalConfig* config)
+void QDeviceRegisterGroupDlg::DropUnsavedRemovals(QGlobalConfig* config, const QSet<QString>& shown)
 {
-    const QList<TySpDeviceInfo> shown = PageDevices();
     for (auto it = m_listRegistered.begin(); it != m_listRegistered.end();) {
         TySpDeviceInfo device = *it;
-        if (device->IsTempDevice() && FindByGuid(shown, device->GetGuid())) {
+        if (device->IsTempDevice() && shown.contains(device->GetGuid())) {
             ++it;
             continue;
         }
@@ -197,10 +202,11 @@ int QDeviceRegisterGroupDlg::SaveDeviceData(QGlobalConfig* config)
     QList<TySpDeviceInfo> page;
     if (!m_pDeviceTree->DeviceAllModelList(page))
         return 0;
-    DropUnsavedRemovals(config);
+    const QSet<QString> shown = GuidsOf(page);
+    DropUnsavedRemovals(config, shown);
     int count = 0;
     for (TySpDeviceInfo stored : config->GetAllDevice(true)) {
-        if (!stored || stored->GetGuid().isEmpty() || FindByGuid(page, stored->GetGuid()))
+        if (!stored || stored->GetGuid().isEmpty() || shown.contains(stored->GetGuid()))
             continue;
         // A recorder's channels leave with it and count on their own.
         if (!config->GetDevice(stored->GetGuid()) || config->DeleteDevice(stored, false))
@@ -222,14 +228,29 @@ int QDeviceRegisterGroupDlg::SaveDeviceData(QGlobalConfig* config)
         } else if (shown->IsTempDevice()) {
             shown->SetTempDevice(false);
             m_listRegistered.removeAll(shown);
-            ++count;
-        } else if (config->CreateDevice(shown, false, false)) {
+            GiveKey(config, shown);
             ++count;
         } else {
-            Refused("create", shown->GetDeviceName());
+            GiveKey(config, shown);
+            if (config->CreateDevice(shown, false, false))
+                ++count;
+            else
+                Refused("create", shown->GetDeviceName());
         }
     }
     return count;
+}
+
+// A saved device is known by its key from now on, so that it can be placed on a map before
+// setup closes; the merge stores it under that key.
+void QDeviceRegisterGroupDlg::GiveKey(QGlobalConfig* config, TySpDeviceInfo& device)
+{
+    if (!device->GetUniqueKey().isEmpty())
+        return;
+    device->SetUniqueKey(QUuid::createUuid().toString());
+    // The copy finds its records by key: a record there is stored again under the new one.
+    if (config->GetDevice(device->GetGuid()))
+        config->UpdateDevice(device, false);
 }
 
 int QDeviceRegisterGroupDlg::SaveDeviceGroupData(QGlobalConfig* config)

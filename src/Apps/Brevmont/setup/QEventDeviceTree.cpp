@@ -13,6 +13,7 @@ QEventDeviceTree::QEventDeviceTree(QWidget* parent, unsigned char mode, bool all
     if (!config)
         return;
     const QList<TySpDeviceInfo> devices = config->GetAllDevice(allDevices);
+    BeginFill();
     for (const TySpDeviceInfo& device : devices) {
         if (device && !IsNVRCamera(device->GetDeviceType()))
             insertItem(device, 0);
@@ -21,6 +22,7 @@ QEventDeviceTree::QEventDeviceTree(QWidget* parent, unsigned char mode, bool all
         if (device && IsNVRCamera(device->GetDeviceType()))
             insertItem(config->GetDevice(device->GetParentGuid()), device);
     }
+    EndFill();
 }
 
 } // namespace UI

@@ -7,6 +7,7 @@
 #include "KitSkin.h"
 #include "QColorMessageBox.h"
 #include "QGlobalConfig.h"
+#include "QLoaddingDlg.h"
 #include "QTextColorButton.h"
 #include "QUpgradeTblView.h"
 #include "SetupSkin.h"
@@ -18,6 +19,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -33,6 +35,7 @@ constexpr quint16 kWidthSize = 44;
 constexpr quint16 kHeightSize = 45;
 constexpr unsigned int kTitleFlags = 36;
 constexpr int kButtonBarHeight = 50;
+constexpr int kProgressMs = 100;
 
 QByteArray Named(const _UPGRADE_INFO_T& record)
 {
@@ -135,15 +138,9 @@ bool QFwUpgradeDlg::BindUpgradeItems(QList<_UPGRADE_INFO_T> items)
         return false;
     }
     const _UPGRADE_INFO_T& first = items.first();
-    CFirmwareCopy::Problem problem = CFirmwareCopy::NoProblem;
-    CFirmwareCopy* copy = CFirmwareCopy::Make(first.firmware_path, &problem);
-    if (!copy) {
-        const QString name = QFileInfo(first.firmware_path).fileName();
-        Message(QColorMessageBox::Warning, problem == CFirmwareCopy::Empty
-                                               ? tr("The firmware file %1 is empty.").arg(name)
-                                               : tr("The firmware file %1 cannot be read.").arg(name));
+    CFirmwareCopy* copy = ReadFirmware(first.firmware_path);
+    if (!copy)
         return false;
-    }
     const QString model = first.device_info ? first.device_info->GetModelName() : QString();
     if (!Confirm(model, items.size(), *copy)) {
         delete copy;
@@ -153,6 +150,46 @@ bool QFwUpgradeDlg::BindUpgradeItems(QList<_UPGRADE_INFO_T> items)
         Bind(item, copy);
     copy->ReleaseWhenIdle();
     return true;
+}
+
+CFirmwareCopy* QFwUpgradeDlg::ReadFirmware(const QString& path)
+{
+    // A large file takes a while: the box shows how far the copy got, and its close button
+    // cancels it.
+    CFirmwareCopy::Progress progress;
+    auto* wait = new QLoaddingDlg(tr("Reading firmware..."), nullptr, m_pSkin);
+    wait->setModal(true);
+    PlaceBox(*wait);
+    wait->show();
+    connect(wait, &QLoaddingDlg::signalExitLoading, wait, [&progress] { progress.cancel = true; });
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, wait, [wait, &progress] {
+        if (const qint64 total = progress.total)
+            wait->setMessage(tr("Reading firmware %1%").arg(progress.done * 100 / total));
+    });
+    ticker.start(kProgressMs);
+    CFirmwareCopy::Problem problem = CFirmwareCopy::NoProblem;
+    CFirmwareCopy* copy = CFirmwareCopy::Make(path, &problem, &progress);
+    ticker.stop();
+    wait->slotClickedButton();
+    const QString name = QFileInfo(path).fileName();
+    switch (problem) {
+    case CFirmwareCopy::NoProblem:
+    case CFirmwareCopy::Cancelled:
+        break;
+    case CFirmwareCopy::Empty: Message(QColorMessageBox::Warning, tr("The firmware file %1 is empty.").arg(name)); break;
+    case CFirmwareCopy::NotAFile:
+        Message(QColorMessageBox::Warning, tr("The firmware file %1 is not a regular file.").arg(name));
+        break;
+    case CFirmwareCopy::TooLarge:
+        Message(QColorMessageBox::Warning,
+                tr("The firmware file %1 is larger than %2 bytes.").arg(name).arg(CFirmwareCopy::kMaxBytes));
+        break;
+    case CFirmwareCopy::Unreadable:
+        Message(QColorMessageBox::Warning, tr("The firmware file %1 cannot be read.").arg(name));
+        break;
+    }
+    return copy;
 }
 
 bool QFwUpgradeDlg::Confirm(const QString& model, int devices, const CFirmwareCopy& copy)

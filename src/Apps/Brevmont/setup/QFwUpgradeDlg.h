@@ -57,6 +57,9 @@ protected:
 private:
     bool InitDlgItems();
     void BuildLayout();
+    // The private copy of the chosen file, made behind a box with its progress and a Cancel;
+    // null, after a message that says why unless the operator cancelled, when there is none.
+    CFirmwareCopy* ReadFirmware(const QString& path);
     bool Confirm(const QString& model, int devices, const CFirmwareCopy& copy);
     void Message(int icon, const QString& text);
     // Centres a box on the dialog, shown or not: a hidden window is no place Qt centres on.

@@ -36,11 +36,6 @@ QString CodecName(int codecId)
     }
 }
 
-bool SameDevice(const TySpDeviceInfo& a, const TySpDeviceInfo& b)
-{
-    return a && b && a->GetGuid() == b->GetGuid();
-}
-
 void SetAddress(QStandardItem* cell, const QString& address)
 {
     cell->setText(Shown(address, kDash));
@@ -71,9 +66,13 @@ QSetupDeviceTreeListModel::QSetupDeviceTreeListModel(QObject* parent, int column
     , m_pContainer(container)
     , m_strKey(key)
     , m_ucMode(mode)
+    , m_rows(
+          this, SETUP_ROLE_RECORD, [this](QStandardItem* cell, QString& guid) { return GuidOf(cell, guid); },
+          [this](const std::function<void(QStandardItem*)>& visit) { WalkRows(visit); })
 {
     RegisterSetupMetaTypes();
     initialize();
+    connect(this, &QAbstractItemModel::rowsAboutToBeRemoved, this, &QSetupDeviceTreeListModel::ForgetRows);
 }
 
 bool QSetupDeviceTreeListModel::initialize()
@@ -124,7 +123,8 @@ void QSetupDeviceTreeListModel::insertItem(TySpDeviceInfo device, int status)
     }
     if (m_ucMode == 0 || m_ucMode == 2)
         first->setData(true, SETUP_ROLE_CHECKABLE);
-    appendRow(RowOfMode(cells));
+    AppendRow(nullptr, RowOfMode(cells));
+    m_rows.Add(first);
 }
 
 void QSetupDeviceTreeListModel::insertItem(TySpDeviceInfo parent, TySpDeviceInfo child)
@@ -152,10 +152,12 @@ void QSetupDeviceTreeListModel::insertItem(TySpDeviceInfo parent, TySpDeviceInfo
         first->setData(true, SETUP_ROLE_CHECKABLE);
     }
     const QList<QStandardItem*> row = RowOfMode(cells);
-    if (parentCell)
-        parentCell->appendRow(row);
-    else
-        appendRow(row);
+    AppendRow(parentCell, row);
+    // Only the top level and the rows right below it are looked up.
+    if (!parentCell)
+        m_rows.Add(first);
+    else if (!parentCell->parent())
+        m_rows.Add(row.at(recordColumn()));
 }
 
 void QSetupDeviceTreeListModel::insertItem(TySpDeviceInfo device, _DEVICE_STREAM_INFO stream)
@@ -179,7 +181,17 @@ void QSetupDeviceTreeListModel::insertItem(TySpDeviceInfo device, _DEVICE_STREAM
     first->setData(0, SETUP_ROLE_STATUS);
     first->setIcon(m_expandIcon);
     cells[3]->setData(QVariant::fromValue(stream), SETUP_ROLE_RECORD);
-    deviceCell->appendRow(cells);
+    AppendRow(deviceCell, cells);
+}
+
+void QSetupDeviceTreeListModel::AppendRow(QStandardItem* parent, const QList<QStandardItem*>& row)
+{
+    m_rows.Keeping([&] {
+        if (parent)
+            parent->appendRow(row);
+        else
+            appendRow(row);
+    });
 }
 
 TySpDeviceInfo QSetupDeviceTreeListModel::RecordOf(const QStandardItem* cell)
@@ -204,22 +216,58 @@ QStandardItem* QSetupDeviceTreeListModel::Find(const TySpDeviceInfo& device, Fou
 {
     if (!device)
         return nullptr;
+    QStandardItem* cell = m_rows.Find(device->GetGuid());
+    if (!cell || cell->parent() || which == Found::FirstCell)
+        return cell;
+    return RecordCell(invisibleRootItem(), cell->row());
+}
+
+QStandardItem* QSetupDeviceTreeListModel::IndexedRecordCell(QStandardItem* cell) const
+{
+    return cell->parent() ? cell : RecordCell(invisibleRootItem(), cell->row());
+}
+
+bool QSetupDeviceTreeListModel::GuidOf(QStandardItem* cell, QString& guid) const
+{
+    const TySpDeviceInfo record = RecordOf(IndexedRecordCell(cell));
+    if (record)
+        guid = record->GetGuid();
+    return bool(record);
+}
+
+void QSetupDeviceTreeListModel::WalkRows(const std::function<void(QStandardItem*)>& visit) const
+{
     QStandardItem* root = invisibleRootItem();
     for (int row = 0; row < root->rowCount(); ++row) {
-        QStandardItem* recordCell = RecordCell(root, row);
-        const TySpDeviceInfo record = RecordOf(recordCell);
-        if (!record)
-            continue;
-        if (SameDevice(record, device))
-            return which == Found::FirstCell ? root->child(row, 0) : recordCell;
         QStandardItem* first = root->child(row, 0);
-        for (int child = 0; first && child < first->rowCount(); ++child) {
-            QStandardItem* childCell = RecordCell(first, child);
-            if (SameDevice(RecordOf(childCell), device))
-                return childCell;
+        if (!first || !RecordOf(RecordCell(root, row)))
+            continue;
+        visit(first);
+        for (int child = 0; child < first->rowCount(); ++child) {
+            if (QStandardItem* childCell = RecordCell(first, child))
+                visit(childCell);
         }
     }
-    return nullptr;
+}
+
+void QSetupDeviceTreeListModel::ForgetRows(const QModelIndex& parent, int first, int last)
+{
+    QStandardItem* parentCell = itemFromIndex(parent);
+    for (int row = first; row <= last; ++row) {
+        if (!parent.isValid()) {
+            QStandardItem* firstCell = item(row, 0);
+            if (!firstCell)
+                continue;
+            m_rows.Forget(firstCell);
+            for (int child = 0; child < firstCell->rowCount(); ++child) {
+                if (QStandardItem* childCell = RecordCell(firstCell, child))
+                    m_rows.Forget(childCell);
+            }
+        } else if (parentCell && !parentCell->parent() && parent.column() == 0) {
+            if (QStandardItem* childCell = RecordCell(parentCell, row))
+                m_rows.Forget(childCell);
+        }
+    }
 }
 
 QStandardItem* QSetupDeviceTreeListModel::findItem(TySpDeviceInfo device)
@@ -254,13 +302,9 @@ bool QSetupDeviceTreeListModel::isExistItem(TySpDeviceInfo device, _DEVICE_STREA
 
 int QSetupDeviceTreeListModel::getExistItemCount(TySpDeviceInfo device)
 {
-    int count = 0;
-    QStandardItem* root = invisibleRootItem();
-    for (int row = 0; row < root->rowCount(); ++row) {
-        if (SameDevice(RecordOf(RecordCell(root, row)), device))
-            ++count;
-    }
-    return count;
+    // A GUID is listed once: a second insert of it adds nothing.
+    const QStandardItem* cell = findItem(device);
+    return cell && !cell->parent() ? 1 : 0;
 }
 
 QList<QModelIndex> QSetupDeviceTreeListModel::selectedRowsToUser(bool withChildren)
@@ -285,7 +329,8 @@ bool QSetupDeviceTreeListModel::UpdateItem(TySpDeviceInfo device)
     QStandardItem* cell = findItemEx(device);
     if (!cell)
         return false;
-    cell->setData(QVariant::fromValue(device), SETUP_ROLE_RECORD);
+    // The record keeps its row's GUID, so the index stays as it is.
+    m_rows.Keeping([&] { cell->setData(QVariant::fromValue(device), SETUP_ROLE_RECORD); });
     if (columnCount() < kColumns)
         return true;
     // A channel's row lies below its recorder's cell, so its own parent is the recorder's.

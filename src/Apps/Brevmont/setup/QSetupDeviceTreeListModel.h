@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CRowIndex.h"
 #include "DeviceInfo.h"
 #include "DeviceStreamInfo.h"
 
@@ -16,7 +17,10 @@ class CSkinEntry;
 // One device list of the setup device tree: the devices of one group as top-level rows,
 // a recorder's channels and a device's streams as its child rows. Rows hold the shared
 // records they were given. Modes: 0 the five columns of the devices page, 2 one column
-// with check boxes, 3 one column without. GUI thread only.
+// with check boxes, 3 one column without. Look-ups by GUID go through an index of the rows
+// that the look-up walk of the top level and its child rows would find, kept on insert
+// and removal; rows changed from outside make it build itself anew. A record keeps its
+// GUID while it has a row. GUI thread only.
 class QSetupDeviceTreeListModel : public QStandardItemModel
 {
     Q_OBJECT
@@ -55,6 +59,14 @@ private:
     enum class Found { FirstCell, RecordCell };
 
     QStandardItem* Find(const TySpDeviceInfo& device, Found which);
+    // Indexed cells are a top-level row's first cell and a child row's record cell.
+    QStandardItem* IndexedRecordCell(QStandardItem* cell) const;
+    bool GuidOf(QStandardItem* cell, QString& guid) const;
+    // The look-up walk: each top-level row holding a device record, then the rows right below it.
+    void WalkRows(const std::function<void(QStandardItem*)>& visit) const;
+    void ForgetRows(const QModelIndex& parent, int first, int last);
+    // Appends the row below the parent (the top level for null).
+    void AppendRow(QStandardItem* parent, const QList<QStandardItem*>& row);
     QStandardItem* RecordCell(QStandardItem* parent, int row) const;
     QStandardItem* NewCell(const QString& text, int alignment) const;
     // The cells a row of this mode shows: five in mode 0, the first alone otherwise.
@@ -66,4 +78,5 @@ private:
     QIcon m_expandIcon;
     QString m_strKey;
     unsigned char m_ucMode;
+    CRowIndex m_rows;
 };

@@ -16,6 +16,7 @@
 #include <QThread>
 
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -94,8 +95,20 @@ QSetupDeviceTreeView::QSetupDeviceTreeView(QWidget* parent, unsigned char mode, 
 void QSetupDeviceTreeView::ConnectSignals()
 {
     ConnectSliderRepaints();
-    connect(m_pHeader, &QCmnSetupTreeHeaderView::signalSelectAllCheckBox, this,
-            &QSetupDeviceTreeView::slotSelectAllCheckBox, Qt::QueuedConnection);
+    // Runs queued, once for the announcements that come before it, with the last value:
+    // every group that a page load shows unticks the box.
+    connect(m_pHeader, &QCmnSetupTreeHeaderView::signalSelectAllCheckBox, this, [this](bool checked) {
+        m_bQueuedCheck = checked;
+        if (std::exchange(m_bCheckAllQueued, true))
+            return;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_bCheckAllQueued = false;
+                slotSelectAllCheckBox(m_bQueuedCheck);
+            },
+            Qt::QueuedConnection);
+    });
     connect(this, &QTreeView::doubleClicked, this, &QSetupDeviceTreeView::slotDoubleClicked);
     connect(this, &QTreeView::expanded, this, &QSetupDeviceTreeView::slotExpanded);
     connect(this, &QTreeView::collapsed, this, &QSetupDeviceTreeView::slotCollapsed);
@@ -142,8 +155,21 @@ void QSetupDeviceTreeView::BuildContextMenu()
 
 void QSetupDeviceTreeView::Show(QSetupDeviceTreeListModel* model)
 {
-    m_pProxy->setSourceModel(model);
+    if (!m_bFilling)
+        m_pProxy->setSourceModel(model);
     m_pCurrentModel = model;
+}
+
+void QSetupDeviceTreeView::BeginFill()
+{
+    m_bFilling = true;
+    m_pProxy->setSourceModel(nullptr);
+}
+
+void QSetupDeviceTreeView::EndFill()
+{
+    m_bFilling = false;
+    m_pProxy->setSourceModel(m_pCurrentModel);
 }
 
 bool QSetupDeviceTreeView::AddModel(QString key, bool allDevices)

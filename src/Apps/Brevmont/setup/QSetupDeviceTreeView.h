@@ -65,6 +65,10 @@ public:
     bool DeviceAllModelList(QList<TySpDeviceInfo>& out);
     void SelectAllCheckBox(bool checked);
     void SetMultiItemContext(bool multi);
+    // Between these, models are filled and switched without the filter proxy showing them;
+    // the proxy takes the current model at the end.
+    void BeginFill();
+    void EndFill();
 
     QCmnSetupTreeHeaderView* Header() const { return m_pHeader; }
     QSetupDeviceTreeListProxyModel* Proxy() const { return m_pProxy; }
@@ -115,4 +119,7 @@ private:
     QSetupDeviceTreeItemDelegate* m_pDelegate = nullptr;
     QStringList m_titles;
     bool m_bMultiItem = false;
+    bool m_bCheckAllQueued = false;
+    bool m_bFilling = false;
+    bool m_bQueuedCheck = false;
 };

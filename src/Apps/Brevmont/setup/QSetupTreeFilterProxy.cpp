@@ -2,10 +2,15 @@
 
 #include "SetupRowFilter.h"
 
+#include <QRegularExpression>
+
 QSetupTreeFilterProxy::QSetupTreeFilterProxy(QObject* parent)
     : QSortFilterProxyModel(parent)
 {
     setDynamicSortFilter(true);
+    // Held as a regular expression from the start: each row's test then shares one compiled
+    // pattern instead of building a new one.
+    setFilterRegularExpression(QRegularExpression());
 }
 
 bool QSetupTreeFilterProxy::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const

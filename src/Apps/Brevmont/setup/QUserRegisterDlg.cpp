@@ -1,6 +1,7 @@
 #include "QUserRegisterDlg.h"
 
 #include "BuiltInAccount.h"
+#include "CBuiltInAccount.h"
 #include "KitSkin.h"
 #include "QAddUserDlg.h"
 #include "QAddUserGroupDlg.h"
@@ -20,6 +21,7 @@
 
 #include <Basis/Common/CSkinEntry.h>
 
+#include <QDebug>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QSet>
@@ -257,7 +259,7 @@ int QUserRegisterDlg::LoadToDlgItems(QGlobalConfig* config)
         AddUserGroup(config->GetUserGroup(group->parent_user_group_index), group);
         m_pUserTable->ChangeModel(group->user_group_guid);
         for (const TySpUserInfo& user : m_users) {
-            if (user->user_group_index == group->user_group_index)
+            if (user->user_group_guid == group->user_group_guid)
                 AddUser(group, user);
         }
         if (group->user_group_name == QLatin1String(BuiltInAccount::GroupName)) {
@@ -337,9 +339,15 @@ bool QUserRegisterDlg::IsAdministratorGroup(const TySpUserGroupInfo& group) cons
     return group && !m_strAdministratorGuid.isEmpty() && group->user_group_guid == m_strAdministratorGuid;
 }
 
+bool QUserRegisterDlg::IsBuiltInAccount(const TySpUserInfo& user)
+{
+    const QString builtIn = CBuiltInAccount::Setting().GetLoginID();
+    return user && user->id == builtIn && user->user_name == builtIn;
+}
+
 bool QUserRegisterDlg::IsProtectedUser(const TySpUserInfo& user) const
 {
-    return user && m_pConfig && (m_pConfig->IsBuiltInAccount(*user) || user->id == m_pConfig->Get_LoginUser());
+    return user && m_pConfig && (IsBuiltInAccount(user) || user->id == m_pConfig->Get_LoginUser());
 }
 
 void QUserRegisterDlg::slotCurrentGroupChanged(QString guid)
@@ -360,7 +368,7 @@ void QUserRegisterDlg::slotCurrentUserChanged(QString guid)
     const TySpUserInfo user = m_pUserTable->getSelectUserInfo(guid);
     if (!user)
         return;
-    if (m_pConfig && m_pConfig->IsBuiltInAccount(*user)) {
+    if (IsBuiltInAccount(user)) {
         Button(DeleteUserButton)->setEnabled(false);
         return;
     }
@@ -377,6 +385,12 @@ bool QUserRegisterDlg::RunEditor(QDialog* editor, const std::function<bool()>& s
     if (window)
         window->onEnableWindow(true);
     return saved();
+}
+
+void QUserRegisterDlg::Refuse(const QString& reason)
+{
+    qInfo().noquote() << "[QUserRegisterDlg::Refuse] INFO - refused:" << reason;
+    Ask(QColorMessageBox::Warning, reason, QColorMessageBox::DoneOnly);
 }
 
 bool QUserRegisterDlg::Ask(int icon, const QString& text, int buttons)
@@ -408,7 +422,7 @@ void QUserRegisterDlg::ModifyUserGroupDlg()
     if (!selected)
         return;
     if (IsAdministratorGroup(selected)) {
-        qWarning("[QUserRegisterDlg::ModifyUserGroupDlg] the Administrator group is not modified");
+        Refuse(tr("The Administrator group can not be modified."));
         return;
     }
     const TySpUserGroupInfo copy = GroupCopy(selected);
@@ -433,7 +447,7 @@ void QUserRegisterDlg::DeleteUserGroup()
 {
     const TySpUserGroupInfo selected = m_pGroupTree ? m_pGroupTree->getSelectIndexInfo() : TySpUserGroupInfo();
     if (IsAdministratorGroup(selected)) {
-        qWarning("[QUserRegisterDlg::DeleteUserGroup] the Administrator group is not deleted");
+        Refuse(tr("The Administrator group can not be deleted."));
         return;
     }
     const int users = selected ? UsersBelow(selected) : 0;
@@ -520,7 +534,8 @@ void QUserRegisterDlg::DeleteUser()
     if (!user)
         return;
     if (IsProtectedUser(user)) {
-        qWarning("[QUserRegisterDlg::DeleteUser] the built-in account and the logged-in user are not deleted");
+        Refuse(IsBuiltInAccount(user) ? tr("The built-in account can not be deleted.")
+                                      : tr("The current login user can not be deleted."));
         return;
     }
     m_pUserTable->removeItem(m_pUserTable->currentIndex());
@@ -584,16 +599,20 @@ int QUserRegisterDlg::SaveUserData(QGlobalConfig* config)
             user->authority &= group->authority;
         pageGuids.insert(user->user_guid);
     }
-    QSet<int> groupIndexes;
+    // By GUID: the tree renumbers the groups in place whenever it lists them, the users keep
+    // their old numbers until the groups are saved.
+    QSet<QString> groupGuids;
     for (const TySpUserGroupInfo& group : config->GetAllUserGroup(true))
-        groupIndexes.insert(group->user_group_index);
+        groupGuids.insert(group->user_group_guid);
 
     int count = 0;
     const QList<TySpUserInfo> stored = config->GetAllUser(true);
     for (const TySpUserInfo& user : stored) {
-        // Users of no group are not on the page and stay; so do the protected ones.
+        // Users of no group are not on the page and stay; so does the logged-in one. The
+        // built-in account leaves the page only renamed (its delete refuses it otherwise),
+        // and then goes like any other user.
         if (user->user_guid.isEmpty() || pageGuids.contains(user->user_guid)
-            || !groupIndexes.contains(user->user_group_index) || IsProtectedUser(user))
+            || !groupGuids.contains(user->user_group_guid) || user->id == config->Get_LoginUser())
             continue;
         count += Counted(config->DeleteUser(user->id, false), "SaveUserData", "delete the user", user->id);
     }

@@ -12,7 +12,8 @@ class QUserTblView;
 // users through the editor dialogs. Edits stay on the page until the setup window saves;
 // the save writes the differences, by GUID, into the setup copy (in memory) and counts
 // those the copy accepted. The built-in account, the logged-in user and the
-// "Administrator" group are protected inside the actions, not only by their buttons.
+// "Administrator" group are protected inside the actions, not only by their buttons, and
+// a refused action says why.
 class QUserRegisterDlg : public QMenuDialog
 {
     Q_OBJECT
@@ -65,6 +66,9 @@ private:
     QString GetLoginUserGroupGuid() const;
     bool IsExistUserGroup(TySpUserGroupInfo group, QString guid) const;
     bool IsAdministratorGroup(const TySpUserGroupInfo& group) const;
+    // The built-in account as this page knows it: its login ID and its name are both the
+    // built-in login; renamed, it is a user like any other.
+    static bool IsBuiltInAccount(const TySpUserInfo& user);
     // Whether the user may not be deleted: the built-in account or the one logged in.
     bool IsProtectedUser(const TySpUserInfo& user) const;
     TySpUserInfo CurrentUser() const;
@@ -74,6 +78,8 @@ private:
     bool RunEditor(QDialog* editor, const std::function<bool()>& saved);
     // A message box of the page; true for OK.
     bool Ask(int icon, const QString& text, int buttons);
+    // Tells the operator why an action was refused.
+    void Refuse(const QString& reason);
 
     QColorLineEdit* m_pSearch = nullptr;
     QSignalMapper* m_pButtonMapper;

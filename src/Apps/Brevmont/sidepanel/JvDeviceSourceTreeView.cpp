@@ -1,6 +1,5 @@
 #include "JvDeviceSourceTreeView.h"
 
-#include "ConnectChecked.h"
 #include "QJvMenu.h"
 #include "QJvStandardItem.h"
 #include "TreeIcons.h"
@@ -46,8 +45,10 @@ QStandardItem* JvDeviceSourceTreeView::NewDeviceItem(QStandardItem* parent, cons
     item->setEnabled(false);
     item->setData(int(Qt::AlignVCenter), Qt::TextAlignmentRole);
     item->SetDevice(kind, device);
-    ConnectChecked(device.data(), SIGNAL(signalUpdate()), item, SLOT(slotUpdate()), Qt::QueuedConnection);
-    parent->appendRow(item);
+    QObject::connect(device.data(), &DEVICE_INFO::signalUpdate, item, &QJvStandardItem::slotUpdate,
+                     Qt::QueuedConnection);
+    if (parent)
+        parent->appendRow(item);
     return item;
 }
 

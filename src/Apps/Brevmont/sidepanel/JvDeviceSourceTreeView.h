@@ -31,8 +31,8 @@ public slots:
     void slotActDeviceDisconnect();
 
 protected:
-    // The last row of parent for a device or channel: disabled, dragged but never dropped
-    // on, following its record.
+    // The last row of parent (a row of no parent yet for null) for a device or channel:
+    // disabled, dragged but never dropped on, following its record.
     QStandardItem* NewDeviceItem(QStandardItem* parent, const TySpDeviceInfo& device, eTreeDataType kind);
     void initDeviceActions();
     void AddDeviceActions(QJvMenu* menu);

@@ -89,22 +89,30 @@ void JvDeviceTreeView::loadModelData()
     if (!m_pModel)
         return;
     ClearRows();
+    QList<QStandardItem*> rows;
     for (const TySpDeviceInfo& device : Sorted(QGlobalConfig::GetInstance()->GetAllDevice(false))) {
-        if (IsNVRCamera(device->GetDeviceType()))
-            continue;
-        addItem(m_pModel->invisibleRootItem(), device, TREE_DEVICE);
-        m_pModel->IncreaseCount();
+        if (!IsNVRCamera(device->GetDeviceType()))
+            rows << NewRow(device, TREE_DEVICE);
     }
+    // One insertion for the whole list: the proxy and the view take the rows at once.
+    m_pModel->invisibleRootItem()->appendRows(rows);
+    m_pModel->SetCount(rows.size());
 }
 
 void JvDeviceTreeView::addItem(QStandardItem* parent, TySpDeviceInfo device, eTreeDataType kind)
 {
-    QStandardItem* item = NewDeviceItem(parent, device, kind);
+    parent->appendRow(NewRow(device, kind));
+}
+
+QStandardItem* JvDeviceTreeView::NewRow(const TySpDeviceInfo& device, eTreeDataType kind)
+{
+    QStandardItem* item = NewDeviceItem(nullptr, device, kind);
     // The record's own channel list keeps its order: engine threads read it.
     if (IsNVRDevice(device->GetDeviceType())) {
         for (const TySpDeviceInfo& channel : Sorted(device->GetChildDevices()))
-            addItem(item, channel, TREE_CHANNEL);
+            item->appendRow(NewRow(channel, TREE_CHANNEL));
     }
+    return item;
 }
 
 bool JvDeviceTreeView::FillMenu(QJvMenu* menu, QStandardItem*)

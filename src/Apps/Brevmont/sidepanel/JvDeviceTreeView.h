@@ -59,6 +59,8 @@ protected:
 
 private:
     void initAction();
+    // The row of a device with its channels' rows, in no model yet.
+    QStandardItem* NewRow(const TySpDeviceInfo& device, eTreeDataType kind);
     // Name, address and MAC, the failure reason when there is one, and a camera's snapshot when
     // enabled; empty for a disabled row without a reason.
     QString ToolTipOf(const TySpDeviceInfo& device, bool enabled) const;

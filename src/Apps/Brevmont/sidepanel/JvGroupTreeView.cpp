@@ -133,16 +133,18 @@ void JvGroupTreeView::AddGroupRows(QStandardItem* parent, TySpDeviceGroupInfo& g
     item->setDropEnabled(false);
     item->setEditable(false);
     item->SetGroup(group);
-    parent->appendRow(item);
     for (TySpDeviceGroupInfo child : group->child_groups) {
         if (child)
             AddGroupRows(item, child, path);
     }
     QGlobalConfig* hub = QGlobalConfig::GetInstance();
+    const QString login = hub->Get_LoginUser();
     for (const TySpDeviceInfo& device : group->devices) {
-        if (device && hub->IsUserDevice(hub->Get_LoginUser(), device->GetGuid()))
+        if (device && hub->IsUserDevice(login, device->GetGuid()))
             addItem(item, device, TREE_DEVICE);
     }
+    // The group's rows are complete before they join the model, in one insertion.
+    parent->appendRow(item);
     path.remove(group->device_group_guid);
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 class CDeviceChecker;
+class COnvifPtz;
 class CRTSPManager;
 class CYVOLive;
 class Onvif;
@@ -65,7 +66,9 @@ public:
     QString GetPassword() const { return m_connection.strPassword; }
     Onvif* GetOnvifManager() const { return m_onvif; }
 
-    bool DoPTZ(_YVOPTZBASE*) { return false; }
+    // Sends the move to the camera's ONVIF PTZ service without waiting for it; false for
+    // a request of nothing that service moves.
+    bool DoPTZ(const _YVOPTZPANTILT& action);
     bool DoManualTrigger(_YVOTRIGGERBASE*) { return false; }
 
     void OnNotifyMsg(int type, int value);
@@ -89,6 +92,7 @@ private:
     std::atomic<int> m_delivered{0};
     qint64 m_lastEventTimes[3] = {0, 0, 0};
     Onvif* m_onvif = nullptr;
+    std::unique_ptr<COnvifPtz> m_ptz;
     _ONVIF_CONNECT_T m_connection;
     QString m_probePath; // guarded by m_mutex with its port
     int m_probePort = 0;

@@ -10,6 +10,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QUuid>
 #include <QtTest>
 
 #include <cstdio>
@@ -18,6 +19,7 @@ namespace {
 
 const char kStartArgument[] = "--start-hub";
 const char kDumpArgument[] = "--dump-load";
+const char kGuidsArgument[] = "--print-guids";
 constexpr int kCameras = 30;
 constexpr int kRecorders = 3;
 constexpr int kChannels = 4;
@@ -315,6 +317,18 @@ int StartHub()
     return 0;
 }
 
+// The run-time GUID of every loaded device, one a line.
+int PrintGuids()
+{
+    QGlobalConfig hub;
+    hub.init();
+    for (int nIndex = 1; nIndex <= kCameras + kRecorders * (kChannels + 1); ++nIndex) {
+        if (const TySpDeviceInfo spDevice = hub.GetDevice(nIndex))
+            std::printf("%s\n", qPrintable(spDevice->GetGuid()));
+    }
+    return 0;
+}
+
 int DumpLoad()
 {
     QGlobalConfig hub;
@@ -347,6 +361,7 @@ class tst_HubLoad : public QObject
 
 private slots:
     void loadGivesTheRecordsItGaveBefore();
+    void everyLoadGivesFreshRandomGuids();
 };
 
 void tst_HubLoad::loadGivesTheRecordsItGaveBefore()
@@ -369,6 +384,31 @@ void tst_HubLoad::loadGivesTheRecordsItGaveBefore()
     QCOMPARE(listLoaded.size(), listExpected.size());
 }
 
+// A GUID names a record within one load only: two loads of one database, as the running
+// program and its setup copy make, give every record another random UUID text.
+void tst_HubLoad::everyLoadGivesFreshRandomGuids()
+{
+    QTemporaryDir home;
+    QVERIFY(RunChild(kStartArgument, home.path()) == QByteArray());
+    {
+        Generator generator(DatabasePath(home.path()));
+        QVERIFY(generator.Fill());
+    }
+    QSet<QByteArray> seen;
+    for (int load = 0; load < 2; ++load) {
+        const QList<QByteArray> guids = RunChild(kGuidsArgument, home.path()).trimmed().split('\n');
+        QCOMPARE(guids.size(), kCameras + kRecorders * (kChannels + 1));
+        for (const QByteArray& guid : guids) {
+            const QUuid uuid(guid);
+            QVERIFY2(guid.size() == 38 && uuid.toByteArray() == guid, guid.constData());
+            QCOMPARE(uuid.version(), QUuid::Random);
+            QCOMPARE(uuid.variant(), QUuid::DCE);
+            seen.insert(guid);
+        }
+    }
+    QCOMPARE(seen.size(), 2 * (kCameras + kRecorders * (kChannels + 1)));
+}
+
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
@@ -377,6 +417,8 @@ int main(int argc, char* argv[])
         return StartHub();
     if (argc > 1 && qstrcmp(argv[1], kDumpArgument) == 0)
         return DumpLoad();
+    if (argc > 1 && qstrcmp(argv[1], kGuidsArgument) == 0)
+        return PrintGuids();
     tst_HubLoad test;
     return QTest::qExec(&test, argc, argv);
 }

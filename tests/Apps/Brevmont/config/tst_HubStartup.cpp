@@ -4,6 +4,7 @@
 #include "SqlFile.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +16,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <sys/stat.h>
 
 namespace {
 
@@ -73,6 +75,35 @@ int WriteAndDie(const QString& path)
     std::_Exit(3);
 }
 
+// What in the folder, and the folder itself, is open to anyone but its owner, as "name mode":
+// a folder should be 0700, a file 0600.
+QStringList OpenToOthers(const QString& folder)
+{
+    QStringList open;
+    auto look = [&open, &folder](const QString& path) {
+        struct stat status {};
+        if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+            return;
+        const mode_t wanted = S_ISDIR(status.st_mode) ? 0700 : 0600;
+        if ((status.st_mode & 07777) != wanted)
+            open << QStringLiteral("%1 %2").arg(QDir(folder).relativeFilePath(path)).arg(status.st_mode & 07777, 0, 8);
+    };
+    look(folder);
+    QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext())
+        look(entries.next());
+    return open;
+}
+
+void OpenToEveryone(const QString& folder)
+{
+    QDirIterator entries(folder, QDir::Files | QDir::Hidden);
+    while (entries.hasNext())
+        ::chmod(QFile::encodeName(entries.next()).constData(), 0644);
+    ::chmod(QFile::encodeName(folder).constData(), 0755);
+}
+
 QDomElement PreferenceSection(const QString& workDir, const QString& section)
 {
     QFile file(workDir + QStringLiteral("/Preference.xml"));
@@ -98,6 +129,7 @@ private slots:
     void damagedDatabaseIsSetAsideForANewOne_data();
     void damagedDatabaseIsSetAsideForANewOne();
     void lostAccountIsAddedToTheExistingGroup();
+    void workFilesAreTheOwnersAlone();
 };
 
 void HubStartupTest::firstStartCreatesAndSeedsTheWorkDirectory()
@@ -192,9 +224,8 @@ void HubStartupTest::pendingRestoreTakesNoJournalOfTheOldDatabase()
     {
         SqlFile db(sourceDb);
         QVERIFY(db.Exec(QStringLiteral("INSERT INTO tbl_informations (_key, _value) VALUES ('restored', 'yes'); "
-                                       "CREATE TABLE bulk (n INTEGER, text VARCHAR); "
                                        "WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r WHERE n < 500) "
-                                       "INSERT INTO bulk SELECT n, printf('%.1000c', 'r') FROM r")));
+                                       "INSERT INTO tbl_informations SELECT 'bulk' || n, printf('%.1000c', 'r') FROM r")));
     }
 
     QTemporaryDir home;
@@ -209,7 +240,7 @@ void HubStartupTest::pendingRestoreTakesNoJournalOfTheOldDatabase()
     QCOMPARE(db.Scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
     QCOMPARE(db.Scalar(QStringLiteral("SELECT _value FROM tbl_informations WHERE _key = 'restored'")).toString(),
              QStringLiteral("yes"));
-    QCOMPARE(db.Scalar(QStringLiteral("SELECT COUNT(*) FROM bulk")).toInt(), 500);
+    QCOMPARE(db.Scalar(QStringLiteral("SELECT COUNT(*) FROM tbl_informations WHERE _key LIKE 'bulk%'")).toInt(), 500);
     QCOMPARE(db.Scalar(QStringLiteral("SELECT user_name FROM tbl_users")).toString(), QStringLiteral("qorvy"));
 }
 
@@ -323,6 +354,30 @@ void HubStartupTest::lostAccountIsAddedToTheExistingGroup()
     QCOMPARE(db.Scalar(QStringLiteral("SELECT COUNT(*) FROM tbl_layouts WHERE view_layout BETWEEN 1 AND 8")).toInt(),
              8);
     QCOMPARE(db.Scalar(QStringLiteral("SELECT COUNT(*) FROM tbl_map_group")).toInt(), 1);
+}
+
+// The work folder and every file the hub writes there are its owner's alone: after a first
+// start, for the journal of a write, and after a restore that found files open to everyone.
+void HubStartupTest::workFilesAreTheOwnersAlone()
+{
+    QTemporaryDir home;
+    QVERIFY(!StartHub(home.path()).startsWith(QLatin1String("start failed")));
+    const QDir work(WorkDir(home.path()));
+    QVERIFY(work.exists(QStringLiteral("configDatabase.db3")));
+    QCOMPARE(OpenToOthers(work.path()), QStringList());
+    const QString database = work.filePath(QStringLiteral("configDatabase.db3"));
+    const QString backup = home.filePath(QStringLiteral("backup.db3"));
+    QVERIFY(QFile::copy(database, backup));
+    QVERIFY(DieMidWrite(database));
+    QCOMPARE(OpenToOthers(work.path()), QStringList());
+
+    QVERIFY(QFile::copy(backup, work.filePath(QStringLiteral("configDatabase.db3.backup"))));
+    OpenToEveryone(work.path());
+    QVERIFY(!OpenToOthers(work.path()).isEmpty());
+    const QString log = StartHub(home.path());
+    QVERIFY2(log.contains(QStringLiteral("starts with the restored configuration")), qPrintable(log));
+    QCOMPARE(work.entryList({QStringLiteral("configDatabase.db3.before-restore-*")}, QDir::Files).size(), 2);
+    QCOMPARE(OpenToOthers(work.path()), QStringList());
 }
 
 int main(int argc, char* argv[])

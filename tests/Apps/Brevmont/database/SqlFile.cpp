@@ -2,6 +2,7 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QUuid>
 #include <QtTest>
 
@@ -75,6 +76,21 @@ QStringList SqlFile::Column(const QString& sql)
     while (query.next())
         values.append(query.value(0).toString());
     return values;
+}
+
+QStringList SqlFile::Rows(const QString& sql)
+{
+    QSqlQuery query(QSqlDatabase::database(m_name));
+    QStringList rows;
+    if (!query.exec(sql))
+        return rows;
+    while (query.next()) {
+        QStringList values;
+        for (int column = 0; column < query.record().count(); ++column)
+            values << query.value(column).toString();
+        rows << values.join(QLatin1Char('|'));
+    }
+    return rows;
 }
 
 QStringList SqlFile::Tables()

@@ -15,11 +15,15 @@ public:
 
     // Runs statements separated by ';'; false at the first that fails.
     bool Exec(const QString& statements);
+    // Runs one statement that may hold ';' itself (a trigger).
+    bool ExecOne(const QString& statement);
     QVariant Scalar(const QString& sql);
     // The first column of every row.
     QStringList Column(const QString& sql);
     QStringList Tables();
     QStringList Columns(const QString& table);
+    // Every row of the query, its values joined by '|'.
+    QStringList Rows(const QString& sql);
     // Makes every insert into table whose column holds value fail.
     bool RefuseInserts(const QString& table, const QString& column, const QString& value);
     // Makes every update of a row of table that would set column to value fail.
@@ -28,7 +32,6 @@ public:
     bool RefuseDeletes(const QString& table, const QString& column, const QString& value);
 
 private:
-    bool ExecOne(const QString& statement);
     bool Refuse(const QString& event, const QString& row, const QString& table, const QString& column,
                 const QString& value);
 

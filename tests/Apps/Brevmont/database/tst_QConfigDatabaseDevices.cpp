@@ -93,6 +93,7 @@ private slots:
     void recorder_insertedWithItsChannels();
     void recorder_listIsAllOrNothing();
     void recorder_deletedWithItsChannels();
+    void manyDeletedTogether();
     void selectByIndexes_data();
     void selectByIndexes();
     void oldRow_readsDefaults();
@@ -309,6 +310,26 @@ void tst_QConfigDatabaseDevices::recorder_deletedWithItsChannels()
     QVERIFY(file.Exec(QStringLiteral("DROP TRIGGER refuse_DELETE_tbl_devices;")));
     QVERIFY(database.deleteTblDevices(static_cast<int>(recorder->GetDeviceIndex())));
     QCOMPARE(file.Column(names), QStringList{"cam"});
+}
+
+// Many rows in few statements, beyond one batch of bound indexes: the rows, the channel rows
+// of the recorders among them, and nothing else.
+void tst_QConfigDatabaseDevices::manyDeletedTogether()
+{
+    auto& database = Fixture().Database();
+    const TySpDeviceInfo recorder = MakeDevice(QStringLiteral("NVR"), JV_DEVICE_TYPE_ARDOVA_NVR);
+    recorder->GetChildDevices() << MakeDevice(QStringLiteral("ch1"), JV_DEVICE_TYPE_ARDOVA_NVR_CAM, 1);
+    QList<TySpDeviceInfo> devices{recorder};
+    for (int i = 0; i < 620; ++i)
+        devices << MakeDevice(QStringLiteral("cam%1").arg(i));
+    QVERIFY(database.insertTblDevices(devices));
+    QList<qint64> doomed{recorder->GetDeviceIndex()};
+    for (int i = 1; i <= 600; ++i)
+        doomed << devices.at(i)->GetDeviceIndex();
+    QVERIFY(database.deleteTblDevices(doomed));
+    SqlFile file(Fixture().Path());
+    QCOMPARE(file.Scalar(QStringLiteral("SELECT COUNT(*) FROM tbl_devices")).toInt(), 20);
+    QCOMPARE(file.Scalar(QStringLiteral("SELECT MIN(device_name) FROM tbl_devices")).toString(), QStringLiteral("cam600"));
 }
 
 void tst_QConfigDatabaseDevices::selectByIndexes_data()

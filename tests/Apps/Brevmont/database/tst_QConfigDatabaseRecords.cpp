@@ -1,8 +1,11 @@
 #include "ConfigDatabaseFixture.h"
+#include "QLedgrinClient.h"
+#include "QWriteTransaction.h"
 #include "SqlFile.h"
 
 #include <QtTest>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -56,6 +59,9 @@ private slots:
     void layouts_updateKeepsKey();
     void informations_upsertAndRead();
     void informations_mapIsAllOrNothing();
+    void writeTogether_data();
+    void writeTogether();
+    void refusedBeginWritesNothing();
 
 private:
     Database::QConfigDatabase& Db() { return m_fixture->Database(); }
@@ -319,6 +325,67 @@ void tst_QConfigDatabaseRecords::informations_mapIsAllOrNothing()
     QVERIFY(Db().deleteAllTblInformations());
     QVERIFY(Db().selectTblInformations(informations));
     QVERIFY(informations.isEmpty());
+}
+
+void tst_QConfigDatabaseRecords::writeTogether_data()
+{
+    QTest::addColumn<QString>("refused");
+    QTest::addColumn<bool>("nested");
+    QTest::newRow("every write stored") << QString() << false;
+    QTest::newRow("the last write refused") << "third" << false;
+    QTest::newRow("the first write refused") << "first" << false;
+    QTest::newRow("a write of its own inside, refused") << "third" << true;
+}
+
+// Writes inside one transaction are stored together or not at all; a write that opens a
+// transaction of its own inside it joins it; a refused one puts its records back.
+void tst_QConfigDatabaseRecords::writeTogether()
+{
+    QFETCH(QString, refused);
+    QFETCH(bool, nested);
+    if (!refused.isEmpty()) {
+        SqlFile file(m_fixture->Path());
+        QVERIFY(file.RefuseInserts(QStringLiteral("tbl_favorites"), QStringLiteral("favorite_name"), refused));
+    }
+    const QList<TySpFavoriteInfo> favorites = {MakeFavorite(QStringLiteral("first")),
+                                               MakeFavorite(QStringLiteral("second")),
+                                               MakeFavorite(QStringLiteral("third"))};
+    const auto insertAll = [&] {
+        return std::all_of(favorites.begin(), favorites.end(),
+                           [&](const TySpFavoriteInfo& favorite) { return Db().insertTblFavorites(favorite); });
+    };
+    QString failure;
+    const bool stored =
+        Db().writeTogether([&] { return nested ? Db().writeTogether(insertAll) : insertAll(); }, &failure);
+
+    QCOMPARE(stored, refused.isEmpty());
+    QCOMPARE(failure.isEmpty(), refused.isEmpty());
+    QList<TySpFavoriteInfo> rows;
+    QVERIFY(Db().selectTblFavorites(rows));
+    QCOMPARE(rows.size(), refused.isEmpty() ? 3 : 0);
+    for (const TySpFavoriteInfo& favorite : favorites)
+        QCOMPARE(favorite->favorite_index > 0, refused.isEmpty());
+}
+
+// A transaction whose BEGIN the database refuses runs nothing: its statements would each
+// be stored on their own.
+void tst_QConfigDatabaseRecords::refusedBeginWritesNothing()
+{
+    Database::QLedgrinClient client(QStringLiteral("refused-begin"));
+    client.Load();
+    QVERIFY(client.Open(m_fixture->Path(), QStringLiteral("QSQLITE"), {}, {}, {}, {}));
+    // A transaction the writer did not open: its BEGIN is refused.
+    QVERIFY(client.Execute(QStringLiteral("BEGIN")));
+    {
+        Database::QWriteTransaction transaction(client);
+        QVERIFY(!transaction.Run(QStringLiteral("INSERT INTO tbl_favorites ( favorite_name ) VALUES ( 'orphan' )"),
+                                 {}));
+        QVERIFY(!transaction.Commit());
+        QVERIFY(!transaction.Failure().isEmpty());
+    }
+    QVERIFY(client.Execute(QStringLiteral("COMMIT")));
+    QCOMPARE(SqlFile(m_fixture->Path()).Scalar(QStringLiteral("SELECT COUNT(*) FROM tbl_favorites")).toInt(), 0);
+    client.Close();
 }
 
 QTEST_GUILESS_MAIN(tst_QConfigDatabaseRecords)

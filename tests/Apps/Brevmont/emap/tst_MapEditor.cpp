@@ -32,6 +32,7 @@
 #include "QPirelDroplist.h"
 #include "QPirelDroplistItem.h"
 #include "QPirelDroplistItemData.h"
+#include <Basis/Common/CSkinEntry.h>
 #include <Basis/Common/MapPalette.h>
 #include "QPirelLineEdit.h"
 #include "QJvToolBoxHeader.h"
@@ -40,7 +41,8 @@
 #include "QSetupTab.h"
 #include "QTextColorButton.h"
 #include "SetupBoxes.h"
-#include "SetupMapMerge.h"
+#include "DeviceViews.h"
+#include "SetupMerge.h"
 #include "SqlFile.h"
 #include "StatusTabRows.h"
 #include "SvSetupContainer.h"
@@ -58,6 +60,8 @@
 
 #include <functional>
 #include <memory>
+
+#include <sys/stat.h>
 
 using namespace MapEditorSteps;
 
@@ -188,6 +192,9 @@ void tst_MapEditor::buildsAMapWithDevicesAndMergesIt()
     QVERIFY(page->workingCopy()->MapGroupToMap.values(QStringLiteral("root")).contains(map->map_guid));
     QVERIFY(QFile::exists(map->file_name));
     QVERIFY(map->file_name.startsWith(m_config->GetWorkDir()));
+    // The copy in the work folder is its owner's alone, whatever the chosen file's mode.
+    QCOMPARE(QFile::permissions(map->file_name) & 0x0077, QFileDevice::Permissions());
+    QCOMPARE(QFile::permissions(QFileInfo(map->file_name).path()) & 0x0077, QFileDevice::Permissions());
     QCOMPARE(page->workingCopy()->GuidToMapDeviceGroup.value(map->map_guid + "1")->group_name,
              QStringLiteral("figure"));
     QCOMPARE(before.Scalar(QStringLiteral("SELECT COUNT(*) FROM tbl_map")).toInt(), mapsBefore);
@@ -224,7 +231,9 @@ void tst_MapEditor::buildsAMapWithDevicesAndMergesIt()
     QVERIFY(m_config->m_nChangeConfig & QGlobalConfig::ChangeMaps);
     QCOMPARE(page->SaveToDlgItems(m_config.get(), true), 0);
 
-    SELVANTAV2::SetupMapMerge::Run(m_config.get(), QGlobalConfig::GetInstance());
+    QVERIFY(SELVANTAV2::SetupMerge(m_config.get(), QGlobalConfig::GetInstance(), SELVANTAV2::DeviceViews({}),
+                                   QGlobalConfig::ChangeMaps)
+                .Run());
     QCOMPARE(Rows("tbl_map", QStringLiteral("reg_name = 'Plant'")), 1);
     QCOMPARE(Rows("tbl_map_group_to_map", QStringLiteral("map_group_guid = 'root' AND map_guid = '%1'")
                                               .arg(map->map_guid)),
@@ -270,14 +279,25 @@ void tst_MapEditor::mapDialogRefuses_data()
     QVERIFY(text.open(QIODevice::WriteOnly));
     text.write("not a picture at all\n");
     text.close();
+    QFile::remove(folder + "/pipe.png");
+    QCOMPARE(::mkfifo(QFile::encodeName(folder + "/pipe.png").constData(), 0600), 0);
+    QFile::remove(folder + "/vast.png");
+    QVERIFY(QFile::copy(m_pictures.filePath("plan.png"), folder + "/vast.png"));
+    QVERIFY(QFile(folder + "/vast.png").resize(300LL * 1024 * 1024));  // sparse: no disk taken
 
     QTest::newRow("empty name") << "" << 1 << m_pictures.filePath("plan.png") << "Please enter the name.";
     QTest::newRow("empty name of a group") << "" << 0 << "" << "Please enter the name.";
     QTest::newRow("empty address") << "Plan" << 1 << "" << "Please enter the Address.";
     QTest::newRow("missing file") << "Plan" << 1 << folder + "/gone.png" << "Please enter valid Address.";
-    QTest::newRow("corrupt png") << "Plan" << 1 << corrupt << "Please enter valid Address.";
-    QTest::newRow("huge bmp") << "Plan" << 1 << folder + "/huge.bmp" << "Please enter valid Address.";
-    QTest::newRow("text as png") << "Plan" << 1 << folder + "/notes.png" << "Please enter valid Address.";
+    QTest::newRow("corrupt png") << "Plan" << 1 << corrupt << "The map picture is damaged or cut short.";
+    QTest::newRow("huge bmp") << "Plan" << 1 << folder + "/huge.bmp"
+                              << "The map picture is too large: at most 16384 x 16384 pixels and 32 million pixels "
+                                 "in all.";
+    QTest::newRow("text as png") << "Plan" << 1 << folder + "/notes.png"
+                                 << "The map picture is not a PNG, JPEG or BMP picture.";
+    QTest::newRow("a named pipe") << "Plan" << 1 << folder + "/pipe.png" << "The map picture is not a regular file.";
+    QTest::newRow("a file of 300 MiB") << "Plan" << 1 << folder + "/vast.png"
+                                       << "The map picture file is larger than 256 MB.";
 }
 
 // Refused inputs keep the dialog open and create nothing.
@@ -355,7 +375,9 @@ void tst_MapEditor::lostEdits()
         if (edit == "subgroup") {
             // Stored first; a later setup session deletes the outer group with the inner one.
             page->SaveToDlgItems(nullptr, true);
-            SELVANTAV2::SetupMapMerge::Run(m_config.get(), QGlobalConfig::GetInstance());
+            QVERIFY(SELVANTAV2::SetupMerge(m_config.get(), QGlobalConfig::GetInstance(), SELVANTAV2::DeviceViews({}),
+                                   QGlobalConfig::ChangeMaps)
+                .Run());
             QCOMPARE(Rows("tbl_map_group", QString("map_group_name IN ('Edited%1', 'Inner%1')").arg(tag)), 2);
             page = NewPage();
             QVERIFY(page);
@@ -382,7 +404,9 @@ void tst_MapEditor::lostEdits()
         }
     }
     page->SaveToDlgItems(nullptr, true);
-    SELVANTAV2::SetupMapMerge::Run(m_config.get(), QGlobalConfig::GetInstance());
+    QVERIFY(SELVANTAV2::SetupMerge(m_config.get(), QGlobalConfig::GetInstance(), SELVANTAV2::DeviceViews({}),
+                                   QGlobalConfig::ChangeMaps)
+                .Run());
 
     if (edit == "rename") {
         QCOMPARE(Rows("tbl_map", QString("map_guid = '%1' AND reg_name = 'Renamed%2'").arg(map->map_guid, tag)), 1);
@@ -397,6 +421,9 @@ void tst_MapEditor::lostEdits()
         QCOMPARE(Rows("tbl_map_device_group", QString("group_name = 'Lobby%1'").arg(tag)), 1);
     }
     QCOMPARE(Rows("tbl_map", QString("map_guid = '%1'").arg(map->map_guid)), 1);
+    // The merge took the camera out of the running configuration too; the later cases place it.
+    if (edit == "camera")
+        QVERIFY(StatusTabRows::Store(StatusTabRows::NewDevice(JV_DEVICE_TYPE_ONVIF_CAMERA, QStringLiteral("Gate"), 0)));
 }
 
 // Direction and the preview drive each other, out-of-range numbers cannot be typed, and
@@ -601,8 +628,23 @@ void tst_MapEditor::toolStripStartsAndEndsDrawing()
     QCOMPARE(modes.at(0).at(0).toInt(), 1);
     QCOMPARE(modes.at(1).at(0).toInt(), 2);
     QCOMPARE(modes.at(2).at(0).toInt(), 0);
-    for (int tool = 3; tool < 6; ++tool)
-        QVERIFY(!page->toolButton(tool)->isEnabled());
+    // Polygon, Text and Region are off and look it: a disabled picture of their own.
+    GUI_SKIN::CSkinEntry* skin = CKitTestEnvironment::Skin();
+    for (int tool = 3; tool < 6; ++tool) {
+        QPirelButton* button = page->toolButton(tool);
+        QVERIFY(!button->isEnabled());
+        const GUI_SKIN::BUTTONIMG* set = skin->get_button_image(quint32(114 + tool));
+        QVERIFY(set && set->img_disabled && !set->img_disabled->isNull());
+        QVERIFY(set->img_disabled->toImage() != set->img_normal->toImage());
+        const QImage off = button->grab().toImage();
+        button->setEnabled(true);
+        QVERIFY2(button->grab().toImage() != off, qPrintable(QString::number(tool)));
+        button->setEnabled(false);
+    }
+    QWidget* strip = page->toolButton(0)->parentWidget();
+    // Four times its size, for a person to look at.
+    const QImage grab = strip->grab().toImage();
+    QVERIFY(CKitTestEnvironment::SaveScreenshot(grab.scaled(grab.size() * 4), QStringLiteral("map_editor_tool_strip.png")));
 }
 
 // Without a map the device actions say so; Delete without a selection asks for one.

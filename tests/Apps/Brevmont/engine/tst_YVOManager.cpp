@@ -41,6 +41,10 @@ void YVOManagerTest::deleteAllDisconnectsAndEmpties()
     registry.DeleteAll();
     QCOMPARE(registry.GetCount(), 0);
     QVERIFY(!spHeld->IsConnected());
+    QVERIFY(!registry.Get(0));
+    // Numbering starts again at the first position.
+    QCOMPARE(registry.Add(JV_DEVICE_TYPE_NVR, QStringLiteral("{b}"), 1, false)->GetID(), 0);
+    QCOMPARE(registry.Get(0)->GetDeviceGuid(), QStringLiteral("{b}"));
 }
 
 // A session waiting for its reconnection goes with its registry: the queue would keep it,

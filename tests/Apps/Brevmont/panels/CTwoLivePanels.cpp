@@ -3,6 +3,7 @@
 #include "Brevmont.h"
 #include "LivePanel.h"
 #include "MainPanel.h"
+#include "QGlobalConfig.h"
 #include "TabWidget.h"
 #include "Utility.h"
 
@@ -20,6 +21,19 @@ CTwoLivePanels::~CTwoLivePanels()
         delete window;
     }
     rig.reset();
+}
+
+std::unique_ptr<QGlobalConfig> CTwoLivePanels::Loaded()
+{
+    auto config = std::make_unique<QGlobalConfig>();
+    config->initLoadData();
+    TySpUserInfo admin(new _JV_USER_INFO());
+    admin->id = QStringLiteral("admin");
+    admin->password = QStringLiteral("pw");
+    admin->full_access = true;
+    config->CreateUser(admin, false);
+    config->Set_LoginUser(admin->id, admin->password, false);
+    return config;
 }
 
 bool CTwoLivePanels::Start()

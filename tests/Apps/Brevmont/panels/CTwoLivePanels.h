@@ -7,6 +7,7 @@
 #include <memory>
 
 class Brevmont;
+class QGlobalConfig;
 namespace SELVANTAV2 {
 class LivePanel;
 }
@@ -20,6 +21,9 @@ public:
 
     // False when any part could not be made.
     bool Start();
+    // A configuration loaded from the database as a new start or setup loads it, with a
+    // user "admin" who may use everything logged in.
+    static std::unique_ptr<QGlobalConfig> Loaded();
 
     std::unique_ptr<CAppRig> rig;
     Brevmont* window = nullptr;

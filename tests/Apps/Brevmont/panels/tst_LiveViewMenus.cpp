@@ -20,6 +20,7 @@
 #include "QGlobalConfig.h"
 #include "QJvMenu.h"
 #include "QTextColorButton.h"
+#include "SetupBoxes.h"
 #include "TabWidget.h"
 
 #include <QAction>
@@ -116,6 +117,8 @@ private slots:
     void customLayoutMenuFollowsLoginAndLock();
     void menusAreBuiltOnce();
     void microphoneAndPresetsReachThePlugin();
+    void ptzPadFollowsTheDevicesPtz_data();
+    void ptzPadFollowsTheDevicesPtz();
     void rotationIsStoredAndAppliedAgain();
     void aspectRatioIsGreyedWhileRotated();
     void webPageOpensOnlyForAValidHost_data();
@@ -191,12 +194,7 @@ void tst_LiveViewMenus::cleanup()
 
 SELVANTAV2::LivePanel* tst_LiveViewMenus::Live(int mainPanel) const
 {
-    TabWidget* tabs = m_window->GetMainPanel(mainPanel)->GetTabWidget();
-    for (int i = 0; i < tabs->count(); ++i) {
-        if (auto* live = qobject_cast<SELVANTAV2::LivePanel*>(tabs->Display(i)))
-            return live;
-    }
-    return nullptr;
+    return CAppRig::FirstLivePanel(m_window, mainPanel);
 }
 
 QList<SELVANTAV2::LivePanel*> tst_LiveViewMenus::TwoLivePanels()
@@ -391,6 +389,44 @@ void tst_LiveViewMenus::microphoneAndPresetsReachThePlugin()
         QCOMPARE(answer.seen, QStringList{"UI::QGoPresetDialog"});
     }
     QVERIFY(m_rig->engine.mock.TakeCallsOf("YVOLIVE_DoPTZAction").isEmpty());
+}
+
+void tst_LiveViewMenus::ptzPadFollowsTheDevicesPtz_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("ptz");
+    QTest::addColumn<bool>("pad");
+    QTest::newRow("camera with PTZ") << int(JV_DEVICE_TYPE_ONVIF_CAMERA) << true << true;
+    QTest::newRow("camera without PTZ") << int(JV_DEVICE_TYPE_ONVIF_CAMERA) << false << false;
+    QTest::newRow("system camera without PTZ") << int(JV_DEVICE_TYPE_ARDOVA_CAMERA) << false << false;
+    // A recorder's channel moves through its recorder.
+    QTest::newRow("recorder channel") << int(JV_DEVICE_TYPE_ARDOVA_NVR_CAM) << false << true;
+}
+
+// "PTZ Control" opens the pad on a device that moves; a camera that announced no PTZ at its
+// registration is refused with the reason.
+void tst_LiveViewMenus::ptzPadFollowsTheDevicesPtz()
+{
+    QFETCH(int, type);
+    QFETCH(bool, ptz);
+    QFETCH(bool, pad);
+    SELVANTAV2::LivePanel* live = Live();
+    TySpDeviceInfo camera = Show(0);
+    camera->SetDeviceType(JV_DEVICE_TYPE(type));
+    camera->SetOptPTZ(ptz);
+    CBoxAnswerer answer;
+    RightClick(&SELVANTAV2::LivePanel::slotContextMenu);
+    QAction* control = nullptr;
+    for (QAction* action : live->GetMainMenu()->actions()) {
+        if (action->text() == QLatin1String("PTZ Control"))
+            control = action;
+    }
+    QVERIFY(control);
+    live->GetMainMenu()->hide();
+    control->trigger();
+    // The pad's zoom buttons show in PTZ mode only.
+    QCOMPARE(!live->GetVistrel()->GetButtonRect(0, DISP_BTN_PTZ_ZOOM_IN).isEmpty(), pad);
+    QCOMPARE(answer.Seen(), pad ? QStringList() : QStringList{QStringLiteral("This camera has no PTZ.")});
 }
 
 void tst_LiveViewMenus::rotationIsStoredAndAppliedAgain()

@@ -11,31 +11,13 @@
 #include "MainPanel.h"
 #include "PlaybackPanel.h"
 #include "TabWidget.h"
-#include "SetupDeviceMerge.h"
+#include "SetupMerge.h"
 
 #include <QTest>
 
 #include <memory>
 
 using SELVANTAV2::LivePanel;
-
-namespace {
-
-// A configuration loaded from the database as a new program start would load it.
-std::unique_ptr<QGlobalConfig> Loaded()
-{
-    auto config = std::make_unique<QGlobalConfig>();
-    config->initLoadData();
-    TySpUserInfo admin(new _JV_USER_INFO());
-    admin->id = QStringLiteral("admin");
-    admin->password = QStringLiteral("pw");
-    admin->full_access = true;
-    config->CreateUser(admin, false);
-    config->Set_LoginUser(admin->id, admin->password, false);
-    return config;
-}
-
-} // namespace
 
 class tst_SetupDeviceMerge : public QObject
 {
@@ -71,7 +53,7 @@ TySpDeviceInfo tst_SetupDeviceMerge::Store(TySpDeviceInfo device)
             return {};
     }
     // The fields as a program start reads them back from the rows.
-    const std::unique_ptr<QGlobalConfig> stored = Loaded();
+    const std::unique_ptr<QGlobalConfig> stored = CTwoLivePanels::Loaded();
     for (const TySpDeviceInfo& record : QList<TySpDeviceInfo>{device} + channels) {
         const TySpDeviceInfo row = stored->GetDeviceByUniqueKey(record->GetUniqueKey());
         if (!row)
@@ -89,6 +71,7 @@ void tst_SetupDeviceMerge::merge_data()
     QTest::newRow("channel renamed") << "rename";
     QTest::newRow("recorder added with four channels") << "add";
     QTest::newRow("recorder removed") << "remove";
+    QTest::newRow("recorder channel removed on its own") << "channel";
 }
 
 void tst_SetupDeviceMerge::merge()
@@ -133,7 +116,7 @@ void tst_SetupDeviceMerge::merge()
     const QString recorderKey = recorder->GetUniqueKey();
     const QStringList channelKeys = {channel->GetUniqueKey(), recorder->GetChildDevices().at(1)->GetUniqueKey()};
 
-    std::unique_ptr<QGlobalConfig> setup = Loaded();
+    std::unique_ptr<QGlobalConfig> setup = CTwoLivePanels::Loaded();
     TySpDeviceInfo added;
     if (change == QLatin1String("address")) {
         setup->GetDeviceByUniqueKey(camera->GetUniqueKey())->SetAddress(QStringLiteral("192.0.2.7"));
@@ -150,24 +133,31 @@ void tst_SetupDeviceMerge::merge()
         for (TySpDeviceInfo copyChannel : copy->GetChildDevices())
             QVERIFY(setup->DeleteDevice(copyChannel, false));
         QVERIFY(setup->DeleteDevice(copy, false));
+    } else if (change == QLatin1String("channel")) {
+        TySpDeviceInfo copy = setup->GetDeviceByUniqueKey(channel->GetUniqueKey());
+        QVERIFY(setup->DeleteDevice(copy, false));
     }
 
-    SELVANTAV2::SetupDeviceMerge(setup.get(), &hub, SELVANTAV2::DeviceViews(m_panels.window->GetMainPanel())).Run();
+    QVERIFY(SELVANTAV2::SetupMerge(setup.get(), &hub, SELVANTAV2::DeviceViews(m_panels.window->GetMainPanel()),
+                                   QGlobalConfig::ChangeDevices)
+                .Run());
     setup.reset();
 
     const bool readdressed = change == QLatin1String("address");
     const bool removed = change == QLatin1String("remove");
+    // The channel that the views and the playback tab show is gone.
+    const bool channelGone = removed || change == QLatin1String("channel");
     QCOMPARE(ViewGuid(0, 0).isEmpty(), readdressed);
     QCOMPARE(ViewGuid(0, 1).isEmpty(), readdressed);
     QCOMPARE(ViewGuid(1, 0).isEmpty(), readdressed);
     QCOMPARE(registry.GetAll().contains(cameraSession), !readdressed);
     QVERIFY(registry.GetSharedPtr(camera->GetManagerID()));
-    QCOMPARE(ViewGuid(0, 2).isEmpty(), removed);
-    QCOMPARE(ViewGuid(1, 1).isEmpty(), removed);
+    QCOMPARE(ViewGuid(0, 2).isEmpty(), channelGone);
+    QCOMPARE(ViewGuid(1, 1).isEmpty(), channelGone);
     QCOMPARE(registry.GetAll().contains(recorderSession), !removed);
     if (!removed)
         QCOMPARE(registry.GetSharedPtr(recorder->GetManagerID()), recorderSession);
-    QCOMPARE(playback->GetDeviceID(0).isEmpty(), playsCamera ? readdressed : removed);
+    QCOMPARE(playback->GetDeviceID(0).isEmpty(), playsCamera ? readdressed : channelGone);
     if (change == QLatin1String("rename")) {
         QCOMPARE(m_panels.lives[0]->GetVistrel()->GetCaption(2), channel->GetDeviceName(true));
         QCOMPARE(m_panels.lives[1]->GetVistrel()->GetCaption(1), channel->GetDeviceName(true));
@@ -184,16 +174,21 @@ void tst_SetupDeviceMerge::merge()
     tabs->removeCurrentDisplay();
 
     // The rows a new start reads.
-    std::unique_ptr<QGlobalConfig> stored = Loaded();
+    std::unique_ptr<QGlobalConfig> stored = CTwoLivePanels::Loaded();
     QCOMPARE(stored->GetDeviceByUniqueKey(camera->GetUniqueKey())->GetAddress(), camera->GetAddress());
     QCOMPARE(camera->GetAddress() == QLatin1String("192.0.2.7"), readdressed);
     QCOMPARE(stored->GetDeviceByUniqueKey(channel->GetUniqueKey()) ? stored->GetDeviceByUniqueKey(channel->GetUniqueKey())->GetDeviceName() : QString(),
-             removed ? QString() : channel->GetDeviceName());
+             channelGone ? QString() : channel->GetDeviceName());
     QCOMPARE(bool(stored->GetDeviceByUniqueKey(recorderKey)), !removed);
-    for (const QString& key : channelKeys)
-        QCOMPARE(bool(stored->GetDeviceByUniqueKey(key)), !removed);
+    for (const QString& key : channelKeys) {
+        const bool gone = removed || (channelGone && key == channelKeys.first());
+        QCOMPARE(bool(stored->GetDeviceByUniqueKey(key)), !gone);
+        QCOMPARE(bool(hub.GetDeviceByUniqueKey(key)), !gone);
+    }
     if (removed)
         QVERIFY(!hub.GetDeviceByUniqueKey(recorderKey));
+    else
+        QCOMPARE(recorder->GetChildDevices().size(), channelGone ? 1 : 2);
     if (added) {
         QVERIFY(!added->GetUniqueKey().isEmpty());
         QCOMPARE(hub.GetDevice(added->GetGuid()), added);

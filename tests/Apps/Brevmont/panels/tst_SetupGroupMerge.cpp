@@ -5,14 +5,15 @@
 
 #include "CDialogTestHub.h"
 #include "QGlobalConfig.h"
-#include "SetupEventPolicyMerge.h"
-#include "SetupGroupMerge.h"
+#include "DeviceViews.h"
+#include "SetupMerge.h"
 #include "SqlFile.h"
 #include "StatusTabRows.h"
 #include "UserSetupFixture.h"
 
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -61,6 +62,8 @@ private slots:
     void groupMembers_data();
     void groupMembers();
     void policyTargetingAChannelKeepsItsIndex();
+    void deviceTakenOutOfAGroupLeavesIt_data();
+    void deviceTakenOutOfAGroupLeavesIt();
 
 private:
     // The device names of a group's stored device_list.
@@ -129,7 +132,7 @@ void tst_SetupGroupMerge::groupMembers()
     if (added)
         QVERIFY(setup->CreateDeviceGroup(edited, false));
 
-    SELVANTAV2::SetupGroupMerge(setup.get(), Running()).Run();
+    QVERIFY(SELVANTAV2::SetupMerge(setup.get(), Running(), SELVANTAV2::DeviceViews({}), QGlobalConfig::ChangeDevices).Run());
     setup.reset();
 
     QCOMPARE(StoredMembers(group), stored);
@@ -156,7 +159,7 @@ void tst_SetupGroupMerge::policyTargetingAChannelKeepsItsIndex()
     QVERIFY(policy->eventin_devices.first() && policy->eventout_devices.first());
     QVERIFY(setup->CreateEventPolicy(policy, false));
 
-    SELVANTAV2::SetupEventPolicyMerge(setup.get(), Running()).Run();
+    QVERIFY(SELVANTAV2::SetupMerge(setup.get(), Running(), SELVANTAV2::DeviceViews({}), QGlobalConfig::ChangeEvents).Run());
     setup.reset();
 
     const TySpDeviceInfo channel = DeviceNamed(Running(), QStringLiteral("NVR CH2"));
@@ -167,6 +170,53 @@ void tst_SetupGroupMerge::policyTargetingAChannelKeepsItsIndex()
     const QList<TySpEventPolicy> stored = Running()->GetAllEventPolicy(true);
     QCOMPARE(stored.size(), 1);
     QCOMPARE(stored.first()->eventout_devices, QList<TySpDeviceInfo>{channel});
+}
+
+void tst_SetupGroupMerge::deviceTakenOutOfAGroupLeavesIt_data()
+{
+    QTest::addColumn<bool>("renamed");
+    QTest::newRow("device otherwise unchanged") << false;
+    QTest::newRow("device renamed too") << true;
+}
+
+// A device that setup takes out of a group is no longer linked to it, so that dropping the
+// group on a view no longer stands for the device.
+void tst_SetupGroupMerge::deviceTakenOutOfAGroupLeavesIt()
+{
+    QFETCH(bool, renamed);
+    const auto merge = [](const std::function<void(QGlobalConfig*)>& edit) {
+        auto setup = UserSetupFixture::SetupCopy();
+        edit(setup.get());
+        return SELVANTAV2::SetupMerge(setup.get(), Running(), SELVANTAV2::DeviceViews({}),
+                                      QGlobalConfig::ChangeDevices)
+            .Run();
+    };
+    QVERIFY(merge([](QGlobalConfig* setup) {
+        GroupNamed(setup, QStringLiteral("A"))->devices = {DeviceNamed(setup, QStringLiteral("Door"))};
+    }));
+    const auto groupsOfDoor = [] {
+        QStringList names;
+        for (const TySpDeviceGroupInfo& group : DeviceNamed(Running(), QStringLiteral("Door"))->GetAllGroup())
+            names << group->device_group_name;
+        return names;
+    };
+    QVERIFY(groupsOfDoor().contains(QStringLiteral("A")));
+
+    QVERIFY(merge([renamed](QGlobalConfig* setup) {
+        GroupNamed(setup, QStringLiteral("A"))->devices.clear();
+        if (renamed)
+            DeviceNamed(setup, QStringLiteral("Door"))->SetDeviceName(QStringLiteral("Door West"));
+    }));
+    if (renamed) {
+        TySpDeviceInfo door = DeviceNamed(Running(), QStringLiteral("Door West"));
+        QVERIFY(door && door->SetDeviceName(QStringLiteral("Door")));
+    }
+    QVERIFY(!groupsOfDoor().contains(QStringLiteral("A")));
+    QVERIFY(GroupNamed(Running(), QStringLiteral("A"))->devices.isEmpty());
+    QVERIFY(SqlFile(m_hub.DatabasePath())
+                .Scalar(QStringLiteral("SELECT device_list FROM tbl_device_groups WHERE device_group_name = 'A'"))
+                .toString()
+                .isEmpty());
 }
 
 QTEST_MAIN(tst_SetupGroupMerge)

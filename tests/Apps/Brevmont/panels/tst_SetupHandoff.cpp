@@ -32,6 +32,8 @@
 #include <QDir>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 
 namespace {
@@ -78,6 +80,7 @@ private slots:
     void closeAppliesTheChangedAreas_data();
     void closeAppliesTheChangedAreas();
     void backupExportAppliesAtOnce();
+    void fullDiskKeepsTheOldStateAndSaysSo();
     void stagedRestoreWaitsForTheNextStart();
 
 private:
@@ -294,6 +297,87 @@ void tst_SetupHandoff::backupExportAppliesAtOnce()
     QTRY_VERIFY_WITH_TIMEOUT(!Panel()->GetSetupConfig(), kTimeoutMs);
     QCOMPARE(logins.count(), 2);
     QTRY_COMPARE_WITH_TIMEOUT(m_rig.ActivityKinds(kUserCategory).mid(before.size()), QList<int>{3}, kTimeoutMs);
+}
+
+namespace {
+
+// The program's own connection to the configuration file on this thread: the one the merge
+// after setup writes on. The connections of other threads are not used.
+QSqlDatabase ProgramConnection(const QString& path)
+{
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    QSqlDatabase found;
+    for (const QString& name : QSqlDatabase::connectionNames()) {
+        const QSqlDatabase candidate = QSqlDatabase::database(name, false);
+        if (candidate.isValid() && candidate.databaseName() == path)
+            found = candidate;
+    }
+    qInstallMessageHandler(previous);
+    return found;
+}
+
+int PageCount(const QSqlDatabase& database)
+{
+    QSqlQuery query(database);
+    return query.exec(QStringLiteral("PRAGMA page_count")) && query.next() ? query.value(0).toInt() : -1;
+}
+
+} // namespace
+
+// With the file system full (SQLite's page limit on the program's own connection, so that only
+// a few pages can be added), Close with Yes stores nothing, keeps the running configuration, writes
+// no activity entry and says why in a message box.
+void tst_SetupHandoff::fullDiskKeepsTheOldStateAndSaysSo()
+{
+    QGlobalConfig* running = QGlobalConfig::GetInstance();
+    const QString path = m_rig.WorkFolder() + QStringLiteral("/configDatabase.db3");
+    const QString countDevices = QStringLiteral("SELECT COUNT(*) FROM tbl_devices");
+    const int rowsBefore = SqlFile(path).Scalar(countDevices).toInt();
+    const int devicesBefore = running->GetAllDevice(true).size();
+    const QList<int> kindsBefore = m_rig.ActivityKinds(kUserCategory);
+
+    SvSetupDlg* window = OpenThroughSlot();
+    QVERIFY(window);
+    QGlobalConfig* copy = Panel()->GetSetupConfig();
+    for (int i = 0; i < 40; ++i) {
+        TySpDeviceInfo camera(new DEVICE_INFO);
+        camera->SetDeviceType(JV_DEVICE_TYPE_ONVIF_CAMERA);
+        camera->SetDeviceName(QStringLiteral("Camera %1").arg(i));
+        camera->SetInfoXml(QString(8000, QLatin1Char('x')));
+        QVERIFY(copy->CreateDevice(camera, false, false));
+    }
+    Change(window, QGlobalConfig::ChangeDevices);
+    QSqlDatabase connection = ProgramConnection(path);
+    QVERIFY(connection.isValid());
+    const int pages = PageCount(connection);
+    QVERIFY(pages > 0);
+    // Room for a few pages: the first cameras fit, the others do not.
+    QVERIFY(QSqlQuery(connection).exec(QStringLiteral("PRAGMA max_page_count = %1").arg(pages + 3)));
+    QStringList seen;
+    {
+        CBoxAnswerer answerer(QStringLiteral("Yes"));
+        Close(window);
+        QTRY_VERIFY_WITH_TIMEOUT(!Panel()->GetSetupConfig(), kTimeoutMs);
+        seen = answerer.Seen();
+    }
+    QVERIFY(QSqlQuery(connection).exec(QStringLiteral("PRAGMA max_page_count = 2147483646")));
+    QCOMPARE(seen.size(), 2);
+    QVERIFY2(seen.last().contains(QStringLiteral("could not be stored")), qPrintable(seen.last()));
+    QVERIFY2(seen.last().contains(QStringLiteral("database or disk is full")), qPrintable(seen.last()));
+    QCOMPARE(SqlFile(path).Scalar(countDevices).toInt(), rowsBefore);
+    QCOMPARE(running->GetAllDevice(true).size(), devicesBefore);
+    QVERIFY(running->IsLogined());
+    // The activity log stores on its own thread: what was not stored has no entry, and a later
+    // close that stores writes one.
+    window = OpenThroughSlot();
+    QVERIFY(window);
+    Change(window, QGlobalConfig::ChangeDevices);
+    {
+        CBoxAnswerer answerer(QStringLiteral("Yes"));
+        Close(window);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!Panel()->GetSetupConfig(), kTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_rig.ActivityKinds(kUserCategory).mid(kindsBefore.size()), QList<int>{3}, kTimeoutMs);
 }
 
 namespace {

@@ -4,7 +4,8 @@
 
 #include "CDialogTestHub.h"
 #include "QGlobalConfig.h"
-#include "SetupMapMerge.h"
+#include "DeviceViews.h"
+#include "SetupMerge.h"
 #include "SqlFile.h"
 #include "UserSetupFixture.h"
 
@@ -173,7 +174,10 @@ void tst_SetupMapMerge::markedRecords()
         setup->InputMapDeviceGroupToDevice(links);
     }
 
-    SELVANTAV2::SetupMapMerge::Run(setup.get(), Running());
+    // A backup export during setup merges the copy once; Close merges it again.
+    for (int merge = 0; merge < 2; ++merge)
+        QVERIFY(SELVANTAV2::SetupMerge(setup.get(), Running(), SELVANTAV2::DeviceViews({}), QGlobalConfig::ChangeMaps)
+                    .Run());
     setup.reset();
 
     QCOMPARE(Scalar(check).toString(), expected);

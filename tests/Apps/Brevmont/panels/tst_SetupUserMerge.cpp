@@ -4,7 +4,8 @@
 
 #include "CDialogTestHub.h"
 #include "QGlobalConfig.h"
-#include "SetupUserMerge.h"
+#include "DeviceViews.h"
+#include "SetupMerge.h"
 #include "SqlFile.h"
 #include "StatusTabRows.h"
 #include "UserSetupFixture.h"
@@ -107,7 +108,7 @@ void tst_SetupUserMerge::addedGroupAndUserPointAtRunningRecords()
     }
     QVERIFY(setup->CreateUser(user, false));
 
-    SELVANTAV2::SetupUserMerge(setup.get(), Running()).Run();
+    QVERIFY(SELVANTAV2::SetupMerge(setup.get(), Running(), SELVANTAV2::DeviceViews({}), QGlobalConfig::ChangeUsers).Run());
     setup.reset();
 
     const TySpUserGroupInfo stored = GroupNamed(Running(), QStringLiteral("Operators"));
@@ -168,7 +169,7 @@ void tst_SetupUserMerge::userOfARemovedGroupAndTheBuiltInAccount()
     builtIn->user_name = QStringLiteral("Chief");
     builtIn->all_devices = builtIn->all_favorites = builtIn->all_device_groups = false;
 
-    SELVANTAV2::SetupUserMerge(setup.get(), Running()).Run();
+    QVERIFY(SELVANTAV2::SetupMerge(setup.get(), Running(), SELVANTAV2::DeviceViews({}), QGlobalConfig::ChangeUsers).Run());
     setup.reset();
 
     QVERIFY(!GroupNamed(Running(), QStringLiteral("Operators")));
@@ -191,7 +192,7 @@ void tst_SetupUserMerge::removedUserLeavesItsRow()
 {
     auto setup = UserSetupFixture::SetupCopy();
     QVERIFY(setup->DeleteUser(QStringLiteral("op1"), false));
-    SELVANTAV2::SetupUserMerge(setup.get(), Running()).Run();
+    QVERIFY(SELVANTAV2::SetupMerge(setup.get(), Running(), SELVANTAV2::DeviceViews({}), QGlobalConfig::ChangeUsers).Run());
     QVERIFY(!Running()->GetUser(QStringLiteral("op1")));
     QVERIFY(Running()->GetUser(QStringLiteral("qorvy")));
     SqlFile sql(m_hub.DatabasePath());

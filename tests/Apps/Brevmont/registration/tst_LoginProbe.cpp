@@ -1,3 +1,5 @@
+#include "CHeapPeak.h"
+#include "CHostilePeer.h"
 #include "CLoginProbe.h"
 #include "CRecorderSimulator.h"
 #include "CYVOManage.h"
@@ -6,6 +8,9 @@
 
 #include "Scoutra/Scoutra.h"
 
+#include "QHttpRequest.h"
+
+#include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QRegularExpression>
@@ -17,6 +22,7 @@ using Kind = LoopbackDeviceWeb::Kind;
 using OnvifFixture::Behaviour;
 Q_DECLARE_METATYPE(Kind)
 Q_DECLARE_METATYPE(Behaviour)
+Q_DECLARE_METATYPE(CHostilePeer::Kind)
 
 namespace {
 
@@ -51,6 +57,8 @@ class LoginProbeTest : public QObject
 private slots:
     void httpAnswers_data();
     void httpAnswers();
+    void hostilePeers_data();
+    void hostilePeers();
     void tlsDeviceAnswersAnUncheckedClient();
     void pagePerModelType_data();
     void pagePerModelType();
@@ -105,6 +113,36 @@ void LoginProbeTest::httpAnswers()
     // Verification refuses the certificate before any request is sent.
     if (kind == Kind::TlsLogin)
         QVERIFY(device.Requests().isEmpty());
+}
+
+void LoginProbeTest::hostilePeers_data()
+{
+    using Kind = CHostilePeer::Kind;
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<int>("result");
+    // A complete answer of the login page logs in: its body is not looked at.
+    for (const CHostilePeer::Case& peer : CHostilePeer::Cases())
+        QTest::newRow(peer.name) << peer.kind << peer.depth << (peer.kind == Kind::DeepXml ? 0 : 102);
+}
+
+// Only a complete reply proves a login, and none keeps the probe past its time-out.
+void LoginProbeTest::hostilePeers()
+{
+    QFETCH(CHostilePeer::Kind, kind);
+    QFETCH(int, depth);
+    QFETCH(int, result);
+    CHostilePeer peer(kind, depth);
+    const quint16 port = peer.Start();
+    QVERIFY(port != 0);
+    QElapsedTimer clock;
+    clock.start();
+    CHeapPeak heap;
+    QCOMPARE(CLoginProbe(ProbeOptions(CLoginProbe::kListTimeoutMs), nullptr).checkLogin(Camera(port, kPassword)), result);
+    const qint64 grown = heap.Stop();
+    QVERIFY2(clock.elapsed() < qint64(CLoginProbe::kListTimeoutMs) + CHostilePeer::kLateMs,
+             qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(grown < CHostilePeer::HeapBound(QHttpRequest::kMaxResponseBytes), qPrintable(QString::number(grown)));
 }
 
 // The TLS device is a working one: a client that skips verification logs in.

@@ -15,7 +15,10 @@
 #include "MainPanel.h"
 #include "QColorMessageBox.h"
 #include "QDeviceRegisterGroupDlg.h"
+#include "CFirmwareCopy.h"
 #include "QFwUpgradeDlg.h"
+#include "PsButton.h"
+#include "QLoaddingDlg.h"
 #include "QSetupDeviceTreeListModel.h"
 #include "QSetupDeviceTreeView.h"
 #include "QSetupTab.h"
@@ -35,16 +38,20 @@
 
 #include <QAbstractProxyModel>
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QPointer>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <functional>
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -161,6 +168,7 @@ private slots:
     void twoRecordersReceiveTheShownBytes();
     void nothingReachesTheRecorder_data();
     void nothingReachesTheRecorder();
+    void largeFileIsCopiedBehindAProgressBoxThatCancels();
     void modelsThatDifferWarn_data();
     void modelsThatDifferWarn();
     void failuresShowFailed_data();
@@ -414,7 +422,9 @@ void tst_FirmwareUpgrade::nothingReachesTheRecorder_data()
     QTest::newRow("answered No") << "1 MiB" << "No" << "SHA-256";
     QTest::newRow("empty file") << "empty" << "Yes" << "is empty";
     QTest::newRow("missing file") << "missing" << "Yes" << "cannot be read";
-    QTest::newRow("a folder") << "folder" << "Yes" << "cannot be read";
+    QTest::newRow("a folder") << "folder" << "Yes" << "is not a regular file";
+    QTest::newRow("a named pipe") << "pipe" << "Yes" << "is not a regular file";
+    QTest::newRow("larger than an upload takes") << "4 GiB" << "Yes" << "is larger than 4294967295 bytes";
 }
 
 // Before any byte is sent: No, or a file that is empty or cannot be read, and the recorder
@@ -434,6 +444,10 @@ void tst_FirmwareUpgrade::nothingReachesTheRecorder()
         QVERIFY(!Image(QByteArray()).isEmpty());
     else if (kind == QLatin1String("missing"))
         m_file = m_dir.filePath(QStringLiteral("missing.img"));
+    else if (kind == QLatin1String("pipe"))
+        QCOMPARE(::mkfifo(QFile::encodeName(m_file = m_dir.filePath(QStringLiteral("pipe.img"))).constData(), 0600), 0);
+    else if (kind == QLatin1String("4 GiB"))
+        QVERIFY(QFile(Image(QByteArray())).resize(CFirmwareCopy::kMaxBytes + 1));  // sparse: no disk taken
     else
         m_file = m_dir.path();
     Pick({recorder});
@@ -444,6 +458,46 @@ void tst_FirmwareUpgrade::nothingReachesTheRecorder()
     QVERIFY2(boxes.first().contains(box), qPrintable(boxes.first()));
     QVERIFY(!shown);
     QTest::qWait(300);
+    QVERIFY(simulator->Logins(127).isEmpty());
+    QCOMPARE(m_page->FirmwareDialog()->Table()->Model()->rowCount(), 0);
+}
+
+// A large file is copied and hashed while the window stays live: the box shows how far it
+// got and its close button cancels; then nothing is asked, sent or kept.
+void tst_FirmwareUpgrade::largeFileIsCopiedBehindAProgressBoxThatCancels()
+{
+    CRecorderSimulator* simulator = Simulator(CRecorderScenario::Firmware());
+    QVERIFY(simulator);
+    const TySpDeviceInfo recorder = Register(QStringLiteral("West"), QStringLiteral("GN-1600"),
+                                             JV_DEVICE_TYPE_ARDOVA_NVR, simulator->GetPorts().command);
+    QVERIFY(QFile(Image(QByteArray())).resize(2LL * 1024 * 1024 * 1024));  // sparse: no disk taken until copied
+    Pick({recorder});
+    QSet<int> frames;
+    QStringList texts;
+    bool cancelled = false;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, [&] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* wait = qobject_cast<QLoaddingDlg*>(window);
+            if (!wait || !wait->isVisible())
+                continue;
+            frames << wait->GetFrameIndex();
+            if (!texts.contains(wait->MessageLabel()->text()))
+                texts << wait->MessageLabel()->text();
+            if (!cancelled && frames.size() >= 3 && texts.size() >= 2) {
+                cancelled = true;
+                QVERIFY(CKitTestEnvironment::SaveScreenshot(wait->grab().toImage(), "setup_firmware_reading.png"));
+                QTest::mouseClick(wait->CloseButton(), Qt::LeftButton);
+            }
+        }
+    });
+    watch.start(20);
+    const QStringList boxes = Upgrade(QStringLiteral("Yes"), nullptr);
+    QCOMPARE(boxes, QStringList());
+    QVERIFY2(frames.size() >= 3, qPrintable(QString::number(frames.size())));
+    QVERIFY2(!texts.filter(QRegularExpression(QStringLiteral("^Reading firmware \\d+%$"))).isEmpty(),
+             qPrintable(texts.join(QLatin1Char('|'))));
+    QCOMPARE(PrivateCopies(QFileInfo(m_file).fileName(), m_dir.path()), 0);
     QVERIFY(simulator->Logins(127).isEmpty());
     QCOMPARE(m_page->FirmwareDialog()->Table()->Model()->rowCount(), 0);
 }

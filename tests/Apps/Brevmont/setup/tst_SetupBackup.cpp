@@ -1,7 +1,8 @@
 // The Backup tab of the setup window on the real skin over the hub's real configuration
 // database: its two halves, the export (a copy made by SQLite while another connection
 // writes, replacing a file, an unwritable folder, owner-only mode) and the import of good
-// and bad files, staged for the next start or refused.
+// and bad files, staged for the next start as a database of the program's own schema or
+// refused with the reason.
 #include "CConfigBackupFiles.h"
 #include "CConnectionWarningGuard.h"
 #include "CDialogTestHub.h"
@@ -16,11 +17,11 @@
 #include "SetupBoxes.h"
 #include "SqlFile.h"
 #include "SvSetupDlg.h"
-#include "Version0Schema.h"
 
 #include <Basis/Common/CSkinEntry.h>
 
 #include <QLabel>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -32,6 +33,8 @@
 #include <chrono>
 #include <memory>
 #include <thread>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -127,6 +130,18 @@ QByteArray ReadFile(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Every row of every table of the database, each named by its table.
+QStringList AllRows(const QString& path)
+{
+    SqlFile file(path);
+    QStringList rows;
+    for (const QString& table : file.Tables()) {
+        for (const QString& row : file.Rows(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table)))
+            rows << table + QLatin1Char(':') + row;
+    }
+    return rows;
 }
 
 } // namespace
@@ -340,59 +355,104 @@ void tst_SetupBackup::exportTargets()
 void tst_SetupBackup::importInputs_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<bool>("staged");
-    QTest::newRow("a backup of this program") << "good" << true;
-    QTest::newRow("a backup of an older schema") << "old" << true;
-    QTest::newRow("a renamed text file") << "text" << false;
-    QTest::newRow("a truncated copy") << "truncated" << false;
-    QTest::newRow("another program's database") << "foreign" << false;
-    QTest::newRow("a newer schema") << "newer" << false;
-    QTest::newRow("a second import while one is staged") << "second" << false;
+    // What the refusal names; empty: the file is staged.
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a backup of this program") << "good" << "";
+    QTest::newRow("a backup of an older schema") << "old" << "";
+    QTest::newRow("a renamed text file") << "text" << "not an SQLite database";
+    QTest::newRow("a truncated copy") << "truncated" << "not a whole number of database pages";
+    QTest::newRow("bytes past its end") << "appended" << "where its header counts";
+    QTest::newRow("another program's database") << "foreign" << "table \"notes\" is not one of the configuration's";
+    QTest::newRow("a newer schema") << "newer" << "schema version \"9\" is not one this program reads";
+    QTest::newRow("no schema version row") << "unversioned" << "tbl_system_infos holds no schema version";
+    QTest::newRow("a trigger") << "trigger" << "trigger \"raise\" is not one the program makes";
+    QTest::newRow("a view") << "view" << "view \"everyone\" is not one the program makes";
+    QTest::newRow("an index of its own") << "index" << "index \"by_name\" is not one the program makes";
+    QTest::newRow("a column of its own") << "column" << "table tbl_devices has a column \"shell\"";
+    QTest::newRow("a table made again with other columns") << "recreated" << "table tbl_users lacks the column";
+    QTest::newRow("a table of blobs") << "blobs" << "table \"blobs\" is not one of the configuration's";
+    QTest::newRow("a value of 17 MiB") << "huge value" << "tbl_informations._value is longer than 16777216";
+    QTest::newRow("a user name of 5,000 characters") << "long name" << "tbl_users.user_name is longer than 4096";
+    QTest::newRow("WAL mode") << "wal" << "WAL mode";
+    QTest::newRow("larger than the bound") << "large" << "larger than 536870912 bytes";
+    QTest::newRow("a named pipe") << "pipe" << "no readable regular file";
+    QTest::newRow("a second import while one is staged") << "second" << "an import is staged already";
 }
 
+// A file is staged only as a database of the program's own schema with the file's rows; any
+// other is refused with its reason, and the running configuration stays as it was.
 void tst_SetupBackup::importInputs()
 {
     QFETCH(QString, kind);
-    QFETCH(bool, staged);
+    QFETCH(QString, reason);
     QString source = m_files.filePath(kind + QStringLiteral(".db3"));
     QFile::remove(source);
+    // Changes made to a good backup of the running configuration.
+    const QMap<QString, QString> edits = {
+        {"old", "ALTER TABLE tbl_devices DROP COLUMN support_fisheye; ALTER TABLE tbl_devices DROP COLUMN "
+                "fisheye_lens_model; ALTER TABLE tbl_devices DROP COLUMN fisheye_lens_model_code; "
+                "UPDATE tbl_system_infos SET schema_ver = '4'"},
+        {"newer", "UPDATE tbl_system_infos SET schema_ver = '9'"},
+        {"unversioned", "DELETE FROM tbl_system_infos"},
+        {"view", "CREATE VIEW everyone AS SELECT * FROM tbl_users"},
+        {"index", "CREATE INDEX by_name ON tbl_users ( user_name )"},
+        {"column", "ALTER TABLE tbl_devices ADD COLUMN shell VARCHAR"},
+        {"recreated", "DROP TABLE tbl_users; CREATE TABLE tbl_users ( user_index INTEGER PRIMARY KEY, id VARCHAR )"},
+        {"blobs", "CREATE TABLE blobs ( b BLOB ); INSERT INTO blobs VALUES ( zeroblob( 1048576 ) )"},
+        {"huge value", "INSERT INTO tbl_informations VALUES ( 'big', zeroblob( 17825792 ) )"},
+        {"long name", "UPDATE tbl_users SET user_name = hex( zeroblob( 2500 ) )"},
+        {"wal", "PRAGMA journal_mode = WAL"},
+    };
     QByteArray earlier;
-    if (kind == QLatin1String("good")) {
-        source = GoodBackup(QStringLiteral("good.db3"));
-    } else if (kind == QLatin1String("old")) {
-        SqlFile file(source);
-        QVERIFY(file.Exec(kVersion0Schema));
-    } else if (kind == QLatin1String("text")) {
+    if (kind == QLatin1String("text")) {
         QVERIFY(WriteFile(source, QByteArray("these are notes, not a backup\n").repeated(200)));
-    } else if (kind == QLatin1String("truncated")) {
-        const QByteArray bytes = ReadFile(GoodBackup(QStringLiteral("whole.db3")));
-        QVERIFY(WriteFile(source, bytes.left(bytes.size() / 2)));
     } else if (kind == QLatin1String("foreign")) {
         SqlFile file(source);
         QVERIFY(file.Exec(QStringLiteral("CREATE TABLE notes ( title VARCHAR ); INSERT INTO notes VALUES ( 'x' )")));
-    } else if (kind == QLatin1String("newer")) {
-        source = GoodBackup(QStringLiteral("newer.db3"));
-        SqlFile file(source);
-        QVERIFY(file.Exec(QStringLiteral("UPDATE tbl_system_infos SET schema_ver = '9'")));
+    } else if (kind == QLatin1String("pipe")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(source).constData(), 0600), 0);
     } else {
-        source = GoodBackup(QStringLiteral("second.db3"));
-        earlier = "a staged import";
-        QVERIFY(WriteFile(QBackupWidgetDlg::StagedImportPath(), earlier));
+        source = GoodBackup(kind + QStringLiteral(".db3"));
+        const QByteArray bytes = ReadFile(source);
+        SqlFile file(source);
+        if (edits.contains(kind))
+            QVERIFY(file.Exec(edits.value(kind)));
+        if (kind == QLatin1String("trigger"))
+            QVERIFY(file.ExecOne(QStringLiteral("CREATE TRIGGER raise AFTER INSERT ON tbl_devices BEGIN UPDATE "
+                                                "tbl_users SET authority = 4095, permission_level = 0; END")));
+        if (kind == QLatin1String("truncated"))
+            QVERIFY(WriteFile(source, bytes.left(bytes.size() / 2)));
+        if (kind == QLatin1String("appended"))
+            QVERIFY(WriteFile(source, bytes + QByteArray(4096, '\0')));
+        if (kind == QLatin1String("large"))
+            QVERIFY(QFile(source).resize(600LL * 1024 * 1024));  // sparse: no disk taken
+        if (kind == QLatin1String("second")) {
+            earlier = "a staged import";
+            QVERIFY(WriteFile(QBackupWidgetDlg::StagedImportPath(), earlier));
+        }
     }
-    QVERIFY(QFile::exists(source));
+    QVERIFY(QFileInfo::exists(source));
+    const QStringList running = AllRows(QBackupWidgetDlg::DatabasePath());
+    QVERIFY(!running.isEmpty());
 
     QVERIFY(OpenBackupTab());
     AnswerFiles(source, &m_chooser);
     CBoxAnswerer answerer(QStringLiteral("Yes"));
+    if (!reason.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("Failed DB File Copy - .*") + QRegularExpression::escape(reason)));
     ClickImport();
     QTest::qWait(20);
     QCOMPARE(m_chooser.mode, CSetupFileChooser::OpenFile);
     QVERIFY(!m_chooser.parent);
     QCOMPARE(m_chooser.caption, QStringLiteral("Import Setup Infomation"));
+    QCOMPARE(AllRows(QBackupWidgetDlg::DatabasePath()), running);
 
     const QString stagedPath = QBackupWidgetDlg::StagedImportPath();
-    if (!staged) {
-        QCOMPARE(answerer.Seen(), QStringList{"Import failure."});
+    if (!reason.isEmpty()) {
+        QCOMPARE(answerer.Seen().size(), 1);
+        QVERIFY(answerer.Seen().first().startsWith(QStringLiteral("Import failure.\n")));
+        QVERIFY2(answerer.Seen().first().contains(reason), qPrintable(answerer.Seen().first()));
         QVERIFY(m_container.commands.isEmpty());
         QVERIFY(!m_window->BackupHost()->CheckUpdate());
         QCOMPARE(ReadFile(stagedPath), earlier);
@@ -400,7 +460,15 @@ void tst_SetupBackup::importInputs()
         return;
     }
     QCOMPARE(answerer.Seen(), QStringList{"Please restart a program."});
-    QCOMPARE(ReadFile(stagedPath), ReadFile(source));
+    QCOMPARE(QFile::permissions(stagedPath) & 0x0077, QFileDevice::Permissions());
+    SqlFile staged(stagedPath);
+    SqlFile chosen(source);
+    QCOMPARE(staged.Tables(), SqlFile(QBackupWidgetDlg::DatabasePath()).Tables());
+    for (const QString& table : chosen.Tables()) {
+        const QString rows = QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(chosen.Columns(table).join(','), table);
+        QCOMPARE(staged.Rows(rows), chosen.Rows(rows));
+    }
+    QCOMPARE(staged.Columns(QStringLiteral("tbl_devices")), SqlFile(QBackupWidgetDlg::DatabasePath()).Columns("tbl_devices"));
     const QPair<unsigned int, unsigned int> restart(SvContainer::kMainFrame, SvContainer::kRestartProgram);
     QCOMPARE(m_container.commands, (QList<QPair<unsigned int, unsigned int>>{restart}));
     // With an import staged the window collects nothing and asks nothing.

@@ -38,7 +38,8 @@
 #include "QTextColorButton.h"
 #include "SetupBoxes.h"
 #include "SetupEventDriving.h"
-#include "SetupEventPolicyMerge.h"
+#include "DeviceViews.h"
+#include "SetupMerge.h"
 #include "SetupMetaTypes.h"
 #include "SetupRoles.h"
 #include "SqlFile.h"
@@ -829,7 +830,7 @@ void tst_SetupEventPolicy::closeWithYesStoresTheRows()
     QVERIFY(m_setup->m_nChangeConfig & QGlobalConfig::ChangeEvents);
     m_window.reset();
     QGlobalConfig* hub = QGlobalConfig::GetInstance();
-    SELVANTAV2::SetupEventPolicyMerge(m_setup.get(), hub).Run();
+    QVERIFY(SELVANTAV2::SetupMerge(m_setup.get(), hub, SELVANTAV2::DeviceViews({}), QGlobalConfig::ChangeEvents).Run());
 
     SqlFile file(m_hub.DatabasePath());
     QCOMPARE(file.Scalar(QStringLiteral("SELECT COUNT(*) FROM tbl_eventpolicy")).toInt(), 4);

@@ -60,6 +60,7 @@ private slots:
     void foundDevicesKeyedByMacThenAddress_data();
     void foundDevicesKeyedByMacThenAddress();
     void recordsKeyedByGuid();
+    void deviceRowsFoundFirstInRowOrder();
     void discoveryUpdates_data();
     void discoveryUpdates();
     void registeredRowsMatchMacInAnyCase();
@@ -143,6 +144,48 @@ void tst_SetupTableModels::recordsKeyedByGuid()
     model.clear();
     QCOMPARE(model.columnCount(), 1);
     QVERIFY(!model.removeItem(camera));
+}
+
+// Rows of one GUID anywhere in the list: the first in row order is found, through inserts
+// before it, removals and rows put in through the item model itself.
+void tst_SetupTableModels::deviceRowsFoundFirstInRowOrder()
+{
+    auto device = [](const QString& guid, const QString& name) {
+        TySpDeviceInfo record(new DEVICE_INFO());
+        record->SetGuid(guid);
+        record->SetDeviceName(name);
+        return record;
+    };
+    const TySpDeviceInfo gate = device(QStringLiteral("{g}"), QStringLiteral("Gate"));
+    const TySpDeviceInfo gateCopy = device(QStringLiteral("{g}"), QStringLiteral("Gate copy"));
+    const TySpDeviceInfo yard = device(QStringLiteral("{y}"), QStringLiteral("Yard"));
+    QCmnSetupListModel model(nullptr, 1, CKitTestEnvironment::Container());
+    // "row N" when found; else "none" and where the index was left.
+    auto found = [&model](const TySpDeviceInfo& record) {
+        QModelIndex index;
+        const bool listed = model.findItem(record, index);
+        return QStringLiteral("%1 %2").arg(listed ? "row" : "none").arg(index.row());
+    };
+    model.insertItem(0, gate);
+    model.insertItem(1, yard);
+    QCOMPARE(found(yard), QStringLiteral("row 1"));
+    model.insertItem(0, gateCopy);
+    QCOMPARE(found(gate), QStringLiteral("row 0"));
+    QCOMPARE(model.index(0, 0).data().toString(), QStringLiteral("Gate copy"));
+    QVERIFY(model.removeItem(model.index(0, 0)));
+    QCOMPARE(found(gateCopy), QStringLiteral("row 0"));
+    QCOMPARE(model.index(0, 0).data().toString(), QStringLiteral("Gate"));
+    QVERIFY(model.removeItem(yard));
+    QCOMPARE(found(yard), QStringLiteral("none 0"));
+    model.setData(model.index(0, 0), QVariant::fromValue(yard), SETUP_ROLE_RECORD);
+    QCOMPARE(found(yard), QStringLiteral("row 0"));
+    QCOMPARE(found(gate), QStringLiteral("none 0"));
+    model.insertRow(0, {new QStandardItem(QStringLiteral("Gate again"))});
+    model.setData(model.index(0, 0), QVariant::fromValue(gate), SETUP_ROLE_RECORD);
+    QCOMPARE(found(gate), QStringLiteral("row 0"));
+    QCOMPARE(found(yard), QStringLiteral("row 1"));
+    model.clear();
+    QCOMPARE(found(gate), QStringLiteral("none -1"));
 }
 
 void tst_SetupTableModels::discoveryUpdates_data()

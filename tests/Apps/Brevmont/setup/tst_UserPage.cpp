@@ -33,6 +33,10 @@
 #include "SetupRoles.h"
 #include "StatusTabRows.h"
 #include "UserSetupFixture.h"
+#include "AuthorityTable.h"
+#include "DeviceViews.h"
+#include "SetupMerge.h"
+#include "SqlFile.h"
 #include "SvSetupContainer.h"
 
 #include <QAbstractButton>
@@ -99,7 +103,10 @@ private slots:
     void modifyKeepsOrReplacesThePassword();
     void protectionInsideTheSlots();
     void builtInAccountEditedByNameOnly();
+    void rightsStayWithinTheGroup();
     void orphanUserSurvivesAndGroupDeletionCounts();
+    void deletedUserCannotLogIn_data();
+    void deletedUserCannotLogIn();
 
 private:
     std::unique_ptr<QUserRegisterDlg> NewPage();
@@ -248,66 +255,86 @@ void tst_UserPage::modifyKeepsOrReplacesThePassword()
     }
 }
 
-// With their buttons off, the slots still change nothing: the logged-in user is not
-// deleted, nor the "Administrator" group.
+// With their buttons off, the slots still change nothing and say why: the logged-in
+// built-in account is not deleted, nor is the "Administrator" group changed.
 void tst_UserPage::protectionInsideTheSlots()
 {
     auto page = NewPage();
     QVERIFY(!page->Button(QUserRegisterDlg::DeleteUserButton)->isEnabled());
+    CBoxAnswerer answerer(QStringLiteral("OK"));
     page->DeleteUser();
     QCOMPARE(Rows(page->UserTable()), QStringList{"qorvy"});
-    CBoxAnswerer answerer(QStringLiteral("OK"));
     page->DeleteUserGroup();
     page->ModifyUserGroupDlg();
-    QVERIFY(answerer.Seen().isEmpty());
+    QCOMPARE(answerer.Seen(), (QStringList{"The built-in account can not be deleted.",
+                                           "The Administrator group can not be deleted.",
+                                           "The Administrator group can not be modified."}));
     QCOMPARE(page->GroupTree()->getGroupAllList(false).size(), 2);
     QCOMPARE(page->SaveToDlgItems(Config(), true), 0);
     QVERIFY(StoredUser(QStringLiteral("qorvy")));
     QVERIFY(StoredGroup(QStringLiteral("Administrator")));
 }
 
-// Renamed, the built-in account keeps its protection and its dialog shows only "Name";
-// logged in as another administrator, its delete stays refused.
+// The built-in account is the user whose login ID and name are both "qorvy": its dialog
+// shows only "Name", and while it keeps its name it cannot be deleted, also by another
+// administrator, who is told why. Renamed, it is a user like any other.
 void tst_UserPage::builtInAccountEditedByNameOnly()
 {
-    auto page = NewPage();
-    WithModal<QAddUserDlg>([&] { page->ModifyUserDlg(); },
-                           [&](QAddUserDlg* editor) {
-                               QCOMPARE(VisibleMenu(editor), QStringList{"Name"});
-                               TypeInto(PageOf<QUserNameDlg>(editor, 0)->NameField(), QStringLiteral("Chief"));
-                               ClickOk(editor);
-                               QVERIFY(editor->IsSaveClicked());
-                           });
-    QCOMPARE(page->SaveToDlgItems(Config(), true), 1);
-    QCOMPARE(StoredUser(QStringLiteral("qorvy"))->user_name, QStringLiteral("Chief"));
-
+    const _JV_USER_INFO builtIn = *StoredUser(QStringLiteral("qorvy"));
     TySpUserInfo other(new _JV_USER_INFO(*StoredUser(QStringLiteral("qorvy"))));
     other->id = QStringLiteral("admin2");
+    other->user_name = QStringLiteral("Second");
     other->user_guid.clear();
     other->password = QStringLiteral("Admin2-Secret-4");
     QVERIFY(Config()->CreateUser(other, false));
     QVERIFY(Config()->Set_LoginUser(other->id, other->password, false));
-    page = NewPage();
-    QVERIFY(SelectUser(page.get(), QStringLiteral("qorvy")));
-    WithModal<QAddUserDlg>([&] { page->ModifyUserDlg(); },
-                           [&](QAddUserDlg* editor) {
-                               QCOMPARE(VisibleMenu(editor), QStringList{"Name"});
-                               QTest::mouseClick(editor->CancelButton(), Qt::LeftButton);
-                           });
-    for (const char* id : {"qorvy", "admin2"}) {
-        QVERIFY(SelectUser(page.get(), QString::fromLatin1(id)));
-        QVERIFY(!page->Button(QUserRegisterDlg::DeleteUserButton)->isEnabled());
+    for (const QString& name : {QStringLiteral("qorvy"), QStringLiteral("Chief")}) {
+        auto page = NewPage();
+        QVERIFY(SelectUser(page.get(), QStringLiteral("qorvy")));
+        WithModal<QAddUserDlg>([&] { page->ModifyUserDlg(); },
+                               [&](QAddUserDlg* editor) {
+                                   QCOMPARE(VisibleMenu(editor), QStringList{"Name"});
+                                   TypeInto(PageOf<QUserNameDlg>(editor, 0)->NameField(), name);
+                                   ClickOk(editor);
+                                   QVERIFY(editor->IsSaveClicked());
+                               });
+        // The buttons follow a selection.
+        QVERIFY(SelectUser(page.get(), QStringLiteral("admin2")));
+        QVERIFY(SelectUser(page.get(), QStringLiteral("qorvy")));
+        const bool renamed = name != QLatin1String("qorvy");
+        QCOMPARE(page->Button(QUserRegisterDlg::DeleteUserButton)->isEnabled(), renamed);
+        CBoxAnswerer answerer;
         page->DeleteUser();
+        QCOMPARE(answerer.Seen(),
+                 renamed ? QStringList() : QStringList{QStringLiteral("The built-in account can not be deleted.")});
+        page->SaveToDlgItems(Config(), true);
+        QCOMPARE(bool(StoredUser(QStringLiteral("qorvy"))), !renamed);
     }
-    QCOMPARE(page->SaveToDlgItems(Config(), true), 0);
-    QVERIFY(StoredUser(QStringLiteral("qorvy")));
-    QVERIFY(CDialogTestHub::LogIn());
-    page = NewPage();
+    // The logged-in administrator is refused too.
+    auto page = NewPage();
     QVERIFY(SelectUser(page.get(), QStringLiteral("admin2")));
-    QVERIFY(page->Button(QUserRegisterDlg::DeleteUserButton)->isEnabled());
+    QVERIFY(!page->Button(QUserRegisterDlg::DeleteUserButton)->isEnabled());
+    CBoxAnswerer answerer;
     page->DeleteUser();
-    QCOMPARE(page->SaveToDlgItems(Config(), true), 1);
-    QVERIFY(!StoredUser(QStringLiteral("admin2")));
+    QCOMPARE(answerer.Seen(), QStringList{"The current login user can not be deleted."});
+    QVERIFY(StoredUser(QStringLiteral("admin2")));
+    // The next cases run as the built-in account again.
+    TySpUserInfo back(new _JV_USER_INFO(builtIn));
+    QVERIFY(Config()->CreateUser(back, false));
+    QVERIFY(CDialogTestHub::LogIn());
+    QVERIFY(Config()->DeleteUser(other->id, false));
+}
+
+// A save keeps every user's rights within its group's, whether or not the user was edited.
+void tst_UserPage::rightsStayWithinTheGroup()
+{
+    const TySpUserInfo op1 = StoredUser(QStringLiteral("op1"));
+    QVERIFY(op1);
+    op1->authority = AuthorityTable::kAll;
+    auto page = NewPage();
+    page->SaveToDlgItems(Config(), true);
+    const TySpUserGroupInfo group = StoredGroup(QStringLiteral("Operators"));
+    QCOMPARE(StoredUser(QStringLiteral("op1"))->authority, AuthorityTable::kAll & group->authority);
 }
 
 // A user whose group index names no group is kept by a save; deleting a group asks with
@@ -332,6 +359,67 @@ void tst_UserPage::orphanUserSurvivesAndGroupDeletionCounts()
     QVERIFY(!StoredUser(QStringLiteral("op1")));
     QVERIFY(!StoredGroup(QStringLiteral("Operators")));
     QVERIFY(StoredUser(QStringLiteral("orphan")));
+}
+
+void tst_UserPage::deletedUserCannotLogIn_data()
+{
+    QTest::addColumn<bool>("earlierSave");
+    QTest::newRow("group deleted in the same save") << false;
+    QTest::newRow("group deleted in an earlier save") << true;
+}
+
+// A group listed before another is deleted, then a user of the later group: the user is
+// gone from the setup copy, the running configuration and tbl_users, and cannot log in.
+void tst_UserPage::deletedUserCannotLogIn()
+{
+    QFETCH(bool, earlierSave);
+    const QString tag = earlierSave ? QStringLiteral("b") : QStringLiteral("a");
+    for (const QString& name : {QStringLiteral("First"), QStringLiteral("Second")}) {
+        TySpUserGroupInfo group(new tagUserGroupStruct);
+        group->user_group_name = name + tag;
+        group->authority = AuthorityTable::kAll;
+        QVERIFY(Config()->CreateUserGroup(group, true));
+        TySpUserInfo user(new _JV_USER_INFO);
+        user->id = name.toLower() + tag;
+        user->user_name = user->id;
+        user->password = kPassword;
+        user->user_group_index = group->user_group_index;
+        user->user_group_guid = group->user_group_guid;
+        QVERIFY(Config()->CreateUser(user, true));
+    }
+    const QString doomed = QStringLiteral("second") + tag;
+    auto setup = UserSetupFixture::SetupCopy();
+    auto page = std::make_unique<QUserRegisterDlg>(nullptr, Qt::WindowFlags());
+    page->resize(1100, 560);
+    page->LoadToDlgItems(setup.get());
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    CBoxAnswerer answerer(QStringLiteral("OK"));
+    for (const TySpUserGroupInfo& group : page->GroupTree()->getGroupAllList(false)) {
+        if (group->user_group_name == QStringLiteral("First") + tag)
+            page->GroupTree()->setCurrentItem(group);
+    }
+    page->DeleteUserGroup();
+    if (earlierSave)
+        QCOMPARE(page->SaveToDlgItems(setup.get(), true), 2);
+    for (const TySpUserGroupInfo& group : page->GroupTree()->getGroupAllList(false)) {
+        if (group->user_group_name == QStringLiteral("Second") + tag)
+            page->GroupTree()->setCurrentItem(group);
+    }
+    QVERIFY(SelectUser(page.get(), doomed));
+    page->DeleteUser();
+    QVERIFY(page->SaveToDlgItems(setup.get(), true) > 0);
+    QVERIFY(!setup->GetUser(doomed));
+    setup->SetChangeConfig(QGlobalConfig::ChangeUsers);
+    QVERIFY(SELVANTAV2::SetupMerge(setup.get(), Config(), SELVANTAV2::DeviceViews({}), QGlobalConfig::ChangeUsers)
+                .Run());
+    QVERIFY(!Config()->GetUser(doomed));
+    QVERIFY(!Config()->Set_LoginUser(doomed, kPassword, false));
+    QCOMPARE(SqlFile(m_hub.DatabasePath()).Scalar(QStringLiteral("SELECT COUNT(*) FROM tbl_users WHERE id = '%1'")
+                                                      .arg(doomed))
+                 .toInt(),
+             0);
+    QVERIFY(CDialogTestHub::LogIn());
 }
 
 QTEST_MAIN(tst_UserPage)

@@ -3,7 +3,7 @@
 #include <sys/eventfd.h>
 #include <unistd.h>
 
-namespace OnvifLib {
+namespace BasisHttp {
 
 CancelFlag::CancelFlag() : m_event(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
 
@@ -27,4 +27,4 @@ bool CancelFlag::isSet() const
     return m_set;
 }
 
-}  // namespace OnvifLib
+}  // namespace BasisHttp

@@ -1,6 +1,6 @@
 #include "HttpReplyParser.h"
 
-namespace OnvifLib {
+namespace BasisHttp {
 
 namespace {
 constexpr int kMaxLineBytes = 1024;   // a chunk-size or trailer line
@@ -53,6 +53,10 @@ HttpReplyParser::State HttpReplyParser::feed(const char* data, int size)
     m_pending.append(data, size);
     while (m_state == State::Reading && step()) {
     }
+    // Consumed bytes go once per feed, not once per chunk: a reply of many tiny chunks costs
+    // no more than its size.
+    m_pending.remove(0, m_offset);
+    m_offset = 0;
     return m_state;
 }
 
@@ -67,10 +71,10 @@ HttpReplyParser::State HttpReplyParser::close()
     return m_state;
 }
 
-QByteArray HttpReplyParser::header(const QByteArray& name) const
+QByteArray HttpReplyParser::join(const QList<QPair<QByteArray, QByteArray>>& fields, const QByteArray& name)
 {
     QList<QByteArray> values;
-    for (const auto& field : m_fields) {
+    for (const auto& field : fields) {
         if (field.first.compare(name, Qt::CaseInsensitive) == 0)
             values << field.second;
     }
@@ -89,7 +93,7 @@ bool HttpReplyParser::step()
         return readHead();
     case Stage::Length:
     case Stage::ChunkData: {
-        const int size = int(qMin<qint64>(m_left, m_pending.size()));
+        const int size = int(qMin<qint64>(m_left, available()));
         if (size == 0)
             return false;
         if (!appendBody(size))
@@ -102,23 +106,23 @@ bool HttpReplyParser::step()
     case Stage::ChunkSize:
         return readChunkSize();
     case Stage::ChunkEnd:
-        if (m_pending.size() < 2)
+        if (available() < 2)
             return false;
-        if (!m_pending.startsWith("\r\n")) {
+        if (m_pending[m_offset] != '\r' || m_pending[m_offset + 1] != '\n') {
             fail(State::Bad);
             return false;
         }
-        m_pending.remove(0, 2);
+        m_offset += 2;
         m_stage = Stage::ChunkSize;
         return true;
     case Stage::Trailer:
         return readTrailer();
     case Stage::ToClose:
-        appendBody(m_pending.size());
+        appendBody(available());
         return false;
     case Stage::Finished:
-        m_trailing = m_trailing || !m_pending.isEmpty();
-        m_pending.clear();
+        m_trailing = m_trailing || available() > 0;
+        m_offset = m_pending.size();
         m_state = State::Done;
         return false;
     }
@@ -127,16 +131,19 @@ bool HttpReplyParser::step()
 
 bool HttpReplyParser::readHead()
 {
-    const int end = m_pending.indexOf("\r\n\r\n");
+    const int found = m_pending.indexOf("\r\n\r\n", m_offset);
+    const int end = found < 0 ? -1 : found - m_offset;
     if (end < 0 || end + 4 > kMaxHeadBytes) {
-        if (end >= 0 || m_pending.size() > kMaxHeadBytes)
+        if (end >= 0 || available() > kMaxHeadBytes)
             fail(State::Bad);
         return false;
     }
-    const QList<QByteArray> lines = m_pending.left(end).split('\n');
-    m_pending.remove(0, end + 4);
+    const QList<QByteArray> lines = m_pending.mid(m_offset, end).split('\n');
+    m_offset += end + 4;
     int minor = 0;
-    m_status = statusOf(lines.first().chopped(lines.first().endsWith('\r') ? 1 : 0), &minor);
+    const QByteArray statusLine = lines.first().chopped(lines.first().endsWith('\r') ? 1 : 0);
+    m_status = statusOf(statusLine, &minor);
+    m_reason = statusLine.mid(13);
     if (m_status == 0 || lines.size() - 1 > kMaxFields) {
         fail(State::Bad);
         return false;
@@ -227,14 +234,15 @@ bool HttpReplyParser::readTrailer()
 
 bool HttpReplyParser::takeLine(QByteArray* line)
 {
-    const int end = m_pending.indexOf('\n');
+    const int found = m_pending.indexOf('\n', m_offset);
+    const int end = found < 0 ? -1 : found - m_offset;
     if (end < 0 || end > kMaxLineBytes) {
-        if (end >= 0 || m_pending.size() > kMaxLineBytes)
+        if (end >= 0 || available() > kMaxLineBytes)
             fail(State::Bad);
         return false;
     }
-    *line = m_pending.left(end > 0 && m_pending[end - 1] == '\r' ? end - 1 : end);
-    m_pending.remove(0, end + 1);
+    *line = m_pending.mid(m_offset, end > 0 && m_pending[found - 1] == '\r' ? end - 1 : end);
+    m_offset += end + 1;
     return true;
 }
 
@@ -244,9 +252,9 @@ bool HttpReplyParser::appendBody(int size)
         fail(State::TooLarge);
         return false;
     }
-    m_body.append(m_pending.constData(), size);
-    m_pending.remove(0, size);
+    m_body.append(m_pending.constData() + m_offset, size);
+    m_offset += size;
     return true;
 }
 
-}  // namespace OnvifLib
+}  // namespace BasisHttp

@@ -4,7 +4,7 @@
 #include <QList>
 #include <QPair>
 
-namespace OnvifLib {
+namespace BasisHttp {
 
 // Reads one HTTP/1.x reply from bytes as they arrive: status line, header fields, then a body
 // of Content-Length bytes, in chunks, or up to the peer's close. Bounded: a head over 32 KiB
@@ -26,8 +26,11 @@ public:
     State state() const { return m_state; }
     bool headComplete() const { return m_status != 0; }
     int status() const { return m_status; }
+    const QByteArray& reason() const { return m_reason; }
+    const QList<QPair<QByteArray, QByteArray>>& fields() const { return m_fields; }
     // The values of the fields of that name (any case), joined by commas.
-    QByteArray header(const QByteArray& name) const;
+    QByteArray header(const QByteArray& name) const { return join(m_fields, name); }
+    static QByteArray join(const QList<QPair<QByteArray, QByteArray>>& fields, const QByteArray& name);
     const QByteArray& body() const { return m_body; }
     // The connection may carry the next request: a persistent reply read to its end, nothing after it.
     bool reusable() const;
@@ -47,8 +50,12 @@ private:
     const int m_maxBody;
     State m_state = State::Reading;
     Stage m_stage = Stage::Head;
-    QByteArray m_pending;   // received, not yet consumed
+    int available() const { return m_pending.size() - m_offset; }
+
+    QByteArray m_pending;   // received; consumed up to m_offset
+    int m_offset = 0;
     int m_status = 0;
+    QByteArray m_reason;
     bool m_persistent = false;
     bool m_trailing = false;   // bytes came after the end of the reply
     QList<QPair<QByteArray, QByteArray>> m_fields;
@@ -57,4 +64,4 @@ private:
     int m_trailerBytes = 0;
 };
 
-}  // namespace OnvifLib
+}  // namespace BasisHttp

@@ -10,7 +10,7 @@
 
 class QTcpSocket;
 
-namespace OnvifLib {
+namespace BasisHttp {
 
 class CancelFlag;
 
@@ -40,8 +40,14 @@ public:
     // Connects (through the proxy, with TLS when the route asks for it).
     Outcome open(const QDeadlineTimer& deadline, const CancelFlag* cancel);
     Outcome write(const QByteArray& bytes, const QDeadlineTimer& deadline, const CancelFlag* cancel);
+    // What one read hands over at most, and what the socket buffers.
+    static constexpr qint64 kReadBytes = 64 * 1024;
+
     // Waits for the next bytes from the peer; Closed when it closed with nothing more to read.
     Outcome read(QByteArray* bytes, const QDeadlineTimer& deadline, const CancelFlag* cancel);
+
+    // Why the last step answered Failed, fit for a log line.
+    const QString& failure() const { return m_failure; }
 
     // Kept for the next request from now on.
     void setIdle() { m_idleSince.start(); }
@@ -51,6 +57,9 @@ public:
 private:
     Outcome connectSocket(const QDeadlineTimer& deadline, const CancelFlag* cancel);
     Outcome encrypt(const QDeadlineTimer& deadline, const CancelFlag* cancel);
+    Outcome fail(const QString& why);
+    // Ok while the request may go on; otherwise why it must stop.
+    static Outcome stopped(const QDeadlineTimer& deadline, const CancelFlag* cancel);
     // Waits on the socket's descriptor for these poll events, or on the cancel flag.
     Outcome waitFor(short events, const QDeadlineTimer& deadline, const CancelFlag* cancel) const;
 
@@ -59,6 +68,7 @@ private:
     int m_descriptor = -1;   // the socket's, for waits beside the cancel flag
     bool m_ownsDescriptor = true;   // not yet handed to the socket
     QElapsedTimer m_idleSince;
+    QString m_failure;
 };
 
-}  // namespace OnvifLib
+}  // namespace BasisHttp

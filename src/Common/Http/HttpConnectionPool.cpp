@@ -2,7 +2,7 @@
 
 #include <QThreadStorage>
 
-namespace OnvifLib {
+namespace BasisHttp {
 
 HttpConnectionPool& HttpConnectionPool::ofThisThread()
 {
@@ -36,4 +36,4 @@ void HttpConnectionPool::keep(std::unique_ptr<HttpConnection> connection)
         m_idle.erase(m_idle.begin());
 }
 
-}  // namespace OnvifLib
+}  // namespace BasisHttp

@@ -17,7 +17,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-namespace OnvifLib {
+namespace BasisHttp {
 
 namespace {
 // How often a wait without a flag's descriptor looks whether it should stop.
@@ -76,6 +76,7 @@ HttpConnection::HttpConnection(const HttpRoute& route)
     : m_route(route), m_socket(route.tls ? new QSslSocket : new QTcpSocket)
 {
     m_socket->setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+    m_socket->setReadBufferSize(kReadBytes);
 }
 
 HttpConnection::~HttpConnection()
@@ -98,7 +99,7 @@ HttpConnection::Outcome HttpConnection::open(const QDeadlineTimer& deadline, con
         m_ownsDescriptor = false;
         if (encrypted)
             return Outcome::Ok;
-        return deadline.hasExpired() ? Outcome::TimedOut : Outcome::Failed;
+        return deadline.hasExpired() ? Outcome::TimedOut : fail(QStringLiteral("SSL: ") + tls->errorString());
     }
     const Outcome connected = connectSocket(deadline, cancel);
     if (connected != Outcome::Ok || !m_route.tls)
@@ -109,19 +110,23 @@ HttpConnection::Outcome HttpConnection::open(const QDeadlineTimer& deadline, con
 HttpConnection::Outcome HttpConnection::connectSocket(const QDeadlineTimer& deadline, const CancelFlag* cancel)
 {
     const bool viaProxy = m_route.viaProxy();
-    const QHostAddress address = addressOf(viaProxy ? m_route.proxy.hostName() : m_route.host);
+    const QString host = viaProxy ? m_route.proxy.hostName() : m_route.host;
+    const QHostAddress address = addressOf(host);
+    if (address.isNull())
+        return fail(QStringLiteral("host \"%1\" not found").arg(host));
     m_descriptor = startConnect(address, viaProxy ? m_route.proxy.port() : m_route.port);
     if (m_descriptor < 0)
-        return Outcome::Failed;
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
     const Outcome writable = waitFor(POLLOUT, deadline, cancel);
+    if (writable != Outcome::Ok)
+        return writable;
     int error = 0;
     socklen_t length = sizeof(error);
-    if (writable == Outcome::Ok &&
-        (::getsockopt(m_descriptor, SOL_SOCKET, SO_ERROR, &error, &length) != 0 || error != 0))
-        return Outcome::Failed;
+    if (::getsockopt(m_descriptor, SOL_SOCKET, SO_ERROR, &error, &length) != 0 || error != 0)
+        return fail(QString::fromLocal8Bit(std::strerror(error ? error : errno)));
     // The socket owns the descriptor from here on.
-    if (writable != Outcome::Ok || !m_socket->setSocketDescriptor(m_descriptor))
-        return writable == Outcome::Ok ? Outcome::Failed : writable;
+    if (!m_socket->setSocketDescriptor(m_descriptor))
+        return fail(m_socket->errorString());
     m_ownsDescriptor = false;
     m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     return Outcome::Ok;
@@ -139,7 +144,7 @@ HttpConnection::Outcome HttpConnection::encrypt(const QDeadlineTimer& deadline, 
             return readable;
         tls->waitForEncrypted(0);
         if (tls->state() != QAbstractSocket::ConnectedState || tls->error() == QAbstractSocket::SslHandshakeFailedError)
-            return Outcome::Failed;
+            return fail(QStringLiteral("SSL handshake failed: ") + tls->errorString());
     }
     return Outcome::Ok;
 }
@@ -148,11 +153,11 @@ HttpConnection::Outcome HttpConnection::write(const QByteArray& bytes, const QDe
                                               const CancelFlag* cancel)
 {
     if (m_socket->write(bytes) != bytes.size())
-        return Outcome::Failed;
+        return fail(m_socket->errorString());
     while (m_socket->bytesToWrite() > 0) {
         m_socket->flush();
         if (m_socket->state() != QAbstractSocket::ConnectedState)
-            return Outcome::Failed;
+            return fail(m_socket->errorString());
         if (m_socket->bytesToWrite() == 0)
             break;
         const Outcome writable = waitFor(POLLOUT, deadline, cancel);
@@ -166,8 +171,12 @@ HttpConnection::Outcome HttpConnection::read(QByteArray* bytes, const QDeadlineT
                                              const CancelFlag* cancel)
 {
     for (;;) {
+        // A peer that never stops sending is still held to the deadline.
+        const Outcome stop = stopped(deadline, cancel);
+        if (stop != Outcome::Ok)
+            return stop;
         if (m_socket->bytesAvailable() > 0) {
-            *bytes = m_socket->readAll();
+            *bytes = m_socket->read(kReadBytes);
             return Outcome::Ok;
         }
         if (m_socket->state() != QAbstractSocket::ConnectedState)
@@ -188,18 +197,29 @@ bool HttpConnection::fitForReuse(qint64 maxIdleMs) const
     return ::poll(&look, 1, 0) == 0;
 }
 
+HttpConnection::Outcome HttpConnection::fail(const QString& why)
+{
+    m_failure = why;
+    return Outcome::Failed;
+}
+
+HttpConnection::Outcome HttpConnection::stopped(const QDeadlineTimer& deadline, const CancelFlag* cancel)
+{
+    if ((cancel && cancel->isSet()) || QThread::currentThread()->isInterruptionRequested())
+        return Outcome::Cancelled;
+    return deadline.hasExpired() ? Outcome::TimedOut : Outcome::Ok;
+}
+
 HttpConnection::Outcome HttpConnection::waitFor(short events, const QDeadlineTimer& deadline,
                                                 const CancelFlag* cancel) const
 {
     const int flag = cancel ? cancel->descriptor() : -1;
     pollfd fds[2] = {{m_descriptor, events, 0}, {flag, POLLIN, 0}};
-    QThread* thread = QThread::currentThread();
     for (;;) {
-        if ((cancel && cancel->isSet()) || thread->isInterruptionRequested())
-            return Outcome::Cancelled;
+        const Outcome stop = stopped(deadline, cancel);
+        if (stop != Outcome::Ok)
+            return stop;
         const qint64 left = deadline.remainingTime();
-        if (left == 0)
-            return Outcome::TimedOut;
         int timeout = left < 0 ? -1 : int(qMin<qint64>(left, INT_MAX));
         if (flag < 0)
             timeout = timeout < 0 ? kStopLookMs : qMin(timeout, kStopLookMs);
@@ -213,4 +233,4 @@ HttpConnection::Outcome HttpConnection::waitFor(short events, const QDeadlineTim
     }
 }
 
-}  // namespace OnvifLib
+}  // namespace BasisHttp

@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-namespace OnvifLib {
+namespace BasisHttp {
 
 // Set by one thread to end the requests of another at once: the requesting thread waits on
 // the flag's descriptor beside its socket, so setting it wakes that wait.
@@ -24,4 +24,4 @@ private:
     int m_event = -1;
 };
 
-}  // namespace OnvifLib
+}  // namespace BasisHttp

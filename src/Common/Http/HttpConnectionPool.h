@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-namespace OnvifLib {
+namespace BasisHttp {
 
 // The idle connections of one thread, kept for its next requests and closed when it ends.
 class HttpConnectionPool {
@@ -24,4 +24,4 @@ private:
     std::vector<std::unique_ptr<HttpConnection>> m_idle;   // oldest first
 };
 
-}  // namespace OnvifLib
+}  // namespace BasisHttp

@@ -121,11 +121,6 @@ void SetupDeviceMerge::Create(const TySpDeviceInfo& device)
 
 void SetupDeviceMerge::Update(const TySpDeviceInfo& device, const TySpDeviceInfo& edited)
 {
-    // The event flag of a running record is the merge's own (on for a device it adds, given
-    // back after an update) and no setup page edits it, while the copy holds the row's: the
-    // copy takes the running one, so that the flag alone changes no device, and the row of a
-    // changed one gets the state the device runs with.
-    edited->SetEnableEvent(device->GetEnableEvent());
     if (QGlobalConfig::IsEqualDeviceInfoUsingSetup(edited, device))
         return;
     const TySpDeviceInfo row = EditedRow(device, edited);

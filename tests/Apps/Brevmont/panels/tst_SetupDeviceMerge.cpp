@@ -217,11 +217,13 @@ void tst_SetupDeviceMerge::laterClosesKeepWhatEarlierOnesAdded()
     CYVOManager& registry = m_panels.rig->engine.registry;
     // A close of a setup copy in which the device was registered.
     const auto closeAdding = [&](TySpDeviceInfo device) {
-        std::unique_ptr<QGlobalConfig> setup = Loaded();
+        std::unique_ptr<QGlobalConfig> setup = CTwoLivePanels::Loaded();
         if (!setup->CreateDevice(device, false, false) || !setup->CreateDevice(device->GetChildDevices(), false, false))
             return false;
-        SELVANTAV2::SetupDeviceMerge(setup.get(), &hub, SELVANTAV2::DeviceViews(m_panels.window->GetMainPanel())).Run();
-        return hub.GetDevice(device->GetGuid()) == device;
+        return SELVANTAV2::SetupMerge(setup.get(), &hub, SELVANTAV2::DeviceViews(m_panels.window->GetMainPanel()),
+                                      QGlobalConfig::ChangeDevices)
+                   .Run()
+            && hub.GetDevice(device->GetGuid()) == device;
     };
     const auto camera = [](int number) {
         return CEngineFixture::CameraRecord(CEngineFixture::kCameraModel, QStringLiteral("new camera %1").arg(number),

@@ -121,6 +121,72 @@
     </message>
 </context>
 <context>
+    <name>CExportExecuter</name>
+    <message>
+        <source>Devices of this kind cannot export.</source>
+        <translation>Устройства этого типа не могут выполнять экспорт.</translation>
+    </message>
+    <message>
+        <source>The device is not registered any more.</source>
+        <translation>Устройство больше не зарегистрировано.</translation>
+    </message>
+    <message>
+        <source>The recorder could not be reached or refused the login.</source>
+        <translation>Регистратор недоступен или отклонил вход.</translation>
+    </message>
+    <message>
+        <source>The recorder did not start the export.</source>
+        <translation>Регистратор не начал экспорт.</translation>
+    </message>
+    <message>
+        <source>The connection to the recorder was lost.</source>
+        <translation>Соединение с регистратором потеряно.</translation>
+    </message>
+</context>
+<context>
+    <name>CYVOClipStream</name>
+    <message>
+        <source>No file name was given.</source>
+        <translation>Имя файла не указано.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Не удаётся создать папку %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written to.</source>
+        <translation>Не удаётся записать в папку %1.</translation>
+    </message>
+    <message>
+        <source>None of the channels is registered any more.</source>
+        <translation>Ни один из каналов больше не зарегистрирован.</translation>
+    </message>
+    <message>
+        <source>The clip file with its player could not be made.</source>
+        <translation>Не удалось создать файл клипа с проигрывателем.</translation>
+    </message>
+    <message>
+        <source>No complete file could be written.</source>
+        <translation>Не удалось записать ни одного полного файла.</translation>
+    </message>
+    <message>
+        <source>The export ended before the end of the range.</source>
+        <translation>Экспорт завершился до конца диапазона.</translation>
+    </message>
+    <message>
+        <source>The connection to the recorder was lost.</source>
+        <translation>Соединение с регистратором потеряно.</translation>
+    </message>
+    <message>
+        <source>A file of the export could not be written.</source>
+        <translation>Не удалось записать файл экспорта.</translation>
+    </message>
+    <message>
+        <source>The connection ended after %1 of %2.</source>
+        <translation>Соединение завершилось после %1 из %2.</translation>
+    </message>
+</context>
+<context>
     <name>ClipExportSetupDlg</name>
     <message>
         <source>Backup Export</source>
@@ -2042,6 +2108,10 @@ SHA-256: %5</translation>
         <source>Audio Detection</source>
         <translation>Обнаружение звука</translation>
     </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Ошибка: %1</translation>
+    </message>
 </context>
 <context>
     <name>QPirelCombobox</name>
@@ -2855,6 +2925,10 @@ SHA-256: %5</translation>
         <source>Fisheye Filter</source>
         <translation>Фильтр «рыбий глаз»</translation>
     </message>
+    <message>
+        <source>Disconnected. Reconnecting...</source>
+        <translation>Соединение потеряно. Повторное подключение...</translation>
+    </message>
 </context>
 <context>
     <name>SELVANTAV2::StatusPanel</name>
@@ -3042,6 +3116,10 @@ SHA-256: %5</translation>
     <message>
         <source>The report was stopped and not written.</source>
         <translation>Отчёт остановлен и не записан.</translation>
+    </message>
+    <message>
+        <source>Nothing was found.</source>
+        <translation>Ничего не найдено.</translation>
     </message>
 </context>
 <context>

@@ -1349,6 +1349,20 @@ void CYVOManage::DisconnectPlaybackStream()
     NotifyMessage(PB_MSG_DISCONNECTED, 0, 0, true);
 }
 
+bool CYVOManage::ReconnectPlaybackStream(CPBManage* manager, YVOSearchMessageCallback* owner, const QDateTime& time)
+{
+    {
+        QMutexLocker locker(&m_mtPlayback);
+        if (m_mapPresetDevices.empty())
+            return false;
+    }
+    // An attempt still under way gives way to this one; no session lock while the old
+    // stream joins its workers.
+    DisconnectPlaybackStream();
+    ReleasePlayback();
+    return ConnectPlaybackStream(manager, owner, time, PLAYBACK_NONE, 7, -1) != nullptr;
+}
+
 bool CYVOManage::IsPlaybackInitialized()
 {
     return !PlaybackStream().isNull();
@@ -1457,6 +1471,15 @@ bool CYVOManage::GetPresetPlaybackDevices(std::vector<QString>& guids)
     for (const auto& entry : m_mapPresetDevices)
         guids.push_back(entry.second.strGuid);
     return true;
+}
+
+std::list<_PLAYBACKDEVICEINFO> CYVOManage::GetPresetPlaybackViews()
+{
+    QMutexLocker locker(&m_mtPlayback);
+    std::list<_PLAYBACKDEVICEINFO> views;
+    for (const auto& entry : m_mapPresetDevices)
+        views.push_back({entry.second.nDisplayChannel, entry.second.strGuid});
+    return views;
 }
 
 void CYVOManage::OnPlaybackInnerNotification(unsigned message, quint64 param, quint64 context)
@@ -1743,8 +1766,9 @@ void CYVOManage::OnYVOSearchMessageCore(unsigned long long source, _YVONOTIFYMSG
         break;
     case YVO_MSG_PLAYBACK_PAUSED:
         // Never under the session's playback lock: that lock is held across plug-in calls.
+        // The frames sent before the pause are decoded, not shown: a step goes on from them.
         if (stream)
-            stream->ClearBuffer();
+            stream->KeepQueuedForDecoding();
         break;
     case YVO_MSG_PLAYBACK_DATA:
         if (stream && stream->GetQueueSize() > 0)
@@ -2058,6 +2082,18 @@ void CYVOManage::DisconnectExportSession()
         m_spClipStream.reset();
     }
     NotifyMessage(EXPORT_MSG_DISCONNECTED, reinterpret_cast<quint64>(this), reinterpret_cast<quint64>(this), false);
+}
+
+QString CYVOManage::ExportFailure()
+{
+    const QSharedPointer<CYVOClipStream> clip = ClipStream();
+    return clip ? clip->FailureReason() : QString();
+}
+
+QStringList CYVOManage::ExportFiles()
+{
+    const QSharedPointer<CYVOClipStream> clip = ClipStream();
+    return clip ? clip->WrittenFiles() : QStringList();
 }
 
 bool CYVOManage::IsExportInitialized()

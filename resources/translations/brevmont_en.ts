@@ -2512,6 +2512,14 @@ SHA-256: %5</source>
         <source>The layout could not be deleted.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>There is no audio output device: the sound of the view cannot be played.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no audio input device: the microphone cannot be used.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SELVANTAV2::EventPanel</name>

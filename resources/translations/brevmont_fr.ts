@@ -2517,6 +2517,14 @@ SHA-256 : %5</translation>
         <source>The layout could not be deleted.</source>
         <translation>Impossible de supprimer la disposition.</translation>
     </message>
+    <message>
+        <source>There is no audio output device: the sound of the view cannot be played.</source>
+        <translation>Aucun périphérique de sortie audio : le son de la vue ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>There is no audio input device: the microphone cannot be used.</source>
+        <translation>Aucun périphérique d&apos;entrée audio : le micro ne peut pas être utilisé.</translation>
+    </message>
 </context>
 <context>
     <name>SELVANTAV2::EventPanel</name>

@@ -2517,6 +2517,14 @@ SHA-256: %5</translation>
         <source>The layout could not be deleted.</source>
         <translation>Impossibile eliminare il layout.</translation>
     </message>
+    <message>
+        <source>There is no audio output device: the sound of the view cannot be played.</source>
+        <translation>Nessun dispositivo di uscita audio: l&apos;audio della vista non può essere riprodotto.</translation>
+    </message>
+    <message>
+        <source>There is no audio input device: the microphone cannot be used.</source>
+        <translation>Nessun dispositivo di ingresso audio: il microfono non può essere usato.</translation>
+    </message>
 </context>
 <context>
     <name>SELVANTAV2::EventPanel</name>

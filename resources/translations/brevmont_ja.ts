@@ -2517,6 +2517,14 @@ SHA-256: %5</translation>
         <source>The layout could not be deleted.</source>
         <translation>レイアウトを削除できませんでした。</translation>
     </message>
+    <message>
+        <source>There is no audio output device: the sound of the view cannot be played.</source>
+        <translation>オーディオ出力デバイスがありません。ビューの音声を再生できません。</translation>
+    </message>
+    <message>
+        <source>There is no audio input device: the microphone cannot be used.</source>
+        <translation>オーディオ入力デバイスがありません。マイクを使用できません。</translation>
+    </message>
 </context>
 <context>
     <name>SELVANTAV2::EventPanel</name>

@@ -2517,6 +2517,14 @@ SHA-256: %5</translation>
         <source>The layout could not be deleted.</source>
         <translation>레이아웃을 삭제할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>There is no audio output device: the sound of the view cannot be played.</source>
+        <translation>오디오 출력 장치가 없습니다. 화면의 소리를 재생할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>There is no audio input device: the microphone cannot be used.</source>
+        <translation>오디오 입력 장치가 없습니다. 마이크를 사용할 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>SELVANTAV2::EventPanel</name>

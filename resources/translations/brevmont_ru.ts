@@ -2517,6 +2517,14 @@ SHA-256: %5</translation>
         <source>The layout could not be deleted.</source>
         <translation>Не удалось удалить раскладку.</translation>
     </message>
+    <message>
+        <source>There is no audio output device: the sound of the view cannot be played.</source>
+        <translation>Нет устройства вывода звука: звук вида нельзя воспроизвести.</translation>
+    </message>
+    <message>
+        <source>There is no audio input device: the microphone cannot be used.</source>
+        <translation>Нет устройства ввода звука: микрофон нельзя использовать.</translation>
+    </message>
 </context>
 <context>
     <name>SELVANTAV2::EventPanel</name>

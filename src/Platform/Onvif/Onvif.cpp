@@ -132,10 +132,15 @@ int Onvif::GetDeviceStatusInfo(_ONVIF_CONNECT_T connect, _ONVIF_DEVICE_STATUS_IN
         if (code == ONVIF_OK)
             m_cache->setProfiles(connect.strUrl, profiles);
     }
+    // Asked again and again: a failure is logged when it starts or changes, not at every check.
+    const int before = m_statusCode.exchange(code);
     if (code != ONVIF_OK) {
         m_cache->forget(connect.strUrl);
-        return reported("GetDeviceStatusInfo", connect, code);
+        return before == code ? code : reported("GetDeviceStatusInfo", connect, code);
     }
+    if (before != ONVIF_OK)
+        qInfo().noquote() << QStringLiteral("[Onvif::GetDeviceStatusInfo] INFO - %1 answers again")
+                                 .arg(DeviceSession::printableUrl(connect.strUrl));
     std::memset(info, 0, sizeof(*info));
     copyText(info->szFirmware, about.firmware);
     if (!profiles.isEmpty()) {
@@ -274,7 +279,7 @@ bool Onvif::OpenEventStream(_ONVIF_CONNECT_T connect)
     if (!m_callback || connect.strUrl.isEmpty())
         return false;
     QMutexLocker lock(&m_threadMutex);
-    m_eventStream = std::make_unique<EventStreamThread>(connect, *m_cache, m_callback);
+    m_eventStream = std::make_unique<EventStreamThread>(connect, *m_cache, m_callback, m_eventStreamCode);
     m_eventStream->start();
     return true;
 }

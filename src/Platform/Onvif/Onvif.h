@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 
+#include <atomic>
 #include <memory>
 
 namespace OnvifLib {
@@ -71,6 +72,9 @@ private:
     QString m_ptzUrl;
     QMutex m_threadMutex;
     std::unique_ptr<OnvifLib::EventStreamThread> m_eventStream;
+    // The last failures logged, kept across checks and event streams; ONVIF_OK after a success.
+    std::atomic<int> m_statusCode{ONVIF_OK};
+    std::atomic<int> m_eventStreamCode{ONVIF_OK};
     std::unique_ptr<OnvifLib::DiscoveryThread> m_discovery;
     QHostAddress m_discoveryAddress;
     quint16 m_discoveryPort;

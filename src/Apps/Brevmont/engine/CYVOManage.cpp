@@ -425,7 +425,9 @@ void CYVOManage::OnYVOLiveMessageCore(unsigned long long source, _YVONOTIFYMSG* 
         OnStreamClosed(*message);
         break;
     case YVO_MSG_EVENT:
-        OnDeviceEvent(*message);
+        // A session that asked for no events passes none on, whatever its plug-in sends.
+        if (m_bReceiveEvents)
+            OnDeviceEvent(*message);
         break;
     default:
         break;
@@ -439,9 +441,18 @@ void CYVOManage::SetTreeStatus(const QSharedPointer<DEVICE_INFO>& device, int st
         child->SetDeviceStatus(TREE_CAMERA_STATUS(status));
 }
 
+bool CYVOManage::IsRegistrySession() const
+{
+    CYVOManager* registry = m_pConfig ? m_pConfig->GetYVOManager() : nullptr;
+    return registry && registry->Get(m_nManagerID) == this;
+}
+
 void CYVOManage::OnConnected()
 {
     m_bConnected = true;
+    // A second connection of a window or a recording tells nothing about the device.
+    if (!IsRegistrySession())
+        return;
     const QSharedPointer<DEVICE_INFO> device = getDeviceInfo();
     QSharedPointer<_DEVSTATUS> status;
     if (!device || !QDeviceEventManager::GetInstance()->GetDeviceStatus(m_strDeviceGuid, status))
@@ -478,6 +489,8 @@ void CYVOManage::LogStateChange(const QSharedPointer<DEVICE_INFO>& device, bool 
 void CYVOManage::OnDisconnected(int reason)
 {
     m_bConnected = false;
+    if (!IsRegistrySession())
+        return;
     const QSharedPointer<DEVICE_INFO> device = getDeviceInfo();
     QSharedPointer<_DEVSTATUS> status;
     if (!device || !QDeviceEventManager::GetInstance()->GetDeviceStatus(m_strDeviceGuid, status))

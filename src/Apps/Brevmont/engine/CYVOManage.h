@@ -124,6 +124,9 @@ public:
     int GetModelID() const { return m_nModelID; }
     QGlobalConfig* GetGlobalConfig() const { return m_pConfig; }
     bool IsSubscribeEvents() const { return m_bReceiveEvents; }
+    // Whether the registry of its configuration holds this session for its manager id: only
+    // that session's connection tells the device's state.
+    bool IsRegistrySession() const;
 
     // ---- Playback and recording search ----------------------------------------
     // A playback display channel (0-based view index) and the device it shows.

@@ -40,6 +40,11 @@ void LivePanel::slotActMicrophone()
         return;
     const int view = surface->GetSelect();
     const bool wasOn = surface->IsEnableMic(view);
+    if (!wasOn && !CheckAudioDevice(QAudio::AudioInput)) {
+        if (m_pActMic)
+            m_pActMic->setChecked(false);
+        return;
+    }
     surface->SetEnableMic(view, !wasOn);
     if (m_pActMic)
         m_pActMic->setChecked(!wasOn);

@@ -99,7 +99,7 @@ bool CLiveManager::Connect(const QString& address, int port, const QString& user
     m_connection.strPassword = password;
     m_ptz->SetConnection(m_connection);
     m_checker->Start();
-    if (m_onvif)
+    if (m_onvif && m_eventsWanted)
         m_onvif->OpenEventStream(m_connection);
     return true;
 }

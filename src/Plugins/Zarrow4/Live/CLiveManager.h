@@ -37,6 +37,8 @@ public:
     // Before Connect: the main stream that tells the camera's state when ONVIF cannot
     // ("host" of the address followed by the path; no probe without a path).
     void SetProbeStream(const QString& path, int port);
+    // Before Connect: whether it subscribes to the camera's ONVIF events (on unless told).
+    void SetEventsWanted(bool wanted) { m_eventsWanted = wanted; }
     bool Connect(const QString& address, int port, const QString& user, const QString& password);
     void Disconnect();
     bool IsConnected() const;
@@ -92,6 +94,7 @@ private:
     std::atomic<int> m_delivered{0};
     qint64 m_lastEventTimes[3] = {0, 0, 0};
     Onvif* m_onvif = nullptr;
+    std::atomic<bool> m_eventsWanted{true};
     std::unique_ptr<COnvifPtz> m_ptz;
     _ONVIF_CONNECT_T m_connection;
     QString m_probePath; // guarded by m_mutex with its port

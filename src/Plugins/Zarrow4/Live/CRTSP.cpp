@@ -743,6 +743,7 @@ int CRTSP::ProcessResponse(CSDP::_media_t* media)
     m_request.SetSession(reply.GetSession());
     if (media && reply.HasTransport())
         ApplyTransport(reply.GetTransport(), media);
+    ApplyRtpInfo(reply);
     if (reply.GetStatus() == 200)
         return Done;
     bool challenged = false;
@@ -764,7 +765,17 @@ void CRTSP::ApplyTransport(const CRtspReply::Transport& transport, CSDP::_media_
         media->serverPort = transport.serverRtpPort;
 }
 
-// Interleaved frames and the answers to requests sent while streaming.
+void CRTSP::ApplyRtpInfo(const CRtspReply& reply)
+{
+    for (const CRtspReply::RtpInfo& info : reply.GetRtpInfo()) {
+        CSDP::_media_t* media = info.hasSeq ? m_sdp.GetMedia(info.url.constData()) : nullptr;
+        if (media)
+            media->firstSequence = info.seq;
+    }
+}
+
+// Interleaved frames and the answers to requests sent while streaming (the PLAY of a
+// pipelined start among them, with its RTP-Info).
 void CRTSP::ProcessData()
 {
     m_reader.TakeStreamData(
@@ -772,7 +783,9 @@ void CRTSP::ProcessData()
             if ((channel & 1) == 0 && m_rtp)
                 m_rtp->OnReceive(data, unsigned(length));
         },
-        [this](int cseq) {
+        [this](const CRtspReply& reply) {
+            ApplyRtpInfo(reply);
+            const int cseq = reply.GetCSeq();
             if (cseq >= 0 && cseq == m_previewCSeq && m_notifyMsg) {
                 NotifyMsg(YVO_MSG_PLAYBACK_PAUSED);
                 qDebug("********** ERROR: Clearbuffer");

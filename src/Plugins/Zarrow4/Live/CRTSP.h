@@ -179,6 +179,8 @@ private:
     int ReceiveResponse(CSDP::_media_t* media);
     int ProcessResponse(CSDP::_media_t* media);
     static void ApplyTransport(const CRtspReply::Transport& transport, CSDP::_media_t* media);
+    // The first sequence numbers of the media that the reply's RTP-Info names.
+    void ApplyRtpInfo(const CRtspReply& reply);
     void ProcessData();
 
     std::unique_ptr<QTcpSocket> m_socket;

@@ -172,6 +172,11 @@ void CYVOLive::SetStreamType(int type)
     m_liveManager->SetStreamType(m_effectiveType);
 }
 
+void CYVOLive::SetEventsWanted(bool wanted)
+{
+    m_liveManager->SetEventsWanted(wanted);
+}
+
 void CYVOLive::SetViewLayout(bool many)
 {
     m_viewLayoutMany = many;

@@ -40,6 +40,8 @@ public:
 
     void SetViewLayout(bool many);
     void SetStreamType(int type);
+    // Whether the next Connect subscribes to the camera's ONVIF events (it does unless told).
+    void SetEventsWanted(bool wanted);
     int GetStreamMask() const { return m_streamMask; }
 
 protected:

@@ -147,6 +147,8 @@ void tst_LivePanels::init()
     QVERIFY(m_rig->LogIn());
     m_rig->hub.SetSkinLibrary(m_skin);
     m_rig->engine.mock.SetResult("YVOLIVE_IsStreamOpened", 0);
+    // Audio devices as a workstation has them, whatever this machine has.
+    SELVANTAV2::DispPanel::SetAudioDeviceProbe([](QAudio::Mode) { return true; });
     m_window = CAppRig::OpenWindow(m_skin);
     QVERIFY(m_window);
     QVERIFY(Live());
@@ -154,6 +156,7 @@ void tst_LivePanels::init()
 
 void tst_LivePanels::cleanup()
 {
+    SELVANTAV2::DispPanel::SetAudioDeviceProbe(nullptr);
     for (SELVANTAV2::MainPanel* panel : m_window->GetMainPanel()) {
         if (panel->IsPopup())
             delete panel;

@@ -12,8 +12,9 @@ QList<TySpDeviceInfo> CDeviceRecords::values() const
 void CDeviceRecords::insert(const QString& strGuid, const TySpDeviceInfo& spDevice)
 {
     const Entry entry{spDevice, spDevice->GetDeviceIndex(), spDevice->GetUniqueKey()};
-    // One walk finds the record there or the place of the new one.
-    auto it = m_byGuid.lowerBound(strGuid);
+    // A GUID after every one there goes to the end; otherwise one walk finds the record
+    // there or the place of the new one.
+    auto it = m_byGuid.isEmpty() || m_byGuid.lastKey() < strGuid ? m_byGuid.end() : m_byGuid.lowerBound(strGuid);
     if (it != m_byGuid.end() && it.key() == strGuid) {
         Forget(m_byRow, it->row, strGuid);
         Forget(m_byKey, it->key, strGuid);

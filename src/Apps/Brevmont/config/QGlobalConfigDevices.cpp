@@ -31,8 +31,11 @@ template <class List> void AppendOnce(List& list, const typename List::value_typ
 QList<int> QGlobalConfig::IndexesFromText(const QString& strIndexes)
 {
     QList<int> listIndexes;
-    for (const QString& strPart : strIndexes.split(QLatin1Char(','), Qt::KeepEmptyParts))
-        listIndexes.append(strPart.toInt(nullptr, 10));
+    // Parts read in place: no text is made for each.
+    const QVector<QStringRef> vecParts = strIndexes.splitRef(QLatin1Char(','), Qt::KeepEmptyParts);
+    listIndexes.reserve(vecParts.size());
+    for (const QStringRef& part : vecParts)
+        listIndexes.append(part.toInt(nullptr, 10));
     return listIndexes;
 }
 
@@ -50,7 +53,7 @@ void QGlobalConfig::initLoadDevices()
     if (!Database::QConfigDatabase::GetInstance()->selectTblDevices(listDevices))
         m_bLoadComplete = false;
     QList<TySpDeviceInfo> listChannels;
-    CLoadGuids guids;
+    CLoadGuids guids(listDevices.size());
     for (TySpDeviceInfo& spDevice : listDevices) {
         if (spDevice->GetGuid().isEmpty())
             spDevice->SetGuid(guids.Next());

@@ -3,6 +3,7 @@
 #include "Brevmont.h"
 #include "CThreadPool.h"
 
+#include "CBenchClip.h"
 #include "CBenchClock.h"
 #include "CBenchOptions.h"
 #include "CCountedLiveStream.h"
@@ -24,10 +25,8 @@
 
 namespace {
 
-constexpr int kFirstPictureTimeoutMs = 30000;
 // Frames queued beyond one second behind would be shown too late for a live view.
 constexpr int kLateQueuedFrames = 25;
-constexpr int kSamples = 3;
 
 using Cameras = std::vector<QSharedPointer<CCountedLiveStream>>;
 
@@ -105,15 +104,9 @@ CEngineStep::CEngineStep(RtspTestServer& server, quint16 onvifPort, const CBench
 {
 }
 
-CStepFigures CEngineStep::Run(int streams)
+void CEngineStep::Open(const CViewWall& wall, CLiveCameraRig& rig, Cameras& cameras, CStepFigures& figures) const
 {
-    CStepFigures figures(QStringLiteral("engine"), streams);
-    CStepFigures worst = figures;
-    const CViewWall wall(streams, m_options.view);
-    std::printf("engine: %d cameras into %s ...\n", streams, qPrintable(wall.Text()));
-    std::fflush(stdout);
-    CLiveCameraRig rig;
-    Cameras cameras;
+    const int streams = figures.Streams();
     CFirstPictures pictures(streams);
     QElapsedTimer opening;
     opening.start();
@@ -127,13 +120,34 @@ CStepFigures CEngineStep::Run(int streams)
         rig.Show(camera, m_onvifPort, m_server.Port(), QString(), QString(), wall.PanelOf(index), wall.ViewOf(index),
                  cameras.back());
     }
+    // The GUI thread opens one camera after another and shows nothing meanwhile.
     const qint64 openedMs = opening.elapsed();
+    std::printf("engine: cameras opened in %lld ms\n", openedMs);
+    std::fflush(stdout);
     pictures.Wait([&wall](int index) { return CLiveCameraRig::HasPicture(*wall.PanelOf(index), wall.ViewOf(index)); },
-                  kFirstPictureTimeoutMs);
+                  CStepFigures::kFirstPictureTimeoutMs);
     figures.SetFirstPictures(pictures.Times());
+    figures.SetFirstPictureCause(
+        QStringLiteral("the GUI thread opened the cameras one after another for %1 ms (the first camera's clock runs "
+                       "meanwhile); then each stream waits for its next key frame (every %2 s) and its decode; load %3")
+            .arg(openedMs)
+            .arg(CBenchClip::kKeyFrameSeconds)
+            .arg(CSystemFigures::LoadAverage()));
+}
+
+CStepFigures CEngineStep::Run(int streams)
+{
+    CStepFigures figures(QStringLiteral("engine"), streams);
+    const CViewWall wall(streams, m_options.view);
+    std::printf("engine: %d cameras into %s ...\n", streams, qPrintable(wall.Text()));
+    std::fflush(stdout);
+    CLiveCameraRig rig;
+    Cameras cameras;
+    Open(wall, rig, cameras, figures);
 
     // The worst of several measured times.
-    for (int sample = 0; sample < kSamples; ++sample) {
+    CStepFigures worst = figures;
+    for (int sample = 0; sample < CStepFigures::kSamples; ++sample) {
         const CStepFigures measured = Sample(figures, cameras, m_server, m_options.seconds);
         if (sample == 0 || measured.WorseThan(worst))
             worst = measured;
@@ -141,8 +155,17 @@ CStepFigures CEngineStep::Run(int streams)
     figures = worst;
     const qint64 resident = CSystemFigures::ResidentBytes(QCoreApplication::applicationPid());
     figures.SetMemory(double(resident - m_baselineBytes) / streams);
-    // The GUI thread opens one camera after another and shows nothing meanwhile.
-    std::printf("engine: cameras opened in %lld ms, measured, closing the sessions ...\n", openedMs);
+    std::printf("engine: measured, closing the sessions ...\n");
     std::fflush(stdout);
+    return figures;
+}
+
+CStepFigures CEngineStep::Cycle(int streams)
+{
+    CStepFigures figures(QStringLiteral("engine"), streams);
+    const CViewWall wall(streams, m_options.view);
+    CLiveCameraRig rig;
+    Cameras cameras;
+    Open(wall, rig, cameras, figures);
     return figures;
 }

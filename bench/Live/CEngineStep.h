@@ -2,9 +2,15 @@
 
 #include "CStepFigures.h"
 
+#include <QSharedPointer>
 #include <QtGlobal>
 
+#include <vector>
+
 class CBenchOptions;
+class CCountedLiveStream;
+class CLiveCameraRig;
+class CViewWall;
 class RtspTestServer;
 
 // The engine side of a step: cameras of the catalogue's generic model on the RTSP server,
@@ -17,8 +23,17 @@ public:
     CEngineStep(RtspTestServer& server, quint16 onvifPort, const CBenchOptions& options, qint64 baselineBytes);
 
     CStepFigures Run(int streams);
+    // Opens the cameras into their views, waits for the first pictures and closes everything
+    // again; the figures hold the first pictures only.
+    CStepFigures Cycle(int streams);
 
 private:
+    using Cameras = std::vector<QSharedPointer<CCountedLiveStream>>;
+
+    // Opens the cameras into the first views of the wall and waits for their first pictures,
+    // which go into the figures with what held them up.
+    void Open(const CViewWall& wall, CLiveCameraRig& rig, Cameras& cameras, CStepFigures& figures) const;
+
     RtspTestServer& m_server;
     const quint16 m_onvifPort;
     const CBenchOptions& m_options;

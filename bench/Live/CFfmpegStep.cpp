@@ -7,9 +7,11 @@
 #include "CSystemFigures.h"
 #include "RtspTestServer.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <memory>
@@ -17,8 +19,6 @@
 
 namespace {
 
-constexpr int kFirstPictureTimeoutMs = 30000;
-constexpr int kSamples = 3;
 // Memory left to the rest of the machine while the processes run.
 constexpr double kReservedBytes = 5.0 * (1 << 30);
 
@@ -26,12 +26,22 @@ constexpr double kReservedBytes = 5.0 * (1 << 30);
 struct Player {
     QProcess process;
     QByteArray log;
+    QElapsedTimer clock;
+    // When ffmpeg had probed the stream: it prints the input once it knows its streams.
+    qint64 probedMs = -1;
 
+    void Start(const QStringList& arguments)
+    {
+        clock.start();
+        process.start(QStringLiteral("ffmpeg"), arguments);
+    }
     void Read() { log += process.readAllStandardError(); }
     // ffmpeg opens its output once the first picture is decoded.
     bool HasPicture()
     {
         Read();
+        if (probedMs < 0 && log.contains("Input #0"))
+            probedMs = clock.elapsed();
         return log.contains("Output #0");
     }
     // The frame count of the last progress line.
@@ -64,6 +74,24 @@ Totals TotalsOf(const Players& players)
     return totals;
 }
 
+// How long ffmpeg's stream probing took before it decoded its first picture.
+QString ProbingText(const Players& players)
+{
+    qint64 slowest = -1;
+    int probed = 0;
+    for (const auto& player : players) {
+        slowest = std::max(slowest, player->probedMs);
+        probed += player->probedMs >= 0 ? 1 : 0;
+    }
+    return QStringLiteral("ffmpeg's stream probing (it reads the stream until it knows its parameters) ended for %1 "
+                          "of %2 processes, the slowest after %3 ms, before their first picture; %2 processes "
+                          "started at once, load %4")
+        .arg(probed)
+        .arg(players.size())
+        .arg(slowest)
+        .arg(CSystemFigures::LoadAverage());
+}
+
 } // namespace
 
 CFfmpegStep::CFfmpegStep(RtspTestServer& server, const CBenchOptions& options) : m_server(server), m_options(options)
@@ -88,16 +116,17 @@ std::optional<CStepFigures> CFfmpegStep::Run(int streams)
     for (int index = 0; index < streams; ++index) {
         players.push_back(std::make_unique<Player>());
         pictures.Start(index);
-        players.back()->process.start(QStringLiteral("ffmpeg"), {"-nostdin", "-hide_banner", "-stats_period", "0.1",
-                                                                 "-threads", "1", "-rtsp_transport", "tcp", "-i", url,
-                                                                 "-f", "null", "-"});
+        players.back()->Start({"-nostdin", "-hide_banner", "-stats_period", "0.1", "-threads", "1", "-rtsp_transport",
+                               "tcp", "-i", url, "-f", "null", "-"});
     }
-    pictures.Wait([&players](int index) { return players[size_t(index)]->HasPicture(); }, kFirstPictureTimeoutMs);
+    pictures.Wait([&players](int index) { return players[size_t(index)]->HasPicture(); },
+                  CStepFigures::kFirstPictureTimeoutMs);
     figures.SetFirstPictures(pictures.Times());
+    figures.SetFirstPictureCause(ProbingText(players));
 
     // The worst of several measured times.
     CStepFigures worst = figures;
-    for (int sample = 0; sample < kSamples; ++sample) {
+    for (int sample = 0; sample < CStepFigures::kSamples; ++sample) {
         CStepFigures measured = figures;
         const Totals before = TotalsOf(players);
         const double machine = CSystemFigures::MachineBusySeconds();

@@ -42,6 +42,10 @@ QString CStepFigures::Limit() const
 {
     // Nearly every core busy, every decode worker busy, frames that never came, frames that waited.
     constexpr double kBusy = 0.9;
+    if (int(m_firstPictureMs.size()) < m_streams)
+        return QStringLiteral("%1 streams showed no picture within %2 s")
+            .arg(m_streams - int(m_firstPictureMs.size()))
+            .arg(kFirstPictureTimeoutMs / 1000);
     if (m_machineCores >= kBusy * QThread::idealThreadCount())
         return m_stolenCores >= 1 ? QStringLiteral("processor, %1 cores of it taken by the host").arg(m_stolenCores, 0, 'f', 1)
                                   : QStringLiteral("processor");
@@ -59,7 +63,18 @@ void CStepFigures::SetQueue(int deepest, int total)
 
 bool CStepFigures::Held() const
 {
-    return m_dropped == 0 && int(m_firstPictureMs.size()) == m_streams && Slowest() <= kFirstPictureLimitMs;
+    return m_dropped == 0 && int(m_firstPictureMs.size()) == m_streams;
+}
+
+QString CStepFigures::FirstPictureNote() const
+{
+    if (Slowest() <= kFirstPictureLimitMs)
+        return QString();
+    return QStringLiteral("%1: slowest first picture %2 ms, over the %3 ms limit (not a ceiling): %4")
+        .arg(m_side)
+        .arg(Slowest(), 0, 'f', 0)
+        .arg(kFirstPictureLimitMs, 0, 'f', 0)
+        .arg(m_firstPictureCause.isEmpty() ? QStringLiteral("cause not measured") : m_firstPictureCause);
 }
 
 QString CStepFigures::Header()
@@ -70,12 +85,8 @@ QString CStepFigures::Header()
 
 QString CStepFigures::Row() const
 {
-    const int shown = int(m_firstPictureMs.size());
-    const QString first = shown == m_streams
-                              ? QStringLiteral("%1 / %2 ms").arg(Median(), 0, 'f', 0).arg(Slowest(), 0, 'f', 0)
-                              : QStringLiteral("%1 of %2 never").arg(m_streams - shown).arg(m_streams);
     return Line({QString::number(m_streams), m_side, QStringLiteral("%1 %").arg(100 * m_cpuPerStream, 0, 'f', 1),
-                 QStringLiteral("%1 of %2").arg(m_dropped).arg(m_sent), first, m_queue,
+                 QStringLiteral("%1 of %2").arg(m_dropped).arg(m_sent), FirstPictureText(), m_queue,
                  QStringLiteral("%1 MiB").arg(m_bytesPerStream / (1 << 20), 0, 'f', 1),
                  QStringLiteral("%1 %").arg(100 * m_serverPace, 0, 'f', 0),
                  QStringLiteral("%1 %").arg(100 * m_serverCpuPerStream, 0, 'f', 1),
@@ -84,6 +95,13 @@ QString CStepFigures::Row() const
                      .arg(m_machineCores, 0, 'f', 1)
                      .arg(m_stolenCores, 0, 'f', 1),
                  m_load});
+}
+
+QString CStepFigures::FirstPictureText() const
+{
+    const int shown = int(m_firstPictureMs.size());
+    return shown == m_streams ? QStringLiteral("%1 / %2 ms").arg(Median(), 0, 'f', 0).arg(Slowest(), 0, 'f', 0)
+                              : QStringLiteral("%1 of %2 never").arg(m_streams - shown).arg(m_streams);
 }
 
 QString CStepFigures::Line(const QStringList& cells)

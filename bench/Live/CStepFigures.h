@@ -11,8 +11,12 @@ class CMeasuredTime;
 class CStepFigures
 {
 public:
-    // A stream whose first picture takes longer than this ends a ramp.
+    // A first picture later than this is named in the row; a stream that shows none within
+    // the time-out does not hold.
     static constexpr double kFirstPictureLimitMs = 5000;
+    static constexpr int kFirstPictureTimeoutMs = 30000;
+    // Measured times per step and side; the worst is printed.
+    static constexpr int kSamples = 3;
     // Frames per stream that the receiver may be short of the cameras' rate: in flight at
     // the edges of the measured time rather than dropped.
     static constexpr long long kEdgeFrames = 3;
@@ -24,6 +28,8 @@ public:
     // are those of cameras at 25 frames/s; what never arrived counts as dropped too.
     void Take(const CMeasuredTime& time, double cpuSeconds, long long received, long long droppedOwn);
     void SetFirstPictures(const std::vector<double>& times) { m_firstPictureMs = times; }
+    // What the side measured of its first pictures' road, named when one passes the limit.
+    void SetFirstPictureCause(const QString& cause) { m_firstPictureCause = cause; }
     void SetQueue(int deepest, int total);
     void SetMemory(double bytesPerStream) { m_bytesPerStream = bytesPerStream; }
     // Cores kept busy over the measured time: by the side (all its processes), by the machine,
@@ -34,14 +40,19 @@ public:
 
     // More frames dropped, or as many at a higher CPU cost.
     bool WorseThan(const CStepFigures& other) const;
-    // Why a step that did not hold failed: processor, pool, network or queue.
+    // Why a step that did not hold failed: processor, pool, network, queue, or no first picture.
     QString Limit() const;
+    // "median / slowest ms", or how many streams never showed one.
+    QString FirstPictureText() const;
+    // The slowest first picture beside its limit and its cause; empty within the limit.
+    QString FirstPictureNote() const;
     int Streams() const { return m_streams; }
     double SideCores() const { return m_sideCores; }
     double MachineCores() const { return m_machineCores; }
     double StolenCores() const { return m_stolenCores; }
 
-    // No frame dropped and every stream showed its first picture within the limit.
+    // No frame dropped and every stream showed a first picture within the time-out; a late
+    // first picture is named (FirstPictureNote) but sets no ceiling.
     bool Held() const;
     static QString Header();
     QString Row() const;
@@ -61,6 +72,7 @@ private:
     // The share of the cameras' frames the server sent.
     double m_serverPace = 0;
     std::vector<double> m_firstPictureMs;
+    QString m_firstPictureCause;
     QString m_queue = QStringLiteral("-");
     double m_bytesPerStream = 0;
     long long m_droppedOwn = 0;

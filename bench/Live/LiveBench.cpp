@@ -9,11 +9,13 @@
 // ffmpeg: proportional set of its processes); the share of the cameras' frames the server
 // did send (it waits for a receiver that reads too slowly) and its CPU per stream; the
 // load average. Each side is measured three times per step and its worst time printed.
-// With --ramp, steps of 16 more cameras follow until either side drops frames or takes
-// longer than 5 s for a first picture; the bench then says what stopped the program
-// (processor, pool, network or queue) and sets its ceiling beside ffmpeg's. The plug-in
-// opens each camera's second stream as well, so the server serves twice as many sessions
-// to the engine as to ffmpeg.
+// With --ramp, steps of 16 more cameras follow until either side drops frames (or shows no
+// picture within 30 s); the bench then says what stopped the program (processor, pool,
+// network or queue) and sets its ceiling beside ffmpeg's. A first picture later than 5 s is
+// named with what held it up, and sets no ceiling. With --cycles N the cameras' views are
+// opened and closed N times, and the process's memory is printed after each close. The
+// plug-in opens each camera's second stream as well, so the server serves twice as many
+// sessions to the engine as to ffmpeg.
 // Needs BREVMONT_SOURCE_DIR (the test server script and the shipped catalogue).
 #include "Brevmont.h"
 #include "CBenchApplication.h"
@@ -38,15 +40,59 @@ namespace {
 constexpr int kRampStep = 16;
 // Bounds a ramp that never drops: 16 full panels.
 constexpr int kMostStreams = 1024;
-// The clip outlasts connecting, the first pictures and the measured time.
-constexpr int kClipMarginSeconds = 45;
+// The clip outlasts connecting and the settling between the measured times.
+constexpr int kClipMarginSeconds = 15;
 constexpr int kSettleMs = 2000;
+// The memory after the last close may exceed that after the first by this share.
+constexpr double kCycleGrowthGoal = 0.10;
+
+void PrintLine(const QString& line, QStringList& table)
+{
+    table << line;
+    std::printf("%s\n", qPrintable(line));
+    std::fflush(stdout);
+}
 
 void PrintRow(const CStepFigures& figures, QStringList& table)
 {
-    table << figures.Row();
-    std::printf("%s\n", qPrintable(table.back()));
-    std::fflush(stdout);
+    PrintLine(figures.Row(), table);
+    const QString note = figures.FirstPictureNote();
+    if (!note.isEmpty())
+        PrintLine(QStringLiteral("        ") + note, table);
+}
+
+double MiB(qint64 bytes)
+{
+    return double(bytes) / (1 << 20);
+}
+
+// Opens and closes the views of the cameras again and again; the process's memory after each close.
+void RunCycles(CEngineStep& engine, const CBenchOptions& options, qint64 baseline)
+{
+    const qint64 pid = QCoreApplication::applicationPid();
+    std::printf("memory before the first camera: RSS %.0f MiB, PSS %.0f MiB\n", MiB(baseline),
+                MiB(CSystemFigures::ProportionalBytes(pid)));
+    std::printf("%5s  %-31s  %-28s  %s\n", "cycle", "first picture median/slowest", "after the close RSS / PSS",
+                "load 1/5 min");
+    qint64 first = 0;
+    qint64 last = 0;
+    for (int cycle = 1; cycle <= options.cycles; ++cycle) {
+        const CStepFigures figures = engine.Cycle(options.streams);
+        CBenchClock::Pump(kSettleMs);
+        last = CSystemFigures::ResidentBytes(pid);
+        if (cycle == 1)
+            first = last;
+        std::printf("%5d  %-31s  %-28s  %s\n", cycle, qPrintable(figures.FirstPictureText()),
+                    qPrintable(QStringLiteral("%1 / %2 MiB")
+                                   .arg(MiB(last), 0, 'f', 0)
+                                   .arg(MiB(CSystemFigures::ProportionalBytes(pid)), 0, 'f', 0)),
+                    qPrintable(CSystemFigures::LoadAverage()));
+        std::fflush(stdout);
+    }
+    const double growth = first > 0 ? double(last - first) / double(first) : 0;
+    std::printf("%d cameras opened and closed %d times: RSS after the last close %.0f MiB, after the first %.0f MiB, "
+                "%+.1f %% (goal at most %+.0f %%)\n",
+                options.streams, options.cycles, MiB(last), MiB(first), 100 * growth, 100 * kCycleGrowthGoal);
 }
 
 // The ceilings of both sides and what stopped the ramp.
@@ -56,13 +102,13 @@ void PrintEnd(const CStepFigures& engine, const std::optional<CStepFigures>& ffm
     const int cores = QThread::idealThreadCount();
     table << QString();
     if (!engine.Held())
-        table << QStringLiteral("stopped at %1 cameras: the program dropped frames (%2)")
+        table << QStringLiteral("stopped at %1 cameras: the program did not hold (%2)")
                      .arg(engine.Streams())
                      .arg(engine.Limit());
     if (!ffmpeg)
         table << QStringLiteral("stopped at %1 cameras: ffmpeg left out").arg(engine.Streams());
     else if (!ffmpeg->Held())
-        table << QStringLiteral("stopped at %1 cameras: ffmpeg dropped frames (%2)")
+        table << QStringLiteral("stopped at %1 cameras: ffmpeg did not hold (%2)")
                      .arg(ffmpeg->Streams())
                      .arg(ffmpeg->Limit());
     const bool ffmpegKnown = ffmpeg && !ffmpeg->Held();
@@ -94,7 +140,9 @@ int main(int argc, char** argv)
         return 1;
     QTemporaryDir dir;
     const QString clip = dir.filePath("bench.h264.mkv");
-    const int clipSeconds = options.seconds + kClipMarginSeconds;
+    // Each side plays the clip from its start: first pictures, then every measured time.
+    const int clipSeconds = CStepFigures::kSamples * options.seconds + CStepFigures::kFirstPictureTimeoutMs / 1000
+                          + kClipMarginSeconds;
     if (!CBenchClip::MakeTold(clip, options, clipSeconds))
         return 1;
     RtspTestServer server;
@@ -106,6 +154,10 @@ int main(int argc, char** argv)
     Brevmont window;
     const qint64 baseline = CSystemFigures::ResidentBytes(QCoreApplication::applicationPid());
     CEngineStep engine(server, device.Port(), options, baseline);
+    if (options.cycles > 0) {
+        RunCycles(engine, options, baseline);
+        return 0;
+    }
     CFfmpegStep ffmpeg(server, options);
     const QString title = QStringLiteral("%1 (%2 Mbit/s) over RTSP/TCP into %3x%4 views, worst of 3 x %5 s, %6 cores; "
                                          "both sides receive the same streams from the server over loopback TCP")

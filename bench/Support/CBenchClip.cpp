@@ -30,7 +30,7 @@ bool CBenchClip::Make(const QString& path, const CBenchOptions& options, int sec
     const QString size = QStringLiteral("%1x%2").arg(options.size.width()).arg(options.size.height());
     QStringList arguments = {"-f", "lavfi", "-i", QStringLiteral("testsrc2=size=%1:rate=%2").arg(size).arg(kFramesPerSecond),
                              "-t", QString::number(seconds), "-pix_fmt", "yuv420p", "-c:v", "libx264", "-preset",
-                             "veryfast", "-bf", "0", "-g", QString::number(2 * kFramesPerSecond)};
+                             "veryfast", "-bf", "0", "-g", QString::number(kKeyFrameSeconds * kFramesPerSecond)};
     if (options.noise) {
         const QString rate = QString::number(CameraBitRate(options.size));
         arguments << "-vf" << "noise=alls=16:allf=t" << "-b:v" << rate << "-maxrate" << rate << "-bufsize" << rate;

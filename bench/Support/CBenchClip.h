@@ -13,6 +13,7 @@ class CBenchClip
 {
 public:
     static constexpr int kFramesPerSecond = 25;
+    static constexpr int kKeyFrameSeconds = 2;
 
     // Makes a clip of that many seconds; the file name's extension picks the container
     // (".mkv", ".h264").

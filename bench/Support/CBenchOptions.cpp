@@ -7,7 +7,7 @@
 
 #include <cstdio>
 
-bool CBenchOptions::Parse(const QStringList& arguments, const QString& description, bool withRamp)
+bool CBenchOptions::Parse(const QStringList& arguments, const QString& description, bool withSteps)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(description);
@@ -17,11 +17,15 @@ bool CBenchOptions::Parse(const QStringList& arguments, const QString& descripti
     const QCommandLineOption noiseOption("noise", "Grain on every frame, encoded at a camera's bit rate.");
     const QCommandLineOption viewOption("view", "Size of each view (480x270).", "WxH", "480x270");
     const QCommandLineOption secondsOption("seconds", "Measured time in seconds (15).", "S", QString::number(seconds));
-    const QCommandLineOption rampOption("ramp", "16, 32, 48, ... cameras until either side drops frames or a first picture "
-                                                "takes longer than 5 s; --streams is the first step.");
+    const QCommandLineOption rampOption("ramp", "16, 32, 48, ... cameras until either side drops frames (a first picture "
+                                                "later than 5 s is named, not taken for a ceiling); --streams is the "
+                                                "first step.");
+    const QCommandLineOption cyclesOption("cycles", "Open and close the views of --streams cameras N times and print "
+                                                    "the process's memory after each close; nothing else is measured.",
+                                          "N", "0");
     parser.addOptions({streamsOption, sizeOption, noiseOption, viewOption, secondsOption});
-    if (withRamp)
-        parser.addOption(rampOption);
+    if (withSteps)
+        parser.addOptions({rampOption, cyclesOption});
     if (!parser.parse(arguments)) {
         std::fprintf(stderr, "%s\n%s", qPrintable(parser.errorText()), qPrintable(parser.helpText()));
         return false;
@@ -32,11 +36,15 @@ bool CBenchOptions::Parse(const QStringList& arguments, const QString& descripti
     }
     bool streamsOk = false;
     bool secondsOk = false;
+    bool cyclesOk = true;
     streams = parser.value(streamsOption).toInt(&streamsOk);
     seconds = parser.value(secondsOption).toInt(&secondsOk);
     noise = parser.isSet(noiseOption);
-    ramp = withRamp && parser.isSet(rampOption);
-    if (!streamsOk || streams < 1 || !secondsOk || seconds < 1 || !ReadSize(parser.value(sizeOption), &size)
+    ramp = withSteps && parser.isSet(rampOption);
+    if (withSteps)
+        cycles = parser.value(cyclesOption).toInt(&cyclesOk);
+    if (!streamsOk || streams < 1 || !secondsOk || seconds < 1 || !cyclesOk || cycles < 0
+        || !ReadSize(parser.value(sizeOption), &size)
         || !ReadSize(parser.value(viewOption), &view)) {
         std::fprintf(stderr, "bad value\n%s", qPrintable(parser.helpText()));
         return false;

@@ -5,7 +5,8 @@
 #include <QStringList>
 
 // The command line of the live benchmarks: the number of cameras, their clip, the size of
-// the views that show them, the measured time and, where a benchmark ramps, --ramp.
+// the views that show them, the measured time and, where a benchmark ramps, --ramp and
+// --cycles.
 class CBenchOptions
 {
 public:
@@ -16,10 +17,12 @@ public:
     QSize view{480, 270};
     int seconds = 15;
     bool ramp = false;
+    // Open and close the cameras' views this many times and print the memory after each close.
+    int cycles = 0;
 
     // Reads the arguments (argv, the program first); prints the usage or the fault and
     // answers false when the benchmark shall not run.
-    bool Parse(const QStringList& arguments, const QString& description, bool withRamp);
+    bool Parse(const QStringList& arguments, const QString& description, bool withSteps);
     // "1920x1080 H.264 at 25 fps" with ", grain at camera bit rate" when noisy.
     QString ClipText() const;
 

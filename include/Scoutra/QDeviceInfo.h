@@ -60,6 +60,7 @@ public:
     QString m_strFisheyeLensModel;
     int32_t m_nFisheyeLensModelCode = 0;
     QString m_strPTZOption;
+    QString m_strPtzServiceUri;        // ONVIF: the device's PTZ service, empty without one
     QString m_strOptions;
     QString m_strSeries;
     QString m_strFirmware;

@@ -121,6 +121,72 @@
     </message>
 </context>
 <context>
+    <name>CExportExecuter</name>
+    <message>
+        <source>Devices of this kind cannot export.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device is not registered any more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recorder could not be reached or refused the login.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recorder did not start the export.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to the recorder was lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CYVOClipStream</name>
+    <message>
+        <source>No file name was given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None of the channels is registered any more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The clip file with its player could not be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No complete file could be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The export ended before the end of the range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to the recorder was lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A file of the export could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection ended after %1 of %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ClipExportSetupDlg</name>
     <message>
         <source>Backup Export</source>
@@ -1111,6 +1177,10 @@
         <source>The last number of the IP address would pass %1 for the last device.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No network interface could send the search.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QEventRegisterDlg</name>
@@ -2033,6 +2103,10 @@ SHA-256: %5</source>
         <source>Audio Detection</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QPirelCombobox</name>
@@ -2438,6 +2512,14 @@ SHA-256: %5</source>
         <source>The layout could not be deleted.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>There is no audio output device: the sound of the view cannot be played.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no audio input device: the microphone cannot be used.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SELVANTAV2::EventPanel</name>
@@ -2606,6 +2688,10 @@ SHA-256: %5</source>
     </message>
     <message>
         <source>Are you sure you want to stop recording?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This camera has no PTZ.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2833,6 +2919,10 @@ SHA-256: %5</source>
         <source>Fisheye Filter</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Disconnected. Reconnecting...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SELVANTAV2::StatusPanel</name>
@@ -3019,6 +3109,10 @@ SHA-256: %5</source>
     </message>
     <message>
         <source>The report was stopped and not written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was found.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3293,6 +3387,10 @@ SHA-256: %5</source>
     <name>UI::JvDeviceTreeEasyInstall</name>
     <message>
         <source>Please wait.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smart Discovery found no device.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -121,6 +121,72 @@
     </message>
 </context>
 <context>
+    <name>CExportExecuter</name>
+    <message>
+        <source>Devices of this kind cannot export.</source>
+        <translation>Les appareils de ce type ne peuvent pas exporter.</translation>
+    </message>
+    <message>
+        <source>The device is not registered any more.</source>
+        <translation>L&apos;appareil n&apos;est plus enregistré.</translation>
+    </message>
+    <message>
+        <source>The recorder could not be reached or refused the login.</source>
+        <translation>L&apos;enregistreur est injoignable ou a refusé la connexion.</translation>
+    </message>
+    <message>
+        <source>The recorder did not start the export.</source>
+        <translation>L&apos;enregistreur n&apos;a pas démarré l&apos;exportation.</translation>
+    </message>
+    <message>
+        <source>The connection to the recorder was lost.</source>
+        <translation>La connexion à l&apos;enregistreur a été perdue.</translation>
+    </message>
+</context>
+<context>
+    <name>CYVOClipStream</name>
+    <message>
+        <source>No file name was given.</source>
+        <translation>Aucun nom de fichier n&apos;a été donné.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Le dossier %1 ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written to.</source>
+        <translation>Impossible d&apos;écrire dans le dossier %1.</translation>
+    </message>
+    <message>
+        <source>None of the channels is registered any more.</source>
+        <translation>Aucun des canaux n&apos;est plus enregistré.</translation>
+    </message>
+    <message>
+        <source>The clip file with its player could not be made.</source>
+        <translation>Le fichier clip avec son lecteur n&apos;a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>No complete file could be written.</source>
+        <translation>Aucun fichier complet n&apos;a pu être écrit.</translation>
+    </message>
+    <message>
+        <source>The export ended before the end of the range.</source>
+        <translation>L&apos;exportation s&apos;est arrêtée avant la fin de la plage.</translation>
+    </message>
+    <message>
+        <source>The connection to the recorder was lost.</source>
+        <translation>La connexion à l&apos;enregistreur a été perdue.</translation>
+    </message>
+    <message>
+        <source>A file of the export could not be written.</source>
+        <translation>Un fichier de l&apos;exportation n&apos;a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>The connection ended after %1 of %2.</source>
+        <translation>La connexion s&apos;est terminée après %1 sur %2.</translation>
+    </message>
+</context>
+<context>
     <name>ClipExportSetupDlg</name>
     <message>
         <source>Backup Export</source>
@@ -1112,6 +1178,10 @@
         <source>The last number of the IP address would pass %1 for the last device.</source>
         <translation>Le dernier nombre de l&apos;adresse IP dépasserait %1 pour le dernier appareil.</translation>
     </message>
+    <message>
+        <source>No network interface could send the search.</source>
+        <translation>Aucune interface réseau n&apos;a pu envoyer la recherche.</translation>
+    </message>
 </context>
 <context>
     <name>QEventRegisterDlg</name>
@@ -2038,6 +2108,10 @@ SHA-256 : %5</translation>
         <source>Audio Detection</source>
         <translation>Détection audio</translation>
     </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Échec : %1</translation>
+    </message>
 </context>
 <context>
     <name>QPirelCombobox</name>
@@ -2443,6 +2517,14 @@ SHA-256 : %5</translation>
         <source>The layout could not be deleted.</source>
         <translation>Impossible de supprimer la disposition.</translation>
     </message>
+    <message>
+        <source>There is no audio output device: the sound of the view cannot be played.</source>
+        <translation>Aucun périphérique de sortie audio : le son de la vue ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>There is no audio input device: the microphone cannot be used.</source>
+        <translation>Aucun périphérique d&apos;entrée audio : le micro ne peut pas être utilisé.</translation>
+    </message>
 </context>
 <context>
     <name>SELVANTAV2::EventPanel</name>
@@ -2612,6 +2694,10 @@ SHA-256 : %5</translation>
     <message>
         <source>Are you sure you want to stop recording?</source>
         <translation>Voulez-vous vraiment arrêter l&apos;enregistrement&#xa0;?</translation>
+    </message>
+    <message>
+        <source>This camera has no PTZ.</source>
+        <translation>Cette caméra n&apos;a pas de PTZ.</translation>
     </message>
 </context>
 <context>
@@ -2839,6 +2925,10 @@ SHA-256 : %5</translation>
         <source>Fisheye Filter</source>
         <translation>Filtre fisheye</translation>
     </message>
+    <message>
+        <source>Disconnected. Reconnecting...</source>
+        <translation>Déconnecté. Reconnexion...</translation>
+    </message>
 </context>
 <context>
     <name>SELVANTAV2::StatusPanel</name>
@@ -3026,6 +3116,10 @@ SHA-256 : %5</translation>
     <message>
         <source>The report was stopped and not written.</source>
         <translation>Le rapport a été arrêté et n&apos;a pas été écrit.</translation>
+    </message>
+    <message>
+        <source>Nothing was found.</source>
+        <translation>Aucun résultat.</translation>
     </message>
 </context>
 <context>
@@ -3300,6 +3394,10 @@ SHA-256 : %5</translation>
     <message>
         <source>Please wait.</source>
         <translation>Veuillez patienter.</translation>
+    </message>
+    <message>
+        <source>Smart Discovery found no device.</source>
+        <translation>La découverte intelligente n&apos;a trouvé aucun appareil.</translation>
     </message>
 </context>
 <context>

@@ -121,6 +121,72 @@
     </message>
 </context>
 <context>
+    <name>CExportExecuter</name>
+    <message>
+        <source>Devices of this kind cannot export.</source>
+        <translation>I dispositivi di questo tipo non possono esportare.</translation>
+    </message>
+    <message>
+        <source>The device is not registered any more.</source>
+        <translation>Il dispositivo non è più registrato.</translation>
+    </message>
+    <message>
+        <source>The recorder could not be reached or refused the login.</source>
+        <translation>Il registratore non è raggiungibile o ha rifiutato l&apos;accesso.</translation>
+    </message>
+    <message>
+        <source>The recorder did not start the export.</source>
+        <translation>Il registratore non ha avviato l&apos;esportazione.</translation>
+    </message>
+    <message>
+        <source>The connection to the recorder was lost.</source>
+        <translation>La connessione al registratore è andata persa.</translation>
+    </message>
+</context>
+<context>
+    <name>CYVOClipStream</name>
+    <message>
+        <source>No file name was given.</source>
+        <translation>Non è stato indicato alcun nome di file.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Impossibile creare la cartella %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written to.</source>
+        <translation>Impossibile scrivere nella cartella %1.</translation>
+    </message>
+    <message>
+        <source>None of the channels is registered any more.</source>
+        <translation>Nessuno dei canali è più registrato.</translation>
+    </message>
+    <message>
+        <source>The clip file with its player could not be made.</source>
+        <translation>Impossibile creare il file clip con il suo lettore.</translation>
+    </message>
+    <message>
+        <source>No complete file could be written.</source>
+        <translation>Non è stato possibile scrivere alcun file completo.</translation>
+    </message>
+    <message>
+        <source>The export ended before the end of the range.</source>
+        <translation>L&apos;esportazione è terminata prima della fine dell&apos;intervallo.</translation>
+    </message>
+    <message>
+        <source>The connection to the recorder was lost.</source>
+        <translation>La connessione al registratore è andata persa.</translation>
+    </message>
+    <message>
+        <source>A file of the export could not be written.</source>
+        <translation>Non è stato possibile scrivere un file dell&apos;esportazione.</translation>
+    </message>
+    <message>
+        <source>The connection ended after %1 of %2.</source>
+        <translation>La connessione è terminata dopo %1 di %2.</translation>
+    </message>
+</context>
+<context>
     <name>ClipExportSetupDlg</name>
     <message>
         <source>Backup Export</source>
@@ -1112,6 +1178,10 @@
         <source>The last number of the IP address would pass %1 for the last device.</source>
         <translation>L&apos;ultimo numero dell&apos;indirizzo IP supererebbe %1 per l&apos;ultimo dispositivo.</translation>
     </message>
+    <message>
+        <source>No network interface could send the search.</source>
+        <translation>Nessuna interfaccia di rete ha potuto inviare la ricerca.</translation>
+    </message>
 </context>
 <context>
     <name>QEventRegisterDlg</name>
@@ -2038,6 +2108,10 @@ SHA-256: %5</translation>
         <source>Audio Detection</source>
         <translation>Rilevamento audio</translation>
     </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Non riuscito: %1</translation>
+    </message>
 </context>
 <context>
     <name>QPirelCombobox</name>
@@ -2443,6 +2517,14 @@ SHA-256: %5</translation>
         <source>The layout could not be deleted.</source>
         <translation>Impossibile eliminare il layout.</translation>
     </message>
+    <message>
+        <source>There is no audio output device: the sound of the view cannot be played.</source>
+        <translation>Nessun dispositivo di uscita audio: l&apos;audio della vista non può essere riprodotto.</translation>
+    </message>
+    <message>
+        <source>There is no audio input device: the microphone cannot be used.</source>
+        <translation>Nessun dispositivo di ingresso audio: il microfono non può essere usato.</translation>
+    </message>
 </context>
 <context>
     <name>SELVANTAV2::EventPanel</name>
@@ -2612,6 +2694,10 @@ SHA-256: %5</translation>
     <message>
         <source>Are you sure you want to stop recording?</source>
         <translation>Interrompere la registrazione?</translation>
+    </message>
+    <message>
+        <source>This camera has no PTZ.</source>
+        <translation>Questa telecamera non ha PTZ.</translation>
     </message>
 </context>
 <context>
@@ -2839,6 +2925,10 @@ SHA-256: %5</translation>
         <source>Fisheye Filter</source>
         <translation>Filtro fisheye</translation>
     </message>
+    <message>
+        <source>Disconnected. Reconnecting...</source>
+        <translation>Disconnesso. Riconnessione...</translation>
+    </message>
 </context>
 <context>
     <name>SELVANTAV2::StatusPanel</name>
@@ -3026,6 +3116,10 @@ SHA-256: %5</translation>
     <message>
         <source>The report was stopped and not written.</source>
         <translation>Il rapporto è stato interrotto e non è stato scritto.</translation>
+    </message>
+    <message>
+        <source>Nothing was found.</source>
+        <translation>Nessun risultato.</translation>
     </message>
 </context>
 <context>
@@ -3300,6 +3394,10 @@ SHA-256: %5</translation>
     <message>
         <source>Please wait.</source>
         <translation>Attendere.</translation>
+    </message>
+    <message>
+        <source>Smart Discovery found no device.</source>
+        <translation>La ricerca intelligente non ha trovato alcun dispositivo.</translation>
     </message>
 </context>
 <context>

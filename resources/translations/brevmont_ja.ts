@@ -121,6 +121,72 @@
     </message>
 </context>
 <context>
+    <name>CExportExecuter</name>
+    <message>
+        <source>Devices of this kind cannot export.</source>
+        <translation>この種類の機器はエクスポートできません。</translation>
+    </message>
+    <message>
+        <source>The device is not registered any more.</source>
+        <translation>この機器はもう登録されていません。</translation>
+    </message>
+    <message>
+        <source>The recorder could not be reached or refused the login.</source>
+        <translation>レコーダーに接続できないか、ログインが拒否されました。</translation>
+    </message>
+    <message>
+        <source>The recorder did not start the export.</source>
+        <translation>レコーダーがエクスポートを開始しませんでした。</translation>
+    </message>
+    <message>
+        <source>The connection to the recorder was lost.</source>
+        <translation>レコーダーとの接続が切れました。</translation>
+    </message>
+</context>
+<context>
+    <name>CYVOClipStream</name>
+    <message>
+        <source>No file name was given.</source>
+        <translation>ファイル名が指定されていません。</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>フォルダー %1 を作成できません。</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written to.</source>
+        <translation>フォルダー %1 に書き込めません。</translation>
+    </message>
+    <message>
+        <source>None of the channels is registered any more.</source>
+        <translation>どのチャンネルももう登録されていません。</translation>
+    </message>
+    <message>
+        <source>The clip file with its player could not be made.</source>
+        <translation>プレーヤー付きのクリップファイルを作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>No complete file could be written.</source>
+        <translation>完全なファイルを書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>The export ended before the end of the range.</source>
+        <translation>範囲の終わりより前にエクスポートが終了しました。</translation>
+    </message>
+    <message>
+        <source>The connection to the recorder was lost.</source>
+        <translation>レコーダーとの接続が切れました。</translation>
+    </message>
+    <message>
+        <source>A file of the export could not be written.</source>
+        <translation>エクスポートのファイルを書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>The connection ended after %1 of %2.</source>
+        <translation>%2 のうち %1 で接続が終わりました。</translation>
+    </message>
+</context>
+<context>
     <name>ClipExportSetupDlg</name>
     <message>
         <source>Backup Export</source>
@@ -1112,6 +1178,10 @@
         <source>The last number of the IP address would pass %1 for the last device.</source>
         <translation>最後のデバイスでIPアドレスの最後の数値が%1を超えます。</translation>
     </message>
+    <message>
+        <source>No network interface could send the search.</source>
+        <translation>検索を送信できるネットワークインターフェースがありません。</translation>
+    </message>
 </context>
 <context>
     <name>QEventRegisterDlg</name>
@@ -2038,6 +2108,10 @@ SHA-256: %5</translation>
         <source>Audio Detection</source>
         <translation>音声検知</translation>
     </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>失敗: %1</translation>
+    </message>
 </context>
 <context>
     <name>QPirelCombobox</name>
@@ -2443,6 +2517,14 @@ SHA-256: %5</translation>
         <source>The layout could not be deleted.</source>
         <translation>レイアウトを削除できませんでした。</translation>
     </message>
+    <message>
+        <source>There is no audio output device: the sound of the view cannot be played.</source>
+        <translation>オーディオ出力デバイスがありません。ビューの音声を再生できません。</translation>
+    </message>
+    <message>
+        <source>There is no audio input device: the microphone cannot be used.</source>
+        <translation>オーディオ入力デバイスがありません。マイクを使用できません。</translation>
+    </message>
 </context>
 <context>
     <name>SELVANTAV2::EventPanel</name>
@@ -2612,6 +2694,10 @@ SHA-256: %5</translation>
     <message>
         <source>Are you sure you want to stop recording?</source>
         <translation>録画を停止してもよろしいですか?</translation>
+    </message>
+    <message>
+        <source>This camera has no PTZ.</source>
+        <translation>このカメラには PTZ がありません。</translation>
     </message>
 </context>
 <context>
@@ -2839,6 +2925,10 @@ SHA-256: %5</translation>
         <source>Fisheye Filter</source>
         <translation>魚眼フィルター</translation>
     </message>
+    <message>
+        <source>Disconnected. Reconnecting...</source>
+        <translation>切断されました。再接続中...</translation>
+    </message>
 </context>
 <context>
     <name>SELVANTAV2::StatusPanel</name>
@@ -3026,6 +3116,10 @@ SHA-256: %5</translation>
     <message>
         <source>The report was stopped and not written.</source>
         <translation>レポートは中止され、書き込まれませんでした。</translation>
+    </message>
+    <message>
+        <source>Nothing was found.</source>
+        <translation>見つかりませんでした。</translation>
     </message>
 </context>
 <context>
@@ -3300,6 +3394,10 @@ SHA-256: %5</translation>
     <message>
         <source>Please wait.</source>
         <translation>お待ちください。</translation>
+    </message>
+    <message>
+        <source>Smart Discovery found no device.</source>
+        <translation>スマート検索でデバイスが見つかりませんでした。</translation>
     </message>
 </context>
 <context>

@@ -121,6 +121,72 @@
     </message>
 </context>
 <context>
+    <name>CExportExecuter</name>
+    <message>
+        <source>Devices of this kind cannot export.</source>
+        <translation>이 종류의 장치는 내보낼 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The device is not registered any more.</source>
+        <translation>장치가 더 이상 등록되어 있지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The recorder could not be reached or refused the login.</source>
+        <translation>녹화기에 연결할 수 없거나 로그인이 거부되었습니다.</translation>
+    </message>
+    <message>
+        <source>The recorder did not start the export.</source>
+        <translation>녹화기가 내보내기를 시작하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The connection to the recorder was lost.</source>
+        <translation>녹화기와의 연결이 끊어졌습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>CYVOClipStream</name>
+    <message>
+        <source>No file name was given.</source>
+        <translation>파일 이름이 지정되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>폴더 %1을(를) 만들 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written to.</source>
+        <translation>폴더 %1에 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>None of the channels is registered any more.</source>
+        <translation>더 이상 등록된 채널이 없습니다.</translation>
+    </message>
+    <message>
+        <source>The clip file with its player could not be made.</source>
+        <translation>플레이어가 포함된 클립 파일을 만들 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>No complete file could be written.</source>
+        <translation>완전한 파일을 기록하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>The export ended before the end of the range.</source>
+        <translation>범위가 끝나기 전에 내보내기가 끝났습니다.</translation>
+    </message>
+    <message>
+        <source>The connection to the recorder was lost.</source>
+        <translation>녹화기와의 연결이 끊어졌습니다.</translation>
+    </message>
+    <message>
+        <source>A file of the export could not be written.</source>
+        <translation>내보내기 파일을 기록할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The connection ended after %1 of %2.</source>
+        <translation>%2 중 %1에서 연결이 끝났습니다.</translation>
+    </message>
+</context>
+<context>
     <name>ClipExportSetupDlg</name>
     <message>
         <source>Backup Export</source>
@@ -1112,6 +1178,10 @@
         <source>The last number of the IP address would pass %1 for the last device.</source>
         <translation>마지막 장치에서 IP 주소의 마지막 숫자가 %1을(를) 넘습니다.</translation>
     </message>
+    <message>
+        <source>No network interface could send the search.</source>
+        <translation>검색을 보낼 수 있는 네트워크 인터페이스가 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>QEventRegisterDlg</name>
@@ -2038,6 +2108,10 @@ SHA-256: %5</translation>
         <source>Audio Detection</source>
         <translation>오디오 감지</translation>
     </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>실패: %1</translation>
+    </message>
 </context>
 <context>
     <name>QPirelCombobox</name>
@@ -2443,6 +2517,14 @@ SHA-256: %5</translation>
         <source>The layout could not be deleted.</source>
         <translation>레이아웃을 삭제할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>There is no audio output device: the sound of the view cannot be played.</source>
+        <translation>오디오 출력 장치가 없습니다. 화면의 소리를 재생할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>There is no audio input device: the microphone cannot be used.</source>
+        <translation>오디오 입력 장치가 없습니다. 마이크를 사용할 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>SELVANTAV2::EventPanel</name>
@@ -2612,6 +2694,10 @@ SHA-256: %5</translation>
     <message>
         <source>Are you sure you want to stop recording?</source>
         <translation>녹화를 중지하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>This camera has no PTZ.</source>
+        <translation>이 카메라에는 PTZ가 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -2839,6 +2925,10 @@ SHA-256: %5</translation>
         <source>Fisheye Filter</source>
         <translation>어안 필터</translation>
     </message>
+    <message>
+        <source>Disconnected. Reconnecting...</source>
+        <translation>연결이 끊어졌습니다. 다시 연결하는 중...</translation>
+    </message>
 </context>
 <context>
     <name>SELVANTAV2::StatusPanel</name>
@@ -3026,6 +3116,10 @@ SHA-256: %5</translation>
     <message>
         <source>The report was stopped and not written.</source>
         <translation>보고서가 중지되어 저장되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Nothing was found.</source>
+        <translation>찾은 항목이 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -3300,6 +3394,10 @@ SHA-256: %5</translation>
     <message>
         <source>Please wait.</source>
         <translation>잠시 기다려 주십시오.</translation>
+    </message>
+    <message>
+        <source>Smart Discovery found no device.</source>
+        <translation>스마트 검색에서 장치를 찾지 못했습니다.</translation>
     </message>
 </context>
 <context>

@@ -121,6 +121,72 @@
     </message>
 </context>
 <context>
+    <name>CExportExecuter</name>
+    <message>
+        <source>Devices of this kind cannot export.</source>
+        <translation>Устройства этого типа не могут выполнять экспорт.</translation>
+    </message>
+    <message>
+        <source>The device is not registered any more.</source>
+        <translation>Устройство больше не зарегистрировано.</translation>
+    </message>
+    <message>
+        <source>The recorder could not be reached or refused the login.</source>
+        <translation>Регистратор недоступен или отклонил вход.</translation>
+    </message>
+    <message>
+        <source>The recorder did not start the export.</source>
+        <translation>Регистратор не начал экспорт.</translation>
+    </message>
+    <message>
+        <source>The connection to the recorder was lost.</source>
+        <translation>Соединение с регистратором потеряно.</translation>
+    </message>
+</context>
+<context>
+    <name>CYVOClipStream</name>
+    <message>
+        <source>No file name was given.</source>
+        <translation>Имя файла не указано.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Не удаётся создать папку %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written to.</source>
+        <translation>Не удаётся записать в папку %1.</translation>
+    </message>
+    <message>
+        <source>None of the channels is registered any more.</source>
+        <translation>Ни один из каналов больше не зарегистрирован.</translation>
+    </message>
+    <message>
+        <source>The clip file with its player could not be made.</source>
+        <translation>Не удалось создать файл клипа с проигрывателем.</translation>
+    </message>
+    <message>
+        <source>No complete file could be written.</source>
+        <translation>Не удалось записать ни одного полного файла.</translation>
+    </message>
+    <message>
+        <source>The export ended before the end of the range.</source>
+        <translation>Экспорт завершился до конца диапазона.</translation>
+    </message>
+    <message>
+        <source>The connection to the recorder was lost.</source>
+        <translation>Соединение с регистратором потеряно.</translation>
+    </message>
+    <message>
+        <source>A file of the export could not be written.</source>
+        <translation>Не удалось записать файл экспорта.</translation>
+    </message>
+    <message>
+        <source>The connection ended after %1 of %2.</source>
+        <translation>Соединение завершилось после %1 из %2.</translation>
+    </message>
+</context>
+<context>
     <name>ClipExportSetupDlg</name>
     <message>
         <source>Backup Export</source>
@@ -1112,6 +1178,10 @@
         <source>The last number of the IP address would pass %1 for the last device.</source>
         <translation>Последнее число IP-адреса превысит %1 для последнего устройства.</translation>
     </message>
+    <message>
+        <source>No network interface could send the search.</source>
+        <translation>Ни один сетевой интерфейс не смог отправить поиск.</translation>
+    </message>
 </context>
 <context>
     <name>QEventRegisterDlg</name>
@@ -2038,6 +2108,10 @@ SHA-256: %5</translation>
         <source>Audio Detection</source>
         <translation>Обнаружение звука</translation>
     </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Ошибка: %1</translation>
+    </message>
 </context>
 <context>
     <name>QPirelCombobox</name>
@@ -2443,6 +2517,14 @@ SHA-256: %5</translation>
         <source>The layout could not be deleted.</source>
         <translation>Не удалось удалить раскладку.</translation>
     </message>
+    <message>
+        <source>There is no audio output device: the sound of the view cannot be played.</source>
+        <translation>Нет устройства вывода звука: звук вида нельзя воспроизвести.</translation>
+    </message>
+    <message>
+        <source>There is no audio input device: the microphone cannot be used.</source>
+        <translation>Нет устройства ввода звука: микрофон нельзя использовать.</translation>
+    </message>
 </context>
 <context>
     <name>SELVANTAV2::EventPanel</name>
@@ -2612,6 +2694,10 @@ SHA-256: %5</translation>
     <message>
         <source>Are you sure you want to stop recording?</source>
         <translation>Вы действительно хотите остановить запись?</translation>
+    </message>
+    <message>
+        <source>This camera has no PTZ.</source>
+        <translation>У этой камеры нет PTZ.</translation>
     </message>
 </context>
 <context>
@@ -2839,6 +2925,10 @@ SHA-256: %5</translation>
         <source>Fisheye Filter</source>
         <translation>Фильтр «рыбий глаз»</translation>
     </message>
+    <message>
+        <source>Disconnected. Reconnecting...</source>
+        <translation>Соединение потеряно. Повторное подключение...</translation>
+    </message>
 </context>
 <context>
     <name>SELVANTAV2::StatusPanel</name>
@@ -3026,6 +3116,10 @@ SHA-256: %5</translation>
     <message>
         <source>The report was stopped and not written.</source>
         <translation>Отчёт остановлен и не записан.</translation>
+    </message>
+    <message>
+        <source>Nothing was found.</source>
+        <translation>Ничего не найдено.</translation>
     </message>
 </context>
 <context>
@@ -3300,6 +3394,10 @@ SHA-256: %5</translation>
     <message>
         <source>Please wait.</source>
         <translation>Подождите.</translation>
+    </message>
+    <message>
+        <source>Smart Discovery found no device.</source>
+        <translation>Интеллектуальный поиск не нашёл ни одного устройства.</translation>
     </message>
 </context>
 <context>

@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                     volatile char last = length > 0 ? bytes[length - 1] : 0;
                     (void)last;
                 },
-                [](int) {}, [] { return false; });
+                [](const CRtspReply&) {}, [] { return false; });
             continue;
         }
         CRtspReader::Response response;

@@ -1,11 +1,16 @@
-// Sixteen channels of 1080p25 H.264 (no B-frames, a key frame every 2 s) held in memory and
-// exported through the clip sink, interleaved by time, into the clip container and into one
-// MP4 file per channel; beside one "ffmpeg -c copy" process writing the sixteen streams into
-// MP4 files. Prints MB/s and frames/s.
+// Sixteen channels of 1080p25 H.264 (no B-frames, a key frame every 2 s) exported through the
+// clip sink, interleaved by time, into the clip container and into one MP4 file per channel;
+// beside one "ffmpeg -c copy" process writing the sixteen streams into MP4 files. Both sides
+// take the same road: a whole process that reads the file from disk once per channel (the
+// program's side is this executable run as its driver, reading with FFmpeg's demuxer as
+// ffmpeg does); the sink alone on frames already in memory is printed beneath. Every line
+// names its road. Prints MB/s and frames/s.
 // Usage: bench_clip_export [folder]   (the clip is kept in the folder and reused)
 #include "CBenchClip.h"
+#include "CBenchProcess.h"
 #include "CBenchUsage.h"
 #include "CEngineFixture.h"
+#include "CSystemFigures.h"
 #include "CTestMediaClip.h"
 #include "CYVOClipStream.h"
 #include "CYVOManage.h"
@@ -15,7 +20,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -28,10 +32,17 @@ constexpr int kSeconds = 60;
 constexpr int kFramesPerSecond = 25;
 constexpr int kChannels = 16;
 constexpr int kRuns = 3;
+// The driver's argument that selects the program's side.
+const char kDriveOption[] = "--drive-export";
+constexpr int kClipFormat = 1;
+constexpr int kMp4Format = 4;
+
+// The frames of every channel; channels that share a stream share its frames.
+using Channels = std::vector<QVector<QByteArray>>;
 
 // Wall seconds of one export of every channel through a fresh session and sink.
 double Export(CEngineFixture& fixture, const TySpDeviceInfo& recorder, int format, const QString& path,
-              const QVector<QByteArray>& units, const QVector<bool>& keys)
+              const Channels& channels, const QVector<bool>& keys)
 {
     const QDateTime start = QDateTime::fromSecsSinceEpoch(1709647629, Qt::UTC);
     CYVOManage session(0, JV_DEVICE_TYPE_ARDOVA_NVR, recorder->GetGuid(), CEngineFixture::kRecorderModel,
@@ -54,14 +65,15 @@ double Export(CEngineFixture& fixture, const TySpDeviceInfo& recorder, int forma
     _YVOSTREAMDATA frame;
     frame.nMediaType = YVO_MEDIA_VIDEO;
     frame.pInfo = &video;
-    for (int i = 0; i < units.size(); ++i) {
+    for (int i = 0; i < keys.size(); ++i) {
         const qint64 time = start.toMSecsSinceEpoch() + qint64(i) * 1000 / kFramesPerSecond;
         video.nFrameType = keys[i] ? 1 : 2;
-        frame.pData = reinterpret_cast<uint8_t*>(const_cast<char*>(units[i].constData()));
-        frame.nLength = units[i].size();
         frame.tmReceive.time = time / 1000;
         frame.tmReceive.millitm = uint16_t(time % 1000);
         for (int channel = 0; channel < kChannels; ++channel) {
+            const QByteArray& unit = channels[size_t(channel)][i];
+            frame.pData = reinterpret_cast<uint8_t*>(const_cast<char*>(unit.constData()));
+            frame.nLength = unit.size();
             frame.nChannel = uint32_t(channel);
             sink->OnReceive(&frame);
         }
@@ -76,21 +88,56 @@ double Export(CEngineFixture& fixture, const TySpDeviceInfo& recorder, int forma
     return seconds;
 }
 
-double RunFfmpeg(const QStringList& arguments)
-{
-    QElapsedTimer wall;
-    wall.start();
-    QProcess process;
-    process.start("ffmpeg", QStringList{"-hide_banner", "-loglevel", "error", "-nostdin", "-y"} + arguments);
-    process.waitForFinished(-1);
-    if (process.exitCode() != 0)
-        fprintf(stderr, "ffmpeg failed: %s\n", process.readAllStandardError().constData());
-    return wall.nsecsElapsed() / 1e9;
-}
-
 void Print(const char* name, double seconds, double megabytes, int frames)
 {
-    printf("%-34s %8.2f s %9.1f MB/s %10.0f frames/s\n", name, seconds, megabytes / seconds, frames / seconds);
+    printf("%-56s %8.2f s %9.1f MB/s %10.0f frames/s\n", name, seconds, megabytes / seconds, frames / seconds);
+}
+
+// A recorder of sixteen channels in a fixture of its own, and the player file the clip
+// container takes in.
+struct ExportDevice {
+    CEngineFixture fixture;
+    TySpDeviceInfo recorder = fixture.AddRecorder(kChannels);
+
+    bool Prepare()
+    {
+        recorder->SetAddress("127.0.0.1");
+        QFile player(QDir(fixture.config->GetDirectory(APP_DIRECTORY_MODULE)).filePath("Fennick.exe"));
+        return fixture.IsReady() && player.open(QIODevice::WriteOnly) && player.write(QByteArray(1 << 20, 'p')) > 0;
+    }
+};
+
+double Best(const std::vector<double>& runs)
+{
+    return *std::min_element(runs.begin(), runs.end());
+}
+
+double BestWall(const std::vector<CBenchProcess::Timing>& runs)
+{
+    double best = -1;
+    for (const CBenchProcess::Timing& run : runs) {
+        if (!run.ok)
+            return -1;
+        best = best < 0 ? run.wall : std::min(best, run.wall);
+    }
+    return best;
+}
+
+// The program's side as a whole process: reads the file once per channel, exports it.
+int Drive(const QString& input, int format, const QString& output)
+{
+    QVector<bool> keys;
+    Channels channels;
+    for (int channel = 0; channel < kChannels; ++channel)
+        channels.push_back(CTestMediaClip::Packets(input, {"-f", "h264"}, channel == 0 ? &keys : nullptr));
+    if (keys.isEmpty()) {
+        fprintf(stderr, "no frames in %s\n", qPrintable(input));
+        return 1;
+    }
+    ExportDevice device;
+    if (!device.Prepare())
+        return 1;
+    return Export(device.fixture, device.recorder, format, output, channels, keys) < 0 ? 1 : 0;
 }
 
 } // namespace
@@ -100,6 +147,8 @@ int main(int argc, char* argv[])
     if (CBenchUsage::Asked(argc, argv, "[FOLDER]   (the clip is made once per folder; a temporary one by default)"))
         return 0;
     QCoreApplication application(argc, argv);
+    if (argc == 5 && qstrcmp(argv[1], kDriveOption) == 0)
+        return Drive(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt(), QString::fromLocal8Bit(argv[4]));
     QTemporaryDir temporary;
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : temporary.path();
     QDir().mkpath(folder);
@@ -120,13 +169,10 @@ int main(int argc, char* argv[])
     const int frames = int(units.size()) * kChannels;
     printf("%d channels x %d frames of 1920x1080, %.1f MB in all\n", kChannels, int(units.size()), megabytes);
 
-    CEngineFixture fixture;
-    const TySpDeviceInfo recorder = fixture.AddRecorder(kChannels);
-    recorder->SetAddress("127.0.0.1");
-    QFile player(QDir(fixture.config->GetDirectory(APP_DIRECTORY_MODULE)).filePath("Fennick.exe"));
-    if (!fixture.IsReady() || !player.open(QIODevice::WriteOnly) || player.write(QByteArray(1 << 20, 'p')) <= 0)
+    ExportDevice device;
+    if (!device.Prepare())
         return 1;
-    player.close();
+    const Channels channels(kChannels, units);
 
     QStringList copyArguments;
     for (int channel = 0; channel < kChannels; ++channel)
@@ -134,19 +180,30 @@ int main(int argc, char* argv[])
     for (int channel = 0; channel < kChannels; ++channel)
         copyArguments << "-map" << QString::number(channel) << "-c" << "copy" << "-f" << "mp4"
                       << QDir(folder).filePath(QStringLiteral("ffmpeg-%1.mp4").arg(channel));
-    std::vector<double> clip, mp4, copy;
+    const QString clipPath = QDir(folder).filePath("bench.exe");
+    const QString mp4Path = QDir(folder).filePath("bench_[CH].mp4");
+    std::vector<CBenchProcess::Timing> clipProcess, mp4Process, copy;
+    std::vector<double> clip, mp4;
     for (int run = 0; run < kRuns; ++run) {
-        clip.push_back(Export(fixture, recorder, 1, QDir(folder).filePath("bench.exe"), units, keys));
-        mp4.push_back(Export(fixture, recorder, 4, QDir(folder).filePath("bench_[CH].mp4"), units, keys));
-        copy.push_back(RunFfmpeg(copyArguments));
+        // In alternation: the driver (clip container, MP4), ffmpeg, the sink alone.
+        clipProcess.push_back(CBenchProcess::RunSelf({kDriveOption, video, QString::number(kClipFormat), clipPath}));
+        mp4Process.push_back(CBenchProcess::RunSelf({kDriveOption, video, QString::number(kMp4Format), mp4Path}));
+        copy.push_back(CBenchProcess::RunFfmpeg(copyArguments));
+        clip.push_back(Export(device.fixture, device.recorder, kClipFormat, clipPath, channels, keys));
+        mp4.push_back(Export(device.fixture, device.recorder, kMp4Format, mp4Path, channels, keys));
     }
-    if (*std::min_element(clip.begin(), clip.end()) < 0 || *std::min_element(mp4.begin(), mp4.end()) < 0) {
+    if (Best(clip) < 0 || Best(mp4) < 0 || BestWall(clipProcess) < 0 || BestWall(mp4Process) < 0) {
         fprintf(stderr, "an export did not start\n");
         return 1;
     }
-    printf("\n%d channels of %d s of 1080p25 H.264, best of %d runs:\n", kChannels, kSeconds, kRuns);
-    Print("clip sink -> clip container", *std::min_element(clip.begin(), clip.end()), megabytes, frames);
-    Print("clip sink -> MP4 per channel", *std::min_element(mp4.begin(), mp4.end()), megabytes, frames);
-    Print("ffmpeg -c copy (process)", *std::min_element(copy.begin(), copy.end()), megabytes, frames);
+    printf("\n%d channels of %d s of 1080p25 H.264, best of %d runs (%s):\n", kChannels, kSeconds, kRuns,
+           qPrintable(CSystemFigures::LoadAverage()));
+    Print("clip sink -> clip container, process reading the file", BestWall(clipProcess), megabytes, frames);
+    Print("clip sink -> MP4 per channel, process reading the file", BestWall(mp4Process), megabytes, frames);
+    Print("ffmpeg -c copy, process reading the file", BestWall(copy), megabytes, frames);
+    printf("program/ffmpeg on the same road: clip container %.2f, MP4 %.2f\n", BestWall(clipProcess) / BestWall(copy),
+           BestWall(mp4Process) / BestWall(copy));
+    Print("clip sink -> clip container, frames already in memory", Best(clip), megabytes, frames);
+    Print("clip sink -> MP4 per channel, frames already in memory", Best(mp4), megabytes, frames);
     return 0;
 }

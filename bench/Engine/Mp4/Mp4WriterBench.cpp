@@ -1,12 +1,18 @@
 // Ten minutes of 1080p25 H.264 (no B-frames, a key frame every 2 s) written by the MP4
-// writer through its front from frame records, plain and fragmented, beside
-// "ffmpeg -c copy" into MP4 on the same stream; then ten minutes of G.711 A-law transcoded
-// to AAC by the writer's transcoder beside "ffmpeg -c:a aac". Prints MB/s and frames/s.
+// writer through its front, plain and fragmented, beside "ffmpeg -c copy" into MP4 on the
+// same stream. Both sides take the same road: a whole process that reads the file from disk
+// (the program's side is this executable run as its driver, which reads the file with
+// FFmpeg's demuxer as ffmpeg does and writes through the writer); the writer alone on frames
+// already in memory is printed beneath. Then ten minutes of G.711 A-law transcoded to AAC by
+// the writer's transcoder (in memory) beside "ffmpeg -c:a aac" (a process). Every line names
+// its road. Prints MB/s and frames/s.
 // Usage: bench_mp4_writer [folder]   (the clips are kept in the folder and reused)
 #include "CAacTranscoder.h"
 #include "CBenchClip.h"
+#include "CBenchProcess.h"
 #include "CBenchUsage.h"
 #include "CORVIX_CAP_DATA.h"
+#include "CSystemFigures.h"
 #include "CTestMediaClip.h"
 #include "DeviceInfo.h"
 #include "Mp4Export.h"
@@ -17,7 +23,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 
 extern "C" {
@@ -27,7 +32,6 @@ extern "C" {
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
-#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -45,10 +49,7 @@ double CpuSeconds()
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
-struct Timing {
-    double wall = 0;
-    double cpu = 0;
-};
+using Timing = CBenchProcess::Timing;
 
 Timing Best(const std::vector<Timing>& runs)
 {
@@ -62,27 +63,22 @@ bool MakeAudioOnce(const QStringList& arguments, const QString& path)
     return QFileInfo(path).size() >= bytes || (CBenchClip::RunFfmpeg(arguments, path) && QFileInfo(path).size() >= bytes);
 }
 
-double ChildCpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_CHILDREN, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
+// The driver's argument that selects the program's side, and its layouts.
+const char kDriveOption[] = "--drive-writer";
+const char kFragmented[] = "fragmented";
 
-// Wall and CPU seconds of one ffmpeg process, start-up included.
-Timing RunFfmpeg(const QStringList& arguments)
-{
-    QElapsedTimer wall;
-    wall.start();
-    const double cpu = ChildCpuSeconds();
-    QProcess process;
-    process.start("ffmpeg", QStringList{"-hide_banner", "-loglevel", "error", "-nostdin", "-y"} + arguments);
-    process.waitForFinished(-1);
-    if (process.exitCode() != 0)
-        fprintf(stderr, "ffmpeg failed: %s\n", process.readAllStandardError().constData());
-    return {wall.nsecsElapsed() / 1e9, ChildCpuSeconds() - cpu};
-}
+// A camera in a configuration of its own, as the writer's front looks devices up.
+struct WriterDevice {
+    QGlobalConfig config;
+    TySpDeviceInfo camera{new DEVICE_INFO};
+
+    WriterDevice()
+    {
+        camera->SetDeviceType(JV_DEVICE_TYPE_ARDOVA_CAMERA);
+        camera->SetManagerID(0);
+        config.CreateDevice(camera, false, false);
+    }
+};
 
 Timing WriteVideo(QGlobalConfig& config, const QString& device, const QVector<QByteArray>& units,
                   const QVector<bool>& keys, const QString& path, bool fragmented)
@@ -112,7 +108,7 @@ Timing WriteVideo(QGlobalConfig& config, const QString& device, const QVector<QB
         }
     }
     front.Stop();
-    return {wall.nsecsElapsed() / 1e9, CpuSeconds() - cpu};
+    return {wall.nsecsElapsed() / 1e9, CpuSeconds() - cpu, true};
 }
 
 Timing TranscodeAudio(const QByteArray& alaw, int* packets)
@@ -130,13 +126,27 @@ Timing TranscodeAudio(const QByteArray& alaw, int* packets)
         transcoder.Encode(count);
     }
     transcoder.Flush(count);
-    return {wall.nsecsElapsed() / 1e9, CpuSeconds() - cpu};
+    return {wall.nsecsElapsed() / 1e9, CpuSeconds() - cpu, true};
 }
 
 void PrintVideo(const char* name, const Timing& timing, double megabytes, int frames)
 {
-    printf("%-34s %8.2f s wall %8.2f s cpu %9.1f MB/s %10.0f frames/s\n", name, timing.wall, timing.cpu,
+    printf("%-58s %8.2f s wall %8.2f s cpu %9.1f MB/s %10.0f frames/s\n", name, timing.wall, timing.cpu,
            megabytes / timing.wall, frames / timing.wall);
+}
+
+// The program's side as a whole process: reads the file, writes it through the writer.
+int Drive(const QString& input, const QString& output, bool fragmented)
+{
+    QVector<bool> keys;
+    const QVector<QByteArray> units = CTestMediaClip::Packets(input, {"-f", "h264"}, &keys);
+    if (units.isEmpty()) {
+        fprintf(stderr, "no frames in %s\n", qPrintable(input));
+        return 1;
+    }
+    WriterDevice device;
+    WriteVideo(device.config, device.camera->GetGuid(), units, keys, output, fragmented);
+    return 0;
 }
 
 } // namespace
@@ -146,6 +156,8 @@ int main(int argc, char* argv[])
     if (CBenchUsage::Asked(argc, argv, "[FOLDER]   (the clips are made once per folder; a temporary one by default)"))
         return 0;
     QCoreApplication application(argc, argv);
+    if (argc == 5 && qstrcmp(argv[1], kDriveOption) == 0)
+        return Drive(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), qstrcmp(argv[4], kFragmented) == 0);
     QTemporaryDir temporary;
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : temporary.path();
     QDir().mkpath(folder);
@@ -169,23 +181,28 @@ int main(int argc, char* argv[])
     printf("video: %d frames of 1920x1080, %.1f MB (%.2f Mbit/s)\n", int(units.size()), megabytes,
            megabytes * 8 / kSeconds);
 
-    QGlobalConfig config;
-    TySpDeviceInfo camera(new DEVICE_INFO);
-    camera->SetDeviceType(JV_DEVICE_TYPE_ARDOVA_CAMERA);
-    camera->SetManagerID(0);
-    config.CreateDevice(camera, false, false);
-
-    std::vector<Timing> plain, fragmented, copy;
+    WriterDevice device;
+    const QString guid = device.camera->GetGuid();
+    std::vector<Timing> plain, fragmented, plainProcess, fragmentedProcess, copy;
     for (int run = 0; run < kRuns; ++run) {
-        plain.push_back(WriteVideo(config, camera->GetGuid(), units, keys, folder + "/writer", false));
-        fragmented.push_back(WriteVideo(config, camera->GetGuid(), units, keys, folder + "/writer-fragmented", true));
-        copy.push_back(RunFfmpeg({"-f", "h264", "-framerate", "25", "-i", video, "-c", "copy", "-f", "mp4",
-                                  folder + "/ffmpeg-copy.mp4"}));
+        // In alternation: the driver (plain, fragmented), ffmpeg, the writer alone.
+        plainProcess.push_back(CBenchProcess::RunSelf({kDriveOption, video, folder + "/driver", "plain"}));
+        fragmentedProcess.push_back(
+            CBenchProcess::RunSelf({kDriveOption, video, folder + "/driver-fragmented", kFragmented}));
+        copy.push_back(CBenchProcess::RunFfmpeg(
+            {"-f", "h264", "-framerate", "25", "-i", video, "-c", "copy", "-f", "mp4", folder + "/ffmpeg-copy.mp4"}));
+        plain.push_back(WriteVideo(device.config, guid, units, keys, folder + "/writer", false));
+        fragmented.push_back(WriteVideo(device.config, guid, units, keys, folder + "/writer-fragmented", true));
     }
-    printf("\nremux of %d s of 1080p25 H.264, best of %d runs:\n", kSeconds, kRuns);
-    PrintVideo("MP4 writer (plain)", Best(plain), megabytes, units.size());
-    PrintVideo("MP4 writer (fragmented)", Best(fragmented), megabytes, units.size());
-    PrintVideo("ffmpeg -c copy (process)", Best(copy), megabytes, units.size());
+    printf("\nremux of %d s of 1080p25 H.264, best of %d runs (%s):\n", kSeconds, kRuns,
+           qPrintable(CSystemFigures::LoadAverage()));
+    PrintVideo("MP4 writer (plain), process reading the file", Best(plainProcess), megabytes, units.size());
+    PrintVideo("MP4 writer (fragmented), process reading the file", Best(fragmentedProcess), megabytes, units.size());
+    PrintVideo("ffmpeg -c copy, process reading the file", Best(copy), megabytes, units.size());
+    printf("program/ffmpeg on the same road (wall): plain %.2f, fragmented %.2f\n",
+           Best(plainProcess).wall / Best(copy).wall, Best(fragmentedProcess).wall / Best(copy).wall);
+    PrintVideo("MP4 writer (plain), frames already in memory", Best(plain), megabytes, units.size());
+    PrintVideo("MP4 writer (fragmented), frames already in memory", Best(fragmented), megabytes, units.size());
 
     QFile file(audio);
     file.open(QIODevice::ReadOnly);
@@ -194,15 +211,15 @@ int main(int argc, char* argv[])
     int packets = 0;
     for (int run = 0; run < kRuns; ++run) {
         ours.push_back(TranscodeAudio(alaw, &packets));
-        theirs.push_back(RunFfmpeg({"-f", "alaw", "-ar", "8000", "-ac", "1", "-i", audio, "-c:a", "aac", "-b:a", "8k",
+        theirs.push_back(CBenchProcess::RunFfmpeg({"-f", "alaw", "-ar", "8000", "-ac", "1", "-i", audio, "-c:a", "aac", "-b:a", "8k",
                                     "-f", "adts", folder + "/ffmpeg-aac.aac"}));
     }
     printf("\nA-law 8000 Hz to AAC LC 8000 Hz mono, %d s of audio, best of %d runs:\n", kSeconds, kRuns);
     const Timing best = Best(ours);
-    printf("%-34s %8.2f s wall %8.2f s cpu %9.0f x real time (%d packets)\n", "AAC transcoder", best.wall, best.cpu,
+    printf("%-58s %8.2f s wall %8.2f s cpu %9.0f x real time (%d packets)\n", "AAC transcoder, samples already in memory", best.wall, best.cpu,
            kSeconds / best.wall, packets);
     const Timing baseline = Best(theirs);
-    printf("%-34s %8.2f s wall %8.2f s cpu %9.0f x real time\n", "ffmpeg -c:a aac (process)", baseline.wall,
+    printf("%-58s %8.2f s wall %8.2f s cpu %9.0f x real time\n", "ffmpeg -c:a aac, process reading the file", baseline.wall,
            baseline.cpu, kSeconds / baseline.wall);
     return 0;
 }

@@ -40,7 +40,7 @@ void CRtspReader::TakeStreamData(const FrameFunction& frame, const ResponseFunct
                 break;
             if (state == CReplyHead::Complete) {
                 at += reply.GetReplyLength();
-                response(reply.GetCSeq());
+                response(reply);
             } else {
                 at = SkipGarbage(at); // a head that cannot be a reply is junk like any other
             }

@@ -28,8 +28,8 @@ public:
 
     // Receives an interleaved frame: its channel and its payload.
     using FrameFunction = std::function<void(int channel, const char* data, int length)>;
-    // Learns the CSeq of a whole response read while streaming (-1 when it has none).
-    using ResponseFunction = std::function<void(int cseq)>;
+    // Learns of a whole response read while streaming.
+    using ResponseFunction = std::function<void(const CRtspReply& reply)>;
 
     void Append(const QByteArray& bytes) { m_bytes.append(bytes); }
     void Clear() { m_bytes.clear(); }

@@ -98,3 +98,25 @@ CRtspReply::Transport CRtspReply::GetTransport() const
     }
     return transport;
 }
+
+QList<CRtspReply::RtpInfo> CRtspReply::GetRtpInfo() const
+{
+    QList<RtpInfo> entries;
+    for (const QByteArray& entry : m_head.GetValue("RTP-Info").split(',')) {
+        const QList<QByteArray> parameters = entry.trimmed().split(';');
+        if (!parameters.first().startsWith("url="))
+            continue;
+        RtpInfo info;
+        info.url = parameters.first().mid(4).trimmed();
+        for (int i = 1; i < parameters.size(); ++i) {
+            const QByteArray parameter = parameters[i].trimmed();
+            const int seq = parameter.startsWith("seq=") ? SmallNumber(parameter.mid(4).trimmed()) : -1;
+            if (seq >= 0 && seq <= 0xFFFF) {
+                info.hasSeq = true;
+                info.seq = uint16_t(seq);
+            }
+        }
+        entries.append(info);
+    }
+    return entries;
+}

@@ -9,8 +9,8 @@
 #include <cstdint>
 
 // The head of one RTSP (or tunnel HTTP) reply with the fields an RTSP client acts on:
-// CSeq, the session and its time-out, Content-Base, Transport and the authentication
-// challenges. Read and bounded by the reply-head reader.
+// CSeq, the session and its time-out, Content-Base, Transport, RTP-Info and the
+// authentication challenges. Read and bounded by the reply-head reader.
 class CRtspReply
 {
 public:
@@ -25,6 +25,15 @@ public:
         uint16_t clientRtcpPort = 0;
         bool hasSsrc = false;
         uint32_t ssrc = 0;
+    };
+
+    // One entry of an RTP-Info header (a PLAY reply): the stream's URL and, when given, the
+    // sequence number of its first packet.
+    struct RtpInfo
+    {
+        QByteArray url;
+        bool hasSeq = false;
+        uint16_t seq = 0;
     };
 
     CReplyHead::State Read(const char* data, std::size_t size) { return m_head.Read(data, size); }
@@ -42,6 +51,8 @@ public:
     QByteArray GetContentBase() const;
     bool HasTransport() const { return !m_head.GetValue("Transport").isEmpty(); }
     Transport GetTransport() const;
+    // The entries of the RTP-Info header that name a URL, in order.
+    QList<RtpInfo> GetRtpInfo() const;
     // The values of every WWW-Authenticate field, in order.
     QList<QByteArray> GetChallenges() const { return m_head.GetValues("WWW-Authenticate"); }
 

@@ -41,7 +41,7 @@ bool CBaseTCPStream::DoJob()
             else if (channel == kAudioChannel)
                 OnAudio(data, length);
         },
-        [](int) {}, [this] { return NeedToExit(); });
+        [](const CRtspReply&) {}, [this] { return NeedToExit(); });
     if (NeedToExit())
         return true;
     const int ready = CSockUtil::WaitReadable(m_socket, kReadStepMs);

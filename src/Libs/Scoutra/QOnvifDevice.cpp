@@ -11,6 +11,7 @@
 
 #include <QMutexLocker>
 #include <QStringList>
+#include <QUrl>
 #include <QtDebug>
 
 #include <cstring>
@@ -27,6 +28,9 @@ constexpr quint16 kDefaultPort = 80;
 constexpr int kInitialResult = SCOUTRA_ERR_OTHER;
 const QString kNoAddress = QStringLiteral("0.0.0.0");
 const QString kModelType = QStringLiteral("ONVIF");
+// The option word that gives a device record its PTZ flag.
+const QString kPtzOption = QStringLiteral("PTZ");
+constexpr int kDefaultRtspPort = 554;
 
 QString Utf8(const QByteArray& text)
 {
@@ -87,8 +91,7 @@ bool QOnvifDevice::StartDiscovery(bool clear, QString user, QString password, un
         m_bStop = false;
         start();
     }
-    m_pOnvif->DiscoveryStart();
-    return true;
+    return m_pOnvif->DiscoveryStart();
 }
 
 bool QOnvifDevice::StopDiscovery()
@@ -263,8 +266,30 @@ QDeviceInfo* QOnvifDevice::GetDeviceInfo(_CONNECTION_INFO_T* connection, unsigne
     }
     for (int i = 0; i < profiles.size(); ++i)
         description->setStreamInfo(static_cast<unsigned short>(i), StreamOf(profiles.value(i), i));
+    TakeReachedPorts(*connection, profiles, description.get());
+    QString ptz;
+    if (m_pOnvif->RequestPtzService(onvif, &ptz) == ONVIF_OK && !ptz.isEmpty()) {
+        description->m_bPTZ = true;
+        description->m_strOptions = kPtzOption;
+        description->m_strPtzServiceUri = ptz;
+    }
     result.nResult = SCOUTRA_OK;
     return description.release();
+}
+
+void QOnvifDevice::TakeReachedPorts(const _CONNECTION_INFO_T& reached, const QMap<int, _ONVIF_STREAMINFO>& profiles,
+                                    QDeviceInfo* description)
+{
+    // The device service answered there; what the device says of its own ports may be
+    // another network's view of it, or missing.
+    if (reached.bSSL)
+        description->m_usHttpsPort = reached.nPort;
+    else
+        description->m_usHttpPort = description->m_usSecondaryPort = reached.nPort;
+    if (description->m_usStreamPort != 0)
+        return;
+    const QUrl uri(profiles.value(0).strStreamUri);
+    description->m_usStreamPort = quint16(uri.port(kDefaultRtspPort));
 }
 
 QDeviceInfo* QOnvifDevice::NewDescription(const _ONVIF_INFO_T& info, int resultOnEntry) const

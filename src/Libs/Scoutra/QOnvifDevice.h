@@ -50,6 +50,10 @@ private:
     QDeviceInfo* Describe(const _DEVICE_INFO_T& device);
     QDeviceInfo* NewDescription(const _ONVIF_INFO_T& info, int resultOnEntry) const;
     static _STREAMINFO StreamOf(const _ONVIF_STREAMINFO& profile, int index);
+    // The web port that reached the device, and its RTSP port from its first stream address
+    // when it named none.
+    static void TakeReachedPorts(const _CONNECTION_INFO_T& reached, const QMap<int, _ONVIF_STREAMINFO>& profiles,
+                                 QDeviceInfo* description);
     static int ResultCode(int onvifCode);
 
     Onvif* m_pOnvif = nullptr;

@@ -184,7 +184,7 @@ inline constexpr ButtonImageRow kButtonImages[] = {
     {114, "btn_tool_line", 25, 0, "", ""},
     {115, "btn_tool_ellipse", 25, 0, "", ""},
     {116, "btn_tool_rectangle", 25, 0, "", ""},
-    {117, "btn_tool_polygon", 25, 0, "", ""},
+    {117, "btn_tool_polygon", 26, 0, "", ""},
     {118, "btn_tool_text", 26, 0, "", ""},
     {119, "btn_tool_region", 26, 0, "", ""},
     {120, "btn_edit", 5, 0, "", ""},

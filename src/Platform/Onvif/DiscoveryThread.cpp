@@ -34,6 +34,23 @@ void DiscoveryThread::stop()
     wait();
 }
 
+bool DiscoveryThread::canProbe(const QHostAddress& target)
+{
+    return !target.isMulticast() || !multicastInterfaces().isEmpty();
+}
+
+QList<QNetworkInterface> DiscoveryThread::multicastInterfaces()
+{
+    QList<QNetworkInterface> found;
+    for (const QNetworkInterface& iface : QNetworkInterface::allInterfaces()) {
+        const auto flags = iface.flags();
+        if ((flags & QNetworkInterface::IsUp) && (flags & QNetworkInterface::CanMulticast) &&
+            !(flags & QNetworkInterface::IsLoopBack))
+            found.append(iface);
+    }
+    return found;
+}
+
 void DiscoveryThread::run()
 {
     QUdpSocket socket;
@@ -67,11 +84,7 @@ void DiscoveryThread::sendProbe(QUdpSocket& socket)
         return;
     }
     // A multicast probe leaves through every interface that can carry it.
-    for (const QNetworkInterface& iface : QNetworkInterface::allInterfaces()) {
-        const auto flags = iface.flags();
-        if (!(flags & QNetworkInterface::IsUp) || !(flags & QNetworkInterface::CanMulticast) ||
-            (flags & QNetworkInterface::IsLoopBack))
-            continue;
+    for (const QNetworkInterface& iface : multicastInterfaces()) {
         socket.setMulticastInterface(iface);
         socket.writeDatagram(probe, m_target, m_port);
     }

@@ -3,6 +3,8 @@
 #include "OnvifCallback.h"
 
 #include <QHostAddress>
+#include <QList>
+#include <QNetworkInterface>
 #include <QStringList>
 #include <QThread>
 
@@ -20,11 +22,15 @@ public:
     ~DiscoveryThread() override;
 
     void stop();
+    // Whether a probe to target can leave: always for a unicast target, else when an
+    // interface is up and carries multicast.
+    static bool canProbe(const QHostAddress& target);
 
 protected:
     void run() override;
 
 private:
+    static QList<QNetworkInterface> multicastInterfaces();
     void sendProbe(QUdpSocket& socket);
     void readAnswers(QUdpSocket& socket);
 

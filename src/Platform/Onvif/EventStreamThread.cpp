@@ -35,8 +35,9 @@ qint64 renewAfterMs(qint64 lifetimeMs)
 }  // namespace
 
 EventStreamThread::EventStreamThread(const _ONVIF_CONNECT_T& connect, DeviceCache& cache,
-                                     OnvifCallback* callback)
-    : m_connect(connect), m_cache(cache), m_callback(callback), m_retryPauseMs(kFirstRetryPauseMs)
+                                     OnvifCallback* callback, std::atomic<int>& lastLogged)
+    : m_connect(connect), m_cache(cache), m_callback(callback), m_lastLogged(lastLogged),
+      m_retryPauseMs(kFirstRetryPauseMs)
 {
     setObjectName(QStringLiteral("onvif_EventStream"));
 }
@@ -72,11 +73,12 @@ void EventStreamThread::run()
             code = subscribeAndPull(session, closer, urls.events);
         if (m_stop)
             break;
-        qWarning().noquote() << QStringLiteral("[EventStreamThread::run] ERROR - event stream of %1 ended (%2), "
-                                               "subscribing again in %3 ms")
-                                    .arg(DeviceSession::printableUrl(m_connect.strUrl))
-                                    .arg(code)
-                                    .arg(m_retryPauseMs);
+        if (m_lastLogged.exchange(code) != code)
+            qWarning().noquote() << QStringLiteral("[EventStreamThread::run] ERROR - event stream of %1 ended (%2), "
+                                                   "subscribing again in %3 ms")
+                                        .arg(DeviceSession::printableUrl(m_connect.strUrl))
+                                        .arg(code)
+                                        .arg(m_retryPauseMs);
         m_cache.forget(m_connect.strUrl);
         pause(m_retryPauseMs);
         m_retryPauseMs = qMin(2 * m_retryPauseMs, kLastRetryPauseMs);
@@ -88,6 +90,9 @@ int EventStreamThread::subscribeAndPull(DeviceSession& session, DeviceSession& c
 {
     auto subscription = std::make_unique<PullPointSubscription>(session, eventsUrl);
     int code = subscription->create(kTerminationSeconds);
+    // Subscribed: the next ending is news again.
+    if (code == ONVIF_OK)
+        m_lastLogged = ONVIF_OK;
     QElapsedTimer sinceRenew;
     sinceRenew.start();
     PullPointSubscription::PullLimits device;

@@ -24,10 +24,12 @@ class PullPointSubscription;
 // before the old one lapses, so none is missing while the stream runs. Pulls wait on the
 // device as long as it accepts, with a floor between them (a longer one after a pull that
 // brought nothing). Subscribes again after failures, with a pause that doubles up to a
-// minute and starts short again once a message came.
+// minute and starts short again once a message came. An ending is logged when it differs from
+// the last one logged in lastLogged (which outlives the thread), not at every attempt.
 class EventStreamThread : public QThread {
 public:
-    EventStreamThread(const _ONVIF_CONNECT_T& connect, DeviceCache& cache, OnvifCallback* callback);
+    EventStreamThread(const _ONVIF_CONNECT_T& connect, DeviceCache& cache, OnvifCallback* callback,
+                      std::atomic<int>& lastLogged);
     ~EventStreamThread() override;
 
     // Ends the subscription and waits for the thread; no callback follows.
@@ -48,6 +50,7 @@ private:
     _ONVIF_CONNECT_T m_connect;
     DeviceCache& m_cache;
     OnvifCallback* m_callback;
+    std::atomic<int>& m_lastLogged;
     std::atomic_bool m_stop{false};
     // Set with m_stop: ends the request under way.
     BasisHttp::CancelFlag m_cancel;

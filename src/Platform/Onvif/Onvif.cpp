@@ -132,10 +132,15 @@ int Onvif::GetDeviceStatusInfo(_ONVIF_CONNECT_T connect, _ONVIF_DEVICE_STATUS_IN
         if (code == ONVIF_OK)
             m_cache->setProfiles(connect.strUrl, profiles);
     }
+    // Asked again and again: a failure is logged when it starts or changes, not at every check.
+    const int before = m_statusCode.exchange(code);
     if (code != ONVIF_OK) {
         m_cache->forget(connect.strUrl);
-        return reported("GetDeviceStatusInfo", connect, code);
+        return before == code ? code : reported("GetDeviceStatusInfo", connect, code);
     }
+    if (before != ONVIF_OK)
+        qInfo().noquote() << QStringLiteral("[Onvif::GetDeviceStatusInfo] INFO - %1 answers again")
+                                 .arg(DeviceSession::printableUrl(connect.strUrl));
     std::memset(info, 0, sizeof(*info));
     copyText(info->szFirmware, about.firmware);
     if (!profiles.isEmpty()) {
@@ -163,6 +168,19 @@ int Onvif::RequestProfile(_ONVIF_CONNECT_T connect, QMap<int, _ONVIF_STREAMINFO>
         return reported("RequestProfile", connect, code);
     for (int i = 0; i < list.size(); ++i)
         profiles.insert(i, list[i]);
+    return ONVIF_OK;
+}
+
+int Onvif::RequestPtzService(_ONVIF_CONNECT_T connect, QString* url)
+{
+    if (!url)
+        return ONVIF_ERR_ARGUMENT;
+    DeviceSession session(connect, *m_cache);
+    ServiceUrls urls;
+    const int code = session.services(&urls);
+    if (code != ONVIF_OK)
+        return reported("RequestPtzService", connect, code);
+    *url = urls.ptz;
     return ONVIF_OK;
 }
 
@@ -261,7 +279,7 @@ bool Onvif::OpenEventStream(_ONVIF_CONNECT_T connect)
     if (!m_callback || connect.strUrl.isEmpty())
         return false;
     QMutexLocker lock(&m_threadMutex);
-    m_eventStream = std::make_unique<EventStreamThread>(connect, *m_cache, m_callback);
+    m_eventStream = std::make_unique<EventStreamThread>(connect, *m_cache, m_callback, m_eventStreamCode);
     m_eventStream->start();
     return true;
 }
@@ -276,6 +294,8 @@ bool Onvif::DiscoveryStart()
 {
     QMutexLocker lock(&m_threadMutex);
     if (!m_callback)
+        return false;
+    if (!DiscoveryThread::canProbe(m_discoveryAddress))
         return false;
     if (!m_discovery || m_discovery->isFinished()) {
         m_discovery = std::make_unique<DiscoveryThread>(m_callback, m_discoveryAddress, m_discoveryPort);

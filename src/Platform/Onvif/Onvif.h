@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 
+#include <atomic>
 #include <memory>
 
 namespace OnvifLib {
@@ -33,6 +34,9 @@ public:
     int GetDeviceInfo(_ONVIF_CONNECT_T connect, _ONVIF_INFO_T* info);
     int GetDeviceStatusInfo(_ONVIF_CONNECT_T connect, _ONVIF_DEVICE_STATUS_INFO* info);
     int RequestProfile(_ONVIF_CONNECT_T connect, QMap<int, _ONVIF_STREAMINFO>& profiles);
+    // The address of the device's PTZ service as its capabilities or services name it; empty
+    // for a device without one.
+    int RequestPtzService(_ONVIF_CONNECT_T connect, QString* url);
     bool RequestAssignIp(_ONVIF_CONNECT_T connect, QString currentAddress, QString newAddress);
     int RequestRebootDevice(_ONVIF_CONNECT_T connect);
     int RequestUserReset(_ONVIF_CONNECT_T connect);
@@ -51,7 +55,8 @@ public:
     bool OpenEventStream(_ONVIF_CONNECT_T connect);
     void CloseEventStream();
 
-    // WS-Discovery; answering video transmitters reach OnvifCallback::onScanMatch.
+    // WS-Discovery; answering video transmitters reach OnvifCallback::onScanMatch. False when
+    // no probe can leave: no callback, or a multicast target and no interface that carries it.
     bool DiscoveryStart();
     void DiscoveryStop();
     // Where probes go: the WS-Discovery multicast group unless set; used from the next DiscoveryStart.
@@ -67,6 +72,9 @@ private:
     QString m_ptzUrl;
     QMutex m_threadMutex;
     std::unique_ptr<OnvifLib::EventStreamThread> m_eventStream;
+    // The last failures logged, kept across checks and event streams; ONVIF_OK after a success.
+    std::atomic<int> m_statusCode{ONVIF_OK};
+    std::atomic<int> m_eventStreamCode{ONVIF_OK};
     std::unique_ptr<OnvifLib::DiscoveryThread> m_discovery;
     QHostAddress m_discoveryAddress;
     quint16 m_discoveryPort;

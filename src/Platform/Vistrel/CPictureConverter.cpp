@@ -1,5 +1,6 @@
 #include "CPictureConverter.h"
 
+#include "CPlaneReducer.h"
 #include "YVODefine.h"
 
 extern "C" {
@@ -162,6 +163,36 @@ bool CPictureConverter::Scale(Scaler& context, const Source& source, CPicture& t
     return sws_scale(context.context, source.data, source.stride, 0, source.height, data, stride) > 0;
 }
 
+bool CPictureConverter::ScaleFrame(const Source& source, CPicture& target)
+{
+    const int factor = source.format == AV_PIX_FMT_YUV420P
+                           ? CPlaneReducer::FactorFor(source.width, source.height, target.Width(), target.Height())
+                           : 1;
+    if (factor == 1)
+        return Scale(m_scale, source, target);
+    // A view far smaller than the frame: block means first, the scaler only for the rest.
+    const int width = Even(source.width / factor);
+    const int height = Even(source.height / factor);
+    const bool direct = width == target.Width() && height == target.Height() && !source.fullRange
+                     && CPicture::PixelFormatOf(target.Format()) == AV_PIX_FMT_YUV420P;
+    CPicture& reduced = direct ? target : m_reduced;
+    if (!direct && !reduced.Allocate(DISP_VIDEO_I420, width, height))
+        return false;
+    uint8_t* data[4];
+    int stride[4];
+    FFmpegPlanes(reduced, data, stride);
+    for (int plane = 0; plane < 3; ++plane) {
+        const int shift = plane == 0 ? 0 : 1;
+        CPlaneReducer::Reduce(factor, source.data[plane], source.stride[plane], data[plane], stride[plane],
+                              width >> shift, height >> shift);
+    }
+    if (direct)
+        return true;
+    Source reducedSource = SourceOf(reduced);
+    reducedSource.fullRange = source.fullRange;
+    return Scale(m_scale, reducedSource, target);
+}
+
 void CPictureConverter::Rotate(const CPicture& source, CPicture& target, bool clockwise)
 {
     const int planes = source.PlaneCount();
@@ -234,7 +265,7 @@ bool CPictureConverter::Convert(const AVFrame& frame, const Request& request, CP
                 return true;
             std::swap(m_stage, m_rotated);
         }
-    } else if (!Scale(m_scale, SourceOf(frame, deinterlace), stage)) {
+    } else if (!ScaleFrame(SourceOf(frame, deinterlace), stage)) {
         return false;
     }
 

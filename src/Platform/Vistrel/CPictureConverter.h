@@ -55,6 +55,8 @@ private:
     static Source SourceOf(const CPicture& picture);
     static bool Prepare(Scaler& scaler, const Source& source, int width, int height, int format);
     static bool Scale(Scaler& scaler, const Source& source, CPicture& target);
+    // Scale from the decoded frame, through block means where the target is far smaller.
+    bool ScaleFrame(const Source& source, CPicture& target);
     static void Rotate(const CPicture& source, CPicture& target, bool clockwise);
 
     CFisheyeRemap m_fisheye;
@@ -62,6 +64,7 @@ private:
     Scaler m_convert;
     Scaler m_fisheyeInput;
     CPicture m_stage;
+    CPicture m_reduced;
     CPicture m_rotated;
     CPicture m_fisheyeSource;
 };

@@ -830,6 +830,11 @@ int CVistrel::GetForwardSpeed(int view) const
     return GetState(view, &CViewState::nForwardSpeed);
 }
 
+bool CVistrel::IsPlaying(int view) const
+{
+    return GetState(view, &CViewState::bPlaying);
+}
+
 int CVistrel::GetBackwardSpeed(int view) const
 {
     return GetState(view, &CViewState::nBackwardSpeed);

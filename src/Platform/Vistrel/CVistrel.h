@@ -159,6 +159,8 @@ public:
     int GetEventState(int view) const;
     bool IsEnableInstPlay(int view) const;
     int GetForwardSpeed(int view) const;
+    // Whether the instant-playback play button shows its pause face (the playback plays).
+    bool IsPlaying(int view) const;
     int GetBackwardSpeed(int view) const;
     QMap<qint64, bool> GetRecInfo(int view) const;
     bool IsMicMute() const;

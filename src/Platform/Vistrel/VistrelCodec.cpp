@@ -1,5 +1,6 @@
 // The decoder and encoder functions that the plug-ins look up by name.
 #include "CAudioEncoder.h"
+#include "CHeapReturn.h"
 #include "CMediaDecoder.h"
 #include "VistrelExport.h"
 
@@ -31,12 +32,15 @@ void Release(void** instance)
 
 VISTREL_EXPORT void* DECODER_Create()
 {
+    Vistrel::CHeapReturn::FixThresholds();
     return new CMediaDecoder;
 }
 
 VISTREL_EXPORT void DECODER_Release(void** instance)
 {
     Release<CMediaDecoder>(instance);
+    // Its picture pools were freed on the threads that decoded; give them back.
+    Vistrel::CHeapReturn::Request();
 }
 
 VISTREL_EXPORT int DECODER_SetVideoOutput(void* instance, int format)

@@ -59,6 +59,16 @@ YVO_EXPORT void YVOLIVE_SetStreamType(void* handle, int type)
         live->SetStreamType(type);
 }
 
+// Bit 0 asks for the camera's events; without it the next Connect subscribes to none.
+YVO_EXPORT int YVOLIVE_SetEventChannel(void* handle, unsigned long mask)
+{
+    CYVOLive* live = Live(handle);
+    if (!live)
+        return 0;
+    live->SetEventsWanted((mask & 1) != 0);
+    return 1;
+}
+
 // Search area: cameras keep no recordings.
 YVO_EXPORT int YVOSEARCH_Connect(void*, const QString&) { return 0; }
 YVO_EXPORT void YVOSEARCH_Disconnect(void*) {}

@@ -22,6 +22,8 @@ private slots:
     void replyFields();
     void transport_data();
     void transport();
+    void rtpInfo_data();
+    void rtpInfo();
     void refusedReplies_data();
     void refusedReplies();
     void streamDataIsSplit();
@@ -199,6 +201,38 @@ void RtspTest::transport()
     QTEST(uint(transport.ssrc), "ssrc");
 }
 
+void RtspTest::rtpInfo_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    // Each entry naming a URL: "url seq", or "url -" without a sequence number.
+    QTest::addColumn<QStringList>("entries");
+    QTest::newRow("two media") << QByteArray("url=rtsp://cam/s/stream=0;seq=29161;rtptime=3450012, "
+                                             "url=rtsp://cam/s/stream=1;seq=0;rtptime=1")
+                               << QStringList{"rtsp://cam/s/stream=0 29161", "rtsp://cam/s/stream=1 0"};
+    QTest::newRow("seq after rtptime") << QByteArray("url=rtsp://cam/a;rtptime=7;seq=65535")
+                                       << QStringList{"rtsp://cam/a 65535"};
+    QTest::newRow("no seq") << QByteArray("url=rtsp://cam/a;rtptime=7") << QStringList{"rtsp://cam/a -"};
+    QTest::newRow("seq beyond 16 bits") << QByteArray("url=rtsp://cam/a;seq=65536") << QStringList{"rtsp://cam/a -"};
+    QTest::newRow("seq not a number") << QByteArray("url=rtsp://cam/a;seq=-3") << QStringList{"rtsp://cam/a -"};
+    QTest::newRow("entry without url") << QByteArray("seq=5;rtptime=7, url=rtsp://cam/b;seq=6")
+                                       << QStringList{"rtsp://cam/b 6"};
+    QTest::newRow("none") << QByteArray() << QStringList();
+}
+
+void RtspTest::rtpInfo()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(QStringList, entries);
+    const QByteArray bytes = "RTSP/1.0 200 OK\r\nCSeq: 5\r\n" + (value.isEmpty() ? QByteArray() : "RTP-Info: " + value + "\r\n")
+                             + "\r\n";
+    CRtspReply reply;
+    QCOMPARE(reply.Read(bytes.constData(), size_t(bytes.size())), CReplyHead::Complete);
+    QStringList read;
+    for (const CRtspReply::RtpInfo& info : reply.GetRtpInfo())
+        read << QString::fromLatin1(info.url) + (info.hasSeq ? QStringLiteral(" %1").arg(info.seq) : QStringLiteral(" -"));
+    QCOMPARE(read, entries);
+}
+
 void RtspTest::refusedReplies_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -238,7 +272,7 @@ void RtspTest::streamDataIsSplit()
             [&](int channel, const char* data, int length) {
                 frames.append(QByteArray::number(channel) + ':' + QByteArray(data, length));
             },
-            [&](int cseq) { cseqs.append(cseq); }, [] { return false; });
+            [&](const CRtspReply& reply) { cseqs.append(reply.GetCSeq()); }, [] { return false; });
     }
     QCOMPARE(frames, QList<QByteArray>({"0:abc", "1:r", "0:de"}));
     QCOMPARE(cseqs, QList<int>({7}));

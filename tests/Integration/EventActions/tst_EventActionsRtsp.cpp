@@ -3,6 +3,8 @@
 // the logged-in user, the sound heard at a PulseAudio null sink, the emergency recording
 // written as MP4, and a camera that goes silent and comes back.
 #include "Brevmont.h"
+#include "ActiveLogKinds.h"
+#include "QActiveLogDatabase.h"
 #include "CActionLog.h"
 #include "CAppRig.h"
 #include "CameraPeers.h"
@@ -129,6 +131,7 @@ private slots:
     void cleanupTestCase();
     void outOfScheduleNothingActs();
     void motionActsByThePolicies();
+    void stateHoldsWhileMotionActsForAMinute();
     void silentCameraComesBack();
     void policyMadeInSetupActsAfterClose();
     // Last: it shuts the program down.
@@ -308,6 +311,61 @@ void tst_EventActionsRtsp::motionActsByThePolicies()
     QVERIFY(probe.waitForFinished(20000));
     QCOMPARE(probe.exitCode(), 0);
     QVERIFY(QString::fromUtf8(probe.readAllStandardOutput()).split('\n').contains(QStringLiteral("h264")));
+}
+
+// Motion every 2.5 s for a minute: popups over connections of their own, recordings, sounds and
+// the event stream use the camera at once, and its state holds: connected throughout, no
+// connection entry in the activity log, no failure logged, one subscription at the device.
+void tst_EventActionsRtsp::stateHoldsWhileMotionActsForAMinute()
+{
+    QVERIFY(CAppRig::IsConnectedEverywhere(m_camera, true));
+    const auto connectionEntries = [this] {
+        int count = 0;
+        for (const auto& row : m_rig.ActivityRows()) {
+            const int kind = row.second;
+            count += row.first == Database::QActiveLogDatabase::Device
+                     && (kind == DEVLOG_DEVICE_CONNECT || kind == DEVLOG_DEVICE_CONNECT_FAILED
+                         || kind == DEVLOG_DEVICE_DISCONNECT || kind == DEVLOG_DEVICE_LOGIN_FAILED);
+        }
+        return count;
+    };
+    const int entriesBefore = connectionEntries();
+    CActionLog actions(QDeviceEventManager::GetInstance());
+    CLogCapture log;
+    int changes = 0;
+    int subscriptions = 0;
+    bool connected = true;
+    QTimer sampler;
+    connect(&sampler, &QTimer::timeout, this, [&] {
+        QSharedPointer<_DEVSTATUS> status;
+        const bool now = QDeviceEventManager::GetInstance()->GetDeviceStatus(m_camera->GetGuid(), status)
+                         && status->IsConnected() && m_camera->GetDeviceStatus() != TREE_CAMERA_DISCONNECTED;
+        changes += now != connected;
+        connected = now;
+        subscriptions = qMax(subscriptions, m_device.subscriptionCount());
+    });
+    sampler.start(100);
+    QElapsedTimer minute;
+    minute.start();
+    bool motion = false;
+    while (minute.elapsed() < 60000) {
+        motion = !motion;
+        m_device.pushEvent(motion ? kMotion : kMotionOver);
+        QTest::qWait(1250);
+    }
+    sampler.stop();
+    QCOMPARE(changes, 0);
+    QCOMPARE(subscriptions, 1);
+    // The policies acted all the while, popups over connections of their own among them.
+    QVERIFY2(actions.entries.filter(QStringLiteral("POPUP")).size() >= 5, qPrintable(actions.entries.join('\n')));
+    QVERIFY(log.Matching(QStringLiteral("[Brevmont::slotShowEventPopupWindow] INFO - popup of")).size() >= 3);
+    QVERIFY(!actions.entries.filter(QStringLiteral("ERECORD")).isEmpty());
+    for (const QString& failure : {QStringLiteral("[Onvif::"), QStringLiteral("[EventStreamThread::"),
+                                   QStringLiteral("[QReconnectManager::")})
+        QVERIFY2(log.Matching(failure).isEmpty(), qPrintable(log.Matching(failure).join('\n')));
+    // What the log thread still writes has reached the file.
+    QTest::qWait(2000);
+    QCOMPARE(connectionEntries(), entriesBefore);
 }
 
 void tst_EventActionsRtsp::outOfScheduleNothingActs()

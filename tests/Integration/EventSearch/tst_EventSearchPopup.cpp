@@ -1,3 +1,5 @@
+#include "CRecorderCatalogue.h"
+#include "CVistrel.h"
 #include "BookMarkSearchWidget.h"
 #include "CConnectionWarningGuard.h"
 #include "CKitTestEnvironment.h"
@@ -176,6 +178,9 @@ private slots:
     void eventTypeSelectorCodes();
     void singleTableFormKeepsEachContext();
     void noSessionOrLostRecorderIsTold();
+    void aSearchWithoutHitsSaysSo_data();
+    void aSearchWithoutHitsSaysSo();
+    void jumpShowsNoVideoWhereNothingIsRecorded();
 
 private:
     QVector<QByteArray> Packets(int code) const;
@@ -911,6 +916,75 @@ void tst_EventSearchPopup::noSessionOrLostRecorderIsTold()
     QTest::mouseClick(bookmarks->searchBox()->GetPirelButton(), Qt::LeftButton);
     QCOMPARE(bookmarks->hitCount(), 0);
     QCOMPARE(bookmarks->messageLabel()->text(), QStringLiteral("No device is being played back."));
+}
+
+void tst_EventSearchPopup::aSearchWithoutHitsSaysSo_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("events") << 0;
+    QTest::newRow("text input") << 1;
+    QTest::newRow("bookmarks") << 2;
+}
+
+// A search that finds nothing says so beside the empty table.
+void tst_EventSearchPopup::aSearchWithoutHitsSaysSo()
+{
+    QFETCH(int, kind);
+    QVERIFY(ShowPopup());
+    m_popup->pageStack()->setCurrentIndex(kind);
+    auto* page = qobject_cast<SearchPageWidget*>(m_popup->pageStack()->widget(kind));
+    // Nothing happened, nothing was sold and nothing marked between 06:00 and 06:10.
+    SetRange(page, QTime(6, 0), QTime(6, 10));
+    if (auto* events = qobject_cast<EventSearchWidget*>(page))
+        QTest::mouseClick(events->searchButton(), Qt::LeftButton);
+    else if (auto* pos = qobject_cast<PosEventSearchWidget*>(page))
+        QTest::mouseClick(pos->searchBox()->GetPirelButton(), Qt::LeftButton);
+    else
+        QTest::mouseClick(qobject_cast<BookMarkSearchWidget*>(page)->searchBox()->GetPirelButton(), Qt::LeftButton);
+    QCOMPARE(page->hitCount(), 0);
+    QCOMPARE(page->resultModel()->rowCount(), 0);
+    QCOMPARE(page->messageLabel()->text(), QStringLiteral("Nothing was found."));
+    QVERIFY(page->messageLabel()->isVisible());
+}
+
+// After a jump to a hit the view of a channel that recorded nothing at that time shows the
+// no-video picture, not a picture of another time; the others show the hit's time.
+void tst_EventSearchPopup::jumpShowsNoVideoWhereNothingIsRecorded()
+{
+    // Channel 3 records until 10:30 only.
+    CRecorderScenario scenario = m_scenario;
+    CRecorderCatalogue catalogue;
+    for (CRecorderCatalogue::Recording recording : m_scenario.catalogue.Recordings()) {
+        if (recording.channel == 3)
+            recording.end = At(QTime(10, 30));
+        catalogue.Add(recording);
+    }
+    scenario.catalogue = catalogue;
+    m_rig.Stop();
+    QVERIFY(m_rig.Start(scenario, kCameraNames));
+    CVistrel* views = m_rig.panel->GetVistrel();
+    auto hasPicture = [views](int view) {
+        QImage picture;
+        QString name;
+        return views->GetImage(view, picture, name) && !picture.isNull();
+    };
+    // Every view shows 10:20, when all four record.
+    m_rig.manager->setCurrPlayTime(Seconds(QTime(10, 20)));
+    for (int view = 0; view < kChannels; ++view)
+        QTRY_VERIFY_WITH_TIMEOUT(hasPicture(view), kWaitMs);
+
+    QVERIFY(ShowPopup());
+    auto* page = qobject_cast<EventSearchWidget*>(m_popup->pageStack()->widget(0));
+    SetRange(page, QTime(11, 0), QTime(12, 0));
+    QTest::mouseClick(page->searchButton(), Qt::LeftButton);
+    QSearchTblView* table = page->resultTable();
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(page->resultModel()->index(0, 2)).center());
+    QCOMPARE(m_rig.manager->playTime(), Seconds(QTime(11, 0)));
+    QTRY_VERIFY_WITH_TIMEOUT(!hasPicture(3), kWaitMs);
+    for (int view = 0; view < 3; ++view)
+        QVERIFY(hasPicture(view));
+    QTest::qWait(500);
+    QVERIFY(!hasPicture(3));
 }
 
 QTEST_MAIN(tst_EventSearchPopup)

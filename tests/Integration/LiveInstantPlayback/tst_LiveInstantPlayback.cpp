@@ -153,15 +153,21 @@ void tst_LiveInstantPlayback::playsBackInTheLiveView()
     QVERIFY(live->CheckInstPlayChannel(0, channel));
 
     // The session reports the end of the recordings: the bar shows the hour before its
-    // minute and playback goes to that minute less the rewind.
+    // minute, and playback goes to that minute less the rewind and plays from there at once,
+    // its play button showing the pause face.
     const CRecorderRecordInfo records(m_simulator->Scenario());
     const QDateTime minuteEnd = WholeMinute(m_simulator->Scenario().Clock().Wall(records.Last()));
     QDateTime start;
     QTRY_VERIFY_WITH_TIMEOUT(surface->GetStartTimeBarTime(0, start), kWaitMs);
     QCOMPARE(start, minuteEnd.addSecs(-3600));
     const QDateTime position = minuteEnd.addMSecs(-kRewindMs);
-    QCOMPARE(surface->GetCurTimeBar(0), position);
-    QTRY_COMPARE_WITH_TIMEOUT(manager->GetPlayTime(), position, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(manager->GetPBState(), int(CPBManage::PB_FORWARD), kWaitMs);
+    QVERIFY(surface->IsPlaying(0));
+    QCOMPARE(surface->GetForwardSpeed(0), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(manager->GetPlayTime() > position.addSecs(1), kWaitMs);
+    QVERIFY2(manager->GetPlayTime() < position.addMSecs(kWaitMs),
+             qPrintable(manager->GetPlayTime().toString(Qt::ISODate) + " from " + position.toString(Qt::ISODate)));
+    QVERIFY(surface->GetCurTimeBar(0) >= position);
     // The minutes with recordings reach the bar.
     QTRY_VERIFY_WITH_TIMEOUT(!surface->GetRecInfo(0).isEmpty(), kWaitMs);
     QTest::qWait(600);
@@ -170,13 +176,18 @@ void tst_LiveInstantPlayback::playsBackInTheLiveView()
     QDir().mkpath(folder);
     window->screen()->grabWindow(window->winId()).save(folder + "/live-instant-playback-recorder.png");
 
-    // Fast forward steps 1 to 5 and round again.
+    // The play button pauses what plays and plays what is paused.
+    live->slotPlayPause(0, true);
+    QCOMPARE(manager->GetPBState(), int(CPBManage::PB_FORWARD | CPBManage::PB_PAUSED));
+    live->slotPlayPause(0, true);
+    QCOMPARE(manager->GetPBState(), int(CPBManage::PB_FORWARD));
+    // Fast forward steps on from speed 1 to 5 and round again.
     QList<int> speeds;
     for (int press = 0; press < 6; ++press) {
         live->slotFastForwardPlay(0);
         speeds << surface->GetForwardSpeed(0);
     }
-    QCOMPARE(speeds, (QList<int>{1, 2, 3, 4, 5, 1}));
+    QCOMPARE(speeds, (QList<int>{2, 3, 4, 5, 1, 2}));
     // Backward starts again at speed 1, then steps on.
     live->slotFastBackwardPlay(0);
     QCOMPARE(surface->GetBackwardSpeed(0), 1);

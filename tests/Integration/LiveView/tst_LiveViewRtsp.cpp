@@ -5,11 +5,9 @@
 // back, and a camera that goes silent is drawn disconnected.
 #include "Brevmont.h"
 #include "CAppRig.h"
+#include "CCameraProgram.h"
 #include "CameraPeers.h"
-#include "CBuiltInLogin.h"
 #include "CERecordManager.h"
-#include "CEngineFixture.h"
-#include "CProgramRig.h"
 #include "CVistrel.h"
 #include "CVistrelSurface.h"
 #include "LivePanel.h"
@@ -35,10 +33,9 @@ using namespace OnvifFixture;
 
 namespace {
 
-const char kUser[] = "viewer";
-const char kPassword[] = "L1ve-secret";
-constexpr int kGenericCameraModel = 6;
-constexpr int kTimeoutMs = 30000;
+const char* const kUser = CCameraProgram::kUser;
+const char* const kPassword = CCameraProgram::kPassword;
+constexpr int kTimeoutMs = CCameraProgram::kTimeoutMs;
 
 const TestEvent kMotion{QStringLiteral("tns1:RuleEngine/CellMotionDetector/Motion"), QStringLiteral("IsMotion"),
                         QStringLiteral("true")};
@@ -103,7 +100,6 @@ class tst_LiveViewRtsp : public QObject
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void motionMarksTheView();
     void emergencyRecordingFromTheView();
     void stalledStreamIsMarkedUntilItResumes();
@@ -113,9 +109,9 @@ private slots:
 private:
     SELVANTAV2::LivePanel* Live() const;
 
-    CProgramRig m_rig;
-    OnvifTestDevice m_device;
-    RtspTestServer m_server;
+    CCameraProgram m_program;
+    OnvifTestDevice& m_device = m_program.device;
+    RtspTestServer& m_server = m_program.server;
     quint16 m_rtspPort = RtspTestServer::RestartablePort();
     Brevmont* m_window = nullptr;
     QGlobalConfig* m_hub = nullptr;
@@ -124,51 +120,19 @@ private:
 
 void tst_LiveViewRtsp::initTestCase()
 {
-    QVERIFY(m_rig.IsValid());
-    m_rig.ApplyToThisProcess();
-    QCoreApplication::setOrganizationName(QStringLiteral("ArDOVA SYSTEMS INC"));
-    QCoreApplication::setApplicationName(QStringLiteral("DIZu2"));
-    m_device.setCredentials(kUser, kPassword);
-    QVERIFY(m_device.start());
-    QVERIFY(m_server.Start(RtspTestServer::Clip("h264"), RtspTestServer::Digest, kUser, kPassword, m_rtspPort));
-    Brevmont::SetStartPause(0);
-    m_window = Brevmont::GetInstance();
-    {
-        CBuiltInLogin login;
-        m_window->Start();
-        QVERIFY(m_window->GetSkinEntry());
-        m_window->show();
-        QTRY_VERIFY_WITH_TIMEOUT(QGlobalConfig::GetInstance()->IsLogined(), 20000);
-    }
-    m_hub = QGlobalConfig::GetInstance();
-    m_hub->m_stPreference.record_path = m_rig.Root() + QStringLiteral("/records");
+    QVERIFY(m_program.Start(QStringLiteral("door camera"), m_rtspPort));
+    m_window = m_program.window;
+    m_hub = m_program.hub;
+    m_camera = m_program.camera;
+    m_hub->m_stPreference.record_path = m_program.rig.Root() + QStringLiteral("/records");
     QVERIFY(QDir().mkpath(m_hub->m_stPreference.record_path));
-    m_camera = CEngineFixture::OnvifCameraRecord(kGenericCameraModel, QStringLiteral("door camera"), m_server.Port(),
-                                                 m_device.port(), kUser, kPassword);
-    QVERIFY(m_hub->CreateDevice(m_camera, true, true));
-    Brevmont::ConnectDeviceAll();
-    QTRY_VERIFY_WITH_TIMEOUT(m_device.subscriptionCount() >= 1, kTimeoutMs);
-    QTRY_VERIFY_WITH_TIMEOUT(CAppRig::IsConnectedEverywhere(m_camera, true), kTimeoutMs);
-    QVERIFY(Live());
     emit Live()->signalNeedConnectDevices({}, {m_camera}, 0);
     QCOMPARE(Live()->GetDeviceID(0), m_camera->GetGuid());
 }
 
-void tst_LiveViewRtsp::cleanupTestCase()
-{
-    if (m_window)
-        m_window->closeWindowEx();
-    Brevmont::DeleteInstance();
-}
-
 SELVANTAV2::LivePanel* tst_LiveViewRtsp::Live() const
 {
-    TabWidget* tabs = m_window->GetMainPanel(0)->GetTabWidget();
-    for (int i = 0; tabs && i < tabs->count(); ++i) {
-        if (auto* live = qobject_cast<SELVANTAV2::LivePanel*>(tabs->Display(i)))
-            return live;
-    }
-    return nullptr;
+    return m_program.Live();
 }
 
 void tst_LiveViewRtsp::motionMarksTheView()

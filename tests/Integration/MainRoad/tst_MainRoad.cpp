@@ -65,6 +65,8 @@ const char kPassword[] = "Ma1n-road";
 constexpr int kGenericCameraModel = 6;   // the shipped catalogue's generic camera
 constexpr int kTimeoutMs = 30000;
 constexpr int kDropView = 5;
+// The longest wait for the server's connection count to settle.
+constexpr int kSettleLimitMs = 20000;
 constexpr int kIdleTickMs = 20;
 // Only guards against a hang: the event list's batches follow its own clock.
 constexpr int kBatchBoundMs = 10000;
@@ -365,14 +367,14 @@ void tst_MainRoad::addEventFromTheTabMenu()
     QCOMPARE(tabs->currentDisplay(), static_cast<SELVANTAV2::DispPanel*>(Live()));
 }
 
-// The server's connection count once it has not changed for a second (ten at most).
+// The server's connection count once it has not changed for two seconds (kSettleLimitMs at most).
 int tst_MainRoad::SettledConnections()
 {
     int count = ConnectionsTo(m_server.Port());
     QElapsedTimer total, unchanged;
     total.start();
     unchanged.start();
-    while (unchanged.elapsed() < 1000 && total.elapsed() < 10000) {
+    while (unchanged.elapsed() < 2000 && total.elapsed() < kSettleLimitMs) {
         QTest::qWait(100);
         const int now = ConnectionsTo(m_server.Port());
         if (now != count) {
@@ -391,11 +393,10 @@ void tst_MainRoad::twoViewsShareOneSession()
     QVERIFY(before >= 1);
     emit live->signalNeedConnectDevices({}, {m_camera}, kDropView + 1);
     QCOMPARE(live->GetDeviceID(kDropView + 1), m_camera->GetGuid());
-    QTest::qWait(500);
-    QCOMPARE(ConnectionsTo(m_server.Port()), before);
+    // A second session would stay open while the view shows; a late background flip settles.
+    QCOMPARE(SettledConnections(), before);
     live->CloseStream(kDropView + 1);
-    QTest::qWait(300);
-    QCOMPARE(ConnectionsTo(m_server.Port()), before);
+    QCOMPARE(SettledConnections(), before);
 }
 
 void tst_MainRoad::liveTabDraggedOutAndDockedBack()

@@ -16,11 +16,9 @@
 #include "MapWorkingCopy.h"
 #include "OnvifTestDevice.h"
 #include "QGlobalConfig.h"
-#include "QMapDlg.h"
 #include "QMapQuickViewWidget.h"
 #include "QMapSidePanelWidget.h"
 #include "QMapWidgetDlg.h"
-#include "QSetupTab.h"
 #include "QTextColorButton.h"
 #include "QuickViewDisplyaWidget.h"
 #include "RtspTestServer.h"
@@ -29,7 +27,6 @@
 #include "SvSetupDlg.h"
 #include "TabWidget.h"
 
-#include <QTabBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -109,9 +106,7 @@ void tst_MapEditorLive::liveTabPlaysTheSelectedCameraAndCloseMergesTheMap()
     SvSetupDlg* setup = main->GetSetupDlg();
     QVERIFY(setup);
     QVERIFY(QTest::qWaitForWindowExposed(setup));
-    QTabBar* bar = setup->TabWidget()->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(SvSetupDlg::MapTab).center());
-    auto* page = qobject_cast<QMapWidgetDlg*>(setup->MapHost()->GetPage(0));
+    QMapWidgetDlg* page = ShowMapTab(setup);
     QVERIFY(page);
     CBoxAnswerer answerer(QStringLiteral("Yes"));
 

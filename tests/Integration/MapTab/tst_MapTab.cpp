@@ -157,6 +157,7 @@ void tst_MapTab::initTestCase()
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
     m_camera = CEngineFixture::OnvifCameraRecord(kGenericCameraModel, QStringLiteral("lobby camera"), m_server.Port(),
                                                  m_device.port(), kUser, kPassword);
+    m_camera->SetModelName(QStringLiteral("Lobby Dome 2"));
     QVERIFY(m_hub->CreateDevice(m_camera, true, true));
     m_second = CEngineFixture::OnvifCameraRecord(kGenericCameraModel, QStringLiteral("hall camera"), m_server.Port(),
                                                  m_device.port(), kUser, kPassword);
@@ -404,6 +405,7 @@ void tst_MapTab::saveStoresColourAndDirection()
     PropertiesDockWidget* dock = Side()->propertiesDock();
     QTest::mouseClick(View()->viewport(), Qt::LeftButton, Qt::NoModifier, OnView(QPointF(400, 300)));
     QTRY_COMPARE(dock->directionField()->text(), QStringLiteral("300"));
+    QCOMPARE(dock->modelLabel()->text(), QStringLiteral("Model : ") + m_camera->GetModelName());
     // An unsaved edit is undone by Reset.
     dock->directionField()->selectAll();
     QTest::keyClicks(dock->directionField(), QStringLiteral("10"));
@@ -423,6 +425,9 @@ void tst_MapTab::saveStoresColourAndDirection()
     QCOMPARE(Cell(QStringLiteral("dev_direction"), QStringLiteral("cam")).toInt(), 45);
     QTRY_VERIFY(MeanDifference(before, View()->grab().toImage()) > 0);
     QCOMPARE(CameraItem(QStringLiteral("cam"))->record()->dev_direction, 45);
+    // The camera's model from the configuration, also for a placement read back from the
+    // database and after the store.
+    QCOMPARE(dock->modelLabel()->text(), QStringLiteral("Model : ") + m_camera->GetModelName());
 }
 
 void tst_MapTab::barSetsTooltipKindAndGroupColours()

@@ -3,6 +3,7 @@
 #include "CKitTestEnvironment.h"
 #include "CMp4Probe.h"
 #include "CPBManage.h"
+#include "CRecorderExportService.h"
 #include "CRecorderEngineSetup.h"
 #include "CRecorderRecordInfo.h"
 #include "CRecorderSimulator.h"
@@ -31,6 +32,7 @@
 #include "TimeLineExportRangeItem.h"
 #include "TimeLineGraphicsScene.h"
 #include "TimeLineGraphicsView.h"
+#include "TimelineSeconds.h"
 #include "UserAuthority.h"
 #include "singleton.h"
 
@@ -40,6 +42,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -56,8 +59,10 @@ constexpr int kChannels = 4;
 constexpr uint32_t kSearchClass = 127;
 constexpr int kDayMapCode = 92;
 constexpr int kExportSizeCode = 62;
+constexpr int kExportStartCode = 63;
 constexpr int kRecorderIndex = 7;
-constexpr quint64 kEstimate = 3 * 1048576 + 524288;
+constexpr int kLongWaitMs = 180000;
+constexpr uint32_t kAllChannelMask = 0xF;
 
 quint64 Wall(const QDate& day, const QTime& time)
 {
@@ -71,6 +76,17 @@ quint64 RequestWall(const QByteArray& packet)
 {
     auto word = [&packet](int offset) { return int(CRecorderWire::Get32(packet, offset)); };
     return Wall(QDate(word(20), word(24), word(28)), QTime(word(32), word(36)));
+}
+
+// An export's wall-clock range as the recorder's instants.
+CRecorderExportService::Range RecorderRange(const CRecorderScenario& scenario, quint64 from, quint64 to)
+{
+    const CRecorderClock clock = scenario.Clock();
+    CRecorderExportService::Range range;
+    range.mask = kAllChannelMask;
+    range.from = clock.Instant(TimelineSeconds::ToDateTime(from), false);
+    range.to = clock.Instant(TimelineSeconds::ToDateTime(to), false);
+    return range;
 }
 
 CExportExecuter& Executer()
@@ -178,6 +194,11 @@ private slots:
     void calendarMarksRecordedDays();
     void exportRunsToCompletion();
     void failedExportIsRetried();
+    void exportsOfOtherLengths_data();
+    void exportsOfOtherLengths();
+    void cutExportFailsWithItsReasonAndIsRetried();
+    void exportFolder_data();
+    void exportFolder();
     void cancelAndResetLeaveOtherFilesAlone();
     void nothingIsAddedWithoutAChoiceOrTheRight();
     void concurrentMessagesAndActions();
@@ -197,6 +218,11 @@ private:
     // Accepts the dialog and answers the new task's id.
     quint64 Accept();
     quint64 ExportRange(quint64 start, quint64 end);
+    // Each channel's file of a completed export against the recorder's frames of the range;
+    // the row's size is what the files hold.
+    void CheckExportedFiles(quint64 id, quint64 start, quint64 end);
+    // The video frames the recorder has sent to export sessions.
+    quint64 ExportFramesSent() const;
     QString Folder() const { return m_exportDir.path(); }
     // A started recorder that resets the export connection after the range; null when it did not start.
     std::unique_ptr<CRecorderSimulator> StartResettingRecorder() const;
@@ -233,7 +259,6 @@ void tst_PlaybackControlArea::initTestCase()
                                   {"event", 0}});
     json["recordings"] = recordings;
     QVERIFY2(m_scenario.FromJson(json, m_clipDir.path(), error), qPrintable(error));
-    m_scenario.exportJob.size = qint64(kEstimate);
     Executer().RegisterHandler(&CountProgress, 0);
 }
 
@@ -406,6 +431,38 @@ quint64 tst_PlaybackControlArea::ExportRange(quint64 start, quint64 end)
     return Accept();
 }
 
+void tst_PlaybackControlArea::CheckExportedFiles(quint64 id, quint64 start, quint64 end)
+{
+    const _EXPORTTASK task = Executer().FindTaskBy(id);
+    QCOMPARE(task.nResult, EXPORT_TASK_RESULT_SUCCEEDED);
+    const std::map<int, int> frames =
+        CRecorderExportService::Frames(m_simulator->Scenario(), RecorderRange(m_simulator->Scenario(), start, end), false);
+    QVERIFY(!frames.empty());
+    QCOMPARE(task.listOutputFiles.size(), int(frames.size()));
+    quint64 bytes = 0;
+    for (const auto& [channel, count] : frames) {
+        const QString mark = QStringLiteral("[%1]").arg(channel + 1);
+        const QStringList files = task.listOutputFiles.filter(mark);
+        QCOMPARE(files.size(), 1);
+        CMp4Probe probe;
+        QVERIFY2(probe.Load(files.first()), qPrintable(files.first()));
+        QVERIFY2(probe.TrackOf("video").readFrames == count,
+                 qPrintable(QString("%1: %2 frames, %3 recorded").arg(files.first()).arg(probe.TrackOf("video").readFrames).arg(count)));
+        bytes += quint64(QFileInfo(files.first()).size());
+    }
+    QCOMPARE(RowOf(id).ullSize, bytes);
+}
+
+quint64 tst_PlaybackControlArea::ExportFramesSent() const
+{
+    quint64 frames = 0;
+    for (const CRecorderRecord& record : m_simulator->Records()) {
+        if (!record.Packets(CRecorderWire::Control, kExportStartCode).isEmpty())
+            frames += record.framesSent;
+    }
+    return frames;
+}
+
 void tst_PlaybackControlArea::dateTimeLabel_data()
 {
     QTest::addColumn<int>("dateFormat");
@@ -525,11 +582,13 @@ void tst_PlaybackControlArea::calendarMarksRecordedDays()
     QTRY_VERIFY(calendar->isVisible());
     const QPoint bar = Bar()->mapToGlobal(QPoint(0, 0));
     QCOMPARE(calendar->geometry().topLeft(), QPoint(bar.x() + 2, bar.y() - calendar->height() - 4));
-    QCOMPARE(calendar->currentDate(), QDate::currentDate());
-    const QDate today = QDate::currentDate();
+    // It opens on the day of the play time, the recordings' month, not on the workstation's date.
+    const QDate played = TimelineSeconds::ToDateTime(m_manager->playTime()).date();
+    QCOMPARE(played.month(), 10);
+    QCOMPARE(calendar->currentDate(), played);
     auto search = [this] { return m_simulator->Logins(kSearchClass).value(0).Packets(CRecorderWire::Control, kDayMapCode); };
     QTRY_COMPARE_WITH_TIMEOUT(search().size(), dayMaps + 1, kWaitMs);
-    QCOMPARE(RequestWall(search().last()), Wall(QDate(today.year(), today.month(), 1), QTime(0, 0)));
+    QCOMPARE(RequestWall(search().last()), Wall(QDate(2017, 10, 1), QTime(0, 0)));
 
     // To the recorded month: September, then the next month button.
     calendar->setDate(QDate(2017, 9, 20));
@@ -634,7 +693,9 @@ void tst_PlaybackControlArea::exportRunsToCompletion()
     CheckRecorderRow();
     QTest::mouseClick(Dialog()->findChild<UI::PsButton*>("FileSizeRefresh"), Qt::LeftButton);
     QTest::mouseClick(Dialog()->findChild<UI::PsButton*>("FileSizeRefresh"), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(Dialog()->sizeText(), QStringLiteral("3.5MB"), kWaitMs);
+    const qint64 estimate = CRecorderExportService::Bytes(m_simulator->Scenario(),
+                                                          RecorderRange(m_simulator->Scenario(), play - 30, play + 30), false);
+    QTRY_COMPARE_WITH_TIMEOUT(Dialog()->sizeText(), QCommonTblListModel::SizeText(quint64(estimate)), kWaitMs);
     QVERIFY(m_simulator->Records().size() >= estimates + 2);
     QVERIFY(CKitTestEnvironment::SaveScreenshot(Dialog()->grab().toImage(), "playback-export-dialog.png"));
 
@@ -646,7 +707,7 @@ void tst_PlaybackControlArea::exportRunsToCompletion()
     QCOMPARE(RowOf(id).nProgress, 100);
     QCOMPARE(RowsOf(id), 1);
     QCOMPARE(RowOf(id).strFileName, QStringLiteral("20171028152930_[CH].mp4"));
-    QCOMPARE(RowOf(id).ullSize, kEstimate);
+    CheckExportedFiles(id, play - 30, play + 30);
     const QList<ExportTaskInfo> seen = trace.Of(id);
     QVERIFY(!trace.offThread);
     QVERIFY(seen.size() >= 3);
@@ -662,13 +723,6 @@ void tst_PlaybackControlArea::exportRunsToCompletion()
         QVERIFY(info.nState == ExportTaskInfo::StateCompleted || info.nProgress <= 99);
     QVERIFY(CKitTestEnvironment::SaveScreenshot(Bar()->statusDialog()->grab().toImage(), "playback-export-status.png"));
 
-    for (int channel = 1; channel <= kChannels; ++channel) {
-        const QString file = Folder() + QStringLiteral("/20171028152930_[%1].mp4").arg(channel);
-        QVERIFY2(QFile::exists(file), qPrintable(file));
-        CMp4Probe probe;
-        QVERIFY(probe.Load(file));
-        QVERIFY(probe.TrackOf("video").readFrames > 0);
-    }
     QCOMPARE(QDir(Folder()).entryList(QDir::Files).size(), kChannels);
 
     PressAction(id);
@@ -707,6 +761,111 @@ void tst_PlaybackControlArea::failedExportIsRetried()
     QCOMPARE(Executer().FindTaskBy(id).ullTaskID, id);
     QCOMPARE(Executer().GetTaskResult(id), EXPORT_TASK_RESULT_SUCCEEDED);
     QCOMPARE(QDir(Folder()).entryList(QDir::Files).size(), kChannels);
+}
+
+void tst_PlaybackControlArea::exportsOfOtherLengths_data()
+{
+    QTest::addColumn<quint64>("start");
+    QTest::addColumn<quint64>("seconds");
+    const quint64 all = Wall(QDate(2017, 10, 28), QTime(15, 10));
+    QTest::newRow("1 s") << all << quint64(1);
+    QTest::newRow("7 s") << all + 13 << quint64(7);
+    QTest::newRow("95 s") << all + 100 << quint64(95);
+    // Channel 3 stops recording at 15:30 wall clock: the range goes on with three channels.
+    QTest::newRow("across the end of a recording") << Wall(QDate(2017, 10, 28), QTime(15, 29)) << quint64(150);
+}
+
+// Ranges of other lengths than the proposal's minute: each file holds the recorder's frames
+// of the range, no more and no fewer.
+void tst_PlaybackControlArea::exportsOfOtherLengths()
+{
+    QFETCH(quint64, start);
+    QFETCH(quint64, seconds);
+    const quint64 id = ExportRange(start, start + seconds);
+    QTRY_COMPARE_WITH_TIMEOUT(RowOf(id).nState, int(ExportTaskInfo::StateCompleted), kWaitMs);
+    CheckExportedFiles(id, start, start + seconds);
+}
+
+// The recorder goes away in the middle of an export: the row says "Failed" and why, no file
+// is left under any name, and Retry with the recorder back writes the whole range.
+void tst_PlaybackControlArea::cutExportFailsWithItsReasonAndIsRetried()
+{
+    const quint64 from = Wall(QDate(2017, 10, 28), QTime(15, 0));
+    const quint64 to = from + 600;
+    const quint64 id = ExportRange(from, to);
+    QTRY_VERIFY_WITH_TIMEOUT(ExportFramesSent() > 1000, kLongWaitMs);
+    m_simulator->Stop();
+    QTRY_COMPARE_WITH_TIMEOUT(RowOf(id).nState, int(ExportTaskInfo::StateFailed), kWaitMs);
+    const QString reason = RowOf(id).strReason;
+    const qint64 announced = CRecorderExportService::Bytes(m_simulator->Scenario(),
+                                                           RecorderRange(m_simulator->Scenario(), from, to), false);
+    QVERIFY2(reason.startsWith("The connection ended after ")
+                 && reason.endsWith(" of " + QCommonTblListModel::SizeText(quint64(announced)) + "."),
+             qPrintable(reason));
+    QCOMPARE(RowOf(id).ullSize, quint64(announced));
+    QCOMPARE(Executer().GetTaskResult(id), EXPORT_TASK_RESULT_FAILED);
+    QCOMPARE(TaskModel()->item(0, 2)->toolTip(), "Failed: " + reason);
+    QCOMPARE(TaskModel()->item(0, 3)->text(), QStringLiteral("Retry"));
+    QVERIFY2(QDir(Folder()).entryList(QDir::Files).isEmpty(), qPrintable(QDir(Folder()).entryList(QDir::Files).join(", ")));
+    QCoreApplication::processEvents();
+    QVERIFY(CKitTestEnvironment::SaveScreenshot(Bar()->statusDialog()->grab().toImage(), "playback-export-failed.png"));
+
+    QVERIFY(m_simulator->Restart());
+    PressAction(id);
+    QTRY_COMPARE_WITH_TIMEOUT(RowOf(id).nState, int(ExportTaskInfo::StateCompleted), kLongWaitMs);
+    QVERIFY(RowOf(id).strReason.isEmpty());
+    CheckExportedFiles(id, from, to);
+}
+
+void tst_PlaybackControlArea::exportFolder_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("made");
+    // A fresh account: the proposed videos folder of an empty home does not exist yet.
+    QTest::newRow("fresh account") << "home/Videos" << true;
+    QTest::newRow("below a plain file") << "plain/Videos" << false;
+}
+
+// The export folder is made with its parents; one that cannot be made is named in the row.
+void tst_PlaybackControlArea::exportFolder()
+{
+    QFETCH(QString, folder);
+    QFETCH(bool, made);
+    QTemporaryDir root;
+    QVERIFY(QDir(root.path()).mkpath("home"));
+    QFile plain(root.filePath("plain"));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const QByteArray home = qgetenv("HOME");
+    const QByteArray videos = qgetenv("XDG_VIDEOS_DIR");
+    const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+    const auto restore = qScopeGuard([&] {
+        qputenv("HOME", home);
+        qputenv("XDG_VIDEOS_DIR", videos);
+        qputenv("XDG_CONFIG_HOME", config);
+    });
+    qputenv("HOME", root.filePath(QFileInfo(folder).path()).toUtf8());
+    qunsetenv("XDG_VIDEOS_DIR");
+    qputenv("XDG_CONFIG_HOME", root.filePath("config").toUtf8());
+    const QString target = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
+    QCOMPARE(target, root.filePath(folder));
+    _PREFERENCE_DATA preference = m_setup->config->GetPreferenceData();
+    preference.video_path = target;
+    m_setup->config->AdoptPreferenceData(preference);
+    // The export dialog proposes the folder of the preferences it was made with.
+    m_area = std::make_unique<PlayBackCtrlWidget>(m_manager.get(), CKitTestEnvironment::Skin(), nullptr);
+    m_area->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_area.get()));
+    const quint64 from = Wall(QDate(2017, 10, 28), QTime(15, 10));
+    const quint64 id = ExportRange(from, from + 5);
+    QCOMPARE(QFileInfo(Executer().FindTaskBy(id).strFilePath).absolutePath(), target);
+    if (made) {
+        QTRY_COMPARE_WITH_TIMEOUT(RowOf(id).nState, int(ExportTaskInfo::StateCompleted), kWaitMs);
+        CheckExportedFiles(id, from, from + 5);
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(RowOf(id).nState, int(ExportTaskInfo::StateFailed), kWaitMs);
+    QCOMPARE(RowOf(id).strReason, QStringLiteral("The folder %1 cannot be made.").arg(target));
 }
 
 // Cancel of a waiting task keeps a file of its name; Cancel of a running one leaves nothing

@@ -130,6 +130,7 @@ class tst_PlaybackTab : public QObject
 private slots:
     void initTestCase();
     void recorderDroppedPlaysItsChannels();
+    void recorderAwayAndBack();
     void playControlsDriveThePlayback();
     void drops_data();
     void drops();
@@ -395,6 +396,45 @@ void tst_PlaybackTab::recorderDroppedPlaysItsChannels()
     QTest::qWait(300);
     QVERIFY(GrabScreen().copy(PanelOnScreen()).save(ScreenshotPath("playback_tab_rec_information.png")));
     QTest::mouseClick(area->captionStrip()->infoButton(), Qt::LeftButton);
+    KIT_VERIFY_NO_CONNECTION_WARNINGS();
+}
+
+// The recorder goes away while the tab plays: every view says so and the bar shows the
+// playback paused; once it is back the tab connects again by itself and plays on from the
+// play time it showed.
+void tst_PlaybackTab::recorderAwayAndBack()
+{
+    JOVPlayBackCtrlManager* manager = m_panel->GetCtrlManager();
+    CPBManage* playback = manager->getPBManagePtr();
+    QTRY_VERIFY_WITH_TIMEOUT(manager->GetPlaySpeed() == 1, kWaitMs);
+    CVistrel* surface = m_panel->GetVistrel();
+    m_simulator->Stop();
+    QTRY_VERIFY_WITH_TIMEOUT(manager->isDeviceAway(), kWaitMs);
+    for (int view = 0; view < kChannels; ++view)
+        QVERIFY(surface->IsDrawDisconnect(view));
+    QCOMPARE(manager->GetPlaySpeed(), 0);
+    QCOMPARE(m_panel->GetPlayImage(), 57u);
+    const quint64 shown = manager->playTime();
+    QTest::qWait(1500);
+    QCOMPARE(manager->playTime(), shown);
+    QVERIFY(GrabScreen().copy(PanelOnScreen()).save(ScreenshotPath("playback_tab_recorder_away.png")));
+
+    QVERIFY(m_simulator->Restart());
+    QTRY_VERIFY_WITH_TIMEOUT(!manager->isDeviceAway(), 3 * JOVPlayBackCtrlManager::kReconnectMs + kWaitMs);
+    for (int view = 0; view < kChannels; ++view)
+        QVERIFY(!surface->IsDrawDisconnect(view));
+    QTRY_COMPARE_WITH_TIMEOUT(manager->GetPlaySpeed(), 1, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_panel->GetPlayImage(), 58u, kWaitMs);
+    // On from the time shown, not from the start of the view or of the recording.
+    const QDateTime from = TimelineSeconds::ToDateTime(shown);
+    QTRY_VERIFY_WITH_TIMEOUT(playback->GetPlayTime() > from, kWaitMs);
+    QVERIFY2(playback->GetPlayTime() < from.addSecs(kWaitMs / 1000),
+             qPrintable(playback->GetPlayTime().toString(Qt::ISODate) + " after " + from.toString(Qt::ISODate)));
+    for (int view = 0; view < kChannels; ++view) {
+        const QImage before = ViewPicture(view);
+        QTRY_VERIFY_WITH_TIMEOUT(ViewPicture(view) != before, kWaitMs);
+    }
+    QVERIFY(GrabScreen().copy(PanelOnScreen()).save(ScreenshotPath("playback_tab_recorder_back.png")));
     KIT_VERIFY_NO_CONNECTION_WARNINGS();
 }
 
@@ -717,14 +757,14 @@ void tst_PlaybackTab::layoutsPagesAndGeometry()
     CVistrel* surface = m_panel->GetVistrel();
     Click(Panel::Layout);
     QTRY_VERIFY(m_panel->GetSelectLayoutView() && m_panel->GetSelectLayoutView()->isVisible());
-    // The picker's grid buttons, 2x2 to 8x8 in that order: the third is 4x4.
+    // The picker's grid buttons, 1x1 to 8x8 in that order: the fourth is 4x4.
     QList<QPirelButton*> grids;
     for (QPirelButton* button : m_panel->GetSelectLayoutView()->findChildren<QPirelButton*>()) {
         if (button->size() == QSize(36, 43))
             grids << button;
     }
-    QCOMPARE(grids.size(), 7);
-    QTest::mouseClick(grids.at(2), Qt::LeftButton);
+    QCOMPARE(grids.size(), 8);
+    QTest::mouseClick(grids.at(3), Qt::LeftButton);
     QCOMPARE(surface->GetViewLayout(), 4);
     QCOMPARE(surface->GetViewCount(4), 16);
     // 16 views a page: pages 0 to 3.

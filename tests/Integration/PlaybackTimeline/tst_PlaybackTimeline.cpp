@@ -354,23 +354,37 @@ void tst_PlaybackTimeline::rowsDrawEachRunAndMoveThePlayTime()
     };
     auto pictureOf = [](int kind) { return kind == 19 || kind == 23 ? 19 : kind == 20 || kind == 21 ? kind : kind ? 1 : 0; };
     const double secondsPerPixel = double(e - s) / kBarsWidth;
+    // A run of one kind is its picture from x(start) truncated, as wide as x(end) - x(start)
+    // truncated; the pixel after a run that ends between two pixels shows the background.
+    auto x = [&](quint64 t) { return double(std::min(t, e) - s) * kBarsWidth / double(e - s); };
+    const int playLine = int(view.recInfoScene()->timeToPos(m_rig.manager->playTime())) - CamRecInfoGraphicsItem::kNameWidth;
     for (int channel = 0; channel < kChannels; ++channel) {
+        std::vector<int> expected(kBarsWidth, 0);
+        quint64 runStart = s;
+        int runKind = 0;
+        for (quint64 t = s - s % 60; t <= e; t += 60) {
+            const int kind = t < e ? CatalogueKind(channel, CRecorderRecordInfo::kMinute, t) : 0;
+            if (kind == runKind)
+                continue;
+            if (runKind) {
+                const int from = int(x(runStart));
+                for (int column = from; column < from + int(x(std::min(t, e)) - x(runStart)); ++column)
+                    expected[size_t(column)] = pictureOf(runKind);
+            }
+            runStart = std::max(t, s);
+            runKind = kind;
+        }
         const int y = channel * 22 + 11;
-        for (int x = 0; x < kBarsWidth; ++x) {
-            const quint64 at = s + quint64((x + 0.5) * secondsPerPixel);
-            const quint64 before = s + quint64(std::max(0.0, (x - 1.0) * secondsPerPixel));
-            const quint64 after = s + quint64(std::min(double(kBarsWidth), x + 2.0) * secondsPerPixel);
-            const int kind = pictureOf(CatalogueKind(channel, CRecorderRecordInfo::kMinute, at));
-            // Within a pixel of a run's edge either side may show.
-            if (kind != pictureOf(CatalogueKind(channel, CRecorderRecordInfo::kMinute, before))
-                || kind != pictureOf(CatalogueKind(channel, CRecorderRecordInfo::kMinute, std::min(after, e - 1))))
+        for (int column = 0; column < kBarsWidth; ++column) {
+            if (column == playLine)
                 continue;
-            const int screenX = CamRecInfoGraphicsItem::kNameWidth + x;
-            if (std::abs(screenX - int(view.recInfoScene()->timeToPos(m_rig.manager->playTime()))) <= 1)
-                continue;
-            QVERIFY2(classify(grab.pixelColor(screenX, y)) == kind,
-                     qPrintable(QString("channel %1 x %2 (%3) expected %4").arg(channel).arg(x)
-                                    .arg(WallTime(at).toString(Qt::ISODate)).arg(kind)));
+            const int screenX = CamRecInfoGraphicsItem::kNameWidth + column;
+            QVERIFY2(classify(grab.pixelColor(screenX, y)) == expected[size_t(column)],
+                     qPrintable(QString("channel %1 x %2 (%3) expected %4")
+                                    .arg(channel)
+                                    .arg(column)
+                                    .arg(WallTime(s + quint64(column * secondsPerPixel)).toString(Qt::ISODate))
+                                    .arg(expected[size_t(column)])));
         }
     }
     const LineGraphicItem* line = view.recInfoScene()->playLine();

@@ -4,6 +4,7 @@
 // its own; the stream choice; the dwell count on a test clock; the program lock and the logout.
 #include "Brevmont.h"
 #include "CAppRig.h"
+#include "CLogCapture.h"
 #include "CLoggedInProgram.h"
 #include "CEngineFixture.h"
 #include "CProgramRig.h"
@@ -110,6 +111,10 @@ private slots:
     void initTestCase();
     void dwellCountRestartsAndStops();
     void eventPopupPlaysOverItsOwnConnectionUntilTheDwellEnds();
+    void onePopupAtATime_data();
+    void onePopupAtATime();
+    void dwellCountsFromThePicture_data();
+    void dwellCountsFromThePicture();
     void eventListOpensItLiveAndFromTheEventsTime_data();
     void eventListOpensItLiveAndFromTheEventsTime();
     void deviceTreeOpensItAndTheStreamChoiceSwitches();
@@ -121,6 +126,9 @@ private slots:
 
 private:
     void AddCamera();
+    // A second camera of the same device whose stream cannot be played.
+    void AddDarkCamera();
+    TySpDeviceInfo CameraNamed(const QString& name) const;
     void AddPopupPolicy();
     SELVANTAV2::LivePanel* Live() const;
     UI::JvEventListView* EventList() const { return m_events->GetLiveList(); }
@@ -135,6 +143,7 @@ private:
     Brevmont* m_window = nullptr;
     QGlobalConfig* m_hub = nullptr;
     TySpDeviceInfo m_camera;
+    TySpDeviceInfo m_dark;
     TySpEventPolicy m_popupPolicy;
     SELVANTAV2::EventPanel* m_events = nullptr;
     // An event popup left open for the shut-down.
@@ -217,26 +226,28 @@ QuickViewDlg* tst_QuickView::OpenFromTree()
 void tst_QuickView::dwellCountRestartsAndStops()
 {
     auto* owner = new QWidget;
+    // No device: no picture ever comes, so the count starts at the opening once the camera's
+    // connect time (10 s) has passed.
     QPointer<QuickViewDlg> window = new QuickViewDlg(TySpDeviceInfo(), m_window, true, QDateTime::currentDateTime(),
                                                      m_hub->GetYVOManager(), owner);
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     QSignalSpy closed(window.data(), SIGNAL(signalClosed()));
     QVERIFY(window->IsTimerClosed());
 
-    // Ticks before the dwell has passed signal nothing; the first at or after 5000 ms does.
+    // Ticks before the connect time has passed signal nothing, though the dwell has.
     window->ShowAutoClose(5);
     QVERIFY(!window->IsTimerClosed());
     const int timer = window->TimerId();
-    g_now = g_now.addMSecs(4999);
+    g_now = g_now.addMSecs(9999);
     Tick(window);
     QCOMPARE(closed.count(), 0);
-    // A second call restarts the count on the same timer.
-    window->ShowAutoClose(5);
+    // A second call restarts the count on the same timer; a dwell longer than the connect time holds.
+    window->ShowAutoClose(12);
     QCOMPARE(window->TimerId(), timer);
-    g_now = g_now.addMSecs(4000);
+    g_now = g_now.addMSecs(11999);
     Tick(window);
     QCOMPARE(closed.count(), 0);
-    g_now = g_now.addMSecs(1000);
+    g_now = g_now.addMSecs(1);
     Tick(window);
     QCOMPARE(closed.count(), 1);
     QVERIFY(window->IsTimerClosed());
@@ -247,7 +258,7 @@ void tst_QuickView::dwellCountRestartsAndStops()
     window->ShowAutoClose(2);
     const int stopped = window->TimerId();
     window->closeTimer();
-    g_now = g_now.addSecs(10);
+    g_now = g_now.addSecs(20);
     QTimerEvent late(stopped);
     QCoreApplication::sendEvent(window, &late);
     QCOMPARE(closed.count(), 1);
@@ -257,7 +268,7 @@ void tst_QuickView::dwellCountRestartsAndStops()
     QTest::mouseClick(window->GetTitleBar()->CloseButton(), Qt::LeftButton);
     QTRY_VERIFY(!window->isVisible());
     QVERIFY(window);
-    g_now = g_now.addSecs(3);
+    g_now = g_now.addSecs(10);
     Tick(window);
     QCOMPARE(closed.count(), 2);
 
@@ -319,6 +330,111 @@ void tst_QuickView::eventPopupPlaysOverItsOwnConnectionUntilTheDwellEnds()
     GrabScreen().save(ScreenshotPath("quickview_popup_closed.png"));
     QTRY_COMPARE_WITH_TIMEOUT(ConnectionsTo(m_server.Port()), m_liveConnections, kTimeoutMs);
     QVERIFY(Moves(Live(), 0, QString()));
+}
+
+void tst_QuickView::AddDarkCamera()
+{
+    if (m_dark)
+        return;
+    // Reachable over ONVIF, its stream on a port where nothing listens: no picture comes.
+    m_dark = CEngineFixture::OnvifCameraRecord(kGenericCameraModel, QStringLiteral("dark camera"),
+                                               RtspTestServer::RestartablePort(), m_device.port(), kUser, kPassword);
+    QVERIFY(m_hub->CreateDevice(m_dark, true, true));
+    Brevmont::ConnectDeviceAll();
+    QTRY_VERIFY_WITH_TIMEOUT(CAppRig::IsConnectedEverywhere(m_dark, true), kTimeoutMs);
+}
+
+TySpDeviceInfo tst_QuickView::CameraNamed(const QString& name) const
+{
+    return name == QLatin1String("dark") ? m_dark : m_camera;
+}
+
+void tst_QuickView::onePopupAtATime_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("dropped");
+    // Requests for the cameras; "hide" closes the popup by hand, "end" ends its dwell.
+    QTest::newRow("other camera while open") << QStringList{"live", "dark"} << "quick camera" << 1;
+    QTest::newRow("same camera while open") << QStringList{"live", "live"} << "quick camera" << 1;
+    QTest::newRow("closed by hand, still counting") << QStringList{"live", "hide", "dark"} << "quick camera" << 1;
+    QTest::newRow("after the dwell") << QStringList{"live", "end", "dark"} << "dark camera" << 0;
+}
+
+// Event popups of two cameras: one is shown, the others' requests are dropped while it is
+// open, and it leaves the main window active.
+void tst_QuickView::onePopupAtATime()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, shown);
+    QFETCH(int, dropped);
+    AddDarkCamera();
+    QVERIFY(QuickViews().isEmpty());
+    m_window->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), m_window);
+    CLogCapture log;
+    for (const QString& step : qAsConst(steps)) {
+        if (step == QLatin1String("hide")) {
+            QuickViews().first()->closeWindow();
+        } else if (step == QLatin1String("end")) {
+            m_window->slotCloseQuickView();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        } else {
+            m_window->slotShowEventPopupWindow(CameraNamed(step), 0, 600);
+        }
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QList<QuickViewDlg*> windows = QuickViews();
+    QCOMPARE(windows.size(), 1);
+    QCOMPARE(windows.first()->getDeviceInfo()->GetDeviceName(true), shown);
+    QCOMPARE(log.Matching(QStringLiteral("current quickview playing~~ new event ignore~!!")).size(), dropped);
+    if (windows.first()->isVisible()) {
+        QVERIFY(QTest::qWaitForWindowExposed(windows.first()));
+        QTest::qWait(200);
+        QCOMPARE(QApplication::activeWindow(), m_window);
+    }
+    m_window->slotCloseQuickView();
+    QTRY_VERIFY(QuickViews().isEmpty());
+}
+
+void tst_QuickView::dwellCountsFromThePicture_data()
+{
+    QTest::addColumn<QString>("camera");
+    QTest::addColumn<int>("seconds");
+    // When the first picture is drawn, after the opening; -1: none comes.
+    QTest::addColumn<int>("pictureMs");
+    // When the popup's dwell ends, after the opening.
+    QTest::addColumn<int>("endMs");
+    QTest::newRow("picture 3 s after the opening") << "live" << 2 << 3000 << 5000;
+    QTest::newRow("no picture, dwell within the connect time") << "dark" << 2 << -1 << 10000;
+    QTest::newRow("no picture, longer dwell") << "dark" << 15 << -1 << 15000;
+}
+
+void tst_QuickView::dwellCountsFromThePicture()
+{
+    QFETCH(QString, camera);
+    QFETCH(int, seconds);
+    QFETCH(int, pictureMs);
+    QFETCH(int, endMs);
+    AddDarkCamera();
+    const QDateTime opened = g_now;
+    m_window->slotShowEventPopupWindow(CameraNamed(camera), 0, seconds);
+    QCOMPARE(QuickViews().size(), 1);
+    QPointer<QuickViewDlg> popup = QuickViews().first();
+    QSignalSpy closed(popup.data(), SIGNAL(signalClosed()));
+    if (pictureMs >= 0) {
+        g_now = opened.addMSecs(pictureMs);
+        QTRY_VERIFY_WITH_TIMEOUT(ShowsTestPattern(popup->GetDisplay(), 0), kTimeoutMs);
+        GrabScreen().save(ScreenshotPath(QStringLiteral("event_popup_showing_its_camera.png")));
+        Tick(popup);
+    }
+    g_now = opened.addMSecs(endMs - 1);
+    Tick(popup);
+    QCOMPARE(closed.count(), 0);
+    g_now = opened.addMSecs(endMs);
+    Tick(popup);
+    QCOMPARE(closed.count(), 1);
+    QTRY_VERIFY(!popup);
 }
 
 void tst_QuickView::ChooseFromEventMenu(int row, const QString& entry)

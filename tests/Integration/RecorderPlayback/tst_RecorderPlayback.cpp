@@ -253,7 +253,7 @@ private slots:
     void channelsPlayInStep();
     void speedsAboveOneRunFaster();
     void pauseFreezesAndResumeContinues();
-    void stepsShowNextAndPreviousFrames();
+    void stepsMoveEveryViewByOneFrame();
     void pauseReportDuringABlockingSearch();
     void jumpShowsThePictureAtTheTime();
     void backwardPlayMovesTheTimeBack();
@@ -585,36 +585,51 @@ void tst_RecorderPlayback::pauseFreezesAndResumeContinues()
     QTRY_VERIFY_WITH_TIMEOUT(m_manager->GetPlayTime() > paused, kWaitMs);
 }
 
-// Steps after a pause: frames the pause cleared leave the next pictures without their
-// references, so a view shows a stepped frame from its next key frame on (one GOP, 10 frames).
-void tst_RecorderPlayback::stepsShowNextAndPreviousFrames()
+// "1 Frame": each step forward after a pause moves every view by one frame, and its picture is
+// that frame's; a step back shows every view the key frame before, a whole picture.
+void tst_RecorderPlayback::stepsMoveEveryViewByOneFrame()
 {
     m_manager->Forward(1);
     QTRY_VERIFY_WITH_TIMEOUT(m_drawn.MinCount() >= 10, kWaitMs);
     m_manager->Pause(true);
     QVERIFY(Settles(m_drawn));
-    const std::map<int, qint64> before = m_drawn.Lasts();
-    m_drawn.Clear();
-    for (int step = 0; step < 4 * 12 && m_drawn.Count() == 0; ++step) {
+    auto markOf = [this](int view) {
+        QImage picture;
+        QString name;
+        return m_panel->GetVistrel()->GetImage(view, picture, name) ? MarkOf(picture) : -2;
+    };
+    // The square's place against the frame's time, the same in every picture.
+    auto offsetOf = [&markOf](int view, qint64 time) {
+        return (markOf(view) - MarkAt(time) + kMarkStep * kClipFrames) % (kMarkStep * kClipFrames);
+    };
+    std::map<int, qint64> shown;
+    std::map<int, int> offsets;
+    for (int press = 0; press < 3; ++press) {
+        m_drawn.Clear();
         m_manager->StepForward();
+        QTRY_VERIFY2_WITH_TIMEOUT(m_drawn.MinCount() == 1, qPrintable(m_drawn.Views()), kWaitMs);
         QVERIFY(Settles(m_drawn, 150));
+        const std::map<int, qint64> now = m_drawn.Lasts();
+        for (int view = 0; view < kChannels; ++view) {
+            QCOMPARE(m_drawn.Of(view).size(), size_t(1));
+            if (press == 0)
+                offsets[view] = offsetOf(view, now.at(view));
+            else
+                QCOMPARE(now.at(view) - shown.at(view), qint64(40));
+            QCOMPARE(offsetOf(view, now.at(view)), offsets.at(view));
+        }
+        shown = now;
     }
-    QVERIFY(m_drawn.Count() > 0);
-    const std::map<int, qint64> stepped = m_drawn.Lasts();
-    for (const auto& entry : stepped)
-        QVERIFY2(entry.second > before.at(entry.first) && entry.second <= before.at(entry.first) + 3000,
-                 qPrintable(QString("view %1: %2 after %3").arg(entry.first).arg(entry.second).arg(before.at(entry.first))));
-    // The recorder answers a step back with the frame before on its channel, a dependent
-    // frame out of order: the stream takes it through its queue to the decoder, which may
-    // refuse it for want of its references (then it counts as dropped).
     m_drawn.Clear();
-    const quint64 handled = m_stream->GetDrawnFrames() + m_stream->GetDroppedFrames();
     m_manager->StepBackward();
-    QTRY_VERIFY_WITH_TIMEOUT(m_stream->GetDrawnFrames() + m_stream->GetDroppedFrames() > handled, kWaitMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(m_drawn.MinCount() == 1, qPrintable(m_drawn.Views()), kWaitMs);
     QVERIFY(Settles(m_drawn));
-    for (const auto& entry : m_drawn.Lasts()) {
-        const qint64 latest = stepped.count(entry.first) ? stepped.at(entry.first) : before.at(entry.first);
-        QVERIFY2(entry.second < latest, qPrintable(QString("view %1: %2 before %3").arg(entry.first).arg(entry.second).arg(latest)));
+    for (const auto& [view, time] : m_drawn.Lasts()) {
+        // Key frames every ten frames from the recording's start on a whole hour.
+        const qint64 frame = (shown.at(view) % 3600000) / 40;
+        const qint64 key = (frame - 1) / 10 * 10;
+        QCOMPARE(time, shown.at(view) - (frame - key) * 40);
+        QCOMPARE(offsetOf(view, time), offsets.at(view));
     }
     QCOMPARE(m_manager->GetPBState(), 0x10004);
 }

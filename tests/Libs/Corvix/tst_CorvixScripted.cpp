@@ -36,6 +36,7 @@ struct Scene
     int requests = 6;              // the script ends after this many requests
     bool digest = false;           // the first DESCRIBE is answered with a Digest challenge
     QByteArray describeReply;      // in place of the DESCRIBE answer, when set
+    QByteArray session = "Session: " + kSession + ";timeout=2\r\n"; // of the SETUP and PLAY answers
     int holdMs = 1000;             // how long the connections stay open after the last request
 };
 
@@ -70,7 +71,7 @@ QByteArray Answer(const QByteArray& request, const Scene& scene, quint16 port, b
 {
     const int cseq = RtspScript::CSeqOf(request);
     const QByteArray method = RtspScript::MethodOf(request);
-    const QByteArray session = "Session: " + kSession + ";timeout=2\r\n";
+    const QByteArray& session = scene.session;
     if (method == "DESCRIBE") {
         if (scene.digest && !*challenged) {
             *challenged = true;
@@ -316,6 +317,8 @@ private slots:
     void streamSkipsWhatIsNoMedia();
     void descriptionBounds_data();
     void descriptionBounds();
+    void setupSession_data();
+    void setupSession();
     void silentStreamIsOpenedAgain();
     void closeWhileOpeningReturnsPromptly();
     void unreachableCameraBacksOff();
@@ -495,6 +498,39 @@ void CorvixScriptedTest::descriptionBounds()
     scene.describeReply = describe;
     scene.requests = result == CORVIX_OK ? 5 : 2;
     CameraRun run(scene, CORVIX_TRANSPORT_TUNNEL);
+    QVERIFY(run.Start());
+    CommandLog::Report report;
+    QVERIFY(run.client.commands.Wait(CORVIX_CMD_OPEN_VIDEO, &report, nullptr, kStepMs));
+    QCOMPARE(report.record.nResult, result);
+}
+
+void CorvixScriptedTest::setupSession_data()
+{
+    QTest::addColumn<int>("transport");
+    QTest::addColumn<QByteArray>("session");
+    QTest::addColumn<int>("result");
+    QTest::newRow("UDP, with its time-out") << int(CORVIX_TRANSPORT_UDP)
+                                            << "Session: " + kSession + ";timeout=60\r\n" << int(CORVIX_OK);
+    // As GStreamer's server answers: the time-out is left out when it is the default 60 s.
+    QTest::newRow("UDP, without time-out") << int(CORVIX_TRANSPORT_UDP) << "Session: " + kSession + "\r\n"
+                                           << int(CORVIX_OK);
+    QTest::newRow("tunnel, without time-out") << int(CORVIX_TRANSPORT_TUNNEL) << "Session: " + kSession + "\r\n"
+                                              << int(CORVIX_OK);
+    QTest::newRow("UDP, no session") << int(CORVIX_TRANSPORT_UDP) << QByteArray() << int(CORVIX_FAILED);
+}
+
+// The video SETUP's answer must name the session; its time-out may be left out (RTSP's
+// default of 60 s then holds). Without a session the stream does not open.
+void CorvixScriptedTest::setupSession()
+{
+    QFETCH(int, transport);
+    QFETCH(QByteArray, session);
+    QFETCH(int, result);
+    Scene scene = Playing();
+    scene.session = session;
+    // The script ends at the refused SETUP, or after PLAY and the first keep-alive.
+    scene.requests = result == CORVIX_OK ? 5 : 3;
+    CameraRun run(scene, transport);
     QVERIFY(run.Start());
     CommandLog::Report report;
     QVERIFY(run.client.commands.Wait(CORVIX_CMD_OPEN_VIDEO, &report, nullptr, kStepMs));

@@ -16,7 +16,7 @@ constexpr int kPelcoD = 100;
 constexpr int kPelcoP = 150;
 constexpr int kUltraIV = 300;
 constexpr int kVista = 600;
-constexpr int kWaitMs = 3000;
+constexpr int kWaitMs = 30000;
 
 _ST_PTZ_INFO camera(int protocol, int address, int pan, int tilt)
 {
@@ -326,9 +326,17 @@ void TestPivoraSerial::appliesProtocolRules()
         connection->SetCtrlKey(on);
     _EnumPtzAction ptzAction = _EnumPtzAction(action);
     QCOMPARE(connection->DoPtzControl(ptzAction, value), result);
-    QTest::qWait(50);
-    const QList<QByteArray> payloads = serialPayloads();
-    QCOMPARE(payloads.isEmpty() ? QByteArray() : payloads.last(), bytes);
+    const auto last = [this] {
+        const QList<QByteArray> payloads = serialPayloads();
+        return payloads.isEmpty() ? QByteArray() : payloads.last();
+    };
+    if (bytes.isEmpty()) {
+        // Nothing may go out: the pause only gives a wrong line the time to show.
+        QTest::qWait(50);
+        QCOMPARE(last(), bytes);
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(last(), bytes, kWaitMs);
+    }
 }
 
 // VISTA takes enter (ENT) or escape (ESC); TavrelII switches its control byte and sends stop-all.

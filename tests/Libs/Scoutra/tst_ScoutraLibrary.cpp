@@ -87,6 +87,8 @@ private slots:
     void onvifDescription();
     void onvifDescriptionFailures_data();
     void onvifDescriptionFailures();
+    void onvifDescriptionPortsAndPtz_data();
+    void onvifDescriptionPortsAndPtz();
     void onvifRequests_data();
     void onvifRequests();
     void onvifAssignIpWithoutAddressSendsNothing();
@@ -420,6 +422,55 @@ void TestScoutraLibrary::onvifDescriptionFailures()
     QCOMPARE(answer.nResult, result);
     QVERIFY(!m_front->GetDeviceInfo(nullptr, OnvifSearch, 3000, answer));
     QCOMPARE(answer.nResult, 100);
+}
+
+void TestScoutraLibrary::onvifDescriptionPortsAndPtz_data()
+{
+    QTest::addColumn<bool>("portsReported");
+    QTest::addColumn<QString>("streamUri");
+    QTest::addColumn<bool>("ptz");
+    QTest::addColumn<int>("streamPort");
+    QTest::newRow("ports reported, PTZ service") << true << "rtsp://127.0.0.1:8554/main" << true << 9554;
+    QTest::newRow("no ports reported") << false << "rtsp://127.0.0.1:8554/main" << false << 8554;
+    QTest::newRow("no ports reported, stream address without one") << false << "rtsp://127.0.0.1/main" << true
+                                                                   << 554;
+}
+
+// The web port is the one the device service answered at, whatever the device reports of
+// itself; an unreported RTSP port comes from the first stream address; a PTZ service the
+// device announces makes a PTZ device.
+void TestScoutraLibrary::onvifDescriptionPortsAndPtz()
+{
+    QFETCH(bool, portsReported);
+    QFETCH(QString, streamUri);
+    QFETCH(bool, ptz);
+    OnvifTestDevice device;
+    device.setCredentials(kUser, kPassword);
+    TestDeviceInfo info;
+    info.ipv4 = QStringLiteral("192.0.2.10");
+    info.rtspPort = 9554;
+    device.setDeviceInfo(info);
+    if (!portsReported)
+        device.setUnsupported({QStringLiteral("GetNetworkProtocols")});
+    TestProfile profile;
+    profile.token = QStringLiteral("main");
+    profile.streamUri = streamUri;
+    device.setProfiles({profile});
+    device.setPtz(ptz);
+    QVERIFY(device.start());
+    _CONNECTION_INFO_T connection;
+    connection.strAddress = QStringLiteral("127.0.0.1:%1").arg(device.port());
+    connection.strLoginID = kUser;
+    connection.strPassword = kPassword;
+    _RT_DEVICEINFO result;
+    std::unique_ptr<QDeviceInfo> description(m_front->GetDeviceInfo(&connection, OnvifSearch, 3000, result));
+    QVERIFY(description);
+    QCOMPARE(int(description->m_usHttpPort), int(device.port()));
+    QTEST(int(description->m_usStreamPort), "streamPort");
+    QCOMPARE(description->m_bPTZ, ptz);
+    QCOMPARE(description->m_strOptions, ptz ? QStringLiteral("PTZ") : QString());
+    QCOMPARE(description->m_strPtzServiceUri,
+             ptz ? QStringLiteral("http://127.0.0.1:%1/onvif/ptz_service").arg(device.port()) : QString());
 }
 
 void TestScoutraLibrary::onvifRequests_data()

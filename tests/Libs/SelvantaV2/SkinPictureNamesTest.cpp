@@ -11,9 +11,10 @@ namespace {
 // Names the skin builds although no file carries them: those states and sets hold
 // empty pictures.
 const QSet<QString> kWithoutFile{
-    QStringLiteral("ic_dropbox_open_disable"), QStringLiteral("ic_function_list_more_press"),
-    QStringLiteral("btn_tool_text_dis"),       QStringLiteral("btn_tool_region_dis"),
-    QStringLiteral("rotation_ic_back_dis"),    QStringLiteral("jov_icon_256"),
+    QStringLiteral("ic_dropbox_open_disable"),
+    QStringLiteral("ic_function_list_more_press"),
+    QStringLiteral("rotation_ic_back_dis"),
+    QStringLiteral("jov_icon_256"),
 };
 
 // Pictures the program opens by path, outside the skin's tables.

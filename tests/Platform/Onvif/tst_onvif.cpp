@@ -84,6 +84,13 @@ void keepMessage(QtMsgType, const QMessageLogContext&, const QString& text)
     g_messages.append(text);
 }
 
+// The logged lines that contain the text.
+int messagesWith(const QString& text)
+{
+    QMutexLocker lock(&g_messagesMutex);
+    return int(g_messages.filter(text).size());
+}
+
 quint16 deadPort()
 {
     QTcpServer probe;
@@ -110,6 +117,7 @@ private slots:
     void deviceClockChangeIsFollowed();
     void statusOutcomes_data();
     void statusOutcomes();
+    void statusFailureIsLoggedOncePerChange();
     void callsWorkFromThreadsWithoutEventLoop();
     void proxyCarriesRequests();
     void hostilePeers_data();
@@ -131,6 +139,7 @@ private slots:
     void pullsWithinTheDevicesTimeout_data();
     void pullsWithinTheDevicesTimeout();
     void eventStreamWaitsQuietlyBetweenAttempts();
+    void eventStreamEndingIsLoggedOncePerChange();
     void discoveryReportsVideoTransmittersOnly();
     void maintenance_data();
     void maintenance();
@@ -360,6 +369,33 @@ void TestOnvif::statusOutcomes()
     QCOMPARE(m_onvif->GetDeviceStatusInfo(connect, &status), result);
     // The device checker asks every 5 s: one answer must come well within that.
     QVERIFY2(clock.elapsed() < 4500, qPrintable(QString::number(clock.elapsed())));
+}
+
+// The device checker asks every 5 s: the same failure is logged when it starts, not at every
+// check; the device answering again and a new kind of failure are logged once each.
+void TestOnvif::statusFailureIsLoggedOncePerChange()
+{
+    const _ONVIF_CONNECT_T connect = connectTo(m_device->deviceUrl());
+    const QString failed = QStringLiteral("[Onvif::GetDeviceStatusInfo] ERROR");
+    const QString back = QStringLiteral("[Onvif::GetDeviceStatusInfo] INFO - %1 answers again").arg(connect.strUrl);
+    const int failedBefore = messagesWith(failed);
+    const int backBefore = messagesWith(back);
+    const struct
+    {
+        Behaviour behaviour;
+        int result;
+        int failures;
+        int recoveries;
+    } checks[] = {{Behaviour::Normal, 0, 0, 0},   {Behaviour::Refuse, 102, 1, 0}, {Behaviour::Refuse, 102, 1, 0},
+                  {Behaviour::Refuse, 102, 1, 0}, {Behaviour::NotOnvif, 107, 2, 0}, {Behaviour::Normal, 0, 2, 1},
+                  {Behaviour::Normal, 0, 2, 1},   {Behaviour::Refuse, 102, 3, 1}};
+    for (const auto& check : checks) {
+        m_device->setBehaviour(check.behaviour);
+        _ONVIF_DEVICE_STATUS_INFO status{};
+        QCOMPARE(m_onvif->GetDeviceStatusInfo(connect, &status), check.result);
+        QCOMPARE(messagesWith(failed) - failedBefore, check.failures);
+        QCOMPARE(messagesWith(back) - backBefore, check.recoveries);
+    }
 }
 
 void TestOnvif::callsWorkFromThreadsWithoutEventLoop()
@@ -715,6 +751,24 @@ void TestOnvif::eventStreamWaitsQuietlyBetweenAttempts()
     closing.start();
     m_onvif->CloseEventStream();
     QVERIFY(closing.elapsed() < 1000);
+}
+
+// A device with nothing on its port: one line for the stream's ending, however often it
+// subscribes again, also over a reopening as a reconnection makes it.
+void TestOnvif::eventStreamEndingIsLoggedOncePerChange()
+{
+    const _ONVIF_CONNECT_T connect =
+        connectTo(QStringLiteral("http://127.0.0.1:%1/onvif/device_service").arg(deadPort()));
+    const QString ended = QStringLiteral("[EventStreamThread::run] ERROR - event stream of %1 ended").arg(connect.strUrl);
+    const int before = messagesWith(ended);
+    QVERIFY(m_onvif->OpenEventStream(connect));
+    // Attempts at 0, 1 and 3 s.
+    QTest::qWait(3500);
+    QCOMPARE(messagesWith(ended) - before, 1);
+    QVERIFY(m_onvif->OpenEventStream(connect));
+    QTest::qWait(1500);
+    QCOMPARE(messagesWith(ended) - before, 1);
+    m_onvif->CloseEventStream();
 }
 
 void TestOnvif::discoveryReportsVideoTransmittersOnly()

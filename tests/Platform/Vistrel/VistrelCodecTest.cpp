@@ -206,6 +206,10 @@ void VistrelCodecTest::videoMatchesFfmpegAtRequestedSize_data()
     for (const auto& codec : codecs) {
         QTest::addRow("%s own size", codec.name) << codec.codec << 0 << 0 << 0.01;
         QTest::addRow("%s smaller", codec.name) << codec.codec << 160 << 96 << 3.0;
+        // Far smaller views take block means of the frame first: a quarter exactly, and a
+        // size between that the scaler finishes.
+        QTest::addRow("%s quarter", codec.name) << codec.codec << 80 << 60 << 3.0;
+        QTest::addRow("%s below a quarter", codec.name) << codec.codec << 70 << 50 << 3.0;
     }
 }
 

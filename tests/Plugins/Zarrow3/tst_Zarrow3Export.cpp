@@ -58,6 +58,7 @@ private slots:
     void exportOfARangeAcrossTheDstEnd();
     void resetEndsAsDisconnectedAndAReconnectExportsAgain();
     void stopEndsTheExportAndAnIdleCloseDisconnects();
+    void endOfTheRangeWhileTheClientStillSends();
     void startAndConnectGuards();
     void streamSelection();
     void sizeSessionCountsTheRange_data();
@@ -350,6 +351,27 @@ void tst_Zarrow3Export::stopEndsTheExportAndAnIdleCloseDisconnects()
     m_library.exporter.Disconnect(m_export);
     QTest::qWait(200);
     QCOMPARE(m_collector->Count(YVO_MSG_DISCONNECTED), 1);
+}
+
+// The recorder ends an export while requests of the client are still on their way: the
+// client sees the end of the stream (the export's end), never a reset.
+void tst_Zarrow3Export::endOfTheRangeWhileTheClientStillSends()
+{
+    Start(CRecorderDefaultScenario::Build(m_channels));
+    const QDateTime from = Wall(kSecondDay, QTime(10, 0, 0));
+    for (int round = 1; round <= 5; ++round) {
+        QVERIFY(ConnectExport());
+        QCOMPARE(m_library.exporter.OpenStream(m_export, CZarrow3Library::StreamXml(kVideo, 1)), 1);
+        QCOMPARE(m_library.exporter.Start(m_export, CZarrow3Library::ExportInfoXml(from, from.addSecs(2))), 1);
+        QElapsedTimer limit;
+        limit.start();
+        // Each close of a channel that is not exported sends the channel selection again.
+        while (m_collector->Count(YVO_MSG_EXPORT_STOPPED) + m_collector->Count(YVO_MSG_DISCONNECTED) < round
+               && limit.elapsed() < kWaitMs)
+            m_library.exporter.CloseStream(m_export, CZarrow3Library::StreamXml(kAllTypes, 31));
+        QCOMPARE(m_collector->Count(YVO_MSG_DISCONNECTED), 0);
+        QCOMPARE(m_collector->Count(YVO_MSG_EXPORT_STOPPED), round);
+    }
 }
 
 void tst_Zarrow3Export::startAndConnectGuards()

@@ -629,11 +629,17 @@ void tst_Zarrow3Search::pauseResumeAndSteps()
     Play(step);
     QTRY_COMPARE_WITH_TIMEOUT(Videos(m_collector->Frames()).size(), paused + 1, kWaitMs);
     QCOMPARE(Videos(m_collector->Frames()).last().payload, order.at(paused).clip->Units().at(order.at(paused).unit).bytes);
+    // A step back: the key frame before the frame shown last, a picture of its own.
+    int key = paused - 1;
+    while (key > 0 && !order.at(key).key)
+        --key;
+    QVERIFY(order.at(key).key);
     step.type = CSearchRequests::PreviousStep;
     Play(step);
     QTRY_COMPARE_WITH_TIMEOUT(Videos(m_collector->Frames()).size(), paused + 2, kWaitMs);
     QCOMPARE(FrameMs(Videos(m_collector->Frames()).last()),
-             m_simulator->Scenario().Clock().Wall(order.at(paused - 1).instant).toMSecsSinceEpoch());
+             m_simulator->Scenario().Clock().Wall(order.at(key).instant).toMSecsSinceEpoch());
+    QCOMPARE(Videos(m_collector->Frames()).last().frameType, 1u);
     Playback resume = forward;
     resume.resume = true;
     Play(resume);

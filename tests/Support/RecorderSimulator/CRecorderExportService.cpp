@@ -37,18 +37,32 @@ CRecorderExportService::Range CRecorderExportService::RangeOf(const CRecorderSce
     return range;
 }
 
-qint64 CRecorderExportService::Bytes(const CRecorderScenario& scenario, const Range& range, bool second)
+void CRecorderExportService::Walk(const CRecorderScenario& scenario, const Range& range, bool second,
+                                  const std::function<void(const CRecorderPlayback::Frame&)>& visit)
 {
     CRecorderPlayback playback(scenario);
     playback.Start(range.mask, range.from, second);
-    qint64 bytes = 0;
     CRecorderPlayback::Frame frame;
     while (playback.Peek(frame) && frame.instant < range.to) {
         if (range.mask & (1u << frame.channel))
-            bytes += frame.clip->Units().at(frame.unit).bytes.size();
+            visit(frame);
         playback.Advance();
     }
+}
+
+qint64 CRecorderExportService::Bytes(const CRecorderScenario& scenario, const Range& range, bool second)
+{
+    qint64 bytes = 0;
+    Walk(scenario, range, second,
+         [&bytes](const CRecorderPlayback::Frame& frame) { bytes += frame.clip->Units().at(frame.unit).bytes.size(); });
     return bytes;
+}
+
+std::map<int, int> CRecorderExportService::Frames(const CRecorderScenario& scenario, const Range& range, bool second)
+{
+    std::map<int, int> frames;
+    Walk(scenario, range, second, [&frames](const CRecorderPlayback::Frame& frame) { ++frames[frame.channel]; });
+    return frames;
 }
 
 bool CRecorderExportService::Handle(uint32_t code, const QByteArray& request)

@@ -6,6 +6,8 @@
 #include <QDateTime>
 
 #include <cstdint>
+#include <functional>
+#include <map>
 
 class CRecorderSession;
 
@@ -37,8 +39,13 @@ public:
     static Range RangeOf(const CRecorderScenario& scenario, const QByteArray& request);
     // The payload bytes the catalogue holds over the range, of the main or the second stream.
     static qint64 Bytes(const CRecorderScenario& scenario, const Range& range, bool second);
+    // The video frames the catalogue holds over the range, per channel of the range's mask.
+    static std::map<int, int> Frames(const CRecorderScenario& scenario, const Range& range, bool second);
 
 private:
+    // Every frame of the range's channels in the order of the export.
+    static void Walk(const CRecorderScenario& scenario, const Range& range, bool second,
+                     const std::function<void(const CRecorderPlayback::Frame&)>& visit);
     void ReplySize(const QByteArray& request);
     void Start(const QByteArray& request);
     void Pump();

@@ -2,6 +2,7 @@
 
 #include "CRecorderScenario.h"
 
+#include <algorithm>
 #include <cmath>
 
 CRecorderPlayback::Track CRecorderPlayback::MakeTrack(int channel, bool second) const
@@ -85,7 +86,6 @@ CRecorderPlayback::Frame CRecorderPlayback::FrameOf(int channel, const Track& tr
 void CRecorderPlayback::Start(uint32_t mask, const QDateTime& instant, bool second)
 {
     m_tracks.clear();
-    m_lastChannel = -1;
     for (int channel = 0; channel < 32; ++channel) {
         if (!(mask & (1u << channel)))
             continue;
@@ -104,8 +104,7 @@ QVector<CRecorderPlayback::Frame> CRecorderPlayback::Preview(uint32_t mask, cons
         if (track.cursor.recording < 0 || FrameTime(track, track.cursor) > instant)
             continue;
         shown.append(FrameOf(entry.first, track, track.cursor));
-        m_lastChannel = entry.first;
-        m_last = track.cursor;
+        track.last = track.cursor;
         track.cursor = Next(track, track.cursor);
     }
     return shown;
@@ -133,8 +132,7 @@ void CRecorderPlayback::Advance()
     if (!Peek(frame))
         return;
     Track& track = m_tracks.at(frame.channel);
-    m_lastChannel = frame.channel;
-    m_last = track.cursor;
+    track.last = track.cursor;
     track.cursor = m_forward ? Next(track, track.cursor) : Previous(track, track.cursor, true);
 }
 
@@ -146,20 +144,27 @@ CRecorderPlayback::Cursor CRecorderPlayback::Next(const Track& track, Cursor cur
     return ++cursor.recording < track.recordings.size() ? cursor : Cursor{};
 }
 
-bool CRecorderPlayback::StepBack(Frame& frame)
+QVector<CRecorderPlayback::Frame> CRecorderPlayback::Step(bool forward)
 {
-    const auto found = m_tracks.find(m_lastChannel);
-    if (found == m_tracks.end())
-        return false;
-    Track& track = found->second;
-    const Cursor previous = Previous(track, m_last, false);
-    if (previous.recording < 0)
-        return false;
-    frame = FrameOf(m_lastChannel, track, previous);
-    m_last = previous;
-    // Forward play and steps go on after it.
-    track.cursor = Next(track, previous);
-    return true;
+    QVector<Frame> frames;
+    for (auto& entry : m_tracks) {
+        Track& track = entry.second;
+        const bool shown = track.last.recording >= 0;
+        Cursor target;
+        if (forward)
+            target = shown ? Next(track, track.last) : track.cursor;
+        else if (shown)
+            target = Previous(track, track.last, true);
+        if (target.recording < 0)
+            continue;
+        frames.append(FrameOf(entry.first, track, target));
+        track.last = target;
+        track.cursor = Next(track, target);
+    }
+    std::stable_sort(frames.begin(), frames.end(),
+                     [](const Frame& a, const Frame& b) { return a.instant < b.instant; });
+    m_forward = true;
+    return frames;
 }
 
 bool CRecorderPlayback::KeyFrameAt(int channel, const QDateTime& instant, bool second, Frame& frame) const

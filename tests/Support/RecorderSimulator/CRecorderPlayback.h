@@ -38,8 +38,10 @@ public:
     bool Peek(Frame& frame) const;
     // Moves on past the frame Peek answered.
     void Advance();
-    // The frame right before the last one moved past, on its channel; positions there.
-    bool StepBack(Frame& frame);
+    // One step of every channel, in time order: forward the frame after the one each channel
+    // showed last, backward the key frame before it (a whole picture). Forward play and the
+    // next steps go on from there.
+    QVector<Frame> Step(bool forward);
     // Positions as Start does, then moves past each channel's key frame at or before the
     // instant: the pictures a preview shows, which the next steps go on from.
     QVector<Frame> Preview(uint32_t mask, const QDateTime& instant, bool second);
@@ -56,6 +58,7 @@ private:
         const CRecorderClip* clip = nullptr;
         double frameRate = 25;
         Cursor cursor;
+        Cursor last;          // the frame moved past last, none before the first
     };
 
     Track MakeTrack(int channel, bool second) const;
@@ -70,6 +73,4 @@ private:
     const CRecorderScenario& m_scenario;
     std::map<int, Track> m_tracks;
     bool m_forward = true;
-    int m_lastChannel = -1;
-    Cursor m_last;
 };

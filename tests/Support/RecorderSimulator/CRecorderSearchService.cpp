@@ -226,16 +226,8 @@ void CRecorderSearchService::SetSpeed(bool forward, double rate)
 void CRecorderSearchService::Step(bool forward)
 {
     Stop();
-    CRecorderPlayback::Frame frame;
-    if (forward) {
-        m_playback.SetForward(true);
-        if (!m_playback.Peek(frame))
-            return;
-        m_playback.Advance();
-    } else if (!m_playback.StepBack(frame)) {
-        return;
-    }
-    SendFrame(frame);
+    for (const CRecorderPlayback::Frame& frame : m_playback.Step(forward))
+        SendFrame(frame);
 }
 
 void CRecorderSearchService::Refill()

@@ -20,6 +20,7 @@ constexpr uint32_t kUnknownType = 77;
 constexpr int kOversizedText = 70000;
 constexpr int kRelayOversized = 5000;
 constexpr int kAudioBytes = 320;   // 40 ms at 8 kHz
+constexpr int kEndLingerMs = 10000;
 
 QByteArray Padded(const QByteArray& text, int size)
 {
@@ -65,6 +66,8 @@ void CRecorderSession::Start()
 
 void CRecorderSession::Close(bool reset)
 {
+    if (m_endTimer)
+        m_endTimer->cancel();
     if (!m_socket.is_open())
         return;
     asio::error_code ignored;
@@ -86,6 +89,28 @@ void CRecorderSession::Close(bool reset)
     m_host.UpdateRecord(m_id, [](CRecorderRecord& record) { record.open = false; });
 }
 
+void CRecorderSession::End()
+{
+    if (m_ending || !m_socket.is_open())
+        return;
+    m_ending = true;
+    // Answers queued behind the end are not sent.
+    m_out.clear();
+    m_queuedFrames = 0;
+    asio::error_code ignored;
+    m_socket.shutdown(asio::socket_base::shutdown_send, ignored);
+    m_search->Stop();
+    m_export->Stop();
+    m_firmware->Stop();
+    m_endTimer = std::make_unique<asio::steady_timer>(m_socket.get_executor());
+    m_endTimer->expires_after(std::chrono::milliseconds(kEndLingerMs));
+    auto self = shared_from_this();
+    m_endTimer->async_wait([self](const asio::error_code& error) {
+        if (!error)
+            self->Close(false);
+    });
+}
+
 // Input left unread when the socket closes makes the kernel end the connection with a reset
 // instead of the end of the stream, which the peer takes for a failure.
 void CRecorderSession::DiscardInput()
@@ -102,6 +127,10 @@ void CRecorderSession::Read()
     m_socket.async_read_some(asio::buffer(m_readBuffer), [self](const asio::error_code& error, size_t count) {
         if (error) {
             self->Close(false);
+            return;
+        }
+        if (self->m_ending) {
+            self->Read();
             return;
         }
         self->m_in.append(self->m_readBuffer, int(count));
@@ -528,7 +557,7 @@ void CRecorderSession::StreamFrame(Stream& stream)
 
 void CRecorderSession::Enqueue(Out out)
 {
-    if (!m_socket.is_open())
+    if (!m_socket.is_open() || m_ending)
         return;
     const int garbage = m_host.CurrentMisbehaviour().garbageBytes;
     if (garbage > 0)
@@ -541,7 +570,7 @@ void CRecorderSession::Enqueue(Out out)
 
 void CRecorderSession::WriteNext()
 {
-    if (m_writeBusy || m_out.empty() || !m_socket.is_open())
+    if (m_writeBusy || m_out.empty() || !m_socket.is_open() || m_ending)
         return;
     m_writeBusy = true;
     auto self = shared_from_this();
@@ -596,7 +625,7 @@ void CRecorderSession::Finished(const Out& out)
     if (out.resetAfter)
         Close(true);
     else if (out.closeAfter)
-        Close(false);
+        End();
 }
 
 // Unpaced streams: the next frame as soon as the peer has taken the last one.

@@ -41,6 +41,7 @@ public:
     CRecorderSession(asio::ip::tcp::socket socket, IRecorderHost& host, int id, CRecorderRecord::Port port);
 
     void Start();
+    // Ends the connection at once: with a reset, or after taking the input left unread.
     void Close(bool reset);
     bool IsOpen() const { return m_socket.is_open(); }
     // Sends an event report when the session subscribed to events.
@@ -85,6 +86,9 @@ private:
     };
 
     void DiscardInput();
+    // The end of the stream (FIN) that the peer sees as such: nothing more is sent, what the
+    // peer still sends is read and dropped until it closes too, or kEndLingerMs have passed.
+    void End();
     void Read();
     void Process();
     size_t PacketSize(const QByteArray& bytes) const;
@@ -128,6 +132,8 @@ private:
     std::map<int, Stream> m_streams;
     int m_lastUnpaced = -1;
     bool m_silent = false;
+    bool m_ending = false;
+    std::unique_ptr<asio::steady_timer> m_endTimer;
     std::unique_ptr<CRecorderSearchService> m_search;
     std::unique_ptr<CRecorderExportService> m_export;
     std::unique_ptr<CRecorderFirmwareService> m_firmware;

@@ -2,6 +2,7 @@
 
 #include "CRecorderWire.h"
 
+#include <fcntl.h>
 #include <future>
 
 CRecorderSimulator::CRecorderSimulator(CRecorderScenario scenario)
@@ -15,11 +16,22 @@ CRecorderSimulator::~CRecorderSimulator()
     Stop();
 }
 
+// Processes the test starts later (peers, the program) do not inherit the simulator's
+// sockets: an inherited listening socket would keep its port after Stop and take connections.
+void CRecorderSimulator::KeepFromChildren(int descriptor)
+{
+    const int flags = fcntl(descriptor, F_GETFD);
+    if (flags >= 0)
+        fcntl(descriptor, F_SETFD, flags | FD_CLOEXEC);
+}
+
 bool CRecorderSimulator::Listen(asio::ip::tcp::acceptor& acceptor, uint16_t& port)
 {
     asio::error_code error;
     const asio::ip::tcp::endpoint endpoint(asio::ip::make_address_v4("127.0.0.1"), port);
     acceptor.open(endpoint.protocol(), error);
+    if (!error)
+        KeepFromChildren(acceptor.native_handle());
     if (!error)
         acceptor.set_option(asio::socket_base::reuse_address(true), error);
     if (!error)
@@ -58,6 +70,7 @@ void CRecorderSimulator::Stop()
     if (!m_thread.joinable())
         return;
     RunOnThread([this] {
+        m_stopping = true;
         for (auto& acceptor : m_acceptors) {
             asio::error_code ignored;
             acceptor->close(ignored);
@@ -69,6 +82,11 @@ void CRecorderSimulator::Stop()
     m_work.reset();
     m_io.stop();
     m_thread.join();
+    // A connection accepted just before the ports closed waits in its handler: run, it closes
+    // it, so that no socket keeps a port for the next Start.
+    m_io.restart();
+    m_io.poll();
+    m_stopping = false;
     for (auto& acceptor : m_acceptors)
         acceptor.reset();
 }
@@ -93,8 +111,9 @@ bool CRecorderSimulator::Restart()
 void CRecorderSimulator::Accept(asio::ip::tcp::acceptor& acceptor, CRecorderRecord::Port kind)
 {
     acceptor.async_accept([this, &acceptor, kind](const asio::error_code& error, asio::ip::tcp::socket socket) {
-        if (error)
+        if (error || m_stopping)
             return;
+        KeepFromChildren(socket.native_handle());
         int id = 0;
         {
             std::lock_guard<std::mutex> lock(m_mutex);

@@ -60,6 +60,7 @@ private:
     void UpdateRecord(int id, const std::function<void(CRecorderRecord&)>& change) override;
     CommandHandler Handler(uint32_t code) const override;
 
+    static void KeepFromChildren(int descriptor);
     bool Listen(asio::ip::tcp::acceptor& acceptor, uint16_t& port);
     void Accept(asio::ip::tcp::acceptor& acceptor, CRecorderRecord::Port kind);
     // Runs work on the simulator's thread and waits for it.
@@ -74,6 +75,7 @@ private:
     std::unique_ptr<asio::ip::tcp::acceptor> m_acceptors[3];
     std::thread m_thread;
     std::vector<std::shared_ptr<CRecorderSession>> m_sessions;   // simulator thread only
+    bool m_stopping = false;                                      // simulator thread, then Stop's
 
     mutable std::mutex m_mutex;
     CRecorderScenario::Misbehaviour m_misbehaviour;

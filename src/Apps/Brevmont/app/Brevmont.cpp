@@ -5,6 +5,7 @@
 #include "ConnectChecked.h"
 #include "CYVOManager.h"
 #include "JvFramelessHelper.h"
+#include "KitTooltip.h"
 #include "MainPanel.h"
 #include "PirelFactory.h"
 #include "QActiveLogDatabase.h"
@@ -159,6 +160,7 @@ void Brevmont::Start()
     QGlobalConfig* config = QGlobalConfig::GetInstance();
     config->SetSkinLibrary(GetSkinEntry());
     config->SetSvContainer(this);
+    KitTooltip::ApplySkin(GetSkinEntry());
     GetYVOManager()->SetGlobalConfig(config);
     config->SetYVOManager(GetYVOManager());
 

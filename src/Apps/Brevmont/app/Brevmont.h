@@ -197,7 +197,7 @@ public slots:
     // The actions of the event policies, from the event manager.
     void slotPlaySound(QString sSoundFilePath);
     void slotShowEventPopupWindow(TySpDeviceInfo spDeviceInfo, int nScreenIndex, int nDwellTime);
-    // Deletes the event popup whose dwell ended.
+    // Deletes the event popup (whose dwell ended, or before a setup merge); popups may come again.
     void slotCloseQuickView();
     void slotDoPtz(TySpDeviceInfo spDeviceInfo, TySpEventPolicy spEventPolicy);
     void slotDoManualTrigger(TySpDeviceInfo spDeviceInfo, TySpEventPolicy spEventPolicy);
@@ -233,7 +233,7 @@ private:
     void ReleaseMainPanels();
     // Stops the event sounds still playing.
     void ReleaseSounds();
-    // Deletes the event popups still open.
+    // Deletes the event popup still open.
     void ReleaseQuickViews();
     // Ends open modal loops (dialogs, menus) so the shut-down runs from the main loop.
     bool LeaveModalLoops();
@@ -255,11 +255,15 @@ private:
     QList<SELVANTAV2::MainPanel*> m_listMainPanels;
     // Popups out of the list whose deletion the event loop has not run yet.
     QList<QPointer<SELVANTAV2::MainPanel>> m_listRetiredPanels;
-    // The event popups, deleted when their dwell ends or at shut-down.
-    QList<QPointer<QuickViewDlg>> m_quickViews;
+    // The event popup, deleted when its dwell ends or at shut-down; while busy (from its
+    // opening until its dwell ends, also when it was closed by hand) other popups are dropped.
+    QPointer<QuickViewDlg> m_quickView;
+    bool m_bQuickViewBusy = false;
     SELVANTAV2::TitlebarEx* m_pTitleBar = nullptr;
     QPropertyAnimation* m_pFadeAnimation = nullptr;
     QAudioDeviceInfo m_audioOutput;
+    // The missing output device was logged: event sounds say it once.
+    bool m_bNoSoundDeviceLogged = false;
     std::atomic<bool> m_bSetupApply{false};
     UI::QSplashDialog* m_pSplash = nullptr;
     quint16 m_nMainPanelId = 0;

@@ -68,6 +68,12 @@ void Brevmont::slotPlaySound(QString sSoundFilePath)
 {
     if (IsShuttingDown())
         return;
+    if (m_audioOutput.isNull()) {
+        if (!m_bNoSoundDeviceLogged)
+            qWarning("[Brevmont::slotPlaySound] ERROR - there is no audio output device: event sounds are not played");
+        m_bNoSoundDeviceLogged = true;
+        return;
+    }
     const int playing = findChildren<QEventAudioOutput*>(QString(), Qt::FindDirectChildrenOnly).size();
     if (playing >= kMaxEventSounds) {
         qWarning("[Brevmont::slotPlaySound] ERROR - %d sounds play already, %s is not played", playing,
@@ -93,15 +99,14 @@ bool Brevmont::AcceptEventPopup(const TySpDeviceInfo& spDeviceInfo)
 
 void Brevmont::slotShowEventPopupWindow(TySpDeviceInfo spDeviceInfo, int nScreenIndex, int nDwellTime)
 {
+    // One popup at a time: what comes while it is open is dropped, for any camera. (The popup
+    // is closed before a setup merge starts.)
+    if (m_bQuickViewBusy) {
+        qDebug("current quickview playing~~ new event ignore~!!");
+        return;
+    }
     if (!AcceptEventPopup(spDeviceInfo))
         return;
-    // A camera's next event keeps its open popup on screen instead of opening another.
-    for (const QPointer<QuickViewDlg>& open : qAsConst(m_quickViews)) {
-        if (open && open->getDeviceInfo() && open->getDeviceInfo()->GetGuid() == spDeviceInfo->GetGuid()) {
-            open->ShowAutoClose(nDwellTime);
-            return;
-        }
-    }
     qDebug("[Brevmont::slotShowEventPopupWindow] INFO - popup of %s on screen %d for %d s",
            qUtf8Printable(spDeviceInfo->GetDeviceName(true)), nScreenIndex, nDwellTime);
     auto* popup = new QuickViewDlg(spDeviceInfo, this, true, QDateTime::currentDateTime(), SessionRegistry(), nullptr);
@@ -109,8 +114,10 @@ void Brevmont::slotShowEventPopupWindow(TySpDeviceInfo spDeviceInfo, int nScreen
     popup->setWindowFlags(popup->windowFlags() | Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint
                           | Qt::WindowDoesNotAcceptFocus);
     popup->setAttribute(Qt::WA_ShowWithoutActivating);
+    popup->setFocusPolicy(Qt::NoFocus);
+    m_bQuickViewBusy = true;
     ConnectChecked(popup, SIGNAL(signalClosed()), this, SLOT(slotCloseQuickView()));
-    m_quickViews.append(popup);
+    m_quickView = popup;
     const QList<QScreen*> screens = QGuiApplication::screens();
     QScreen* screen = screens.value(nScreenIndex, QGuiApplication::primaryScreen());
     PlaceInsideArea(popup, screen->availableGeometry(),
@@ -120,24 +127,24 @@ void Brevmont::slotShowEventPopupWindow(TySpDeviceInfo spDeviceInfo, int nScreen
 
 void Brevmont::slotCloseQuickView()
 {
-    auto* popup = qobject_cast<QuickViewDlg*>(sender());
-    if (!popup)
-        return;
-    m_quickViews.removeAll(popup);
-    popup->closeTimer();
-    popup->deleteLater();
+    // Deferred: the popup may be delivering its own signalClosed() right now.
+    if (QuickViewDlg* popup = m_quickView.data()) {
+        popup->closeTimer();
+        popup->deleteLater();
+    }
+    m_quickView.clear();
+    m_bQuickViewBusy = false;
 }
 
 void Brevmont::ReleaseQuickViews()
 {
     CCallTrace::Record("Brevmont::ReleaseQuickViews");
-    for (const QPointer<QuickViewDlg>& popup : qAsConst(m_quickViews)) {
-        if (popup) {
-            popup->closeTimer();
-            delete popup.data();
-        }
+    if (QuickViewDlg* popup = m_quickView.data()) {
+        popup->closeTimer();
+        delete popup;
     }
-    m_quickViews.clear();
+    m_quickView.clear();
+    m_bQuickViewBusy = false;
 }
 
 void Brevmont::slotDoPtz(TySpDeviceInfo spDeviceInfo, TySpEventPolicy spEventPolicy)

@@ -6,9 +6,11 @@
 #include "EventSearchPopupDlg.h"
 #include "JOVPlayBackFuncWidget.h"
 #include "QActiveLogDatabase.h"
+#include "QColorMessageBox.h"
 #include "QSelvantaApplication.h"
 #include "ResourceLimit.h"
 #include "ScreenGeometry.h"
+#include "SvContainer.h"
 #include "Utility.h"
 
 #include <Basis/Common/LibraryNames.h>
@@ -24,10 +26,26 @@ namespace {
 constexpr unsigned long long kOpenFiles = 2048;
 constexpr unsigned long long kStackBytes = 0x1000000;
 
+// The skin alone, for a box shown before the main window exists; it runs no command.
+class CSkinOnlyContainer : public SvContainer
+{
+public:
+    short COMMAND(unsigned int, unsigned int, long long) override { return 0; }
+};
+
 void RefuseSecondInstance()
 {
-    QMessageBox::warning(nullptr, QObject::tr("warning"), QObject::tr("Application already running"),
-                         QMessageBox::Ok, QMessageBox::NoButton);
+    const QString title = QObject::tr("warning");
+    const QString text = QObject::tr("Application already running");
+    // The skin is loaded for the box alone; nothing else of the program has started.
+    CSkinOnlyContainer container;
+    container.SetSkinEntry(GetSkinLibrary());
+    if (!container.GetSkinEntry()) {
+        QMessageBox::warning(nullptr, title, text, QMessageBox::Ok, QMessageBox::NoButton);
+        return;
+    }
+    QColorMessageBox box(QColorMessageBox::Warning, title, text, QColorMessageBox::DoneOnly, nullptr, &container);
+    box.exec();
 }
 
 // Without its skin the program has no window it could show: say which library is missing.

@@ -174,8 +174,7 @@ void QDeviceEventManager::insertEvent(QSharedPointer<KUV::_META_INFO_T> spEvent)
         }
         m_listEvents.append(spEvent);
     }
-    QMutexLocker wake(&m_mtWake);
-    m_cvWake.wakeAll();
+    WakeThread();
 }
 
 QList<QSharedPointer<KUV::_META_INFO_T>> QDeviceEventManager::TakeQueue()
@@ -234,6 +233,25 @@ bool QDeviceEventManager::HasQueuedEvents()
     return !m_listEvents.isEmpty();
 }
 
+bool QDeviceEventManager::HasPendingWork()
+{
+    QReadLocker locker(&m_lckEvents);
+    return !m_listEvents.isEmpty() || m_nDropped > 0;
+}
+
+void QDeviceEventManager::WakeAtLogin()
+{
+    QMutexLocker locker(&initDeviceEventMgrMutex);
+    if (pDeviceEventManager)
+        pDeviceEventManager->WakeThread();
+}
+
+void QDeviceEventManager::WakeThread()
+{
+    QMutexLocker wake(&m_mtWake);
+    m_cvWake.wakeAll();
+}
+
 QList<QSharedPointer<KUV::_META_INFO_T>> QDeviceEventManager::GetQueuedEvents()
 {
     QReadLocker locker(&m_lckEvents);
@@ -273,10 +291,7 @@ bool QDeviceEventManager::IsRun()
 void QDeviceEventManager::setFinishThread(bool bFinish)
 {
     m_bFinish = bFinish;
-    {
-        QMutexLocker wake(&m_mtWake);
-        m_cvWake.wakeAll();
-    }
+    WakeThread();
     m_thread.Stop();
 }
 
@@ -284,10 +299,10 @@ void QDeviceEventManager::process()
 {
     while (!m_bFinish) {
         {
-            // A queued event wakes the thread; events that wait for a login are looked
-            // at again after kLoopMs.
+            // A queued event or a login wakes the thread; events (or a drop count) that
+            // wait for a login are looked at again after kLoopMs.
             QMutexLocker wake(&m_mtWake);
-            if (!m_bFinish && HasQueuedEvents())
+            if (!m_bFinish && HasPendingWork())
                 m_cvWake.wait(&m_mtWake, kLoopMs);
             else if (!m_bFinish)
                 m_cvWake.wait(&m_mtWake);

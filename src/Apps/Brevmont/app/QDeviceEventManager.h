@@ -74,6 +74,9 @@ public:
     bool IsRun();
     // Ends the event thread and waits for it.
     void setFinishThread(bool bFinish);
+    // Wakes the event thread, when there is one, to take what waited for the login (and log
+    // what the bound dropped).
+    static void WakeAtLogin();
 
     // Applies the matching policies of the logged-in user to one event; their keys.
     QStringList EventAction(TySpDeviceInfo spDevice, eEventInType eType, int nNumber);
@@ -123,11 +126,14 @@ private:
     QDeviceEventManager();
 
     void init();
+    void WakeThread();
     void postProcess(QSharedPointer<KUV::_META_INFO_T> spEvent);
     void SetCurrentDevice(const TySpDeviceInfo& spDevice);
     // Takes the queued events, logging how many the bound dropped.
     QList<QSharedPointer<KUV::_META_INFO_T>> TakeQueue();
     bool HasQueuedEvents();
+    // Queued events, or a drop count not logged yet.
+    bool HasPendingWork();
     // One policy's action; false when its schedule holds it back.
     bool ApplyPolicy(const TySpEventPolicy& spPolicy);
     // Emits the signal for every target device, a recorder as its channels.

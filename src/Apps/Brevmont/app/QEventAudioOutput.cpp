@@ -50,7 +50,8 @@ QEventAudioOutput::~QEventAudioOutput()
 
 void QEventAudioOutput::Prepare()
 {
-    if (m_strPath.isEmpty())
+    // Without a device there is nothing to play on (and no format to convert to).
+    if (m_strPath.isEmpty() || m_device.isNull())
         return;
     QString path = m_strPath;
     if (path.startsWith(QLatin1String("qrc")))

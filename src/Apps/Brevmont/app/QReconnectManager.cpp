@@ -71,6 +71,7 @@ void QReconnectManager::ClearDevices()
     QMutexLocker pass(&m_mtPass);
     QMutexLocker locker(&m_mutex);
     m_listDevices.clear();
+    m_setRetrying.clear();
 }
 
 void QReconnectManager::RemoveDevice(unsigned int id)
@@ -79,13 +80,30 @@ void QReconnectManager::RemoveDevice(unsigned int id)
     const int index = IndexOf(id);
     if (index >= 0)
         m_listDevices.removeAt(index);
+    m_setRetrying.remove(id);
 }
 
 void QReconnectManager::ClearAll()
 {
     QMutexLocker locker(&m_mutex);
     m_listDevices.clear();
+    m_setRetrying.clear();
     m_mapStreams.clear();
+}
+
+bool QReconnectManager::IsFirstRetry(unsigned int id)
+{
+    QMutexLocker locker(&m_mutex);
+    if (m_setRetrying.contains(id))
+        return false;
+    m_setRetrying.insert(id);
+    return true;
+}
+
+void QReconnectManager::ForgetRetries(unsigned int id)
+{
+    QMutexLocker locker(&m_mutex);
+    m_setRetrying.remove(id);
 }
 
 bool QReconnectManager::FindDevice(const Entry& entry)
@@ -143,10 +161,15 @@ void QReconnectManager::ReconnectDevices(const QList<Entry>& listDue)
 {
     for (const Entry& entry : listDue) {
         CYVOManage* session = entry.first.data();
+        const unsigned id = unsigned(session->GetID());
         // Back by itself, or disconnected on purpose since: nothing more to do.
-        if (session->IsConnected() || !session->IsConnectRequested())
+        if (session->IsConnected() || !session->IsConnectRequested()) {
+            ForgetRetries(id);
             continue;
-        qDebug("[QReconnectManager::TryReconnect] INFO - reconnecting session %d", session->GetID());
+        }
+        // One line per loss, not one per attempt.
+        if (IsFirstRetry(id))
+            qDebug("[QReconnectManager::TryReconnect] INFO - reconnecting session %d", session->GetID());
         session->Reconnect();
         // A plug-in may report a loss only once: the session is tried again until it is up.
         AddDevice(std::make_pair(entry.first, CServiceClock::Now().addSecs(kRetrySeconds)));

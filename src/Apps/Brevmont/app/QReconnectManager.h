@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QMutex>
 #include <QObject>
+#include <QSet>
 #include <QSharedPointer>
 #include <QString>
 
@@ -62,6 +63,10 @@ private:
     // The queued entries that are due, taken out of the queue; the caller holds the lock.
     QList<Entry> TakeDueDevices();
     void ReconnectDevices(const QList<Entry>& listDue);
+    // Whether this is the first attempt for the session since it was lost; marks it tried.
+    bool IsFirstRetry(unsigned int id);
+    // The session is up again or given up: its next loss is logged again.
+    void ForgetRetries(unsigned int id);
     void ReopenStreams(unsigned int n);
     // The queue index of the session with the id, -1 when none; the caller holds the lock.
     int IndexOf(unsigned int id) const;
@@ -74,5 +79,7 @@ private:
     QMutex m_mtPass;
     QMap<unsigned int, QList<QSharedPointer<CLiveStream>>> m_mapStreams;
     QList<Entry> m_listDevices;
+    // Sessions whose reconnection was logged and that are not up since.
+    QSet<unsigned int> m_setRetrying;
     bool m_bEnable = true;
 };

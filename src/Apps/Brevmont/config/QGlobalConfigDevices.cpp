@@ -20,6 +20,17 @@ bool IsSessionDevice(JV_DEVICE_TYPE eType)
     return IsNVRDevice(eType) || IsCameraDevice(eType);
 }
 
+// A row keeps the web server and stream ports only; registration makes the HTTP (with SSL the
+// HTTPS) port the web server port and the RTSP port the stream port.
+void TakeStoredPorts(DEVICE_INFO& device)
+{
+    if (device.GetEnableSSL())
+        device.SetHTTPSPort(device.GetWebServerPort());
+    else
+        device.SetHTTPPort(device.GetWebServerPort());
+    device.SetRTSPPort(device.GetStreamPort());
+}
+
 template <class List> void AppendOnce(List& list, const typename List::value_type& item)
 {
     if (!list.contains(item))
@@ -58,6 +69,7 @@ void QGlobalConfig::initLoadDevices()
         if (spDevice->GetGuid().isEmpty())
             spDevice->SetGuid(guids.Next());
         DEVICE_INFO::StreamDataFromXml(*spDevice, spDevice->GetStreamUrlXml());
+        TakeStoredPorts(*spDevice);
         if (IsNVRCamera(spDevice->GetDeviceType()))
             listChannels.append(spDevice);
         DEVICE_INFO::setDevicePtzInfo(*spDevice);
@@ -364,13 +376,14 @@ QString QGlobalConfig::DeviceListToString(QList<TySpDeviceInfo> listDevices, boo
 namespace {
 
 // The fields that both device comparisons read, in the order they are compared.
+// The HTTP and HTTPS ports are not stored: the setup and web server ports compared stand for
+// them, and a record read back would otherwise differ from the one that was stored.
 bool IsEqualCommonFields(const DEVICE_INFO& a, const DEVICE_INFO& b, bool bCompareRtspPort)
 {
     return a.GetDeviceChannel() == b.GetDeviceChannel() && a.GetDeviceType() == b.GetDeviceType()
         && a.GetDeviceMaxChannel() == b.GetDeviceMaxChannel() && a.GetDeviceName(true) == b.GetDeviceName(true)
         && a.GetModelName() == b.GetModelName() && a.GetModelType() == b.GetModelType()
         && a.GetProtocolType() == b.GetProtocolType() && a.GetAddress() == b.GetAddress()
-        && a.GetHTTPPort() == b.GetHTTPPort() && a.GetHTTPSPort() == b.GetHTTPSPort()
         && a.GetEnableSSL() == b.GetEnableSSL() && a.GetMACAddress() == b.GetMACAddress()
         && a.GetZeroConfAddress() == b.GetZeroConfAddress() && a.GetLoginID() == b.GetLoginID()
         && a.GetLoginPassword() == b.GetLoginPassword() && a.GetStreamUrlXml() == b.GetStreamUrlXml()

@@ -355,6 +355,8 @@ bool QGlobalConfig::Set_LoginUser(const QString& strId, const QString& strPasswo
         QMutexLocker lock(&m_mtLoginUser);
         m_strLoginUser = strId;
     }
+    if (!strId.isEmpty())
+        QDeviceEventManager::WakeAtLogin();
     if (notify)
         RunLoginChain(!strId.isEmpty());
     return true;

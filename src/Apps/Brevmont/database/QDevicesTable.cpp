@@ -29,8 +29,9 @@ QString StoredPassword(const DEVICE_INFO& device)
     return stored;
 }
 
-// Binds the columns that insert and update share.
-void BindDevice(QSqlQuery& query, const DEVICE_INFO& device, const QString& storedPassword)
+// Binds the columns that insert and update share; with eventsOn the row's events are on,
+// whatever the record holds.
+void BindDevice(QSqlQuery& query, const DEVICE_INFO& device, const QString& storedPassword, bool eventsOn)
 {
     auto bind
         = [&query](const char* parameter, const QVariant& value) { query.bindValue(QLatin1String(parameter), value); };
@@ -49,7 +50,7 @@ void BindDevice(QSqlQuery& query, const DEVICE_INFO& device, const QString& stor
     bind(":id", device.GetLoginID());
     bind(":password", storedPassword);
     bind(":stream_url_xml", device.GetStreamUrlXml());
-    bind(":event_enable", device.GetEnableEvent());
+    bind(":event_enable", eventsOn || device.GetEnableEvent());
     bind(":audio_enable", device.GetEnableAudio());
     bind(":ptz_enable", device.IsSupportPtz());
     bind(":ssl_enable", device.GetEnableSSL());
@@ -108,10 +109,13 @@ const char* const kDeviceColumnNames[kDeviceColumnCount] = {"device_index", "par
     "search_port", "sequence", "support_fisheye", "fisheye_lens_model", "fisheye_lens_model_code"};
 
 // Reads the device rows of one select: the column positions are found on the first row, and
-// a stored password that repeats is decrypted once.
+// a stored password that repeats is decrypted once. With eventsOn every record's events are
+// on, whatever the column holds.
 class DeviceRowReader
 {
 public:
+    explicit DeviceRowReader(bool eventsOn) : m_eventsOn(eventsOn) {}
+
     TySpDeviceInfo operator()(const QSqlQuery& query)
     {
         if (m_positions.empty())
@@ -151,6 +155,7 @@ private:
 
     TySpDeviceInfo Read(const QSqlQuery& query);
 
+    bool m_eventsOn;
     std::vector<int> m_positions;
     QHash<QString, Password> m_passwords;
 };
@@ -179,7 +184,7 @@ TySpDeviceInfo DeviceRowReader::Read(const QSqlQuery& query)
         qWarning("[QDevicesTable::Select] ERROR - the stored password of device %lld cannot be decrypted",
             static_cast<long long>(device->GetDeviceIndex()));
     device->SetStreamUrlXml(value(kStreamUrlXml).toString());
-    device->SetEnableEvent(value(kEventEnable).toBool());
+    device->SetEnableEvent(m_eventsOn || value(kEventEnable).toBool());
     device->SetEnableAudio(value(kAudioEnable).toBool());
     device->SetSupportPtz(value(kPtzEnable).toBool());
     device->SetEnableSSL(value(kSslEnable).toBool());
@@ -220,14 +225,16 @@ QDevicesTable::QDevicesTable(const QLedgrinClient& client)
 bool QDevicesTable::Insert(const TySpDeviceInfo& device) const
 {
     return QWriteTransaction::WriteEach(m_client, QList<TySpDeviceInfo>{device},
-        [this](QWriteTransaction& transaction, const TySpDeviceInfo& one) { return InsertOne(transaction, one, NewKeys); });
+        [this](QWriteTransaction& transaction, const TySpDeviceInfo& one) {
+            return InsertOne(transaction, one, NewKeys, true);
+        });
 }
 
 bool QDevicesTable::InsertWithChannels(const QList<TySpDeviceInfo>& devices, Keys keys) const
 {
     return QWriteTransaction::WriteEach(
         m_client, devices, [this, keys](QWriteTransaction& transaction, const TySpDeviceInfo& device) {
-            if (!InsertOne(transaction, device, keys))
+            if (!InsertOne(transaction, device, keys, false))
                 return false;
             for (const TySpDeviceInfo& channel : device->GetChildDevices()) {
                 if (!channel)
@@ -235,14 +242,15 @@ bool QDevicesTable::InsertWithChannels(const QList<TySpDeviceInfo>& devices, Key
                 transaction.OnRollback(
                     [channel, parent = channel->GetParentDeviceIndex()] { channel->SetParentDeviceIndex(parent); });
                 channel->SetParentDeviceIndex(device->GetDeviceIndex());
-                if (!InsertOne(transaction, channel, keys))
+                if (!InsertOne(transaction, channel, keys, false))
                     return false;
             }
             return true;
         });
 }
 
-bool QDevicesTable::InsertOne(QWriteTransaction& transaction, const TySpDeviceInfo& device, Keys keys) const
+bool QDevicesTable::InsertOne(QWriteTransaction& transaction, const TySpDeviceInfo& device, Keys keys,
+                              bool eventsOn) const
 {
     const QString storedPassword = StoredPassword(*device);
     if (storedPassword.isEmpty())
@@ -259,7 +267,7 @@ bool QDevicesTable::InsertOne(QWriteTransaction& transaction, const TySpDeviceIn
     const bool inserted = transaction.Run(
         QLatin1String(Sql::kInsertDevices),
         [&](QSqlQuery& query) {
-            BindDevice(query, *device, storedPassword);
+            BindDevice(query, *device, storedPassword, eventsOn);
             query.bindValue(QStringLiteral(":unique_key"), device->GetUniqueKey());
         },
         &rowId);
@@ -282,7 +290,7 @@ bool QDevicesTable::UpdateOne(QWriteTransaction& transaction, const TySpDeviceIn
 {
     const QString storedPassword = StoredPassword(*device);
     return !storedPassword.isEmpty() && transaction.Run(QLatin1String(Sql::kUpdateDevices), [&](QSqlQuery& query) {
-        BindDevice(query, *device, storedPassword);
+        BindDevice(query, *device, storedPassword, false);
         query.bindValue(QStringLiteral(":sequence"), device->GetSequence());
         query.bindValue(QStringLiteral(":device_index"), static_cast<qlonglong>(device->GetDeviceIndex()));
     });
@@ -326,7 +334,7 @@ bool QDevicesTable::DeleteAll() const
 
 bool QDevicesTable::Select(QList<TySpDeviceInfo>& devices) const
 {
-    return m_client.ReadAll(QLatin1String(Sql::kSelectDevices), devices, DeviceRowReader());
+    return m_client.ReadAll(QLatin1String(Sql::kSelectDevices), devices, DeviceRowReader(true));
 }
 
 bool QDevicesTable::Select(QList<TySpDeviceInfo>& devices, const QString& indexes) const
@@ -363,7 +371,7 @@ bool QDevicesTable::SelectBatch(const QList<qint64>& indexes, QList<TySpDeviceIn
         parameters.append(QStringLiteral(":i%1").arg(i));
     const QString sql = QLatin1String(Sql::kSelectDevicesByIndexPrefix) + parameters.join(QStringLiteral(", "))
         + QStringLiteral(" );");
-    DeviceRowReader readDevice;
+    DeviceRowReader readDevice(false);
     return m_client.Read(
         sql,
         [&](QSqlQuery& query) {

@@ -20,9 +20,10 @@ public:
 
     explicit QDevicesTable(const QLedgrinClient& client);
 
-    // One row for the record; its channel records are not written.
+    // One row for the record, its events on; its channel records are not written.
     bool Insert(const TySpDeviceInfo& device) const;
-    // Every record, each recorder followed by its channel records, in one transaction.
+    // Every record, each recorder followed by its channel records, in one transaction; the
+    // list inserts and the updates store the records' event flags.
     bool InsertWithChannels(const QList<TySpDeviceInfo>& devices, Keys keys = NewKeys) const;
     bool Update(const QList<TySpDeviceInfo>& devices) const;
     // Deletes the row and the rows of its channels together.
@@ -31,13 +32,14 @@ public:
     // rows: each statement reads the whole table.
     bool Delete(const QList<qint64>& deviceIndexes) const;
     bool DeleteAll() const;
+    // Every record, its events on: a start listens to every device, whatever a merge stored.
     bool Select(QList<TySpDeviceInfo>& devices) const;
     // The records of the indexes listed in text ("7,3"), in that order; false for an
-    // item that is not a number.
+    // item that is not a number. The event flags are read as stored.
     bool Select(QList<TySpDeviceInfo>& devices, const QString& indexes) const;
 
 private:
-    bool InsertOne(QWriteTransaction& transaction, const TySpDeviceInfo& device, Keys keys) const;
+    bool InsertOne(QWriteTransaction& transaction, const TySpDeviceInfo& device, Keys keys, bool eventsOn) const;
     bool UpdateOne(QWriteTransaction& transaction, const TySpDeviceInfo& device) const;
     bool SelectBatch(const QList<qint64>& indexes, QList<TySpDeviceInfo>& devices) const;
 

@@ -11,7 +11,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QSpacerItem>
 
 namespace UI {
@@ -83,8 +82,8 @@ void QAddFavoriteDialog::slotToggleCheckBtn()
 void QAddFavoriteDialog::slotClickedBtnOk()
 {
     if (m_pIdEdit->text().isEmpty()) {
-        QMessageBox::information(this, QStringLiteral("insert favorite name"), QStringLiteral("insert favorite name"),
-                                 QMessageBox::Ok);
+        ShowNotice(QColorMessageBox::Information, QStringLiteral("insert favorite name"),
+                   QStringLiteral("insert favorite name"));
         return;
     }
     if (m_spFavorite ? processModify() : processCreate())
@@ -184,9 +183,7 @@ bool QAddFavoriteDialog::ClearOtherDefaults(const tagFavoriteStruct& kept)
 
 void QAddFavoriteDialog::ShowMessage(const QString& text)
 {
-    QColorMessageBox box(QColorMessageBox::Warning, m_pTitleLabel ? m_pTitleLabel->text() : QString(), text, QColorMessageBox::DoneOnly, this,
-                         Brevmont::GetExisting());
-    box.exec();
+    ShowNotice(QColorMessageBox::Warning, m_pTitleLabel ? m_pTitleLabel->text() : QString(), text);
 }
 
 } // namespace UI

@@ -303,6 +303,32 @@ void QBaseDialog::AddFieldRow(QWidget* label, QWidget* field)
     m_pContentLayout->addItem(inset(), 0, 3);
 }
 
+void QBaseDialog::ShowNotice(QColorMessageBox::Icon icon, const QString& title, const QString& text)
+{
+    QColorMessageBox box(icon, title, text, QColorMessageBox::DoneOnly, this,
+                         QGlobalConfig::GetInstance()->GetSvContainer());
+    box.exec();
+}
+
+void QBaseDialog::MakePopup()
+{
+    setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_NoMouseReplay);
+    // Closing hides it; its opener deletes it.
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+bool QBaseDialog::event(QEvent* event)
+{
+    // Before the derived dialogs' own press handling, which knows nothing of outside.
+    if (event->type() == QEvent::MouseButtonPress && windowType() == Qt::Popup
+        && !rect().contains(static_cast<QMouseEvent*>(event)->pos())) {
+        close();
+        return true;
+    }
+    return QSkinDialog::event(event);
+}
+
 void QBaseDialog::mousePressEvent(QMouseEvent* event)
 {
     const QPoint position = event->localPos().toPoint();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QColorMessageBox.h"
 #include "QSkinDialog.h"
 
 #include <QPoint>
@@ -49,6 +50,10 @@ signals:
     void signalKeyPressEsc();
 
 protected:
+    // Makes the dialog a pop-up that closes as a menu does: on Escape, or on a press
+    // outside it, which goes no further.
+    void MakePopup();
+    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -83,6 +88,8 @@ protected:
     void MakeAndWire();
     // Row 0 of the content grid: a 20-pixel inset, the label, the field, a 20-pixel inset.
     void AddFieldRow(QWidget* label, QWidget* field);
+    // A skinned message box over the dialog with the one button "Done", run to its end.
+    void ShowNotice(QColorMessageBox::Icon icon, const QString& title, const QString& text);
     // Emits signalTryLogin when both fields are filled, else shows refusal.
     void TryLogin(const QString& refusal);
 

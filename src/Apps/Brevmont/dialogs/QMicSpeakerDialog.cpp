@@ -42,6 +42,7 @@ QMicSpeakerDialog::QMicSpeakerDialog(QWidget* parent, int kind, int minimum, int
     , m_nValue(value)
     , m_bMute(muted)
 {
+    MakePopup();
     m_knobNormal.load(QStringLiteral(":/SelvantaV2/images/rotation_handle_nor.png"));
     m_knobHover.load(QStringLiteral(":/SelvantaV2/images/rotation_handle_over.png"));
     m_knobPressed.load(QStringLiteral(":/SelvantaV2/images/rotation_handle_press.png"));
@@ -173,7 +174,9 @@ void QMicSpeakerDialog::mouseReleaseEvent(QMouseEvent* event)
 
 void QMicSpeakerDialog::leaveEvent(QEvent*)
 {
-    m_nKnobState = kKnobNormal;
+    // A pop-up is left for its child areas when a drag starts there: the knob stays pressed.
+    if (!m_bDragging)
+        m_nKnobState = kKnobNormal;
 }
 
 void QMicSpeakerDialog::focusOutEvent(QFocusEvent* event)

@@ -52,6 +52,10 @@ QPreferenceDialog::QPreferenceDialog(QWidget* parent)
 void QPreferenceDialog::init()
 {
     MakeAndWire();
+    // The pages' groups have fixed sizes: the dialog is never smaller than they need, also
+    // where it would open at two thirds of a small screen.
+    m_pContentWidget->setMinimumHeight(m_pContentWidget->minimumSizeHint().height());
+    m_pMainLayout->setSizeConstraint(QLayout::SetMinimumSize);
     slotMapper(PageSystem);
 }
 

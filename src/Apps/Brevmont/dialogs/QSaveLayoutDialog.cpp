@@ -6,7 +6,6 @@
 #include "QPirelLineEdit.h"
 
 #include <QGridLayout>
-#include <QMessageBox>
 
 namespace UI {
 
@@ -101,7 +100,7 @@ bool QSaveLayoutDialog::IsNameTaken(const QString& name) const
 
 void QSaveLayoutDialog::Warn(const QString& text)
 {
-    QMessageBox::warning(this, tr("warning"), text, QMessageBox::Ok);
+    ShowNotice(QColorMessageBox::Warning, tr("warning"), text);
 }
 
 } // namespace UI

@@ -38,6 +38,7 @@ public:
     void SendDevice(MapItemDevice* item);
     void SendFigure(MapItemFigure* item);
     const QList<MapItemFigure*>& figureItems() const { return m_lstMapItemFigure; }
+    const QList<MapItemDevice*>& deviceItems() const { return m_lstMapItemDevice; }
     QJvMenu* contextMenu() const { return m_pContextMenu; }
 
     QString m_sMapGuid;

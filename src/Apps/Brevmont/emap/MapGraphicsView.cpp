@@ -18,7 +18,10 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QWheelEvent>
+
+#include <cmath>
 
 namespace {
 
@@ -27,6 +30,9 @@ constexpr float kMaxZoom = 3.0f;
 constexpr double kZoomStep = 0.1;
 constexpr int kWheelStep = 120;
 constexpr int kMapKind = 4;
+// The room items get on a map without its picture: they keep their stored places.
+constexpr int kUnboundedSide = 1 << 20;
+const QColor kPlaceholderFill(12, 30, 45);
 
 struct ZoomButtonPlace
 {
@@ -146,6 +152,8 @@ bool MapGraphicsView::ShowMap(TySpMap spMap)
     }
     m_pScene->m_sMapGuid = spMap->map_guid;
     LoadDevice(spMap->map_guid);
+    if (image.isNull())
+        SpreadPlaceholder();
 
     connect(this, &MapGraphicsView::SignalMultiSelect, m_pScene, &MapGraphicsScene::slotMultiSelect);
     connect(this, &MapGraphicsView::SignalMultiSelect, m_pMapCtrlManager, &MapCtrlManager::slotMultiSelect);
@@ -156,10 +164,26 @@ bool MapGraphicsView::ShowMap(TySpMap spMap)
     return true;
 }
 
+void MapGraphicsView::SpreadPlaceholder()
+{
+    const QRectF items = m_pScene->itemsBoundingRect();
+    const QSize size(qMax(m_pMapItem->pixmap().width(), int(std::ceil(items.right()))),
+                     qMax(m_pMapItem->pixmap().height(), int(std::ceil(items.bottom()))));
+    QPixmap placeholder(size);
+    placeholder.fill(kPlaceholderFill);
+    const QPixmap logo = m_pMapItem->pixmap();
+    QPainter painter(&placeholder);
+    painter.drawPixmap((size.width() - logo.width()) / 2, (size.height() - logo.height()) / 2, logo);
+    painter.end();
+    m_pMapItem->setPixmap(placeholder);
+    m_pScene->setSceneRect(0, 0, size.width(), size.height());
+}
+
 void MapGraphicsView::LoadDevice(QString sMapGuid)
 {
     int slot = 0;
-    const QSize mapSize(m_nMapWidth, m_nMapHeight);
+    const QSize mapSize = m_nMapWidth > 0 && m_nMapHeight > 0 ? QSize(m_nMapWidth, m_nMapHeight)
+                                                               : QSize(kUnboundedSide, kUnboundedSide);
     for (const QString& groupId : m_pMapCtrlManager->GetMapToMapDeviceGroup(sMapGuid)) {
         const TySpMapDeviceGroup group = m_pMapCtrlManager->GetMapDeviceGroup(groupId);
         if (!group)

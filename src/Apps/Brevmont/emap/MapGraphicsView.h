@@ -39,6 +39,8 @@ public:
     qreal shownScale() const { return transform().m11(); }
     QSize mapSize() const { return QSize(m_nMapWidth, m_nMapHeight); }
     MapGraphicsScene* mapScene() const { return m_pScene; }
+    // The map picture, or the placeholder shown in its place.
+    QGraphicsPixmapItem* mapItem() const { return m_pMapItem; }
     QPirelButton* zoomInButton() const { return m_pBtnZoomIn; }
     QPirelButton* zoomOutButton() const { return m_pBtnZoomOut; }
 
@@ -75,6 +77,9 @@ private:
     QSizeF VisibleSize() const;
     // One zoom-in step; above 3.0 the factor is set back to 3.0 and nothing is shown anew.
     bool StepIn();
+    // Without its picture the map is a placeholder as large as its items need, so that each
+    // stays where it was stored.
+    void SpreadPlaceholder();
 
     MapGraphicsScene* m_pScene = nullptr;
     MapCtrlManager* m_pMapCtrlManager;

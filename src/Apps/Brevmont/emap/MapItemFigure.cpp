@@ -37,6 +37,8 @@ MapItemFigure::MapItemFigure(MapCtrlManager* manager, GUI_SKIN::CSkinEntry* skin
         m_lstShapes << m_pLine;
     } else if (m_nKind == stMapdevice::SubTypeCircle) {
         m_pFrame = new QGraphicsRectItem(this);
+        // Its line shows only while the figure is selected.
+        m_pFrame->setPen(Qt::NoPen);
         m_pEllipse = new QGraphicsEllipseItem(this);
         m_lstShapes << m_pFrame << m_pEllipse;
     } else if (m_nKind == stMapdevice::SubTypeRect) {

@@ -2,6 +2,7 @@
 
 #include "DevicePropertyView.h"
 #include "MapCtrlManager.h"
+#include "MapDeviceModel.h"
 #include "MapSkinLook.h"
 #include "PirelInputFactory.h"
 #include "PixmapWidget.h"
@@ -216,18 +217,6 @@ void PropertiesDockWidget::ClearDock()
     m_pPropertyView->setDeviceColor(kEmptyColor);
 }
 
-QString PropertiesDockWidget::ModelText(const TySpDeviceInfo& device) const
-{
-    const int subType = m_spDevice->dev_sub_type;
-    if (subType == 6 || subType == 8) {
-        if (const TySpDeviceInfo recorder =
-                QGlobalConfig::GetInstance()->GetDevice(int(device->GetParentDeviceIndex())))
-            return recorder->GetModelName() + QStringLiteral(" - ") + QString::number(device->GetDeviceChannel() + 1)
-                   + QStringLiteral("ch");
-    }
-    return m_spDevice->model_name;
-}
-
 void PropertiesDockWidget::slotDeviceChange(TySpMapDevice spDevice, TySpMapDeviceGroup spGroup)
 {
     m_spDevice.reset();
@@ -240,7 +229,7 @@ void PropertiesDockWidget::slotDeviceChange(TySpMapDevice spDevice, TySpMapDevic
     m_spDevice = spDevice;
     m_spDeviceGroup = spGroup;
     const QString groupName = spGroup ? spGroup->group_name : QString();
-    const std::pair<UI::QJvLabel*, QString> lines[] = {{m_pModelLabel, m_sModel + kSeparator + ModelText(device)},
+    const std::pair<UI::QJvLabel*, QString> lines[] = {{m_pModelLabel, m_sModel + kSeparator + MapDeviceModel::Of(*spDevice, device, QGlobalConfig::GetInstance())},
                                                        {m_pNameLabel, m_sName + kSeparator + spDevice->dev_name},
                                                        {m_pGroupLabel, m_sGroup + kSeparator + groupName}};
     for (const auto& [label, text] : lines)

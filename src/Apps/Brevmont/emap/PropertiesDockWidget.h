@@ -53,7 +53,6 @@ private:
     UI::QJvLabel* NewInfoLabel(const QString& caption, QWidget* parent);
     QWidget* NewRow(QWidget* parent, const QString& caption, QWidget* field);
     void ClearDock();
-    QString ModelText(const TySpDeviceInfo& device) const;
     void SelectColor(quint32 rgb);
 
     MapCtrlManager* m_pManager;

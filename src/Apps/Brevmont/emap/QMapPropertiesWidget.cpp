@@ -4,6 +4,7 @@
 #include "DevicePropertyView.h"
 #include "KitSkin.h"
 #include "MapCtrlManager.h"
+#include "MapDeviceModel.h"
 #include "MapSkinLook.h"
 #include "MapGeometry.h"
 #include "PirelFactory.h"
@@ -71,6 +72,11 @@ QMapPropertiesWidget::QMapPropertiesWidget(MapCtrlManager* manager, QWidget* par
 }
 
 QMapPropertiesWidget::~QMapPropertiesWidget() = default;
+
+QSize QMapPropertiesWidget::sizeHint() const
+{
+    return QSize(QWidget::sizeHint().width(), minimumSizeHint().height());
+}
 
 UI::QJvLabel* QMapPropertiesWidget::NewText(const QString& text, QSize size)
 {
@@ -354,14 +360,7 @@ void QMapPropertiesWidget::slotDeviceChange(const TySpMapDevice& record, TySpMap
 
 void QMapPropertiesWidget::ShowDevice(const TySpDeviceInfo& device)
 {
-    QString model = m_spRecord->model_name;
-    QGlobalConfig* config = m_pManager->DeviceConfig();
-    const int sub = m_spRecord->dev_sub_type;
-    const TySpDeviceInfo recorder = device && (sub == 6 || sub == 8) ? config->GetDevice(device->GetParentGuid())
-                                                                      : TySpDeviceInfo();
-    if (recorder)
-        model = recorder->GetModelName() + QStringLiteral(" - ") + QString::number(device->GetDeviceChannel() + 1)
-                + QStringLiteral("ch");
+    const QString model = MapDeviceModel::Of(*m_spRecord, device, m_pManager->DeviceConfig());
     m_info[0]->setText(Cut(tr("Model") + kSeparator + model));
     m_info[1]->setText(Cut(tr("Address") + kSeparator + (device ? device->GetAddress() : QString())));
     m_info[2]->setText(Cut(tr("Mac") + kSeparator + (device ? device->GetMACAddress() : QString())));

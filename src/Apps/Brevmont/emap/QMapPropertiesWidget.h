@@ -39,6 +39,9 @@ public:
     ~QMapPropertiesWidget() override;
 
     void setToolBoxHeader(UI::QJvToolBoxHeader* header) { m_pHeader = header; }
+    // No more height than the least the panel needs: it scrolls, so the open section takes
+    // the height the window has and never grows the window.
+    QSize sizeHint() const override;
 
     QPirelCombobox* groupList() const { return m_pGroup; }
     QPirelLineEdit* nameEdit() const { return m_pName; }

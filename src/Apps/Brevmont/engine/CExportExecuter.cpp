@@ -402,14 +402,25 @@ quint64 CExportExecuter::GetFileSize(const QString& path)
     return file.open(QIODevice::ReadOnly) ? quint64(file.size()) : 0;
 }
 
+quint64 CExportExecuter::GetFilesSize(const QStringList& paths)
+{
+    quint64 size = 0;
+    for (const QString& path : paths)
+        size += GetFileSize(path);
+    return size;
+}
+
 // ---- Running tasks -------------------------------------------------------------------
 
-void CExportExecuter::EndTask(quint64 id, EXPORT_TASK_RESULT result)
+void CExportExecuter::EndTask(quint64 id, EXPORT_TASK_RESULT result, const QString& failure)
 {
     {
         QMutexLocker locker(&m_mtTasks);
         SetTaskStatus(id, EXPORT_TASK_STATUS_DONE);
         SetTaskResult(id, result);
+        const auto found = m_mapTasks.find(id);
+        if (found != m_mapTasks.end())
+            found->second.strFailure = failure;
     }
     NotifyOwnMessage(MSG_ENDED, id);
 }
@@ -445,9 +456,10 @@ void CExportExecuter::ExecuteNextTask()
         NotifyOwnMessage(MSG_STARTED, task.ullTaskID);
         // The task lock is not held while the device is connected and the export starts.
         CYVOManage* session = nullptr;
-        if (!StartExport(task, session)) {
+        QString failure;
+        if (!StartExport(task, session, failure)) {
             ReleaseSession(session);
-            EndTask(task.ullTaskID, EXPORT_TASK_RESULT_FAILED);
+            EndTask(task.ullTaskID, EXPORT_TASK_RESULT_FAILED, failure);
             continue;
         }
         bool kept = false;
@@ -464,17 +476,19 @@ void CExportExecuter::ExecuteNextTask()
     }
 }
 
-bool CExportExecuter::StartExport(const _EXPORTTASK& task, CYVOManage*& session)
+bool CExportExecuter::StartExport(const _EXPORTTASK& task, CYVOManage*& session, QString& failure)
 {
     if (task.nDeviceType == JV_DEVICE_TYPE_CORMORAN) {
         qDebug("[CExportExecuter::ExecuteNextTask] ERROR - devices of type 1 cannot export (task %llu)",
                task.ullTaskID);
+        failure = tr("Devices of this kind cannot export.");
         return false;
     }
     QGlobalConfig* config = GetGlobalConfig();
     const TySpDeviceInfo device = config ? config->GetDevice(task.strDeviceID) : TySpDeviceInfo();
     if (!device) {
         qDebug() << "[CExportExecuter::ExecuteNextTask] ERROR - Can't find device(DeviceID: %1)" << task.strDeviceID;
+        failure = tr("The device is not registered any more.");
         return false;
     }
     session = new CYVOManage(int(task.ullTaskID), device->GetDeviceType(), task.strDeviceID, device->GetYVOModelID(),
@@ -483,17 +497,21 @@ bool CExportExecuter::StartExport(const _EXPORTTASK& task, CYVOManage*& session)
     if (!session->ConnectExportSession()) {
         qDebug("[CExportExecuter::ExecuteNextTask] ERROR - the export session of task %llu did not connect",
                task.ullTaskID);
+        failure = tr("The recorder could not be reached or refused the login.");
         return false;
     }
     // Registered once connected: a refused connection reports nothing the task needs.
     session->RegisterHandler(&CExportExecuter::OnYVOManageMessage, reinterpret_cast<quint64>(this));
-    if (task.ullSize == 0) {
-        std::list<int> channels = task.listChannels;
-        const quint64 size = session->GetExportSize(&channels, task.dtStart, task.dtEnd, -1, false, 3);
-        QMutexLocker locker(&m_mtTasks);
-        const auto found = m_mapTasks.find(task.ullTaskID);
-        if (found != m_mapTasks.end())
-            found->second.ullSize = size;
+    // Asked on the export's own connection, always: the end of the export is judged by it.
+    std::list<int> channels = task.listChannels;
+    if (const quint64 size = session->GetExportSize(&channels, task.dtStart, task.dtEnd, -1, false, 3)) {
+        {
+            QMutexLocker locker(&m_mtTasks);
+            const auto found = m_mapTasks.find(task.ullTaskID);
+            if (found != m_mapTasks.end())
+                found->second.ullSize = size;
+        }
+        NotifyOwnMessage(MSG_SIZE, task.ullTaskID);
     }
     const unsigned argument = unsigned(task.ullStreamSelection);
     if (task.nDeviceType == JV_DEVICE_TYPE_VODO || task.nDeviceType == JV_DEVICE_TYPE_VODO_NVR_CAM) {
@@ -509,6 +527,9 @@ bool CExportExecuter::StartExport(const _EXPORTTASK& task, CYVOManage*& session)
     session->SetExportOptions(task.bSessionFlag, task.nSessionNumber);
     if (!session->Export(task.nOverlappedID, task.dtStart, task.dtEnd, task.bIncludeViewer)) {
         qDebug("[CExportExecuter::ExecuteNextTask] ERROR - the export of task %llu did not start", task.ullTaskID);
+        failure = session->ExportFailure();
+        if (failure.isEmpty())
+            failure = tr("The recorder did not start the export.");
         session->DisconnectExportSession();
         return false;
     }
@@ -550,19 +571,32 @@ void CExportExecuter::OnYVOManageMessageCore(unsigned message, CYVOManage* sende
     }
     case SESSION_FINISHED:
     case SESSION_DISCONNECTED:
-    case SESSION_FAILED: {
-        QMutexLocker locker(&m_mtTasks);
-        const auto found = m_mapTasks.find(id);
-        if (found != m_mapTasks.end() && found->second.nStatus == EXPORT_TASK_STATUS_RUNNING) {
-            SetTaskStatus(id, EXPORT_TASK_STATUS_DONE);
-            found->second.nResult = message == SESSION_FINISHED ? EXPORT_TASK_RESULT_SUCCEEDED : EXPORT_TASK_RESULT_FAILED;
-        }
+    case SESSION_FAILED:
+        StoreSessionEnd(id, message, sender);
         message = MSG_ENDED;
         break;
-    }
     default: return;
     }
     NotifyOwnMessage(message, id);
+}
+
+void CExportExecuter::StoreSessionEnd(quint64 id, unsigned message, CYVOManage* sender)
+{
+    // Asked of the session before the task lock is taken.
+    const bool finished = message == SESSION_FINISHED;
+    const QStringList files = finished ? sender->ExportFiles() : QStringList();
+    QString failure = finished ? QString() : sender->ExportFailure();
+    if (!finished && failure.isEmpty())
+        failure = tr("The connection to the recorder was lost.");
+    QMutexLocker locker(&m_mtTasks);
+    const auto found = m_mapTasks.find(id);
+    if (found == m_mapTasks.end() || found->second.nStatus != EXPORT_TASK_STATUS_RUNNING)
+        return;
+    SetTaskStatus(id, EXPORT_TASK_STATUS_DONE);
+    found->second.nResult = finished ? EXPORT_TASK_RESULT_SUCCEEDED : EXPORT_TASK_RESULT_FAILED;
+    found->second.strFailure = failure;
+    if (finished)
+        found->second.listOutputFiles = files;
 }
 
 void CExportExecuter::TaskEndProc(quint64 ullTaskID)
@@ -579,6 +613,8 @@ void CExportExecuter::TaskEndProc(quint64 ullTaskID)
     ReleaseSession(session);
     QMutexLocker locker(&m_mtTasks);
     const auto found = m_mapTasks.find(ullTaskID);
-    if (found != m_mapTasks.end() && QFile::exists(found->second.strFilePath))
-        found->second.ullSize = GetFileSize(found->second.strFilePath);
+    // A finished task's size is what it wrote, under the names its files took; a file of the
+    // output path that a failed task finds there is another's.
+    if (found != m_mapTasks.end() && found->second.nResult == EXPORT_TASK_RESULT_SUCCEEDED)
+        found->second.ullSize = GetFilesSize(found->second.listOutputFiles);
 }

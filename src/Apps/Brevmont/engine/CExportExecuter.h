@@ -70,6 +70,7 @@ public:
     // Starts the next ready task when none runs.
     void ExecuteNextTask();
     static quint64 GetFileSize(const QString& path);
+    static quint64 GetFilesSize(const QStringList& paths);
 
     // The export table model of the status dialog, kept across dialogs.
     QCommonTblListModel** TaskListModel() { return &m_pTaskListModel; }
@@ -86,9 +87,12 @@ private slots:
 private:
     void OnYVOManageMessageCore(unsigned message, CYVOManage* sender, quint64 value);
     void NotifyOwnMessage(unsigned message, quint64 id);
-    // Connects, opens and starts the export of a task set running; false when it did not start.
-    bool StartExport(const _EXPORTTASK& task, CYVOManage*& session);
-    void EndTask(quint64 id, EXPORT_TASK_RESULT result);
+    // Connects, opens and starts the export of a task set running; false, with the reason,
+    // when it did not start.
+    bool StartExport(const _EXPORTTASK& task, CYVOManage*& session, QString& failure);
+    void EndTask(quint64 id, EXPORT_TASK_RESULT result, const QString& failure);
+    // The end a session reported: the result, and the files written or why it failed.
+    void StoreSessionEnd(quint64 id, unsigned message, CYVOManage* sender);
     void ReleaseSession(CYVOManage* session);
     void Shutdown();
 

@@ -4,6 +4,8 @@
 
 #include <QMutexLocker>
 
+#include <utility>
+
 namespace {
 
 constexpr quint64 kIndexReset = 0xFFFFFFFFu;
@@ -293,6 +295,7 @@ void CPBManage::SetPlaybackTimeCore(QDateTime time, bool filter)
 
 void CPBManage::Disconnect()
 {
+    TakeStateBeforeLoss();
     if (!m_pSession)
         return;
     m_pSession->DisconnectPlaybackStream();
@@ -446,7 +449,25 @@ void CPBManage::OnKuvNotificationCore(unsigned message)
             m_nState = PB_FORWARD | PB_PAUSED;
         }
         Notify(MSG_STATE);
-    } else if ((message == 1 || message == 2) && GetPBState() != PB_STOPPED) {
-        SetPauseState(true);
+    } else if (message == 1 || message == 2) {
+        PauseForLoss();
     }
+}
+
+void CPBManage::PauseForLoss()
+{
+    {
+        QMutexLocker locker(&m_mtState);
+        if (m_nState == PB_STOPPED)
+            return;
+        if (IsPlayingState(m_nState))
+            m_nStateBeforeLoss = m_nState;
+    }
+    SetPauseState(true);
+}
+
+int CPBManage::TakeStateBeforeLoss()
+{
+    QMutexLocker locker(&m_mtState);
+    return std::exchange(m_nStateBeforeLoss, int(PB_STOPPED));
 }

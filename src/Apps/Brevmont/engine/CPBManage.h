@@ -77,6 +77,12 @@ public:
     bool GetDirection() const { return m_bForward; }
     int GetOverlapSection() const { return m_nOverlapSection; }
     bool IsOverlapReset() const { return m_bOverlapReset; }
+    // The connection of the playback is lost: a playback that plays pauses, and its state is
+    // kept for TakeStateBeforeLoss. A second call keeps the state of the first.
+    void PauseForLoss();
+    // The state the playback had when its connection was lost while it played, forgotten
+    // once taken; PB_STOPPED when it did not play then.
+    int TakeStateBeforeLoss();
 
     // ---- Play control -------------------------------------------------------
     bool Connect(QDateTime time, SELVANTAV2::DispPanel* panel, PLAYBACK_DIRECTION direction);
@@ -217,6 +223,7 @@ private:
     QDateTime m_dtPlayTime;
     std::atomic<int> m_nSpeed{1};
     int m_nState = PB_STOPPED;
+    int m_nStateBeforeLoss = PB_STOPPED;   // under the state lock
     QMutex m_mtState;
     QMutex m_mtTime;
     const PLAYBACK_MANAGE_TYPE m_eType;

@@ -198,6 +198,18 @@ void CPlaybackQueue::ClearQueue()
     m_bDropToKey = false;
 }
 
+void CPlaybackQueue::KeepForDecoding()
+{
+    QWriteLocker locker(&m_mtList);
+    FreeList(m_listAudio);
+    for (CPlaybackItem& item : m_listVideo) {
+        item.m_bDisplay = false;
+        // A video frame of property 0 is decoded and not drawn.
+        if (_YVODATAVIDEO* video = item.m_pData ? item.m_pData->Video() : nullptr)
+            video->nReserved = 0;
+    }
+}
+
 int CPlaybackQueue::GetNextSeqNumber()
 {
     QMutexLocker locker(&m_mtSequence);

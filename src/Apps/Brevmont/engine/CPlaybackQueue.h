@@ -32,6 +32,9 @@ public:
     QDateTime GetFrontTime();
     int GetSize();
     void ClearQueue();
+    // The frames the device sent before it paused: the video frames are still decoded, for
+    // the references of the frames after them (a step), but no longer shown; audio goes.
+    void KeepForDecoding();
     int GetNextSeqNumber();
     void ResetSeqNumber();
     void ClearHold() { m_bHold = false; }

@@ -40,12 +40,29 @@ QString CSearchResultText::Unescape(const QString& field)
 
 QDateTime CSearchResultText::ParseTime(const QString& date, const QString& time)
 {
-    // Parsed apart so that a local clock change cannot move the time.
+    // The digits are read apart, and no time zone is asked for any of them: Qt's date
+    // parser reads the zone's rules again for every date, which a report of thousands of
+    // hits pays for thousands of times; a local clock change cannot move the time either.
     const QString day = date.split(QLatin1Char('-')).join(QString());
     const QString clock = time.split(QLatin1Char(':')).join(QString());
-    const QDate parsedDay = QDate::fromString(day, QStringLiteral("yyyyMMdd"));
-    const QTime parsedClock = QTime::fromString(clock, QStringLiteral("hhmmss"));
-    if (day.size() != 8 || clock.size() != 6 || !parsedDay.isValid() || !parsedClock.isValid())
+    int digits[14] = {};
+    const QString all = day + clock;
+    if (day.size() != 8 || clock.size() != 6)
+        return QDateTime();
+    for (int i = 0; i < all.size(); ++i) {
+        if (all.at(i) < QLatin1Char('0') || all.at(i) > QLatin1Char('9'))
+            return QDateTime();
+        digits[i] = all.at(i).unicode() - '0';
+    }
+    auto number = [&digits](int first, int count) {
+        int value = 0;
+        for (int i = first; i < first + count; ++i)
+            value = value * 10 + digits[i];
+        return value;
+    };
+    const QDate parsedDay(number(0, 4), number(4, 2), number(6, 2));
+    const QTime parsedClock(number(8, 2), number(10, 2), number(12, 2));
+    if (!parsedDay.isValid() || !parsedClock.isValid())
         return QDateTime();
     return QDateTime(parsedDay, parsedClock, Qt::UTC);
 }

@@ -2,6 +2,7 @@
 
 #include "CYVOManage.h"
 #include "IDataStore.h"
+#include "QCommonTblListModel.h"
 #include "QGlobalConfig.h"
 #include "YVODefine.h"
 
@@ -55,16 +56,18 @@ bool CYVOClipStream::Initialize()
     StopWriter(false);
     m_nReportedFaults = 0;
     m_bWriteFailed = false;
+    m_nWrittenBytes = 0;
+    {
+        QMutexLocker outcome(&m_mtOutcome);
+        m_strFailure.clear();
+        m_listWritten.clear();
+    }
     {
         QMutexLocker progress(&m_mtProgress);
         m_dtLastProgress = m_nFormat == FORMAT_CLIP ? m_dtStart : QDateTime();
     }
-    const QFileInfo folder(QFileInfo(m_strFilePath).absolutePath());
-    if (m_strFilePath.isEmpty() || !folder.isDir() || !folder.isWritable()) {
-        qDebug() << "[CYVOClipStream::Initialize] ERROR - the export folder is missing or not writable:"
-                 << folder.filePath();
+    if (!PrepareFolder())
         return false;
-    }
     bool started = true;
     if (m_nFormat == FORMAT_MP4)
         started = InitializeMp4();
@@ -75,12 +78,35 @@ bool CYVOClipStream::Initialize()
     return started;
 }
 
+// The folder of the file with its parents; a folder that cannot be made or written to is named.
+bool CYVOClipStream::PrepareFolder()
+{
+    if (m_strFilePath.isEmpty()) {
+        Fail(tr("No file name was given."));
+        return false;
+    }
+    const QString folder = QFileInfo(m_strFilePath).absolutePath();
+    const QString shown = QDir::toNativeSeparators(folder);
+    if (!QDir().mkpath(folder)) {
+        qDebug() << "[CYVOClipStream::Initialize] ERROR - the export folder cannot be made:" << folder;
+        Fail(tr("The folder %1 cannot be made.").arg(shown));
+        return false;
+    }
+    if (!QFileInfo(folder).isWritable()) {
+        qDebug() << "[CYVOClipStream::Initialize] ERROR - the export folder is not writable:" << folder;
+        Fail(tr("The folder %1 cannot be written to.").arg(shown));
+        return false;
+    }
+    return true;
+}
+
 bool CYVOClipStream::InitializeMp4()
 {
     m_mp4.SetStaged(true);
     std::vector<QString> channels = m_vecChannels;
     if (m_mp4.Start(m_strFilePath, &channels, true) != 0) {
         qDebug("[CYVOClipStream::Initialize] ERROR - no known device to export");
+        Fail(tr("None of the channels is registered any more."));
         return false;
     }
     return true;
@@ -97,6 +123,7 @@ bool CYVOClipStream::InitializeClip()
     }
     if (channels.empty()) {
         qDebug("[CYVOClipStream::Initialize] ERROR - no known device to export");
+        Fail(tr("None of the channels is registered any more."));
         return false;
     }
     m_clip.SetSelectedCh(&channels);
@@ -105,10 +132,9 @@ bool CYVOClipStream::InitializeClip()
     m_clip.SetPassword(m_strPassword);
     const QString catalogue = config ? config->GetDirectory(APP_DIRECTORY_MODULE) : QString();
     m_clip.SetPlayerPath(QDir(catalogue).filePath(QLatin1String(kPlayerName)));
-    if (!m_clip.Initailize())
-        return false;
-    if (!m_clip.CreateOpenClipFile(m_strFilePath)) {
+    if (!m_clip.Initailize() || !m_clip.CreateOpenClipFile(m_strFilePath)) {
         m_clip.Uninitialize();
+        Fail(tr("The clip file with its player could not be made."));
         return false;
     }
     return true;
@@ -131,7 +157,10 @@ bool CYVOClipStream::StopWriter(bool complete)
             m_mp4.Discard();
             return false;
         }
-        return m_mp4.Stop() == 0 && m_mp4.FilesWritten() > 0;
+        const bool placed = m_mp4.Stop() == 0 && m_mp4.FilesWritten() > 0;
+        QMutexLocker outcome(&m_mtOutcome);
+        m_listWritten = m_mp4.PlacedFiles();
+        return placed;
     }
     if (m_nFormat == FORMAT_CLIP) {
         if (complete) {
@@ -144,7 +173,11 @@ bool CYVOClipStream::StopWriter(bool complete)
             m_clip.AddQueue(&end);
         }
         m_clip.Uninitialize();
-        return m_clip.Succeeded();
+        if (!m_clip.Succeeded())
+            return false;
+        QMutexLocker outcome(&m_mtOutcome);
+        m_listWritten = QStringList{m_clip.GetPlacedPath()};
+        return true;
     }
     return complete;
 }
@@ -164,10 +197,46 @@ void CYVOClipStream::Report(unsigned message, quint64 value, bool asynchronous)
     NotifyMessage(message, reinterpret_cast<quint64>(this), value, asynchronous);
 }
 
+void CYVOClipStream::Fail(const QString& reason)
+{
+    QMutexLocker outcome(&m_mtOutcome);
+    if (m_strFailure.isEmpty())
+        m_strFailure = reason;
+}
+
+QString CYVOClipStream::FailureReason() const
+{
+    QMutexLocker outcome(&m_mtOutcome);
+    return m_strFailure;
+}
+
+QStringList CYVOClipStream::WrittenFiles() const
+{
+    QMutexLocker outcome(&m_mtOutcome);
+    return m_listWritten;
+}
+
 void CYVOClipStream::FinishExport(bool reachedEnd)
 {
     if (m_bWriteFailed)
         return;
+    qint64 written = 0;
+    {
+        QMutexLocker locker(&m_mtData);
+        written = m_nWrittenBytes;
+    }
+    const qint64 announced = m_nAnnouncedBytes;
+    // The end of the stream before all that was announced came: the connection was cut.
+    if (reachedEnd && announced > 0 && written < announced) {
+        ClipExportStop(false);
+        qDebug("[CYVOClipStream::OnNotifyMessage] ERROR - export cut: %lld of %lld announced bytes came", written,
+               announced);
+        Fail(tr("The connection ended after %1 of %2.")
+                 .arg(QCommonTblListModel::SizeText(quint64(written)),
+                      QCommonTblListModel::SizeText(quint64(announced))));
+        Report(CLIP_FAILED, 0);
+        return;
+    }
     const bool placed = ClipExportStop(reachedEnd);
     if (placed) {
         Report(CLIP_FINISHED, 0);
@@ -176,6 +245,8 @@ void CYVOClipStream::FinishExport(bool reachedEnd)
     qDebug() << "[CYVOClipStream::OnNotifyMessage] ERROR - export failed:"
              << (reachedEnd ? "no complete file was written" : "the export ended before the end of the range")
              << m_strFilePath;
+    Fail(reachedEnd ? tr("No complete file could be written.")
+                    : tr("The export ended before the end of the range."));
     Report(CLIP_FAILED, 0);
 }
 
@@ -185,6 +256,7 @@ void CYVOClipStream::OnNotifyMessage(_YVONOTIFYMSG* message)
         return;
     switch (message->nType) {
     case YVO_MSG_DISCONNECTED:
+        Fail(tr("The connection to the recorder was lost."));
         ClipExportStop(false);
         Report(CLIP_DISCONNECTED, 0, false);
         break;
@@ -192,8 +264,11 @@ void CYVOClipStream::OnNotifyMessage(_YVONOTIFYMSG* message)
     case YVO_MSG_EXPORT_PROGRESS: Report(CLIP_PROGRESS, std::min<quint64>(message->nParam, 100)); break;
     case YVO_MSG_EXPORT_SIZE:
         // The plug-in keeps its own value; the receiver of message 4 frees this copy.
-        if (const auto* size = reinterpret_cast<const unsigned long long*>(message->nParam))
+        if (const auto* size = reinterpret_cast<const unsigned long long*>(message->nParam)) {
+            if (qint64(*size) > 0)
+                m_nAnnouncedBytes = qint64(*size);
             Report(CLIP_SIZE, reinterpret_cast<quint64>(new unsigned long long(*size)));
+        }
         break;
     default: break;
     }
@@ -233,12 +308,15 @@ void CYVOClipStream::OnReceive(_YVOSTREAMDATA* frame)
             StopWriter(false);
             m_bWriteFailed = true;
             locker.unlock();
+            Fail(tr("A file of the export could not be written."));
             Report(CLIP_FAILED, 0);
             return;
         }
     } else if (m_nFormat == FORMAT_CLIP) {
         m_clip.AddQueue(&record);
     }
+    if (frame->nMediaType == YVO_MEDIA_VIDEO)
+        m_nWrittenBytes += frame->nLength;
     locker.unlock();
     if (record.stTime.wYear >= 1971)
         UpdateProgress(QDateTime::fromSecsSinceEpoch(record.nSeconds, Qt::UTC));

@@ -4,9 +4,11 @@
 #include "CNVRExport.h"
 #include "Mp4Export.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QMutex>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <vector>
@@ -20,8 +22,14 @@ struct _YVOSTREAMDATA;
 // and reports to its handlers as (message, this sink, value): 0 export session lost
 // (at once), 1 export finished with its files in place, 2 progress in percent,
 // 3 export failed, 4 the address of the export size (1 to 4 on the sender's worker).
+//
+// An export is finished only when the recorder ended it (end of the stream) and the video
+// written covers the size the recorder announced for it; otherwise it failed, its files
+// are removed and FailureReason says why in the operator's words.
 class CYVOClipStream : public CMessageSender
 {
+    Q_DECLARE_TR_FUNCTIONS(CYVOClipStream)
+
 public:
     enum ClipMessage { CLIP_DISCONNECTED = 0, CLIP_FINISHED = 1, CLIP_PROGRESS = 2, CLIP_FAILED = 3, CLIP_SIZE = 4 };
     enum Format { FORMAT_CLIP = 1, FORMAT_MP4 = 4 };
@@ -53,6 +61,10 @@ public:
     void SetPassword(const QString& password) { m_strPassword = password; }
     void SetFilePath(const QString& path) { m_strFilePath = path; }
     void SetExportFlag(bool flag) { m_bExportFlag = flag; }
+    // Why the export failed; empty while it has not.
+    QString FailureReason() const;
+    // The files a finished export put in place, under the names they took.
+    QStringList WrittenFiles() const;
     CYVOManage& GetSession() const { return m_session; }
     unsigned long GetSessionID() const { return m_nSessionID; }
 
@@ -65,6 +77,9 @@ private:
     // True when the frame may be handed on; logs the first frame of each fault.
     bool IsSound(const _YVOSTREAMDATA& frame);
     void FinishExport(bool reachedEnd);
+    // The first failure of the export is the one the operator is told.
+    void Fail(const QString& reason);
+    bool PrepareFolder();
 
     CYVOManage& m_session;
     const unsigned long m_nSessionID;
@@ -73,6 +88,12 @@ private:
     bool m_bWriterActive = false;
     // A failed write ended the export and reported it.
     std::atomic<bool> m_bWriteFailed{false};
+    // The bytes of video the recorder announced for the export (0: none), and those written.
+    std::atomic<qint64> m_nAnnouncedBytes{0};
+    qint64 m_nWrittenBytes = 0;  // under the data lock
+    mutable QMutex m_mtOutcome;
+    QString m_strFailure;
+    QStringList m_listWritten;
     QMutex m_mtData;
     QDateTime m_dtStart;
     QDateTime m_dtEnd;

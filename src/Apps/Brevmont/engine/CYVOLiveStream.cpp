@@ -163,13 +163,6 @@ bool CYVOLiveStream::AddRenderChannel(SELVANTAV2::DispPanel* panel, int view)
     return true;
 }
 
-int CYVOLiveStream::RemoveRenderChannel(SELVANTAV2::DispPanel* panel, int view, bool flag)
-{
-    if (panel && panel->GetVistrel())
-        panel->GetVistrel()->SetDecoder(view, nullptr);
-    return CLiveStream::RemoveRenderChannel(panel, view, flag);
-}
-
 bool CYVOLiveStream::IsOwnFrame(unsigned long long source, const _YVOSTREAMDATA* frame) const
 {
     return frame && m_bStarted && m_pSession && source == m_pSession->GetLiveAdapter().GetHandle()

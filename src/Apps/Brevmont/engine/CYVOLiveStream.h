@@ -30,7 +30,6 @@ public:
     void Stop() override;
     void Reset() override;
     bool AddRenderChannel(SELVANTAV2::DispPanel* panel, int view) override;
-    int RemoveRenderChannel(SELVANTAV2::DispPanel* panel, int view, bool flag) override;
     void GetAudioInfo(_AV_CODEC_TYPE& codec, int& bits, int& sampleRate) override;
     bool StartAudioCapture() override;
     void StopAudioCapture() override;

@@ -13,6 +13,7 @@
 #include "CVistrel.h"
 #include "CXML.h"
 #include "CYVOLiveStream.h"
+#include "CYVOLiveStreamParam.h"
 #include "CYVOManager.h"
 #include "CurrentTimeb64.h"
 #include "DeviceFailureReason.h"
@@ -124,6 +125,20 @@ QString PtzWords(const DEVICE_INFO& device)
     if (device.GetOptSmartFocus())
         words << QStringLiteral("SMART_FOCUS");
     return words.join(QLatin1Char(' '));
+}
+
+// The parts of a stream's address. A camera stream without one (a camera registered without
+// its description) plays at the stream document's default path and the record's stream port.
+_RTSP_URI_PARTS StreamUri(const DEVICE_INFO& device, const _DEVICE_STREAM_INFO& stream, bool main)
+{
+    if (!stream.strName.isEmpty() || !IsCameraDevice(device.GetDeviceType()))
+        return SplitRtspUri(stream.strName);
+    const CYVOLiveStreamParam defaults;
+    _RTSP_URI_PARTS parts;
+    parts.valid = true;
+    parts.path = main ? defaults.strURL1 : defaults.strURL2;
+    parts.port = int(device.GetStreamPort());
+    return parts;
 }
 
 } // namespace
@@ -271,7 +286,7 @@ bool CYVOManage::Connect(const QString& address, int port, int webPort, const QS
     // Without a login of its own the device is reached with the credentials of its main stream URI.
     _DEVICE_STREAM_INFO stream;
     device->GetStreamInfo(static_cast<int>(device->GetHighStream()), stream);
-    const _RTSP_URI_PARTS uri = SplitRtspUri(stream.strName);
+    const _RTSP_URI_PARTS uri = StreamUri(*device, stream, true);
     const bool fromUri = user.isEmpty() && !uri.user.isEmpty();
     m_liveAdapter.SetStreamProbe(uri.valid ? uri.path : QString(), uri.port);
     return m_liveAdapter.Connect(target, port, webPort, fromUri ? uri.user : user, fromUri ? uri.password : password,
@@ -410,7 +425,9 @@ void CYVOManage::OnYVOLiveMessageCore(unsigned long long source, _YVONOTIFYMSG* 
         OnStreamClosed(*message);
         break;
     case YVO_MSG_EVENT:
-        OnDeviceEvent(*message);
+        // A session that asked for no events passes none on, whatever its plug-in sends.
+        if (m_bReceiveEvents)
+            OnDeviceEvent(*message);
         break;
     default:
         break;
@@ -424,9 +441,18 @@ void CYVOManage::SetTreeStatus(const QSharedPointer<DEVICE_INFO>& device, int st
         child->SetDeviceStatus(TREE_CAMERA_STATUS(status));
 }
 
+bool CYVOManage::IsRegistrySession() const
+{
+    CYVOManager* registry = m_pConfig ? m_pConfig->GetYVOManager() : nullptr;
+    return registry && registry->Get(m_nManagerID) == this;
+}
+
 void CYVOManage::OnConnected()
 {
     m_bConnected = true;
+    // A second connection of a window or a recording tells nothing about the device.
+    if (!IsRegistrySession())
+        return;
     const QSharedPointer<DEVICE_INFO> device = getDeviceInfo();
     QSharedPointer<_DEVSTATUS> status;
     if (!device || !QDeviceEventManager::GetInstance()->GetDeviceStatus(m_strDeviceGuid, status))
@@ -463,6 +489,8 @@ void CYVOManage::LogStateChange(const QSharedPointer<DEVICE_INFO>& device, bool 
 void CYVOManage::OnDisconnected(int reason)
 {
     m_bConnected = false;
+    if (!IsRegistrySession())
+        return;
     const QSharedPointer<DEVICE_INFO> device = getDeviceInfo();
     QSharedPointer<_DEVSTATUS> status;
     if (!device || !QDeviceEventManager::GetInstance()->GetDeviceStatus(m_strDeviceGuid, status))
@@ -657,7 +685,8 @@ QList<QSharedPointer<CYVOLiveStream>> CYVOManage::Streams()
 bool CYVOManage::ConnectRelayStream(const QString& key, unsigned long long flags, QSharedPointer<CYVOLiveStream>* out,
                                     QSharedPointer<CYVOLiveStream>* use)
 {
-    if (const QSharedPointer<CYVOLiveStream> found = FindStream(key)) {
+    const QSharedPointer<CYVOLiveStream> found = FindStream(key);
+    if (found) {
         if (out)
             *out = found;
         if (m_liveAdapter.IsStreamOpened(ConvertStreamFlagTo(flags), static_cast<int>(found->GetChannel())))
@@ -667,8 +696,10 @@ bool CYVOManage::ConnectRelayStream(const QString& key, unsigned long long flags
     if (!device)
         return false;
     const int channel = device->GetDeviceChannel();
+    // A stream still opening keeps the views already bound to it.
     const QSharedPointer<CYVOLiveStream> stream =
         (use && *use) ? *use
+        : found       ? found
                       : QSharedPointer<CYVOLiveStream>(new CYVOLiveStream(this, static_cast<unsigned long long>(channel),
                                                                           key, static_cast<unsigned long long>(GetProtocolID())));
     _DEVICE_STREAM_INFO high;
@@ -678,8 +709,8 @@ bool CYVOManage::ConnectRelayStream(const QString& key, unsigned long long flags
                              ? static_cast<int>(device->GetLowStream())
                              : device->GetStreamInfoCount() - 1;
     device->GetStreamInfo(lowIndex, low);
-    const _RTSP_URI_PARTS first = SplitRtspUri(high.strName);
-    const _RTSP_URI_PARTS second = SplitRtspUri(low.strName);
+    const _RTSP_URI_PARTS first = StreamUri(*device, high, true);
+    const _RTSP_URI_PARTS second = StreamUri(*device, low, false);
     // A URI that cannot be read opens nothing: a default path would show another stream.
     // The URI is not logged, as it may hold credentials.
     if ((!high.strName.isEmpty() && !first.valid) || (!low.strName.isEmpty() && !second.valid)) {
@@ -806,8 +837,13 @@ int CYVOManage::ClearDisplay(QString key, SELVANTAV2::DispPanel* panel, int view
         if (const QSharedPointer<CYVOLiveStream> stream = FindStream(key))
             remaining = stream->RemoveRenderChannel(panel, view, flag);
     }
-    if (clearVideo && panel && panel->GetVistrel())
-        panel->GetVistrel()->ClearVideo(view);
+    CVistrel* surface = panel ? panel->GetVistrel() : nullptr;
+    if (!surface)
+        return remaining;
+    // Also when the stream was closed first: the view watches no stream any more.
+    surface->SetDecoder(view, nullptr);
+    if (clearVideo)
+        surface->ClearVideo(view);
     return remaining;
 }
 
@@ -1313,6 +1349,20 @@ void CYVOManage::DisconnectPlaybackStream()
     NotifyMessage(PB_MSG_DISCONNECTED, 0, 0, true);
 }
 
+bool CYVOManage::ReconnectPlaybackStream(CPBManage* manager, YVOSearchMessageCallback* owner, const QDateTime& time)
+{
+    {
+        QMutexLocker locker(&m_mtPlayback);
+        if (m_mapPresetDevices.empty())
+            return false;
+    }
+    // An attempt still under way gives way to this one; no session lock while the old
+    // stream joins its workers.
+    DisconnectPlaybackStream();
+    ReleasePlayback();
+    return ConnectPlaybackStream(manager, owner, time, PLAYBACK_NONE, 7, -1) != nullptr;
+}
+
 bool CYVOManage::IsPlaybackInitialized()
 {
     return !PlaybackStream().isNull();
@@ -1421,6 +1471,15 @@ bool CYVOManage::GetPresetPlaybackDevices(std::vector<QString>& guids)
     for (const auto& entry : m_mapPresetDevices)
         guids.push_back(entry.second.strGuid);
     return true;
+}
+
+std::list<_PLAYBACKDEVICEINFO> CYVOManage::GetPresetPlaybackViews()
+{
+    QMutexLocker locker(&m_mtPlayback);
+    std::list<_PLAYBACKDEVICEINFO> views;
+    for (const auto& entry : m_mapPresetDevices)
+        views.push_back({entry.second.nDisplayChannel, entry.second.strGuid});
+    return views;
 }
 
 void CYVOManage::OnPlaybackInnerNotification(unsigned message, quint64 param, quint64 context)
@@ -1707,8 +1766,9 @@ void CYVOManage::OnYVOSearchMessageCore(unsigned long long source, _YVONOTIFYMSG
         break;
     case YVO_MSG_PLAYBACK_PAUSED:
         // Never under the session's playback lock: that lock is held across plug-in calls.
+        // The frames sent before the pause are decoded, not shown: a step goes on from them.
         if (stream)
-            stream->ClearBuffer();
+            stream->KeepQueuedForDecoding();
         break;
     case YVO_MSG_PLAYBACK_DATA:
         if (stream && stream->GetQueueSize() > 0)
@@ -2022,6 +2082,18 @@ void CYVOManage::DisconnectExportSession()
         m_spClipStream.reset();
     }
     NotifyMessage(EXPORT_MSG_DISCONNECTED, reinterpret_cast<quint64>(this), reinterpret_cast<quint64>(this), false);
+}
+
+QString CYVOManage::ExportFailure()
+{
+    const QSharedPointer<CYVOClipStream> clip = ClipStream();
+    return clip ? clip->FailureReason() : QString();
+}
+
+QStringList CYVOManage::ExportFiles()
+{
+    const QSharedPointer<CYVOClipStream> clip = ClipStream();
+    return clip ? clip->WrittenFiles() : QStringList();
 }
 
 bool CYVOManage::IsExportInitialized()

@@ -15,6 +15,7 @@
 #include <QReadWriteLock>
 #include <QRecursiveMutex>
 #include <QSharedPointer>
+#include <QStringList>
 
 #include <list>
 #include <map>
@@ -123,6 +124,9 @@ public:
     int GetModelID() const { return m_nModelID; }
     QGlobalConfig* GetGlobalConfig() const { return m_pConfig; }
     bool IsSubscribeEvents() const { return m_bReceiveEvents; }
+    // Whether the registry of its configuration holds this session for its manager id: only
+    // that session's connection tells the device's state.
+    bool IsRegistrySession() const;
 
     // ---- Playback and recording search ----------------------------------------
     // A playback display channel (0-based view index) and the device it shows.
@@ -140,6 +144,11 @@ public:
                                                     QDateTime time, PLAYBACK_DIRECTION direction,
                                                     unsigned streamFlags, int extra);
     virtual void DisconnectPlaybackStream();
+    // After the connection was lost: a new playback stream of the preset views at the time,
+    // its search connection started anew. False when there is nothing to play or the
+    // connection could not even be started; its outcome comes as the owner's OnConnect or
+    // OnDisconnect.
+    bool ReconnectPlaybackStream(CPBManage* manager, YVOSearchMessageCallback* owner, const QDateTime& time);
     virtual bool IsPlaybackInitialized();
     virtual void PresetPlaybackDevice(CPBManage* manager, YVOSearchMessageCallback* owner,
                                       std::list<_PLAYBACKDEVICEINFO>* devices);
@@ -167,6 +176,8 @@ public:
     int GetPlaybackSpeed();
     static float AdjustPlaybackSpeed(int step);
     bool GetPresetPlaybackDevices(std::vector<QString>& guids);
+    // The views of the playback set with the GUIDs of the devices they show, by view.
+    std::list<_PLAYBACKDEVICEINFO> GetPresetPlaybackViews();
     bool requestRangeRec1MinInfo(const QDateTime& time, int range);
     bool requestRangeRec30MinInfo(const QDateTime& time, int range);
     bool requestRangeRec1DayInfo(const QDateTime& time, int range);
@@ -229,6 +240,10 @@ public:
 
     CYVOClipStream* ConnectExportSession();
     void DisconnectExportSession();
+    // Why the export of this session failed, in the operator's words; empty while it has not.
+    QString ExportFailure();
+    // The files the finished export of this session wrote.
+    QStringList ExportFiles();
     unsigned long long GetExportSize(std::list<int>* channels, const QDateTime& start, const QDateTime& end,
                                      int overlappedId, bool includeViewer, unsigned flags);
     unsigned long long GetExportEstimate(std::list<int>* channels, const QDateTime& start, const QDateTime& end,

@@ -2,8 +2,10 @@
 
 #include "Brevmont.h"
 #include "CERecordManager.h"
+#include "CFreeFileName.h"
 #include "CORVIX_CAP_DATA.h"
 #include "CRecordFileName.h"
+#include "CServiceClock.h"
 #include "CThreadPool.h"
 #include "CYVOManage.h"
 #include "DeviceInfo.h"
@@ -13,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMutexLocker>
 #include <QReadLocker>
 #include <QWriteLocker>
@@ -152,8 +155,10 @@ bool CYVORecordStream::OnStreamHandlerCore(int)
     }
     Engine::CORVIX_CAP_DATA record;
     const bool media = Engine::FillCapData(record, *frame);
+    // Named by the workstation's time of its first frame: a live stream's first frame may be
+    // stamped when the stream began, long before the recording.
     if (!m_bInitialized)
-        Init(QDateTime::fromSecsSinceEpoch(frame->tmFrame.time, Qt::LocalTime));
+        Init(CServiceClock::Now());
     SetLastUpdateTime(Now());
     if (PeriodPassed()) {
         frame->Release();
@@ -190,7 +195,8 @@ void CYVORecordStream::Init(const QDateTime& start)
         QWriteLocker locker(&m_lckPeriod);
         m_startTime = start;
         m_nStartSteady = Now();
-        m_strFileName = ComposeName(m_nRecordPeriod);
+        m_strComposedName = ComposeName(m_nRecordPeriod);
+        m_strFileName = FreeName(m_strComposedName);
         m_strFilePath = m_strRecordFolder + QLatin1Char('/') + m_strFileName;
         m_bInitialized = true;
         path = m_strFilePath;
@@ -200,6 +206,13 @@ void CYVORecordStream::Init(const QDateTime& start)
     m_writer.Start(path, &devices, false, true);
     Database::QActiveLogDatabase::GetInstance()->addDeviceLog(DEVLOG_DEVICE_EMERGENCY_RECORD_START,
                                                               m_strNameText.mid(1), m_strUser, fileName);
+}
+
+QString CYVORecordStream::FreeName(const QString& name) const
+{
+    const QString extension = QStringLiteral(".mp4");
+    const QString free = CFreeFileName::Free(m_strRecordFolder + QLatin1Char('/') + name + extension);
+    return free.isEmpty() ? name : QFileInfo(free).completeBaseName();
 }
 
 QString CYVORecordStream::ComposeName(int period)
@@ -263,17 +276,22 @@ void CYVORecordStream::RenameRecordFile()
             return;
         current = m_strFileName;
         renamed = ComposeName(m_nRecordPeriod);
+        // The name it was given, or that name with a number: the planned end has not moved.
+        if (renamed == m_strComposedName)
+            return;
     }
-    if (renamed == current)
-        return;
     const QString extension = QStringLiteral(".mp4");
-    if (!QDir(m_strRecordFolder).rename(current + extension, renamed + extension)) {
+    const QString folder = m_strRecordFolder + QLatin1Char('/');
+    // Another file of the new name stays: the recording takes a numbered one.
+    const QString placed = CFreeFileName::Place(folder + current + extension, folder + renamed + extension);
+    if (placed.isEmpty()) {
         qDebug("[CYVORecordStream::RenameRecordFile] ERROR - %s keeps its name", qUtf8Printable(current));
         return;
     }
     QWriteLocker locker(&m_lckPeriod);
-    m_strFileName = renamed;
-    m_strFilePath = m_strRecordFolder + QLatin1Char('/') + renamed;
+    m_strComposedName = renamed;
+    m_strFileName = QFileInfo(placed).completeBaseName();
+    m_strFilePath = m_strRecordFolder + QLatin1Char('/') + m_strFileName;
 }
 
 void CYVORecordStream::Report(int code, const QString& key, const QString& text)

@@ -47,7 +47,8 @@ public:
     // Takes no more frames, waits for a frame being written, finishes and renames the file.
     void RecordStop() override;
 
-    // Starts the file for a recording whose first frame is stamped start (local time).
+    // Starts the file for a recording that starts at the local time: named by that time and
+    // its planned end, with a number when a file of the name is there already.
     void Init(const QDateTime& start);
     // Gives the file the name of its planned end (start + the current period).
     void RenameRecordFile();
@@ -76,6 +77,8 @@ private:
     void FinishFile();
     // The file name for the period; the caller holds the period lock.
     QString ComposeName(int period);
+    // The name, or its numbered form when a file of the name is in the folder.
+    QString FreeName(const QString& name) const;
     static CThreadPool* RecordPool();
     static void Report(int code, const QString& key, const QString& text);
 
@@ -91,6 +94,8 @@ private:
     bool m_bStartFailureReported = false; // guarded by the period lock
     QString m_strRecordFolder;
     QString m_strFileName;
+    // The name of the start and the planned end, before a number was added to it.
+    QString m_strComposedName;
     QString m_strFilePath;
     QMutex m_mtUpdate;
     qint64 m_nLastUpdateTime = 0;

@@ -106,6 +106,17 @@ void CYVOSearchStream::ClearBuffer()
     StopClock();
 }
 
+void CYVOSearchStream::KeepQueuedForDecoding()
+{
+    StopClock();
+    {
+        QReadLocker locker(&m_mtQueueMap);
+        for (const auto& entry : m_mapQueues)
+            entry.second->KeepForDecoding();
+    }
+    PostJobs();
+}
+
 void CYVOSearchStream::OnPBManageNotificationHandler(unsigned message, quint64 parameter)
 {
     CYVOPlayback::OnPBManageNotificationHandler(message, parameter);

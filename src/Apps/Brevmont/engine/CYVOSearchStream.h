@@ -35,6 +35,8 @@ public:
     void Uninitialize() override;
     void InitThreadPool() override;
     void ClearBuffer() override;
+    // The device paused: what it sent before is decoded without being shown, at once.
+    void KeepQueuedForDecoding();
     void OnPBManageNotificationHandler(unsigned message, quint64 parameter) override;
     bool IsCheckTimePlay() override { return IsClockPaced(); }
     QDateTime GetClockTime() override;

@@ -56,6 +56,8 @@ struct _EXPORTTASK
     EXPORT_TASK_STATUS nStatus = EXPORT_TASK_STATUS_READY;
     EXPORT_TASK_RESULT nResult = EXPORT_TASK_RESULT_NONE;
     qint32 nProgressDone = 0;
+    // Why a failed task failed, in the operator's words.
+    QString strFailure;
 
     // Percent: 0 while nothing is done, else done x 100 / total, at most 100 (0 for a total of 0).
     int Progress() const;

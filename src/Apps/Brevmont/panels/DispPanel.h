@@ -6,6 +6,7 @@
 #include "LayoutItem.h"
 #include "_CH_EVT_INFO.h"
 
+#include <QAudio>
 #include <QColor>
 #include <QList>
 #include <QMap>
@@ -19,6 +20,7 @@
 
 #include <array>
 #include <atomic>
+#include <functional>
 
 class CVistrel;
 class MainFrame_callback;
@@ -53,6 +55,9 @@ class DispPanel : public QWidget
 public:
     // Drops a panel from everything that draws into it from other threads.
     using ReleaseHandler = void (*)(DispPanel* panel);
+    // Whether the system has an audio device of the kind; tests give their own.
+    using AudioDeviceProbe = std::function<bool(QAudio::Mode)>;
+    static void SetAudioDeviceProbe(AudioDeviceProbe probe);
 
     static constexpr int kSlotCount = 64;
     // Event channels at most at one time.
@@ -240,6 +245,11 @@ protected:
     UI::PixmapWidget* CreateMonitorWidget(const QString& name);
     // Runs a dialog modally on top, kept for the caller; the result code.
     static int RunOnTop(QDialog* dialog);
+    // The warning box with the text, modal over the panel.
+    void Warn(const QString& text);
+    // Whether there is an audio device of the kind (output: a view's sound, input: the
+    // microphone); without one the operator is told so.
+    bool CheckAudioDevice(QAudio::Mode mode);
 
     QWidget* m_pMonitor = nullptr;
     QWidget* m_pWindowContainer = nullptr;

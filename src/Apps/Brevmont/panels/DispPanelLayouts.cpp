@@ -52,12 +52,6 @@ bool IsUserLayout(int layout)
     return layout > CCustomLayout::BuiltInCount;
 }
 
-void Warn(const QString& text, QWidget* parent, SvContainer* container)
-{
-    QColorMessageBox box(QColorMessageBox::Warning, QString(), text, QColorMessageBox::DoneOnly, parent, container);
-    box.exec();
-}
-
 CLayoutItem StoredItem(const tagLayoutStruct& row)
 {
     CLayoutItem item(row.strLayoutXml);
@@ -256,7 +250,7 @@ void DispPanel::slotActSaveLayout()
     auto dialog = std::make_unique<UI::QSaveLayoutDialog>(nullptr, existing ? edited.strName : QString(),
                                                           existing ? &edited : nullptr);
     if (RunOnTop(dialog.get()) == kAccepted && !StoreEditedLayout(dialog->GetName(), existing))
-        Warn(tr("The layout could not be saved."), this, m_pContainer);
+        Warn(tr("The layout could not be saved."));
     dialog.reset();
     EnableEveryLayoutButton(true);
 }
@@ -357,7 +351,7 @@ void DispPanel::slotDeleteLayout(CLayoutItem* pLayoutItem)
     }
     // A row the database keeps stays a layout of every panel.
     if (!QGlobalConfig::GetInstance()->DeleteLayout(pLayoutItem->strKey)) {
-        Warn(tr("The layout could not be deleted."), this, m_pContainer);
+        Warn(tr("The layout could not be deleted."));
         return;
     }
     QList<DispPanel*> panels = OtherPanels();

@@ -5,12 +5,14 @@
 #include "CVistrel.h"
 #include "DeviceType.h"
 #include "ConnectChecked.h"
+#include "QColorMessageBox.h"
 #include "QGlobalConfig.h"
 #include "QJvMenu.h"
 #include "ViewModeMenus.h"
 #include "UserAuthority.h"
 
 #include <QAction>
+#include <QAudioDeviceInfo>
 #include <QBoxLayout>
 #include <QSignalMapper>
 
@@ -35,12 +37,48 @@ void DispPanel::CheckSender(bool on)
         action->setChecked(on);
 }
 
+namespace {
+
+DispPanel::AudioDeviceProbe& AudioDevices()
+{
+    static DispPanel::AudioDeviceProbe probe = [](QAudio::Mode mode) {
+        return !(mode == QAudio::AudioOutput ? QAudioDeviceInfo::defaultOutputDevice()
+                                             : QAudioDeviceInfo::defaultInputDevice())
+                    .isNull();
+    };
+    return probe;
+}
+
+} // namespace
+
+void DispPanel::SetAudioDeviceProbe(AudioDeviceProbe probe)
+{
+    static const AudioDeviceProbe system = AudioDevices();
+    AudioDevices() = probe ? std::move(probe) : system;
+}
+
+void DispPanel::Warn(const QString& text)
+{
+    QColorMessageBox box(QColorMessageBox::Warning, QString(), text, QColorMessageBox::DoneOnly, this, m_pContainer);
+    box.exec();
+}
+
+bool DispPanel::CheckAudioDevice(QAudio::Mode mode)
+{
+    if (AudioDevices()(mode))
+        return true;
+    qWarning("[DispPanel::CheckAudioDevice] ERROR - there is no audio %s device", mode == QAudio::AudioOutput ? "output" : "input");
+    Warn(mode == QAudio::AudioOutput ? tr("There is no audio output device: the sound of the view cannot be played.")
+                                     : tr("There is no audio input device: the microphone cannot be used."));
+    return false;
+}
+
 void DispPanel::slotActAudio()
 {
     const int view = OccupiedSelect();
     if (view < 0 || !UserAuthority::MayAct(UserAuthority::Audio))
         return;
-    const bool on = !GetVistrel()->IsEnableAudio(view);
+    const bool on = !GetVistrel()->IsEnableAudio(view) && CheckAudioDevice(QAudio::AudioOutput);
     GetVistrel()->SetEnableAudio(view, on);
     CheckSender(on);
 }

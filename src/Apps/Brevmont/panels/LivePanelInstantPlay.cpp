@@ -366,12 +366,18 @@ void LivePanel::ApplyRecEnd(CYVOManage* session, const QDateTime& last)
     if (found == m_instPlays.end())
         return;
     const int view = found->first;
+    const bool starting = m_recEnds.find(view) == m_recEnds.end();
     m_recEnds[view] = last;
     const QDateTime minuteEnd = WholeMinute(last);
     surface->SetStartTimeBarTime(view, minuteEnd.addMSecs(-kBarSpanMs));
     const QDateTime position = minuteEnd.addMSecs(-qint64(m_nRewindMs));
     surface->SetCurTimeBar(view, position);
     emit signalTimeJump(view, position);
+    // An instant playback plays at once, and its play button shows so.
+    if (starting) {
+        found->second->Forward(1);
+        surface->SetForwardSpeed(view, 1);
+    }
     emit signalUpdateRecInfo();
 }
 

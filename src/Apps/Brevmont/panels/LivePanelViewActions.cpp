@@ -40,6 +40,11 @@ void LivePanel::slotActMicrophone()
         return;
     const int view = surface->GetSelect();
     const bool wasOn = surface->IsEnableMic(view);
+    if (!wasOn && !CheckAudioDevice(QAudio::AudioInput)) {
+        if (m_pActMic)
+            m_pActMic->setChecked(false);
+        return;
+    }
     surface->SetEnableMic(view, !wasOn);
     if (m_pActMic)
         m_pActMic->setChecked(!wasOn);
@@ -97,8 +102,19 @@ void LivePanel::slotActPTZControl()
 {
     if (!UserAuthority::MayAct(UserAuthority::Ptz))
         return;
-    if (const int view = OccupiedSelect(); view >= 0)
-        GetVistrel()->SetEnablePTZ(view, true);
+    TySpDeviceInfo device;
+    const int view = OccupiedSelect(&device);
+    if (view < 0)
+        return;
+    // A camera that announced no PTZ at its registration would take no move.
+    if (device && IsCameraDevice(device->GetDeviceType()) && !device->IsSupportPtz()) {
+        QColorMessageBox box(QColorMessageBox::Information, QString(), tr("This camera has no PTZ."),
+                             QColorMessageBox::DoneOnly, this, GetContainer());
+        box.setAttribute(Qt::WA_DeleteOnClose, false);
+        box.exec();
+        return;
+    }
+    GetVistrel()->SetEnablePTZ(view, true);
 }
 
 void LivePanel::slotActPtzExit()

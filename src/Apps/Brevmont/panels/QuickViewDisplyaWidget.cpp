@@ -231,7 +231,9 @@ void QuickViewDisplyaWidget::slotActMicrophone()
         return;
     const QString guid = device->GetGuid();
     bool on = false;
-    if (!surface->IsEnableMic(slot)) {
+    if (surface->IsEnableMic(slot)) {
+        m_pSession->StopAudioCapture(guid);
+    } else if (CheckAudioDevice(QAudio::AudioInput)) {
         auto codec = _AV_CODEC_TYPE(-1);
         int bits = 0;
         int rate = 0;
@@ -240,8 +242,6 @@ void QuickViewDisplyaWidget::slotActMicrophone()
         if (!on)
             qWarning("[QuickViewDisplyaWidget::slotActMicrophone] ERROR - %s takes no audio",
                      qUtf8Printable(device->GetDeviceName(true)));
-    } else {
-        m_pSession->StopAudioCapture(guid);
     }
     surface->SetEnableMic(slot, on);
     if (m_pActMic)

@@ -1,6 +1,7 @@
 #include "QuickViewDlg.h"
 
 #include "CVistrel.h"
+#include "CYVOLiveConnParam.h"
 #include "CYVOManage.h"
 #include "CYVOManager.h"
 #include "ConnectChecked.h"
@@ -20,7 +21,8 @@
 
 namespace {
 
-constexpr int kTickMs = 1000;
+// Often enough to see the first picture come.
+constexpr int kTickMs = 200;
 constexpr int kBackgroundColour = 9;
 constexpr int kBorderLine = 2;
 constexpr int kSeparatorLine = 3;
@@ -266,15 +268,16 @@ void QuickViewDlg::closeWindow()
 
 void QuickViewDlg::setDwellTime(int seconds)
 {
-    m_dwellStart = Now();
+    m_opened = Now();
+    // A picture already on screen counts from now; else the count waits for the first one.
+    m_pictureAt = HasPicture() ? m_opened : QDateTime();
     m_nDwellMs = qint64(seconds) * 1000;
 }
 
 void QuickViewDlg::ShowAutoClose(int seconds)
 {
-    setDwellTime(seconds);
     show();
-    m_dwellStart = Now();
+    setDwellTime(seconds);
     if (m_bTimerClosed) {
         m_nTimerId = startTimer(kTickMs, Qt::CoarseTimer);
         m_bTimerClosed = false;
@@ -290,13 +293,31 @@ void QuickViewDlg::closeTimer()
     m_bTimerClosed = true;
 }
 
+bool QuickViewDlg::HasPicture() const
+{
+    const CVistrel* surface = m_pDisplay ? m_pDisplay->GetVistrel() : nullptr;
+    return surface && surface->GetDrawnPictures(0) > 0;
+}
+
+QDateTime QuickViewDlg::DwellStart(const QDateTime& now) const
+{
+    if (m_pictureAt.isValid())
+        return m_pictureAt;
+    // No picture within the camera's connect time: the dwell counts from the opening.
+    return m_opened.msecsTo(now) >= CYVOLiveConnParam().nAsyncWaitTime ? m_opened : QDateTime();
+}
+
 void QuickViewDlg::timerEvent(QTimerEvent* event)
 {
     if (event->timerId() != m_nTimerId || m_nTimerId == -1) {
         QDialog::timerEvent(event);
         return;
     }
-    if (m_dwellStart.msecsTo(Now()) < m_nDwellMs)
+    const QDateTime now = Now();
+    if (!m_pictureAt.isValid() && HasPicture())
+        m_pictureAt = now;
+    const QDateTime start = DwellStart(now);
+    if (!start.isValid() || start.msecsTo(now) < m_nDwellMs)
         return;
     closeTimer();
     emit signalClosed();

@@ -26,7 +26,8 @@ class QuickViewDisplyaWidget;
 
 // The small frameless "Quick View" window: one camera or recorder channel in a quick view
 // display, live or in instant playback, with the stream choice under it. A dwell shows it
-// for a number of seconds and then signals that the time is up.
+// for a number of seconds from its first picture (from its opening when no picture came
+// within the camera's connect time) and then signals that the time is up.
 class QuickViewDlg : public QDialog
 {
     Q_OBJECT
@@ -46,8 +47,9 @@ public:
     // Locks or unlocks every open quick view with the program lock.
     static void LockAll(bool lock);
 
+    // Starts the count anew.
     void setDwellTime(int seconds);
-    // Shows the window and emits signalClosed() once the seconds have passed.
+    // Shows the window and emits signalClosed() once the seconds of the dwell have passed.
     void ShowAutoClose(int seconds);
     void initialize();
     bool InitDlgItems();
@@ -84,6 +86,10 @@ protected:
 
 private:
     static QDateTime Now();
+    // Whether the display has drawn a picture of the camera.
+    bool HasPicture() const;
+    // Where the dwell counts from; invalid while it waits for the first picture.
+    QDateTime DwellStart(const QDateTime& now) const;
     QString AddressOf(const TySpDeviceInfo& device) const;
 
     UI::QColorComboBox* m_pStreamCombo = nullptr;
@@ -101,7 +107,8 @@ private:
     QDateTime m_startTime;
     CYVOManager* m_pManager = nullptr;
     qint64 m_nDwellMs = -1;
-    QDateTime m_dwellStart;
+    QDateTime m_opened;
+    QDateTime m_pictureAt;
     int m_nTimerId = -1;
     bool m_bTimerClosed = true;
 };

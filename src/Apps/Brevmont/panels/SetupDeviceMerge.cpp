@@ -78,6 +78,13 @@ void SetupDeviceMerge::Add(const TySpDeviceInfo& device)
     // Channels come with their recorder.
     if (IsNVRCamera(device->GetDeviceType()))
         return;
+    // Stored as it runs: a row without its events would read as changed at the next merge
+    // and come back without them after a restart.
+    device->SetEnableEvent(true);
+    for (const TySpDeviceInfo& channel : device->GetChildDevices()) {
+        if (channel)
+            channel->SetEnableEvent(true);
+    }
     const bool stored = m_steps.Write([device] { return Db()->insertTblSavedDevices(QList<TySpDeviceInfo>{device}); },
                                       [this, device] { Create(device); });
     if (!stored)
@@ -117,6 +124,8 @@ void SetupDeviceMerge::Update(const TySpDeviceInfo& device, const TySpDeviceInfo
     if (QGlobalConfig::IsEqualDeviceInfoUsingSetup(edited, device))
         return;
     const TySpDeviceInfo row = EditedRow(device, edited);
+    // The row keeps the event state the record runs with, which the replacement restores.
+    row->SetEnableEvent(device->GetEnableEvent());
     m_steps.Write([row] { return Db()->updateTblDevices(QList<TySpDeviceInfo>{row}); },
                   [this, device, edited] { Replace(device, edited); });
 }

@@ -1,6 +1,10 @@
 #include "JOVPlayBackCtrlManager.h"
 
 #include "CPBManage.h"
+#include "CVistrel.h"
+#include "CYVOManage.h"
+#include "DispPanel.h"
+#include "QGlobalConfig.h"
 #include "TimelineSeconds.h"
 #include "stBookMarkItem.h"
 
@@ -70,6 +74,9 @@ JOVPlayBackCtrlManager::JOVPlayBackCtrlManager(QGlobalConfig* config, Database::
     m_bPlayInView = true;
     connect(this, &JOVPlayBackCtrlManager::requestRecInfo, this, &JOVPlayBackCtrlManager::requestDeviceRecInfo,
             Qt::QueuedConnection);
+    m_reconnectTimer.setSingleShot(true);
+    m_reconnectTimer.setInterval(kReconnectMs);
+    connect(&m_reconnectTimer, &QTimer::timeout, this, &JOVPlayBackCtrlManager::TryReconnect);
 }
 
 JOVPlayBackCtrlManager::~JOVPlayBackCtrlManager()
@@ -312,6 +319,7 @@ void JOVPlayBackCtrlManager::OnDeviceRec1MinInfo(CYVOManage*, COMMONDEFINE::REC_
     PostFromCallback([this, answer = *info] {
         m_minuteMap.Store(answer, kHour, kMinuteSlot);
         qDebug() << "update 1Min date = " << "start :" << m_minuteMap.nFirstSecond << "end" << m_minuteMap.nLastSecond;
+        ShowNoVideoWhereUnrecorded();
         emit updateRecInfo(m_minuteMap.nFirstSecond, m_minuteMap.nLastSecond);
     });
 }
@@ -349,6 +357,26 @@ int JOVPlayBackCtrlManager::getDevice1MinRecInfo(const int& channel, const quint
     if (channel >= 0 && flag)
         *flag = ValueAt(channels[size_t(channel)].vecRecFlag, offset) != 0;
     return LookUp(channels, channel, offset, KindsOfMinutes);
+}
+
+void JOVPlayBackCtrlManager::ShowNoVideoWhereUnrecorded()
+{
+    const quint64 t = m_nNoVideoTime;
+    quint64 offset = 0;
+    // Decided once the minute map of the time is there.
+    if (t == 0 || !m_spSession || !m_minuteMap.Offset(t, kMinuteSlot, offset))
+        return;
+    m_nNoVideoTime = 0;
+    SELVANTAV2::DispPanel* panel = m_pPBManage ? m_pPBManage->GetDisplayControl() : nullptr;
+    CVistrel* display = panel ? panel->GetVistrel() : nullptr;
+    if (!display || !m_pConfig)
+        return;
+    // A view whose channel recorded nothing then would keep a picture of another time.
+    for (const _PLAYBACKDEVICEINFO& view : m_spSession->GetPresetPlaybackViews()) {
+        const TySpDeviceInfo device = m_pConfig->GetDevice(view.strGuid);
+        if (device && getDevice1MinRecInfo(device->GetDeviceChannel(), t, nullptr) == 0)
+            display->ClearVideo(view.nDisplayChannel);
+    }
 }
 
 bool JOVPlayBackCtrlManager::getDevice30MinRecInfo(const int& channel, const quint64& t) const

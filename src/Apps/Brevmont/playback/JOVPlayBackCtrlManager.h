@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QRectF>
 #include <QSharedPointer>
+#include <QTimer>
 
 #include <list>
 #include <map>
@@ -123,6 +124,10 @@ public:
     QSharedPointer<CYVOManage> getYVOManagePtr() const { return m_spSession; }
     QSharedPointer<DEVICE_INFO> getDeviceInfo() const { return m_spDevice; }
     bool isCurrentSession(QSharedPointer<DEVICE_INFO> device) const;
+    // While the device's playback connection is lost: the manager tries again every
+    // kReconnectMs and, when it is back, plays on from the play time it shows.
+    bool isDeviceAway() const { return m_bDeviceAway; }
+    static constexpr int kReconnectMs = 10000;
     int channelCount() const { return m_nChannelCount; }
     void setThumbnailChannel(int channel) { m_nThumbnailChannel = channel; }
     int thumbnailChannel() const { return m_nThumbnailChannel; }
@@ -154,7 +159,7 @@ public:
     void OnYVOThumbnailDataCallback(CYVOManage* session, unsigned long long time, unsigned char* data, int length,
                                     int codec) override;
     void OnConnect(CYVOManage* session) override;
-    void OnDisconnect(CYVOManage*) override {}
+    void OnDisconnect(CYVOManage* session) override;
     void OnRecStartEndInfoCallback(CYVOManage* session, const QDateTime& first, const QDateTime& last) override;
     void OnDeviceRec1MinInfo(CYVOManage* session, COMMONDEFINE::REC_RANGE_1MIN_INFO_EX* info) override;
     void OnDeviceRec30MinInfo(CYVOManage* session, COMMONDEFINE::REC_RANGE_30MIN_INFO_EX* info) override;
@@ -178,6 +183,8 @@ signals:
     void signalExportSize(quintptr session, quint64 size);
     // A bookmark could not be written or deleted in the configuration database.
     void bookmarkStoreFailed(const QString& message);
+    // The device of the tab went away (true) or came back (false).
+    void deviceAwayChanged(bool away);
 
 public slots:
     void setViewTime(quint64 start, quint64 end, bool bcalander);
@@ -216,6 +223,15 @@ private:
                       std::list<_PLAYBACKDEVICEINFO>& set);
     bool SameSessionAs(const TySpDeviceInfo& device) const;
     void StepSpeed(bool faster);
+    void DeviceLost(CYVOManage* session);
+    void DeviceBack(CYVOManage* session);
+    void TryReconnect();
+    // Plays on from the play time shown, in the direction and speed it played before the loss.
+    void ResumeAfterReturn();
+    void SetDeviceAway(bool away);
+    // After a jump: the views whose channels recorded nothing at the time of the jump show the
+    // no-video picture; decided when the minute map of that time is there.
+    void ShowNoVideoWhereUnrecorded();
     void ReportBookmarkFailure(const QString& message);
     // Runs work on this object's thread unless the callbacks are detached; takes the callback lock.
     void PostFromCallback(std::function<void()> work);
@@ -253,4 +269,8 @@ private:
     Database::QConfigDatabase* m_pDatabase = nullptr;
     QMutex m_callbackLock;
     bool m_bCallbacksDetached = false;
+    bool m_bDeviceAway = false;
+    QTimer m_reconnectTimer;
+    // The time of the last jump whose views wait for its minute map; 0 for none.
+    quint64 m_nNoVideoTime = 0;
 };

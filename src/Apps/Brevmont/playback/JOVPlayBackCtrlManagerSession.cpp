@@ -113,8 +113,11 @@ void JOVPlayBackCtrlManager::setCurrPlayTime(const quint64& time)
 {
     m_nPlayTime = std::min(time, m_nRecEnd);
     const QDateTime at = TimelineSeconds::ToDateTime(m_nPlayTime);
-    if (!m_bPlayHandleDragged && m_pPBManage)
+    if (!m_bPlayHandleDragged && m_pPBManage) {
         m_pPBManage->TimeJump(at);
+        m_nNoVideoTime = m_nPlayTime;
+        ShowNoVideoWhereUnrecorded();
+    }
     if (m_pPBManage)
         m_pPBManage->SetPlaybackTimeCore(at, true);
     emit changePlayTime(m_nPlayTime);
@@ -156,6 +159,7 @@ bool JOVPlayBackCtrlManager::SwitchDevice(const QSharedPointer<CYVOManage>& sess
         if (!IsPausedOrStopped(state))
             m_pPBManage->Pause(true);
         m_pPBManage->Disconnect();
+        SetDeviceAway(false);
         resetRecInfo();
         LoadBookmarks(root);
         m_bFirstSpanHandled = false;
@@ -171,6 +175,7 @@ bool JOVPlayBackCtrlManager::SwitchDevice(const QSharedPointer<CYVOManage>& sess
 void JOVPlayBackCtrlManager::disconnectDevice()
 {
     m_pPBManage->Disconnect();
+    SetDeviceAway(false);
     m_pPBManage->SetMainSession(nullptr);
     m_spSession.reset();
     m_spDevice.reset();
@@ -351,9 +356,72 @@ void JOVPlayBackCtrlManager::OnYVOThumbnailDataCallback(CYVOManage*, unsigned lo
         Qt::QueuedConnection);
 }
 
-void JOVPlayBackCtrlManager::OnConnect(CYVOManage*)
+void JOVPlayBackCtrlManager::OnConnect(CYVOManage* session)
 {
     qDebug() << "onConnect";
+    PostFromCallback([this, session] { DeviceBack(session); });
+}
+
+void JOVPlayBackCtrlManager::OnDisconnect(CYVOManage* session)
+{
+    PostFromCallback([this, session] { DeviceLost(session); });
+}
+
+// ---- A device that goes away and comes back ------------------------------------------
+
+void JOVPlayBackCtrlManager::SetDeviceAway(bool away)
+{
+    if (!away)
+        m_reconnectTimer.stop();
+    if (m_bDeviceAway == away)
+        return;
+    m_bDeviceAway = away;
+    emit deviceAwayChanged(away);
+}
+
+void JOVPlayBackCtrlManager::DeviceLost(CYVOManage* session)
+{
+    if (!m_spSession || session != m_spSession.data())
+        return;
+    if (!m_bDeviceAway)
+        qDebug("[JOVPlayBackCtrlManager::DeviceLost] INFO - the playback connection is lost; tried again every %d s",
+               kReconnectMs / 1000);
+    m_pPBManage->PauseForLoss();
+    SetDeviceAway(true);
+    m_reconnectTimer.start();
+}
+
+void JOVPlayBackCtrlManager::TryReconnect()
+{
+    if (!m_bDeviceAway || !m_spSession)
+        return;
+    // The next attempt follows unless this one connects.
+    m_reconnectTimer.start();
+    if (!m_spSession->ReconnectPlaybackStream(m_pPBManage, this, TimelineSeconds::ToDateTime(m_nPlayTime)))
+        qDebug("[JOVPlayBackCtrlManager::TryReconnect] ERROR - the playback connection could not be started");
+}
+
+void JOVPlayBackCtrlManager::DeviceBack(CYVOManage* session)
+{
+    if (!m_bDeviceAway || !m_spSession || session != m_spSession.data())
+        return;
+    qDebug("[JOVPlayBackCtrlManager::DeviceBack] INFO - the playback connection is back");
+    m_reconnectTimer.stop();
+    ResumeAfterReturn();
+    SetDeviceAway(false);
+}
+
+void JOVPlayBackCtrlManager::ResumeAfterReturn()
+{
+    const int lost = m_pPBManage->TakeStateBeforeLoss();
+    const int state = lost != CPBManage::PB_STOPPED ? lost : m_pPBManage->GetPBState();
+    setCurrPlayTime(m_nPlayTime);
+    if (IsPausedOrStopped(state))
+        return;
+    if (IsForwardPlay(state))
+        m_pPBManage->Forward(m_pPBManage->GetSpeed());
+    else
+        m_pPBManage->Backward(m_pPBManage->GetSpeed());
 }
 
 // ---- Export ---------------------------------------------------------------------------------

@@ -243,13 +243,15 @@ QString JOVPlayBackFuncWidget::dateTimeText() const
 
 void JOVPlayBackFuncWidget::showCalandar()
 {
-    const QDate today = QDate::currentDate();
+    // The day of the play time on the timeline's clock, the device's wall clock: the month
+    // of the recordings played, whatever the workstation's date.
+    const QDate shown = TimelineSeconds::ToDateTime(m_pManager->playTime()).date();
     m_pManager->requestDevice1DayRecInfo(
-        TimelineSeconds::FromDateTime(QDateTime(QDate(today.year(), today.month(), 1), QTime(0, 0), Qt::UTC)),
+        TimelineSeconds::FromDateTime(QDateTime(QDate(shown.year(), shown.month(), 1), QTime(0, 0), Qt::UTC)),
         kCalendarRequestSpan);
     m_pCalendar->move(mapToGlobal(QPoint(2, -(m_pCalendar->height() + kCalendarGap))));
     m_pCalendar->show();
-    m_pCalendar->setDate(today);
+    m_pCalendar->setDate(shown);
 }
 
 void JOVPlayBackFuncWidget::showSearchDlg()
@@ -408,18 +410,20 @@ void JOVPlayBackFuncWidget::ApplyMessage(unsigned message, quint64 taskId, const
 
 void JOVPlayBackFuncWidget::onExportFinish(quint64 taskId)
 {
-    const EXPORT_TASK_RESULT result = m_pExecuter->GetTaskResult(taskId);
-    {
-        QMutexLocker locker(&g_statusLock);
-        const auto row = g_mapTaskStatusInfo.find(taskId);
-        if (row != g_mapTaskStatusInfo.end()) {
-            row->second.nProgress = 100;
-            row->second.nState = result == EXPORT_TASK_RESULT_SUCCEEDED ? ExportTaskInfo::StateCompleted
-                                                                        : ExportTaskInfo::StateFailed;
-            PostRow(&ExportStatusDlg::UpdateExportStatus, row->second);
-        }
-    }
+    // First the task's final clean-up, which makes a finished task's size the size it wrote.
     m_pExecuter->TaskEndProc(taskId);
+    const _EXPORTTASK task = m_pExecuter->FindTaskBy(taskId);
+    const bool completed = task.nResult == EXPORT_TASK_RESULT_SUCCEEDED;
+    QMutexLocker locker(&g_statusLock);
+    const auto row = g_mapTaskStatusInfo.find(taskId);
+    if (row == g_mapTaskStatusInfo.end())
+        return;
+    row->second.nProgress = 100;
+    row->second.nState = completed ? ExportTaskInfo::StateCompleted : ExportTaskInfo::StateFailed;
+    row->second.strReason = completed ? QString() : task.strFailure;
+    if (completed)
+        row->second.ullSize = task.ullSize;
+    PostRow(&ExportStatusDlg::UpdateExportStatus, row->second);
 }
 
 // ---- Row actions -------------------------------------------------------------------------
@@ -456,6 +460,7 @@ void JOVPlayBackFuncWidget::Retry(quint64 taskId)
     again.nStatus = EXPORT_TASK_STATUS_READY;
     again.nResult = EXPORT_TASK_RESULT_NONE;
     again.nProgressDone = 0;
+    again.strFailure.clear();
     again.pSession = nullptr;
     m_pExecuter->AddTask(again);
 }

@@ -140,6 +140,7 @@ bool PlaybackPanel::Initialize()
     qDebug() << "[PlaybackPanel::Initialize] timeline" << now + 180 * kDaySeconds << now;
     m_pPBCtrlManager->initialize(now + 180 * kDaySeconds, now);
     m_pPBCtrlManager->getPBManagePtr()->SetDisplayControl(this);
+    connect(m_pPBCtrlManager, &JOVPlayBackCtrlManager::deviceAwayChanged, this, &PlaybackPanel::ShowDeviceAway);
     setAcceptDrops(true);
     installEventFilter(this);
     InitContextMenu();
@@ -404,6 +405,7 @@ void PlaybackPanel::CreateSurface()
     if (!surface->Create(kSlotCount, m_pMonitor->geometry(), false, m_pMonitor))
         qDebug("Display Library Create : Fail\n");
     UpdateOSDInfo();
+    surface->SetDisconnectMsg(tr("Disconnected. Reconnecting..."));
     if (QWindow* window = surface->GetSurface()) {
         m_pWindowContainer = QWidget::createWindowContainer(window, m_pMonitor);
         m_pWindowContainer->setAcceptDrops(true);

@@ -199,6 +199,8 @@ private:
     void AssignSlots(const QSharedPointer<CYVOManage>& session, const QList<TySpDeviceInfo>& channels, int first);
     int TakeSlot(const TySpDeviceInfo& channel, bool automatic, int target, int entries);
     void ShowInSlot(int slot, const TySpDeviceInfo& channel);
+    // The views of the device say that it is away while its connection is lost.
+    void ShowDeviceAway(bool away);
     void ChooseLayout(const QSharedPointer<CYVOManage>& session);
     void ResetView(int slot);
     bool IsCurrentTab() const;

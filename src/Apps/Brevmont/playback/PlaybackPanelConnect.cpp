@@ -161,6 +161,16 @@ void PlaybackPanel::ShowInSlot(int slot, const TySpDeviceInfo& channel)
     SetSlotGuid(slot, channel->GetGuid());
     GetVistrel()->EnableControl(slot, true);
     GetVistrel()->SetCaption(slot, channel->GetDeviceName(true));
+    GetVistrel()->SetDrawDisconnect(slot, m_pPBCtrlManager->isDeviceAway());
+}
+
+void PlaybackPanel::ShowDeviceAway(bool away)
+{
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        if (!GetDeviceID(slot).isEmpty())
+            GetVistrel()->SetDrawDisconnect(slot, away);
+    }
+    playPauseBtnImgChange();
 }
 
 int PlaybackPanel::TakeSlot(const TySpDeviceInfo& channel, bool automatic, int target, int entries)
@@ -261,6 +271,7 @@ void PlaybackPanel::ResetView(int slot)
     surface->EnableControl(slot, false);
     surface->SetEnableAspectRatio(slot, false, DISP_ASPECT_RATIO(0));
     surface->SetEnableRotation(slot, false, 0.0f);
+    surface->SetDrawDisconnect(slot, false);
 }
 
 void PlaybackPanel::disconnectCamera(int slot, bool keepDevice)

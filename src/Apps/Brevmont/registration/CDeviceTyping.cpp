@@ -14,6 +14,8 @@ namespace {
 // A description's channel count as a record keeps it: a device cannot report fewer than
 // none, and more than a stream table holds is bad input.
 constexpr int kMaxChannels = QDeviceInfo::kMaxStreams;
+constexpr unsigned int kStandardHttpPort = 80;
+constexpr unsigned int kStandardHttpsPort = 443;
 
 unsigned int ChannelCount(const QDeviceInfo& description)
 {
@@ -144,13 +146,10 @@ void CDeviceTyping::Fill(const TySpDeviceInfo& record, QDeviceInfo& description)
     record->SetSetupPort(webPort);
     record->SetLoginID(description.m_strUserID);
     record->SetLoginPassword(description.m_strPassword);
-    const QString scheme = record->GetEnableSSL() ? QStringLiteral("https") : QStringLiteral("http");
-    record->SetOnvifServiceUri(QStringLiteral("%1://%2/onvif/device_service").arg(scheme, record->GetAddress()));
+    record->SetOnvifServiceUri(OnvifServiceUri(record->GetEnableSSL(), record->GetAddress(), webPort));
 
     // Options come first: the child records copy them.
-    record->SetConfigOptions(description.m_strOptions);
-    record->SetPtzOptions(description.m_strPTZOption);
-    DEVICE_INFO::setDevicePtzInfo(*record);
+    SetOptions(*record, description);
     record->SetSupportFishEyeLens(description.m_bFisheye);
     record->SetFishEyeLensModel(description.m_strFisheyeLensModel);
     record->SetFishEyeLensModelCode(description.m_nFisheyeLensModelCode);
@@ -164,6 +163,30 @@ void CDeviceTyping::Fill(const TySpDeviceInfo& record, QDeviceInfo& description)
         return;
     }
     AddStreams(*record, description);
+}
+
+QString CDeviceTyping::OnvifServiceUri(bool ssl, const QString& host, unsigned int port)
+{
+    const unsigned int standard = ssl ? kStandardHttpsPort : kStandardHttpPort;
+    const QString authority = port == 0 || port == standard ? host : QStringLiteral("%1:%2").arg(host).arg(port);
+    return QStringLiteral("%1://%2/onvif/device_service").arg(ssl ? QStringLiteral("https") : QStringLiteral("http"),
+                                                              authority);
+}
+
+void CDeviceTyping::SetOptions(DEVICE_INFO& record, const QDeviceInfo& description)
+{
+    record.SetConfigOptions(description.m_strOptions);
+    record.SetPtzOptions(description.m_strPTZOption);
+    record.SetOnvifPtzUri(description.m_strPtzServiceUri);
+    DEVICE_INFO::setDevicePtzInfo(record);
+}
+
+void CDeviceTyping::SetMedia(const TySpDeviceInfo& record, QDeviceInfo* description) const
+{
+    if (!record || !description)
+        return;
+    SetOptions(*record, *description);
+    AddStreams(*record, *description);
 }
 
 void CDeviceTyping::AddStreams(DEVICE_INFO& record, QDeviceInfo& description) const

@@ -32,6 +32,8 @@ public:
     // Fills an existing record (its address stays); false, with nothing changed, when the
     // catalogue cannot be read or either is null.
     bool SetDeviceInfo(const TySpDeviceInfo& record, QDeviceInfo* description);
+    // The streams, the options and the PTZ service of a camera's description, nothing else.
+    void SetMedia(const TySpDeviceInfo& record, QDeviceInfo* description) const;
     // Types the working record; JV_DEVICE_TYPE_UNKNOWN when the catalogue cannot be read or
     // the model is not supported.
     JV_DEVICE_TYPE DeviceTypeFromDeviceInfo(const TySpDeviceInfo& working, QDeviceInfo* description, bool onvif);
@@ -41,6 +43,9 @@ public:
     // Rebuilds the recorder's child records, one per channel; false for a null record.
     static bool AddChildDevice(const TySpDeviceInfo& recorder);
     static _DEVICE_STREAM_INFO StreamRecord(const _STREAMINFO& stream);
+    // The device service of an ONVIF device at host and its web port, the port left out
+    // when it is the scheme's own.
+    static QString OnvifServiceUri(bool ssl, const QString& host, unsigned int port);
 
 private:
     bool LoadCatalogue();
@@ -51,6 +56,7 @@ private:
     // outside the table on a device without exactly one channel (nothing set then).
     static bool ApplyModelType(DEVICE_INFO& record, unsigned int channels);
     void Fill(const TySpDeviceInfo& record, QDeviceInfo& description) const;
+    static void SetOptions(DEVICE_INFO& record, const QDeviceInfo& description);
     void AddStreams(DEVICE_INFO& record, QDeviceInfo& description) const;
 
     Options m_options;

@@ -82,7 +82,14 @@ TySpDeviceInfo CFoundDevice::Convert(CDeviceTyping& typing, const Fetched& fetch
     TySpDeviceInfo device = typing.ConvertDeviceInfo(fetched.description.get());
     if (!device)
         return device;
-    if (fetched.zeroConf) {
+    if (record.bOnvif) {
+        // Registered at the service address that answered, not at the one the device reports
+        // about itself: the web port came with it in the description.
+        const QString host = fetched.address.section(QLatin1Char(':'), 0, 0);
+        device->SetAddress(host);
+        device->SetOnvifServiceUri(
+            CDeviceTyping::OnvifServiceUri(device->GetEnableSSL(), host, device->GetWebServerPort()));
+    } else if (fetched.zeroConf) {
         device->SetZeroConfAddress(fetched.address);
         device->SetAddress(fetched.address);
     }

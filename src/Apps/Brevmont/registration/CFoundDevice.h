@@ -45,7 +45,8 @@ public:
     static Fetched Fetch(Scoutra* discovery, _CONNECTION_INFO_T connection, unsigned short searchType,
                          unsigned long long timeoutMs);
     // The device record of a fetched description: the found name when it has none, the
-    // answering link-local address as its address, and SSL with the found HTTPS port when the
-    // device was found with SSL. Null when the model is not supported.
+    // answering link-local address as its address (for an ONVIF device the host of the service
+    // address that answered), and SSL with the found HTTPS port when the device was found with
+    // SSL. Null when the model is not supported.
     static TySpDeviceInfo Convert(CDeviceTyping& typing, const Fetched& fetched, const _DEVICE_INFO_T& record);
 };

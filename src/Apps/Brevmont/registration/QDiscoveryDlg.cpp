@@ -383,8 +383,11 @@ void QDiscoveryDlg::StartSearch(const CFoundDevice::Login& login)
     if (m_pDiscovery->IsStartSearch())
         m_pDiscovery->StopSearch(m_ucSearchType);
     const unsigned char type = m_pSearchKind ? m_pSearchKind->currentData().toUInt() : 0;
-    m_pDiscovery->StartSearch(type, kSearchTime, 0, true, login.id, login.password, clientCode);
+    const bool sent = m_pDiscovery->StartSearch(type, kSearchTime, 0, true, login.id, login.password, clientCode);
     m_ucSearchType = type;
+    // Without a probe the empty list would read as an empty network.
+    if (!sent && m_pCountLabel)
+        m_pCountLabel->setText(tr("No network interface could send the search."));
 }
 
 void QDiscoveryDlg::StopDiscovery()
@@ -477,9 +480,11 @@ bool QDiscoveryDlg::IsIpFilterValidate(QString address) const
         return true;
     if (m_nRangeStart == 0 || m_nRangeEnd == 0 || m_nRangeEnd < m_nRangeStart)
         return true;
-    if (address.isEmpty() || address.split(QLatin1Char('.')).size() < 4)
+    // An ONVIF service address carries its port.
+    const QString host = address.section(QLatin1Char(':'), 0, 0);
+    if (host.isEmpty() || host.split(QLatin1Char('.')).size() < 4)
         return false;
-    const quint64 number = AddressNumber(address);
+    const quint64 number = AddressNumber(host);
     return m_nRangeStart <= number && number <= m_nRangeEnd;
 }
 

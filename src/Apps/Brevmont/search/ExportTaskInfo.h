@@ -13,6 +13,7 @@ struct ExportTaskInfo
     quint64 ullSize = 0;   // bytes, as last reported
     int nState = StateWaiting;
     int nProgress = 0;     // percent, 100 once the task has ended
+    QString strReason;     // why a failed task failed, in the operator's words
 };
 
 typedef ExportTaskInfo EXPORT_TASK_INFO;

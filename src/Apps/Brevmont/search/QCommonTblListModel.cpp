@@ -101,6 +101,14 @@ QString QCommonTblListModel::SizeText(quint64 bytes)
     return QStringLiteral("%1GB").arg(double(bytes) / kGibibyte, 0, 'f', 1);
 }
 
+void QCommonTblListModel::ShowProgress(QProgressCellItem& cell, const ExportTaskInfo& task)
+{
+    cell.Progress()->setStatus(task.nProgress, task.nState);
+    cell.Progress()->setReason(task.strReason);
+    // The whole reason where the cell has no room for it.
+    cell.setToolTip(task.nState == ExportTaskInfo::StateFailed ? cell.Progress()->resultText() : QString());
+}
+
 QString QCommonTblListModel::ActionText(int state)
 {
     switch (state) {
@@ -216,7 +224,7 @@ void QCommonTblListModel::InsertItem(int row, ExportTaskInfo task)
     QStandardItem* first = NewCell(task.strFileName, kAlignLeft);
     first->setData(QVariant::fromValue(task), ROLE_ROW_RECORD);
     auto* progress = new QProgressCellItem(m_pSkin, kAlignLeft);
-    progress->Progress()->setStatus(task.nProgress, task.nState);
+    ShowProgress(*progress, task);
     InsertCells(row, {first, NewCell(SizeText(task.ullSize), kAlignLeft), progress,
                       NewCell(ActionText(task.nState), kAlignCentre)});
 }
@@ -442,7 +450,7 @@ bool QCommonTblListModel::UpdateItem(ExportTaskInfo task)
     if (QStandardItem* size = item(row, kSizeColumn))
         size->setText(SizeText(task.ullSize));
     if (auto* progress = dynamic_cast<QProgressCellItem*>(item(row, kProgressColumn)))
-        progress->Progress()->setStatus(task.nProgress, task.nState);
+        ShowProgress(*progress, task);
     if (QStandardItem* action = item(row, kActionColumn))
         action->setText(ActionText(task.nState));
     EmitRowChanged(row);

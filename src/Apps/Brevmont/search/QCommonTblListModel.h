@@ -12,6 +12,7 @@
 #include <QStandardItemModel>
 
 class DEVICE_INFO;
+class QProgressCellItem;
 
 namespace GUI_SKIN {
 class CSkinEntry;
@@ -91,6 +92,8 @@ public:
     static QString ActionText(int state);
 
 private:
+    // The task's progress, state and failure in its progress cell.
+    static void ShowProgress(QProgressCellItem& cell, const ExportTaskInfo& task);
     template <typename Record>
     bool FindRecord(const Record& record, QModelIndex& index) const;
     template <typename Record>

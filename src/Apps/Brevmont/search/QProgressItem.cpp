@@ -115,5 +115,12 @@ void QProgressItem::PaintResult(QPainter* painter, const QRect& rect) const
     const int pictureWidth = Drawable(m_pCompleted) ? m_pCompleted->width() : 0;
     textRect.setLeft(textRect.left() + pictureWidth + kTextGap);
     painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter,
-                      completed ? QObject::tr("Completed") : QObject::tr("Failed"));
+                      painter->fontMetrics().elidedText(resultText(), Qt::ElideRight, textRect.width()));
+}
+
+QString QProgressItem::resultText() const
+{
+    if (m_nStatus == ExportTaskInfo::StateCompleted)
+        return QObject::tr("Completed");
+    return m_strReason.isEmpty() ? QObject::tr("Failed") : QObject::tr("Failed: %1").arg(m_strReason);
 }

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QMetaType>
+#include <QString>
 
 class QPainter;
 class QPixmap;
@@ -25,6 +26,10 @@ public:
     int GetSize() const { return 0; }
     void setPercent(int percent, bool flag);
     void setStatus(int percent, int status);
+    // Why a failed task failed; shown after "Failed".
+    void setReason(const QString& reason) { m_strReason = reason; }
+    // The text of a finished task: "Completed", "Failed" or "Failed: " and the reason.
+    QString resultText() const;
     int percent() const { return m_nPercent; }
     int status() const { return m_nStatus; }
 
@@ -45,6 +50,7 @@ private:
     int m_nPercent = 0;
     bool m_bPercentFlag = false;
     int m_nStatus = 0;
+    QString m_strReason;
 };
 
 Q_DECLARE_METATYPE(QProgressItem*)

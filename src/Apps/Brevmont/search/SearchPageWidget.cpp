@@ -275,7 +275,9 @@ void SearchPageWidget::finishSearch(int count)
     m_nHitCount = std::max(count, 0);
     m_pPageNavi->SetMaxPage(m_nHitCount == 0 ? 1 : (m_nHitCount + kPageRows - 1) / kPageRows);
     m_pPageNavi->SetCurrentPage(0);
-    if (m_nHitCount > 0 && !reqPage(0))
+    if (m_nHitCount == 0)
+        showMessage(tr("Nothing was found."));
+    else if (!reqPage(0))
         showSearchFailure();
 }
 

@@ -9,6 +9,7 @@
 #include "MacAddressText.h"
 #include "QActiveLogDatabase.h"
 #include "QAnimateImage.h"
+#include "QColorMessageBox.h"
 #include "QEasyInstallEx.h"
 #include "QEasyInstallLogin.h"
 #include "QGlobalConfig.h"
@@ -351,8 +352,10 @@ void JvDeviceTreeEasyInstall::slotFinishDiscovery()
     if (!m_bActive)
         return;
     QList<TySpDeviceInfo> failed;
+    bool nothingFound = false;
     {
         QReadLocker lock(&m_foundLock);
+        nothingFound = m_listFound.isEmpty();
         for (const TySpDeviceInfo& found : m_listFound) {
             if (found->GetDeviceType() == JV_DEVICE_TYPE_UNKNOWN)
                 failed << found;
@@ -360,6 +363,8 @@ void JvDeviceTreeEasyInstall::slotFinishDiscovery()
     }
     if (failed.isEmpty()) {
         slotEasyInstallExFinished(0);
+        if (nothingFound)
+            ReportNothingFound();
         return;
     }
     auto* dialog = new QEasyInstallLogin(nullptr, QEasyInstallLogin::eRetryLogin);
@@ -374,6 +379,15 @@ void JvDeviceTreeEasyInstall::slotFinishDiscovery()
     dialog->setWindowModality(Qt::ApplicationModal);
     m_pRetryDialog = dialog;
     dialog->show();
+}
+
+// An empty tree alone would not tell a search that found nothing from one still running.
+void JvDeviceTreeEasyInstall::ReportNothingFound()
+{
+    auto* box = new QColorMessageBox(QColorMessageBox::Information, QString(), tr("Smart Discovery found no device."),
+                                     QColorMessageBox::DoneOnly, m_pTree, m_pTree->GetContainer());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->show();
 }
 
 void JvDeviceTreeEasyInstall::slotTryDeviceLogin(TySpDeviceInfo device, const QString& id, const QString& password)

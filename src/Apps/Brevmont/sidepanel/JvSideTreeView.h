@@ -37,6 +37,7 @@ public:
     JvSideTreeView(QWidget* parent, SvContainer* container);
 
     QJvTreeItemModel* GetModel() const { return m_pModel; }
+    SvContainer* GetContainer() const { return m_pContainer; }
     // Shows another source model.
     void SetModel(QJvTreeItemModel* model);
     QJvTreeViewStyledItemDelegate* GetStyledDelegate() const { return m_pDelegate; }

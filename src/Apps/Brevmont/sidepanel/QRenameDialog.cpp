@@ -12,7 +12,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QSpacerItem>
 
 namespace UI {
@@ -95,8 +94,8 @@ void QRenameDialog::slotClickedBtnOk()
         done(1);
         return;
     }
-    QMessageBox::information(this, QStringLiteral("insert device name"), QStringLiteral("insert device name"),
-                             QMessageBox::Ok);
+    ShowNotice(QColorMessageBox::Information, QStringLiteral("insert device name"),
+               QStringLiteral("insert device name"));
 }
 
 void QRenameDialog::slotClickedBtnClose()

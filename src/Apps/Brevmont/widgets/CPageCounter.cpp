@@ -1,7 +1,10 @@
 #include "CPageCounter.h"
 
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QString>
+
+#include <algorithm>
 
 namespace {
 
@@ -64,4 +67,19 @@ void CPageCounter::Show(QLineEdit* current, QLineEdit* total) const
 {
     current->setText(Padded(m_nCurrent + 1));
     total->setText(Padded(m_nCount));
+}
+
+int CPageCounter::TypeableTop() const
+{
+    return std::max(kItemCount, m_nCount);
+}
+
+int CPageCounter::ExtraFieldWidth(const QFont& font) const
+{
+    const int digits = QString::number(std::max(m_nCount, m_nCurrent + 1)).size();
+    if (digits <= 2)
+        return 0;
+    const QFontMetrics metrics(font);
+    return metrics.horizontalAdvance(QString(digits, QLatin1Char('0')))
+           - metrics.horizontalAdvance(QStringLiteral("00"));
 }

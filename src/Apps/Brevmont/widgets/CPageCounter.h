@@ -1,5 +1,6 @@
 #pragma once
 
+class QFont;
 class QLineEdit;
 class QString;
 
@@ -31,6 +32,12 @@ public:
     void FinishTyping(QLineEdit* field);
     // The page, one-based, and the count, each right-aligned in two places.
     void Show(QLineEdit* current, QLineEdit* total) const;
+    // The highest page the current-page field takes: every page up to the count, and the 64
+    // pages of the fixed items at least.
+    int TypeableTop() const;
+    // How much wider than for two digits each field must be to show every digit of the
+    // page and the count in the font.
+    int ExtraFieldWidth(const QFont& font) const;
 
 private:
     int m_nCurrent = 0;

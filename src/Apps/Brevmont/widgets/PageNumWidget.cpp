@@ -16,6 +16,7 @@ namespace UI {
 namespace {
 
 constexpr int kBackground = 11;
+constexpr quint16 kFieldFont = 37;
 
 } // namespace
 
@@ -33,7 +34,8 @@ PageNumWidget::PageNumWidget(QWidget* parent, SvContainer* container, QString na
     m_pLayout->setSpacing(0);
     m_pCurrentField->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     m_pCurrentField->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_pCurrentField->setValidator(new QIntValidator(0, CPageCounter::kItemCount, m_pCurrentField));
+    m_pPageValidator = new QIntValidator(0, CPageCounter::kItemCount, m_pCurrentField);
+    m_pCurrentField->setValidator(m_pPageValidator);
     connect(m_pCurrentField, &SearchLineEdit::doubleClicked, this, &PageNumWidget::slotCurrentPageDoubleClicked);
     connect(m_pCurrentField, &QLineEdit::returnPressed, this, &PageNumWidget::slotCruuentReturnPressed);
     ConnectParent();
@@ -48,8 +50,10 @@ PageNumWidget::PageNumWidget(QWidget* parent, SvContainer* container, QString na
     m_pLayout->addWidget(m_pCurrentField, 129);
     m_pLayout->addWidget(m_pSlashField, 0);
     m_pLayout->addWidget(m_pTotalField, 130);
-    if (m_pSkin)
-        setFixedSize(m_pSkin->get_coordinate_size(6), m_pSkin->get_coordinate_size(7));
+    if (m_pSkin) {
+        m_baseSize = QSize(m_pSkin->get_coordinate_size(6), m_pSkin->get_coordinate_size(7));
+        setFixedSize(m_baseSize);
+    }
     setColors(KitSkin::DefineColour(m_pSkin, kBackground));
     Refresh();
 }
@@ -62,7 +66,7 @@ SearchLineEdit* PageNumWidget::NewField()
     field->setReadOnly(true);
     if (!m_pSkin)
         return field;
-    if (QFont* font = m_pSkin->get_font(37))
+    if (QFont* font = m_pSkin->get_font(kFieldFont))
         field->setFont(*font);
     field->setBackGroundColor(KitSkin::DefineColour(m_pSkin, kBackground));
     if (const QColor* text = m_pSkin->get_skin_text_color(14))
@@ -85,6 +89,10 @@ void PageNumWidget::ConnectParent()
 void PageNumWidget::Refresh()
 {
     m_counter.Show(m_pCurrentField, m_pTotalField);
+    m_pPageValidator->setTop(m_counter.TypeableTop());
+    // Wider for pages of three digits and more: both fields show every digit.
+    if (m_baseSize.isValid())
+        setFixedWidth(m_baseSize.width() + 2 * m_counter.ExtraFieldWidth(m_pCurrentField->font()));
 }
 
 void PageNumWidget::setPixmap(QPixmap* pixmap)

@@ -3,10 +3,12 @@
 #include "CPageCounter.h"
 
 #include <QColor>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
 class QHBoxLayout;
+class QIntValidator;
 class SvContainer;
 namespace GUI_SKIN {
 class CSkinEntry;
@@ -65,8 +67,11 @@ private:
     SearchLineEdit* m_pCurrentField;
     SearchLineEdit* m_pTotalField;
     SearchLineEdit* m_pSlashField;
+    QIntValidator* m_pPageValidator = nullptr;
     QHBoxLayout* m_pLayout;
     CPageCounter m_counter;
+    // The size of two-digit pages.
+    QSize m_baseSize;
 };
 
 } // namespace UI

@@ -68,7 +68,8 @@ QColorMessageBox::QColorMessageBox(Icon icon, const QString& title, const QStrin
                                    QWidget* parent, SvContainer* container)
     : QDialog(parent), m_pContainer(container), m_role(role), m_strText(text), m_icon(icon)
 {
-    Q_UNUSED(title);
+    // Not drawn: the window system's name of the box.
+    setWindowTitle(title);
     m_pSkin = container ? container->GetSkinEntry() : nullptr;
     initialize();
 }

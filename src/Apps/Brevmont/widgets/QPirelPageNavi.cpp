@@ -15,6 +15,9 @@ namespace {
 constexpr quint32 kPrevPictures = 19;
 constexpr quint32 kNextPictures = 20;
 constexpr int kFieldBackground = 11;
+constexpr quint16 kFieldFont = 37;
+constexpr QSize kCentreSize(66, 28);
+constexpr QSize kNavigatorSize(122, 28);
 
 } // namespace
 
@@ -43,7 +46,8 @@ QPirelPageNavi::QPirelPageNavi(QWidget* parent)
     m_pInnerLayout->setContentsMargins(8, 0, 8, 0);
     m_pInnerLayout->setSpacing(0);
     m_pCurrentField->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    m_pCurrentField->setValidator(new QIntValidator(0, CPageCounter::kItemCount, m_pCurrentField));
+    m_pPageValidator = new QIntValidator(0, CPageCounter::kItemCount, m_pCurrentField);
+    m_pCurrentField->setValidator(m_pPageValidator);
     connect(m_pCurrentField, &QPirelLineEdit::sigDoubleClicked, this, &QPirelPageNavi::slotCurPageDoubleClicked);
     connect(m_pCurrentField, &QLineEdit::returnPressed, this, &QPirelPageNavi::slotCurPageReturnPressed);
     m_pSlashField->setText(QStringLiteral("/"));
@@ -57,8 +61,8 @@ QPirelPageNavi::QPirelPageNavi(QWidget* parent)
 
     GUI_SKIN::CSkinEntry* skin = QGlobalConfig::GetInstance()->GetSkinLibrary();
     m_pCentre->setColors(KitSkin::DefineColour(skin, kFieldBackground));
-    m_pCentre->setFixedSize(66, 28);
-    setFixedSize(122, 28);
+    m_pCentre->setFixedSize(kCentreSize);
+    setFixedSize(kNavigatorSize);
 
     m_pInnerLayout->addWidget(m_pCurrentField, 129);
     m_pInnerLayout->addWidget(m_pSlashField, 0);
@@ -77,7 +81,7 @@ QPirelLineEdit* QPirelPageNavi::NewField()
     auto* field = new QPirelLineEdit(m_pCentre, QPirelLineEdit::eLEA_Normal | QPirelLineEdit::eLEA_DrawBGColor);
     field->SetTextCursorWidth(1);
     if (skin)
-        field->SetFont(skin->get_font(37));
+        field->SetFont(skin->get_font(kFieldFont));
     field->SetTextColor(KitSkin::DefineColour(skin, 14));
     field->SetHilightColor(KitSkin::DefineColour(skin, 1));
     field->SetHilightTextColor(KitSkin::DefineColour(skin, 14));
@@ -92,6 +96,13 @@ QPirelLineEdit* QPirelPageNavi::NewField()
 void QPirelPageNavi::Refresh()
 {
     m_counter.Show(m_pCurrentField, m_pTotalField);
+    m_pPageValidator->setTop(m_counter.TypeableTop());
+    // Wider for pages of three digits and more: both fields show every digit.
+    GUI_SKIN::CSkinEntry* skin = QGlobalConfig::GetInstance()->GetSkinLibrary();
+    const QFont* font = skin ? skin->get_font(kFieldFont) : nullptr;
+    const int extra = 2 * m_counter.ExtraFieldWidth(font ? *font : m_pCurrentField->font());
+    m_pCentre->setFixedWidth(kCentreSize.width() + extra);
+    setFixedWidth(kNavigatorSize.width() + extra);
 }
 
 void QPirelPageNavi::SetCurrentPage(int page)

@@ -4,6 +4,7 @@
 #include "PixmapWidget.h"
 
 class QHBoxLayout;
+class QIntValidator;
 class QPirelButton;
 class QPirelLineEdit;
 
@@ -53,6 +54,7 @@ private:
     QPirelLineEdit* m_pCurrentField;
     QPirelLineEdit* m_pTotalField;
     QPirelLineEdit* m_pSlashField;
+    QIntValidator* m_pPageValidator = nullptr;
     QHBoxLayout* m_pOuterLayout;
     QHBoxLayout* m_pInnerLayout;
     CPageCounter m_counter;

@@ -1,6 +1,7 @@
 #include "CLiveManager.h"
 
 #include "CDeviceChecker.h"
+#include "COnvifPtz.h"
 #include "CRTSPManager.h"
 #include "CYVOLive.h"
 #include "Onvif.h"
@@ -21,6 +22,7 @@ CLiveManager::CLiveManager(CYVOLive* owner, int checkPeriodMs, QObject* parent)
     : QObject(parent), m_owner(owner), m_rtspManagers(kStreamCount)
 {
     m_onvif = Onvif::createNew(this, this, 6);
+    m_ptz = std::make_unique<COnvifPtz>(m_onvif);
     m_checkerThread = std::make_unique<QThread>();
     m_checkerThread->setObjectName(QStringLiteral("zarrow4_Checker"));
     m_checker = std::make_unique<CDeviceChecker>(this, checkPeriodMs);
@@ -47,6 +49,7 @@ CLiveManager::~CLiveManager()
     m_checkerThread->quit();
     m_checkerThread->wait();
     m_checker.reset();
+    m_ptz.reset();
     delete m_onvif;
     m_onvif = nullptr;
 }
@@ -94,8 +97,9 @@ bool CLiveManager::Connect(const QString& address, int port, const QString& user
     m_connection.usPort = uint16_t(onvifPort);
     m_connection.strUserID = user;
     m_connection.strPassword = password;
+    m_ptz->SetConnection(m_connection);
     m_checker->Start();
-    if (m_onvif)
+    if (m_onvif && m_eventsWanted)
         m_onvif->OpenEventStream(m_connection);
     return true;
 }
@@ -182,6 +186,15 @@ void CLiveManager::DoCheckConnection()
         if (manager && manager->IsOpened() && !manager->IsConnected() && !manager->IsConnecting())
             manager->RetryOpen();
     }
+}
+
+bool CLiveManager::DoPTZ(const _YVOPTZPANTILT& action)
+{
+    const std::optional<COnvifPtz::Move> move = COnvifPtz::MoveOf(action);
+    if (!move)
+        return false;
+    m_ptz->Request(*move);
+    return true;
 }
 
 void CLiveManager::OnUpdateDeviceInfo(const CDeviceInfo& info)

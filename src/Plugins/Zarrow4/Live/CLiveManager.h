@@ -15,6 +15,7 @@
 #include <vector>
 
 class CDeviceChecker;
+class COnvifPtz;
 class CRTSPManager;
 class CYVOLive;
 class Onvif;
@@ -36,6 +37,8 @@ public:
     // Before Connect: the main stream that tells the camera's state when ONVIF cannot
     // ("host" of the address followed by the path; no probe without a path).
     void SetProbeStream(const QString& path, int port);
+    // Before Connect: whether it subscribes to the camera's ONVIF events (on unless told).
+    void SetEventsWanted(bool wanted) { m_eventsWanted = wanted; }
     bool Connect(const QString& address, int port, const QString& user, const QString& password);
     void Disconnect();
     bool IsConnected() const;
@@ -65,7 +68,9 @@ public:
     QString GetPassword() const { return m_connection.strPassword; }
     Onvif* GetOnvifManager() const { return m_onvif; }
 
-    bool DoPTZ(_YVOPTZBASE*) { return false; }
+    // Sends the move to the camera's ONVIF PTZ service without waiting for it; false for
+    // a request of nothing that service moves.
+    bool DoPTZ(const _YVOPTZPANTILT& action);
     bool DoManualTrigger(_YVOTRIGGERBASE*) { return false; }
 
     void OnNotifyMsg(int type, int value);
@@ -89,6 +94,8 @@ private:
     std::atomic<int> m_delivered{0};
     qint64 m_lastEventTimes[3] = {0, 0, 0};
     Onvif* m_onvif = nullptr;
+    std::atomic<bool> m_eventsWanted{true};
+    std::unique_ptr<COnvifPtz> m_ptz;
     _ONVIF_CONNECT_T m_connection;
     QString m_probePath; // guarded by m_mutex with its port
     int m_probePort = 0;

@@ -65,6 +65,7 @@ bool CRTSP::Open(const YVO_RTSP::_RTSP_CONN_PARAM* param)
     target.streamUrl = CRtspUrl::StreamUrl(target.url, target.tunnel ? target.httpPort : target.rtspPort);
     {
         QMutexLocker locker(&m_paramMutex);
+        target.generation = m_target.generation + 1;
         m_target = target;
         m_user = Text(param->user);
         m_password = Text(param->password);
@@ -204,27 +205,24 @@ void CRTSP::DoConnectSlot()
 {
     if (!m_opened || !m_socket || m_socket->state() != QAbstractSocket::UnconnectedState)
         return;
-    ReleasePostSocket();
-    Reset();
     {
         QMutexLocker locker(&m_paramMutex);
         m_current = m_target;
         m_auth.SetCredentials(m_user, m_password);
     }
     m_connecting = true;
-    m_socket->blockSignals(true);
-    if (!ConnectSocket(m_socket.get(), m_current.tunnel ? m_current.httpPort : m_current.rtspPort)) {
-        qDebug("[CRTSP::DoConnectSlot] ERROR - no connection to %s", m_current.streamUrl.constData());
-        FailConnection(Refused);
-        return;
+    int result = Attempt();
+    // A device whose web port does not carry the tunnel may still serve the stream at the
+    // port of its stream address: tried before the attempt counts as failed.
+    if (result != 0 && m_current.tunnel && result != CredentialsRefused && result != VideoRefused) {
+        qDebug("[CRTSP::DoConnectSlot] the tunnel to %s failed (%d): trying RTSP at port %u", m_current.streamUrl.constData(),
+               result, unsigned(m_current.rtspPort));
+        m_socket->abort();
+        m_current = Direct(m_current);
+        result = Attempt();
+        if (result == 0)
+            KeepDirect(m_current);
     }
-    m_socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 512000);
-    m_socket->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, 102400);
-    const int result = ServiceStart();
-    if (result == CredentialsRefused)
-        qWarning("[CRTSP::DoConnectSlot] ERROR - %s refused the credentials", m_current.streamUrl.constData());
-    else if (result != 0)
-        qDebug("[CRTSP::DoConnectSlot] ERROR - start of %s failed (%d)", m_current.streamUrl.constData(), result);
     if (result != 0) {
         FailConnection(result);
         return;
@@ -238,6 +236,42 @@ void CRTSP::DoConnectSlot()
     m_retryDelayMs = kFirstRetryMs;
     m_lostFor.invalidate();
     OnReadyReadSlot(); // what came while the signals were blocked
+}
+
+// One connection and start sequence to the current target; 0 when it streams.
+int CRTSP::Attempt()
+{
+    ReleasePostSocket();
+    Reset();
+    m_socket->blockSignals(true);
+    if (!ConnectSocket(m_socket.get(), m_current.tunnel ? m_current.httpPort : m_current.rtspPort)) {
+        qDebug("[CRTSP::DoConnectSlot] ERROR - no connection to %s", m_current.streamUrl.constData());
+        return Refused;
+    }
+    m_socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 512000);
+    m_socket->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, 102400);
+    const int result = ServiceStart();
+    if (result == CredentialsRefused)
+        qWarning("[CRTSP::DoConnectSlot] ERROR - %s refused the credentials", m_current.streamUrl.constData());
+    else if (result != 0)
+        qDebug("[CRTSP::DoConnectSlot] ERROR - start of %s failed (%d)", m_current.streamUrl.constData(), result);
+    return result;
+}
+
+CRTSP::Target CRTSP::Direct(const Target& target)
+{
+    Target direct = target;
+    direct.tunnel = false;
+    direct.streamUrl = CRtspUrl::StreamUrl(direct.url, direct.rtspPort);
+    return direct;
+}
+
+// Later attempts of the same Open go straight to the port that played.
+void CRTSP::KeepDirect(const Target& played)
+{
+    QMutexLocker locker(&m_paramMutex);
+    if (m_target.generation == played.generation)
+        m_target = played;
 }
 
 // The tunnel, OPTIONS, DESCRIBE and SETUP of the kind, then the live PLAY, the jump
@@ -709,6 +743,7 @@ int CRTSP::ProcessResponse(CSDP::_media_t* media)
     m_request.SetSession(reply.GetSession());
     if (media && reply.HasTransport())
         ApplyTransport(reply.GetTransport(), media);
+    ApplyRtpInfo(reply);
     if (reply.GetStatus() == 200)
         return Done;
     bool challenged = false;
@@ -730,7 +765,17 @@ void CRTSP::ApplyTransport(const CRtspReply::Transport& transport, CSDP::_media_
         media->serverPort = transport.serverRtpPort;
 }
 
-// Interleaved frames and the answers to requests sent while streaming.
+void CRTSP::ApplyRtpInfo(const CRtspReply& reply)
+{
+    for (const CRtspReply::RtpInfo& info : reply.GetRtpInfo()) {
+        CSDP::_media_t* media = info.hasSeq ? m_sdp.GetMedia(info.url.constData()) : nullptr;
+        if (media)
+            media->firstSequence = info.seq;
+    }
+}
+
+// Interleaved frames and the answers to requests sent while streaming (the PLAY of a
+// pipelined start among them, with its RTP-Info).
 void CRTSP::ProcessData()
 {
     m_reader.TakeStreamData(
@@ -738,7 +783,9 @@ void CRTSP::ProcessData()
             if ((channel & 1) == 0 && m_rtp)
                 m_rtp->OnReceive(data, unsigned(length));
         },
-        [this](int cseq) {
+        [this](const CRtspReply& reply) {
+            ApplyRtpInfo(reply);
+            const int cseq = reply.GetCSeq();
             if (cseq >= 0 && cseq == m_previewCSeq && m_notifyMsg) {
                 NotifyMsg(YVO_MSG_PLAYBACK_PAUSED);
                 qDebug("********** ERROR: Clearbuffer");

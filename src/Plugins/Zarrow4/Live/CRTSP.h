@@ -31,7 +31,9 @@ class QTimer;
 // in the connection, a periodic OPTIONS as keep-alive. Lives on its manager's thread;
 // Open, Close, RetryOpen and the queries may be called from any thread. While it is
 // open it reconnects by itself with a growing pause after a failed or lost connection
-// (a lost stream is tried every second for a while first); every retry, also one asked
+// (a lost stream is tried every second for a while first); a tunnel that the device's web
+// port does not carry is followed by RTSP to the stream's own port, which later attempts of
+// the same Open keep to; every retry, also one asked
 // for from outside, waits for that pause, and after refused credentials or a refused
 // stream the pause is the longest. A stream whose video cannot be played is refused
 // once and not tried again until the next Open. Sessions that announce more
@@ -140,7 +142,13 @@ private:
         quint16 httpPort = 80;
         QByteArray streamUrl;
         bool tunnel = false;
+        quint64 generation = 0; // counts the Opens
     };
+
+    // The target without the tunnel, at its RTSP port.
+    static Target Direct(const Target& target);
+    void KeepDirect(const Target& played);
+    int Attempt();
 
     bool ConnectSocket(QTcpSocket* socket, quint16 port);
     int ServiceStart();
@@ -171,6 +179,8 @@ private:
     int ReceiveResponse(CSDP::_media_t* media);
     int ProcessResponse(CSDP::_media_t* media);
     static void ApplyTransport(const CRtspReply::Transport& transport, CSDP::_media_t* media);
+    // The first sequence numbers of the media that the reply's RTP-Info names.
+    void ApplyRtpInfo(const CRtspReply& reply);
     void ProcessData();
 
     std::unique_ptr<QTcpSocket> m_socket;

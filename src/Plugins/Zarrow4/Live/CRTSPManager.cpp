@@ -56,6 +56,12 @@ bool CRTSPManager::IsConnected() const
     return m_rtsp->IsOpened() && m_rtsp->IsConnected();
 }
 
+int CRTSPManager::GetFirstSequence(int media) const
+{
+    const CSDP::_media_t* found = m_rtsp->GetSDP()->GetMedia(media);
+    return found ? found->firstSequence : -1;
+}
+
 bool CRTSPManager::IsConnecting() const
 {
     return m_rtsp->IsOpened() && m_rtsp->IsConnecting();

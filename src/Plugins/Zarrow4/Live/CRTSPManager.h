@@ -42,6 +42,9 @@ public:
     void SetRefusalFunction(const std::function<void(int reason)>& function);
     bool IsCredentialsRefused() const;
     bool HasDataWithin(int seconds) const;
+    // The first sequence number of a media of the session, as the PLAY reply's RTP-Info
+    // names it (0 when it names none, -1 without that media); for tests.
+    int GetFirstSequence(int media) const;
 
     int GetPbStatus() const;
     void SetPlayDateTime(const QDateTime& time);

@@ -142,7 +142,10 @@ int CYVOLive::GetChannelStatus(const QString& request, QString* reply)
         return 0;
     m_lastStatusTime = now;
     const CDeviceInfo info = m_liveManager->GetDeviceInfo();
-    const bool connected = m_liveManager->IsConnectedStream(0) || m_liveManager->IsConnectedStream(1);
+    // The camera answers, whether or not a view has its stream open: a camera taken for
+    // gone while no view shows it could not be dragged onto one.
+    const bool connected =
+        m_liveManager->IsConnected() || m_liveManager->IsConnectedStream(0) || m_liveManager->IsConnectedStream(1);
     const QStringList values{connected ? QStringLiteral("1") : QStringLiteral("0"), info.strRecording,
                              info.strFrameRate, info.strBitRate, info.strVideoCodec, info.strResolution,
                              info.strFirmware};
@@ -169,6 +172,11 @@ void CYVOLive::SetStreamType(int type)
     m_liveManager->SetStreamType(m_effectiveType);
 }
 
+void CYVOLive::SetEventsWanted(bool wanted)
+{
+    m_liveManager->SetEventsWanted(wanted);
+}
+
 void CYVOLive::SetViewLayout(bool many)
 {
     m_viewLayoutMany = many;
@@ -179,7 +187,8 @@ void CYVOLive::SetViewLayout(bool many)
 
 int CYVOLive::OnPTZPanTilt(_YVOPTZPANTILT* action)
 {
-    m_liveManager->DoPTZ(action);
+    if (action)
+        m_liveManager->DoPTZ(*action);
     return 0;
 }
 

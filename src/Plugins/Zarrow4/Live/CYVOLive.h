@@ -13,7 +13,8 @@ class CLiveManager;
 
 // The live object of the camera plug-in: channel 0 with two RTSP streams, of which
 // one reaches the engine, events from the camera's ONVIF event stream, reachability
-// and status texts from the device checker. PTZ and triggers are not performed here.
+// and status texts from the device checker, pan, tilt and zoom through its ONVIF PTZ service.
+// Presets, tours and triggers are not performed here.
 class CYVOLive : public CYVOLiveCamera, public CCameraHandlerManager
 {
 public:
@@ -39,6 +40,8 @@ public:
 
     void SetViewLayout(bool many);
     void SetStreamType(int type);
+    // Whether the next Connect subscribes to the camera's ONVIF events (it does unless told).
+    void SetEventsWanted(bool wanted);
     int GetStreamMask() const { return m_streamMask; }
 
 protected:

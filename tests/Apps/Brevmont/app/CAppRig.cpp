@@ -1,8 +1,10 @@
 #include "CAppRig.h"
 
 #include "Brevmont.h"
+#include "LivePanel.h"
 #include "MainPanel.h"
 #include "QDeviceEventManager.h"
+#include "TabWidget.h"
 
 #include <QTest>
 
@@ -70,6 +72,17 @@ bool CAppRig::IsConnectedEverywhere(const TySpDeviceInfo& device, bool connected
     return QDeviceEventManager::GetInstance()->GetDeviceStatus(device->GetGuid(), status)
            && status->IsConnected() == connected
            && device->GetDeviceStatus() == (connected ? TREE_CAMERA_CONNECTED : TREE_CAMERA_DISCONNECTED);
+}
+
+SELVANTAV2::LivePanel* CAppRig::FirstLivePanel(Brevmont* window, int mainPanel)
+{
+    SELVANTAV2::MainPanel* panel = window ? window->GetMainPanel(mainPanel) : nullptr;
+    TabWidget* tabs = panel ? panel->GetTabWidget() : nullptr;
+    for (int i = 0; tabs && i < tabs->count(); ++i) {
+        if (auto* live = qobject_cast<SELVANTAV2::LivePanel*>(tabs->Display(i)))
+            return live;
+    }
+    return nullptr;
 }
 
 Brevmont* CAppRig::OpenWindow(GUI_SKIN::CSkinEntry* skin)

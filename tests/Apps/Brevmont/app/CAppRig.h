@@ -12,6 +12,9 @@ class Brevmont;
 namespace GUI_SKIN {
 class CSkinEntry;
 }
+namespace SELVANTAV2 {
+class LivePanel;
+}
 
 // The services' view of the program: the engine fixture's hub (devices served by the mock
 // plug-in) made the process-wide hub, with a user "admin" who may use every device and a
@@ -34,6 +37,8 @@ public:
     // The program's main window on the skin with its embedded main panel, shown and
     // exposed; null when it could not be shown. The caller deletes it.
     static Brevmont* OpenWindow(GUI_SKIN::CSkinEntry* skin);
+    // The first live tab of a main panel of the window; null without one.
+    static SELVANTAV2::LivePanel* FirstLivePanel(Brevmont* window, int mainPanel = 0);
 
     // A policy under the key, run by the event-in type of the sources.
     TySpEventPolicy AddPolicy(const QString& key, eEventInType in, const QList<TySpDeviceInfo>& sources,

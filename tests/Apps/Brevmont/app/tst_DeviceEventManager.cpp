@@ -141,9 +141,13 @@ void tst_DeviceEventManager::queueWhileLoggedOutIsBounded()
     QCOMPARE(queued.back()->FirstWord(), quint32(QDeviceEventManager::kMaxQueuedEvents + extra - 1));
     m_events->ClearEventAll();
     CLogCapture log;
-    // The count is logged when the queue is taken after the login.
+    // The event thread finds the queue empty and goes to sleep; the login alone must wake it
+    // to log the count (the pause only lets it get there, a passing run does not need it).
+    QTest::qWait(3 * int(QDeviceEventManager::kLoopMs));
+    QVERIFY(log.Matching("events were dropped").isEmpty());
     m_rig->LogIn();
-    QTRY_COMPARE(log.Matching("[QDeviceEventManager::process] ERROR - 5 events were dropped while they waited").size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        log.Matching("[QDeviceEventManager::process] ERROR - 5 events were dropped while they waited").size(), 1, 30000);
 }
 
 void tst_DeviceEventManager::eventCodesSelectPolicies_data()

@@ -3,6 +3,7 @@
 // checks, event spots and broadcasts reaching display panels, the recording limits and
 // the error path with its boxes, log entries and marks.
 #include "Brevmont.h"
+#include "QEventAudioOutput.h"
 #include "CAppRig.h"
 #include "CERecordManager.h"
 #include "CClipFixture.h"
@@ -25,6 +26,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QtEndian>
+#include <QAudioDeviceInfo>
 #include <QtTest>
 
 #include <memory>
@@ -100,6 +102,7 @@ private slots:
     void errorPathPerCode();
     void eventExtendsInTheLastSecondsOnly_data();
     void eventExtendsInTheLastSecondsOnly();
+    void soundWithoutOutputDeviceSaysSoOnce();
 
 private:
     void AddPanels();
@@ -122,6 +125,8 @@ void tst_EventActions::initTestCase()
 {
     QVERIFY(m_home.isValid());
     qputenv("XDG_DATA_HOME", m_home.path().toLocal8Bit());
+    // No sound server: the machine has no audio output device for this process.
+    qputenv("PULSE_SERVER", QFile::encodeName(QStringLiteral("unix:") + m_home.filePath("no-sound-server")));
     m_skin = GetSkinLibrary();
     QVERIFY(m_skin);
     QVERIFY(m_clip.Make(m_home.path(), "h264", "alaw", 2));
@@ -496,6 +501,19 @@ void tst_EventActions::eventExtendsInTheLastSecondsOnly()
     QCOMPARE(session->GetRecordPeriod(), period);
     QCOMPARE(log.Matching("Event Out::Emergency Record - Append 1Min").size(), period - 1);
     QCOMPARE(log.Matching("Event Out::Emergency Record - Already Recoding..").size(), 1);
+}
+
+// Sound policies on a workstation without an audio output: the cause is named once, however
+// many sounds are asked for, and nothing tries to convert samples for a device that is not there.
+void tst_EventActions::soundWithoutOutputDeviceSaysSoOnce()
+{
+    QVERIFY(QAudioDeviceInfo::defaultOutputDevice().isNull());
+    CLogCapture log;
+    for (int sound = 0; sound < 3; ++sound)
+        m_window->slotPlaySound(m_skin->get_wav_path(0));
+    QCOMPARE(log.Matching(QStringLiteral("[Brevmont::slotPlaySound] ERROR - there is no audio output device")).size(), 1);
+    QVERIFY(log.Matching(QStringLiteral("[CPcmConverter::")).isEmpty());
+    QVERIFY(m_window->findChildren<QEventAudioOutput*>().isEmpty());
 }
 
 QTEST_MAIN(tst_EventActions)

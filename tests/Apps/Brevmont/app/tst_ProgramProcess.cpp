@@ -2,11 +2,19 @@
 // by signal and a killed instance that leaves nothing behind.
 #include "CProgramRig.h"
 #include "ResourceLimit.h"
+#include "ScreenProbe.h"
+#include "Utility.h"
 
+#include <Basis/Common/CSkinEntry.h>
+
+#include <QColor>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
+#include <QPixmap>
 #include <QProcess>
+#include <QScreen>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -49,8 +57,8 @@ bool WaitStarted(const CProgramRig& rig, int count, QProcess& process)
     return false;
 }
 
-// Presses Return in the visible window of the process titled title.
-bool PressReturnIn(const QProcess& process, const QString& title)
+// The visible window of the process titled title; empty when none shows within a minute.
+QString WindowOf(const QProcess& process, const QString& title)
 {
     QProcess search;
     search.start(QStringLiteral("xdotool"),
@@ -58,10 +66,18 @@ bool PressReturnIn(const QProcess& process, const QString& title)
                   QStringLiteral("--pid"), QString::number(process.processId()), QStringLiteral("--name"),
                   QStringLiteral("^%1$").arg(title)});
     if (!search.waitForFinished(60000) || search.exitCode() != 0)
-        return false;
-    const QString window = QString::fromLatin1(search.readAllStandardOutput()).split(QLatin1Char('\n')).value(0);
-    return QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window,
-                                                         QStringLiteral("key"), QStringLiteral("Return")}) == 0;
+        return QString();
+    return QString::fromLatin1(search.readAllStandardOutput()).split(QLatin1Char('\n')).value(0);
+}
+
+// Presses Return in the visible window of the process titled title.
+bool PressReturnIn(const QProcess& process, const QString& title)
+{
+    const QString window = WindowOf(process, title);
+    return !window.isEmpty()
+           && QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"),
+                                                            window, QStringLiteral("key"), QStringLiteral("Return")})
+                  == 0;
 }
 
 // Ends the process with SIGTERM and answers its exit status; -1 when it did not end cleanly.
@@ -105,6 +121,15 @@ void tst_ProgramProcess::secondStartIsRefusedAndTerminationShutsDown()
         QVERIFY2(QFile::exists(rig.WorkFolder() + QLatin1Char('/') + QLatin1String(file)), file);
 
     std::unique_ptr<QProcess> second = StartProgram(rig);
+    // The refusal wears the skin: the message box's own background.
+    const QString refusal = WindowOf(*second, QStringLiteral("warning"));
+    QVERIFY(!refusal.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!QGuiApplication::primaryScreen()->grabWindow(refusal.toULongLong()).isNull(), kExitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        QColor(QGuiApplication::primaryScreen()->grabWindow(refusal.toULongLong()).toImage().pixel(4, 4)),
+        *GetSkinLibrary()->get_skin_color(16), kExitMs);
+    QVERIFY(QGuiApplication::primaryScreen()->grabWindow(refusal.toULongLong())
+                .save(ScreenProbe::ScreenshotPath(QStringLiteral("second_start_refused.png"))));
     QVERIFY(PressReturnIn(*second, QStringLiteral("warning")));
     QVERIFY(second->waitForFinished(kExitMs));
     QCOMPARE(second->exitCode(), 1);
@@ -193,5 +218,5 @@ void tst_ProgramProcess::resourceLimits()
     QCOMPARE(changed.rlim_max, stack.rlim_max);
 }
 
-QTEST_GUILESS_MAIN(tst_ProgramProcess)
+QTEST_MAIN(tst_ProgramProcess)
 #include "tst_ProgramProcess.moc"

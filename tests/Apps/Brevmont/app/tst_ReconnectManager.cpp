@@ -1,6 +1,7 @@
 // The reconnect queue and the stream registry, driven by hand on a clock that moves only when
 // told, against the engine's mock plug-in sessions.
 #include "CAppRig.h"
+#include "CLogCapture.h"
 #include "CTestClock.h"
 #include "CYVOLiveStream.h"
 #include "CYVOManage.h"
@@ -102,6 +103,8 @@ void tst_ReconnectManager::dueSessionsAreRetriedUntilUp()
 {
     // The plug-in reports the loss once and refuses the first attempts.
     m_rig->engine.mock.SetResult("YVOLIVE_Connect", 0);
+    CLogCapture log;
+    const QString reconnecting = QStringLiteral("[QReconnectManager::TryReconnect] INFO - reconnecting session");
     CYVOManage* session = LostCamera();
     const unsigned id = unsigned(session->GetID());
     for (int attempt = 1; attempt <= 3; ++attempt) {
@@ -121,6 +124,14 @@ void tst_ReconnectManager::dueSessionsAreRetriedUntilUp()
     m_reconnect->TryReconnect(5);
     QVERIFY(m_rig->engine.mock.TakeCallsOf("YVOLIVE_Connect").isEmpty());
     QCOMPARE(m_reconnect->GetDeviceCount(), 0);
+    // One line for the four attempts of that loss; the next loss gets its own.
+    QCOMPARE(log.Matching(reconnecting).size(), 1);
+    m_rig->engine.mock.SetResult("YVOLIVE_IsConnected", 0);
+    m_rig->engine.NotifyMessage(session, YVO_MSG_DISCONNECTED);
+    m_clock->Advance(10001);
+    m_reconnect->TryReconnect(5);
+    QCOMPARE(m_rig->engine.mock.TakeCallsOf("YVOLIVE_Connect").size(), 1);
+    QCOMPARE(log.Matching(reconnecting).size(), 2);
 }
 
 void tst_ReconnectManager::sessionsThatNeedNoAttemptLeave_data()

@@ -278,6 +278,13 @@ void HubRecordsTest::deviceComparisons()
     QVERIFY(!QGlobalConfig::IsEqualDeviceInfo(spCameraA, spCameraB));
     spCameraB->SetRTSPPort(spCameraA->GetRTSPPort() + 1);
     QVERIFY(!QGlobalConfig::IsEqualDeviceInfoUsingSetup(spCameraA, spCameraB));
+    // The HTTP and HTTPS ports are not stored: the web server port stands for them.
+    spCameraB->SetRTSPPort(spCameraA->GetRTSPPort());
+    spCameraB->SetHTTPPort(spCameraA->GetHTTPPort() + 1);
+    spCameraB->SetHTTPSPort(spCameraA->GetHTTPSPort() + 1);
+    QVERIFY(QGlobalConfig::IsEqualDeviceInfoUsingSetup(spCameraA, spCameraB));
+    spCameraB->SetWebServerPort(spCameraA->GetWebServerPort() + 1);
+    QVERIFY(!QGlobalConfig::IsEqualDeviceInfoUsingSetup(spCameraA, spCameraB));
 
     TySpDeviceInfo spRecorderA = MakeDevice(JV_DEVICE_TYPE_NVR, 1);
     TySpDeviceInfo spRecorderB = MakeDevice(JV_DEVICE_TYPE_NVR, 1);

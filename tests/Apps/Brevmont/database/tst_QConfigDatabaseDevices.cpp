@@ -87,6 +87,8 @@ private slots:
 
     void device_roundTrip_data();
     void device_roundTrip();
+    void eventFlag_data();
+    void eventFlag();
     void emptyName_storesReportedNameOrCamera_data();
     void emptyName_storesReportedNameOrCamera();
     void sequence_followsRowCountAndIndex();
@@ -134,7 +136,6 @@ void tst_QConfigDatabaseDevices::device_roundTrip()
     QCOMPARE(device->GetDeviceIndex(), 1);
 
     SqlFile file(Fixture().Path());
-    QCOMPARE(file.Scalar(QStringLiteral("SELECT event_enable FROM tbl_devices;")).toInt(), 0);
     QCOMPARE(file.Scalar(QStringLiteral("SELECT kelpo_password FROM tbl_devices;")).toString(),
         QStringLiteral("kelpo-pass"));
     const QString storedPassword = file.Scalar(QStringLiteral("SELECT password FROM tbl_devices;")).toString();
@@ -161,7 +162,7 @@ void tst_QConfigDatabaseDevices::device_roundTrip()
     QCOMPARE(read->GetLoginID(), device->GetLoginID());
     QCOMPARE(read->GetLoginPassword(), device->GetLoginPassword());
     QCOMPARE(read->GetStreamUrlXml(), device->GetStreamUrlXml());
-    QCOMPARE(read->GetEnableEvent(), false);
+    QCOMPARE(read->GetEnableEvent(), true);
     QCOMPARE(read->GetEnableAudio(), true);
     QCOMPARE(read->GetEnableSSL(), true);
     QCOMPARE(read->GetStreamPort(), 554u);
@@ -188,11 +189,51 @@ void tst_QConfigDatabaseDevices::device_roundTrip()
     QCOMPARE(read->IsSupportFishEyeLens(), true);
     QCOMPARE(read->GetFishEyeLensModel(), device->GetFishEyeLensModel());
     QCOMPARE(read->GetFishEyeLensModelCode(), 42);
+}
 
-    // The flag is kept by the updates too.
-    read->SetEnableEvent(true);
-    QVERIFY(database.updateTblDevices(read));
-    QCOMPARE(file.Scalar(QStringLiteral("SELECT event_enable FROM tbl_devices;")).toInt(), 1);
+void tst_QConfigDatabaseDevices::eventFlag_data()
+{
+    QTest::addColumn<QString>("write");
+    QTest::addColumn<bool>("recordEvents");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<bool>("readByList");
+    // A start reads every device with its events on, whatever a merge stored.
+    QTest::newRow("one insert, events off") << "insert" << false << 1 << true;
+    QTest::newRow("list insert, events off") << "list" << false << 0 << false;
+    QTest::newRow("list insert, events on") << "list" << true << 1 << true;
+    QTest::newRow("update, events off") << "update" << false << 0 << false;
+    QTest::newRow("update, events on") << "update" << true << 1 << true;
+}
+
+void tst_QConfigDatabaseDevices::eventFlag()
+{
+    QFETCH(QString, write);
+    QFETCH(bool, recordEvents);
+    QFETCH(int, stored);
+    QFETCH(bool, readByList);
+    auto& database = Fixture().Database();
+    const TySpDeviceInfo device = MakeDevice(QStringLiteral("cam"));
+    device->SetEnableEvent(recordEvents);
+    if (write == QLatin1String("list")) {
+        QVERIFY(database.insertTblDevices(QList<TySpDeviceInfo>{device}));
+    } else {
+        QVERIFY(database.insertTblDevices(device));
+        if (write == QLatin1String("update"))
+            QVERIFY(database.updateTblDevices(device));
+    }
+    SqlFile file(Fixture().Path());
+    QCOMPARE(file.Scalar(QStringLiteral("SELECT event_enable FROM tbl_devices;")).toInt(), stored);
+
+    QList<TySpDeviceInfo> all;
+    QVERIFY(database.selectTblDevices(all));
+    QCOMPARE(all.size(), 1);
+    QCOMPARE(all.first()->GetEnableEvent(), true);
+    // The motion entry, as the engine reads it.
+    QVERIFY(all.first()->GetOnEventInfo(0)->IsEnabled());
+    QList<TySpDeviceInfo> listed;
+    QVERIFY(database.selectTblDevices(listed, QString::number(device->GetDeviceIndex())));
+    QCOMPARE(listed.size(), 1);
+    QCOMPARE(listed.first()->GetEnableEvent(), readByList);
 }
 
 void tst_QConfigDatabaseDevices::emptyName_storesReportedNameOrCamera_data()

@@ -24,7 +24,6 @@
 #include <QDomDocument>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -192,13 +191,8 @@ int tst_AddFavoriteDialog::Run(UI::QAddFavoriteDialog& dialog,
 
 void tst_AddFavoriteDialog::AnswerMessage(QString* text)
 {
-    ModalDriver::WhenModal<QColorMessageBox>([text](QColorMessageBox* box) {
-        for (const QLabel* label : box->findChildren<QLabel*>()) {
-            if (!label->text().isEmpty())
-                *text = label->text();
-        }
-        box->findChild<QAbstractButton*>()->click();
-    });
+    ModalDriver::WhenModal<QColorMessageBox>(
+        [text](QColorMessageBox* box) { *text = DialogButtons::AnswerMessage(box); });
 }
 
 void tst_AddFavoriteDialog::newFavoriteStoresTheArrangementAsTheOnlyDefault()
@@ -259,9 +253,8 @@ void tst_AddFavoriteDialog::emptyNameIsRefused()
     const int result = Run(dialog, [&](UI::QAddFavoriteDialog* shown) {
         auto* box = shown->findChild<QPirelCheckBox*>();
         box->SetSelect(true);
-        ModalDriver::WhenModal<QMessageBox>([&](QMessageBox* refusal) {
-            message = refusal->windowTitle() + QLatin1Char('|') + refusal->text();
-            refusal->button(QMessageBox::Ok)->click();
+        ModalDriver::WhenModal<QColorMessageBox>([&](QColorMessageBox* refusal) {
+            message = refusal->windowTitle() + QLatin1Char('|') + DialogButtons::AnswerMessage(refusal);
             QTimer::singleShot(0, [&, shown, box] {
                 keptOpen = shown->isVisible() && box->IsSelected();
                 DialogButtons::Click(shown, QStringLiteral("Cancel"));

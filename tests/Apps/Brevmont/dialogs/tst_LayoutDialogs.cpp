@@ -3,6 +3,7 @@
 // real window activation, and the name checks of saving.
 #include "CConnectionWarningGuard.h"
 #include "CDialogTestHub.h"
+#include "QColorMessageBox.h"
 #include "DialogScreenshot.h"
 #include "DialogButtons.h"
 #include "KitRealPointer.h"
@@ -15,7 +16,6 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -175,7 +175,7 @@ void tst_LayoutDialogs::pickerListsCustomLayoutsInIdOrder()
 void tst_LayoutDialogs::gridButtonsEmitTheirGridAndHide_data()
 {
     QTest::addColumn<int>("grid");
-    for (int grid = 2; grid <= 8; ++grid)
+    for (int grid = 1; grid <= 8; ++grid)
         QTest::addRow("%dx%d", grid, grid) << grid;
 }
 
@@ -192,8 +192,8 @@ void tst_LayoutDialogs::gridButtonsEmitTheirGridAndHide()
         if (button->size() == QSize(36, 43))
             buttons.append(button);
     }
-    QCOMPARE(buttons.size(), 7);
-    QTest::mouseClick(buttons.at(grid - 2), Qt::LeftButton);
+    QCOMPARE(buttons.size(), 8);
+    QTest::mouseClick(buttons.at(grid - 1), Qt::LeftButton);
     QCOMPARE(seen.calls, 1);
     QCOMPARE(seen.viewLayout, grid);
     QCOMPARE(seen.views, quint64(grid * grid));
@@ -326,9 +326,8 @@ void tst_LayoutDialogs::saveLayoutNameChecks()
     ModalDriver::WhenModal<UI::QSaveLayoutDialog>([&](UI::QSaveLayoutDialog* shown) {
         shown->findChild<QLineEdit*>()->setText(name);
         if (!refusal.isEmpty()) {
-            ModalDriver::WhenModal<QMessageBox>([&](QMessageBox* box) {
-                warnings << box->windowTitle() + QLatin1Char(':') + box->text();
-                box->button(QMessageBox::Ok)->click();
+            ModalDriver::WhenModal<QColorMessageBox>([&](QColorMessageBox* box) {
+                warnings << box->windowTitle() + QLatin1Char(':') + DialogButtons::AnswerMessage(box);
                 // The dialog stays with the typed text, then Cancel ends it.
                 stillOpen = shown->isVisible() && shown->findChild<QLineEdit*>()->text() == name;
                 DialogButtons::Click(shown, QStringLiteral("Cancel"));

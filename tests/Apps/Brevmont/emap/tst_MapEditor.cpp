@@ -32,6 +32,7 @@
 #include "QPirelDroplist.h"
 #include "QPirelDroplistItem.h"
 #include "QPirelDroplistItemData.h"
+#include <Basis/Common/CSkinEntry.h>
 #include <Basis/Common/MapPalette.h>
 #include "QPirelLineEdit.h"
 #include "QJvToolBoxHeader.h"
@@ -627,8 +628,23 @@ void tst_MapEditor::toolStripStartsAndEndsDrawing()
     QCOMPARE(modes.at(0).at(0).toInt(), 1);
     QCOMPARE(modes.at(1).at(0).toInt(), 2);
     QCOMPARE(modes.at(2).at(0).toInt(), 0);
-    for (int tool = 3; tool < 6; ++tool)
-        QVERIFY(!page->toolButton(tool)->isEnabled());
+    // Polygon, Text and Region are off and look it: a disabled picture of their own.
+    GUI_SKIN::CSkinEntry* skin = CKitTestEnvironment::Skin();
+    for (int tool = 3; tool < 6; ++tool) {
+        QPirelButton* button = page->toolButton(tool);
+        QVERIFY(!button->isEnabled());
+        const GUI_SKIN::BUTTONIMG* set = skin->get_button_image(quint32(114 + tool));
+        QVERIFY(set && set->img_disabled && !set->img_disabled->isNull());
+        QVERIFY(set->img_disabled->toImage() != set->img_normal->toImage());
+        const QImage off = button->grab().toImage();
+        button->setEnabled(true);
+        QVERIFY2(button->grab().toImage() != off, qPrintable(QString::number(tool)));
+        button->setEnabled(false);
+    }
+    QWidget* strip = page->toolButton(0)->parentWidget();
+    // Four times its size, for a person to look at.
+    const QImage grab = strip->grab().toImage();
+    QVERIFY(CKitTestEnvironment::SaveScreenshot(grab.scaled(grab.size() * 4), QStringLiteral("map_editor_tool_strip.png")));
 }
 
 // Without a map the device actions say so; Delete without a selection asks for one.

@@ -20,6 +20,7 @@
 #include <QGraphicsTextItem>
 #include <QGraphicsView>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -144,6 +145,9 @@ TySpMapDevice Figure(int subType, const QPointF& p0, const QPointF& p1)
     if (subType == stMapdevice::SubTypeLine) {
         figure->line_x = p1.x();
         figure->line_y = p1.y();
+    } else if (subType == stMapdevice::SubTypeCircle) {
+        figure->circle_x = p1.x();
+        figure->circle_y = p1.y();
     } else {
         figure->rect_x = p1.x();
         figure->rect_y = p1.y();
@@ -185,6 +189,7 @@ private slots:
     void cleanup();
     void drawnFiguresAreStoredOnce();
     void handlesResizeAndFlip();
+    void ellipseFrameShowsOnlyWhileSelected();
     void lineEndAndWholeMoveReachTheRecord();
     void bandAddsAndDropsOnlyItsOwn();
     void contextMenuOffersByTheSelection();
@@ -322,6 +327,36 @@ void MapSceneTest::handlesResizeAndFlip()
     QVERIFY(!rig.manager.GetMapItemMoved());
     QCOMPARE(rig.editor->calls, QStringList{"signalUpdateMapDevice"});
     QCOMPARE(rig.editor->devices.value(rect->map_dev_guid)->rect_x, 140.0);
+}
+
+// The bounding frame of an ellipse: dotted white while selected, no line otherwise.
+void MapSceneTest::ellipseFrameShowsOnlyWhileSelected()
+{
+    MapRig rig(true);
+    const TySpMapDevice oval = Figure(stMapdevice::SubTypeCircle, {100, 100}, {200, 160});
+    MapItemFigure item(&rig.manager, CKitTestEnvironment::Skin(), oval, QSize(kMapWidth, kMapHeight));
+    QGraphicsScene scene;
+    scene.addItem(&item);
+    const auto corner = [&scene] {
+        QImage image(300, 200, QImage::Format_ARGB32);
+        image.fill(Qt::gray);
+        QPainter painter(&image);
+        scene.render(&painter, QRectF(image.rect()), QRectF(image.rect()));
+        painter.end();
+        // The brightest pixel of the box's top edge between two handles.
+        int brightest = 0;
+        for (int x = 110; x < 130; ++x)
+            brightest = qMax(brightest, qGray(image.pixel(x, 100)));
+        return brightest;
+    };
+    // The frame's own fill is nearly clear.
+    const int background = qGray(QColor(Qt::gray).rgb());
+    QVERIFY(qAbs(corner() - background) <= 2);
+    item.selectedItem(true, false);
+    QCOMPARE(corner(), 255);
+    item.selectedItem(false, false);
+    QVERIFY(qAbs(corner() - background) <= 2);
+    scene.removeItem(&item);
 }
 
 void MapSceneTest::lineEndAndWholeMoveReachTheRecord()

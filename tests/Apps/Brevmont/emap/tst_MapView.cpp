@@ -10,6 +10,7 @@
 #include "MapCtrlManager.h"
 #include "MapGraphicsScene.h"
 #include "MapGraphicsView.h"
+#include "MapItemDevice.h"
 #include "MapItemFigure.h"
 #include "QGlobalConfig.h"
 
@@ -24,6 +25,8 @@
 namespace {
 
 const QSize kViewSize(800, 600);
+const QString kCameraKey = QStringLiteral("gate-key");
+const QPointF kCameraAt(700, 520);
 
 // A hub in editing mode over a stand-in editor, a map view of 800 x 600 and a mini-map
 // of 200 x 200.
@@ -68,6 +71,23 @@ struct ViewRig
         rect->dev_outline_op_color = 255;
         editor.devices.insert(rect->map_dev_guid, rect);
         editor.deviceGroupToDevice.insert(figures->group_guid, rect->map_dev_guid);
+        // A camera far from the corner, in a device group of its own.
+        TySpMapDeviceGroup cameras(new stMapDeviceGroup());
+        cameras->group_guid = QStringLiteral("plan-cameras");
+        cameras->map_guid = map->map_guid;
+        cameras->group_name = QStringLiteral("Cameras");
+        editor.deviceGroups.insert(cameras->group_guid, cameras);
+        editor.mapToDeviceGroup.insert(map->map_guid, cameras->group_guid);
+        TySpMapDevice camera(new stMapdevice());
+        camera->map_dev_guid = QStringLiteral("gate");
+        camera->map_guid = map->map_guid;
+        camera->dev_guid = kCameraKey;
+        camera->dev_name = QStringLiteral("gate");
+        camera->gm_point_x = kCameraAt.x();
+        camera->gm_point_y = kCameraAt.y();
+        camera->dev_op_color = 255;
+        editor.devices.insert(camera->map_dev_guid, camera);
+        editor.deviceGroupToDevice.insert(cameras->group_guid, camera->map_dev_guid);
         manager.ShowMapNDevice(map, TySpMapDevice(), 4);
     }
 
@@ -132,6 +152,10 @@ void MapViewTest::initTestCase()
     QVERIFY(m_dir.isValid());
     qputenv("XDG_DATA_HOME", m_dir.path().toLocal8Bit());
     QGlobalConfig::GetInstance()->init();
+    TySpDeviceInfo camera(new DEVICE_INFO());
+    camera->SetUniqueKey(kCameraKey);
+    camera->SetDeviceType(JV_DEVICE_TYPE_ONVIF_CAMERA);
+    QVERIFY(QGlobalConfig::GetInstance()->CreateDevice(camera, false, false));
     QVERIFY(CKitTestEnvironment::Skin());
     CConnectionWarningGuard::Install();
 }
@@ -272,6 +296,14 @@ void MapViewTest::unreadablePictureShowsItemsOverThePlaceholder()
     QCOMPARE(rig.view->shownScale(), 1.0);
     QCOMPARE(rig.view->mapScene()->figureItems().size(), 1);
     QVERIFY(rig.view->mapScene()->figureItems().first()->isVisible());
+    // Every item at its stored place, over a placeholder as large as they need.
+    QCOMPARE(rig.view->mapScene()->deviceItems().size(), 1);
+    const MapItemDevice* camera = rig.view->mapScene()->deviceItems().first();
+    QCOMPARE(camera->scenePos(), kCameraAt);
+    QVERIFY(rig.view->mapScene()->sceneRect().contains(camera->sceneBoundingRect()));
+    QVERIFY(rig.view->mapItem()->sceneBoundingRect().contains(camera->sceneBoundingRect()));
+    if (name == QLatin1String("missing.png"))
+        CKitTestEnvironment::SaveScreenshot(rig.view->grab().toImage(), QStringLiteral("emap_missing_picture.png"));
     rig.view->zoomOut();
     Wheel(rig.view->viewport(), -120);
     QCOMPARE(rig.view->shownScale(), 1.0);

@@ -116,7 +116,8 @@ TySpDeviceInfo CEngineFixture::OnvifCameraRecord(int model, const QString& name,
     camera->SetWebServerPort(rtspPort);
     camera->SetLoginID(user);
     camera->SetLoginPassword(password);
-    camera->GetOnEventInfo(0)->SetEnable(true);
+    // Its events on, as a start from the stored configuration and a merge from Setup give it.
+    camera->SetEnableEvent(true);
     return camera;
 }
 

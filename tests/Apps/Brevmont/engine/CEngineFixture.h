@@ -41,7 +41,7 @@ public:
                                        const QString& secondUri, unsigned transport = 2);
     // A generic camera of the given model whose pictures come from the RTSP server's
     // "/stream1" and "/stream2" and whose events from the ONVIF device at the port, with
-    // its first event input enabled; not yet in a hub.
+    // its events on; not yet in a hub.
     static TySpDeviceInfo OnvifCameraRecord(int model, const QString& name, int rtspPort, int onvifPort,
                                             const QString& user, const QString& password);
     // Ends the registry's sessions and forgets the event manager's records of them.

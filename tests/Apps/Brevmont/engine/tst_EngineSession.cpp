@@ -53,6 +53,7 @@ private slots:
     void messagesOfOtherObjectsAreIgnored();
     void eventChannelMask();
     void relayStreamOpensWithUriParts();
+    void cameraWithoutStreamAddressesPlaysAtItsStreamPort();
     void passwordsReachNoRequestAndNoLog_data();
     void passwordsReachNoRequestAndNoLog();
     void unreadableUriOpensNothing();
@@ -343,6 +344,41 @@ void tst_EngineSession::relayStreamOpensWithUriParts()
     QCOMPARE(CYVOManage::ConvertStreamFlagTo(7), 15ull);
     QCOMPARE(CYVOManage::ConvertStreamFlagTo(0), 4ull);
     QCOMPARE(CYVOManage::ConvertStreamFlagTo(4), 12ull);
+}
+
+// A camera registered without its description has streams without addresses: it plays, and
+// is asked for its state, at the stream document's default paths and its own stream port.
+void tst_EngineSession::cameraWithoutStreamAddressesPlaysAtItsStreamPort()
+{
+    const TySpDeviceInfo camera = m_fixture->AddCamera(QString());
+    camera->RemoveAllStreamInfo();
+    for (int stream = 0; stream < 3; ++stream)
+        camera->AddStreamInfo(_DEVICE_STREAM_INFO(), false);
+    camera->SetStreamPort(8554);
+    CYVOManage* session = m_fixture->SessionOf(camera);
+    m_fixture->mock.TakeCalls();
+    QVERIFY(session->Connect("127.0.0.1", 8554, 80, "admin", "pw"));
+    CYVOLiveConnParam connected;
+    QVERIFY(CXmlSerializer::FromXml(m_fixture->mock.TakeCallsOf("YVOLIVE_Connect").value(0), &connected));
+    QCOMPARE(connected.strStreamPath, QString("/1/stream1"));
+    QCOMPARE(connected.nStreamPort, 8554);
+
+    m_fixture->mock.SetResult("YVOLIVE_IsStreamOpened", 0);
+    m_fixture->mock.SetResult("YVOLIVE_OpenStream", 1);
+    QVERIFY(session->ConnectRelayStream(camera->GetGuid(), 7));
+    CYVOLiveStreamParam opened;
+    QVERIFY(CXmlSerializer::FromXml(m_fixture->mock.TakeCallsOf("YVOLIVE_OpenStream").value(0), &opened));
+    QCOMPARE(opened.strURL1, QString("/1/stream1"));
+    QCOMPARE(opened.strURL2, QString("/1/stream3"));
+    QCOMPARE(opened.nPort, 8554);
+
+    // A recorder's channels take their streams from the recorder: no probe of their own.
+    const TySpDeviceInfo recorder = m_fixture->AddRecorder(1);
+    CYVOManage* recorderSession = m_fixture->SessionOf(recorder);
+    m_fixture->mock.TakeCalls();
+    QVERIFY(recorderSession->Connect("127.0.0.1", 9350, 80, "admin", "pw"));
+    QVERIFY(CXmlSerializer::FromXml(m_fixture->mock.TakeCallsOf("YVOLIVE_Connect").value(0), &connected));
+    QVERIFY(connected.strStreamPath.isEmpty());
 }
 
 void tst_EngineSession::passwordsReachNoRequestAndNoLog_data()

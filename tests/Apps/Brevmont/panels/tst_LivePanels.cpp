@@ -10,8 +10,10 @@
 #include "LivePanel.h"
 #include "QJvSidePanel.h"
 #include "JvDeviceTreeView.h"
+#include "KitRealPointer.h"
 #include "QJvTreeDragReader.h"
 #include "QMicSpeakerDialog.h"
+#include "QSelecteLayoutDialog.h"
 #include "QPirelButton.h"
 #include "QJvTreeView.h"
 #include "eTreeDataType.h"
@@ -106,11 +108,14 @@ private slots:
     void connectRules_data();
     void connectRules();
     void sharedStreamClosesWithItsLastView();
+    void viewsJoinAStreamStillOpening();
     void emptiedViewsShowNoCaption_data();
     void emptiedViewsShowNoCaption();
     void loginWithoutLiveRightReplacesThePanel();
     void ptzGesturesReachThePlugin();
     void volumeButtonOpensAndClosesItsPopup();
+    void popupsCloseAsMenusDo_data();
+    void popupsCloseAsMenusDo();
     void quickViewSteersThroughItsOwnSession();
     void quickViewPlaybackEndsWithItsSession_data();
     void quickViewPlaybackEndsWithItsSession();
@@ -142,6 +147,8 @@ void tst_LivePanels::init()
     QVERIFY(m_rig->LogIn());
     m_rig->hub.SetSkinLibrary(m_skin);
     m_rig->engine.mock.SetResult("YVOLIVE_IsStreamOpened", 0);
+    // Audio devices as a workstation has them, whatever this machine has.
+    SELVANTAV2::DispPanel::SetAudioDeviceProbe([](QAudio::Mode) { return true; });
     m_window = CAppRig::OpenWindow(m_skin);
     QVERIFY(m_window);
     QVERIFY(Live());
@@ -149,6 +156,7 @@ void tst_LivePanels::init()
 
 void tst_LivePanels::cleanup()
 {
+    SELVANTAV2::DispPanel::SetAudioDeviceProbe(nullptr);
     for (SELVANTAV2::MainPanel* panel : m_window->GetMainPanel()) {
         if (panel->IsPopup())
             delete panel;
@@ -334,12 +342,27 @@ void tst_LivePanels::sharedStreamClosesWithItsLastView()
     QCOMPARE(live->GetDeviceID(1), QString());
 }
 
+void tst_LivePanels::viewsJoinAStreamStillOpening()
+{
+    SELVANTAV2::LivePanel* live = Live();
+    TySpDeviceInfo camera = m_rig->engine.AddCamera();
+    // The plug-in has not opened the stream yet when the camera is dropped again.
+    emit live->signalNeedConnectDevices({}, {camera}, 0);
+    emit live->signalNeedConnectDevices({}, {camera}, 1);
+    CYVOManage* session = m_rig->engine.SessionOf(camera);
+    QCOMPARE(session->GetStreamDisplayCount(camera->GetGuid()), 2);
+    live->CloseStream(1);
+    QCOMPARE(session->GetStreamDisplayCount(camera->GetGuid()), 1);
+    QCOMPARE(live->GetDeviceID(0), camera->GetGuid());
+}
+
 void tst_LivePanels::emptiedViewsShowNoCaption_data()
 {
     QTest::addColumn<QString>("how");
     QTest::newRow("the view's disconnect button") << "button";
     QTest::newRow("Disconnect All") << "all";
     QTest::newRow("logout") << "logout";
+    QTest::newRow("moved onto an empty view, then closed there") << "moved";
 }
 
 void tst_LivePanels::emptiedViewsShowNoCaption()
@@ -354,11 +377,17 @@ void tst_LivePanels::emptiedViewsShowNoCaption()
         emit surface->GetSurface()->signalDisconnect(0);
     } else if (how == QLatin1String("all")) {
         live->GetBarButton(SELVANTAV2::LivePanel::DisconnectAll)->click();
+    } else if (how == QLatin1String("moved")) {
+        emit surface->GetSurface()->signalExchangeChannel(0, 1);
+        QTRY_COMPARE(live->GetDeviceID(1), camera->GetGuid());
+        live->CloseStream(1);
     } else {
         m_rig->hub.Set_LoginUser(QString(), QString(), true);
     }
     QTRY_COMPARE(live->GetDeviceID(0), QString());
     QCOMPARE(surface->GetCaption(0), QString());
+    // No stream is watched for a stall: no mark comes over the emptied view.
+    QTRY_VERIFY(!surface->IsCheckingStalls());
 }
 
 void tst_LivePanels::loginWithoutLiveRightReplacesThePanel()
@@ -589,6 +618,51 @@ void tst_LivePanels::volumeButtonOpensAndClosesItsPopup()
         emit live->GetVolumePopup(kind)->signalKeyPressEsc();
         QTRY_VERIFY(!live->GetVolumePopup(kind));
     }
+}
+
+void tst_LivePanels::popupsCloseAsMenusDo_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<bool>("escape");
+    const struct {
+        const char* name;
+        int button;
+    } popups[] = {{"microphone volume", SELVANTAV2::LivePanel::MicVolume},
+                  {"speaker volume", SELVANTAV2::LivePanel::AudioVolume},
+                  {"layout", SELVANTAV2::LivePanel::Layout}};
+    for (const auto& popup : popups) {
+        QTest::addRow("%s, Escape", popup.name) << popup.button << true;
+        QTest::addRow("%s, a click in the grid", popup.name) << popup.button << false;
+    }
+}
+
+// With the X server's own keyboard and pointer: the pop-up has not been activated by a
+// window manager, as none runs.
+void tst_LivePanels::popupsCloseAsMenusDo()
+{
+    QFETCH(int, button);
+    QFETCH(bool, escape);
+    QVERIFY(KitRealPointer::Available());
+    QVERIFY(KitRealPointer::ShowActive(m_window));
+    SELVANTAV2::LivePanel* live = Live();
+    const auto popup = [live, button]() -> QWidget* {
+        if (button == SELVANTAV2::LivePanel::Layout)
+            return live->GetSelectLayoutView();
+        return live->GetVolumePopup(button);
+    };
+    QPirelButton* opener = live->GetBarButton(button);
+    KitRealPointer::Click(opener, opener->rect().center());
+    QTRY_VERIFY(popup() && popup()->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(popup()));
+    QWindow* grid = live->GetVistrel()->GetSurface();
+    const int selected = live->GetVistrel()->GetSelect();
+    if (escape)
+        KitRealPointer::PressEscape();
+    else
+        KitRealPointer::Click(grid->mapToGlobal(QPoint(grid->width() / 2, grid->height() / 2)));
+    QTRY_VERIFY(!popup() || !popup()->isVisible());
+    // The click that closed it selected nothing in the grid.
+    QCOMPARE(live->GetVistrel()->GetSelect(), selected);
 }
 
 QTEST_MAIN(tst_LivePanels)

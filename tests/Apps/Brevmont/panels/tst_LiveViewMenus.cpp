@@ -20,6 +20,7 @@
 #include "QGlobalConfig.h"
 #include "QJvMenu.h"
 #include "QTextColorButton.h"
+#include "SetupBoxes.h"
 #include "TabWidget.h"
 
 #include <QAction>
@@ -31,6 +32,7 @@
 #include <QSqlQuery>
 #include <QTimer>
 #include <QtEndian>
+#include <QLabel>
 #include <QtTest>
 
 #include <atomic>
@@ -81,6 +83,10 @@ public:
                 return;
             seen << modal->metaObject()->className();
             if (auto* box = qobject_cast<QColorMessageBox*>(modal)) {
+                for (const QLabel* label : box->findChildren<QLabel*>()) {
+                    if (!label->text().isEmpty())
+                        texts << label->text();
+                }
                 for (auto* each : box->findChildren<UI::QTextColorButton*>()) {
                     if (each->text() == button && each->isVisibleTo(box)) {
                         QTest::mouseClick(each, Qt::LeftButton);
@@ -94,6 +100,8 @@ public:
         m_timer.start(20);
     }
     QStringList seen;
+    // The texts of the message boxes seen.
+    QStringList texts;
 
 private:
     QTimer m_timer;
@@ -116,6 +124,10 @@ private slots:
     void customLayoutMenuFollowsLoginAndLock();
     void menusAreBuiltOnce();
     void microphoneAndPresetsReachThePlugin();
+    void missingAudioDeviceIsTold_data();
+    void missingAudioDeviceIsTold();
+    void ptzPadFollowsTheDevicesPtz_data();
+    void ptzPadFollowsTheDevicesPtz();
     void rotationIsStoredAndAppliedAgain();
     void aspectRatioIsGreyedWhileRotated();
     void webPageOpensOnlyForAValidHost_data();
@@ -163,6 +175,8 @@ void tst_LiveViewMenus::init()
     m_rig->hub.m_stPreference.record_path = m_home.filePath("records");
     m_rig->engine.mock.SetResult("YVOLIVE_IsStreamOpened", 0);
     m_rig->engine.mock.SetResult("YVOLIVE_IsConnected", 1);
+    // Audio devices as a workstation has them, whatever this machine has.
+    SELVANTAV2::DispPanel::SetAudioDeviceProbe([](QAudio::Mode) { return true; });
     m_window = new Brevmont();
     m_window->SetSkinEntry(m_skin);
     m_window->SetFreeSpaceProbe([](const QString&) { return qint64(1) << 40; });
@@ -178,6 +192,7 @@ void tst_LiveViewMenus::init()
 void tst_LiveViewMenus::cleanup()
 {
     CServiceClock::Set(nullptr);
+    SELVANTAV2::DispPanel::SetAudioDeviceProbe(nullptr);
     for (SELVANTAV2::MainPanel* panel : m_window->GetMainPanel()) {
         if (panel->IsPopup())
             delete panel;
@@ -191,12 +206,7 @@ void tst_LiveViewMenus::cleanup()
 
 SELVANTAV2::LivePanel* tst_LiveViewMenus::Live(int mainPanel) const
 {
-    TabWidget* tabs = m_window->GetMainPanel(mainPanel)->GetTabWidget();
-    for (int i = 0; i < tabs->count(); ++i) {
-        if (auto* live = qobject_cast<SELVANTAV2::LivePanel*>(tabs->Display(i)))
-            return live;
-    }
-    return nullptr;
+    return CAppRig::FirstLivePanel(m_window, mainPanel);
 }
 
 QList<SELVANTAV2::LivePanel*> tst_LiveViewMenus::TwoLivePanels()
@@ -391,6 +401,86 @@ void tst_LiveViewMenus::microphoneAndPresetsReachThePlugin()
         QCOMPARE(answer.seen, QStringList{"UI::QGoPresetDialog"});
     }
     QVERIFY(m_rig->engine.mock.TakeCallsOf("YVOLIVE_DoPTZAction").isEmpty());
+}
+
+void tst_LiveViewMenus::missingAudioDeviceIsTold_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("output");
+    QTest::addColumn<bool>("input");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("audio without output") << "audio" << false << true
+                                          << "There is no audio output device: the sound of the view cannot be played.";
+    QTest::newRow("microphone without input") << "microphone" << true << false
+                                              << "There is no audio input device: the microphone cannot be used.";
+    QTest::newRow("microphone without output") << "microphone" << false << true << "";
+    QTest::newRow("audio without input") << "audio" << true << false << "";
+}
+
+// Audio and Microphone of a view on a workstation that lacks the device: the operator is
+// told, and the view's audio or microphone stays off.
+void tst_LiveViewMenus::missingAudioDeviceIsTold()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, output);
+    QFETCH(bool, input);
+    QFETCH(QString, told);
+    SELVANTAV2::DispPanel::SetAudioDeviceProbe(
+        [output, input](QAudio::Mode mode) { return mode == QAudio::AudioOutput ? output : input; });
+    SELVANTAV2::LivePanel* live = Live();
+    CVistrel* surface = live->GetVistrel();
+    Show(1);
+    m_rig->engine.mock.TakeCalls();
+    CDialogAnswer answer{QStringLiteral("Done")};
+    if (action == "audio")
+        live->slotActAudio();
+    else
+        live->slotActMicrophone();
+    QCOMPARE(answer.texts, told.isEmpty() ? QStringList() : QStringList{told});
+    // The view plays its sound, or the session asks the plug-in for two-way audio.
+    const bool on = action == "audio" ? surface->IsEnableAudio(1)
+                                      : !m_rig->engine.mock.TakeCallsOf("YVOLIVE_EnableAudioTwoWay").isEmpty();
+    QCOMPARE(on, told.isEmpty());
+    if (!told.isEmpty())
+        QVERIFY(!surface->IsEnableMic(1));
+}
+
+void tst_LiveViewMenus::ptzPadFollowsTheDevicesPtz_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("ptz");
+    QTest::addColumn<bool>("pad");
+    QTest::newRow("camera with PTZ") << int(JV_DEVICE_TYPE_ONVIF_CAMERA) << true << true;
+    QTest::newRow("camera without PTZ") << int(JV_DEVICE_TYPE_ONVIF_CAMERA) << false << false;
+    QTest::newRow("system camera without PTZ") << int(JV_DEVICE_TYPE_ARDOVA_CAMERA) << false << false;
+    // A recorder's channel moves through its recorder.
+    QTest::newRow("recorder channel") << int(JV_DEVICE_TYPE_ARDOVA_NVR_CAM) << false << true;
+}
+
+// "PTZ Control" opens the pad on a device that moves; a camera that announced no PTZ at its
+// registration is refused with the reason.
+void tst_LiveViewMenus::ptzPadFollowsTheDevicesPtz()
+{
+    QFETCH(int, type);
+    QFETCH(bool, ptz);
+    QFETCH(bool, pad);
+    SELVANTAV2::LivePanel* live = Live();
+    TySpDeviceInfo camera = Show(0);
+    camera->SetDeviceType(JV_DEVICE_TYPE(type));
+    camera->SetOptPTZ(ptz);
+    CBoxAnswerer answer;
+    RightClick(&SELVANTAV2::LivePanel::slotContextMenu);
+    QAction* control = nullptr;
+    for (QAction* action : live->GetMainMenu()->actions()) {
+        if (action->text() == QLatin1String("PTZ Control"))
+            control = action;
+    }
+    QVERIFY(control);
+    live->GetMainMenu()->hide();
+    control->trigger();
+    // The pad's zoom buttons show in PTZ mode only.
+    QCOMPARE(!live->GetVistrel()->GetButtonRect(0, DISP_BTN_PTZ_ZOOM_IN).isEmpty(), pad);
+    QCOMPARE(answer.Seen(), pad ? QStringList() : QStringList{QStringLiteral("This camera has no PTZ.")});
 }
 
 void tst_LiveViewMenus::rotationIsStoredAndAppliedAgain()

@@ -27,6 +27,7 @@ private slots:
     void initTestCase();
     void merge_data();
     void merge();
+    void laterClosesKeepWhatEarlierOnesAdded();
 
 private:
     // Stores the record (and a recorder's channels) in the running configuration.
@@ -203,6 +204,67 @@ void tst_SetupDeviceMerge::merge()
             QCOMPARE(channelRow->GetParentDeviceIndex(), added->GetDeviceIndex());
         }
     }
+    for (LivePanel* live : m_panels.lives)
+        live->CloseStreamAll();
+}
+
+// Devices that one close brought in keep their views and sessions at the later closes that
+// bring in other cameras: a recorder played in a playback tab and a live view, a camera in a
+// live view. Their running records have events on, which their rows do not hold.
+void tst_SetupDeviceMerge::laterClosesKeepWhatEarlierOnesAdded()
+{
+    QGlobalConfig& hub = m_panels.rig->hub;
+    CYVOManager& registry = m_panels.rig->engine.registry;
+    // A close of a setup copy in which the device was registered.
+    const auto closeAdding = [&](TySpDeviceInfo device) {
+        std::unique_ptr<QGlobalConfig> setup = CTwoLivePanels::Loaded();
+        if (!setup->CreateDevice(device, false, false) || !setup->CreateDevice(device->GetChildDevices(), false, false))
+            return false;
+        return SELVANTAV2::SetupMerge(setup.get(), &hub, SELVANTAV2::DeviceViews(m_panels.window->GetMainPanel()),
+                                      QGlobalConfig::ChangeDevices)
+                   .Run()
+            && hub.GetDevice(device->GetGuid()) == device;
+    };
+    const auto camera = [](int number) {
+        return CEngineFixture::CameraRecord(CEngineFixture::kCameraModel, QStringLiteral("new camera %1").arg(number),
+                                            QStringLiteral("rtsp://127.0.0.1/%1").arg(number),
+                                            QStringLiteral("rtsp://127.0.0.1/%1/second").arg(number));
+    };
+    const TySpDeviceInfo recorder = CEngineFixture::RecorderRecord(CEngineFixture::kRecorderModel, 2);
+    recorder->SetDeviceName(QStringLiteral("new recorder"));
+    QVERIFY(closeAdding(recorder));
+    const TySpDeviceInfo first = camera(1);
+    QVERIFY(closeAdding(first));
+    const TySpDeviceInfo channel = recorder->GetChildDevices().value(0);
+    QVERIFY(channel && recorder->GetEnableEvent() && first->GetEnableEvent());
+    TabWidget* tabs = m_panels.window->GetMainPanel(0)->GetTabWidget();
+    auto* playback = qobject_cast<SELVANTAV2::PlaybackPanel*>(tabs->addDisplay(PRIMARY_PLAYBACK_NEXT));
+    QVERIFY(playback);
+    emit playback->signalNeedConnectDevices({}, {channel}, -1);
+    QCOMPARE(playback->GetDeviceID(0), channel->GetGuid());
+    for (const auto& each : {qMakePair(0, channel), qMakePair(1, first)}) {
+        int view = each.first;
+        TySpDeviceInfo device = each.second;
+        m_panels.lives[0]->DeviceConnectStream(view, device);
+        QCOMPARE(ViewGuid(0, each.first), device->GetGuid());
+    }
+    const QSharedPointer<CYVOManage> recorderSession = registry.GetSharedPtr(recorder->GetManagerID());
+    const QSharedPointer<CYVOManage> cameraSession = registry.GetSharedPtr(first->GetManagerID());
+    QVERIFY(recorderSession && cameraSession);
+
+    for (int number = 2; number <= 3; ++number) {
+        QVERIFY(closeAdding(camera(number)));
+        QCOMPARE(playback->GetDeviceID(0), channel->GetGuid());
+        QCOMPARE(ViewGuid(0, 0), channel->GetGuid());
+        QCOMPARE(ViewGuid(0, 1), first->GetGuid());
+        QVERIFY(registry.GetAll().contains(recorderSession));
+        QVERIFY(registry.GetAll().contains(cameraSession));
+        QCOMPARE(registry.GetSharedPtr(recorder->GetManagerID()), recorderSession);
+        QCOMPARE(registry.GetSharedPtr(first->GetManagerID()), cameraSession);
+        QVERIFY(recorder->GetEnableEvent() && channel->GetEnableEvent() && first->GetEnableEvent());
+    }
+    tabs->setCurrentWidget(playback);
+    tabs->removeCurrentDisplay();
     for (LivePanel* live : m_panels.lives)
         live->CloseStreamAll();
 }

@@ -164,7 +164,8 @@ void tst_TimeLine::labelTexts()
 }
 
 // At one hour on 1000 pixels: a tick on every wall-clock minute, minor labels at 5, 15, 25 …
-// minutes, major labels at 10, 20 … and on the hour; nothing between the minutes.
+// minutes, major labels at 10, 20 … and on the hour; nothing between the minutes. A tick is a
+// one-pixel line at x(t) unrounded, so it fills the column x(t) truncated, from its kind's top.
 void tst_TimeLine::rulerTicksAtOneHour()
 {
     const quint64 s = Wall(kDay, QTime(9, 57, 30));
@@ -175,16 +176,20 @@ void tst_TimeLine::rulerTicksAtOneHour()
         grab, QString("timeline-ruler-1h-%1.png").arg(qEnvironmentVariable("TZ", "UTC").replace('/', '_'))));
     QCOMPARE(m_scene->ruler()->tickStep(), quint64(60));
     const double perSecond = double(kWidth) / 3600;
+    auto tick = [&grab](int x, int y) { return x >= 0 && x < grab.width() && Near(grab.pixelColor(x, y), kTickColour, 4); };
     for (quint64 minute = Wall(kDay, QTime(9, 58)); minute <= s + 3600; minute += 60) {
         const double x = (minute - s) * perSecond;
+        const int column = int(x);
         const QString where = QDateTime::fromSecsSinceEpoch(qint64(minute), Qt::UTC).toString("hh:mm");
-        QVERIFY2(AnyNear(grab, QRect(int(x) - 1, 55, 3, 1), kTickColour, 4), qPrintable(where));
-        QVERIFY2(!AnyNear(grab, QRect(int(x) + 5, 55, 6, 1), kTickColour, 4), qPrintable(where));
         const int minuteOfHour = int(minute / 60 % 60);
         const bool major = minuteOfHour % 10 == 0;
         const bool minor = minuteOfHour % 5 == 0 && !major;
-        QVERIFY2(AnyNear(grab, QRect(int(x) - 1, 45, 3, 1), kTickColour, 4) == (major || minor), qPrintable(where));
-        QVERIFY2(AnyNear(grab, QRect(int(x) - 1, 36, 3, 1), kTickColour, 4) == major, qPrintable(where));
+        const int top = major ? 33 : minor ? 42 : 50;
+        for (int y : {top, 55, 59})
+            QVERIFY2(tick(column, y) && !tick(column - 1, y) && !tick(column + 1, y),
+                     qPrintable(QString("%1 at %2, %3").arg(where).arg(column).arg(y)));
+        QVERIFY2(!tick(column, top - 1), qPrintable(where));
+        QVERIFY2(!AnyNear(grab, QRect(column + 2, 55, 10, 1), kTickColour, 4), qPrintable(where));
         if (major && x < kWidth - 20)
             QVERIFY2(AnyNear(grab, QRect(int(x) + 1, 16, 14, 10), kLabelColour, 40), qPrintable(where));
         if (minor && x < kWidth - 20) {
@@ -241,13 +246,15 @@ void tst_TimeLine::calendarTicksPastTheRegularLimit()
         return;
     }
     QCOMPARE(m_scene->ruler()->tickStep(), quint64(86400));
-    const int x = int((Wall(firstTick, QTime(0, 0)) - s) * double(kWidth) / double(span));
-    QVERIFY(AnyNear(grab, QRect(x - 1, 55, 3, 1), kTickColour, 4));
-    QVERIFY(!AnyNear(grab, QRect(0, 55, x - 2, 1), kTickColour, 4));
+    const int x = int((Wall(firstTick, QTime(0, 0)) - s) * (double(kWidth) / double(span)));
+    QVERIFY(Near(grab.pixelColor(x, 55), kTickColour, 4));
+    QVERIFY(!AnyNear(grab, QRect(0, 55, x, 1), kTickColour, 4));
+    QVERIFY(!Near(grab.pixelColor(x + 1, 55), kTickColour, 4));
 }
 
-// Runs start and end within a pixel of the map's recorded minutes of any channel, nothing where
-// no channel recorded, up to the item's width for a run open at the end; thumbnails move it down.
+// A run of the minutes any channel recorded is the bar's picture from x(start) truncated, as wide
+// as x(end) - x(start) truncated, and a run open at the end reaches the item's width so; nothing
+// where no channel recorded; thumbnails move it down.
 void tst_TimeLine::recordingBarFollowsTheMap()
 {
     const quint64 s = Wall(kDay, QTime(10, 0));
@@ -270,23 +277,29 @@ void tst_TimeLine::recordingBarFollowsTheMap()
     QImage grab = Grab();
     QVERIFY(CKitTestEnvironment::SaveScreenshot(grab, "timeline-recording-bar.png"));
     auto recordedAt = [&](int x) { return !Near(grab.pixelColor(x, 70), kBackground, 6); };
-    const double perMinute = kWidth / 60.0;
+    const double perSecond = double(kWidth) / 3600;
+    auto run = [perSecond](int x, double fromMinute, double toX) {
+        const double from = fromMinute * 60 * perSecond;
+        return x >= int(from) && x < int(from) + int(toX - from);
+    };
+    const int playLine = int(m_scene->timeToPos(m_manager->playTime()));
     for (int x = 0; x < kWidth; ++x) {
-        if (std::abs(x - int(m_scene->timeToPos(m_manager->playTime()))) <= 1)
+        if (x == playLine)
             continue;
-        const double minute = x / perMinute;
-        const double edge = std::min({std::abs(minute - 5), std::abs(minute - 30), std::abs(minute - 50), std::abs(minute - 60)});
-        if (edge * perMinute <= 1.5)
-            continue;
-        const bool expected = (minute > 5 && minute < 30) || minute > 50;
+        const bool expected = run(x, 5, 30 * 60 * perSecond) || run(x, 50, kWidth);
         QVERIFY2(recordedAt(x) == expected, qPrintable(QString("x %1").arg(x)));
     }
+    // 21 rows from the ruler's foot, in a column between two ticks.
+    auto barRows = [&grab](int top) {
+        return Near(grab.pixelColor(205, top - 1), kBackground, 6) && !Near(grab.pixelColor(205, top), kBackground, 6)
+            && !Near(grab.pixelColor(205, top + 20), kBackground, 6) && Near(grab.pixelColor(205, top + 21), kBackground, 6);
+    };
+    QVERIFY(barRows(60));
 
     m_manager->setShowThumbnail(true);
     m_view->setFixedHeight(164);
     grab = Grab();
-    QVERIFY(!Near(grab.pixelColor(200, 150), kBackground, 6));
-    QVERIFY(!Near(grab.pixelColor(200, 141), kBackground, 6));
+    QVERIFY(barRows(141));
     QVERIFY(Near(grab.pixelColor(50, 150), kBackground, 6));
     QVERIFY(CKitTestEnvironment::SaveScreenshot(grab, "timeline-thumbnail-row-empty.png"));
 }

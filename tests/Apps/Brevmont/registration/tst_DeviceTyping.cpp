@@ -259,7 +259,8 @@ void DeviceTypingTest::sslPorts()
     QCOMPARE(record->GetHTTPPort(), 8080u);
     QCOMPARE(record->GetWebServerPort(), 8443u);
     QCOMPARE(record->GetSetupPort(), 8443u);
-    QCOMPARE(record->GetOnvifServiceUri(), QStringLiteral("https://10.0.0.8/onvif/device_service"));
+    // The device service keeps the web port the device named.
+    QCOMPARE(record->GetOnvifServiceUri(), QStringLiteral("https://10.0.0.8:8443/onvif/device_service"));
 }
 
 void DeviceTypingTest::catalogueMissingOrBroken_data()

@@ -358,6 +358,8 @@ private slots:
     void buttonsWaitWhileRegistering();
     void onvifSearchAsksTheLoginOnce();
     void onvifQuestionCancelledStartsNoSearch();
+    void onvifDeviceRegistersAtItsServiceAddress();
+    void searchThatCannotLeaveSaysSo();
     void assignIp_data();
     void assignIp();
     void assignIpDialogSingleAndMulti();
@@ -382,6 +384,9 @@ private:
                                      int channels = 0);
     // Switches the search kind to ONVIF by a key on the box.
     static void ChooseOnvif(QDiscoveryDlg* dialog);
+    // Searches for ONVIF cameras, answering the login question with the test camera's login
+    // (its grab saved under the name given), until the one announced camera is listed.
+    static void SearchOnvif(QDiscoveryDlg* dialog, const QString& questionShot = QString());
 
     // Waits for a search datagram, then lets the devices answer it.
     bool AnswerSearch(const QList<QByteArray>& replies);
@@ -507,6 +512,13 @@ void tst_DiscoveryDialog::rangeFilter_data()
 
     QTest::newRow("inside") << false << "10.0.5.10" << "10.0.5.20" << "10.0.5.20" << QByteArray("10.0.5.15")
                             << QByteArray() << true;
+    QTest::newRow("at the end") << false << "10.0.5.10" << "10.0.5.20" << "10.0.5.20" << QByteArray("10.0.5.20")
+                                << QByteArray() << true;
+    // An ONVIF service address carries its port.
+    QTest::newRow("at the end, with a port") << false << "10.0.5.10" << "10.0.5.20" << "10.0.5.20"
+                                             << QByteArray("10.0.5.20:8080") << QByteArray() << true;
+    QTest::newRow("past the end, with a port") << false << "10.0.5.10" << "10.0.5.20" << "10.0.5.20"
+                                               << QByteArray("10.0.5.21:8080") << QByteArray() << false;
     QTest::newRow("outside") << false << "10.0.5.10" << "10.0.5.20" << "10.0.5.20" << QByteArray("10.0.5.30")
                              << QByteArray() << false;
     QTest::newRow("link-local inside") << false << "10.0.5.10" << "10.0.5.20" << "10.0.5.20"
@@ -600,6 +612,25 @@ void tst_DiscoveryDialog::ChooseOnvif(QDiscoveryDlg* dialog)
     UI::QColorComboBox* box = dialog->SearchKindBox();
     box->setFocus();
     QTest::keyClick(box, Qt::Key_Down);
+}
+
+void tst_DiscoveryDialog::SearchOnvif(QDiscoveryDlg* dialog, const QString& questionShot)
+{
+    ChooseOnvif(dialog);
+    COperator answer({[questionShot] {
+        auto* question = ActiveModal<QLoginQuestionDlg>();
+        if (!question)
+            return false;
+        TypeText(question->LoginIdEdit(), QStringLiteral("onvifop"));
+        TypeText(question->PasswordEdit(), QStringLiteral("pw9"));
+        if (!questionShot.isEmpty())
+            DialogScreenshot::Save(question, questionShot);
+        QTest::mouseClick(question->OkButton(), Qt::LeftButton);
+        return true;
+    }});
+    QTest::mouseClick(dialog->Button(QDiscoveryDlg::RangeSearchButton), Qt::LeftButton);
+    QTRY_VERIFY(answer.Finished());
+    QTRY_COMPARE_WITH_TIMEOUT(dialog->Table()->getRowCount(), 1, 20000);
 }
 
 void tst_DiscoveryDialog::maintenance_data()
@@ -772,23 +803,9 @@ void tst_DiscoveryDialog::onvifSearchAsksTheLoginOnce()
     QDiscoveryDlg* dialog = page.SearchDevice({});
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
     CShownCounter<QLoginQuestionDlg> asked;
-    ChooseOnvif(dialog);
-    QCOMPARE(dialog->SearchKindBox()->currentData().toInt(), 1);
-
-    COperator answer({[] {
-        auto* question = ActiveModal<QLoginQuestionDlg>();
-        if (!question)
-            return false;
-        TypeText(question->LoginIdEdit(), QStringLiteral("onvifop"));
-        TypeText(question->PasswordEdit(), QStringLiteral("pw9"));
-        DialogScreenshot::Save(question, QStringLiteral("onvif_discovery.png"));
-        QTest::mouseClick(question->OkButton(), Qt::LeftButton);
-        return true;
-    }});
     CModalGuard guard(90000);
-    QTest::mouseClick(dialog->Button(QDiscoveryDlg::RangeSearchButton), Qt::LeftButton);
-    QTRY_VERIFY(answer.Finished());
-    QTRY_COMPARE_WITH_TIMEOUT(dialog->Table()->getRowCount(), 1, 20000);
+    SearchOnvif(dialog, QStringLiteral("onvif_discovery.png"));
+    QCOMPARE(dialog->SearchKindBox()->currentData().toInt(), 1);
     QCOMPARE(dialog->GetSelectVendor(), 1);
 
     // Maintenance reaches the camera with the search's login, unasked.
@@ -839,6 +856,56 @@ void tst_DiscoveryDialog::onvifQuestionCancelledStartsNoSearch()
     QVERIFY(!m_onvif.waitForProbes(1, 3000));
     QCOMPARE(dialog->GetSelectVendor(), 0);
     QVERIFY(camera.requests().isEmpty());
+}
+
+// A camera that reports another address of itself and no ports is registered at the
+// service address it was found at, with its port.
+void tst_DiscoveryDialog::onvifDeviceRegistersAtItsServiceAddress()
+{
+    OnvifFixture::OnvifTestDevice& camera = m_onvif.device(QStringLiteral("onvifop"), QStringLiteral("pw9"));
+    OnvifFixture::TestDeviceInfo info;
+    info.ipv4 = QStringLiteral("192.0.2.10");
+    camera.setDeviceInfo(info);
+    camera.setUnsupported({QStringLiteral("GetNetworkProtocols")});
+    m_onvif.announce(QStringLiteral("urn:uuid:elsewhere-cam"), QStringLiteral("Elsewhere cam"), {camera.deviceUrl()});
+    CTestDevicePage page;
+    QDiscoveryDlg* dialog = page.SearchDevice({});
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    CModalGuard guard(90000);
+    SearchOnvif(dialog);
+    CShownCounter<QAddDeviceDlg> addShown;
+    QDeviceTblView* table = dialog->Table();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(0, 2)).center());
+    QTest::mouseClick(dialog->Button(QDiscoveryDlg::AddDeviceButton), Qt::LeftButton);
+    QTRY_COMPARE(page.registered.size(), 1);
+    QVERIFY(!guard.Expired());
+    QCOMPARE(addShown.Count(), 0);
+    const TySpDeviceInfo device = page.registered.first().first;
+    QCOMPARE(page.registered.first().second, 0);
+    QCOMPARE(device->GetAddress(), QStringLiteral("127.0.0.1"));
+    QCOMPARE(device->GetHTTPPort(), unsigned(camera.port()));
+    QCOMPARE(device->GetWebServerPort(), unsigned(camera.port()));
+    QCOMPARE(device->GetOnvifServiceUri(), camera.deviceUrl());
+    QVERIFY(device->GetZeroConfAddress().isEmpty());
+}
+
+// A host whose interfaces cannot send the search says so instead of "0 items found.".
+void tst_DiscoveryDialog::searchThatCannotLeaveSaysSo()
+{
+    const CDiscoverySettings::Values kept = CDiscoverySettings::Get();
+    CDiscoverySettings::Values none = kept;
+    none.interfaces = QList<QNetworkAddressEntry>{};
+    CDiscoverySettings::Set(none);
+    CTestDevicePage page;
+    QDiscoveryDlg* dialog = page.SearchDevice({});
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    CDiscoverySettings::Set(kept);
+    QCOMPARE(dialog->CountLabel()->text(), QStringLiteral("No network interface could send the search."));
+    QVERIFY(DialogScreenshot::Save(dialog, QStringLiteral("device_search_no_interface.png")));
+    // With its interfaces back, the next search lists again.
+    QTest::mouseClick(dialog->Button(QDiscoveryDlg::RangeSearchButton), Qt::LeftButton);
+    QVERIFY(AnswerSearch({Reply("00AA00000030", "10.0.5.30")}));
+    QTRY_COMPARE(dialog->CountLabel()->text(), QStringLiteral("1 items found."));
 }
 
 void tst_DiscoveryDialog::assignIp_data()

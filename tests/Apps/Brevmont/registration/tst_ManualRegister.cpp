@@ -190,6 +190,7 @@ private slots:
     void testConnectionKeepsTheWaitTurning();
     void load_data();
     void load();
+    void loadOnvifCamera_data();
     void loadOnvifCamera();
     void loadByNameService();
     void loadInModifyOfOtherType();
@@ -198,6 +199,9 @@ private slots:
     void registerUnreachableCamera();
     void registerRecorderWithChannels();
     void registerUnsupportedOnvifModel();
+    void registerOnvifCameraWithoutLoad_data();
+    void registerOnvifCameraWithoutLoad();
+    void modifyKeepsTheStreams();
     void modifyTypeFourRecorder();
 
 private:
@@ -598,27 +602,58 @@ void ManualRegisterTest::load()
     dialog->close();
 }
 
-// An ONVIF camera is described by the ONVIF worker of the discovery library.
+void ManualRegisterTest::loadOnvifCamera_data()
+{
+    QTest::addColumn<bool>("portsReported");
+    QTest::addColumn<QString>("typedName");
+    QTest::newRow("ports reported, name typed") << true << "Gate";
+    QTest::newRow("no ports reported, no name typed") << false << "";
+}
+
+// An ONVIF camera is described by the ONVIF worker of the discovery library: its service
+// keeps its port, the port question shows the ports the camera has, a typed name stays.
 void ManualRegisterTest::loadOnvifCamera()
 {
+    QFETCH(bool, portsReported);
+    QFETCH(QString, typedName);
     OnvifFixture::OnvifTestDevice onvif;
     onvif.setCredentials(QString::fromLatin1(kUser), QString::fromLatin1(kPassword));
+    if (!portsReported)
+        onvif.setUnsupported({QStringLiteral("GetNetworkProtocols")});
     QVERIFY(onvif.start());
     QPointer<QManualRegisterDlg> dialog = m_page->Open(QManualRegisterDlg::Add);
     QVERIFY(QTest::qWaitForWindowExposed(dialog.data()));
     Choose(List(dialog, "deviceType"), QStringLiteral("Onvif Camera"));
+    Type(Edit(dialog, "name"), typedName);
     Type(Edit(dialog, "address"), QStringLiteral("127.0.0.1"));
     Type(Edit(dialog, "setupPort"), QString::number(onvif.port()));
+    Type(Edit(dialog, "videoPort"), QStringLiteral("8554"));
     Type(Edit(dialog, "loginId"), QString::fromLatin1(kUser));
     Type(Edit(dialog, "password"), QString::fromLatin1(kPassword));
-    CBoxAnswerer answerer(QStringLiteral("No"));
+    CBoxAnswerer answerer(QStringLiteral("Yes"));
     Click(dialog, QStringLiteral("Load"));
     QTRY_VERIFY(answerer.Seen().contains("Successfully Loaded"));
     QVERIFY(!onvif.requests(QStringLiteral("GetDeviceInformation")).isEmpty());
+    // The camera's RTSP port (its own, else that of its stream addresses) and its web port.
+    QCOMPARE(answerer.Seen().first(), QStringLiteral("Different input port and the device port. Do you want to "
+                                                     "change?(554, %1)").arg(onvif.port()));
+    const TySpDeviceInfo record = dialog->DeviceInfo();
     QCOMPARE(List(dialog, "deviceType")->currentText(), QStringLiteral("Onvif Camera"));
     QVERIFY(!List(dialog, "deviceType")->isEnabled());
-    QCOMPARE(dialog->DeviceInfo()->GetDeviceType(), JV_DEVICE_TYPE_ONVIF_CAMERA);
-    QCOMPARE(dialog->DeviceInfo()->GetHTTPPort(), unsigned(onvif.port()));
+    QCOMPARE(record->GetDeviceType(), JV_DEVICE_TYPE_ONVIF_CAMERA);
+    QCOMPARE(record->GetHTTPPort(), unsigned(onvif.port()));
+    QCOMPARE(Edit(dialog, "setupPort")->text(), QString::number(onvif.port()));
+    QCOMPARE(Edit(dialog, "videoPort")->text(), QStringLiteral("554"));
+    QCOMPARE(Edit(dialog, "onvifUri")->text(), onvif.deviceUrl());
+    QCOMPARE(record->GetOnvifServiceUri(), onvif.deviceUrl());
+    if (typedName.isEmpty())
+        QCOMPARE(Edit(dialog, "name")->text(), record->GetDeviceName(true));
+    else
+        QCOMPARE(Edit(dialog, "name")->text(), typedName);
+    QCOMPARE(record->GetDeviceName(true), Edit(dialog, "name")->text());
+    // The PTZ service the camera announces.
+    QVERIFY(record->IsSupportPtz());
+    QCOMPARE(record->GetOnvifPtzUri(), QStringLiteral("http://127.0.0.1:%1/onvif/ptz_service").arg(onvif.port()));
     QVERIFY(List(dialog, "highStream")->count() > 0);
     dialog->close();
 }
@@ -780,6 +815,106 @@ void ManualRegisterTest::registerUnsupportedOnvifModel()
     QVERIFY(!dialog.isNull());
     QVERIFY(m_page->registered.isEmpty());
     dialog->close();
+}
+
+void ManualRegisterTest::registerOnvifCameraWithoutLoad_data()
+{
+    QTest::addColumn<bool>("listening");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("camera answers") << true << QString::fromLatin1(kPassword) << "";
+    QTest::newRow("nothing answers") << false << QString::fromLatin1(kPassword) << "Connect Failed.";
+    QTest::newRow("login refused") << true << "wrong" << "Invalid User ID or Password.";
+}
+
+// OK on an ONVIF camera that was not loaded asks the camera for its streams first: a camera
+// that does not give them is not registered, and the operator is told why.
+void ManualRegisterTest::registerOnvifCameraWithoutLoad()
+{
+    QFETCH(bool, listening);
+    QFETCH(QString, password);
+    QFETCH(QString, refusal);
+    OnvifFixture::OnvifTestDevice onvif;
+    onvif.setCredentials(QString::fromLatin1(kUser), QString::fromLatin1(kPassword));
+    QVERIFY(onvif.start());
+    const quint16 port = listening ? onvif.port() : LoopbackHttpServer::UnusedPort();
+    QPointer<QManualRegisterDlg> dialog = m_page->Open(QManualRegisterDlg::Add);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.data()));
+    Choose(List(dialog, "deviceType"), QStringLiteral("Onvif Camera"));
+    Type(Edit(dialog, "name"), QStringLiteral("Hall"));
+    Type(Edit(dialog, "address"), QStringLiteral("127.0.0.1"));
+    Type(Edit(dialog, "setupPort"), QString::number(port));
+    Type(Edit(dialog, "loginId"), QString::fromLatin1(kUser));
+    Type(Edit(dialog, "password"), password);
+    CBoxAnswerer answerer;
+    Click(dialog, QStringLiteral("OK"));
+    if (!refusal.isEmpty()) {
+        QTRY_COMPARE(answerer.Seen(), QStringList{refusal});
+        QTest::qWait(100);
+        QVERIFY(!dialog.isNull());
+        QVERIFY(m_page->registered.isEmpty());
+        dialog->close();
+        return;
+    }
+    QTRY_VERIFY(dialog.isNull());
+    QVERIFY(answerer.Seen().isEmpty());
+    QCOMPARE(m_page->registered.size(), 1);
+    const auto& [record, code] = m_page->registered.first();
+    QCOMPARE(code, 0);
+    QCOMPARE(record->GetDeviceName(), QStringLiteral("Hall"));
+    // The catalogue's ONVIF camera, which the camera plug-in serves.
+    QCOMPARE(record->GetYVOModelID(), 9);
+    QCOMPARE(record->GetYVOProtocolID(), 4);
+    QStringList uris;
+    for (int index = 0; index < record->GetStreamInfoCount(); ++index) {
+        _DEVICE_STREAM_INFO stream;
+        QVERIFY(record->GetStreamInfo(index, stream));
+        uris << stream.strName;
+    }
+    QCOMPARE(uris, (QStringList{"rtsp://127.0.0.1:554/main", "rtsp://127.0.0.1:554/sub"}));
+    // The form's third stream is not the camera's: its low stream is its last one.
+    QCOMPARE(record->GetLowStream(), 1u);
+    QCOMPARE(record->GetOnvifServiceUri(), onvif.deviceUrl());
+    QVERIFY(record->GetStreamUrlXml().contains(QLatin1String("rtsp://127.0.0.1:554/sub")));
+    QVERIFY(record->IsSupportPtz());
+    QCOMPARE(record->GetOnvifPtzUri(), QStringLiteral("http://127.0.0.1:%1/onvif/ptz_service").arg(onvif.port()));
+}
+
+// Modify hands back what the operator did not change, the streams of the camera included.
+void ManualRegisterTest::modifyKeepsTheStreams()
+{
+    TySpDeviceInfo camera = Record(JV_DEVICE_TYPE_ONVIF_CAMERA, "Porch", "127.0.0.1");
+    camera->SetModelType(QStringLiteral("ONVIF"));
+    for (const char* uri : {"rtsp://127.0.0.1:8554/main", "rtsp://127.0.0.1:8554/sub"}) {
+        _DEVICE_STREAM_INFO stream;
+        stream.strName = QLatin1String(uri);
+        stream.nCodecID = 3;
+        camera->AddStreamInfo(stream, false);
+    }
+    camera->SetLowStream(1);
+    camera->SetStreamUrlXml(DEVICE_INFO::StreamDataToXml(*camera));
+    // A record read back from the database holds its streams as their text only.
+    TySpDeviceInfo stored = Record(JV_DEVICE_TYPE_ONVIF_CAMERA, "Porch", "127.0.0.1");
+    DEVICE_INFO::CopyEssentialData(*camera, *stored);
+    for (const TySpDeviceInfo& record : {camera, stored}) {
+        QPointer<QManualRegisterDlg> dialog = m_page->Open(QManualRegisterDlg::Modify, record);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.data()));
+        QCOMPARE(Items(List(dialog, "highStream")), (QStringList{"Stream1", "Stream2"}));
+        QCOMPARE(List(dialog, "lowStream")->currentText(), QStringLiteral("Stream2"));
+        Type(Edit(dialog, "name"), QStringLiteral("Back porch"));
+        m_page->modified.clear();
+        Click(dialog, QStringLiteral("OK"));
+        QTRY_VERIFY(dialog.isNull());
+        QCOMPARE(m_page->modified.size(), 1);
+        const TySpDeviceInfo changed = m_page->modified.first().first;
+        QCOMPARE(changed->GetDeviceName(), QStringLiteral("Back porch"));
+        QCOMPARE(changed->GetStreamInfoCount(), 2);
+        _DEVICE_STREAM_INFO second;
+        QVERIFY(changed->GetStreamInfo(1, second));
+        QCOMPARE(second.strName, QStringLiteral("rtsp://127.0.0.1:8554/sub"));
+        QCOMPARE(changed->GetLowStream(), 1u);
+        QCOMPARE(changed->GetStreamUrlXml(), camera->GetStreamUrlXml());
+    }
 }
 
 // A type-4 recorder stays of type 4 and its channel records take the new address in place.

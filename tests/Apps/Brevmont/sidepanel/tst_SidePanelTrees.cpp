@@ -627,6 +627,15 @@ void tst_SidePanelTrees::failedRowNamesItsReason()
     QTest::qWait(200);
     QVERIFY(CKitTestEnvironment::SaveScreenshot(QGuiApplication::primaryScreen()->grabWindow(0).toImage(),
                                                 QStringLiteral("side_panel_failure_tooltip.png")));
+    // In the skin's look: the message box's background inside the frame.
+    QWidget* label = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->inherits("QTipLabel") && window->isVisible())
+            label = window;
+    }
+    QVERIFY(label);
+    const QImage shown = label->grab().toImage();
+    QCOMPARE(QColor(shown.pixel(2, 2)), *m_rig.Hub()->GetSkinLibrary()->get_skin_color(16));
     QToolTip::hideText();
 
     // Working again: an offline row without a reason shows nothing.
@@ -685,6 +694,22 @@ void tst_SidePanelTrees::renameIsStoredAndAnnounced()
     QCOMPARE(recorder->GetChildDevices().first()->GetDeviceName(), QStringLiteral("Recorder-1"));
     for (const auto& spy : renamed)
         QCOMPARE(spy->count(), 1);
+    // An empty name is refused in the skin's message box and the dialog stays.
+    Devices()->setCurrentIndex(RowOf(Devices(), QStringLiteral("Lobby East")));
+    QString refusal;
+    bool stayed = false;
+    OnNextModal<UI::QRenameDialog>([&refusal, &stayed](UI::QRenameDialog* dialog) {
+        CloseMessage(&refusal);
+        QTest::keyClick(dialog->findChild<QLineEdit*>(), Qt::Key_Return);
+        QTimer::singleShot(0, dialog, [dialog, &stayed] {
+            stayed = dialog->isVisible();
+            dialog->reject();
+        });
+    });
+    Devices()->slotActDeviceRename();
+    QCOMPARE(refusal, QStringLiteral("insert device name"));
+    QVERIFY(stayed);
+    QCOMPARE(lobby->GetDeviceName(), QStringLiteral("Lobby East"));
     panels.last()->closeWindow();
     QTRY_COMPARE(m_rig.Window()->GetMainPanel().size(), 1);
 }

@@ -22,7 +22,9 @@
 #include "ActiveLogKinds.h"
 #include "QEasyInstallEx.h"
 #include "QEasyInstallLogin.h"
+#include "QColorMessageBox.h"
 #include "QGlobalConfig.h"
+#include "QTextColorButton.h"
 #include "QJvSidePanel.h"
 #include "QJvToolBoxHeader.h"
 #include "QJvToolBoxItem.h"
@@ -131,6 +133,7 @@ private slots:
     void buttonStopsTheSearch_data();
     void buttonStopsTheSearch();
     void mainPanelDialogStopsTheSearchFirst();
+    void searchThatFindsNothingSaysSo();
     void onvifCameraIsRegisteredAndPlaysWhenDragged();
 
 private:
@@ -409,6 +412,32 @@ void tst_SmartDiscovery::mainPanelDialogStopsTheSearchFirst()
     m_rig.Window()->GetMainPanel(0)->slotAboutDlg();
     QVERIFY(!searchingWhileOpen);
     QCOMPARE(TopRows(), QStringList());
+    QTRY_COMPARE(UserLogKinds(), (QList<int>{USERLOG_SMART_DISCOVERY_START, USERLOG_SMART_DISCOVERY_STOP}));
+}
+
+// The shipped branding searches with the system's own protocol only; a search that finds
+// nothing tells the operator so once it is over.
+void tst_SmartDiscovery::searchThatFindsNothingSaysSo()
+{
+    OpenDevices();
+    StartSearch();
+    QTRY_VERIFY_WITH_TIMEOUT(!Devices()->IsDoingEasyInstall(), kRunWaitMs);
+    QColorMessageBox* box = nullptr;
+    QTRY_VERIFY((box = Devices()->findChild<QColorMessageBox*>()) && box->isVisible());
+    QStringList texts;
+    for (QLabel* label : box->findChildren<QLabel*>()) {
+        if (!label->text().isEmpty())
+            texts << label->text();
+    }
+    QCOMPARE(texts, QStringList{QStringLiteral("Smart Discovery found no device.")});
+    QVERIFY(!OpenRetryDialog());
+    QVERIFY(CKitTestEnvironment::SaveScreenshot(box->grab().toImage(), QStringLiteral("smart_discovery_nothing.png")));
+    QPointer<QColorMessageBox> alive(box);
+    for (auto* button : box->findChildren<UI::QTextColorButton*>()) {
+        if (button->isVisibleTo(box))
+            QTest::mouseClick(button, Qt::LeftButton);
+    }
+    QTRY_VERIFY(alive.isNull());
     QTRY_COMPARE(UserLogKinds(), (QList<int>{USERLOG_SMART_DISCOVERY_START, USERLOG_SMART_DISCOVERY_STOP}));
 }
 

@@ -112,14 +112,14 @@ void SkinAssetsTest::everyRowIsPresentAtItsSize()
         QCOMPARE(reader.format(), QByteArray("png"));
         QVERIFY2(reader.size() == row.size, qPrintable(row.where()));
     }
-    QCOMPARE(pictures, 646);
+    QCOMPARE(pictures, 649);
 }
 
 void SkinAssetsTest::absentNamesStayAbsent_data()
 {
     QTest::addColumn<QString>("name");
-    for (const char* name : {"ic_dropbox_open_disable.png", "ic_function_list_more_press.png", "btn_tool_text_dis.png",
-                             "btn_tool_region_dis.png", "rotation_ic_back_dis.png", "jov_icon_256.png"})
+    for (const char* name : {"ic_dropbox_open_disable.png", "ic_function_list_more_press.png",
+                             "rotation_ic_back_dis.png", "jov_icon_256.png"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 

@@ -58,5 +58,7 @@ QByteArray FakeRtspCamera::Answer(const QByteArray& request)
     }
     if (request.startsWith("PLAY") && playStatus != 200)
         return "RTSP/1.0 " + QByteArray::number(playStatus) + " Refused\r\n" + head + "\r\n";
+    if (request.startsWith("PLAY"))
+        head += QByteArray(playHeaders).replace("$BASE", base);
     return "RTSP/1.0 200 OK\r\n" + head + "\r\n";
 }

@@ -24,6 +24,7 @@ public:
     QByteArray sdp;
     QByteArray stream;   // sent right after the answer to PLAY
     int playStatus = 200;
+    QByteArray playHeaders; // header lines added to the answer to PLAY
     bool refuseCredentials = false; // every request answered 401 with a Basic challenge
 
 private:

@@ -9,11 +9,12 @@
 #include <memory>
 
 // An RTSP client of the kind on its manager thread, opened on 127.0.0.1/stream1 of the
-// port; its frames go to the collector, its messages to the callback.
+// port; its frames go to the collector, its messages to the callback. The tunnel goes to the
+// web port, the same port unless given.
 inline std::unique_ptr<CRTSPManager> OpenTestClient(FrameCollector& frames, quint16 port,
                                                     YVO_RTSP::Transport transport, const char* user,
                                                     const char* password, int kind = 0,
-                                                    NOTIFY_CALLBACK* messages = nullptr)
+                                                    NOTIFY_CALLBACK* messages = nullptr, quint16 webPort = 0)
 {
     auto manager = std::make_unique<CRTSPManager>(kind);
     while (!manager->IsInitialized())
@@ -24,7 +25,7 @@ inline std::unique_ptr<CRTSPManager> OpenTestClient(FrameCollector& frames, quin
     YVO_RTSP::_RTSP_CONN_PARAM param;
     param.url = url.constData();
     param.port = port;
-    param.httpPort = port;
+    param.httpPort = webPort ? webPort : port;
     param.user = user;
     param.password = password;
     param.transport = transport;

@@ -108,13 +108,16 @@ private slots:
     void onvifEventsBecomeEventMessages();
     void statusTextsComeFromTheDevice();
     void streamChangeWaitsForAKeyFrame();
-    void channelStatusReportsTheStream();
+    void channelStatusSaysWhetherTheCameraAnswers();
     void channelStatusIsHeldBetweenAnswers();
     void retriesFollowOneBackOff();
     void refusedCredentialsAreNotAConnection();
     void cameraWithoutOnvifTakesItsStateFromTheStream_data();
     void cameraWithoutOnvifTakesItsStateFromTheStream();
     void closeStreamAllLeavesTheEvents();
+    void panTiltAndZoomReachThePtzService_data();
+    void panTiltAndZoomReachThePtzService();
+    void ptzRequestDoesNotWaitForTheDevice();
     void idleRequestsPerCameraDoNotGrowWithCameras_data();
     void idleRequestsPerCameraDoNotGrowWithCameras();
 
@@ -302,7 +305,7 @@ void LiveManagerTest::streamChangeWaitsForAKeyFrame()
     QCOMPARE(frames.VideoFrames(), (QVector<QByteArray>{"first-a", "first-b", "second-key", "second-p2"}));
 }
 
-void LiveManagerTest::channelStatusReportsTheStream()
+void LiveManagerTest::channelStatusSaysWhetherTheCameraAnswers()
 {
     CYVOLive live(kPeriodMs, 0);
     const QString request = QStringLiteral("<ChannelStatusParam/>");
@@ -316,7 +319,8 @@ void LiveManagerTest::channelStatusReportsTheStream()
     QVERIFY(live.GetChannelStatus(request, &reply) > 0);
     QMap<int, QString> items = StatusItems(reply);
     QCOMPARE(items.size(), 7);
-    QCOMPARE(items.value(0x1), QStringLiteral("0"));
+    // Reachable with no stream open.
+    QCOMPARE(items.value(0x1), QStringLiteral("1"));
     QVERIFY(items.contains(0x10000));
     QCOMPARE(items.value(0x10000), QString());
     QCOMPARE(items.value(0x8000000), m_device->deviceInfo().firmware);
@@ -342,6 +346,12 @@ void LiveManagerTest::channelStatusReportsTheStream()
     QCOMPARE(StatusItems(otherReply), StatusItems(reply));
     QVERIFY(live.GetChannelStatus(request, &otherReply) > 0);
     QCOMPARE(otherReply, reply);
+    // Gone: neither the device service nor a stream answers.
+    live.CloseStreamAll(QString());
+    m_device->setBehaviour(Behaviour::Silent);
+    QTRY_VERIFY_WITH_TIMEOUT(!live.IsConnected(), kConnectTimeoutMs);
+    QVERIFY(live.GetChannelStatus(request, &reply) > 0);
+    QCOMPARE(StatusItems(reply).value(0x1), QStringLiteral("0"));
     live.Disconnect();
 }
 
@@ -445,6 +455,87 @@ void LiveManagerTest::cameraWithoutOnvifTakesItsStateFromTheStream()
     // A probe, not a stream: nothing is set up or played.
     for (const QByteArray& request : camera ? camera->Requests() : QList<QByteArray>())
         QVERIFY(!request.startsWith("SETUP") && !request.startsWith("PLAY"));
+}
+
+void LiveManagerTest::panTiltAndZoomReachThePtzService_data()
+{
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<int>("panSpeed");
+    QTest::addColumn<int>("tiltSpeed");
+    QTest::addColumn<int>("zoom");
+    QTest::addColumn<int>("focus");
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QStringList>("velocity"); // pan, tilt, zoom
+
+    QTest::newRow("right at full speed") << 8 << 8 << 0 << 0 << 0 << "ContinuousMove" << QStringList{"1", "0", "0"};
+    QTest::newRow("up-left, slower up") << 3 << 2 << 4 << 0 << 0 << "ContinuousMove"
+                                        << QStringList{"-0.25", "0.5", "0"};
+    QTest::newRow("down") << 6 << 0 << 8 << 0 << 0 << "ContinuousMove" << QStringList{"0", "-1", "0"};
+    QTest::newRow("zoom in") << 0 << 0 << 0 << 3 << 0 << "ContinuousMove" << QStringList{"0", "0", "0.5"};
+    QTest::newRow("zoom out") << 0 << 0 << 0 << 2 << 0 << "ContinuousMove" << QStringList{"0", "0", "-0.5"};
+    QTest::newRow("stop") << 1 << 0 << 0 << 0 << 0 << "Stop" << QStringList{};
+    QTest::newRow("zoom ends") << 0 << 0 << 0 << 1 << 0 << "Stop" << QStringList{};
+    // Focus has no place in the PTZ service: nothing goes before the stop that follows.
+    QTest::newRow("focus sends nothing") << 0 << 0 << 0 << 0 << 2 << "Stop" << QStringList{};
+}
+
+// The engine's pan/tilt requests move the camera through its ONVIF PTZ service, with the
+// login of the connection.
+void LiveManagerTest::panTiltAndZoomReachThePtzService()
+{
+    QFETCH(int, direction);
+    QFETCH(int, panSpeed);
+    QFETCH(int, tiltSpeed);
+    QFETCH(int, zoom);
+    QFETCH(int, focus);
+    Connect();
+    _YVOPTZPANTILT action;
+    action.nDirection = direction;
+    action.nPanSpeed = panSpeed;
+    action.nTiltSpeed = tiltSpeed;
+    action.nZoom = zoom;
+    action.nFocus = focus;
+    QCOMPARE(m_live->DoPTZAction(&action), 0);
+    if (focus != 0) {
+        _YVOPTZPANTILT stop;
+        stop.nDirection = 1;
+        m_live->DoPTZAction(&stop);
+    }
+    const auto moves = [this] {
+        QList<OnvifTestRequest> sent = m_device->requests(QStringLiteral("ContinuousMove"));
+        sent += m_device->requests(QStringLiteral("Stop"));
+        return sent;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!moves().isEmpty(), kConnectTimeoutMs);
+    QTest::qWait(100);
+    const QList<OnvifTestRequest> sent = moves();
+    QCOMPARE(sent.size(), 1);
+    const OnvifTestRequest& request = sent.first();
+    QTEST(request.operation(), "operation");
+    QVERIFY(request.envelope().contains(kUser));
+    QVERIFY(!request.value(QStringLiteral("ProfileToken")).isEmpty());
+    QFETCH(QStringList, velocity);
+    if (!velocity.isEmpty())
+        QCOMPARE((QStringList{request.value(QStringLiteral("Velocity/PanTilt@x")),
+                              request.value(QStringLiteral("Velocity/PanTilt@y")),
+                              request.value(QStringLiteral("Velocity/Zoom@x"))}),
+                 velocity);
+}
+
+// The engine asks from its own thread: a device that never answers holds nothing up.
+void LiveManagerTest::ptzRequestDoesNotWaitForTheDevice()
+{
+    Connect();
+    m_device->setBehaviour(Behaviour::Silent);
+    _YVOPTZPANTILT action;
+    action.nDirection = 8;
+    action.nPanSpeed = 4;
+    QElapsedTimer call;
+    call.start();
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(m_live->DoPTZAction(&action), 0);
+    // Well below one ONVIF request's time-out of 3 s.
+    QVERIFY(call.elapsed() < 1500);
 }
 
 void LiveManagerTest::closeStreamAllLeavesTheEvents()

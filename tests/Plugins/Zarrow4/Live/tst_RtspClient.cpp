@@ -1,4 +1,5 @@
 #include "FrameCollector.h"
+#include "LoopbackHttpServer.h"
 #include "LiveTestTimeouts.h"
 #include "RtspTestClient.h"
 #include "RtspTestServer.h"
@@ -27,6 +28,8 @@ private slots:
     void streams();
     void wrongCredentialsAreRefused_data();
     void wrongCredentialsAreRefused();
+    void tunnelRefusedAtTheWebPort_data();
+    void tunnelRefusedAtTheWebPort();
     void resumesWhenTheServerComesBack();
     void closeStopsFrames();
 };
@@ -86,6 +89,36 @@ void RtspClientTest::wrongCredentialsAreRefused()
     QVERIFY(!client->IsConnected());
     QVERIFY(client->IsOpened());
     QCOMPARE(frames.VideoFrameCount(), 0);
+}
+
+void RtspClientTest::tunnelRefusedAtTheWebPort_data()
+{
+    QTest::addColumn<bool>("webServer");
+    QTest::newRow("nothing listens") << false;
+    QTest::newRow("a web server that does not tunnel") << true;
+}
+
+// The tunnel goes to the device's web port; a device that does not carry it there still
+// plays at the port of its stream address.
+void RtspClientTest::tunnelRefusedAtTheWebPort()
+{
+    QFETCH(bool, webServer);
+    LoopbackHttpServer web([](const LoopbackHttpServer::Request&) {
+        LoopbackHttpServer::Answer answer = LoopbackHttpServer::Reply(404, QByteArray());
+        answer.close = true;
+        return answer;
+    });
+    const quint16 webPort = webServer ? web.Start() : LoopbackHttpServer::UnusedPort();
+    QVERIFY(webPort != 0);
+    RtspTestServer server;
+    QVERIFY(server.Start(RtspTestServer::Clip(QStringLiteral("h264")), RtspTestServer::Digest, kUser, kPassword));
+
+    FrameCollector frames;
+    auto client = OpenTestClient(frames, server.Port(), YVO_RTSP::TransportHttp, kUser, kPassword, 0, nullptr, webPort);
+    QTRY_VERIFY_WITH_TIMEOUT(client->IsConnected(), kConnectTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(frames.KeyFrameCount() >= 1, kConnectTimeoutMs);
+    if (webServer)
+        QVERIFY(!web.Requests().isEmpty());
 }
 
 void RtspClientTest::resumesWhenTheServerComesBack()

@@ -79,6 +79,8 @@ private slots:
     void receiveBufferRecovery();
     void reconnectionStartsAFreshSession();
     void refusedPlayIsAFailure();
+    void playSetsTheFirstSequenceNumbers_data();
+    void playSetsTheFirstSequenceNumbers();
     void undepacketisedCodecIsLoggedOnce_data();
     void undepacketisedCodecIsLoggedOnce();
     void oversizedSessionsAreRefused_data();
@@ -155,6 +157,36 @@ void RtspProtocolTest::refusedPlayIsAFailure()
     // It tries again and again, and never counts as streaming.
     QTRY_VERIFY_WITH_TIMEOUT(camera.Requests().count(QByteArray()) >= 2, kConnectTimeoutMs);
     QVERIFY(!client->IsConnected());
+}
+
+void RtspProtocolTest::playSetsTheFirstSequenceNumbers_data()
+{
+    QTest::addColumn<QByteArray>("rtpInfo");
+    QTest::addColumn<int>("video");
+    QTest::addColumn<int>("audio");
+    QTest::newRow("both media") << QByteArray("RTP-Info: url=$BASEtrackID=1;seq=4711;rtptime=9, url=$BASEtrackID=2;seq=17\r\n")
+                                << 4711 << 17;
+    QTest::newRow("one media named") << QByteArray("RTP-Info: url=$BASEtrackID=2;seq=65535\r\n") << 0 << 65535;
+    QTest::newRow("unknown url") << QByteArray("RTP-Info: url=rtsp://elsewhere/trackID=1;seq=5\r\n") << 0 << 0;
+    QTest::newRow("no RTP-Info") << QByteArray() << 0 << 0;
+}
+
+// The answer to PLAY, read while the stream already runs, gives each media it names its
+// first sequence number.
+void RtspProtocolTest::playSetsTheFirstSequenceNumbers()
+{
+    QFETCH(QByteArray, rtpInfo);
+    FakeRtspCamera camera;
+    camera.playHeaders = rtpInfo;
+    FrameCollector frames;
+    auto client = OpenWithMedia(camera, frames,
+                                "m=video 0 RTP/AVP 96\r\na=rtpmap:96 H264/90000\r\na=control:trackID=1\r\n"
+                                "m=audio 0 RTP/AVP 8\r\na=rtpmap:8 PCMA/8000\r\na=control:trackID=2\r\n");
+    QTRY_VERIFY_WITH_TIMEOUT(client->IsConnected(), kConnectTimeoutMs);
+    // The answer comes after the client counts as streaming.
+    QTest::qWait(300);
+    QTEST(client->GetFirstSequence(0), "video");
+    QTEST(client->GetFirstSequence(1), "audio");
 }
 
 void RtspProtocolTest::undepacketisedCodecIsLoggedOnce_data()

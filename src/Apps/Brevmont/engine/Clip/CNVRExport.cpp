@@ -1,12 +1,13 @@
 #include "CNVRExport.h"
 
+#include "CFreeFileName.h"
+
 #include <QDebug>
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QThread>
 #include <QtEndian>
 
-#include <cstdio>
 #include <cstring>
 #include <limits>
 
@@ -130,6 +131,7 @@ bool CNVRExport::CreateOpenClipFile(const QString& path)
 {
     QMutexLocker locker(&m_mtWrite);
     m_strPath = path;
+    m_strPlacedPath.clear();
     const QString staging = StagingPath(path);
     QFile output(staging);
     if (!output.open(QIODevice::ReadWrite | QIODevice::Truncate)) {
@@ -543,7 +545,10 @@ void CNVRExport::Finish()
         m_file.reset();
     }
     const bool complete = m_bHeadersWritten && !m_bFailed && m_bInputFinished;
-    if (complete && std::rename(QFile::encodeName(staging).constData(), QFile::encodeName(m_strPath).constData()) == 0) {
+    // A file of the name already there stays; the clip takes a numbered name.
+    const QString placed = complete ? CFreeFileName::Place(staging, m_strPath) : QString();
+    if (!placed.isEmpty()) {
+        m_strPlacedPath = placed;
         m_bSucceeded = true;
         return;
     }

@@ -64,6 +64,9 @@ public:
     // True once a finished file is in place under its final name.
     bool Succeeded() const { return m_bSucceeded; }
     QString GetOutputPath() const { return m_strPath; }
+    // The file a finished clip took: the output path, or a numbered form of it when a file
+    // had that name. Empty until the clip succeeded.
+    QString GetPlacedPath() const { return m_bSucceeded ? m_strPlacedPath : QString(); }
 
     static QString StagingPath(const QString& path);
 
@@ -121,6 +124,7 @@ private:
     QString m_strPassword;
     QString m_strPlayerPath;
     QString m_strPath;
+    QString m_strPlacedPath;
     std::atomic<bool> m_bKeyOnly{true};
     int m_nChannels = 0;
     bool m_bInitialized = false;

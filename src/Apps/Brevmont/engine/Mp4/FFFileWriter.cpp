@@ -22,6 +22,10 @@ namespace {
 
 // Parameter sets kept for the next picture; a camera sending more is broken.
 constexpr int kMaxPendingParameterSets = 64 * 1024;
+// How long the video from the first key frame waits for audio before the file is made
+// without an audio track, in stream time and in frames.
+constexpr qint64 kAudioWaitMs = 2000;
+constexpr size_t kMaxHeldVideo = 300;
 constexpr AVRational kMilliseconds{1, 1000};
 
 AVCodecID VideoCodecIdOf(uint32_t codec)
@@ -124,10 +128,8 @@ AVStream* FFFileWriter::addStream(int mediaType, int codecId, FileWriterOpenPara
 
 bool FFFileWriter::WriteHeader()
 {
-    if (!m_context)
+    if (!m_context || !m_videoTrack)
         return false;
-    if (!m_videoTrack || !m_audioTrack)
-        return true;
     AVDictionary* options = nullptr;
     if (m_option & kOptionFragmented)
         av_dict_set(&options, "movflags", "frag_keyframe+empty_moov+default_base_moof", 0);
@@ -142,34 +144,45 @@ bool FFFileWriter::WriteHeader()
     return true;
 }
 
-int FFFileWriter::StartFile(const Engine::CORVIX_CAP_DATA& record, int codecId, const QByteArray& extradata)
+int FFFileWriter::StartFile(bool withAudio)
 {
     QMutexLocker locker(&m_mutexFFmpegInit);
-    if (!m_audio.OpenEncoder())
+    m_bWaitingForAudio = false;
+    if (withAudio && !m_audio.OpenEncoder())
         return -1;
     FileWriterOpenParam param;
-    param.videoCodec = codecId;
-    param.width = record.nWidth;
-    param.height = record.nHeight;
+    param.videoCodec = m_firstKey.codecId;
+    param.width = m_firstKey.width;
+    param.height = m_firstKey.height;
     param.timeBaseNum = 1;
     param.timeBaseDen = 30;
     param.keyFrameInterval = 30;
     param.audioCodec = AV_CODEC_ID_AAC;
     param.audioSampleRate = CAacTranscoder::kSampleRate;
-    param.videoExtradata = extradata;
-    param.audioExtradata = m_audio.EncoderConfig();
+    param.videoExtradata = m_firstKey.extradata;
+    param.audioExtradata = withAudio ? m_audio.EncoderConfig() : QByteArray();
     param.option = m_bFragmented ? kOptionFragmented : 0;
     if (open(m_strFilePath.c_str(), param) < 0)
         return -1;
+    m_ptsBase = m_dtsBase = m_firstKey.timeMs;
     m_videoTrack = addStream(AVMEDIA_TYPE_VIDEO, param.videoCodec, param);
-    m_audioTrack = m_videoTrack ? addStream(AVMEDIA_TYPE_AUDIO, param.audioCodec, param) : nullptr;
-    if (!m_videoTrack || !m_audioTrack || !WriteHeader()) {
+    m_audioTrack = m_videoTrack && withAudio ? addStream(AVMEDIA_TYPE_AUDIO, param.audioCodec, param) : nullptr;
+    if (!m_videoTrack || (withAudio && !m_audioTrack) || !WriteHeader()) {
         ReleaseOutput();
+        m_heldVideo.clear();
         return -1;
     }
     m_lastVideoTime = -1;
     m_lastAudioTime = -1;
     m_bAudioStarted = false;
+    // The video that waited for the answer goes in first, in its order.
+    std::vector<HeldVideo> held;
+    held.swap(m_heldVideo);
+    for (const HeldVideo& frame : held) {
+        if (WriteVideoPacket(frame.fileMs, reinterpret_cast<const uint8_t*>(frame.data.constData()),
+                             frame.data.size(), frame.key) < 0)
+            return -1;
+    }
     return 0;
 }
 
@@ -202,7 +215,7 @@ int FFFileWriter::WriteVideo(const Engine::CORVIX_CAP_DATA& record)
             m_pendingParameterSets.append(reinterpret_cast<const char*>(record.pData), record.nLength);
         return 0;
     }
-    if (!m_bHeaderWritten && !record.IsKeyFrame())
+    if (!m_bHeaderWritten && !m_bWaitingForAudio && !record.IsKeyFrame())
         return 0;
     const uint8_t* data = record.pData;
     int length = record.nLength;
@@ -213,13 +226,14 @@ int FFFileWriter::WriteVideo(const Engine::CORVIX_CAP_DATA& record)
         data = reinterpret_cast<const uint8_t*>(joined.constData());
         length = joined.size();
     }
-    if (!m_bHeaderWritten) {
+    if (!m_bHeaderWritten && !m_bWaitingForAudio) {
         const QByteArray extradata = CVideoParameterSets::Extract(record.nCodec, data, length);
         if (extradata.isEmpty())
             return 0;
-        if (StartFile(record, codecId, extradata) < 0)
-            return -1;
+        // The file opens once it is known whether audio comes.
+        m_firstKey = {codecId, extradata, record.nWidth, record.nHeight, record.TimeMs()};
         m_ptsBase = m_dtsBase = record.TimeMs();
+        m_bWaitingForAudio = true;
     }
     const qint64 fileMs = FileTimeMs(record);
     if (fileMs < m_dtsBase) {
@@ -229,10 +243,21 @@ int FFFileWriter::WriteVideo(const Engine::CORVIX_CAP_DATA& record)
     if (m_lastVideoMs >= 0)
         m_videoIntervalMs = fileMs - m_lastVideoMs;
     m_lastVideoMs = fileMs;
+    if (!m_bWaitingForAudio)
+        return WriteVideoPacket(fileMs, data, length, record.IsKeyFrame());
+    m_heldVideo.push_back({fileMs, QByteArray(reinterpret_cast<const char*>(data), length), record.IsKeyFrame()});
+    // No audio within the wait: a file with video alone.
+    if (fileMs - m_dtsBase >= kAudioWaitMs || m_heldVideo.size() >= kMaxHeldVideo)
+        return StartFile(false);
+    return 0;
+}
+
+int FFFileWriter::WriteVideoPacket(qint64 fileMs, const uint8_t* data, int length, bool key)
+{
     const int64_t time = av_rescale_q_rnd(fileMs - m_dtsBase, kMilliseconds, m_videoTrack->time_base, AV_ROUND_DOWN);
     // Each frame lasts as long as the interval before it: the last one gets a duration too.
     const int64_t duration = m_lastVideoTime >= 0 && time > m_lastVideoTime ? time - m_lastVideoTime : 0;
-    return WritePacket(m_videoTrack, time, duration, m_lastVideoTime, data, length, record.IsKeyFrame());
+    return WritePacket(m_videoTrack, time, duration, m_lastVideoTime, data, length, key);
 }
 
 qint64 FFFileWriter::FileTimeMs(const Engine::CORVIX_CAP_DATA& record)
@@ -251,8 +276,16 @@ qint64 FFFileWriter::FileTimeMs(const Engine::CORVIX_CAP_DATA& record)
 
 int FFFileWriter::WriteAudio(const Engine::CORVIX_CAP_DATA& record)
 {
-    if (!m_bHeaderWritten || record.TimeMs() + m_restartShiftMs < m_dtsBase || !record.pData || record.nLength <= 0)
+    if ((!m_bHeaderWritten && !m_bWaitingForAudio) || record.TimeMs() + m_restartShiftMs < m_dtsBase || !record.pData
+        || record.nLength <= 0)
         return 0;
+    if (m_bHeaderWritten && !m_audioTrack) {
+        if (!m_bReportedLateAudio)
+            qDebug("[FFFileWriter::write] INFO - audio came after the file %s was made without it; it is left out",
+                   m_strFilePath.c_str());
+        m_bReportedLateAudio = true;
+        return 0;
+    }
     if (!m_audio.IsDecoderOpenFor(record.nCodec)) {
         if (record.nCodec == m_nRefusedAudioCodec)
             return 0;
@@ -262,6 +295,9 @@ int FFFileWriter::WriteAudio(const Engine::CORVIX_CAP_DATA& record)
             return 0;
         }
     }
+    // Audio that can be played came: the file opens with its audio track.
+    if (m_bWaitingForAudio && StartFile(true) < 0)
+        return -1;
     if (!m_bAudioStarted) {
         m_audio.SetNextPts(av_rescale_q(record.TimeMs() + m_restartShiftMs - m_dtsBase, kMilliseconds,
                                         AVRational{1, CAacTranscoder::kSampleRate}));
@@ -317,8 +353,11 @@ int FFFileWriter::close()
         return 0;
     m_bClosed = true;
     int result = 0;
+    // Still waiting for audio: the file is made with the video it holds.
+    if (m_bWaitingForAudio && StartFile(false) < 0)
+        result = -1;
     if (m_context && m_bHeaderWritten && !m_bWriteFailed) {
-        if (m_audio.Flush([this](AVPacket* packet) { return WriteAudioPacket(packet); }) < 0)
+        if (m_audioTrack && m_audio.Flush([this](AVPacket* packet) { return WriteAudioPacket(packet); }) < 0)
             result = -1;
         const int trailer = av_write_trailer(m_context);
         if (trailer < 0) {

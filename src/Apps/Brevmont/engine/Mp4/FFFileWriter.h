@@ -8,6 +8,7 @@
 #include <QRecursiveMutex>
 
 #include <string>
+#include <vector>
 
 struct AVFormatContext;
 struct AVPacket;
@@ -15,8 +16,9 @@ struct AVStream;
 
 // One MP4 file of one camera channel, written with libavformat: the file opens at the
 // first video key frame that carries its decoder configuration, with one video track
-// (frames stored as they come) and one AAC track (audio decoded and re-encoded to AAC LC,
-// mono, 8000 Hz).
+// (frames stored as they come) and, when the stream brings audio that can be played within
+// its first seconds, one AAC track (audio decoded and re-encoded to AAC LC, mono, 8000 Hz).
+// The video waits for that answer and then goes in first.
 class FFFileWriter : public FileWriter
 {
 public:
@@ -47,12 +49,14 @@ public:
 
 private:
     int WriteVideo(const Engine::CORVIX_CAP_DATA& record);
+    int WriteVideoPacket(qint64 fileMs, const uint8_t* data, int length, bool key);
     // The record's time on the file's time line: after a key frame whose time went back (the
     // stream started again), the file's time goes on from its last frame.
     qint64 FileTimeMs(const Engine::CORVIX_CAP_DATA& record);
     int WriteAudio(const Engine::CORVIX_CAP_DATA& record);
-    // Opens the file, creates both tracks and writes the header; -1 leaves no file.
-    int StartFile(const Engine::CORVIX_CAP_DATA& record, int codecId, const QByteArray& extradata);
+    // Opens the file at the first key frame, creates the video track and, with audio, the
+    // audio track, writes the header and the video held so far; -1 leaves no file.
+    int StartFile(bool withAudio);
     AVStream* addStream(int mediaType, int codecId, FileWriterOpenParam& param);
     bool WriteHeader();
     // Writes a packet of a track at the time, in the track's time base, lasting duration; a
@@ -74,8 +78,10 @@ private:
     bool m_bFragmented = false;
     bool m_bClosed = false;
     bool m_bHeaderWritten = false;
-    bool m_bKeyFrameSeen = false;
+    // From the first key frame until the file is made: video is held, audio is awaited.
+    bool m_bWaitingForAudio = false;
     bool m_bAudioStarted = false;
+    bool m_bReportedLateAudio = false;
     bool m_bReportedCodec = false;
     bool m_bWriteFailed = false;
     // An audio codec whose decoder did not open: its frames are dropped.
@@ -89,5 +95,22 @@ private:
     int64_t m_lastAudioTime = -1;
     // Parameter sets that came in a record of their own, put in front of the next picture.
     QByteArray m_pendingParameterSets;
+    // What the file is made from: the first key frame's codec, decoder configuration, size and time.
+    struct FirstKey
+    {
+        int codecId = 0;
+        QByteArray extradata;
+        int width = 0;
+        int height = 0;
+        qint64 timeMs = 0;
+    };
+    FirstKey m_firstKey;
+    struct HeldVideo
+    {
+        qint64 fileMs;
+        QByteArray data;
+        bool key;
+    };
+    std::vector<HeldVideo> m_heldVideo;
     CAacTranscoder m_audio;
 };

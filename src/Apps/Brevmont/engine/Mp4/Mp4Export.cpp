@@ -1,5 +1,6 @@
 #include "Mp4Export.h"
 
+#include "CFreeFileName.h"
 #include "DeviceInfo.h"
 #include "FFFileWriter.h"
 #include "QGlobalConfig.h"
@@ -8,7 +9,6 @@
 #include <QFile>
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -86,15 +86,16 @@ bool Mp4Export::CloseWriters()
 int Mp4Export::Stop()
 {
     const bool finished = CloseWriters();
-    m_nFilesWritten = 0;
+    m_listPlaced.clear();
     if (m_bStaged) {
         for (const auto& entry : m_mapFileNames) {
             const QString staging = StagingName(entry.second);
             if (!QFile::exists(staging))
                 continue;
-            if (finished && std::rename(QFile::encodeName(staging).constData(),
-                                        QFile::encodeName(entry.second).constData()) == 0) {
-                ++m_nFilesWritten;
+            // A file of the name already there stays; the new one takes a numbered name.
+            const QString placed = finished ? CFreeFileName::Place(staging, entry.second) : QString();
+            if (!placed.isEmpty()) {
+                m_listPlaced << placed;
             } else {
                 qDebug() << "[Mp4Export::Stop] ERROR - not finished, nothing written to" << entry.second;
                 QFile::remove(staging);
@@ -111,5 +112,5 @@ void Mp4Export::Discard()
     for (const auto& entry : m_mapFileNames)
         QFile::remove(StagingName(entry.second));
     m_mapFileNames.clear();
-    m_nFilesWritten = 0;
+    m_listPlaced.clear();
 }

@@ -3,6 +3,7 @@
 #include "CORVIX_CAP_DATA.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <memory>
@@ -33,12 +34,13 @@ public:
     int Stop();
 
     // Before Start: each file is written as "<file>.part" and put under its name only when
-    // Stop finished it; Discard removes them instead.
+    // Stop finished it (a numbered name when a file has that name); Discard removes them instead.
     void SetStaged(bool staged) { m_bStaged = staged; }
     // Closes every writer and removes the files of a staged export.
     void Discard();
-    // Files that the last Stop of a staged export put in place.
-    int FilesWritten() const { return m_nFilesWritten; }
+    // Files that the last Stop of a staged export put in place, under the names they took.
+    int FilesWritten() const { return m_listPlaced.size(); }
+    const QStringList& PlacedFiles() const { return m_listPlaced; }
     // A write to one of the files failed: the export cannot be completed.
     bool WriteFailed() const;
 
@@ -51,6 +53,6 @@ private:
     // Final file name of each writer's channel.
     std::map<int, QString> m_mapFileNames;
     bool m_bStaged = false;
-    int m_nFilesWritten = 0;
+    QStringList m_listPlaced;
     std::vector<QString> m_vecDeviceIds;
 };

@@ -511,6 +511,7 @@ int QManualRegisterDlg::LoadToDlgItems(QSharedPointer<DEVICE_INFO> record)
     if (m_mode == Modify) {
         DEVICE_INFO::CopyEssentialData(*record, *m_device);
         m_device->GetChildDevices() = record->GetChildDevices();
+        KeepStreams(*record);
     }
     const int item = ItemOfDeviceType(m_device->GetDeviceType());
     // A recorder kept by its own type shows that type's entry.
@@ -542,6 +543,21 @@ int QManualRegisterDlg::LoadToDlgItems(QSharedPointer<DEVICE_INFO> record)
         m_pName->setText(m_device->GetDeviceName(true));
     }
     return 1;
+}
+
+// The essential copy leaves the streams out; the record handed back keeps them.
+void QManualRegisterDlg::KeepStreams(const DEVICE_INFO& record)
+{
+    if (record.GetStreamInfoCount() == 0) {
+        DEVICE_INFO::StreamDataFromXml(*m_device, record.GetStreamUrlXml());
+        return;
+    }
+    m_device->RemoveAllStreamInfo();
+    for (int index = 0; index < record.GetStreamInfoCount(); ++index) {
+        _DEVICE_STREAM_INFO stream;
+        if (record.GetStreamInfo(index, stream))
+            m_device->AddStreamInfo(stream, false);
+    }
 }
 
 QString QManualRegisterDlg::RecorderModelName() const
@@ -740,20 +756,8 @@ QString QManualRegisterDlg::LoadFromDevice(QLoaddingDlg*& wait)
         if (code != REGISTRATION_OK)
             return tr("Connect Failed.");
     }
-    _CONNECTION_INFO_T connection;
-    connection.bSSL = m_device->GetEnableSSL();
-    connection.strAddress = looked.isEmpty() ? m_device->GetAddress() : looked;
-    connection.strLoginID = m_device->GetLoginID();
-    connection.strPassword = m_device->GetLoginPassword();
-    connection.nPort = quint16(connection.bSSL ? m_device->GetHTTPSPort() : m_device->GetHTTPPort());
-    std::unique_ptr<QDeviceInfo> description;
-    if (m_pDiscovery) {
-        _RT_DEVICEINFO result;
-        result.nResult = code;
-        const bool onvif = IsOnvifCamera(m_device->GetDeviceType());
-        description.reset(m_pDiscovery->GetDeviceInfo(&connection, onvif ? 1 : 0, kDescriptionWait, result));
-        code = result.nResult;
-    }
+    _CONNECTION_INFO_T connection = Connection(looked);
+    std::unique_ptr<QDeviceInfo> description = FetchDescription(connection, &code);
     if (code != REGISTRATION_OK || !description)
         return LoadFailure(code);
     const Typing before(*m_device);
@@ -766,6 +770,30 @@ QString QManualRegisterDlg::LoadFromDevice(QLoaddingDlg*& wait)
         return LoadFailure(REGISTRATION_OTHER);
     FillFormFromDevice(connection, wait);
     return QString();
+}
+
+_CONNECTION_INFO_T QManualRegisterDlg::Connection(const QString& lookedUp) const
+{
+    _CONNECTION_INFO_T connection;
+    connection.bSSL = m_device->GetEnableSSL();
+    connection.strAddress = lookedUp.isEmpty() ? m_device->GetAddress() : lookedUp;
+    connection.strLoginID = m_device->GetLoginID();
+    connection.strPassword = m_device->GetLoginPassword();
+    connection.nPort = quint16(connection.bSSL ? m_device->GetHTTPSPort() : m_device->GetHTTPPort());
+    return connection;
+}
+
+std::unique_ptr<QDeviceInfo> QManualRegisterDlg::FetchDescription(_CONNECTION_INFO_T connection, int* code) const
+{
+    if (!m_pDiscovery)
+        return {};
+    _RT_DEVICEINFO result;
+    result.nResult = *code;
+    const bool onvif = IsOnvifCamera(m_device->GetDeviceType());
+    std::unique_ptr<QDeviceInfo> description(
+        m_pDiscovery->GetDeviceInfo(&connection, onvif ? 1 : 0, kDescriptionWait, result));
+    *code = result.nResult;
+    return description;
 }
 
 QString QManualRegisterDlg::LoadFailure(int code)
@@ -796,7 +824,11 @@ void QManualRegisterDlg::FillFormFromDevice(const _CONNECTION_INFO_T& connection
     m_pOnvifUri->setText(m_device->GetOnvifServiceUri());
     m_pSsl->setChecked(m_device->GetEnableSSL());
     ReconcilePorts(wait);
-    m_pName->setText(m_device->GetDeviceName(true));
+    // A name the operator typed stays; an empty field takes the device's.
+    if (m_pName->text().isEmpty())
+        m_pName->setText(m_device->GetDeviceName(true));
+    else
+        m_device->SetDeviceName(m_pName->text());
     FillLoadedStreams(streams);
     FillChannelList({channels});
     if (m_pKelpoUse->isChecked()) {
@@ -873,16 +905,24 @@ void QManualRegisterDlg::SaveDevice()
     else
         code = RegisterDevice();
     CloseWait(wait);
-    if (code != REGISTRATION_NOT_SUPPORTED)
+    // A device that was refused stays in the form.
+    if (code == REGISTRATION_OK)
         close();
 }
 
 void QManualRegisterDlg::SetDefaultModelType()
 {
     m_device->SetManufactureID(1);
-    if (!m_device->GetModelType().isEmpty())
-        return;
     const DefaultModel& model = DefaultModelOf(m_device->GetDeviceType());
+    if (!m_device->GetModelType().isEmpty()) {
+        // "Onvif Camera" names its model type but no catalogue entry: without one no
+        // plug-in would ever connect the camera.
+        if (m_device->GetYVOModelID() == 0 && m_device->GetModelType() == QLatin1String(model.modelType)) {
+            m_device->SetYVOModelID(model.modelId);
+            m_device->SetYVOProtocolID(model.protocolId);
+        }
+        return;
+    }
     m_device->SetModelType(QLatin1String(model.modelType));
     m_device->SetYVOModelID(model.modelId);
     m_device->SetYVOProtocolID(model.protocolId);
@@ -918,14 +958,39 @@ int QManualRegisterDlg::RegisterDevice()
     m_device->SetGuid(QUuid::createUuid().toString());
     SyncPorts();
     SetDefaultModelType();
+    const bool streamless = IsOnvifCamera(m_device->GetDeviceType()) && m_device->GetStreamInfoCount() == 0;
+    int code = streamless ? LoadOnvifMedia() : REGISTRATION_OK;
+    if (streamless && code != REGISTRATION_OK && code != REGISTRATION_NOT_SUPPORTED) {
+        // Without its stream addresses the camera could not play: it is not registered.
+        ShowMessage(QColorMessageBox::Critical, LoadFailure(code));
+        return code;
+    }
     if (!PrepareStreams())
         return REGISTRATION_OTHER;
-    const int code = Probe();
+    if (!streamless)
+        code = Probe();
     if (code == REGISTRATION_NOT_SUPPORTED && IsOnvifCamera(m_device->GetDeviceType())) {
         ShowMessage(QColorMessageBox::Critical, tr("The model does not support."));
         return REGISTRATION_NOT_SUPPORTED;
     }
     emit signalDeviceRegister(m_device, code);
+    return REGISTRATION_OK;
+}
+
+// An ONVIF camera saved without Load asks the camera for its streams and PTZ service, as
+// Load would; the answer doubles as its login check.
+int QManualRegisterDlg::LoadOnvifMedia()
+{
+    int code = REGISTRATION_OTHER;
+    const std::unique_ptr<QDeviceInfo> description = FetchDescription(Connection(QString()), &code);
+    if (!description)
+        return code == REGISTRATION_OK ? int(REGISTRATION_OTHER) : code;
+    m_typing.SetMedia(m_device, description.get());
+    // As Load shows them: a low stream past the camera's last one becomes its last.
+    FillLoadedStreams(m_device->GetStreamInfoCount());
+    if (m_device->GetOnvifServiceUri().isEmpty())
+        m_device->SetOnvifServiceUri(CDeviceTyping::OnvifServiceUri(m_device->GetEnableSSL(), m_device->GetAddress(),
+                                                                    m_device->GetWebServerPort()));
     return REGISTRATION_OK;
 }
 

@@ -2,14 +2,18 @@
 
 #include "CDeviceTyping.h"
 #include "DeviceInfo.h"
+#include "_CONNECTION_INFO_T.h"
 
 #include <QColor>
 #include <QDialog>
 #include <QPen>
 #include <QStringList>
 
+#include <memory>
+
 class QBoxLayout;
 class QColorLineEdit;
+class QDeviceInfo;
 class QDeviceRegisterGroupDlg;
 class QLabel;
 class QLoaddingDlg;
@@ -17,7 +21,6 @@ class QSignalMapper;
 class QVBoxLayout;
 class Scoutra;
 struct SvSetupContainer;
-struct _CONNECTION_INFO_T;
 namespace GUI_SKIN {
 class CSkinEntry;
 }
@@ -95,6 +98,7 @@ private:
     void FillTypeList();
     void ApplyLook(int item);
     void ApplyAddModeValues(int item);
+    void KeepStreams(const DEVICE_INFO& record);
     int PositionOfItem(int item) const;
     int SelectedItem() const;
     QString RecorderModelName() const;
@@ -107,6 +111,12 @@ private:
     void ShowMessage(int icon, const QString& text);
     static void CloseWait(QLoaddingDlg*& wait);
     QString LoadFromDevice(QLoaddingDlg*& wait);
+    // Where the description is asked: the looked-up address when there is one.
+    _CONNECTION_INFO_T Connection(const QString& lookedUp) const;
+    // The device's description; code takes the request's result (left as it was without a
+    // discovery object).
+    std::unique_ptr<QDeviceInfo> FetchDescription(_CONNECTION_INFO_T connection, int* code) const;
+    int LoadOnvifMedia();
     static QString LoadFailure(int code);
     void FillFormFromDevice(const _CONNECTION_INFO_T& connection, QLoaddingDlg*& wait);
     void ReconcilePorts(QLoaddingDlg*& wait);

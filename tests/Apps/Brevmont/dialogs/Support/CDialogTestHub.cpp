@@ -24,12 +24,15 @@ bool CDialogTestHub::Start()
     if (!CKitTestEnvironment::Skin())
         return false;
     QGlobalConfig::GetInstance()->init();
+    // The container every window gets, as the program's start hands it out.
+    QGlobalConfig::GetInstance()->SetSvContainer(CKitTestEnvironment::Container());
     return LogIn();
 }
 
 void CDialogTestHub::Stop()
 {
     LogOut();
+    QGlobalConfig::GetInstance()->SetSvContainer(nullptr);
     QGlobalConfig::GetInstance()->SetSkinLibrary(nullptr);
     ReleaseSkinLibrary();
 }

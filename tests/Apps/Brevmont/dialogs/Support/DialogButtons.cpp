@@ -1,7 +1,10 @@
 #include "DialogButtons.h"
 
+#include "QColorMessageBox.h"
 #include "QPirelButton.h"
+#include "QTextColorButton.h"
 
+#include <QLabel>
 #include <QTest>
 
 #include <functional>
@@ -29,6 +32,22 @@ QPirelButton* ByText(const QWidget* dialog, const QString& text)
 QPirelButton* Close(const QWidget* dialog)
 {
     return Find(dialog, [](const QPirelButton* button) { return button->size() == QSize(42, 42); });
+}
+
+QString AnswerMessage(QColorMessageBox* box)
+{
+    QString text;
+    for (const QLabel* label : box->findChildren<QLabel*>()) {
+        if (!label->text().isEmpty())
+            text = label->text();
+    }
+    for (UI::QTextColorButton* button : box->findChildren<UI::QTextColorButton*>()) {
+        if (!button->text().isEmpty() && button->isVisibleTo(box)) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            return text;
+        }
+    }
+    return QString();
 }
 
 bool Click(const QWidget* dialog, const QString& text)

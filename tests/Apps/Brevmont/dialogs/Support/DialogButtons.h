@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QColorMessageBox;
 class QPirelButton;
 class QWidget;
 
@@ -14,5 +15,8 @@ QPirelButton* ByText(const QWidget* dialog, const QString& text);
 QPirelButton* Close(const QWidget* dialog);
 // Clicks the button showing the text; false without one.
 bool Click(const QWidget* dialog, const QString& text);
+// A message box's text, then closes it with its first visible button; empty and left open
+// when the box was built without the skin.
+QString AnswerMessage(QColorMessageBox* box);
 
 } // namespace DialogButtons

@@ -7,20 +7,31 @@
 #include "QMapAddDeviceDlg.h"
 #include "QMapAddDeviceGroupDlg.h"
 #include "QMapAddMapGroupDlg.h"
+#include "QMapDlg.h"
 #include "QMapSidePanelWidget.h"
 #include "QMapWidgetDlg.h"
 #include "QPirelButton.h"
 #include "QPirelCombobox.h"
 #include "QSetupDeviceTreeView.h"
+#include "QSetupTab.h"
 #include "QTextColorButton.h"
+#include "SvSetupDlg.h"
 
 #include <QDir>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QTabBar>
 #include <QTest>
 
 namespace MapEditorSteps {
+
+QMapWidgetDlg* ShowMapTab(SvSetupDlg* setup)
+{
+    QTabBar* bar = setup->TabWidget()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(SvSetupDlg::MapTab).center());
+    return qobject_cast<QMapWidgetDlg*>(setup->MapHost()->GetPage(0));
+}
 
 QString WritePicture(const QString& folder, const QString& name, int width, int height)
 {

@@ -13,6 +13,7 @@
 
 class MapWorkingCopy;
 class QMapWidgetDlg;
+class SvSetupDlg;
 class QWidget;
 
 // Steps through the map editor's real dialogs, answered from the event loop.
@@ -33,6 +34,8 @@ template <class T> void WhenShown(std::function<void(T*)> act)
     timer->start(20);
 }
 
+// Clicks the Map tab of the shown setup window; its page, null without one.
+QMapWidgetDlg* ShowMapTab(SvSetupDlg* setup);
 // A width x height PNG of a gradient with a frame, written into folder; its path.
 QString WritePicture(const QString& folder, const QString& name, int width, int height);
 // The widget's grab under build/screenshots/<name>.png.

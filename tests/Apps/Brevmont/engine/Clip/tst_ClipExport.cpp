@@ -98,6 +98,8 @@ private slots:
     void badFramesAmongGood_data();
     void badFramesAmongGood();
     void mp4FilesPerChannel();
+    void earlierFilesStayAndTheFolderIsMade_data();
+    void earlierFilesStayAndTheFolderIsMade();
     void fullDiskFails_data();
     void fullDiskFails();
     void executerTables();
@@ -381,24 +383,35 @@ void tst_ClipExport::failuresLeaveNothing_data()
 {
     QTest::addColumn<int>("format");
     QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("reason");
     for (int format : {1, 4}) {
         const QString kind = format == 1 ? "clip" : "mp4";
-        QTest::newRow(qPrintable(kind + " ended early")) << format << "ended early";
-        QTest::newRow(qPrintable(kind + " disconnected")) << format << "disconnected";
-        QTest::newRow(qPrintable(kind + " stopped")) << format << "stopped";
-        QTest::newRow(qPrintable(kind + " bad frames")) << format << "bad frames";
-        QTest::newRow(qPrintable(kind + " no folder")) << format << "no folder";
+        QTest::newRow(qPrintable(kind + " ended early"))
+            << format << "ended early" << "The export ended before the end of the range.";
+        QTest::newRow(qPrintable(kind + " cut")) << format << "cut"
+                                                 << "The connection ended after 0.0MB of 1.0MB.";
+        QTest::newRow(qPrintable(kind + " disconnected"))
+            << format << "disconnected" << "The connection to the recorder was lost.";
+        QTest::newRow(qPrintable(kind + " stopped")) << format << "stopped" << QString();
+        QTest::newRow(qPrintable(kind + " bad frames")) << format << "bad frames" << "No complete file could be written.";
+        QTest::newRow(qPrintable(kind + " folder cannot be made"))
+            << format << "folder cannot be made" << "The folder %1 cannot be made.";
     }
-    QTest::newRow("clip player missing") << 1 << "player missing";
-    QTest::newRow("clip player empty") << 1 << "player empty";
+    QTest::newRow("clip player missing") << 1 << "player missing" << "The clip file with its player could not be made.";
+    QTest::newRow("clip player empty") << 1 << "player empty" << "The clip file with its player could not be made.";
 }
 
-// Every failure ends the task with its result and leaves nothing under the final name.
+// Every failure ends the task with its result and its reason and leaves nothing under the final name.
 void tst_ClipExport::failuresLeaveNothing()
 {
     QFETCH(int, format);
     QFETCH(QString, fault);
-    const QString folder = fault == "no folder" ? dir.filePath("missing") : dir.path();
+    QFETCH(QString, reason);
+    // A folder below a plain file cannot be made.
+    QFile plain(dir.filePath("plain"));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const QString folder = fault == "folder cannot be made" ? dir.filePath("plain/missing") : dir.path();
     const QString path = QDir(folder).filePath(format == 1 ? "fault.exe" : "fault_[CH].mp4");
     const QStringList finals = format == 1 ? QStringList{path} : QStringList{dir.filePath("fault_[1].mp4")};
     if (fault == "player missing")
@@ -408,11 +421,14 @@ void tst_ClipExport::failuresLeaveNothing()
     const _EXPORTTASK task = Task(format, path, 1);
     executer->Start();
     QVERIFY(executer->AddTask(task));
-    const bool starts = fault != "player missing" && fault != "player empty" && fault != "no folder";
+    const bool starts = fault != "player missing" && fault != "player empty" && fault != "folder cannot be made";
     if (starts) {
         CYVOManage* session = WaitForSession(task.ullTaskID);
         QVERIFY(session);
         const unsigned long long handle = session->GetExportAdapter().GetHandle();
+        unsigned long long announced = 1048576;
+        if (fault == "cut")
+            fixture->mock.NotifyMessage(handle, YVO_MSG_EXPORT_SIZE, quintptr(&announced), 0);
         if (fault == "bad frames") {
             Deliver(session, CFrame{0, 1, true, kStart.toSecsSinceEpoch(), 0, QByteArray(), 640, 360});
             Deliver(session, CFrame{0, 1, true, kStart.toSecsSinceEpoch(), 0, QByteArray(""), 640, 360});
@@ -424,11 +440,12 @@ void tst_ClipExport::failuresLeaveNothing()
         else if (fault == "stopped")
             executer->StopTask(task.ullTaskID);
         else
-            fixture->mock.NotifyMessage(handle, YVO_MSG_EXPORT_STOPPED, fault == "bad frames" ? 1 : 0, 0);
+            fixture->mock.NotifyMessage(handle, YVO_MSG_EXPORT_STOPPED, fault == "ended early" ? 0 : 1, 0);
     }
     QTRY_COMPARE_WITH_TIMEOUT(executer->GetTaskStatus(task.ullTaskID), EXPORT_TASK_STATUS_DONE, 10000);
     QCOMPARE(executer->GetTaskResult(task.ullTaskID),
              fault == "stopped" ? EXPORT_TASK_RESULT_STOPPED : EXPORT_TASK_RESULT_FAILED);
+    QCOMPARE(executer->FindTaskBy(task.ullTaskID).strFailure, reason.arg(QDir::toNativeSeparators(folder)));
     executer->TaskEndProc(task.ullTaskID);
     for (const QString& file : finals) {
         QVERIFY2(!QFile::exists(file), qPrintable(file));
@@ -506,6 +523,60 @@ void tst_ClipExport::mp4FilesPerChannel()
         QCOMPARE(probe.TrackOf("video").readFrames, int(clip.videoUnits.size()));
         QVERIFY(CMp4Probe::DecodesCleanly(file));
     }
+}
+
+void tst_ClipExport::earlierFilesStayAndTheFolderIsMade_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("clip") << 1 << "again.exe" << "again";
+    QTest::newRow("mp4") << 4 << "again_[CH].mp4" << "again_[1]";
+}
+
+// Exports into a folder that does not exist yet (it is made with its parents) and again under
+// the same name: a file there keeps its bytes, each export takes the next free number, and a
+// finished task's size is what it wrote.
+void tst_ClipExport::earlierFilesStayAndTheFolderIsMade()
+{
+    QFETCH(int, format);
+    QFETCH(QString, name);
+    QFETCH(QString, written);
+    const QString extension = format == 1 ? ".exe" : ".mp4";
+    const QString folder = dir.filePath(QStringLiteral("new/%1/nested").arg(QTest::currentDataTag()));
+    CClipFixture clip;
+    QVERIFY(clip.Make(dir.path(), "h264", "", 1));
+    executer->Start();
+    QStringList files;
+    for (int round = 1; round <= 2; ++round) {
+        const _EXPORTTASK task = Task(format, QDir(folder).filePath(name), 1);
+        QVERIFY(executer->AddTask(task));
+        CYVOManage* session = WaitForSession(task.ullTaskID);
+        QVERIFY(session);
+        for (int frame = 0; frame < 5 * round; ++frame)
+            Deliver(session, CFrame{0, 1, frame == 0, kStart.toSecsSinceEpoch() + frame / 2, (frame % 2) * 500,
+                                    clip.videoUnits.at(frame), 320, 240});
+        fixture->mock.NotifyMessage(session->GetExportAdapter().GetHandle(), YVO_MSG_EXPORT_STOPPED, 1, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(executer->GetTaskStatus(task.ullTaskID), EXPORT_TASK_STATUS_DONE, 10000);
+        QCOMPARE(executer->GetTaskResult(task.ullTaskID), EXPORT_TASK_RESULT_SUCCEEDED);
+        executer->TaskEndProc(task.ullTaskID);
+        const _EXPORTTASK ended = executer->FindTaskBy(task.ullTaskID);
+        const QString file = QDir(folder).filePath(written + (round == 1 ? QString() : " (2)") + extension);
+        QCOMPARE(ended.listOutputFiles, QStringList{file});
+        QCOMPARE(ended.ullSize, quint64(QFileInfo(file).size()));
+        QVERIFY(ended.ullSize > 0);
+        if (round == 1) {
+            // The operator's own file takes the first export's name before the second export.
+            QVERIFY(QFile::rename(file, QDir(folder).filePath("mine")));
+            QFile mine(file);
+            QVERIFY(mine.open(QIODevice::WriteOnly) && mine.write("the operator's own file") > 0);
+        }
+        files << file;
+    }
+    QFile mine(files.first());
+    QVERIFY(mine.open(QIODevice::ReadOnly));
+    QCOMPARE(mine.readAll(), QByteArray("the operator's own file"));
+    QVERIFY(QFileInfo(files.last()).size() > QFileInfo(QDir(folder).filePath("mine")).size());
 }
 
 void tst_ClipExport::fullDiskFails_data()

@@ -7,6 +7,7 @@
 #include "CLogCapture.h"
 #include "CMp4Probe.h"
 #include "CRecordFileName.h"
+#include "CServiceClock.h"
 #include "CTestFrame.h"
 #include "CYVORecManage.h"
 #include "CYVORecordStream.h"
@@ -24,14 +25,24 @@
 
 namespace {
 
-// The steady clock the record streams read in these tests.
-std::atomic<qint64> g_clock{1000000};
+// The steady clock the record streams read in these tests, and the workstation's time (local,
+// in milliseconds) when the steady clock reads kSteadyStart; the workstation's time moves with it.
+constexpr qint64 kSteadyStart = 1000000;
+std::atomic<qint64> g_clock{kSteadyStart};
+std::atomic<qint64> g_wall{0};
 
 constexpr qint64 kMinuteMs = 60000;
 
 qint64 LocalMs(const QDate& date, const QTime& time)
 {
     return QDateTime(date, time, Qt::LocalTime).toMSecsSinceEpoch();
+}
+
+// The workstation's time is now the given one; answers it.
+qint64 WallAt(qint64 ms)
+{
+    g_wall = ms - (g_clock - kSteadyStart);
+    return ms;
 }
 
 bool IsBerlin()
@@ -79,6 +90,7 @@ private slots:
     void silentCameraIsReportedAsStalled();
     void recorderChannelsShareOneSession();
     void refusalBeforeThePictureIsAStartFailure();
+    void recordingsNeverReplaceEachOther();
     void fileNamesAreSafe_data();
     void fileNamesAreSafe();
     void deviceNameCannotLeaveTheFolder();
@@ -112,6 +124,7 @@ void tst_EmergencyRecording::initTestCase()
     m_window = std::make_unique<Brevmont>();
     m_rig = std::make_unique<CERecordRig>(*m_window);
     CYVORecordStream::SetClock([] { return g_clock.load(); });
+    CServiceClock::Set([] { return g_wall.load() + (g_clock.load() - kSteadyStart); });
 }
 
 void tst_EmergencyRecording::init()
@@ -124,7 +137,8 @@ void tst_EmergencyRecording::init()
     ++m_case;
     m_fixture->config->m_stPreference.record_path = m_dir.filePath(QString::number(m_case));
     m_fixture->config->m_stPreference.record_period = 5;
-    g_clock = 1000000;
+    g_clock = kSteadyStart;
+    WallAt(LocalMs(QDate(2024, 1, 1), QTime(0, 0)));
 }
 
 void tst_EmergencyRecording::cleanup()
@@ -136,6 +150,7 @@ void tst_EmergencyRecording::cleanup()
 void tst_EmergencyRecording::cleanupTestCase()
 {
     CYVORecordStream::SetClock(nullptr);
+    CServiceClock::Set(nullptr);
     m_rig.reset();
     m_window.reset();
 }
@@ -179,7 +194,9 @@ void tst_EmergencyRecording::namesFollowStartAndPlannedEnd()
     QCOMPARE(session->GetRecordRemainTime(), -1);
     QCOMPARE(GetERecordManager()->GetDeviceName(camera->GetGuid()), QStringLiteral("Door"));
 
-    const QVector<CClipFixture::Frame> frames = m_clip.Frames(start.toMSecsSinceEpoch() + 400);
+    // The frames are stamped when the live stream began, a day before the recording.
+    WallAt(start.toMSecsSinceEpoch());
+    const QVector<CClipFixture::Frame> frames = m_clip.Frames(start.toMSecsSinceEpoch() - 86400000);
     const QDateTime logStart = QDateTime::currentDateTime();
     Feed(*m_fixture, session.data(), m_clip, frames.mid(0, 40));
     QVERIFY(CERecordRig::WaitUntilWritten());
@@ -213,7 +230,7 @@ void tst_EmergencyRecording::periodEndsOnTheSteadyClock()
     const TySpDeviceInfo camera = m_fixture->AddCamera();
     const QSharedPointer<CYVORecManage> session = Record(camera);
     QVERIFY(session);
-    const qint64 start = LocalMs(QDate(2024, 7, 1), QTime(9, 30, 0));
+    const qint64 start = WallAt(LocalMs(QDate(2024, 7, 1), QTime(9, 30, 0)));
     const QVector<CClipFixture::Frame> frames = m_clip.Frames(start);
     Feed(*m_fixture, session.data(), m_clip, frames.mid(0, 30));
     QVERIFY(CERecordRig::WaitUntilWritten());
@@ -255,7 +272,7 @@ void tst_EmergencyRecording::periodWithoutPicturesIsAFailure()
     const QSharedPointer<CYVORecManage> session = Record(camera);
     QVERIFY(session);
     QVector<CClipFixture::Frame> sound;
-    for (const CClipFixture::Frame& frame : m_clip.Frames(LocalMs(QDate(2024, 7, 1), QTime(9, 30, 0)))) {
+    for (const CClipFixture::Frame& frame : m_clip.Frames(WallAt(LocalMs(QDate(2024, 7, 1), QTime(9, 30, 0))))) {
         if (!frame.video)
             sound.append(frame);
     }
@@ -283,7 +300,7 @@ void tst_EmergencyRecording::silentCameraIsReportedAsStalled()
     QVERIFY(GetERecordManager()->CheckOperationERecord(key));
     QCOMPARE(key, camera->GetGuid());
 
-    Feed(*m_fixture, session.data(), m_clip, m_clip.Frames(LocalMs(QDate(2024, 1, 2), QTime(3, 4, 5))).mid(0, 10));
+    Feed(*m_fixture, session.data(), m_clip, m_clip.Frames(WallAt(LocalMs(QDate(2024, 1, 2), QTime(3, 4, 5)))).mid(0, 10));
     QVERIFY(CERecordRig::WaitUntilWritten());
     key.clear();
     QVERIFY(!GetERecordManager()->CheckOperationERecord(key));
@@ -295,7 +312,7 @@ void tst_EmergencyRecording::silentCameraIsReportedAsStalled()
     QVERIFY(!stream->IsStarted());
     const qint64 lastUpdate = stream->GetLastUpdateTime();
     g_clock += 10;
-    Feed(*m_fixture, session.data(), m_clip, m_clip.Frames(LocalMs(QDate(2024, 1, 2), QTime(3, 5, 0))).mid(0, 10));
+    Feed(*m_fixture, session.data(), m_clip, m_clip.Frames(WallAt(LocalMs(QDate(2024, 1, 2), QTime(3, 5, 0)))).mid(0, 10));
     QVERIFY(CERecordRig::WaitUntilWritten());
     QCOMPARE(stream->GetLastUpdateTime(), lastUpdate);
     g_clock += CYVORecordStream::kStallMs;
@@ -326,7 +343,7 @@ void tst_EmergencyRecording::recorderChannelsShareOneSession()
     QCOMPARE(GetERecordManager()->Find(lobby->GetGuid()), session);
     QCOMPARE(GetERecordManager()->GetDeviceName(lobby->GetGuid()), QStringLiteral("Yard_Lobby"));
 
-    const QVector<CClipFixture::Frame> frames = m_clip.Frames(LocalMs(QDate(2024, 5, 6), QTime(7, 8, 9)));
+    const QVector<CClipFixture::Frame> frames = m_clip.Frames(WallAt(LocalMs(QDate(2024, 5, 6), QTime(7, 8, 9))));
     Feed(*m_fixture, session.data(), m_clip, frames, 0);
     Feed(*m_fixture, session.data(), m_clip, frames, 1);
     QVERIFY(CERecordRig::WaitUntilWritten());
@@ -363,7 +380,7 @@ void tst_EmergencyRecording::refusalBeforeThePictureIsAStartFailure()
     QVERIFY(session);
     QCOMPARE(Record(channels[1]), session);
     QCOMPARE(Record(channels[2]), session);
-    Feed(*m_fixture, session.data(), m_clip, m_clip.Frames(LocalMs(QDate(2024, 5, 6), QTime(7, 8, 9))).mid(0, 10), 2);
+    Feed(*m_fixture, session.data(), m_clip, m_clip.Frames(WallAt(LocalMs(QDate(2024, 5, 6), QTime(7, 8, 9)))).mid(0, 10), 2);
     QVERIFY(CERecordRig::WaitUntilWritten());
 
     for (int round = 0; round < 2; ++round)
@@ -380,6 +397,39 @@ void tst_EmergencyRecording::refusalBeforeThePictureIsAStartFailure()
         return channels[index]->GetGuid() + QStringLiteral(" Yard_%1 (Login refused)").arg(channels[index]->GetDeviceName(true));
     };
     QCOMPARE(texts, (QSet<QString>{expected(0), expected(1)}));
+}
+
+// Recordings of one channel started in the same second, and one started minutes later, each
+// keep a file of their own: a name in use gets a number, at the start and at the final rename.
+void tst_EmergencyRecording::recordingsNeverReplaceEachOther()
+{
+    const TySpDeviceInfo camera = m_fixture->AddCamera();
+    camera->SetDeviceName(QStringLiteral("Door"));
+    const qint64 streamBegan = LocalMs(QDate(2024, 9, 1), QTime(8, 0, 0));
+    const qint64 first = LocalMs(QDate(2024, 9, 1), QTime(10, 0, 0));
+    // Start and whether the recording is extended by a minute (renamed at its end).
+    const QList<QPair<qint64, bool>> recordings{
+        {first, false}, {first, false}, {first, true}, {first, true}, {first + 3 * kMinuteMs, true}};
+    for (const auto& [start, extended] : recordings) {
+        g_clock = kSteadyStart;
+        WallAt(start);
+        const QSharedPointer<CYVORecManage> session = Record(camera);
+        QVERIFY(session);
+        Feed(*m_fixture, session.data(), m_clip, m_clip.Frames(streamBegan));
+        QVERIFY(CERecordRig::WaitUntilWritten());
+        if (extended)
+            session->AppendRecordPeriod(1);
+        GetERecordManager()->Remove(camera->GetGuid());
+    }
+    const QString day = QStringLiteral("20240901_100000To20240901_");
+    const QStringList expected{day + "100500_Door (2).mp4", day + "100500_Door.mp4", day + "100600_Door (2).mp4",
+                               day + "100600_Door.mp4", "20240901_100300To20240901_100900_Door.mp4"};
+    QCOMPARE(Mp4Files(Folder()).join(" | "), expected.join(" | "));
+    for (const QString& file : expected) {
+        CMp4Probe probe;
+        QVERIFY(probe.Load(Folder() + "/" + file));
+        QCOMPARE(probe.TrackOf("video").readFrames, m_clip.videoUnits.size());
+    }
 }
 
 void tst_EmergencyRecording::fileNamesAreSafe_data()
@@ -414,7 +464,7 @@ void tst_EmergencyRecording::deviceNameCannotLeaveTheFolder()
     camera->SetDeviceName(QStringLiteral("../../x/Door"));
     const QSharedPointer<CYVORecManage> session = Record(camera);
     QVERIFY(session);
-    Feed(*m_fixture, session.data(), m_clip, m_clip.Frames(LocalMs(QDate(2024, 2, 3), QTime(4, 5, 6))).mid(0, 20));
+    Feed(*m_fixture, session.data(), m_clip, m_clip.Frames(WallAt(LocalMs(QDate(2024, 2, 3), QTime(4, 5, 6)))).mid(0, 20));
     QVERIFY(CERecordRig::WaitUntilWritten());
     GetERecordManager()->Remove(camera->GetGuid());
     QCOMPARE(Mp4Files(Folder()), QStringList{"20240203_040506To20240203_041006_____x_Door.mp4"});
@@ -431,7 +481,7 @@ void tst_EmergencyRecording::motionJpegCameraFails()
     const QSharedPointer<CYVORecManage> session = Record(camera);
     QVERIFY(session);
     CLogCapture log;
-    Feed(*m_fixture, session.data(), jpeg, jpeg.Frames(LocalMs(QDate(2024, 2, 3), QTime(4, 5, 6))));
+    Feed(*m_fixture, session.data(), jpeg, jpeg.Frames(WallAt(LocalMs(QDate(2024, 2, 3), QTime(4, 5, 6)))));
     QTRY_COMPARE(m_rig->Reports().size(), 1);
     QCOMPARE(m_rig->Reports().first().code, 1);
     QVERIFY(m_rig->Reports().first().text.startsWith("20240203_040506To"));
@@ -460,7 +510,7 @@ void tst_EmergencyRecording::slowWritingDropsToNextKeyFrame()
             worker, [](void* semaphore, void*, int) { static_cast<QSemaphore*>(semaphore)->acquire(); return true; },
             &release, nullptr);
     }
-    const qint64 start = LocalMs(QDate(2024, 4, 5), QTime(6, 7, 8));
+    const qint64 start = WallAt(LocalMs(QDate(2024, 4, 5), QTime(6, 7, 8)));
     CLogCapture log;
     QElapsedTimer feeding;
     feeding.start();
@@ -490,7 +540,7 @@ void tst_EmergencyRecording::sixteenRecordingsThenFinalize()
         QVERIFY(sessions.back());
     }
     QCOMPARE(GetERecordManager()->GetRecordCount(), 16);
-    const qint64 start = LocalMs(QDate(2024, 10, 27), QTime(2, 30, 0));
+    const qint64 start = WallAt(LocalMs(QDate(2024, 10, 27), QTime(2, 30, 0)));
     std::atomic<bool> stop{false};
     std::vector<std::thread> feeders;
     // Stopped and joined also when a check fails.
@@ -615,7 +665,7 @@ int tst_EmergencyRecording::RunChild(const QString& mode, const QString& folder)
         std::signal(SIGXFSZ, SIG_IGN);
         setrlimit(RLIMIT_FSIZE, &size);
     }
-    const qint64 start = LocalMs(QDate(2024, 6, 7), QTime(8, 9, 10));
+    const qint64 start = WallAt(LocalMs(QDate(2024, 6, 7), QTime(8, 9, 10)));
     int videoFrames = 0;
     for (int loop = 0; loop < 100; ++loop) {
         const QVector<CClipFixture::Frame> frames = clip.Frames(start + loop * 4000);

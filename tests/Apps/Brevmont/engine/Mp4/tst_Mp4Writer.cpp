@@ -10,6 +10,8 @@
 
 #include <QtTest>
 
+#include <algorithm>
+
 #include <memory>
 
 using Engine::CORVIX_CAP_DATA;
@@ -45,6 +47,8 @@ private slots:
     void timeGoesOnAcrossAStreamRestart();
     void audioKeepsItsTime_data();
     void audioKeepsItsTime();
+    void audioTrackOnlyWhenAudioComes_data();
+    void audioTrackOnlyWhenAudioComes();
     void videoWithoutMp4FormFails_data();
     void videoWithoutMp4FormFails();
     void keyFrameWaitsForItsParameterSets();
@@ -148,13 +152,16 @@ void tst_Mp4Writer::writesTheClip()
     QCOMPARE(picture.height, CClipFixture::kHeight);
     QCOMPARE(picture.timeBase, QStringLiteral("1/15360"));
     QCOMPARE(picture.readFrames, clip.videoUnits.size());
+    // An audio track only when audio came.
     const CMp4Probe::Track sound = probe.TrackOf("audio");
-    QCOMPARE(sound.codec, QStringLiteral("aac"));
-    // The profile is read from the packets, which an empty track has none of.
-    QCOMPARE(sound.profile, audio.isEmpty() ? QString() : QStringLiteral("LC"));
-    QCOMPARE(sound.sampleRate, 8000);
-    QCOMPARE(sound.channels, 1);
-    QCOMPARE(sound.timeBase, QStringLiteral("1/8000"));
+    QCOMPARE(sound.index >= 0, !audio.isEmpty());
+    if (!audio.isEmpty()) {
+        QCOMPARE(sound.codec, QStringLiteral("aac"));
+        QCOMPARE(sound.profile, QStringLiteral("LC"));
+        QCOMPARE(sound.sampleRate, 8000);
+        QCOMPARE(sound.channels, 1);
+        QCOMPARE(sound.timeBase, QStringLiteral("1/8000"));
+    }
 
     const QVector<CMp4Probe::Packet> packets = probe.PacketsOf("video");
     QCOMPARE(packets.size(), clip.videoUnits.size());
@@ -223,6 +230,51 @@ void tst_Mp4Writer::audioKeepsItsTime()
     while (onset < samples.size() && qAbs(int(samples[onset])) < peak / 2)
         ++onset;
     QVERIFY2(qAbs(onset - 8000) <= 8, qPrintable(QString::number(onset)));
+}
+
+void tst_Mp4Writer::audioTrackOnlyWhenAudioComes_data()
+{
+    QTest::addColumn<int>("audioFromMs");
+    QTest::addColumn<bool>("stopEarly");
+    QTest::addColumn<bool>("track");
+    // When the stream's audio starts after the first key frame; -1: never.
+    QTest::newRow("audio from the start") << 0 << false << true;
+    QTest::newRow("audio 1.5 s in") << 1500 << false << true;
+    QTest::newRow("audio 3 s in, after the wait") << 3000 << false << false;
+    QTest::newRow("no audio") << -1 << false << false;
+    QTest::newRow("no audio, stopped within the wait") << -1 << true << false;
+}
+
+// A camera without audio gives a file without an audio track; its video is all there,
+// however the wait for audio ended.
+void tst_Mp4Writer::audioTrackOnlyWhenAudioComes()
+{
+    QFETCH(int, audioFromMs);
+    QFETCH(bool, stopEarly);
+    QFETCH(bool, track);
+    const QString folder = m_dir.filePath(QStringLiteral("audio-%1").arg(QTest::currentDataTag()));
+    QVERIFY(QDir().mkpath(folder));
+    CClipFixture clip;
+    QVERIFY(clip.Make(folder, "h264", "alaw", 4));
+    QVector<CClipFixture::Frame> frames;
+    for (const CClipFixture::Frame& frame : clip.Frames(kStartMs)) {
+        if (stopEarly && frame.timeMs >= kStartMs + 1000)
+            break;
+        if (frame.video || (audioFromMs >= 0 && frame.timeMs >= kStartMs + audioFromMs))
+            frames << frame;
+    }
+    Mp4Export front(m_config.get());
+    std::vector<QString> devices{AddCamera(0)};
+    QCOMPARE(front.Start(folder + "/Audio", &devices, false, true), 0);
+    QCOMPARE(Feed(front, clip, frames).count(-1), 0);
+    QCOMPARE(front.Stop(), 0);
+    CMp4Probe probe;
+    QVERIFY(probe.Load(folder + "/Audio.mp4"));
+    QCOMPARE(probe.TrackOf("audio").index >= 0, track);
+    QCOMPARE(probe.TrackOf("audio").codec, track ? QStringLiteral("aac") : QString());
+    const int videoFrames = int(std::count_if(frames.cbegin(), frames.cend(), [](const auto& frame) { return frame.video; }));
+    QCOMPARE(probe.PacketsOf("video").size(), videoFrames);
+    QVERIFY(CMp4Probe::DecodesCleanly(folder + "/Audio.mp4"));
 }
 
 void tst_Mp4Writer::frameTimesAreChecked()

@@ -52,6 +52,7 @@ private slots:
     void failedOpeningsLeaveNoDevice();
     void exportStartForms_data();
     void exportStartForms();
+    void clipMessagesAndFile_data();
     void clipMessagesAndFile();
     void failedConnectLeavesNoClip();
     void exportSizes();
@@ -193,14 +194,30 @@ void tst_ExportSession::exportStartForms()
     QCOMPARE(sent.strFilePath, method == 2 ? dir.filePath("clip.bin") : QString());
 }
 
+void tst_ExportSession::clipMessagesAndFile_data()
+{
+    QTest::addColumn<unsigned long long>("announced");
+    QTest::addColumn<bool>("finished");
+    QTest::newRow("all that was announced came") << 5ull << true;
+    QTest::newRow("nothing announced") << 0ull << true;
+    QTest::newRow("the end before all that was announced") << 4096ull << false;
+}
+
+// The recorder's end of the stream finishes the export only when what came covers what it
+// announced; a cut export fails with its reason and leaves no file.
 void tst_ExportSession::clipMessagesAndFile()
 {
+    QFETCH(unsigned long long, announced);
+    QFETCH(bool, finished);
+    const QString path = dir.filePath(QStringLiteral("clip %1.exe").arg(announced));
     Connect();
     session->OpenExportStream(recorder->GetChildDevices()[0]->GetGuid(), kStart, 3);
     session->SetExportFormat(1);
-    session->SetExportFilePath(dir.filePath("clip.exe"));
-    QVERIFY(session->Export(-1, kStart, kEnd, false));
+    session->SetExportFilePath(path);
     const unsigned long long handle = session->GetExportAdapter().GetHandle();
+    unsigned long long size = announced;
+    fixture->mock.NotifyMessage(handle, 73, quintptr(&size), 0);
+    QVERIFY(session->Export(-1, kStart, kEnd, false));
     const QDateTime started = QDateTime::currentDateTime();
 
     QByteArray payload("frame");
@@ -216,28 +233,34 @@ void tst_ExportSession::clipMessagesAndFile()
     fixture->mock.NotifyStream(handle, &frame);
     fixture->mock.NotifyStream(session->GetLiveAdapter().GetHandle(), &frame);
     frame.pData = nullptr;
-    unsigned long long size = 4096;
     fixture->mock.NotifyMessage(handle, 72, 60, 0);
-    fixture->mock.NotifyMessage(handle, 73, quintptr(&size), 0);
     fixture->mock.NotifyMessage(handle, 71, 1, 0);
     QTRY_VERIFY(heard.messages.size() >= 4);
-    QTRY_VERIFY(!session->IsExportInitialized());
+    if (finished)
+        QTRY_VERIFY(!session->IsExportInitialized());
     QList<QPair<unsigned, quint64>> messages = heard.Take();
-    // Then the finished session disconnects itself.
-    QCOMPARE(messages.value(4).first, 4u);
-    messages = messages.mid(0, 4);
+    // A finished session then disconnects itself.
+    QCOMPARE(messages.size(), finished ? 5 : 4);
+    if (finished)
+        QCOMPARE(messages.takeLast().first, 4u);
     // The size comes as the sink's own copy, which the receiver frees.
-    std::unique_ptr<unsigned long long> copy(reinterpret_cast<unsigned long long*>(messages[2].second));
-    QCOMPARE(*copy, 4096ull);
-    messages[2].second = 0;
-    const QList<QPair<unsigned, quint64>> expected{{6u, 50u}, {6u, 60u}, {7u, 0u}, {3u, 1u}};
+    std::unique_ptr<unsigned long long> copy(reinterpret_cast<unsigned long long*>(messages[0].second));
+    QCOMPARE(*copy, announced);
+    messages[0].second = 0;
+    const QPair<unsigned, quint64> end = finished ? qMakePair(3u, quint64(1)) : qMakePair(5u, quint64(0));
+    const QList<QPair<unsigned, quint64>> expected{{7u, 0u}, {6u, 50u}, {6u, 60u}, end};
     QCOMPARE(messages, expected);
+    QVERIFY(!QFile::exists(path + ".part"));
+    if (!finished) {
+        QCOMPARE(session->ExportFailure(),
+                 QStringLiteral("The connection ended after 0.0MB of 0.0MB."));
+        QVERIFY(!QFile::exists(path));
+        return;
+    }
     QVERIFY(log.Entries(recorder->GetDeviceName(true), started).contains("5"));
-
-    QFile file(dir.filePath("clip.exe"));
+    QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll().startsWith("player"));
-    QVERIFY(!QFile::exists(dir.filePath("clip.exe.part")));
 }
 
 void tst_ExportSession::failedConnectLeavesNoClip()

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <X11/Xlib.h>
+#include <X11/keysym.h>
 #include <X11/extensions/XTest.h>
 
 namespace KitRealPointer {
@@ -95,6 +96,14 @@ void DoubleClick(const QPoint& global)
         XTestFakeButtonEvent(Connection(), 1, True, CurrentTime);
         XTestFakeButtonEvent(Connection(), 1, False, CurrentTime);
     }
+    Settle();
+}
+
+void PressEscape()
+{
+    const KeyCode escape = XKeysymToKeycode(Connection(), XK_Escape);
+    XTestFakeKeyEvent(Connection(), escape, True, CurrentTime);
+    XTestFakeKeyEvent(Connection(), escape, False, CurrentTime);
     Settle();
 }
 

@@ -24,6 +24,9 @@ void MoveTo(const QPoint& global);
 // the call returns.
 void Click(const QPoint& global, Qt::MouseButton button = Qt::LeftButton);
 void DoubleClick(const QPoint& global);
+// Presses and releases Escape on the server's keyboard: the key reaches the window that
+// has the X focus, or the pop-up that grabbed the keyboard.
+void PressEscape();
 // The same at a point of a widget.
 void Click(const QWidget* widget, const QPoint& local, Qt::MouseButton button = Qt::LeftButton);
 void DoubleClick(const QWidget* widget, const QPoint& local);

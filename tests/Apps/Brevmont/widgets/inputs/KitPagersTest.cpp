@@ -20,6 +20,7 @@
 #include <QTimeEdit>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -65,6 +66,14 @@ QString ShownText(QLineEdit* field)
     return field->text();
 }
 
+// Whether the field is wide enough for its whole text in the skin's page font, inside the
+// line edit's own margin of 2 pixels a side.
+bool ShowsWholeText(QLineEdit* field)
+{
+    const QFont* font = CKitTestEnvironment::Skin()->get_font(37);
+    return QFontMetrics(font ? *font : field->font()).horizontalAdvance(field->text()) + 4 <= field->width();
+}
+
 } // namespace
 
 class KitPagersTest : public QObject
@@ -83,6 +92,8 @@ private slots:
     void typedPages();
     void countChangesKeepPageInside();
     void pageDisplayTellsParent();
+    void manyPagesShowEveryDigit_data();
+    void manyPagesShowEveryDigit();
 
     void pickerRange();
     void pickerFormats_data();
@@ -233,6 +244,67 @@ void KitPagersTest::pageDisplayTellsParent()
     QCOMPARE(display->currentPage(), 2);
     QCOMPARE(m_window->updates, 1);
     QCOMPARE(ShownText(display->totalField()), QStringLiteral(" 8"));
+}
+
+void KitPagersTest::manyPagesShowEveryDigit_data()
+{
+    QTest::addColumn<bool>("navigator");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("page");
+    // 12,000 hits, nine to a page.
+    QTest::newRow("navigator, three digits") << true << "123" << 122;
+    QTest::newRow("navigator, the last page") << true << "1334" << 1333;
+    QTest::newRow("navigator, above the count") << true << "1335" << 0;
+    QTest::newRow("page display") << false << "999" << 998;
+}
+
+// Page counts past 64: every digit of the page and the count shows, and every page up to the
+// count can be typed.
+void KitPagersTest::manyPagesShowEveryDigit()
+{
+    QFETCH(bool, navigator);
+    QFETCH(QString, typed);
+    QFETCH(int, page);
+    QLineEdit* current = nullptr;
+    QLineEdit* total = nullptr;
+    std::function<int()> currentPage;
+    std::function<void(int)> setPage;
+    if (navigator) {
+        auto* widget = new QPirelPageNavi(m_window.get());
+        widget->SetMaxPage(1334);
+        current = widget->currentField();
+        total = widget->totalField();
+        currentPage = [widget] { return widget->CurrentPage(); };
+        setPage = [widget](int value) { widget->SetCurrentPage(value); };
+    } else {
+        auto* widget = new UI::PageNumWidget(m_window.get(), CKitTestEnvironment::Container(), QStringLiteral("pages"));
+        widget->setMaxPage(1334);
+        current = widget->currentField();
+        total = widget->totalField();
+        currentPage = [widget] { return widget->currentPage(); };
+        setPage = [widget](int value) { widget->setCurrentPage(value); };
+    }
+    current->parentWidget()->move(10, 10);
+    QVERIFY(KitRealPointer::ShowActive(m_window.get()));
+    for (const int shown : {0, 1333}) {
+        setPage(shown);
+        QCoreApplication::processEvents();
+        QCOMPARE(ShownText(current) + "/" + ShownText(total), QStringLiteral("%1/1334").arg(shown + 1, 2));
+        QVERIFY2(ShowsWholeText(current), qPrintable(QString("%1 px for %2").arg(current->width()).arg(current->text())));
+        QVERIFY2(ShowsWholeText(total), qPrintable(QString("%1 px for %2").arg(total->width()).arg(total->text())));
+    }
+    QVERIFY(CKitTestEnvironment::SaveScreenshot(m_window->grab().toImage(),
+                                                QString("page-navigator-%1.png").arg(navigator ? "bar" : "display")));
+    setPage(0);
+    KitRealPointer::DoubleClick(current, current->rect().center());
+    QTRY_VERIFY(!current->isReadOnly());
+    current->setFocus();
+    current->selectAll();
+    QTest::keyClick(current, Qt::Key_Backspace);
+    QTest::keyClicks(current, typed);
+    QCOMPARE(current->text(), typed);
+    QTest::keyClick(current, Qt::Key_Return);
+    QCOMPARE(currentPage(), page);
 }
 
 void KitPagersTest::pickerRange()

@@ -2,10 +2,12 @@
 
 template <class Key> void CDeviceRecords::Index<Key>::insert(const Key& key, const Indexed& entry)
 {
-    if (m_one.contains(key))
+    // One look-up: a slot that holds no record yet is the key's first.
+    Indexed& slot = m_one[key];
+    if (slot.record)
         m_more.insert(key, entry);
     else
-        m_one.insert(key, entry);
+        slot = entry;
 }
 
 template <class Key> void CDeviceRecords::Index<Key>::forget(const Key& key, const QString& strGuid)
@@ -30,6 +32,11 @@ template <class Key> void CDeviceRecords::Index<Key>::forget(const Key& key, con
             return;
         }
     }
+}
+
+template <class Key> void CDeviceRecords::Index<Key>::reserve(int count)
+{
+    m_one.reserve(count);
 }
 
 template <class Key> void CDeviceRecords::Index<Key>::clear()
@@ -88,6 +95,12 @@ int CDeviceRecords::remove(const QString& strGuid)
     m_byKey.forget(it->key, strGuid);
     m_byGuid.erase(it);
     return 1;
+}
+
+void CDeviceRecords::reserve(int count)
+{
+    m_byRow.reserve(count);
+    m_byKey.reserve(count);
 }
 
 void CDeviceRecords::clear()

@@ -43,6 +43,8 @@ public:
     // Stores the record under the GUID in place of the one there.
     void insert(const QString& strGuid, const TySpDeviceInfo& spDevice);
     int remove(const QString& strGuid);
+    // Makes room in the indexes for that many records.
+    void reserve(int count);
     void clear();
 
     // The first record, in GUID order, of that row index or unique key; null when none.
@@ -66,6 +68,7 @@ private:
     public:
         void insert(const Key& key, const Indexed& entry);
         void forget(const Key& key, const QString& strGuid);
+        void reserve(int count);
         void clear();
         // Of the key's records, the first in GUID order.
         TySpDeviceInfo first(const Key& key) const;

@@ -65,6 +65,10 @@ void QGlobalConfig::initLoadDevices()
         m_bLoadComplete = false;
     QList<TySpDeviceInfo> listChannels;
     CLoadGuids guids(listDevices.size());
+    {
+        QWriteLocker lock(&m_lckConfig);
+        m_mapDevices.reserve(m_mapDevices.size() + listDevices.size());
+    }
     for (TySpDeviceInfo& spDevice : listDevices) {
         if (spDevice->GetGuid().isEmpty())
             spDevice->SetGuid(guids.Next());

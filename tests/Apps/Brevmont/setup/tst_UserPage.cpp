@@ -467,6 +467,7 @@ void tst_UserPage::crowdedGroupListsEveryUser()
     const int available = table->width() - table->verticalScrollBar()->width();
     QCOMPARE(table->columnWidth(0), available / 2);
     QCOMPARE(table->columnWidth(1), available / 2);
+    QVERIFY(CKitTestEnvironment::SaveScreenshot(page->grab().toImage(), QStringLiteral("user_page_crowded.png")));
     QSignalSpy current(table, &QUserTblView::signalCurrentChanged);
     QVERIFY(SelectUser(page.get(), listed.at(3)));
     QVERIFY(!current.isEmpty());

@@ -202,12 +202,17 @@ void LivePanel::slotPlayPause(int view, bool)
     const QSharedPointer<CPBManage> manager = GetDevice(view, device) ? ActiveManager(view) : nullptr;
     if (!manager)
         return;
-    if (manager->GetPBState() & CPBManage::PB_PAUSED) {
-        manager->Forward(1);
-        GetVistrel()->SetForwardSpeed(view, 1);
-    } else {
+    if (manager->GetPBState() & CPBManage::PB_PAUSED)
+        PlayForward(view, *manager);
+    else
         manager->Pause(false);
-    }
+}
+
+void LivePanel::PlayForward(int view, CPBManage& manager)
+{
+    manager.Forward(1);
+    if (CVistrel* surface = GetVistrel())
+        surface->SetForwardSpeed(view, 1);
 }
 
 void LivePanel::PlayFast(int view, bool forward)
@@ -374,10 +379,8 @@ void LivePanel::ApplyRecEnd(CYVOManage* session, const QDateTime& last)
     surface->SetCurTimeBar(view, position);
     emit signalTimeJump(view, position);
     // An instant playback plays at once, and its play button shows so.
-    if (starting) {
-        found->second->Forward(1);
-        surface->SetForwardSpeed(view, 1);
-    }
+    if (starting)
+        PlayForward(view, *found->second);
     emit signalUpdateRecInfo();
 }
 

@@ -70,10 +70,11 @@ void LivePanel::DeletePBManage(int view)
             if (view >= 0 && view < kSlotCount)
                 m_instPlayGuids[view].clear();
         }
+        // The view's next instant playback starts afresh from its first range answer.
+        m_recEnds.erase(view);
         if (m_instPlays.empty()) {
             m_timeBarTimer.stop();
             m_recInfoTimer.stop();
-            m_recEnds.erase(view);
         }
     }
     if (!manager)

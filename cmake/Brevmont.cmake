@@ -1,8 +1,12 @@
 # Build helpers shared by every directory.
 
+# intercept_tls_get_addr=0: this runtime guesses the extent of a dynamic TLS block from a
+# header it expects at a page offset of 16; a block that merely starts there gives a wild range
+# that crashes the leak checker's tracer at exit ("Tracer caught signal 11"). The blocks stay
+# reachable for the leak checker through the thread's DTV all the same.
 set(BREVMONT_TEST_ENV
   "QT_QPA_PLATFORM=offscreen"
-  "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=0"
+  "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=0:intercept_tls_get_addr=0"
   "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
   "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
   "BREVMONT_SOURCE_DIR=${CMAKE_SOURCE_DIR}"

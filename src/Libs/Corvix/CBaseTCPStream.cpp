@@ -14,6 +14,11 @@ constexpr int kAudioChannel = 2;
 
 CBaseTCPStream::CBaseTCPStream(int timeFormat) : CBaseRTPStream(timeFormat), m_receive(kReceiveBufferSize) {}
 
+CBaseTCPStream::~CBaseTCPStream()
+{
+    Close();
+}
+
 void CBaseTCPStream::SetConnection(unsigned int sock, CRtspReader reader)
 {
     m_socket = sock;

@@ -16,6 +16,8 @@ public:
     static constexpr int kReceiveBufferSize = 1048576;
 
     explicit CBaseTCPStream(int timeFormat);
+    // The worker ends before the buffers it reads into go.
+    ~CBaseTCPStream() override;
 
     // The connection and what was read from it already behind the last reply.
     void SetConnection(unsigned int sock, CRtspReader reader);

@@ -14,6 +14,11 @@ constexpr int kFixedHeader = 12;
 
 CBaseUDPStream::CBaseUDPStream(int timeFormat) : CBaseRTPStream(timeFormat), m_datagram(kLargestDatagram) {}
 
+CBaseUDPStream::~CBaseUDPStream()
+{
+    Close();
+}
+
 void CBaseUDPStream::SetSockets(unsigned int rtpSocket, unsigned int audioRtpSocket, unsigned int rtspSocket,
                                 int videoPayloadType, int audioPayloadType)
 {

@@ -13,6 +13,8 @@ class CBaseUDPStream : public CBaseRTPStream
 {
 public:
     explicit CBaseUDPStream(int timeFormat);
+    // The worker ends before the buffer it reads into goes.
+    ~CBaseUDPStream() override;
 
     // The RTP sockets of video and audio (0 when audio has none of its own), the RTSP
     // connection watched for its end, and the payload types of the video and audio media

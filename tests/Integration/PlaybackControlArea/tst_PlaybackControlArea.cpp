@@ -324,6 +324,10 @@ void tst_PlaybackControlArea::cleanup()
         Executer().RemoveTask(task.ullTaskID);
     QCoreApplication::processEvents();
     QTRY_COMPARE_WITH_TIMEOUT(TaskModel() ? TaskModel()->rowCount() : 0, 0, kWaitMs);
+    // A removed task may still be starting on the executer's thread, which reads the
+    // configuration of this case: the thread ends before the configuration goes.
+    Executer().Stop();
+    Executer().Start();
     m_area.reset();
     if (m_manager)
         m_manager->uninitialize();

@@ -70,6 +70,7 @@
 #include <QLabel>
 #include <QContextMenuEvent>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -362,12 +363,18 @@ void tst_PlaybackTab::recorderDroppedPlaysItsChannels()
     // time about a second.
     const QDateTime started = manager->getPBManagePtr()->GetPlayTime();
     QTRY_VERIFY_WITH_TIMEOUT(manager->getPBManagePtr()->GetPlayTime() > started, kWaitMs);
+    // The play time counts whole seconds of the recording: it moves by the wall time
+    // between the two readings, give or take one second.
     const QImage first = GrabScreen();
     const QDateTime firstTime = manager->getPBManagePtr()->GetPlayTime();
+    QElapsedTimer between;
+    between.start();
     QTest::qWait(1000);
     const QImage second = GrabScreen();
     const qint64 moved = firstTime.msecsTo(manager->getPBManagePtr()->GetPlayTime());
-    QVERIFY2(moved > 500 && moved < 2000, qPrintable(QString::number(moved)));
+    const qint64 elapsed = between.elapsed();
+    QVERIFY2(moved > 0 && qAbs(moved - elapsed) <= 1500,
+             qPrintable(QStringLiteral("%1 ms in %2 ms").arg(moved).arg(elapsed)));
     for (int view = 0; view < kChannels; ++view) {
         const QRect shown = ViewOnScreen(view);
         QVERIFY(first.copy(shown) != second.copy(shown));
@@ -409,16 +416,29 @@ void tst_PlaybackTab::recorderAwayAndBack()
     QTRY_VERIFY_WITH_TIMEOUT(manager->GetPlaySpeed() == 1, kWaitMs);
     CVistrel* surface = m_panel->GetVistrel();
     m_simulator->Stop();
+    // The later cases need the recorder, whatever happens here.
+    bool back = false;
+    const auto bringBack = qScopeGuard([&] {
+        if (!back)
+            m_simulator->Restart();
+    });
     QTRY_VERIFY_WITH_TIMEOUT(manager->isDeviceAway(), kWaitMs);
     for (int view = 0; view < kChannels; ++view)
         QVERIFY(surface->IsDrawDisconnect(view));
     QCOMPARE(manager->GetPlaySpeed(), 0);
     QCOMPARE(m_panel->GetPlayImage(), 57u);
-    const quint64 shown = manager->playTime();
-    QTest::qWait(1500);
-    QCOMPARE(manager->playTime(), shown);
+    // Frames already received may still be shown; then the play time holds.
+    quint64 shown = 0;
+    const auto holds = [&] {
+        const quint64 before = manager->playTime();
+        QTest::qWait(1500);
+        shown = manager->playTime();
+        return shown == before;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(holds(), kWaitMs);
     QVERIFY(GrabScreen().copy(PanelOnScreen()).save(ScreenshotPath("playback_tab_recorder_away.png")));
 
+    back = true;
     QVERIFY(m_simulator->Restart());
     QTRY_VERIFY_WITH_TIMEOUT(!manager->isDeviceAway(), 3 * JOVPlayBackCtrlManager::kReconnectMs + kWaitMs);
     for (int view = 0; view < kChannels; ++view)

@@ -3,6 +3,7 @@
 #include "AvDecoder.h"
 #include "CArdovaUDP.h"
 #include "CBaseRTPStream.h"
+#include "CBaseTCPStream.h"
 #include "CCodecH264.h"
 #include "CCodecJpeg.h"
 #include "CCodecMpeg4.h"
@@ -12,8 +13,13 @@
 
 #include <QtTest>
 
+#include <atomic>
 #include <cstring>
 #include <memory>
+#include <thread>
+
+#include <sys/socket.h>
+#include <unistd.h>
 
 using namespace Corvix;
 
@@ -112,6 +118,7 @@ private slots:
     void capturesDecode();
     void gapDropsTheFrame();
     void endlessFrameIsDropped();
+    void deletedWhileReceiving();
 };
 
 void CorvixStreamTest::bitFields()
@@ -505,6 +512,41 @@ void CorvixStreamTest::endlessFrameIsDropped()
     stream.Feed({Header(2, 0, true, 96, sequence++) + "\x65\x88\x84"});
     QCOMPARE(owner.frames.size(), 1);
     QCOMPARE(owner.frames[0].data, StartCode() + "\x65\x88\x84");
+}
+
+// A stream deleted while its worker reads a busy connection: the worker ends before anything
+// of the stream goes (no job on a half-destroyed stream, no read into a freed buffer).
+void CorvixStreamTest::deletedWhileReceiving()
+{
+    Owner owner;
+    std::atomic<qint64> sent{0};
+    for (int round = 0; round < 100; ++round) {
+        int pair[2];
+        QCOMPARE(::socketpair(AF_UNIX, SOCK_STREAM, 0, pair), 0);
+        std::atomic<bool> sending{true};
+        std::thread peer([&] {
+            const QByteArray packet = QByteArray("$\0\0\x0f", 4) + Header(2, 0, true, 96, 1) + "\x65\x88\x84";
+            while (sending) {
+                const ssize_t written = ::send(pair[1], packet.constData(), size_t(packet.size()), MSG_NOSIGNAL);
+                if (written <= 0)
+                    break;
+                sent += written;
+            }
+        });
+        auto stream = std::make_unique<CBaseTCPStream>(0);
+        stream->Attach(owner.device.get(), 1, 0, std::make_unique<CCodecH264>());
+        stream->SetConnection(unsigned(pair[0]) + 1, CRtspReader()); // handles are descriptors + 1
+        QVERIFY(stream->Start());
+        QTest::qWait(5);
+        stream.reset();
+        sending = false;
+        ::shutdown(pair[0], SHUT_RDWR);
+        peer.join();
+        ::close(pair[0]);
+        ::close(pair[1]);
+    }
+    // Twice what the connections' buffers take without a reader (about 0.5 MB): the workers read.
+    QVERIFY2(sent > 1024 * 1024, qPrintable(QString::number(sent)));
 }
 
 QTEST_GUILESS_MAIN(CorvixStreamTest)

@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <memory>
 #include <utility>
 
 namespace {
@@ -541,14 +540,10 @@ void CExportExecuter::OnYVOManageMessage(unsigned message, quint64 sender, quint
     if (context)
         reinterpret_cast<CExportExecuter*>(context)->OnYVOManageMessageCore(message, reinterpret_cast<CYVOManage*>(sender),
                                                                             value);
-    else if (message == SESSION_SIZE)
-        delete reinterpret_cast<unsigned long long*>(value);
 }
 
 void CExportExecuter::OnYVOManageMessageCore(unsigned message, CYVOManage* sender, quint64 value)
 {
-    std::unique_ptr<unsigned long long> size(message == SESSION_SIZE ? reinterpret_cast<unsigned long long*>(value)
-                                                                     : nullptr);
     const quint64 id = FindTaskBy(sender);
     if (!id) {
         qDebug("[CExportExecuter::OnKUVManageMessageCore] ERROR - Can't find task");
@@ -558,8 +553,8 @@ void CExportExecuter::OnYVOManageMessageCore(unsigned message, CYVOManage* sende
     case SESSION_SIZE: {
         QMutexLocker locker(&m_mtTasks);
         const auto found = m_mapTasks.find(id);
-        if (found != m_mapTasks.end() && size)
-            found->second.ullSize = *size;
+        if (found != m_mapTasks.end())
+            found->second.ullSize = value;
         break;
     }
     case SESSION_PROGRESS: {

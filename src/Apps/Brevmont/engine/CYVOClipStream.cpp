@@ -263,11 +263,12 @@ void CYVOClipStream::OnNotifyMessage(_YVONOTIFYMSG* message)
     case YVO_MSG_EXPORT_STOPPED: FinishExport(message->nParam != 0 || message->nValue != 0); break;
     case YVO_MSG_EXPORT_PROGRESS: Report(CLIP_PROGRESS, std::min<quint64>(message->nParam, 100)); break;
     case YVO_MSG_EXPORT_SIZE:
-        // The plug-in keeps its own value; the receiver of message 4 frees this copy.
+        // The plug-in keeps its own value; the size itself is passed on, so a message
+        // that no receiver takes any more leaves nothing behind.
         if (const auto* size = reinterpret_cast<const unsigned long long*>(message->nParam)) {
             if (qint64(*size) > 0)
                 m_nAnnouncedBytes = qint64(*size);
-            Report(CLIP_SIZE, reinterpret_cast<quint64>(new unsigned long long(*size)));
+            Report(CLIP_SIZE, *size);
         }
         break;
     default: break;

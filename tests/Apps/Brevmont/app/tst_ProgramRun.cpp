@@ -106,7 +106,7 @@ void tst_ProgramRun::automaticLogin()
                                               {{QStringLiteral("AUTO_LOGIN"), autoLogin},
                                                {QStringLiteral("AUTO_LOGIN_ID"), id},
                                                {QStringLiteral("AUTO_LOGIN_PASSWORD"), password}});
-    QVERIFY2(stored.status == 0, qPrintable(stored.output));
+    QVERIFY2(stored.status == 0, qPrintable(stored.output + stored.errors.right(4000)));
     const ScenarioResult result = RunScenario(rig, QStringLiteral("autologin"));
     ExpectClean(result);
     QVERIFY2(result.output.contains(expected), qPrintable(result.output));

@@ -447,8 +447,6 @@ bool QCommonTblListModel::UpdateItem(ExportTaskInfo task)
         return false;
     const int row = found.row();
     item(row, 0)->setText(task.strFileName);
-    // The cell cuts what its width does not hold.
-    item(row, 0)->setToolTip(task.strFileName);
     item(row, 0)->setData(QVariant::fromValue(task), ROLE_ROW_RECORD);
     if (QStandardItem* size = item(row, kSizeColumn))
         size->setText(SizeText(task.ullSize));

@@ -431,11 +431,14 @@ void TestOnvif::hostilePeers_data()
     QTest::addColumn<Kind>("kind");
     QTest::addColumn<int>("depth");
     QTest::addColumn<int>("result");
-    // A reply past the cap, or one that is no usable XML, is not an ONVIF device's.
+    QTest::addColumn<int>("timeoutMs");
+    // A reply past the cap, or one that is no usable XML, is not an ONVIF device's. Such a call
+    // must end at that bound, so its time-out lies far beyond what reading 4 MiB of one-byte
+    // chunks takes on a loaded machine; the others end at a short one.
     for (const CHostilePeer::Case& peer : CHostilePeer::Cases()) {
         const bool unusable = peer.kind == Kind::EndlessChunked || peer.kind == Kind::OversizeBody
                               || peer.kind == Kind::DeepXml;
-        QTest::newRow(peer.name) << peer.kind << peer.depth << (unusable ? 107 : 102);
+        QTest::newRow(peer.name) << peer.kind << peer.depth << (unusable ? 107 : 102) << (unusable ? 120000 : 3000);
     }
 }
 
@@ -445,11 +448,12 @@ void TestOnvif::hostilePeers()
     QFETCH(CHostilePeer::Kind, kind);
     QFETCH(int, depth);
     QFETCH(int, result);
+    QFETCH(int, timeoutMs);
     CHostilePeer peer(kind, depth);
     const quint16 port = peer.Start();
     QVERIFY(port != 0);
     _ONVIF_CONNECT_T connect = connectTo(QStringLiteral("http://127.0.0.1:%1/onvif/device_service").arg(port));
-    connect.nTimeoutMs = 3000;
+    connect.nTimeoutMs = timeoutMs;
     _ONVIF_INFO_T info{};
     QElapsedTimer clock;
     clock.start();

@@ -56,7 +56,7 @@ QDate DayOf(uint32_t packed)
 
 CRecorderSearchService::CRecorderSearchService(CRecorderSession& session)
     : m_session(session)
-    , m_info(session.Scenario())
+    , m_info(session.RecordInfo())
     , m_playback(session.Scenario())
     , m_timer(session.Executor())
 {

@@ -46,7 +46,7 @@ private:
     static QDateTime WallAt(const QByteArray& request);
 
     CRecorderSession& m_session;
-    CRecorderRecordInfo m_info;
+    const CRecorderRecordInfo& m_info;
     CRecorderPlayback m_playback;
     asio::steady_timer m_timer;
     bool m_timerSet = false;

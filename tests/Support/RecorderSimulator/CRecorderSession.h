@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CRecorderRecord.h"
+#include "CRecorderRecordInfo.h"
 #include "CRecorderScenario.h"
 #include "CRecorderExportService.h"
 #include "CRecorderFirmwareService.h"
@@ -25,6 +26,8 @@ public:
 
     virtual ~IRecorderHost() = default;
     virtual const CRecorderScenario& Scenario() const = 0;
+    // The record index of the scenario, built once: a connection is answered without delay.
+    virtual const CRecorderRecordInfo& RecordInfo() const = 0;
     virtual CRecorderScenario::Misbehaviour CurrentMisbehaviour() const = 0;
     // Changes the session's record under the simulator's lock.
     virtual void UpdateRecord(int id, const std::function<void(CRecorderRecord&)>& change) = 0;
@@ -49,6 +52,7 @@ public:
 
     // For command handlers: the scenario, the login class, and sending a packet.
     const CRecorderScenario& Scenario() const { return m_host.Scenario(); }
+    const CRecorderRecordInfo& RecordInfo() const { return m_host.RecordInfo(); }
     uint32_t ConnectionClass() const { return m_class; }
     int Id() const { return m_id; }
     IRecorderHost& Host() { return m_host; }

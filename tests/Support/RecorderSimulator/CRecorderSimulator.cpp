@@ -7,6 +7,7 @@
 
 CRecorderSimulator::CRecorderSimulator(CRecorderScenario scenario)
     : m_scenario(std::move(scenario))
+    , m_recordInfo(m_scenario)
     , m_misbehaviour(m_scenario.misbehaviour)
 {
 }

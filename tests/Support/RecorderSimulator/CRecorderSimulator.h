@@ -51,6 +51,7 @@ public:
     void CloseConnections(bool reset);
 
     const CRecorderScenario& Scenario() const override { return m_scenario; }
+    const CRecorderRecordInfo& RecordInfo() const override { return m_recordInfo; }
     QVector<CRecorderRecord> Records() const;
     // The records of one port whose login carried the class (0: any).
     QVector<CRecorderRecord> Logins(uint32_t connectionClass = 0) const;
@@ -67,6 +68,7 @@ private:
     void RunOnThread(const std::function<void()>& work);
 
     CRecorderScenario m_scenario;
+    const CRecorderRecordInfo m_recordInfo;
     Ports m_ports;
     using Work = asio::executor_work_guard<asio::io_context::executor_type>;
 

@@ -426,12 +426,15 @@ void tst_LivePanels::ptzGesturesReachThePlugin()
     emit surface->signalPtzMouseMove(view, QPoint(60, 0), pan, tilt);
     QCOMPARE(m_rig->engine.mock.TakeCallsOf("YVOLIVE_DoPTZAction"),
              (QStringList{PanTilt(8, 0, 1, 1), PanTilt(8, 0, 2, 1)}));
-    // One repeat 100 ms after the press, then one stop on release.
+    // One repeat 100 ms after the press (waited for: a loaded machine runs the timer late),
+    // no second one, then one stop on release.
+    QStringList calls;
+    QTRY_VERIFY_WITH_TIMEOUT(!(calls += m_rig->engine.mock.TakeCallsOf("YVOLIVE_DoPTZAction")).isEmpty(), 30000);
     QTest::qWait(300);
     emit surface->signalPtzMouseLButtonUp();
     emit surface->signalPtzMouseLButtonUp();
-    QCOMPARE(m_rig->engine.mock.TakeCallsOf("YVOLIVE_DoPTZAction"),
-             (QStringList{PanTilt(8, 0, 2, 1), PanTilt(1, 0, 2, 1)}));
+    calls += m_rig->engine.mock.TakeCallsOf("YVOLIVE_DoPTZAction");
+    QCOMPARE(calls, (QStringList{PanTilt(8, 0, 2, 1), PanTilt(1, 0, 2, 1)}));
     // 100 right and 100 up: up-right (direction 9) at pan 3, tilt 4.
     emit surface->signalPtzMouseMove(view, QPoint(100, -100), pan, tilt);
     QCOMPARE(pan, 3);

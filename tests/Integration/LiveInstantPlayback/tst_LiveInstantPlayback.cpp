@@ -47,6 +47,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void playsBackInTheLiveView();
+    void reopenedBesideAnotherPlaysAtOnce();
 
 private:
     std::unique_ptr<CRecorderSimulator> m_simulator;
@@ -196,6 +197,35 @@ void tst_LiveInstantPlayback::playsBackInTheLiveView()
     live->slotCloseInstantPlayback(0);
     QCOMPARE(live->ActiveInstPlayTimers(), 0);
     QVERIFY(!live->CheckInstPlayChannel(0, channel));
+}
+
+// A view's instant playback closed while another view's plays, and opened again, plays at once.
+void tst_LiveInstantPlayback::reopenedBesideAnotherPlaysAtOnce()
+{
+    auto* live = qobject_cast<SELVANTAV2::LivePanel*>(m_window->GetMainPanel(0)->GetTabWidget()->Display(0));
+    QVERIFY(live);
+    CVistrel* surface = live->GetVistrel();
+    const auto open = [live, surface](int view) {
+        surface->SetSelect(view);
+        live->slotActInstPlay5Min();
+    };
+    const auto plays = [live, surface](int view) {
+        const QSharedPointer<CPBManage> manager = live->GetPBManage(view);
+        return manager && manager->GetPBState() == CPBManage::PB_FORWARD && surface->IsPlaying(view);
+    };
+    for (int view : {0, 1}) {
+        int shown = view;
+        live->DeviceConnectStream(shown, m_channels[view]);
+        open(view);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(plays(0) && plays(1), kWaitMs);
+    live->slotCloseInstantPlayback(0);
+    open(0);
+    QTRY_VERIFY_WITH_TIMEOUT(plays(0), kWaitMs);
+    QVERIFY(plays(1));
+    for (int view : {0, 1})
+        live->slotCloseInstantPlayback(view);
+    QCOMPARE(live->ActiveInstPlayTimers(), 0);
 }
 
 QTEST_MAIN(tst_LiveInstantPlayback)

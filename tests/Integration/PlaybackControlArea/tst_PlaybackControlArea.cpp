@@ -110,6 +110,17 @@ ExportTaskInfo RowOf(quint64 id)
     return ExportTaskInfo();
 }
 
+// The text the status list shows as the task's file name.
+QString RowText(quint64 id)
+{
+    QCommonTblListModel* model = TaskModel();
+    for (int row = 0; model && row < model->rowCount(); ++row) {
+        if (model->item(row, 0)->data(ROLE_ROW_RECORD).value<ExportTaskInfo>().ullTaskID == id)
+            return model->item(row, 0)->text();
+    }
+    return QString();
+}
+
 int RowsOf(quint64 id)
 {
     QCommonTblListModel* model = TaskModel();
@@ -196,6 +207,7 @@ private slots:
     void failedExportIsRetried();
     void exportsOfOtherLengths_data();
     void exportsOfOtherLengths();
+    void exportIntoTakenNamesNamesTheFilesWritten();
     void cutExportFailsWithItsReasonAndIsRetried();
     void exportFolder_data();
     void exportFolder();
@@ -219,7 +231,7 @@ private:
     quint64 Accept();
     quint64 ExportRange(quint64 start, quint64 end);
     // Each channel's file of a completed export against the recorder's frames of the range;
-    // the row's size is what the files hold.
+    // the row names the files and its size is what they hold.
     void CheckExportedFiles(quint64 id, quint64 start, quint64 end);
     // The video frames the recorder has sent to export sessions.
     quint64 ExportFramesSent() const;
@@ -312,6 +324,10 @@ void tst_PlaybackControlArea::cleanup()
         Executer().RemoveTask(task.ullTaskID);
     QCoreApplication::processEvents();
     QTRY_COMPARE_WITH_TIMEOUT(TaskModel() ? TaskModel()->rowCount() : 0, 0, kWaitMs);
+    // A removed task may still be starting on the executer's thread, which reads the
+    // configuration of this case: the thread ends before the configuration goes.
+    Executer().Stop();
+    Executer().Start();
     m_area.reset();
     if (m_manager)
         m_manager->uninitialize();
@@ -440,10 +456,13 @@ void tst_PlaybackControlArea::CheckExportedFiles(quint64 id, quint64 start, quin
     QVERIFY(!frames.empty());
     QCOMPARE(task.listOutputFiles.size(), int(frames.size()));
     quint64 bytes = 0;
+    QStringList names;
     for (const auto& [channel, count] : frames) {
         const QString mark = QStringLiteral("[%1]").arg(channel + 1);
         const QStringList files = task.listOutputFiles.filter(mark);
         QCOMPARE(files.size(), 1);
+        QVERIFY2(QFileInfo::exists(files.first()), qPrintable(files.first()));
+        names << QFileInfo(files.first()).fileName();
         CMp4Probe probe;
         QVERIFY2(probe.Load(files.first()), qPrintable(files.first()));
         QVERIFY2(probe.TrackOf("video").readFrames == count,
@@ -451,6 +470,7 @@ void tst_PlaybackControlArea::CheckExportedFiles(quint64 id, quint64 start, quin
         bytes += quint64(QFileInfo(files.first()).size());
     }
     QCOMPARE(RowOf(id).ullSize, bytes);
+    QCOMPARE(RowText(id), names.join(", "));
 }
 
 quint64 tst_PlaybackControlArea::ExportFramesSent() const
@@ -706,12 +726,15 @@ void tst_PlaybackControlArea::exportRunsToCompletion()
     QTRY_COMPARE_WITH_TIMEOUT(RowOf(id).nState, int(ExportTaskInfo::StateCompleted), kWaitMs);
     QCOMPARE(RowOf(id).nProgress, 100);
     QCOMPARE(RowsOf(id), 1);
-    QCOMPARE(RowOf(id).strFileName, QStringLiteral("20171028152930_[CH].mp4"));
+    QCOMPARE(RowText(id), QStringLiteral("20171028152930_[1].mp4, 20171028152930_[2].mp4, "
+                                         "20171028152930_[3].mp4, 20171028152930_[4].mp4"));
     CheckExportedFiles(id, play - 30, play + 30);
     const QList<ExportTaskInfo> seen = trace.Of(id);
     QVERIFY(!trace.offThread);
     QVERIFY(seen.size() >= 3);
     QCOMPARE(seen.first().nState, int(ExportTaskInfo::StateWaiting));
+    // Until the files are written the row names the path's pattern.
+    QCOMPARE(seen.first().strFileName, QStringLiteral("20171028152930_[CH].mp4"));
     QCOMPARE(seen.at(1).nState, int(ExportTaskInfo::StateRunning));
     QCOMPARE(seen.last().nState, int(ExportTaskInfo::StateCompleted));
     // The clock moves 0.3 s a message: one progress message in four moves the row.
@@ -784,6 +807,27 @@ void tst_PlaybackControlArea::exportsOfOtherLengths()
     const quint64 id = ExportRange(start, start + seconds);
     QTRY_COMPARE_WITH_TIMEOUT(RowOf(id).nState, int(ExportTaskInfo::StateCompleted), kWaitMs);
     CheckExportedFiles(id, start, start + seconds);
+}
+
+// A second export under the same proposed names finds them taken: it writes numbered files
+// beside the first ones, and its row names them.
+void tst_PlaybackControlArea::exportIntoTakenNamesNamesTheFilesWritten()
+{
+    const quint64 from = Wall(QDate(2017, 10, 28), QTime(15, 10));
+    const quint64 first = ExportRange(from, from + 5);
+    QTRY_COMPARE_WITH_TIMEOUT(RowOf(first).nState, int(ExportTaskInfo::StateCompleted), kWaitMs);
+    Bar()->statusDialog()->hide();
+    const quint64 again = ExportRange(from + 5, from + 10);
+    QTRY_COMPARE_WITH_TIMEOUT(RowOf(again).nState, int(ExportTaskInfo::StateCompleted), kWaitMs);
+    CheckExportedFiles(again, from + 5, from + 10);
+    QStringList numbered;
+    for (const QString& file : Executer().FindTaskBy(first).listOutputFiles)
+        numbered << QFileInfo(file).completeBaseName() + " (2).mp4";
+    QCOMPARE(numbered.size(), kChannels);
+    QCOMPARE(RowText(again), numbered.join(", "));
+    QCOMPARE(QDir(Folder()).entryList(QDir::Files).size(), 2 * kChannels);
+    QCoreApplication::processEvents();
+    QVERIFY(CKitTestEnvironment::SaveScreenshot(Bar()->statusDialog()->grab().toImage(), "playback-export-numbered.png"));
 }
 
 // The recorder goes away in the middle of an export: the row says "Failed" and why, no file

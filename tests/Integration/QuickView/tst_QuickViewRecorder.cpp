@@ -10,6 +10,7 @@
 #include "CRecorderRecordInfo.h"
 #include "CRecorderSimulator.h"
 #include "CVistrel.h"
+#include "CVistrelSurface.h"
 #include "CYVOManage.h"
 #include "CYVOManager.h"
 #include "QGlobalConfig.h"
@@ -43,6 +44,18 @@ bool Plays(SELVANTAV2::QuickViewDisplyaWidget* display)
         return false;
     QImage later;
     return QTest::qWaitFor([&] { return Picture(display, later) && later != first; }, kWaitMs);
+}
+
+// Clicks one of the view's buttons, which show while the pointer is over the view.
+void ClickButton(CVistrel* surface, DisplayButtonType button)
+{
+    QRect view;
+    QVERIFY(surface->GetRect(0, view));
+    QTest::mouseMove(surface->GetSurface(), view.center());
+    QTRY_VERIFY(!surface->GetButtonRect(0, button).isEmpty());
+    const QPoint at = surface->GetButtonRect(0, button).center();
+    QTest::mouseMove(surface->GetSurface(), at);
+    QTest::mouseClick(surface->GetSurface(), Qt::LeftButton, Qt::NoModifier, at);
 }
 
 } // namespace
@@ -161,9 +174,19 @@ void tst_QuickViewRecorder::channelPlaysBackFromTheAskedTime()
         return at >= wanted && at < wanted.addSecs(60);
     };
     QTRY_VERIFY_WITH_TIMEOUT(playsNearTheAskedTime(), kWaitMs);
-    display->slotFastForwardPlay(0);
+    // It plays at once, and its play button shows so.
+    QTRY_COMPARE_WITH_TIMEOUT(manager->GetPBState(), int(CPBManage::PB_FORWARD), kWaitMs);
+    QVERIFY(surface->IsPlaying(0));
+    QCOMPARE(surface->GetForwardSpeed(0), 1);
     QVERIFY(Plays(display));
+    QTRY_VERIFY_WITH_TIMEOUT(manager->GetPlayTime() > wanted.addSecs(1), kWaitMs);
     QVERIFY(playsNearTheAskedTime());
+    // The play button, clicked, pauses what plays and plays what is paused.
+    for (const int state : {CPBManage::PB_FORWARD | CPBManage::PB_PAUSED, int(CPBManage::PB_FORWARD)}) {
+        ClickButton(surface, DISP_BTN_PLAY);
+        QTRY_COMPARE_WITH_TIMEOUT(manager->GetPBState(), state, kWaitMs);
+        QCOMPARE(surface->IsPlaying(0), !(state & CPBManage::PB_PAUSED));
+    }
     QTRY_VERIFY_WITH_TIMEOUT(!surface->GetRecInfo(0).isEmpty(), kWaitMs);
     QVERIFY(surface->GetCurTimeBar(0) >= wanted);
     ScreenProbe::GrabScreen().save(ScreenProbe::ScreenshotPath("quickview_recorder_instant_playback.png"));

@@ -1,5 +1,65 @@
 #include "CDeviceRecords.h"
 
+template <class Key> void CDeviceRecords::Index<Key>::insert(const Key& key, const Indexed& entry)
+{
+    // One look-up: a slot that holds no record yet is the key's first.
+    Indexed& slot = m_one[key];
+    if (slot.record)
+        m_more.insert(key, entry);
+    else
+        slot = entry;
+}
+
+template <class Key> void CDeviceRecords::Index<Key>::forget(const Key& key, const QString& strGuid)
+{
+    const auto it = m_one.find(key);
+    if (it == m_one.end())
+        return;
+    if (it->guid == strGuid) {
+        // One of the key's other records, if any, takes the place.
+        const auto other = m_more.find(key);
+        if (other == m_more.end()) {
+            m_one.erase(it);
+        } else {
+            it.value() = other.value();
+            m_more.erase(other);
+        }
+        return;
+    }
+    for (auto other = m_more.find(key); other != m_more.end() && other.key() == key; ++other) {
+        if (other->guid == strGuid) {
+            m_more.erase(other);
+            return;
+        }
+    }
+}
+
+template <class Key> void CDeviceRecords::Index<Key>::reserve(int count)
+{
+    m_one.reserve(count);
+}
+
+template <class Key> void CDeviceRecords::Index<Key>::clear()
+{
+    m_one.clear();
+    m_more.clear();
+}
+
+template <class Key> TySpDeviceInfo CDeviceRecords::Index<Key>::first(const Key& key) const
+{
+    const auto it = m_one.constFind(key);
+    if (it == m_one.constEnd())
+        return {};
+    const Indexed* first = &it.value();
+    if (!m_more.isEmpty()) {
+        for (auto other = m_more.constFind(key); other != m_more.constEnd() && other.key() == key; ++other) {
+            if (other->guid < first->guid)
+                first = &other.value();
+        }
+    }
+    return first->record;
+}
+
 QList<TySpDeviceInfo> CDeviceRecords::values() const
 {
     QList<TySpDeviceInfo> listRecords;
@@ -12,11 +72,12 @@ QList<TySpDeviceInfo> CDeviceRecords::values() const
 void CDeviceRecords::insert(const QString& strGuid, const TySpDeviceInfo& spDevice)
 {
     const Entry entry{spDevice, spDevice->GetDeviceIndex(), spDevice->GetUniqueKey()};
-    // One walk finds the record there or the place of the new one.
-    auto it = m_byGuid.lowerBound(strGuid);
+    // A GUID after every one there goes to the end; otherwise one walk finds the record
+    // there or the place of the new one.
+    auto it = m_byGuid.isEmpty() || m_byGuid.lastKey() < strGuid ? m_byGuid.end() : m_byGuid.lowerBound(strGuid);
     if (it != m_byGuid.end() && it.key() == strGuid) {
-        Forget(m_byRow, it->row, strGuid);
-        Forget(m_byKey, it->key, strGuid);
+        m_byRow.forget(it->row, strGuid);
+        m_byKey.forget(it->key, strGuid);
         it.value() = entry;
     } else {
         m_byGuid.insert(it, strGuid, entry);
@@ -30,10 +91,16 @@ int CDeviceRecords::remove(const QString& strGuid)
     const auto it = m_byGuid.find(strGuid);
     if (it == m_byGuid.end())
         return 0;
-    Forget(m_byRow, it->row, strGuid);
-    Forget(m_byKey, it->key, strGuid);
+    m_byRow.forget(it->row, strGuid);
+    m_byKey.forget(it->key, strGuid);
     m_byGuid.erase(it);
     return 1;
+}
+
+void CDeviceRecords::reserve(int count)
+{
+    m_byRow.reserve(count);
+    m_byKey.reserve(count);
 }
 
 void CDeviceRecords::clear()
@@ -43,33 +110,12 @@ void CDeviceRecords::clear()
     m_byKey.clear();
 }
 
-template <class Key> TySpDeviceInfo CDeviceRecords::First(const Index<Key>& index, const Key& key)
-{
-    // Nearly always one record; of several, the first in GUID order.
-    const Indexed* first = nullptr;
-    for (auto it = index.constFind(key); it != index.constEnd() && it.key() == key; ++it) {
-        if (!first || it->guid < first->guid)
-            first = &it.value();
-    }
-    return first ? first->record : TySpDeviceInfo();
-}
-
-template <class Key> void CDeviceRecords::Forget(Index<Key>& index, const Key& key, const QString& strGuid)
-{
-    for (auto it = index.find(key); it != index.end() && it.key() == key; ++it) {
-        if (it->guid == strGuid) {
-            index.erase(it);
-            return;
-        }
-    }
-}
-
 TySpDeviceInfo CDeviceRecords::ByRow(qint64 nIndex) const
 {
-    return First(m_byRow, nIndex);
+    return m_byRow.first(nIndex);
 }
 
 TySpDeviceInfo CDeviceRecords::ByUniqueKey(const QString& strKey) const
 {
-    return First(m_byKey, strKey);
+    return m_byKey.first(strKey);
 }

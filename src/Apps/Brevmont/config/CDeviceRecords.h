@@ -43,6 +43,8 @@ public:
     // Stores the record under the GUID in place of the one there.
     void insert(const QString& strGuid, const TySpDeviceInfo& spDevice);
     int remove(const QString& strGuid);
+    // Makes room in the indexes for that many records.
+    void reserve(int count);
     void clear();
 
     // The first record, in GUID order, of that row index or unique key; null when none.
@@ -59,10 +61,22 @@ private:
         QString guid;
         TySpDeviceInfo record;
     };
-    // The records of one row index or unique key with their GUIDs.
-    template <class Key> using Index = QMultiHash<Key, Indexed>;
-    template <class Key> static TySpDeviceInfo First(const Index<Key>& index, const Key& key);
-    template <class Key> static void Forget(Index<Key>& index, const Key& key, const QString& strGuid);
+    // The records of one row index or unique key with their GUIDs. Nearly every key has one
+    // record: it is kept apart from those of keys with more, so that a look-up is one find.
+    template <class Key> class Index
+    {
+    public:
+        void insert(const Key& key, const Indexed& entry);
+        void forget(const Key& key, const QString& strGuid);
+        void reserve(int count);
+        void clear();
+        // Of the key's records, the first in GUID order.
+        TySpDeviceInfo first(const Key& key) const;
+
+    private:
+        QHash<Key, Indexed> m_one;
+        QMultiHash<Key, Indexed> m_more;
+    };
 
     QMap<QString, Entry> m_byGuid;
     Index<qint64> m_byRow;

@@ -11,6 +11,7 @@
 #include <QWriteLocker>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -41,8 +42,11 @@ template <class List> void AppendOnce(List& list, const typename List::value_typ
 QList<int> QGlobalConfig::IndexesFromText(const QString& strIndexes)
 {
     QList<int> listIndexes;
-    for (const QString& strPart : strIndexes.split(QLatin1Char(','), Qt::KeepEmptyParts))
-        listIndexes.append(strPart.toInt(nullptr, 10));
+    // Parts read in place: no text is made for each.
+    const QVector<QStringRef> vecParts = strIndexes.splitRef(QLatin1Char(','), Qt::KeepEmptyParts);
+    listIndexes.reserve(vecParts.size());
+    for (const QStringRef& part : vecParts)
+        listIndexes.append(part.toInt(nullptr, 10));
     return listIndexes;
 }
 
@@ -60,7 +64,11 @@ void QGlobalConfig::initLoadDevices()
     if (!Database::QConfigDatabase::GetInstance()->selectTblDevices(listDevices))
         m_bLoadComplete = false;
     QList<TySpDeviceInfo> listChannels;
-    CLoadGuids guids;
+    CLoadGuids guids(listDevices.size());
+    {
+        QWriteLocker lock(&m_lckConfig);
+        m_mapDevices.reserve(m_mapDevices.size() + listDevices.size());
+    }
     for (TySpDeviceInfo& spDevice : listDevices) {
         if (spDevice->GetGuid().isEmpty())
             spDevice->SetGuid(guids.Next());
@@ -311,29 +319,39 @@ void QGlobalConfig::ForgetDevicesInGroups(const QList<TySpDeviceInfo>& listDevic
 QList<TySpDeviceInfo> QGlobalConfig::GetAllDevice(bool allDevices)
 {
     const QString strLogin = Get_LoginUser();
-    if (strLogin.isEmpty() || !GetUser(strLogin))
+    const TySpUserInfo spUser = strLogin.isEmpty() ? TySpUserInfo() : GetUser(strLogin);
+    if (!spUser)
         return {};
-    QList<TySpDeviceInfo> listAll;
+    const bool bEvery = allDevices || spUser->full_access || spUser->all_devices;
+    // The row index beside each record, so that sorting reads no record.
+    struct Ordered
+    {
+        qint64 nIndex;
+        TySpDeviceInfo spDevice;
+    };
+    std::vector<Ordered> vecMain;
+    std::vector<Ordered> vecTail;
     {
         QReadLocker lock(&m_lckConfig);
-        listAll = m_mapDevices.values();
+        vecMain.reserve(m_mapDevices.size());
+        for (const TySpDeviceInfo& spDevice : m_mapDevices) {
+            if (spDevice->IsTempDevice())
+                continue;
+            if (!bEvery && !spUser->allowed_devices.contains(spDevice->GetGuid()))
+                continue;
+            const qint64 nIndex = spDevice->GetDeviceIndex();
+            (nIndex > 0 ? vecMain : vecTail).push_back({nIndex, spDevice});
+        }
     }
-    QList<TySpDeviceInfo> listMain;
-    QList<TySpDeviceInfo> listTail;
-    for (const TySpDeviceInfo& spDevice : qAsConst(listAll)) {
-        if (spDevice->IsTempDevice())
-            continue;
-        if (!allDevices && !IsUserDevice(strLogin, spDevice->GetGuid()))
-            continue;
-        (spDevice->GetDeviceIndex() > 0 ? listMain : listTail).append(spDevice);
+    std::sort(vecMain.begin(), vecMain.end(), [](const Ordered& a, const Ordered& b) { return a.nIndex < b.nIndex; });
+    std::sort(vecTail.begin(), vecTail.end(), [](const Ordered& a, const Ordered& b) { return a.nIndex > b.nIndex; });
+    QList<TySpDeviceInfo> listDevices;
+    listDevices.reserve(int(vecMain.size() + vecTail.size()));
+    for (const std::vector<Ordered>* pPart : {&vecMain, &vecTail}) {
+        for (const Ordered& each : *pPart)
+            listDevices.append(each.spDevice);
     }
-    std::sort(listMain.begin(), listMain.end(), [](const TySpDeviceInfo& a, const TySpDeviceInfo& b) {
-        return a->GetDeviceIndex() < b->GetDeviceIndex();
-    });
-    std::sort(listTail.begin(), listTail.end(), [](const TySpDeviceInfo& a, const TySpDeviceInfo& b) {
-        return a->GetDeviceIndex() > b->GetDeviceIndex();
-    });
-    return listMain + listTail;
+    return listDevices;
 }
 
 void QGlobalConfig::MappingChildDeviceData()

@@ -3,6 +3,7 @@
 
 #include "CBuiltInAccount.h"
 #include "CExportExecuter.h"
+#include "MapInOrder.h"
 #include "QConfigDatabase.h"
 #include "QDeviceEventManager.h"
 #include "QDeviceStatusManager.h"
@@ -27,7 +28,7 @@ auto AllowedRecords(const QString& strIndexes, Lookup lookup, GuidOf guidOf, con
         return mapFound;
     for (int nIndex : QGlobalConfig::IndexesFromText(strIndexes)) {
         if (const auto spRecord = lookup(nIndex))
-            mapFound.insert(guidOf(*spRecord), spRecord);
+            InsertInOrder(mapFound, guidOf(*spRecord), spRecord);
         else
             qDebug() << szMissing;
     }

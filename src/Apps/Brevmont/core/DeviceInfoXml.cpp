@@ -20,13 +20,27 @@ using StreamMap = QMap<int, _DEVICE_STREAM_INFO>;
 // Many devices store the same text; each thread keeps the results of the texts it parsed last.
 template <class Result, class Parse> Result Remembered(const QString& strText, Parse parse)
 {
-    thread_local QHash<QString, Result> cache;
-    const auto it = cache.constFind(strText);
-    if (it != cache.constEnd())
-        return *it;
-    if (cache.size() >= kRememberedTexts)
-        cache.clear();
-    return *cache.insert(strText, parse(strText));
+    struct Cache
+    {
+        QHash<QString, Result> results;
+        QString strLast;
+        Result last{};
+        bool bLast = false;
+    };
+    thread_local Cache cache;
+    // Rows read one after the other mostly repeat the text of the row before.
+    if (cache.bLast && strText == cache.strLast)
+        return cache.last;
+    auto it = cache.results.constFind(strText);
+    if (it == cache.results.constEnd()) {
+        if (cache.results.size() >= kRememberedTexts)
+            cache.results.clear();
+        it = cache.results.insert(strText, parse(strText));
+    }
+    cache.strLast = strText;
+    cache.last = *it;
+    cache.bLast = true;
+    return cache.last;
 }
 
 QString Attribute(const QDomNode& node, const char* pszName, const char* pszDefault)

@@ -321,6 +321,8 @@ protected:
     void ApplyLiveFisheye(int mode);
     void ApplyPlaybackFisheye(int mode);
     void PlayFast(int view, bool forward);
+    // Plays the view's instant playback forward at speed 1, its play button showing so.
+    void PlayForward(int view, CPBManage& manager);
     // The session callbacks' work, on the GUI thread.
     void ApplyRecEnd(CYVOManage* session, const QDateTime& last);
     void StoreRec1MinInfo(CYVOManage* session, const COMMONDEFINE::REC_RANGE_1MIN_INFO_EX& info);

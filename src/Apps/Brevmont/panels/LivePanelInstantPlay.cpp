@@ -70,10 +70,11 @@ void LivePanel::DeletePBManage(int view)
             if (view >= 0 && view < kSlotCount)
                 m_instPlayGuids[view].clear();
         }
+        // The view's next instant playback starts afresh from its first range answer.
+        m_recEnds.erase(view);
         if (m_instPlays.empty()) {
             m_timeBarTimer.stop();
             m_recInfoTimer.stop();
-            m_recEnds.erase(view);
         }
     }
     if (!manager)
@@ -202,12 +203,17 @@ void LivePanel::slotPlayPause(int view, bool)
     const QSharedPointer<CPBManage> manager = GetDevice(view, device) ? ActiveManager(view) : nullptr;
     if (!manager)
         return;
-    if (manager->GetPBState() & CPBManage::PB_PAUSED) {
-        manager->Forward(1);
-        GetVistrel()->SetForwardSpeed(view, 1);
-    } else {
+    if (manager->GetPBState() & CPBManage::PB_PAUSED)
+        PlayForward(view, *manager);
+    else
         manager->Pause(false);
-    }
+}
+
+void LivePanel::PlayForward(int view, CPBManage& manager)
+{
+    manager.Forward(1);
+    if (CVistrel* surface = GetVistrel())
+        surface->SetForwardSpeed(view, 1);
 }
 
 void LivePanel::PlayFast(int view, bool forward)
@@ -374,10 +380,8 @@ void LivePanel::ApplyRecEnd(CYVOManage* session, const QDateTime& last)
     surface->SetCurTimeBar(view, position);
     emit signalTimeJump(view, position);
     // An instant playback plays at once, and its play button shows so.
-    if (starting) {
-        found->second->Forward(1);
-        surface->SetForwardSpeed(view, 1);
-    }
+    if (starting)
+        PlayForward(view, *found->second);
     emit signalUpdateRecInfo();
 }
 

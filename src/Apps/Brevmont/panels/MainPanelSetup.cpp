@@ -165,12 +165,14 @@ void MainPanel::slotSetupDlgClose()
     }
     delete m_pSetupDlg;
     m_pSetupDlg = nullptr;
-    ApplySetupChanges(true);
+    const quint16 applied = ApplySetupChanges(true);
     DeleteSetupConfig();
     QGlobalConfig* running = QGlobalConfig::GetInstance();
     // Pictures chosen in setup that no stored map took are dropped with the setup copy.
     MapPictureFiles::DropStaged(running->GetWorkDir());
-    AddMissingDeviceStatus(running);
+    // An applied merge gave every device its entry already, or ended the login.
+    if (!applied)
+        AddMissingDeviceStatus(running);
     if (app)
         app->SetDoingSetupApply(false);
     emit running->SignalMapTreeUpdate();

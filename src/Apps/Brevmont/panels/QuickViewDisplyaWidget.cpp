@@ -293,6 +293,7 @@ void QuickViewDisplyaWidget::OnRecStartEndInfoCallback(CYVOManage* session, cons
 {
     int slot = -1;
     BarTimes times;
+    bool starting = false;
     {
         QMutexLocker locker(&m_instPlayMutex);
         for (const auto& [view, manager] : m_instPlays) {
@@ -301,6 +302,7 @@ void QuickViewDisplyaWidget::OnRecStartEndInfoCallback(CYVOManage* session, cons
         }
         if (slot < 0)
             return;
+        starting = m_recEnds.find(slot) == m_recEnds.end();
         m_recEnds[slot] = end;
         times = InstantBarTimes(start, end, m_startTime);
     }
@@ -308,16 +310,19 @@ void QuickViewDisplyaWidget::OnRecStartEndInfoCallback(CYVOManage* session, cons
              << times.position;
     // The surface and the playback move on the GUI thread.
     QMetaObject::invokeMethod(
-        this, [this, slot, times] { ApplyBarTimes(slot, times); }, Qt::QueuedConnection);
+        this, [this, slot, times, starting] { ApplyBarTimes(slot, times, starting); }, Qt::QueuedConnection);
 }
 
-void QuickViewDisplyaWidget::ApplyBarTimes(int slot, const BarTimes& times)
+void QuickViewDisplyaWidget::ApplyBarTimes(int slot, const BarTimes& times, bool starting)
 {
     if (CVistrel* surface = GetVistrel()) {
         surface->SetStartTimeBarTime(slot, times.barStart);
         surface->SetCurTimeBar(slot, times.position);
     }
     emit signalTimeJump(slot, times.position);
+    // An instant playback plays at once from where its first range answer put it.
+    if (const QSharedPointer<CPBManage> manager = starting ? ActiveManager(slot) : nullptr)
+        PlayForward(slot, *manager);
     emit signalUpdateRecInfo();
 }
 

@@ -74,7 +74,8 @@ private:
     void ReleaseSessions();
     // Leaves the view with the device's caption and the disconnected look.
     void ShowFailure(int slot, const TySpDeviceInfo& device, const char* reason);
-    void ApplyBarTimes(int slot, const BarTimes& times);
+    // Starting: the first range answer of this playback, which starts it playing.
+    void ApplyBarTimes(int slot, const BarTimes& times, bool starting);
 
     TySpDeviceInfo m_device;
     CYVOManage* m_pSession = nullptr;

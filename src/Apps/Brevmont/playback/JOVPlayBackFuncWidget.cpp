@@ -81,6 +81,15 @@ ExportTaskInfo NewRow(const _EXPORTTASK& task)
     return info;
 }
 
+// The names (no folder) of the files, in their order.
+QString FileNames(const QStringList& files)
+{
+    QStringList names;
+    for (const QString& file : files)
+        names << QFileInfo(file).fileName();
+    return names.join(QStringLiteral(", "));
+}
+
 } // namespace
 
 JOVPlayBackFuncWidget::JOVPlayBackFuncWidget(JOVPlayBackCtrlManager* manager, QWidget* parent, QColor background)
@@ -421,8 +430,12 @@ void JOVPlayBackFuncWidget::onExportFinish(quint64 taskId)
     row->second.nProgress = 100;
     row->second.nState = completed ? ExportTaskInfo::StateCompleted : ExportTaskInfo::StateFailed;
     row->second.strReason = completed ? QString() : task.strFailure;
-    if (completed)
+    if (completed) {
         row->second.ullSize = task.ullSize;
+        // The row names the files as written, numbered where a name was taken already.
+        if (!task.listOutputFiles.isEmpty())
+            row->second.strFileName = FileNames(task.listOutputFiles);
+    }
     PostRow(&ExportStatusDlg::UpdateExportStatus, row->second);
 }
 

@@ -446,6 +446,7 @@ bool QCommonTblListModel::UpdateItem(ExportTaskInfo task)
     if (!FindRecord(task, found))
         return false;
     const int row = found.row();
+    item(row, 0)->setText(task.strFileName);
     item(row, 0)->setData(QVariant::fromValue(task), ROLE_ROW_RECORD);
     if (QStandardItem* size = item(row, kSizeColumn))
         size->setText(SizeText(task.ullSize));

@@ -84,6 +84,7 @@ public:
     bool UpdateItem(QSharedPointer<DEVICE_INFO> device);
     bool UpdateItem(QSharedPointer<DEVICE_INFO> device, bool checked);
     bool UpdateItem(const QModelIndex& index, bool checked);
+    // The task's row shows the task's file name, size, progress, state and action.
     bool UpdateItem(ExportTaskInfo task);
 
     // "%1MB" below 1 GiB, else "%1GB", one decimal.

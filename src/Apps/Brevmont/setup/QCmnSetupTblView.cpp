@@ -143,6 +143,18 @@ void QCmnSetupTblView::clear()
         m_pListModel->clear();
 }
 
+void QCmnSetupTblView::BeginFill()
+{
+    if (m_pProxy)
+        m_pProxy->setSourceModel(nullptr);
+}
+
+void QCmnSetupTblView::EndFill()
+{
+    if (m_pProxy)
+        m_pProxy->setSourceModel(m_pListModel);
+}
+
 QModelIndex QCmnSetupTblView::ShownRow(int row) const
 {
     return m_pProxy ? m_pProxy->index(row, 0) : QModelIndex();

@@ -37,6 +37,11 @@ public:
     // The row the table shows at the index.
     void removeItem(QModelIndex index);
     void clear();
+    // Between these, rows are added while the filter does not follow them (thousands of rows
+    // one at a time through it cost the square of their number); the filter takes the list
+    // at the end.
+    void BeginFill();
+    void EndFill();
 
     // Rows and indexes of the table as shown, the filter applied.
     QDeviceInfo* getSelectIndexInfo(QModelIndex index) const;

@@ -1,5 +1,6 @@
 #include "QSetupDeviceTreeView.h"
 
+#include "CModelRelease.h"
 #include "DeviceType.h"
 #include "ItemViewSupport.h"
 #include "KeyedModels.h"
@@ -90,6 +91,14 @@ QSetupDeviceTreeView::QSetupDeviceTreeView(QWidget* parent, unsigned char mode, 
     ConnectSignals();
     if (mode == 0)
         BuildContextMenu();
+}
+
+QSetupDeviceTreeView::~QSetupDeviceTreeView()
+{
+    m_pProxy->setSourceModel(nullptr);
+    m_pHeader->setModel(nullptr);
+    for (QSetupDeviceTreeListModel* model : qAsConst(m_models))
+        CModelRelease::Release(model);
 }
 
 void QSetupDeviceTreeView::ConnectSignals()

@@ -31,6 +31,8 @@ public:
     static const char* const kDefaultModel;
 
     QSetupDeviceTreeView(QWidget* parent, unsigned char mode, SvContainer* container);
+    // The lists leave with the view; their rows are freed once the work at hand is done.
+    ~QSetupDeviceTreeView() override;
 
     bool AddModel(QString key, bool allDevices);
     QSetupDeviceTreeListModel* GetModel(QString key) const;

@@ -55,6 +55,15 @@ protected:
         m_pSelectTable->removeItem(record);
         return true;
     }
+    // Runs fill, which fills both tables, while their filters do not follow the rows.
+    template <class Fill> void FillTables(Fill fill)
+    {
+        for (QCmnSetupTblView* table : {m_pSourceTable, m_pSelectTable})
+            table->BeginFill();
+        fill();
+        for (QCmnSetupTblView* table : {m_pSourceTable, m_pSelectTable})
+            table->EndFill();
+    }
     // A box flipped on the left, for the record it shows.
     template <class Record> void OnChecked(const Record& record, bool checked)
     {

@@ -42,12 +42,14 @@ void QUserDeviceDlg::ListGroupDevices(const QList<TySpDeviceInfo>& chosen)
 {
     m_pSourceTable->clear();
     m_pSelectTable->clear();
-    for (const TySpDeviceInfo& device : TopLevelByIndex(m_group->allowed_devices))
-        m_pSourceTable->insertItem(-1, device);
-    for (const TySpDeviceInfo& device : chosen) {
-        if (const TySpDeviceInfo allowed = m_group->allowed_devices.value(device->GetGuid()))
-            Select(allowed);
-    }
+    FillTables([&] {
+        for (const TySpDeviceInfo& device : TopLevelByIndex(m_group->allowed_devices))
+            m_pSourceTable->insertItem(-1, device);
+        for (const TySpDeviceInfo& device : chosen) {
+            if (const TySpDeviceInfo allowed = m_group->allowed_devices.value(device->GetGuid()))
+                Select(allowed);
+        }
+    });
 }
 
 int QUserDeviceDlg::LoadToDlgItems(int mode, QList<TySpDeviceInfo>* devices, QList<TySpDeviceGroupInfo>*,
@@ -78,14 +80,16 @@ int QUserDeviceDlg::LoadToDlgItems(int mode, QList<TySpDeviceInfo>* devices, QLi
     m_pDevices = devices;
     if (!m_pSourceTable)
         return 0;
-    for (const TySpDeviceInfo& device : devices ? *devices : QList<TySpDeviceInfo>()) {
-        if (device && device->GetParentGuid().isEmpty())
-            m_pSourceTable->insertItem(-1, device);
-    }
-    if (mode == UserEditorMode::ModifyGroup) {
-        for (const TySpDeviceInfo& device : TopLevelByIndex(userGroup->allowed_devices))
-            Select(device);
-    }
+    FillTables([&] {
+        for (const TySpDeviceInfo& device : devices ? *devices : QList<TySpDeviceInfo>()) {
+            if (device && device->GetParentGuid().isEmpty())
+                m_pSourceTable->insertItem(-1, device);
+        }
+        if (mode == UserEditorMode::ModifyGroup) {
+            for (const TySpDeviceInfo& device : TopLevelByIndex(userGroup->allowed_devices))
+                Select(device);
+        }
+    });
     return 0;
 }
 

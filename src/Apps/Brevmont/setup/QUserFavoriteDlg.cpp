@@ -22,12 +22,19 @@ int QUserFavoriteDlg::LoadToDlgItems(int mode, QList<TySpDeviceInfo>*, QList<TyS
     m_user = user;
     if (!m_pSourceTable)
         return 0;
-    for (const TySpFavoriteInfo& favorite : favorites ? *favorites : QList<TySpFavoriteInfo>()) {
-        if (favorite)
-            m_pSourceTable->insertItem(-1, favorite);
-    }
-    if (mode != UserEditorMode::ModifyUser || !user)
-        return 0;
+    FillTables([&] {
+        for (const TySpFavoriteInfo& favorite : favorites ? *favorites : QList<TySpFavoriteInfo>()) {
+            if (favorite)
+                m_pSourceTable->insertItem(-1, favorite);
+        }
+        if (mode == UserEditorMode::ModifyUser && user)
+            SelectGiven(user);
+    });
+    return 0;
+}
+
+void QUserFavoriteDlg::SelectGiven(const TySpUserInfo& user)
+{
     QList<TySpFavoriteInfo> given;
     for (const TySpFavoriteInfo& favorite : user->allowed_favorites) {
         if (favorite && !favorite->favorite_guid.isEmpty())
@@ -40,7 +47,6 @@ int QUserFavoriteDlg::LoadToDlgItems(int mode, QList<TySpDeviceInfo>*, QList<TyS
         AddSelectTblItems(favorite);
         m_pSourceTable->updateItem(favorite, true);
     }
-    return 0;
 }
 
 int QUserFavoriteDlg::SaveToDlgItems()

@@ -22,6 +22,9 @@ public slots:
     void slotCheckClicked(int selectRow, bool bCheck) override;
 
 private:
+    // Checks and lists the user's keyed favorites, by favorite index.
+    void SelectGiven(const TySpUserInfo& user);
+
     TySpUserInfo m_user;
     QList<TySpFavoriteInfo>* m_pFavorites = nullptr;
 };

@@ -255,6 +255,7 @@ int QUserRegisterDlg::LoadToDlgItems(QGlobalConfig* config)
     m_users = config->GetAllUser(true);
     if (!m_pGroupTree)
         return 0;
+    m_pUserTable->BeginFill();
     for (const TySpUserGroupInfo& group : m_userGroups) {
         AddUserGroup(config->GetUserGroup(group->parent_user_group_index), group);
         m_pUserTable->ChangeModel(group->user_group_guid);
@@ -271,6 +272,7 @@ int QUserRegisterDlg::LoadToDlgItems(QGlobalConfig* config)
                 group->allowed_favorites.insert(favorite->favorite_guid, favorite);
         }
     }
+    m_pUserTable->EndFill();
     if (m_administratorGroup)
         m_pGroupTree->setCurrentItem(m_administratorGroup);
     return 0;

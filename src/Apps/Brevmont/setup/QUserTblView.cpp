@@ -52,7 +52,25 @@ QUserTblView::QUserTblView(QWidget* parent, SvContainer* container)
 void QUserTblView::Select(QUserListModel* model)
 {
     m_pSelectModel = model;
-    m_pProxy->setSourceModel(model);
+    if (!m_bFilling)
+        m_pProxy->setSourceModel(model);
+}
+
+void QUserTblView::BeginFill()
+{
+    if (!m_pProxy)
+        return;
+    m_bFilling = true;
+    m_pProxy->setSourceModel(nullptr);
+}
+
+void QUserTblView::EndFill()
+{
+    if (!m_pProxy)
+        return;
+    m_bFilling = false;
+    m_pProxy->setSourceModel(m_pSelectModel);
+    columnWidthResize();
 }
 
 bool QUserTblView::AddModel(QString key, bool)
@@ -82,10 +100,8 @@ bool QUserTblView::RemoveModel(QString key)
         return false;
     QUserListModel* model = entry.value();
     const auto next = m_models.erase(entry);
-    if (model == m_pSelectModel) {
-        m_pSelectModel = nullptr;
-        m_pProxy->setSourceModel(nullptr);
-    }
+    if (model == m_pSelectModel)
+        Select(nullptr);
     if (!m_models.isEmpty())
         m_pHeader->setModel(next != m_models.end() ? next.value() : m_models.last());
     delete model;

@@ -46,6 +46,12 @@ public:
     // Rows of the selected model, the filter ignored.
     int getRowCount() const;
 
+    // Between these, models are chosen and filled while the filter does not follow them
+    // (thousands of rows one at a time through it cost the square of their number); the
+    // filter takes the chosen model at the end.
+    void BeginFill();
+    void EndFill();
+
     // The row changes act on the selected model. Row -1 appends.
     void insertItem(int row, TySpUserInfo user);
     void updateItem(TySpUserInfo user);
@@ -74,4 +80,5 @@ private:
     QUserListProxyModel* m_pProxy = nullptr;
     QCmnHeaderView* m_pHeader = nullptr;
     QUserItemDelegate* m_pDelegate = nullptr;
+    bool m_bFilling = false;
 };

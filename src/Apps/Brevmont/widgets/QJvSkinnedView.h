@@ -116,7 +116,7 @@ protected:
     {
         {
             QPainter painter(this->viewport());
-            m_background.Paint(&painter, event->rect(), m_dOpacity);
+            m_background.Paint(&painter, this->viewport()->rect(), m_dOpacity);
         }
         View::paintEvent(event);
     }

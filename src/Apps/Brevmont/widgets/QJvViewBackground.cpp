@@ -41,12 +41,22 @@ void QJvViewBackground::Paint(QPainter* painter, const QRect& rect, double opaci
     const QColor colour = CurrentColor();
     if (colour.isValid())
         painter->fillRect(rect, colour);
-    if (const QPixmap* image = CurrentImage()) {
-        const QMargins m = CurrentMargins();
-        const QRect target(rect.left() + m.left(), rect.top() + m.top(), rect.width() - m.left() - m.right(),
-                           rect.height() - m.top() - m.bottom());
-        painter->drawPixmap(target, *image);
-    }
+    if (const QPixmap* image = CurrentImage())
+        DrawStretched(painter, rect.marginsRemoved(CurrentMargins()), *image);
+}
+
+void QJvViewBackground::DrawStretched(QPainter* painter, const QRect& target, const QPixmap& image)
+{
+    const int edge = image.height() >= 3 && target.height() >= 3 ? 1 : 0;
+    const int width = image.width();
+    const int middle = image.height() - 2 * edge;
+    painter->drawPixmap(QRect(target.left(), target.top() + edge, target.width(), target.height() - 2 * edge), image,
+                        QRect(0, edge, width, middle));
+    if (edge == 0)
+        return;
+    painter->drawPixmap(QRect(target.left(), target.top(), target.width(), edge), image, QRect(0, 0, width, edge));
+    painter->drawPixmap(QRect(target.left(), target.bottom(), target.width(), edge), image,
+                        QRect(0, image.height() - edge, width, edge));
 }
 
 } // namespace UI

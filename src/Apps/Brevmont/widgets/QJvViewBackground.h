@@ -27,8 +27,9 @@ public:
     QMargins CurrentMargins() const { return m_margins[CurrentState()]; }
     QColor CurrentColor() const { return m_colors[CurrentState()]; }
 
-    // Fills rect with the state's colour when it is set, then draws the state's picture
-    // scaled into rect less the state's margins.
+    // Fills rect (the whole viewport, whatever part of it a paint event renews) with the
+    // state's colour when it is set, then draws the state's picture stretched into rect
+    // less the state's margins.
     void Paint(QPainter* painter, const QRect& rect, double opacity) const;
 
     bool hover = false;
@@ -36,6 +37,10 @@ public:
     bool pressed = false;
 
 private:
+    // Stretches the picture into target; its top and bottom pixel rows are its edges and
+    // stay one pixel high, so that a tall view shows no wide band of them.
+    static void DrawStretched(QPainter* painter, const QRect& target, const QPixmap& image);
+
     QPixmap* m_images[StateCount] = {};
     QMargins m_margins[StateCount];
     QColor m_colors[StateCount];

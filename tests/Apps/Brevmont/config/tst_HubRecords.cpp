@@ -175,6 +175,22 @@ void HubRecordsTest::rowAndKeyLookupsFollowEveryChange()
     QVERIFY(!hub.GetDevice(8));
     QVERIFY(!hub.GetDeviceByUniqueKey(QStringLiteral("{a2}")));
     QCOMPARE(hub.GetDeviceByUniqueKey(QStringLiteral("{b2}")), hub.GetDevice(9));
+
+    // Of three records of one row and key, removed one after the other starting with the
+    // first that came, the first in GUID order of those left answers each time.
+    TySpDeviceInfo spFifth = make(20, QStringLiteral("{k}"), QStringLiteral("{5}"));
+    TySpDeviceInfo spSixth = make(20, QStringLiteral("{k}"), QStringLiteral("{6}"));
+    TySpDeviceInfo spFourth = make(20, QStringLiteral("{k}"), QStringLiteral("{4}"));
+    QVERIFY(hub.CreateDevice(QList<TySpDeviceInfo>{spFifth, spSixth, spFourth}, false, false));
+    QCOMPARE(hub.GetDevice(20), spFourth);
+    const QList<QPair<TySpDeviceInfo, TySpDeviceInfo>> removals{
+        {spFifth, spFourth}, {spFourth, spSixth}, {spSixth, TySpDeviceInfo()}};
+    for (const auto& removal : removals) {
+        TySpDeviceInfo spGone = removal.first;
+        QVERIFY(hub.DeleteDevice(spGone, false));
+        QCOMPARE(hub.GetDevice(20), removal.second);
+        QCOMPARE(hub.GetDeviceByUniqueKey(QStringLiteral("{k}")), removal.second);
+    }
 }
 
 void HubRecordsTest::allDevicesComeInIndexOrderForTheUser()

@@ -11,6 +11,7 @@
 #include "CSetupTestPage.h"
 #include "MainPanel.h"
 #include "QActiveLogDatabase.h"
+#include "QDeviceEventManager.h"
 #include "QBackupWidgetDlg.h"
 #include "QGlobalConfig.h"
 #include "QLoaddingDlg.h"
@@ -98,6 +99,11 @@ void tst_SetupHandoff::initTestCase()
 {
     QVERIFY(m_program.Start(m_rig));
     SetupTestPages::Install();
+    // A stored camera, whose live status entry the closes must leave in place.
+    TySpDeviceInfo camera(new DEVICE_INFO);
+    camera->SetDeviceType(JV_DEVICE_TYPE_ONVIF_CAMERA);
+    camera->SetDeviceName(QStringLiteral("Gate"));
+    QVERIFY(QGlobalConfig::GetInstance()->CreateDevice(camera, true, false));
 }
 
 void tst_SetupHandoff::cleanupTestCase()
@@ -248,6 +254,7 @@ void tst_SetupHandoff::closeAppliesTheChangedAreas()
     CBuiltInLogin relogin([this, &firstPanelsDialog] {
         firstPanelsDialog = QApplication::activeModalWidget() == Panel()->GetLoginDialog();
     });
+    QDeviceEventManager::GetInstance()->RemoveDeviceStatusAll();
     {
         CBoxAnswerer answerer(QStringLiteral("Yes"));
         Close(window);
@@ -256,6 +263,14 @@ void tst_SetupHandoff::closeAppliesTheChangedAreas()
     QTRY_VERIFY_WITH_TIMEOUT(!Panel()->GetSetupConfig(), kTimeoutMs);
     QVERIFY(!copy);
     QTRY_VERIFY_WITH_TIMEOUT(running->IsLogined(), 20000);
+    // However the close went, every device of the operator has its live status entry again.
+    const QList<TySpDeviceInfo> devices = running->GetAllDevice(false);
+    QVERIFY(!devices.isEmpty());
+    for (const TySpDeviceInfo& device : devices) {
+        QSharedPointer<_DEVSTATUS> status;
+        QVERIFY2(QDeviceEventManager::GetInstance()->GetDeviceStatus(device->GetGuid(), status),
+                 qPrintable(device->GetDeviceName()));
+    }
 
     // The activity log stores its entries on its own thread.
     QTRY_COMPARE_WITH_TIMEOUT(setupKinds().mid(kindsBefore.size()), entries, kTimeoutMs);

@@ -386,7 +386,7 @@ void ResultModelTest::exportTaskUpdate()
     finished.ullSize = 1610612736;
     QVERIFY(model.UpdateItem(finished));
 
-    QCOMPARE(model.index(0, 0).data().toString(), QStringLiteral("clip_7.mp4"));
+    QCOMPARE(model.index(0, 0).data().toString(), QStringLiteral("renamed.mp4"));
     QCOMPARE(model.index(0, 0).data(ROLE_ROW_RECORD).value<ExportTaskInfo>().strFileName, QStringLiteral("renamed.mp4"));
     QCOMPARE(model.index(0, 1).data().toString(), QStringLiteral("1.5GB"));
     QCOMPARE(model.index(0, 3).data().toString(), QStringLiteral("Open"));

@@ -31,12 +31,14 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QScrollBar>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QUuid>
 #include <QtTest>
 
 #include <atomic>
 #include <memory>
+#include <algorithm>
 #include <thread>
 
 namespace {
@@ -183,6 +185,7 @@ private slots:
     void modelsPerGroup_data();
     void modelsPerGroup();
     void changeModelClearsTheHeaderBox();
+    void closedViewGivesItsListsBack();
     void statusFromAnotherThread();
     void columnWeights_data();
     void columnWeights();
@@ -635,6 +638,37 @@ void tst_SetupTrees::modelsPerGroup()
     GrabViewport(tree);
     tree->Header()->viewport()->repaint();
     QCOMPARE(tree->model()->rowCount(), tree->GetSelectModel()->rowCount());
+}
+
+// A view that goes leaves its lists to be freed after the work at hand: they are gone, with
+// the records only they held, once the event loop has run, and say nothing on the way.
+void tst_SetupTrees::closedViewGivesItsListsBack()
+{
+    auto* page = new CTreePage(0);
+    QSetupDeviceTreeView* tree = page->devices;
+    QList<QPointer<QSetupDeviceTreeListModel>> models;
+    QList<QWeakPointer<DEVICE_INFO>> records;
+    for (const QString& key : {QStringLiteral("north"), QStringLiteral("south")}) {
+        QVERIFY(tree->AddModel(key, false));
+        models << tree->GetModel(key);
+        for (int i = 0; i < 300; ++i) {
+            TySpDeviceInfo camera(new DEVICE_INFO);
+            camera->SetGuid(QUuid::createUuid().toString());
+            camera->SetDeviceType(JV_DEVICE_TYPE_ONVIF_CAMERA);
+            camera->SetDeviceName(QStringLiteral("%1 %2").arg(key).arg(i));
+            tree->insertItem(camera, 0);
+            tree->insertItem(camera, Stream(0, 3, QStringLiteral("1920x1080"), 30));
+            records << camera.toWeakRef();
+        }
+    }
+    QSignalSpy removals(models.first().data(), &QAbstractItemModel::rowsAboutToBeRemoved);
+    delete page;
+    QTRY_VERIFY_WITH_TIMEOUT(std::none_of(models.cbegin(), models.cend(),
+                                          [](const QPointer<QSetupDeviceTreeListModel>& model) { return model; }),
+                             10000);
+    QVERIFY(std::all_of(records.cbegin(), records.cend(),
+                        [](const QWeakPointer<DEVICE_INFO>& record) { return record.isNull(); }));
+    QCOMPARE(removals.count(), 0);
 }
 
 void tst_SetupTrees::changeModelClearsTheHeaderBox()

@@ -40,6 +40,8 @@
 #include "SvSetupContainer.h"
 
 #include <QAbstractButton>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QApplication>
 #include <QTimer>
 #include <QtTest>
@@ -107,6 +109,7 @@ private slots:
     void orphanUserSurvivesAndGroupDeletionCounts();
     void deletedUserCannotLogIn_data();
     void deletedUserCannotLogIn();
+    void crowdedGroupListsEveryUser();
 
 private:
     std::unique_ptr<QUserRegisterDlg> NewPage();
@@ -420,6 +423,55 @@ void tst_UserPage::deletedUserCannotLogIn()
                  .toInt(),
              0);
     QVERIFY(CDialogTestHub::LogIn());
+}
+
+// A group of more users than the table shows, loaded from the configuration in an order of
+// its own: once chosen, the table lists every one of them in the configuration's order, its
+// columns split the width beside the scroll bar, and a click gives the clicked user.
+void tst_UserPage::crowdedGroupListsEveryUser()
+{
+    auto setup = UserSetupFixture::SetupCopy();
+    TySpUserGroupInfo crowd(new tagUserGroupStruct);
+    crowd->user_group_name = QStringLiteral("Crowd");
+    crowd->user_group_index = 9000;
+    QVERIFY(setup->CreateUserGroup(crowd, false));
+    for (int i = 0; i < 60; ++i) {
+        TySpUserInfo user(new _JV_USER_INFO);
+        user->id = QStringLiteral("crowd%1").arg((i * 37) % 60, 2, 10, QLatin1Char('0'));
+        user->user_name = QStringLiteral("Member %1").arg(i);
+        user->user_guid = QUuid::createUuid().toString();
+        user->user_group_index = crowd->user_group_index;
+        user->user_group_guid = crowd->user_group_guid;
+        QVERIFY(setup->CreateUser(user, false));
+    }
+    auto page = std::make_unique<QUserRegisterDlg>(nullptr, Qt::WindowFlags());
+    page->resize(1100, 560);
+    page->LoadToDlgItems(setup.get());
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    QUserTblView* table = page->UserTable();
+    QCOMPARE(page->GroupTree()->getSelectIndexInfo()->user_group_name, QStringLiteral("Administrator"));
+    QCOMPARE(table->getSelectUserInfo(table->currentIndex())->id, QStringLiteral("qorvy"));
+
+    page->GroupTree()->setCurrentItem(crowd);
+    QStringList listed;
+    for (const TySpUserInfo& user : setup->GetAllUser(true)) {
+        if (user->user_group_guid == crowd->user_group_guid)
+            listed << user->id;
+    }
+    QStringList shown;
+    for (int row = 0; row < table->model()->rowCount(); ++row)
+        shown << table->model()->index(row, 0).data().toString();
+    QCOMPARE(shown, listed);
+    QTRY_VERIFY(table->verticalScrollBar()->isVisible());
+    const int available = table->width() - table->verticalScrollBar()->width();
+    QCOMPARE(table->columnWidth(0), available / 2);
+    QCOMPARE(table->columnWidth(1), available / 2);
+    QVERIFY(CKitTestEnvironment::SaveScreenshot(page->grab().toImage(), QStringLiteral("user_page_crowded.png")));
+    QSignalSpy current(table, &QUserTblView::signalCurrentChanged);
+    QVERIFY(SelectUser(page.get(), listed.at(3)));
+    QVERIFY(!current.isEmpty());
+    QCOMPARE(current.last().first().toString(), setup->GetUser(listed.at(3))->user_guid);
 }
 
 QTEST_MAIN(tst_UserPage)

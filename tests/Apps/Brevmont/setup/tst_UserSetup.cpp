@@ -7,6 +7,7 @@
 #include "CDialogTestHub.h"
 #include "CKeptLog.h"
 #include "CKitTestEnvironment.h"
+#include "ItemViewSupport.h"
 #include "QAuthListModel.h"
 #include "QCmnSetupTblView.h"
 #include "QGlobalConfig.h"
@@ -213,6 +214,7 @@ private slots:
     void devicePage_data();
     void devicePage();
     void deviceSearchAndRecheck();
+    void deviceTablesRefilledWhileShown();
     void favoritePage();
     void deviceGroupPage_data();
     void deviceGroupPage();
@@ -971,6 +973,57 @@ void tst_UserSetup::deviceSearchAndRecheck()
     TypeInto(page->SearchField(), QString());
     QCOMPARE(Rows(page->SourceTable(), true).size(), 3);
     QCOMPARE(Rows(page->SelectTable()).size(), 3);
+}
+
+// More devices than the tables show, refilled on the shown page by a change of group: both
+// tables list every device in index order with the user's checked, their column takes the
+// width beside the scroll bar, and a box clicked afterwards still gives its device.
+void tst_UserSetup::deviceTablesRefilledWhileShown()
+{
+    QList<TySpDeviceInfo> devices;
+    QMap<QString, TySpDeviceInfo> allowed;
+    const TySpUserInfo user = User(QStringLiteral("op3"), QStringLiteral("Third"));
+    QStringList byIndex;
+    QStringList given;
+    for (int i = 400; i >= 1; --i) {
+        TySpDeviceInfo device(new DEVICE_INFO);
+        device->SetGuid(QUuid::createUuid().toString());
+        device->SetDeviceIndex(i);
+        device->SetDeviceName(QStringLiteral("Site cam %1").arg(i, 3, 10, QLatin1Char('0')));
+        devices.prepend(device);
+        allowed.insert(device->GetGuid(), device);
+        if (i % 3 == 0)
+            user->allowed_devices.insert(device->GetGuid(), device);
+    }
+    for (const TySpDeviceInfo& device : qAsConst(devices)) {
+        byIndex << device->GetDeviceName(true);
+        if (user->allowed_devices.contains(device->GetGuid()))
+            given << device->GetDeviceName(true);
+    }
+    const TySpUserGroupInfo group = Group(QStringLiteral("Operators"));
+    group->allowed_devices = allowed;
+    auto* page = new QUserDeviceDlg(nullptr, {});
+    std::unique_ptr<QUserDeviceDlg> owner(page);
+    page->resize(760, 468);
+    QCOMPARE(page->LoadToDlgItems(UserEditorMode::ModifyUser, &devices, nullptr, nullptr, nullptr, nullptr, group,
+                                  user),
+             0);
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    const TySpUserGroupInfo other = Group(QStringLiteral("Viewers"));
+    other->allowed_devices = allowed;
+    QCOMPARE(page->ChangeUserGroupConfigData(other), 0);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(Rows(page->SourceTable()), byIndex);
+    QCOMPARE(Rows(page->SourceTable(), true), given);
+    QCOMPARE(Rows(page->SelectTable()), given);
+    for (QCmnSetupTblView* table : {page->SourceTable(), page->SelectTable()}) {
+        QVERIFY(table->verticalScrollBar()->isVisible());
+        QCOMPARE(table->columnWidth(0), UI::AvailableWidth(table));
+    }
+    QVERIFY(ClickBox(page->SourceTable(), byIndex.first()));
+    QCOMPARE(Rows(page->SelectTable()).last(), byIndex.first());
 }
 
 // A favorite without GUID is not shown; one missing from the configuration's list is shown

@@ -243,9 +243,8 @@ void tst_ExportSession::clipMessagesAndFile()
     QCOMPARE(messages.size(), finished ? 5 : 4);
     if (finished)
         QCOMPARE(messages.takeLast().first, 4u);
-    // The size comes as the sink's own copy, which the receiver frees.
-    std::unique_ptr<unsigned long long> copy(reinterpret_cast<unsigned long long*>(messages[0].second));
-    QCOMPARE(*copy, announced);
+    // The size itself is passed on.
+    QCOMPARE(messages[0].second, quint64(announced));
     messages[0].second = 0;
     const QPair<unsigned, quint64> end = finished ? qMakePair(3u, quint64(1)) : qMakePair(5u, quint64(0));
     const QList<QPair<unsigned, quint64>> expected{{7u, 0u}, {6u, 50u}, {6u, 60u}, end};

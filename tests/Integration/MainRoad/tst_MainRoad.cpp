@@ -224,10 +224,10 @@ void tst_MainRoad::cameraDraggedFromTheTreePlaysInView5()
     const QImage first = GrabScreen();
     QCOMPARE(RedPixels(first, empty), 0);
     QVERIFY(first.save(ScreenshotPath("mainroad_view5_playing.png")));
-    QTest::qWait(1000);
-    const QImage second = GrabScreen();
-    QVERIFY(first.copy(view) != second.copy(view));
-    QVERIFY(second.save(ScreenshotPath("mainroad_view5_one_second_later.png")));
+    // The picture moves on: a later grab of the view differs.
+    QImage second;
+    QTRY_VERIFY_WITH_TIMEOUT((second = GrabScreen()).copy(view) != first.copy(view), kTimeoutMs);
+    QVERIFY(second.save(ScreenshotPath("mainroad_view5_later.png")));
 }
 
 void tst_MainRoad::snapshotsOfAViewAndOfTheDisplay()

@@ -724,9 +724,11 @@ void tst_PlaybackTimeline::thumbnailRowPansAndPlays()
     QElapsedTimer sinceMove;
     QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, QPoint(700, 20));
     for (int x = 664; x >= 448; x -= 36) {
-        QTest::qWait(60);
-        MoveHeld(viewport, QPoint(x, 20));
+        // Posted events only, no timers: the 300-ms pause that asks cannot pass between two
+        // moves however slow the machine is.
+        QCoreApplication::sendPostedEvents();
         sinceMove.start();
+        MoveHeld(viewport, QPoint(x, 20));
         for (const auto& [item, picture] : kept) {
             if (!inView(item))
                 continue;

@@ -326,8 +326,9 @@ private slots:
     void recorderPtzRequests();
 };
 
-// The first UDP camera of the process takes ports 8000 and 8001 for video, 8002 and 8003 for
-// audio; each media arrives on its own port.
+// The UDP camera takes an even port from 8000 and the next for video, a later pair for audio
+// (the first free ones: other programs on the machine may hold some); each media arrives on
+// its own port.
 void CorvixScriptedTest::udpCameraSpeaksTheTemplates()
 {
     CameraRun run(Playing(), CORVIX_TRANSPORT_UDP);
@@ -337,10 +338,25 @@ void CorvixScriptedTest::udpCameraSpeaksTheTemplates()
     const Conversation& conversation = run.conversation;
     CorvixClient& client = run.client;
 
+    // The RTP port the SETUP of a track asks for; 0 without one.
+    auto clientPort = [&conversation](int request) {
+        const QRegularExpressionMatch match =
+            QRegularExpression("client_port=(\\d+)-").match(QString(conversation.requests.value(request)));
+        return match.hasMatch() ? int(match.captured(1).toUInt()) : 0;
+    };
+    const int videoPort = clientPort(2);
+    const int audioPort = clientPort(3);
+    QVERIFY2(videoPort >= 8000 && videoPort % 2 == 0, qPrintable(QString::number(videoPort)));
+    QVERIFY2(audioPort > videoPort && audioPort % 2 == 0, qPrintable(QString::number(audioPort)));
+    auto transportOf = [](int rtp) {
+        return "Transport: RTP/AVP/UDP;unicast;client_port=" + QByteArray::number(rtp) + '-'
+               + QByteArray::number(rtp + 1) + "\r\n";
+    };
+
     // The peer's port is not RTSP's own: the URL keeps it.
     const QByteArray url = "rtsp://127.0.0.1:" + QByteArray::number(port) + "/1/stream1";
-    const QByteArray transport = "Transport: RTP/AVP/UDP;unicast;client_port=8000-8001\r\n";
-    const QByteArray audioTransport = "Transport: RTP/AVP/UDP;unicast;client_port=8002-8003\r\n";
+    const QByteArray transport = transportOf(videoPort);
+    const QByteArray audioTransport = transportOf(audioPort);
     const QList<QByteArray> expected = {
         Expected("DESCRIBE " + url, 1, "Accept: application/sdp\r\n", kBasic),
         Expected("OPTIONS " + url, 2, QByteArray(), QByteArray()),

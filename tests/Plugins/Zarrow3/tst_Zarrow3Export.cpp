@@ -354,11 +354,13 @@ void tst_Zarrow3Export::stopEndsTheExportAndAnIdleCloseDisconnects()
 }
 
 // The recorder ends an export while requests of the client are still on their way: the
-// client sees the end of the stream (the export's end), never a reset.
+// client sees the end of the stream (the export's end), never a reset, and each end after
+// its start, however soon the recorder closes.
 void tst_Zarrow3Export::endOfTheRangeWhileTheClientStillSends()
 {
     Start(CRecorderDefaultScenario::Build(m_channels));
     const QDateTime from = Wall(kSecondDay, QTime(10, 0, 0));
+    QVector<uint32_t> expected;
     for (int round = 1; round <= 5; ++round) {
         QVERIFY(ConnectExport());
         QCOMPARE(m_library.exporter.OpenStream(m_export, CZarrow3Library::StreamXml(kVideo, 1)), 1);
@@ -371,7 +373,14 @@ void tst_Zarrow3Export::endOfTheRangeWhileTheClientStillSends()
             m_library.exporter.CloseStream(m_export, CZarrow3Library::StreamXml(kAllTypes, 31));
         QCOMPARE(m_collector->Count(YVO_MSG_DISCONNECTED), 0);
         QCOMPARE(m_collector->Count(YVO_MSG_EXPORT_STOPPED), round);
+        expected << YVO_MSG_EXPORT_STARTED << YVO_MSG_EXPORT_STOPPED;
     }
+    QVector<uint32_t> order;
+    for (const CRecorderCollector::Message& message : m_collector->Messages()) {
+        if (message.type == YVO_MSG_EXPORT_STARTED || message.type == YVO_MSG_EXPORT_STOPPED)
+            order.append(message.type);
+    }
+    QCOMPARE(order, expected);
 }
 
 void tst_Zarrow3Export::startAndConnectGuards()

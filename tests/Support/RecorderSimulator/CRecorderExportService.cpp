@@ -4,6 +4,8 @@
 #include "CRecorderSession.h"
 #include "CRecorderWire.h"
 
+#include <utility>
+
 namespace {
 
 enum Code : uint32_t { kExportSize = 62, kExport = 63 };
@@ -93,6 +95,7 @@ void CRecorderExportService::Start(const QByteArray& request)
     m_range = RangeOf(scenario, request);
     m_playback.Start(m_range.mask, m_range.from, SecondStream());
     m_session.Send(CRecorderWire::ControlPacket(kExport));
+    m_selected = m_resetWaiting = false;
     m_running = true;
     m_videoFrames = 0;
     Pump();
@@ -101,6 +104,13 @@ void CRecorderExportService::Start(const QByteArray& request)
 bool CRecorderExportService::SecondStream() const
 {
     return m_session.ConnectionClass() != kMainStreamClass;
+}
+
+void CRecorderExportService::Selected()
+{
+    m_selected = true;
+    if (std::exchange(m_resetWaiting, false))
+        m_session.CloseWhenWritten(true);
 }
 
 void CRecorderExportService::Refill()
@@ -115,7 +125,11 @@ void CRecorderExportService::Pump()
         CRecorderPlayback::Frame frame;
         if (!m_playback.Peek(frame) || frame.instant >= m_range.to) {
             m_running = false;
-            m_session.CloseWhenWritten(m_session.Scenario().exportJob.reset);
+            const bool reset = m_session.Scenario().exportJob.reset;
+            if (reset && !m_selected)
+                m_resetWaiting = true;
+            else
+                m_session.CloseWhenWritten(reset);
             return;
         }
         m_playback.Advance();

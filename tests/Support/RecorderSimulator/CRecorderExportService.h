@@ -15,7 +15,8 @@ class CRecorderSession;
 // (62) with the catalogue's byte count of the range and channels, and after the
 // export start (63) sends the range's frames of the selected channels in time
 // order, as fast as the peer reads, with type-16 packets among them; then it ends
-// the connection (FIN, or a reset when the scenario asks). The daylight-saving
+// the connection (FIN, or a reset when the scenario asks, once the channel selection
+// after the start has been answered). The daylight-saving
 // marks pick the pass of the repeated hour: 99 at 68 puts the end, 99 at 72 the
 // start in the first pass. Runs on the simulator's thread.
 class CRecorderExportService
@@ -27,6 +28,8 @@ public:
 
     // Serves 62 and 63; false for every other code.
     bool Handle(uint32_t code, const QByteArray& request);
+    // The channel selection came and was answered.
+    void Selected();
     void Refill();
     void Stop() { m_running = false; }
 
@@ -58,4 +61,9 @@ private:
     Range m_range;
     bool m_running = false;
     uint64_t m_videoFrames = 0;
+    // A reset waits for the channel selection the client sends after the start: were it
+    // still on its way, the client's write would take the reset's error and its read see
+    // only the end of the stream.
+    bool m_selected = false;
+    bool m_resetWaiting = false;
 };

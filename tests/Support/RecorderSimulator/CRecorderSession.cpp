@@ -232,12 +232,17 @@ void CRecorderSession::HandleControl(const QByteArray& packet)
         handler(*this, packet);
         return;
     }
-    if (m_export->Handle(code, packet) || m_search->Handle(code, packet))
+    if (m_export->Handle(code, packet) || m_search->Handle(code, packet)) {
+        // The playback's channel selection, which the export client sends after its start.
+        if (code == 0)
+            m_export->Selected();
         return;
+    }
     switch (code) {
     case 0:
         Select(CRecorderWire::Get32(packet, 16));
         Send(CRecorderWire::ControlPacket(code));
+        m_export->Selected();
         break;
     case 35:
         m_eventMask = CRecorderWire::Get32(packet, 16);

@@ -139,11 +139,13 @@ int CYVOExport::Start(QString request)
     const _DATETIME_PARAM end = _DATETIME_PARAM::WallClockOf(m_end);
     qDebug("[CYVOExport::Start] INFO - %s .. %s", qUtf8Printable(start.ToWallClock().toString(Qt::ISODate)),
            qUtf8Printable(end.ToWallClock().toString(Qt::ISODate)));
+    // Started before the request leaves: the recorder may send the whole range and close the
+    // connection before this thread runs again, and that end must be taken as the export's.
+    m_started = true;
+    Notify(YVO_MSG_EXPORT_STARTED);
     const uint32_t mask = m_connection->GetMaskChannel();
     m_worker->Start(start, end, mask, param.nOverlapID);
     m_worker->SetStreamMode(mask);
-    m_started = true;
-    Notify(YVO_MSG_EXPORT_STARTED);
     return 1;
 }
 

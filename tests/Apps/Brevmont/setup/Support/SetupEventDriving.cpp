@@ -22,6 +22,8 @@ namespace SetupEventDriving {
 
 namespace {
 
+constexpr int kWaitMs = 15000;
+
 // Where the selector's add-more button lies: its picture 26 pixels in from the right.
 QPoint AddMoreButton(const UI::QColorComboBox* box)
 {
@@ -35,14 +37,17 @@ bool ChooseInCombo(QComboBox* combo, int row)
 {
     QTest::mouseClick(combo, Qt::LeftButton, {}, QPoint(10, combo->height() / 2));
     QAbstractItemView* list = combo->view();
-    if (!QTest::qWaitFor([list] { return list->isVisible(); }, 2000))
+    if (!QTest::qWaitFor([list] { return list->isVisible(); }, kWaitMs))
         return false;
     const QModelIndex index = list->model()->index(row, combo->modelColumn());
     list->scrollTo(index);
-    // The list ignores a release that comes within a double-click of its opening.
+    // The list ignores a release until a timer a double-click long after its opening has
+    // fired. The wait may end without the event loop running after that timer was due (a
+    // loaded machine); one more pass of the loop delivers it.
     QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QCoreApplication::processEvents();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
-    return QTest::qWaitFor([combo, row] { return combo->currentIndex() == row; }, 2000);
+    return QTest::qWaitFor([combo, row] { return combo->currentIndex() == row; }, kWaitMs);
 }
 
 bool ClickDevice(QSetupDeviceTreeView* tree, const TySpDeviceInfo& device)

@@ -100,6 +100,7 @@ void QEventAudioOutput::playAndDestory()
         return;
     }
     m_pOutput->setVolume(kVolume);
+    m_pOutput->setBufferSize(m_format.bytesForDuration(kBufferedUs));
     connect(m_pOutput, &QAudioOutput::stateChanged, this, &QEventAudioOutput::slotStateChanged, Qt::DirectConnection);
     m_pOutput->start(&m_samples);
     m_pIdleTimer = new QTimer(this);
@@ -121,8 +122,9 @@ void QEventAudioOutput::play()
 
 void QEventAudioOutput::slotStateChanged(QAudio::State state)
 {
+    // Reported on the audio thread too: the samples are looked at on this object's own.
     if (state == QAudio::IdleState) {
-        deleteLater();
+        QMetaObject::invokeMethod(this, &QEventAudioOutput::slotIdle, Qt::QueuedConnection);
         return;
     }
     if (state == QAudio::StoppedState && m_pOutput->error() != QAudio::NoError) {
@@ -130,6 +132,13 @@ void QEventAudioOutput::slotStateChanged(QAudio::State state)
                  int(m_pOutput->error()));
         deleteLater();
     }
+}
+
+void QEventAudioOutput::slotIdle()
+{
+    // Idle before the end is an underrun: the output goes on with the next samples.
+    if (m_samples.atEnd() && m_pOutput->state() == QAudio::IdleState)
+        deleteLater();
 }
 
 void QEventAudioOutput::slotNeverIdle()

@@ -23,6 +23,9 @@ public:
     static constexpr qint64 kMaxDataBytes = 32 * 1024 * 1024;
     // Beyond the sound's own length: an output still not idle by then is released.
     static constexpr int kIdleGraceMs = 5000;
+    // The output buffers up to this much of a sound ahead, so that a busy event loop leaves
+    // no gap in it.
+    static constexpr qint64 kBufferedUs = 4000000;
 
     // A path starting with "qrc" names the Qt resource that follows (qrc:/x is :/x).
     QEventAudioOutput(QAudioDeviceInfo device, QString path, QObject* parent = nullptr);
@@ -39,6 +42,8 @@ public:
 private slots:
     void slotStateChanged(QAudio::State state);
     void slotNeverIdle();
+    // Deletes the object once the output went idle with every sample handed to it.
+    void slotIdle();
 
 private:
     void Prepare();

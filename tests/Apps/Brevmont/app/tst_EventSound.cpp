@@ -11,6 +11,7 @@
 #include <QAudioDeviceInfo>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtMath>
 #include <QtTest>
 
@@ -57,8 +58,9 @@ private slots:
 
 private:
     // Plays the file and records the sink meanwhile, at the rate and channels given; empty
-    // when the sound could not be recorded or its object stayed.
-    QByteArray PlayAndRecord(const QString& path, int rate, int channels);
+    // when the sound could not be recorded or its object stayed. The event loop is held up
+    // for busyMs once the sound has begun, as on a busy machine.
+    QByteArray PlayAndRecord(const QString& path, int rate, int channels, int busyMs = 0);
 
     QTemporaryDir m_dir;
     CPulseNullSink m_sink;
@@ -202,12 +204,16 @@ void tst_EventSound::samplesAreConverted()
     }
 }
 
-QByteArray tst_EventSound::PlayAndRecord(const QString& path, int rate, int channels)
+QByteArray tst_EventSound::PlayAndRecord(const QString& path, int rate, int channels, int busyMs)
 {
     if (!m_sink.StartRecording(rate, channels))
         return QByteArray();
     QPointer<QEventAudioOutput> output = new QEventAudioOutput(QAudioDeviceInfo::defaultOutputDevice(), path);
     output->playAndDestory();
+    if (busyMs > 0) {
+        QTest::qWait(100);
+        QThread::msleep(busyMs);
+    }
     // The object goes once the sound has been played.
     QElapsedTimer timer;
     timer.start();
@@ -223,9 +229,13 @@ void tst_EventSound::toneIsHeardAtItsRateWithoutHeaderBytes_data()
     QTest::addColumn<int>("bits");
     QTest::addColumn<int>("channels");
     QTest::addColumn<int>("rate");
-    QTest::newRow("16-bit mono 22050 Hz") << 16 << 1 << 22050;
-    QTest::newRow("8-bit stereo 11025 Hz") << 8 << 2 << 11025;
-    QTest::newRow("24-bit mono 48000 Hz") << 24 << 1 << 48000;
+    QTest::addColumn<double>("seconds");
+    QTest::addColumn<int>("busyMs");
+    QTest::newRow("16-bit mono 22050 Hz") << 16 << 1 << 22050 << 0.6 << 0;
+    QTest::newRow("8-bit stereo 11025 Hz") << 8 << 2 << 11025 << 0.6 << 0;
+    QTest::newRow("24-bit mono 48000 Hz") << 24 << 1 << 48000 << 0.6 << 0;
+    // Neither a gap nor an early end when the event loop stalls for most of the sound.
+    QTest::newRow("16-bit stereo 44100 Hz, event loop held up") << 16 << 2 << 44100 << 3.0 << 2500;
 }
 
 void tst_EventSound::toneIsHeardAtItsRateWithoutHeaderBytes()
@@ -233,13 +243,14 @@ void tst_EventSound::toneIsHeardAtItsRateWithoutHeaderBytes()
     QFETCH(int, bits);
     QFETCH(int, channels);
     QFETCH(int, rate);
+    QFETCH(double, seconds);
+    QFETCH(int, busyMs);
     constexpr double kAmplitude = 0.3;
-    constexpr double kSeconds = 0.6;
     // A loud chunk between the format and the samples: played, it would stand out.
     const QByteArray loud(400, '\x7f');
     const QString path = WriteFile(m_dir, QStringLiteral("tone.wav"),
-                                   CTestTone::File(bits, channels, rate, kSeconds, kAmplitude, {{"LIST", loud}}));
-    const QByteArray heard = PlayAndRecord(path, rate, channels);
+                                   CTestTone::File(bits, channels, rate, seconds, kAmplitude, {{"LIST", loud}}));
+    const QByteArray heard = PlayAndRecord(path, rate, channels, busyMs);
     QVERIFY(!heard.isEmpty());
     const double expected = kAmplitude * QEventAudioOutput::kVolume;
     for (int channel = 0; channel < channels; ++channel) {
@@ -248,7 +259,7 @@ void tst_EventSound::toneIsHeardAtItsRateWithoutHeaderBytes()
         // At the file's own rate the tone keeps its pitch and length.
         QVERIFY2(qAbs(sound.frequency - CTestTone::kFrequency) < 20, qPrintable(QString::number(sound.frequency)));
         const double length = double(sound.last - sound.first) / rate;
-        QVERIFY2(qAbs(length - kSeconds) < 0.05, qPrintable(QString::number(length)));
+        QVERIFY2(qAbs(length - seconds) < 0.05, qPrintable(QString::number(length)));
         // At 20 % volume; nothing louder than the tone, so no header or chunk bytes.
         QVERIFY2(qAbs(sound.rms * M_SQRT2 - expected) < expected * 0.1, qPrintable(QString::number(sound.rms)));
         QVERIFY2(sound.peak < expected * 1.15, qPrintable(QString::number(sound.peak)));
@@ -274,7 +285,8 @@ void tst_EventSound::builtInSoundPlaysFromTheSkin()
 
 void tst_EventSound::soundsOverlap()
 {
-    const QString path = WriteFile(m_dir, QStringLiteral("overlap.wav"), CTestTone::File(16, 1, 22050, 0.8, 0.3));
+    // Long enough that the first still plays when the second starts, at any load.
+    const QString path = WriteFile(m_dir, QStringLiteral("overlap.wav"), CTestTone::File(16, 1, 22050, 4, 0.3));
     QPointer<QEventAudioOutput> first = new QEventAudioOutput(QAudioDeviceInfo::defaultOutputDevice(), path);
     QPointer<QEventAudioOutput> second = new QEventAudioOutput(QAudioDeviceInfo::defaultOutputDevice(), path);
     first->playAndDestory();
@@ -283,7 +295,7 @@ void tst_EventSound::soundsOverlap()
     QTest::qWait(200);
     // Both play at once, each on its own output.
     QVERIFY(!first.isNull() && !second.isNull());
-    QTRY_VERIFY_WITH_TIMEOUT(first.isNull() && second.isNull(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(first.isNull() && second.isNull(), 30000);
 }
 
 void tst_EventSound::unplayableFilesMakeNoSound_data()

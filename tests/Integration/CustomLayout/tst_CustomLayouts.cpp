@@ -222,7 +222,11 @@ bool AddLayout(SELVANTAV2::LivePanel* live)
     if (!add)
         return false;
     QTest::mouseClick(add, Qt::LeftButton);
-    return live->GetVistrel()->IsEnableCustomLayout();
+    // The closed picker leaves the focus to no window (no window manager here), and Qt makes
+    // the program inactive a moment later, closing any menu then open: the operator's
+    // window takes the focus back first.
+    live->activateWindow();
+    return QTest::qWaitForWindowActive(live->window()) && live->GetVistrel()->IsEnableCustomLayout();
 }
 
 } // namespace

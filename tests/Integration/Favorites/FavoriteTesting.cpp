@@ -14,6 +14,7 @@
 #include "QFavoriteManager.h"
 #include "QGlobalConfig.h"
 #include "QJvToolBoxItem.h"
+#include "ScreenProbe.h"
 #include "TabBar.h"
 #include "TabWidget.h"
 
@@ -264,9 +265,8 @@ bool ViewPlays(SELVANTAV2::LivePanel* panel, int view, const QString& name)
     first.save(ScreenshotPath(name + QStringLiteral("_playing.png")));
     if (!shows)
         return false;
-    QTest::qWait(1000);
-    const QImage second = GrabScreen();
-    second.save(ScreenshotPath(name + QStringLiteral("_one_second_later.png")));
+    const QImage second = ScreenProbe::GrabChanged(first, rect, kTimeoutMs);
+    second.save(ScreenshotPath(name + QStringLiteral("_later.png")));
     return first.copy(rect) != second.copy(rect);
 }
 

@@ -224,10 +224,10 @@ void tst_MainRoad::cameraDraggedFromTheTreePlaysInView5()
     const QImage first = GrabScreen();
     QCOMPARE(RedPixels(first, empty), 0);
     QVERIFY(first.save(ScreenshotPath("mainroad_view5_playing.png")));
-    // The picture moves on: a later grab of the view differs.
-    QImage second;
-    QTRY_VERIFY_WITH_TIMEOUT((second = GrabScreen()).copy(view) != first.copy(view), kTimeoutMs);
+    // The picture moves on.
+    const QImage second = GrabChanged(first, view, kTimeoutMs);
     QVERIFY(second.save(ScreenshotPath("mainroad_view5_later.png")));
+    QVERIFY(first.copy(view) != second.copy(view));
 }
 
 void tst_MainRoad::snapshotsOfAViewAndOfTheDisplay()

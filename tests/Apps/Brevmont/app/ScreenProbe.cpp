@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
+#include <QtTest>
 
 namespace ScreenProbe {
 
@@ -19,6 +20,15 @@ QString ScreenshotPath(const QString& name)
 QImage GrabScreen()
 {
     return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+}
+
+QImage GrabChanged(const QImage& before, const QRect& rect, int limitMs)
+{
+    const QImage shown = before.copy(rect);
+    QImage later;
+    // The caller compares the grab it gets.
+    static_cast<void>(QTest::qWaitFor([&] { return (later = GrabScreen()).copy(rect) != shown; }, limitMs));
+    return later;
 }
 
 int ConnectionsTo(quint16 port)

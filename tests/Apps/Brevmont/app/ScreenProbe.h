@@ -10,6 +10,9 @@ namespace ScreenProbe {
 // build/screenshots/<name>, the folder made when missing.
 QString ScreenshotPath(const QString& name);
 QImage GrabScreen();
+// Grabs the screen until the rectangle shows a picture other than the one it shows in
+// `before`, for at most limitMs; the last grab, changed or not.
+QImage GrabChanged(const QImage& before, const QRect& rect, int limitMs);
 // The established TCP connections to the port, counted from the client side.
 int ConnectionsTo(quint16 port);
 // The pixels of the test pattern's pure red bar in a rectangle of a picture.

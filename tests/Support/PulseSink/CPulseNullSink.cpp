@@ -1,8 +1,15 @@
 #include "CPulseNullSink.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QThread>
+
+#include <cstring>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -18,6 +25,23 @@ void StopProcess(QProcess& process)
         process.kill();
         process.waitForFinished(5000);
     }
+}
+
+bool Accepts(const QString& path)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    bool connected = false;
+    if (size_t(name.size()) < sizeof(address.sun_path)) {
+        std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+        connected = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+    }
+    ::close(fd);
+    return connected;
 }
 
 } // namespace
@@ -49,7 +73,9 @@ bool CPulseNullSink::Start(QString* error)
                     QStringLiteral("--load=module-native-protocol-unix auth-anonymous=1 socket=%1").arg(socket)});
     QElapsedTimer timer;
     timer.start();
-    while (!QFileInfo::exists(socket)) {
+    // The socket's file comes with its bind, before the daemon listens: a connection is
+    // tried until one is taken.
+    while (!Accepts(socket)) {
         if (m_daemon.state() == QProcess::NotRunning || timer.elapsed() > kStartTimeoutMs) {
             *error = QStringLiteral("pulseaudio did not start: ") + QString::fromLocal8Bit(m_daemon.readAll());
             Stop();

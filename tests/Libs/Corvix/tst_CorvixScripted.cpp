@@ -304,6 +304,16 @@ QList<CommandLog::Report> PtzReports(CommandLog& log)
     return reports;
 }
 
+// Starts a camera of the scene and compares the result its video open reports.
+void ExpectOpenVideo(const Scene& scene, int transport, int result)
+{
+    CameraRun run(scene, transport);
+    QVERIFY(run.Start());
+    CommandLog::Report report;
+    QVERIFY(run.client.commands.Wait(CORVIX_CMD_OPEN_VIDEO, &report, nullptr, kStepMs));
+    QCOMPARE(report.record.nResult, result);
+}
+
 } // namespace
 
 class CorvixScriptedTest : public QObject
@@ -513,11 +523,7 @@ void CorvixScriptedTest::descriptionBounds()
     Scene scene = Playing();
     scene.describeReply = describe;
     scene.requests = result == CORVIX_OK ? 5 : 2;
-    CameraRun run(scene, CORVIX_TRANSPORT_TUNNEL);
-    QVERIFY(run.Start());
-    CommandLog::Report report;
-    QVERIFY(run.client.commands.Wait(CORVIX_CMD_OPEN_VIDEO, &report, nullptr, kStepMs));
-    QCOMPARE(report.record.nResult, result);
+    ExpectOpenVideo(scene, CORVIX_TRANSPORT_TUNNEL, result);
 }
 
 void CorvixScriptedTest::setupSession_data()
@@ -546,11 +552,7 @@ void CorvixScriptedTest::setupSession()
     scene.session = session;
     // The script ends at the refused SETUP, or after PLAY and the first keep-alive.
     scene.requests = result == CORVIX_OK ? 5 : 3;
-    CameraRun run(scene, transport);
-    QVERIFY(run.Start());
-    CommandLog::Report report;
-    QVERIFY(run.client.commands.Wait(CORVIX_CMD_OPEN_VIDEO, &report, nullptr, kStepMs));
-    QCOMPARE(report.record.nResult, result);
+    ExpectOpenVideo(scene, transport, result);
 }
 
 // A stream that brings nothing for 20 s, its connection still open, is closed and opened again.

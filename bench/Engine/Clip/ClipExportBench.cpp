@@ -4,14 +4,17 @@
 // take the same road: a whole process that reads the file from disk once per channel (the
 // program's side is this executable run as its driver, reading with FFmpeg's demuxer as
 // ffmpeg does); the sink alone on frames already in memory is printed beneath. Every line
-// names its road. Prints MB/s and frames/s.
+// names its road. Prints MB/s and frames/s. Every export goes into a temporary folder of its
+// own, emptied before the next run and removed at the end.
 // Usage: bench_clip_export [folder]   (the clip is kept in the folder and reused)
 #include "CBenchClip.h"
+#include "CBenchOutput.h"
 #include "CBenchProcess.h"
 #include "CBenchUsage.h"
 #include "CEngineFixture.h"
 #include "CSystemFigures.h"
 #include "CTestMediaClip.h"
+#include "CTestPacketReader.h"
 #include "CYVOClipStream.h"
 #include "CYVOManage.h"
 #include "YVODefine.h"
@@ -20,10 +23,11 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -37,12 +41,14 @@ const char kDriveOption[] = "--drive-export";
 constexpr int kClipFormat = 1;
 constexpr int kMp4Format = 4;
 
-// The frames of every channel; channels that share a stream share its frames.
-using Channels = std::vector<QVector<QByteArray>>;
+// Fills in frame number index of a channel (its bytes belong to the source) and its key-frame
+// flag; false after the channel's last frame.
+using FrameSource = std::function<bool(int channel, int index, _YVOSTREAMDATA& frame, bool& key)>;
 
-// Wall seconds of one export of every channel through a fresh session and sink.
+// Wall seconds of one export of every channel through a fresh session and sink, the frames
+// interleaved by time until the first channel ends.
 double Export(CEngineFixture& fixture, const TySpDeviceInfo& recorder, int format, const QString& path,
-              const Channels& channels, const QVector<bool>& keys)
+              const FrameSource& next)
 {
     const QDateTime start = QDateTime::fromSecsSinceEpoch(1709647629, Qt::UTC);
     CYVOManage session(0, JV_DEVICE_TYPE_ARDOVA_NVR, recorder->GetGuid(), CEngineFixture::kRecorderModel,
@@ -65,15 +71,17 @@ double Export(CEngineFixture& fixture, const TySpDeviceInfo& recorder, int forma
     _YVOSTREAMDATA frame;
     frame.nMediaType = YVO_MEDIA_VIDEO;
     frame.pInfo = &video;
-    for (int i = 0; i < keys.size(); ++i) {
+    bool more = true;
+    for (int i = 0; more; ++i) {
         const qint64 time = start.toMSecsSinceEpoch() + qint64(i) * 1000 / kFramesPerSecond;
-        video.nFrameType = keys[i] ? 1 : 2;
         frame.tmReceive.time = time / 1000;
         frame.tmReceive.millitm = uint16_t(time % 1000);
         for (int channel = 0; channel < kChannels; ++channel) {
-            const QByteArray& unit = channels[size_t(channel)][i];
-            frame.pData = reinterpret_cast<uint8_t*>(const_cast<char*>(unit.constData()));
-            frame.nLength = unit.size();
+            bool key = false;
+            more = next(channel, i, frame, key);
+            if (!more)
+                break;
+            video.nFrameType = key ? 1 : 2;
             frame.nChannel = uint32_t(channel);
             sink->OnReceive(&frame);
         }
@@ -123,21 +131,44 @@ double BestWall(const std::vector<CBenchProcess::Timing>& runs)
     return best;
 }
 
-// The program's side as a whole process: reads the file once per channel, exports it.
+// The frames already in memory, every channel the same.
+FrameSource InMemory(const QVector<QByteArray>& units, const QVector<bool>& keys)
+{
+    return [&units, &keys](int, int index, _YVOSTREAMDATA& frame, bool& key) {
+        if (index >= units.size())
+            return false;
+        frame.pData = reinterpret_cast<uint8_t*>(const_cast<char*>(units[index].constData()));
+        frame.nLength = int(units[index].size());
+        key = keys[index];
+        return true;
+    };
+}
+
+// The program's side as a whole process: reads the file once per channel, packet by packet as
+// ffmpeg reads its inputs, and exports each packet as it comes.
 int Drive(const QString& input, int format, const QString& output)
 {
-    QVector<bool> keys;
-    Channels channels;
-    for (int channel = 0; channel < kChannels; ++channel)
-        channels.push_back(CTestMediaClip::Packets(input, {"-f", "h264"}, channel == 0 ? &keys : nullptr));
-    if (keys.isEmpty()) {
-        fprintf(stderr, "no frames in %s\n", qPrintable(input));
-        return 1;
+    std::vector<std::unique_ptr<CTestPacketReader>> readers;
+    for (int channel = 0; channel < kChannels; ++channel) {
+        readers.push_back(std::make_unique<CTestPacketReader>(input, QStringList{"-f", "h264"}));
+        if (!readers.back()->IsOpen()) {
+            fprintf(stderr, "%s cannot be read\n", qPrintable(input));
+            return 1;
+        }
     }
     ExportDevice device;
     if (!device.Prepare())
         return 1;
-    return Export(device.fixture, device.recorder, format, output, channels, keys) < 0 ? 1 : 0;
+    const FrameSource next = [&readers](int channel, int, _YVOSTREAMDATA& frame, bool& key) {
+        CTestPacketReader& reader = *readers[size_t(channel)];
+        if (!reader.Next())
+            return false;
+        frame.pData = const_cast<uint8_t*>(reader.Data());
+        frame.nLength = reader.Size();
+        key = reader.IsKey();
+        return true;
+    };
+    return Export(device.fixture, device.recorder, format, output, next) < 0 ? 1 : 0;
 }
 
 } // namespace
@@ -149,8 +180,12 @@ int main(int argc, char* argv[])
     QCoreApplication application(argc, argv);
     if (argc == 5 && qstrcmp(argv[1], kDriveOption) == 0)
         return Drive(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt(), QString::fromLocal8Bit(argv[4]));
-    QTemporaryDir temporary;
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : temporary.path();
+    CBenchOutput output;
+    if (!output.IsValid()) {
+        fprintf(stderr, "no temporary folder for the exports\n");
+        return 1;
+    }
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : output.Path();
     QDir().mkpath(folder);
     const QString video = QDir(folder).filePath("bench1080p25-60s.h264");
     printf("making the clip (once per folder) ...\n");
@@ -172,25 +207,31 @@ int main(int argc, char* argv[])
     ExportDevice device;
     if (!device.Prepare())
         return 1;
-    const Channels channels(kChannels, units);
-
-    QStringList copyArguments;
-    for (int channel = 0; channel < kChannels; ++channel)
-        copyArguments << "-f" << "h264" << "-framerate" << "25" << "-i" << video;
-    for (int channel = 0; channel < kChannels; ++channel)
-        copyArguments << "-map" << QString::number(channel) << "-c" << "copy" << "-f" << "mp4"
-                      << QDir(folder).filePath(QStringLiteral("ffmpeg-%1.mp4").arg(channel));
-    const QString clipPath = QDir(folder).filePath("bench.exe");
-    const QString mp4Path = QDir(folder).filePath("bench_[CH].mp4");
+    // ffmpeg's sixteen outputs in a run's folder.
+    const auto copyArguments = [&video](const QString& run) {
+        QStringList arguments;
+        for (int channel = 0; channel < kChannels; ++channel)
+            arguments << "-f" << "h264" << "-framerate" << "25" << "-i" << video;
+        for (int channel = 0; channel < kChannels; ++channel)
+            arguments << "-map" << QString::number(channel) << "-c" << "copy" << "-f" << "mp4"
+                      << QDir(run).filePath(QStringLiteral("ffmpeg-%1.mp4").arg(channel));
+        return arguments;
+    };
+    const QString clipName = QStringLiteral("/bench.exe");
+    const QString mp4Name = QStringLiteral("/bench_[CH].mp4");
     std::vector<CBenchProcess::Timing> clipProcess, mp4Process, copy;
     std::vector<double> clip, mp4;
     for (int run = 0; run < kRuns; ++run) {
         // In alternation: the driver (clip container, MP4), ffmpeg, the sink alone.
-        clipProcess.push_back(CBenchProcess::RunSelf({kDriveOption, video, QString::number(kClipFormat), clipPath}));
-        mp4Process.push_back(CBenchProcess::RunSelf({kDriveOption, video, QString::number(kMp4Format), mp4Path}));
-        copy.push_back(CBenchProcess::RunFfmpeg(copyArguments));
-        clip.push_back(Export(device.fixture, device.recorder, kClipFormat, clipPath, channels, keys));
-        mp4.push_back(Export(device.fixture, device.recorder, kMp4Format, mp4Path, channels, keys));
+        clipProcess.push_back(
+            CBenchProcess::RunSelf({kDriveOption, video, QString::number(kClipFormat), output.NextRun() + clipName}));
+        mp4Process.push_back(
+            CBenchProcess::RunSelf({kDriveOption, video, QString::number(kMp4Format), output.NextRun() + mp4Name}));
+        copy.push_back(CBenchProcess::RunFfmpeg(copyArguments(output.NextRun())));
+        clip.push_back(Export(device.fixture, device.recorder, kClipFormat, output.NextRun() + clipName,
+                              InMemory(units, keys)));
+        mp4.push_back(Export(device.fixture, device.recorder, kMp4Format, output.NextRun() + mp4Name,
+                             InMemory(units, keys)));
     }
     if (Best(clip) < 0 || Best(mp4) < 0 || BestWall(clipProcess) < 0 || BestWall(mp4Process) < 0) {
         fprintf(stderr, "an export did not start\n");

@@ -5,15 +5,18 @@
 // FFmpeg's demuxer as ffmpeg does and writes through the writer); the writer alone on frames
 // already in memory is printed beneath. Then ten minutes of G.711 A-law transcoded to AAC by
 // the writer's transcoder (in memory) beside "ffmpeg -c:a aac" (a process). Every line names
-// its road. Prints MB/s and frames/s.
+// its road. Prints MB/s and frames/s. Everything written goes into a temporary folder of its
+// own, removed at the end.
 // Usage: bench_mp4_writer [folder]   (the clips are kept in the folder and reused)
 #include "CAacTranscoder.h"
 #include "CBenchClip.h"
+#include "CBenchOutput.h"
 #include "CBenchProcess.h"
 #include "CBenchUsage.h"
 #include "CORVIX_CAP_DATA.h"
 #include "CSystemFigures.h"
 #include "CTestMediaClip.h"
+#include "CTestPacketReader.h"
 #include "DeviceInfo.h"
 #include "Mp4Export.h"
 #include "QGlobalConfig.h"
@@ -23,7 +26,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -32,6 +34,7 @@ extern "C" {
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -80,8 +83,17 @@ struct WriterDevice {
     }
 };
 
-Timing WriteVideo(QGlobalConfig& config, const QString& device, const QVector<QByteArray>& units,
-                  const QVector<bool>& keys, const QString& path, bool fragmented)
+// One frame to write; its bytes belong to the source.
+struct Frame {
+    const uint8_t* data = nullptr;
+    int length = 0;
+    bool key = false;
+};
+// Gives the next frame; false after the last.
+using FrameSource = std::function<bool(Frame&)>;
+
+Timing WriteVideo(QGlobalConfig& config, const QString& device, const FrameSource& next, const QString& path,
+                  bool fragmented)
 {
     Mp4Export front(&config);
     std::vector<QString> devices{device};
@@ -90,16 +102,17 @@ Timing WriteVideo(QGlobalConfig& config, const QString& device, const QVector<QB
     const double cpu = CpuSeconds();
     front.Start(path, &devices, false, fragmented);
     const qint64 start = 1709647629000;
-    for (int i = 0; i < units.size(); ++i) {
+    Frame frame;
+    for (int i = 0; next(frame); ++i) {
         const qint64 time = start + qint64(i) * 1000 / kFramesPerSecond;
         Engine::CORVIX_CAP_DATA record{};
         record.nMediaType = Engine::CAP_MEDIA_VIDEO;
         record.nSeconds = time / 1000;
         record.nMilliseconds = time % 1000;
         record.nCodec = Engine::CAP_VIDEO_H264;
-        record.pData = reinterpret_cast<uint8_t*>(const_cast<char*>(units[i].constData()));
-        record.nLength = units[i].size();
-        record.info.aVideo[0] = keys[i] ? 1 : 0;
+        record.pData = const_cast<uint8_t*>(frame.data);
+        record.nLength = frame.length;
+        record.info.aVideo[0] = frame.key ? 1 : 0;
         record.nWidth = 1920;
         record.nHeight = 1080;
         if (front.AddQueue(&record) < 0) {
@@ -109,6 +122,18 @@ Timing WriteVideo(QGlobalConfig& config, const QString& device, const QVector<QB
     }
     front.Stop();
     return {wall.nsecsElapsed() / 1e9, CpuSeconds() - cpu, true};
+}
+
+// The frames already in memory, in order.
+FrameSource InMemory(const QVector<QByteArray>& units, const QVector<bool>& keys)
+{
+    return [&units, &keys, i = 0](Frame& frame) mutable {
+        if (i >= units.size())
+            return false;
+        frame = {reinterpret_cast<const uint8_t*>(units[i].constData()), int(units[i].size()), keys[i]};
+        ++i;
+        return true;
+    };
 }
 
 Timing TranscodeAudio(const QByteArray& alaw, int* packets)
@@ -135,17 +160,23 @@ void PrintVideo(const char* name, const Timing& timing, double megabytes, int fr
            megabytes / timing.wall, frames / timing.wall);
 }
 
-// The program's side as a whole process: reads the file, writes it through the writer.
+// The program's side as a whole process: reads the file packet by packet, as ffmpeg does, and
+// writes each packet through the writer as it comes.
 int Drive(const QString& input, const QString& output, bool fragmented)
 {
-    QVector<bool> keys;
-    const QVector<QByteArray> units = CTestMediaClip::Packets(input, {"-f", "h264"}, &keys);
-    if (units.isEmpty()) {
-        fprintf(stderr, "no frames in %s\n", qPrintable(input));
+    CTestPacketReader reader(input, {"-f", "h264"});
+    if (!reader.IsOpen()) {
+        fprintf(stderr, "%s cannot be read\n", qPrintable(input));
         return 1;
     }
     WriterDevice device;
-    WriteVideo(device.config, device.camera->GetGuid(), units, keys, output, fragmented);
+    const FrameSource next = [&reader](Frame& frame) {
+        if (!reader.Next())
+            return false;
+        frame = {reader.Data(), reader.Size(), reader.IsKey()};
+        return true;
+    };
+    WriteVideo(device.config, device.camera->GetGuid(), next, output, fragmented);
     return 0;
 }
 
@@ -158,8 +189,12 @@ int main(int argc, char* argv[])
     QCoreApplication application(argc, argv);
     if (argc == 5 && qstrcmp(argv[1], kDriveOption) == 0)
         return Drive(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), qstrcmp(argv[4], kFragmented) == 0);
-    QTemporaryDir temporary;
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : temporary.path();
+    CBenchOutput output;
+    if (!output.IsValid()) {
+        fprintf(stderr, "no temporary folder for the output\n");
+        return 1;
+    }
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : output.Path();
     QDir().mkpath(folder);
     const QString video = QDir(folder).filePath("bench1080p25.h264");
     const QString audio = QDir(folder).filePath("bench8k.alaw");
@@ -186,13 +221,14 @@ int main(int argc, char* argv[])
     std::vector<Timing> plain, fragmented, plainProcess, fragmentedProcess, copy;
     for (int run = 0; run < kRuns; ++run) {
         // In alternation: the driver (plain, fragmented), ffmpeg, the writer alone.
-        plainProcess.push_back(CBenchProcess::RunSelf({kDriveOption, video, folder + "/driver", "plain"}));
+        plainProcess.push_back(CBenchProcess::RunSelf({kDriveOption, video, output.NextRun() + "/driver", "plain"}));
         fragmentedProcess.push_back(
-            CBenchProcess::RunSelf({kDriveOption, video, folder + "/driver-fragmented", kFragmented}));
-        copy.push_back(CBenchProcess::RunFfmpeg(
-            {"-f", "h264", "-framerate", "25", "-i", video, "-c", "copy", "-f", "mp4", folder + "/ffmpeg-copy.mp4"}));
-        plain.push_back(WriteVideo(device.config, guid, units, keys, folder + "/writer", false));
-        fragmented.push_back(WriteVideo(device.config, guid, units, keys, folder + "/writer-fragmented", true));
+            CBenchProcess::RunSelf({kDriveOption, video, output.NextRun() + "/driver", kFragmented}));
+        copy.push_back(CBenchProcess::RunFfmpeg({"-f", "h264", "-framerate", "25", "-i", video, "-c", "copy", "-f",
+                                                 "mp4", output.NextRun() + "/ffmpeg-copy.mp4"}));
+        plain.push_back(WriteVideo(device.config, guid, InMemory(units, keys), output.NextRun() + "/writer", false));
+        fragmented.push_back(
+            WriteVideo(device.config, guid, InMemory(units, keys), output.NextRun() + "/writer", true));
     }
     printf("\nremux of %d s of 1080p25 H.264, best of %d runs (%s):\n", kSeconds, kRuns,
            qPrintable(CSystemFigures::LoadAverage()));
@@ -212,7 +248,7 @@ int main(int argc, char* argv[])
     for (int run = 0; run < kRuns; ++run) {
         ours.push_back(TranscodeAudio(alaw, &packets));
         theirs.push_back(CBenchProcess::RunFfmpeg({"-f", "alaw", "-ar", "8000", "-ac", "1", "-i", audio, "-c:a", "aac", "-b:a", "8k",
-                                    "-f", "adts", folder + "/ffmpeg-aac.aac"}));
+                                    "-f", "adts", output.NextRun() + "/ffmpeg-aac.aac"}));
     }
     printf("\nA-law 8000 Hz to AAC LC 8000 Hz mono, %d s of audio, best of %d runs:\n", kSeconds, kRuns);
     const Timing best = Best(ours);

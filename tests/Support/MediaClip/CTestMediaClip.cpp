@@ -1,10 +1,8 @@
 #include "CTestMediaClip.h"
 
-#include <QProcess>
+#include "CTestPacketReader.h"
 
-extern "C" {
-#include <libavformat/avformat.h>
-}
+#include <QProcess>
 
 #include <cstdlib>
 
@@ -37,29 +35,11 @@ QVector<QByteArray> CTestMediaClip::Packets(const QString& path, const QStringLi
                                             QVector<bool>* keyFlags)
 {
     QVector<QByteArray> packets;
-    AVDictionary* options = nullptr;
-    const AVInputFormat* format = nullptr;
-    for (int i = 0; i + 1 < inputOptions.size(); i += 2) {
-        if (inputOptions[i] == QLatin1String("-f"))
-            format = av_find_input_format(inputOptions[i + 1].toUtf8().constData());
-        else
-            av_dict_set(&options, inputOptions[i].mid(1).toUtf8().constData(), inputOptions[i + 1].toUtf8().constData(), 0);
-    }
-    AVFormatContext* context = nullptr;
-    if (avformat_open_input(&context, path.toUtf8().constData(), format, &options) < 0) {
-        av_dict_free(&options);
-        return packets;
-    }
-    av_dict_free(&options);
-    AVPacket* packet = av_packet_alloc();
-    while (packet && av_read_frame(context, packet) >= 0) {
-        packets.append(QByteArray(reinterpret_cast<const char*>(packet->data), packet->size));
+    for (CTestPacketReader reader(path, inputOptions); reader.Next();) {
+        packets.append(QByteArray(reinterpret_cast<const char*>(reader.Data()), reader.Size()));
         if (keyFlags)
-            keyFlags->append((packet->flags & AV_PKT_FLAG_KEY) != 0);
-        av_packet_unref(packet);
+            keyFlags->append(reader.IsKey());
     }
-    av_packet_free(&packet);
-    avformat_close_input(&context);
     return packets;
 }
 

@@ -2,42 +2,97 @@
 
 #include "CORVIX_CAP_DATA.h"
 
+#include <cstring>
 #include <vector>
 
 namespace {
 
-// One unit behind a start code: its first byte and its length without the zero bytes
-// that pad it up to the next start code.
-struct Unit {
-    int begin;
-    int length;
-};
+constexpr uint64_t kOnes = 0x0101010101010101ULL;
+constexpr uint64_t kHighBits = 0x8080808080808080ULL;
 
-std::vector<Unit> SplitUnits(const uint8_t* data, int length)
+bool IsStartCodeAt(const uint8_t* data, int at)
 {
-    std::vector<Unit> units;
-    if (!data || length < 3)
-        return units;
-    int begin = -1;
-    auto close = [&](int end) {
-        if (begin < 0)
-            return;
-        while (end > begin && data[end - 1] == 0)
-            --end;
-        units.push_back({begin, end - begin});
-    };
-    for (int i = 0; i + 2 < length;) {
-        if (data[i] == 0 && data[i + 1] == 0 && data[i + 2] == 1) {
-            close(i);
-            begin = i + 3;
-            i += 3;
-        } else {
-            ++i;
+    return data[at] == 0 && data[at + 1] == 0 && data[at + 2] == 1;
+}
+
+// The first start code 0, 0, 1 at or after from, or length when there is none. Eight bytes
+// at a time: a start code can only begin at a zero byte.
+int FindStartCode(const uint8_t* data, int length, int from)
+{
+    int at = from;
+    for (; at + 10 <= length; at += 8) {
+        uint64_t word;
+        std::memcpy(&word, data + at, sizeof(word));
+        if (((word - kOnes) & ~word & kHighBits) == 0)
+            continue;
+        for (int i = at; i < at + 8; ++i) {
+            if (IsStartCodeAt(data, i))
+                return i;
         }
     }
-    close(length);
-    return units;
+    for (; at + 2 < length; ++at) {
+        if (IsStartCodeAt(data, at))
+            return at;
+    }
+    return length;
 }
+
+// The units behind the start codes of a frame, in order, found one at a time: a unit ends
+// where the next start code begins, less the zero bytes that pad it up to it.
+class CUnitWalk
+{
+public:
+    CUnitWalk(const uint8_t* data, int length)
+        : m_data(data)
+        , m_length(data ? length : 0)
+        , m_startCode(FindStartCode(m_data, m_length, 0))
+    {
+    }
+
+    // Whether the frame holds a start code at all.
+    bool HasStartCode() const { return m_startCode < m_length; }
+    // Moves to the next unit; false after the last.
+    bool Next()
+    {
+        if (m_begin >= 0 && m_end < 0)
+            End();
+        const int startCode = m_begin < 0 ? m_startCode : m_end;
+        if (startCode >= m_length)
+            return false;
+        m_begin = startCode + 3;
+        m_end = -1;
+        return true;
+    }
+    int Begin() const { return m_begin; }
+    // The unit's first byte, or -1 when the unit is empty. The end is looked for only when
+    // the first byte may be padding.
+    int Header()
+    {
+        if (m_begin < m_length && m_data[m_begin] != 0)
+            return m_data[m_begin];
+        return Length() > 0 ? 0 : -1;
+    }
+    int Length() { return TrimmedEnd() - m_begin; }
+
+private:
+    // The start code after the unit (or the frame's end).
+    void End() { m_end = FindStartCode(m_data, m_length, m_begin); }
+    int TrimmedEnd()
+    {
+        if (m_end < 0)
+            End();
+        int end = m_end;
+        while (end > m_begin && m_data[end - 1] == 0)
+            --end;
+        return end;
+    }
+
+    const uint8_t* m_data;
+    int m_length;
+    int m_startCode;
+    int m_begin = -1;
+    int m_end = -1;
+};
 
 int NalType(uint32_t codec, uint8_t header)
 {
@@ -63,16 +118,17 @@ QByteArray ExtractNalSets(uint32_t codec, const uint8_t* data, int length)
     const std::vector<int> wanted = ParameterSetTypes(codec);
     std::vector<bool> found(wanted.size(), false);
     QByteArray sets;
-    for (const Unit& unit : SplitUnits(data, length)) {
-        if (unit.length < 1)
+    for (CUnitWalk unit(data, length); unit.Next();) {
+        const int header = unit.Header();
+        if (header < 0)
             continue;
-        const int type = NalType(codec, data[unit.begin]);
+        const int type = NalType(codec, uint8_t(header));
         for (size_t i = 0; i < wanted.size(); ++i) {
             if (wanted[i] != type)
                 continue;
             found[i] = true;
             sets.append(kStartCode, 4);
-            sets.append(reinterpret_cast<const char*>(data + unit.begin), unit.length);
+            sets.append(reinterpret_cast<const char*>(data + unit.Begin()), unit.Length());
         }
     }
     for (bool present : found) {
@@ -85,7 +141,7 @@ QByteArray ExtractNalSets(uint32_t codec, const uint8_t* data, int length)
 constexpr uint8_t kVopStart = 0xB6;
 constexpr uint8_t kGovStart = 0xB3;
 
-bool IsVolStart(uint8_t code)
+bool IsVolStart(int code)
 {
     return code >= 0x20 && code <= 0x2F;
 }
@@ -93,17 +149,22 @@ bool IsVolStart(uint8_t code)
 QByteArray ExtractVolHeader(const uint8_t* data, int length)
 {
     bool hasVol = false;
-    for (const Unit& unit : SplitUnits(data, length)) {
-        if (unit.length < 1)
+    for (CUnitWalk unit(data, length); unit.Next();) {
+        const int code = unit.Header();
+        if (code < 0)
             continue;
-        const uint8_t code = data[unit.begin];
         if (code == kVopStart || code == kGovStart) {
-            const int end = unit.begin - 3;
+            const int end = unit.Begin() - 3;
             return hasVol ? QByteArray(reinterpret_cast<const char*>(data), end) : QByteArray();
         }
         hasVol = hasVol || IsVolStart(code);
     }
     return hasVol ? QByteArray(reinterpret_cast<const char*>(data), length) : QByteArray();
+}
+
+bool IsPicture(uint32_t codec, int header)
+{
+    return codec == Engine::CAP_VIDEO_MPEG4 ? header == kVopStart : IsPictureUnit(codec, NalType(codec, uint8_t(header)));
 }
 
 } // namespace
@@ -120,14 +181,13 @@ QByteArray CVideoParameterSets::Extract(uint32_t codec, const uint8_t* data, int
 
 bool CVideoParameterSets::HasPicture(uint32_t codec, const uint8_t* data, int length)
 {
-    const std::vector<Unit> units = SplitUnits(data, length);
-    if (units.empty())
+    CUnitWalk unit(data, length);
+    if (!unit.HasStartCode())
         return true;
-    for (const Unit& unit : units) {
-        if (unit.length < 1)
-            continue;
-        const uint8_t header = data[unit.begin];
-        if (codec == Engine::CAP_VIDEO_MPEG4 ? header == kVopStart : IsPictureUnit(codec, NalType(codec, header)))
+    // The picture comes after the units in front of it; the rest of the frame is not read.
+    while (unit.Next()) {
+        const int header = unit.Header();
+        if (header >= 0 && IsPicture(codec, header))
             return true;
     }
     return false;

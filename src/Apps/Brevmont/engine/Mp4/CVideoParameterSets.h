@@ -14,7 +14,8 @@ public:
     // in front of the first GOV or VOP, when they hold a VOL header. Empty when the frame
     // does not carry a complete set. The codec is an export record codec code.
     static QByteArray Extract(uint32_t codec, const uint8_t* data, int length);
-    // Whether the frame holds a coded picture (a slice or a VOP). A frame without any
-    // start code cannot be looked into and counts as a picture.
+    // Whether the frame holds a coded picture (a slice or a VOP), read up to its first
+    // picture unit. A frame without any start code cannot be looked into and counts as a
+    // picture.
     static bool HasPicture(uint32_t codec, const uint8_t* data, int length);
 };

@@ -551,6 +551,10 @@ void tst_Mp4Writer::parameterSetsOfKeyFrame_data()
     QTest::newRow("H.264 without PPS") << uint(Engine::CAP_VIDEO_H264) << four + sps + four + idr << QByteArray() << true;
     QTest::newRow("H.264 parameter sets only") << uint(Engine::CAP_VIDEO_H264) << four + sps + four + pps
                                                << four + sps + four + pps << false;
+    // The slice's start code straddles eight-byte words; 0, 0, 3 inside the SEI is no start code.
+    QTest::newRow("H.264 slice behind an SEI") << uint(Engine::CAP_VIDEO_H264)
+                                               << four + Bytes({0x06, 0x05, 0x00, 0x00, 0x03, 0x01}) + three + idr
+                                               << QByteArray() << true;
     const QByteArray vps = Bytes({0x40, 0x01, 0x0c});
     const QByteArray hsps = Bytes({0x42, 0x01, 0x01});
     const QByteArray hpps = Bytes({0x44, 0x01, 0xc1});
@@ -560,6 +564,10 @@ void tst_Mp4Writer::parameterSetsOfKeyFrame_data()
     QTest::newRow("H.265 led by AUD and SEI")
         << uint(Engine::CAP_VIDEO_H265) << four + aud + four + sei + four + vps + four + hsps + four + hpps + four + irap
         << four + vps + four + hsps + four + hpps << true;
+    // Zero bytes between start codes are padding, not a unit of type 0 (a picture in H.265).
+    QTest::newRow("H.265 padding in front of its parameter sets")
+        << uint(Engine::CAP_VIDEO_H265) << three + Bytes({0, 0}) + four + vps + four + hsps + four + hpps
+        << four + vps + four + hsps + four + hpps << false;
     const QByteArray vol = Bytes({0, 0, 1, 0xb0, 0x01, 0, 0, 1, 0xb5, 0x09, 0, 0, 1, 0x00, 0, 0, 1, 0x20, 0x08, 0xc8});
     const QByteArray vop = Bytes({0, 0, 1, 0xb6, 0x10, 0x60});
     QTest::newRow("MPEG-4 VOL") << uint(Engine::CAP_VIDEO_MPEG4) << vol + vop << vol << true;

@@ -590,6 +590,7 @@ void ManualRegisterTest::load()
     Type(Edit(dialog, "setupPort"), QString::number(m_descriptionPort));
     QFETCH(QString, videoPort);
     Type(Edit(dialog, "videoPort"), videoPort);
+    Type(Edit(dialog, "name"), QStringLiteral("Typed"));
     const unsigned int highBefore = dialog->DeviceInfo()->GetHighStream();
     const unsigned int lowBefore = dialog->DeviceInfo()->GetLowStream();
     QFETCH(QString, answer);
@@ -603,8 +604,9 @@ void ManualRegisterTest::load()
     TySpDeviceInfo record = dialog->DeviceInfo();
     QTEST(List(dialog, "deviceType")->currentText(), "item");
     QVERIFY(!List(dialog, "deviceType")->isEnabled());
-    QCOMPARE(Edit(dialog, "name")->text(), record->GetDeviceName(true));
-    QVERIFY(!Edit(dialog, "name")->text().isEmpty());
+    // The device's name replaces the typed one.
+    QCOMPARE(Edit(dialog, "name")->text(), type == QLatin1String("Recorder") ? "Store" : "Yard");
+    QCOMPARE(record->GetDeviceName(true), Edit(dialog, "name")->text());
     QTEST(Items(List(dialog, "highStream")), "streams");
     QTEST(List(dialog, "channel")->currentText(), "channels");
     QTEST(int(record->GetStreamPort()), "storedVideoPort");
@@ -748,7 +750,8 @@ void ManualRegisterTest::loadOnvifCamera_data()
 }
 
 // An ONVIF camera is described by the ONVIF worker of the discovery library: its service
-// keeps its port, the port question shows the ports the camera has, a typed name stays.
+// keeps its port, the port question shows the ports the camera has, and the name is the one
+// the camera gives (none: the record's display name), a typed one included.
 void ManualRegisterTest::loadOnvifCamera()
 {
     QFETCH(bool, portsReported);
@@ -779,11 +782,8 @@ void ManualRegisterTest::loadOnvifCamera()
     QCOMPARE(Edit(dialog, "videoPort")->text(), QStringLiteral("554"));
     QCOMPARE(Edit(dialog, "onvifUri")->text(), onvif.deviceUrl());
     QCOMPARE(record->GetOnvifServiceUri(), onvif.deviceUrl());
-    if (typedName.isEmpty())
-        QCOMPARE(Edit(dialog, "name")->text(), record->GetDeviceName(true));
-    else
-        QCOMPARE(Edit(dialog, "name")->text(), typedName);
-    QCOMPARE(record->GetDeviceName(true), Edit(dialog, "name")->text());
+    QCOMPARE(Edit(dialog, "name")->text(), record->GetDeviceName(true));
+    QVERIFY(Edit(dialog, "name")->text() != typedName);
     // The PTZ service the camera announces.
     QVERIFY(record->IsSupportPtz());
     QCOMPARE(record->GetOnvifPtzUri(), QStringLiteral("http://127.0.0.1:%1/onvif/ptz_service").arg(onvif.port()));

@@ -830,11 +830,7 @@ void QManualRegisterDlg::FillFormFromDevice(const _CONNECTION_INFO_T& connection
     m_pOnvifUri->setText(m_device->GetOnvifServiceUri());
     m_pSsl->setChecked(m_device->GetEnableSSL());
     ReconcilePorts(wait);
-    // A name the operator typed stays; an empty field takes the device's.
-    if (m_pName->text().isEmpty())
-        m_pName->setText(m_device->GetDeviceName(true));
-    else
-        m_device->SetDeviceName(m_pName->text());
+    m_pName->setText(m_device->GetDeviceName(true));
     FillLoadedStreams(streams);
     FillChannelList({channels});
     if (m_pKelpoUse->isChecked()) {

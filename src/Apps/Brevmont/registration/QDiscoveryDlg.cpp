@@ -705,10 +705,13 @@ void QDiscoveryDlg::RegisterDevice()
 
 void QDiscoveryDlg::RegisterOne(_DEVICE_INFO_T record, QList<_DEVICE_INFO_T>* failed, QMap<QString, QString>* guids)
 {
+    // A close of the wait box while the device is asked ends the request and drops the device;
+    // a close that came as the box opened ends the run after this device.
+    const bool asked = m_bRegistering;
     const CFoundDevice::Fetched fetched =
         CFoundDevice::Fetch(m_pDiscovery, CFoundDevice::Connection(record, CFoundDevice::SearchLogin(record), true),
                             record.bOnvif, kDescriptionWaitMs, m_pWaitDlg.data());
-    if (!m_bRegistering)
+    if (asked && !m_bRegistering)
         return;
     const TySpDeviceInfo device =
         fetched.result == REGISTRATION_OK ? CFoundDevice::Convert(m_typing, fetched, record) : TySpDeviceInfo();
@@ -719,7 +722,7 @@ void QDiscoveryDlg::RegisterOne(_DEVICE_INFO_T record, QList<_DEVICE_INFO_T>* fa
     CLoginProbe::Options options;
     options.timeoutMs = CLoginProbe::kListTimeoutMs;
     const int code = CLoginProbe(options, m_pDiscovery).checkLoginAside(device, m_pWaitDlg.data());
-    if (!m_bRegistering)
+    if (asked && !m_bRegistering)
         return;
     if (code != REGISTRATION_OK) {
         guids->insert(QDiscoveryForwarder::DeviceKey(record), device->GetGuid());

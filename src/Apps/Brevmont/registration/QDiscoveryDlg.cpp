@@ -813,11 +813,16 @@ void QDiscoveryDlg::AssignIpDevice()
 void QDiscoveryDlg::RunRequest(const _DEVICE_INFO_T& record, const std::function<void()>& request)
 {
     // The own search sends from the sockets of this thread at once; an ONVIF device takes up
-    // to its time-out, off the GUI thread, and the wait dialog's close button ends it.
-    if (record.bOnvif)
-        COffThreadCall::Run(request, m_pWaitDlg.data(), &QLoaddingDlg::signalExitLoading);
-    else
+    // to its time-out, off the GUI thread, and the wait dialog's close button ends it. Without
+    // a wait dialog the window takes no input meanwhile.
+    if (!record.bOnvif) {
         request();
+        return;
+    }
+    const bool enabled = isEnabled();
+    setEnabled(enabled && m_pWaitDlg);
+    COffThreadCall::Run(request, m_pWaitDlg.data(), &QLoaddingDlg::signalExitLoading);
+    setEnabled(enabled);
 }
 
 void QDiscoveryDlg::Warn(const QString& text)

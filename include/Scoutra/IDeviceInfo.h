@@ -22,7 +22,9 @@ public:
     ~IDeviceInfo() override;
 
     void run() override = 0;
-    // A new description owned by the caller, or null with the reason in result.
+    // A new description owned by the caller, or null with the reason in result. Ends within
+    // timeoutMs, the name's look-up and every request included (0: the worker's own limit);
+    // on a thread asked to stop (QThread::requestInterruption), at once.
     virtual QDeviceInfo* GetDeviceInfo(_CONNECTION_INFO_T* connection, unsigned long long timeoutMs,
                                        _RT_DEVICEINFO& result) = 0;
     // clear forgets the devices reported so far, so that they are reported again.

@@ -20,6 +20,8 @@ public:
     explicit QDeviceInfo(QObject* parent);
     ~QDeviceInfo() override;
 
+    // Fills the members from the text, whatever it holds; true only when it is a description:
+    // UTF-8 text that gives at least one of the keys the description is read from.
     bool readDeviceInfo(QByteArray text);
     bool setDeviceInfo();
     void setUserAuthentication(QString user, QString password);
@@ -93,6 +95,7 @@ private:
     void ReadPtzOption(const QStringList& words);
     void ReadFisheye(const QStringList& words);
     bool Has(const QString& key) const;
+    bool GivesAnyKey() const;
     QString Value(const QString& key, const QString& defaultValue = QString()) const;
     qint64 Number(const QString& key, qint64 defaultValue) const;
 };

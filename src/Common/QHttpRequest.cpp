@@ -4,8 +4,10 @@
 #include "Http/CancelFlag.h"
 #include "Http/HttpExchange.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QEventLoop>
+#include <QThread>
 #include <QTimer>
 
 #include <condition_variable>
@@ -15,8 +17,10 @@
 namespace {
 
 // How long a request that was told to stop may take to end before it is left to itself:
-// every step of it but a name lookup ends at once.
+// every step of it ends at once.
 constexpr int kStopGraceMs = 1000;
+// How often a wait on a thread other than the main one looks whether the thread was asked to stop.
+constexpr int kStopLookMs = 50;
 
 } // namespace
 
@@ -177,6 +181,15 @@ QHttpRequest::WaitResult QHttpRequest::WaitFor(const std::shared_ptr<Flight>& fl
         connect(&timer, &QTimer::timeout, this, &QHttpRequest::slotWaitTimeout);
         timer.start(int(qMax<qint64>(0, m_deadline.remainingTime())));
     }
+    // A worker thread asked to stop (QThread::requestInterruption) ends its request at once.
+    QTimer stopLook;
+    if (QThread::currentThread() != QCoreApplication::instance()->thread()) {
+        connect(&stopLook, &QTimer::timeout, this, [this] {
+            if (QThread::currentThread()->isInterruptionRequested())
+                close();
+        });
+        stopLook.start(kStopLookMs);
+    }
     flight->waiting = this;
     m_pFlight = flight;
     std::thread worker;
@@ -205,7 +218,7 @@ QHttpRequest::WaitResult QHttpRequest::WaitFor(const std::shared_ptr<Flight>& fl
     if (done)
         worker.join();
     else
-        worker.detach();   // held up by a name lookup; it ends on its own and drops its share
+        worker.detach();   // held up for a reason unknown; it ends on its own and drops its share
 
     const bool timedOut = m_bTimedOut || (done && flight->result.timedOut);
     m_bTimedOut = false;

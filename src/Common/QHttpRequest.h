@@ -16,8 +16,9 @@ class QEventLoop;
 // One HTTP or HTTPS request at a time to a device, awaited in a local event loop: the
 // calling thread handles its other events meanwhile while a worker thread of the request
 // talks to the device. The time-out covers the whole request (connection, TLS, redirects and
-// every byte of the reply) whatever the device sends, and a reply counts only when it came
-// whole and within the size bound.
+// every byte of the reply, the name's look-up included) whatever the device sends, and a reply
+// counts only when it came whole and within the size bound. On a worker thread, a request to
+// stop the thread (QThread::requestInterruption) ends the wait at once, as close() does.
 class QHttpRequest : public QObject
 {
     Q_OBJECT

@@ -1,9 +1,9 @@
 #include "HttpConnection.h"
 
 #include "CancelFlag.h"
+#include "HostLookup.h"
 
 #include <QHostAddress>
-#include <QHostInfo>
 #include <QSslSocket>
 #include <QThread>
 
@@ -22,15 +22,6 @@ namespace BasisHttp {
 namespace {
 // How often a wait without a flag's descriptor looks whether it should stop.
 constexpr int kStopLookMs = 50;
-
-QHostAddress addressOf(const QString& host)
-{
-    QHostAddress address;
-    if (address.setAddress(host))
-        return address;
-    const QList<QHostAddress> found = QHostInfo::fromName(host).addresses();
-    return found.isEmpty() ? QHostAddress() : found.first();
-}
 
 // A non-blocking socket whose connection to the address is under way; -1 when none could start.
 int startConnect(const QHostAddress& address, quint16 port)
@@ -111,9 +102,17 @@ HttpConnection::Outcome HttpConnection::connectSocket(const QDeadlineTimer& dead
 {
     const bool viaProxy = m_route.viaProxy();
     const QString host = viaProxy ? m_route.proxy.hostName() : m_route.host;
-    const QHostAddress address = addressOf(host);
-    if (address.isNull())
+    QHostAddress address;
+    switch (HostLookup::find(host, deadline, cancel, &address)) {
+    case HostLookup::Outcome::Found:
+        break;
+    case HostLookup::Outcome::NotFound:
         return fail(QStringLiteral("host \"%1\" not found").arg(host));
+    case HostLookup::Outcome::TimedOut:
+        return Outcome::TimedOut;
+    case HostLookup::Outcome::Cancelled:
+        return Outcome::Cancelled;
+    }
     m_descriptor = startConnect(address, viaProxy ? m_route.proxy.port() : m_route.port);
     if (m_descriptor < 0)
         return fail(QString::fromLocal8Bit(std::strerror(errno)));

@@ -27,8 +27,9 @@ struct HttpRoute {
 };
 
 // One HTTP connection used in blocking mode by the thread that made it; no event loop needed.
-// Every wait ends at the deadline, when the cancel flag is set or when the thread is asked to
-// stop (QThread::requestInterruption; looked at every 50 ms while a request without a flag waits).
+// Every wait, the host name's look-up included, ends at the deadline, when the cancel flag is
+// set or when the thread is asked to stop (QThread::requestInterruption; looked at every 50 ms
+// while a request without a flag waits, and while a name is looked up).
 class HttpConnection {
 public:
     enum class Outcome { Ok, Failed, Closed, TimedOut, Cancelled };

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 using namespace ScoutraLib;
 
@@ -222,19 +223,22 @@ void QArdovaDevice::SendCallbackData(_ARDOVA_DISCOVERY_MSGEX reply)
         m_pCallback->onDiscovery(&device);
 }
 
-QDeviceInfo* QArdovaDevice::GetDeviceInfo(_CONNECTION_INFO_T* connection, unsigned long long /*timeoutMs*/,
+QDeviceInfo* QArdovaDevice::GetDeviceInfo(_CONNECTION_INFO_T* connection, unsigned long long timeoutMs,
                                           _RT_DEVICEINFO& result)
 {
     if (!connection) {
         result.nResult = SCOUTRA_ERR_ARGUMENT;
         return nullptr;
     }
+    // The caller's time-out, within the search's own limit.
+    const quint64 ownWaitMs = CDiscoverySettings::Get().descriptionWaitMs;
+    const quint64 waitMs = timeoutMs > 0 ? qMin<quint64>(timeoutMs, ownWaitMs) : ownWaitMs;
     QByteArray body;
-    if (!CDescriptionRequest::Fetch(connection, CDiscoverySettings::Get().descriptionWaitMs, &body)) {
+    if (!CDescriptionRequest::Fetch(connection, waitMs, &body)) {
         result.nResult = SCOUTRA_ERR_NETWORK;
         return nullptr;
     }
-    auto* description = new QDeviceInfo(nullptr);
+    std::unique_ptr<QDeviceInfo> description(new QDeviceInfo(nullptr));
     {
         QMutexLocker lock(&m_tableMutex);
         const auto known = m_mapDevice.constFind(connection->strMACAddress.toLatin1());
@@ -242,13 +246,18 @@ QDeviceInfo* QArdovaDevice::GetDeviceInfo(_CONNECTION_INFO_T* connection, unsign
             description->m_strZeroConfAddress = QString::fromLatin1(CArdovaMessage::ZeroConfAddress(known->message));
     }
     description->setUserAuthentication(connection->strLoginID, connection->strPassword);
-    description->readDeviceInfo(body);
+    if (!description->readDeviceInfo(body)) {
+        qWarning().noquote() << QStringLiteral("[QArdovaDevice::GetDeviceInfo] ERROR - %1 answered no description")
+                                    .arg(connection->strAddress);
+        result.nResult = SCOUTRA_ERR_OTHER;
+        return nullptr;
+    }
     if (description->getParamValueToString(QStringLiteral("model_type"), QString()) == kRecorderModelType) {
         description->m_strAddress = connection->strAddress;
         description->m_strMACAddress = connection->strMACAddress;
     }
     result.nResult = SCOUTRA_OK;
-    return description;
+    return description.release();
 }
 
 void QArdovaDevice::run()

@@ -3,6 +3,7 @@
 #include "DefaultDeviceLogin.h"
 
 #include <QStringList>
+#include <QTextCodec>
 #include <QtDebug>
 
 namespace {
@@ -19,6 +20,21 @@ QString StreamKey(int channel, int stream, const char* field)
 {
     return QStringLiteral("ch%1_strm%2_%3").arg(channel).arg(stream).arg(QLatin1String(field));
 }
+
+// The keys the description's members are read from, besides those of each stream.
+const char* const kDescriptionKeys[] = {
+    "model_type", "ipv4", "device_name", "model_customer", "model", "ver", "firmware", "http_port", "https_port",
+    "mac", "total_ch", "tcp_stream_port", "rtsp_port", "options", "series", "total_strm", "vca_option",
+    "va_iv_option", "m_ptz_option", "ptz_option", "builtin_ptz_option", "fisheye_lens_model",
+    "fisheye_lens_model_code",
+};
+
+bool IsUtf8(const QByteArray& bytes)
+{
+    QTextDecoder decoder(QTextCodec::codecForName("UTF-8"), QTextCodec::ConvertInvalidToNull);
+    decoder.toUnicode(bytes);
+    return !decoder.hasFailure();
+}
 }  // namespace
 
 QDeviceInfo::QDeviceInfo(QObject* parent)
@@ -33,7 +49,8 @@ QDeviceInfo::~QDeviceInfo() = default;
 bool QDeviceInfo::readDeviceInfo(QByteArray text)
 {
     const int end = text.indexOf('\0');
-    const QString description = QString::fromLatin1(end < 0 ? text : text.left(end));
+    const QByteArray bytes = end < 0 ? text : text.left(end);
+    const QString description = QString::fromLatin1(bytes);
     qDebug().noquote() << description;
     // Lines end at CR, LF and '|'; a key ends at its first '=', and its value is the rest.
     int start = 0;
@@ -53,7 +70,17 @@ bool QDeviceInfo::readDeviceInfo(QByteArray text)
         }
         start = stop + 1;
     }
-    return setDeviceInfo();
+    setDeviceInfo();
+    return IsUtf8(bytes) && GivesAnyKey();
+}
+
+bool QDeviceInfo::GivesAnyKey() const
+{
+    for (const char* key : kDescriptionKeys) {
+        if (Has(QLatin1String(key)))
+            return true;
+    }
+    return false;
 }
 
 bool QDeviceInfo::setDeviceInfo()

@@ -14,6 +14,7 @@
 #include <QUrl>
 #include <QtDebug>
 
+#include <climits>
 #include <cstring>
 #include <memory>
 
@@ -23,6 +24,8 @@ namespace {
 constexpr int kClientMode = 3;
 constexpr unsigned long kIdleSleepMs = 500;
 constexpr unsigned long long kDescriptionWaitMs = 3000;
+// An address change or a maintenance request, every request of it, ends within this.
+constexpr int kRequestWaitMs = 5000;
 constexpr int kIsArdovaWaitMs = 3000;
 constexpr quint16 kDefaultPort = 80;
 constexpr int kInitialResult = SCOUTRA_ERR_OTHER;
@@ -237,7 +240,7 @@ int QOnvifDevice::ResultCode(int onvifCode)
     }
 }
 
-QDeviceInfo* QOnvifDevice::GetDeviceInfo(_CONNECTION_INFO_T* connection, unsigned long long /*timeoutMs*/,
+QDeviceInfo* QOnvifDevice::GetDeviceInfo(_CONNECTION_INFO_T* connection, unsigned long long timeoutMs,
                                          _RT_DEVICEINFO& result)
 {
     if (!m_pOnvif)
@@ -246,7 +249,10 @@ QDeviceInfo* QOnvifDevice::GetDeviceInfo(_CONNECTION_INFO_T* connection, unsigne
         result.nResult = SCOUTRA_ERR_ARGUMENT;
         return nullptr;
     }
-    const _ONVIF_CONNECT_T onvif = PrepareConnection(connection);
+    _ONVIF_CONNECT_T onvif = PrepareConnection(connection);
+    // One deadline for the description, however many requests it takes.
+    if (timeoutMs > 0)
+        onvif.deadline = QDeadlineTimer(qint64(qMin<unsigned long long>(timeoutMs, INT_MAX)));
     _ONVIF_INFO_T info;
     std::memset(&info, 0, sizeof(info));
     const int code = m_pOnvif->GetDeviceInfo(onvif, &info);
@@ -332,7 +338,8 @@ bool QOnvifDevice::RequestAssignIp(_CONNECTION_INFO_T* connection, QString ip, Q
 {
     if (!m_pOnvif || !connection || ip.isEmpty())
         return false;
-    const _ONVIF_CONNECT_T onvif = PrepareConnection(connection);
+    _ONVIF_CONNECT_T onvif = PrepareConnection(connection);
+    onvif.deadline = QDeadlineTimer(kRequestWaitMs);
     return m_pOnvif->RequestAssignIp(onvif, connection->strAddress, ip);
 }
 
@@ -354,7 +361,8 @@ bool QOnvifDevice::RequestMaintenance(unsigned short code, _CONNECTION_INFO_T* c
     default:
         return false;
     }
-    const _ONVIF_CONNECT_T onvif = PrepareConnection(connection);
+    _ONVIF_CONNECT_T onvif = PrepareConnection(connection);
+    onvif.deadline = QDeadlineTimer(kRequestWaitMs);
     return (m_pOnvif->*request)(onvif) == ONVIF_OK;
 }
 

@@ -22,13 +22,14 @@ public:
 
     void init();
 
-    // A description without a Qt parent, which the caller deletes.
+    // A description without a Qt parent, which the caller deletes; timeoutMs (0: none) bounds
+    // all of its requests together.
     QDeviceInfo* GetDeviceInfo(_CONNECTION_INFO_T* connection, unsigned long long timeoutMs,
                                _RT_DEVICEINFO& result) override;
     bool StartDiscovery(bool clear, QString user, QString password, unsigned int clientCode) override;
     // Called inside onDiscovery it only asks the worker thread to end.
     bool StopDiscovery() override;
-    // True when the device accepted the request.
+    // True when the device accepted the request. Each of these ends within 5 s.
     bool RequestMaintenance(unsigned short code, _CONNECTION_INFO_T* connection) override;
     bool RequestAssignIp(_CONNECTION_INFO_T* connection, QString ip, QString mask, QString gateway) override;
     bool IsArdovaDevice(_CONNECTION_INFO_T* connection);

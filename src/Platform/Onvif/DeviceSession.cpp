@@ -39,6 +39,7 @@ DeviceSession::DeviceSession(const _ONVIF_CONNECT_T& connect, DeviceCache& cache
     : m_connect(connect), m_cache(cache)
 {
     m_transport.timeoutMs = connect.nTimeoutMs > 0 ? connect.nTimeoutMs : kDefaultTimeoutMs;
+    m_transport.deadline = connect.deadline;
     m_transport.user = connect.strUserID;
     m_transport.password = connect.strPassword;
     m_transport.proxy = proxyOf(connect);

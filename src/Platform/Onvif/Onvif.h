@@ -19,10 +19,11 @@ class EventStreamThread;
 }
 
 // ONVIF client of one caller. Blocking calls may come from any thread, also one without an
-// event loop, and from several threads at once: each call opens its own connections on the
-// calling thread and waits for them with a local event loop. Discovery and the event stream
-// run on threads of their own and report through the callback. Failures are logged without
-// credentials.
+// event loop, and from several threads at once: each call talks over connections of the
+// calling thread. A call ends by the deadline of its connection record, every request and
+// name look-up of it included, and at once on a thread asked to stop
+// (QThread::requestInterruption). Discovery and the event stream run on threads of their own
+// and report through the callback. Failures are logged without credentials.
 class ONVIF_EXPORT Onvif : public QObject {
     Q_OBJECT
 public:

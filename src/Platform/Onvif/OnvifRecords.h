@@ -3,6 +3,7 @@
 #include "OnvifExport.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QString>
 
 #include <cstddef>
@@ -26,6 +27,8 @@ struct ONVIF_EXPORT _ONVIF_CONNECT_T {
     QString strAddress;        // informative host text; strUrl decides where requests go
     uint16_t usPort = 80;      // informative port; strUrl decides where requests go
     int nTimeoutMs = 0;        // per-request time-out, 0 for the library default (3000 ms)
+    // The whole call, every request of it, ends by then.
+    QDeadlineTimer deadline{QDeadlineTimer::Forever};
     QString strProxyAddress;
     uint16_t usProxyPort = 0;
     QString strProxyUser;

@@ -29,8 +29,7 @@ SoapReply SoapTransport::post(const QString& url, const QByteArray& envelope,
     request.proxy = settings.proxy;
     request.cancel = settings.cancel;
 
-    BasisHttp::HttpExchange::Result answer =
-        BasisHttp::HttpExchange::send(request, QDeadlineTimer(settings.timeoutMs));
+    BasisHttp::HttpExchange::Result answer = BasisHttp::HttpExchange::send(request, deadlineOf(settings));
     if (answer.status == 401 && !settings.user.isEmpty() && !answer.stopped) {
         QByteArray authorization;
         const QByteArray uri = target.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment);
@@ -39,7 +38,7 @@ SoapReply SoapTransport::post(const QString& url, const QByteArray& envelope,
         if (code != ONVIF_OK)
             return SoapReply{code, {}, {}};
         request.fields.insert(1, qMakePair(QByteArray("Authorization"), authorization));
-        answer = BasisHttp::HttpExchange::send(request, QDeadlineTimer(settings.timeoutMs));
+        answer = BasisHttp::HttpExchange::send(request, deadlineOf(settings));
     }
     if (answer.tooLarge)
         return SoapReply{ONVIF_ERR_INCOMPATIBLE, {}, {}};
@@ -48,6 +47,11 @@ SoapReply SoapTransport::post(const QString& url, const QByteArray& envelope,
     if (answer.stopped || answer.status == 0)
         return SoapReply{ONVIF_ERR_NETWORK, {}, {}};
     return interpret(answer.status, answer.payload);
+}
+
+QDeadlineTimer SoapTransport::deadlineOf(const TransportSettings& settings)
+{
+    return qMin(QDeadlineTimer(settings.timeoutMs), settings.deadline);
 }
 
 SoapReply SoapTransport::interpret(int httpStatus, const QByteArray& payload)

@@ -3,6 +3,7 @@
 #include "SoapReply.h"
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QNetworkProxy>
 #include <QString>
 
@@ -17,6 +18,7 @@ using BasisHttp::CancelFlag;
 // How one request travels: time-out, HTTP credentials, proxy and a cancel flag.
 struct TransportSettings {
     int timeoutMs = 3000;
+    QDeadlineTimer deadline{QDeadlineTimer::Forever};  // of the call the request belongs to, if sooner
     QString user;
     QString password;
     QNetworkProxy proxy = QNetworkProxy(QNetworkProxy::NoProxy);
@@ -34,6 +36,8 @@ public:
     static SoapReply interpret(int httpStatus, const QByteArray& payload);
 
 private:
+    // The request's own time-out from now, or the call's deadline when that comes first.
+    static QDeadlineTimer deadlineOf(const TransportSettings& settings);
     static int faultCode(const QDomElement& fault);
 };
 

@@ -1,5 +1,7 @@
+#include "CSilentNameServer.h"
 #include "QHttpRequest.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QSslCertificate>
 #include <QSslConfiguration>
@@ -10,6 +12,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -133,6 +136,7 @@ private slots:
     void zeroTimeOutWaitsForTheReply();
     void closeEndsTheWaitAsFailure();
     void failuresWithoutStatus();
+    void nameNeverResolved();
     void redirects_data();
     void redirects();
     void responseSizeIsBounded();
@@ -315,6 +319,44 @@ void tst_HttpRequest::failuresWithoutStatus()
     record.strAddress = "bad host name";
     QVERIFY(!request.startHttpRequest("/"));
     QVERIFY(!request.NoAnswerReason().isEmpty());
+}
+
+// A name the resolver never answers holds a request no longer than its time-out, and a
+// thread asked to stop ends its request at once, the look-up included.
+void tst_HttpRequest::nameNeverResolved()
+{
+    CSilentNameServer names;
+    if (!names.Start())
+        QSKIP("needs the silent resolver: run through with-silent-resolver");
+    _CONNECTION_INFO_T record;
+    record.strAddress = CSilentNameServer::FreshName();
+    record.nPort = 8080;
+    QHttpRequest request(nullptr, 8, 1500);
+    request.setConnectInfo(&record);
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!request.startHttpRequest("/"));
+    const qint64 took = clock.elapsed();
+    QCOMPARE(request.NoAnswerReason(), QStringLiteral("no reply within 1500 ms"));
+    QVERIFY(names.Questions() > 0);
+
+    bool answered = true;
+    record.strAddress = CSilentNameServer::FreshName();
+    std::unique_ptr<QThread> thread(QThread::create([&record, &answered] {
+        QHttpRequest held(nullptr, 8, 60000);
+        held.setConnectInfo(&record);
+        answered = held.startHttpRequest("/");
+    }));
+    thread->start();
+    QVERIFY(QTest::qWaitFor([&names] { return names.Questions() > 0; }, 5000));
+    clock.restart();
+    thread->requestInterruption();
+    QVERIFY(thread->wait(30000));
+    const qint64 stopped = clock.elapsed();
+    qInfo("name never resolved: %lld ms for a 1500-ms time-out; a stopped thread ended in %lld ms", took, stopped);
+    QVERIFY(!answered);
+    QVERIFY2(took < 1500 + 3000, qPrintable(QString::number(took)));
+    QVERIFY2(stopped < 3000, qPrintable(QString::number(stopped)));
 }
 
 void tst_HttpRequest::redirects_data()

@@ -1,9 +1,12 @@
+#include "CHostileDocuments.h"
+#include "CHostilePeer.h"
 #include "LoopbackHttpServer.h"
 #include "OnvifTestDevice.h"
 
 #include "Scoutra/QDeviceInfo.h"
 #include "Scoutra/Scoutra.h"
 
+#include <QElapsedTimer>
 #include <QMutex>
 #include <QProcess>
 #include <QtTest>
@@ -84,6 +87,8 @@ private slots:
     void descriptionRequestCarriesBasicCredentials();
     void descriptionFailures_data();
     void descriptionFailures();
+    void descriptionWithinTheCallersTime_data();
+    void descriptionWithinTheCallersTime();
     void onvifDescription();
     void onvifDescriptionFailures_data();
     void onvifDescriptionFailures();
@@ -102,6 +107,7 @@ private:
     QMutex m_answerMutex;
     int m_status = 200;
     QByteArray m_body;
+    int m_delayMs = 0;
     std::unique_ptr<LoopbackHttpServer> m_http;
     quint16 m_httpPort = 0;
     OnvifTestDevice m_onvif;
@@ -113,6 +119,10 @@ void TestScoutraLibrary::initTestCase()
     m_http = std::make_unique<LoopbackHttpServer>([this](const LoopbackHttpServer::Request&) {
         QMutexLocker lock(&m_answerMutex);
         LoopbackHttpServer::Answer answer = LoopbackHttpServer::Reply(m_status, m_body);
+        if (m_delayMs > 0) {
+            answer.parts.prepend(QByteArray());
+            answer.delayMs = m_delayMs;
+        }
         answer.close = true;
         return answer;
     });
@@ -124,6 +134,8 @@ void TestScoutraLibrary::initTestCase()
 void TestScoutraLibrary::init()
 {
     serve(200, QByteArray());
+    m_delayMs = 0;
+    m_onvif.setAnswerDelayMs(0);
     m_onvif.setCredentials(kUser, kPassword);
     m_onvif.setAuthMode(AuthMode::WsSecurity);
     m_onvif.setBehaviour(Behaviour::Normal);
@@ -194,8 +206,8 @@ void TestScoutraLibrary::description_data()
     QTest::addColumn<int>("streamCount");
     QTest::addColumn<QStringList>("streams");
 
-    QTest::newRow("empty text: a camera of defaults")
-        << QByteArray() << QVariantMap{{"kind", 0}, {"streamPort", 554}, {"httpPort", 80}, {"httpsPort", 443},
+    QTest::newRow("nothing but an empty model: a camera of defaults")
+        << QByteArray("model=\n") << QVariantMap{{"kind", 0}, {"streamPort", 554}, {"httpPort", 80}, {"httpsPort", 443},
                                        {"secondaryPort", 443}, {"ptz", false}, {"fisheye", false}, {"user", kUser},
                                        {"password", kPassword}, {"lensCode", 0}, {"modelTypeFlag", 0}}
         << 0 << QStringList();
@@ -238,10 +250,10 @@ void TestScoutraLibrary::description_data()
     QTest::newRow("a value keeps every '=' after the first")
         << QByteArray("total_ch=1\ntotal_strm=1\nch1_strm1_uri=rtsp://h/s?a=b&c=d\n")
         << QVariantMap{} << 1 << QStringList{"0 0 rtsp://h/s?a=b&c=d|| 0 0 0 0"};
-    QTest::newRow("a bar ends a line") << QByteArray("name=a|b\n")
-        << QVariantMap{{"param:name", "a"}, {"param:b", QString()}} << 0 << QStringList();
+    QTest::newRow("a bar ends a line") << QByteArray("device_name=a|b\n")
+        << QVariantMap{{"param:device_name", "a"}, {"param:b", QString()}} << 0 << QStringList();
     QTest::newRow("lines of '=', bare keys and leading '='")
-        << QByteArray("===\nflag\na==b\n=c=d\n")
+        << QByteArray("===\nflag\na==b\n=c=d\nmodel=M\n")
         << QVariantMap{{"param:flag", QString()}, {"param:a", "=b"}, {"param:c", "d"}, {"param:", "<none>"}}
         << 0 << QStringList();
     QTest::newRow("MAC without separators") << QByteArray("mac=0011AABBCCDD\n")
@@ -326,23 +338,31 @@ void TestScoutraLibrary::descriptionRequestCarriesBasicCredentials()
 void TestScoutraLibrary::descriptionFailures_data()
 {
     QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
     QTest::addColumn<bool>("deadPort");
     QTest::addColumn<bool>("withRecord");
     QTest::addColumn<int>("result");
-    QTest::newRow("wrong password (401)") << 401 << false << true << 102;
-    QTest::newRow("no description (404)") << 404 << false << true << 102;
-    QTest::newRow("redirected (302 without target)") << 302 << false << true << 102;
-    QTest::newRow("nobody listens") << 200 << true << true << 102;
-    QTest::newRow("no connection record") << 200 << false << false << 100;
+    const QByteArray gate = "device_name=Gate\n";
+    QTest::newRow("wrong password (401)") << 401 << gate << false << true << 102;
+    QTest::newRow("no description (404)") << 404 << gate << false << true << 102;
+    QTest::newRow("redirected (302 without target)") << 302 << gate << false << true << 102;
+    QTest::newRow("nobody listens") << 200 << gate << true << true << 102;
+    QTest::newRow("no connection record") << 200 << gate << false << false << 100;
+    // A complete answer that is no description: none of the keys the reader reads, or no text.
+    QTest::newRow("empty answer") << 200 << QByteArray() << false << true << 109;
+    QTest::newRow("keys of no description") << 200 << QByteArray("name=Gate\nflag\n") << false << true << 109;
+    for (const CHostileDocuments::Document& document : CHostileDocuments::All())
+        QTest::newRow(document.name) << 200 << document.body << false << true << 109;
 }
 
 void TestScoutraLibrary::descriptionFailures()
 {
     QFETCH(int, status);
+    QFETCH(QByteArray, body);
     QFETCH(bool, deadPort);
     QFETCH(bool, withRecord);
     QFETCH(int, result);
-    serve(status, "device_name=Gate\n");
+    serve(status, body);
     _CONNECTION_INFO_T connection = httpDevice();
     if (deadPort)
         connection.nPort = LoopbackHttpServer::UnusedPort();
@@ -351,6 +371,39 @@ void TestScoutraLibrary::descriptionFailures()
         m_front->GetDeviceInfo(withRecord ? &connection : nullptr, Broadcast, 3000, answer));
     QVERIFY(!description);
     QCOMPARE(answer.nResult, result);
+}
+
+void TestScoutraLibrary::descriptionWithinTheCallersTime_data()
+{
+    QTest::addColumn<int>("searchType");
+    QTest::addColumn<int>("delayMs");
+    QTest::newRow("own search, the description 2 s late") << int(Broadcast) << 2000;
+    QTest::newRow("ONVIF, every answer 400 ms late") << int(OnvifSearch) << 400;
+}
+
+// The time-out bounds the whole description, however many requests it takes.
+void TestScoutraLibrary::descriptionWithinTheCallersTime()
+{
+    QFETCH(int, searchType);
+    QFETCH(int, delayMs);
+    constexpr int kTimeoutMs = 1000;
+    serve(200, "device_name=Gate\n");
+    {
+        QMutexLocker lock(&m_answerMutex);
+        m_delayMs = delayMs;
+    }
+    m_onvif.setAnswerDelayMs(delayMs);
+    _CONNECTION_INFO_T connection = searchType == OnvifSearch ? onvifDevice() : httpDevice();
+    _RT_DEVICEINFO result;
+    QElapsedTimer clock;
+    clock.start();
+    std::unique_ptr<QDeviceInfo> description(
+        m_front->GetDeviceInfo(&connection, static_cast<unsigned short>(searchType), kTimeoutMs, result));
+    const qint64 took = clock.elapsed();
+    qInfo("%s: %lld ms for a %d-ms time-out", QTest::currentDataTag(), took, kTimeoutMs);
+    QVERIFY(!description);
+    QCOMPARE(result.nResult, 102);
+    QVERIFY2(took < kTimeoutMs + CHostilePeer::kLateMs, qPrintable(QString::number(took)));
 }
 
 void TestScoutraLibrary::onvifDescription()

@@ -1,12 +1,15 @@
 #include "CFoundDevice.h"
 
 #include "CDeviceTyping.h"
+#include "COffThreadCall.h"
 #include "DefaultDeviceLogin.h"
+#include "QLoaddingDlg.h"
 #include "RegistrationResult.h"
 
+#include <Scoutra/QDeviceInfo.h>
 #include <Scoutra/Scoutra.h>
 
-#include <QCoreApplication>
+#include <QThread>
 
 #include <cstring>
 
@@ -47,30 +50,44 @@ _CONNECTION_INFO_T CFoundDevice::Connection(const _DEVICE_INFO_T& record, const 
 }
 
 CFoundDevice::Fetched CFoundDevice::Fetch(Scoutra* discovery, _CONNECTION_INFO_T connection,
-                                          unsigned short searchType, unsigned long long timeoutMs)
+                                          unsigned short searchType, unsigned long long timeoutMs,
+                                          const QLoaddingDlg* box)
 {
     Fetched fetched;
     fetched.result = REGISTRATION_OTHER;
     if (!discovery)
         return fetched;
+    QThread* here = QThread::currentThread();
+    COffThreadCall::Run(
+        [&] {
+            FetchHere(discovery, connection, searchType, timeoutMs, &fetched);
+            if (fetched.description)
+                fetched.description->moveToThread(here);
+        },
+        box, &QLoaddingDlg::signalExitLoading);
+    return fetched;
+}
+
+void CFoundDevice::FetchHere(Scoutra* discovery, _CONNECTION_INFO_T connection, unsigned short searchType,
+                             unsigned long long timeoutMs, Fetched* fetched)
+{
     const QString address = connection.strAddress;
-    fetched.zeroConf = !connection.strZeroConfAddress.isEmpty();
-    if (fetched.zeroConf)
+    fetched->zeroConf = !connection.strZeroConfAddress.isEmpty();
+    if (fetched->zeroConf)
         connection.strAddress = connection.strZeroConfAddress;
     for (int attempt = 0; attempt < 2; ++attempt) {
         _RT_DEVICEINFO result;
         result.nResult = REGISTRATION_OTHER;
-        fetched.address = connection.strAddress;
+        fetched->address = connection.strAddress;
         _CONNECTION_INFO_T request = connection;
-        fetched.description.reset(discovery->GetDeviceInfo(&request, searchType, timeoutMs, result));
-        fetched.result = result.nResult;
-        if (fetched.description || fetched.result != REGISTRATION_NO_ANSWER || !fetched.zeroConf)
+        fetched->description.reset(discovery->GetDeviceInfo(&request, searchType, timeoutMs, result));
+        fetched->result = result.nResult;
+        if (fetched->description || fetched->result != REGISTRATION_NO_ANSWER || !fetched->zeroConf
+            || QThread::currentThread()->isInterruptionRequested())
             break;
-        fetched.zeroConf = false;
+        fetched->zeroConf = false;
         connection.strAddress = address;
-        QCoreApplication::processEvents();
     }
-    return fetched;
 }
 
 TySpDeviceInfo CFoundDevice::Convert(CDeviceTyping& typing, const Fetched& fetched, const _DEVICE_INFO_T& record)

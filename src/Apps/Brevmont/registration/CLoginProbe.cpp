@@ -2,8 +2,10 @@
 
 #include "CKelpoLookup.h"
 #include "CModelTypeTable.h"
+#include "COffThreadCall.h"
 #include "DeviceConnection.h"
 #include "QHttpRequest.h"
+#include "QLoaddingDlg.h"
 #include "RegistrationResult.h"
 
 #include "Scoutra/QDeviceInfo.h"
@@ -45,6 +47,13 @@ int CLoginProbe::checkLogin(const TySpDeviceInfo& record) const
             return looked;
     }
     return HttpProbe(*record, address, page);
+}
+
+int CLoginProbe::checkLoginAside(const TySpDeviceInfo& record, const QLoaddingDlg* box) const
+{
+    int code = REGISTRATION_NO_ANSWER;
+    COffThreadCall::Run([this, &record, &code] { code = checkLogin(record); }, box, &QLoaddingDlg::signalExitLoading);
+    return code;
 }
 
 bool CLoginProbe::HasLoginPage(const QString& modelType)

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class QLoaddingDlg;
 class Scoutra;
 
 // Proves a device record's login: an HTTP form login on the page of its model type, or the
@@ -30,6 +31,9 @@ public:
     CLoginProbe(Options options, Scoutra* discovery);
 
     int checkLogin(const TySpDeviceInfo& record) const;
+    // checkLogin off the calling thread, which handles its events meanwhile; a
+    // signalExitLoading of box ends the probe at once (as no answer).
+    int checkLoginAside(const TySpDeviceInfo& record, const QLoaddingDlg* box = nullptr) const;
     int checkOnvifLogin(const TySpDeviceInfo& record) const;
 
     // The page the login is probed on. A model type outside the table never means the bare

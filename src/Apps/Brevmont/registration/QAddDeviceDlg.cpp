@@ -271,12 +271,12 @@ int QAddDeviceDlg::ProbeLogin(const TySpDeviceInfo& device, const QString& answe
     CLoginProbe::Options options;
     options.timeoutMs = CLoginProbe::kDialogTimeoutMs;
     const CLoginProbe probe(options, m_pDiscovery);
-    int result = probe.checkLogin(device);
+    int result = probe.checkLoginAside(device);
     if (result == REGISTRATION_NO_ANSWER && device->GetModelType() == QLatin1String(kModelSNModel2)
         && device->GetAddress() != answeringAddress) {
         device->SetMACAddress(QString::fromLatin1(m_current.szMacAddress));
         device->SetAddress(answeringAddress);
-        result = probe.checkLogin(device);
+        result = probe.checkLoginAside(device);
     }
     return result;
 }

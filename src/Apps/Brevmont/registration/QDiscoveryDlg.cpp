@@ -2,6 +2,7 @@
 
 #include "CDeviceMaintenance.h"
 #include "CLoginProbe.h"
+#include "COffThreadCall.h"
 #include "KitSkin.h"
 #include "MacAddressText.h"
 #include "QAddDeviceDlg.h"
@@ -662,8 +663,10 @@ void QDiscoveryDlg::RunMaintenance(int command)
         const _DEVICE_INFO_T record = m_pTable->getSelectIndexInfo(row);
         if (!m_pWaitDlg)
             execLoadDialog(CDeviceMaintenance::WaitText(*family, 0, rows.size()));
-        (m_pDiscovery->*family->request)(
-            CFoundDevice::Connection(record, CFoundDevice::SearchLogin(record), false), record.bOnvif);
+        const _CONNECTION_INFO_T connection = CFoundDevice::Connection(record, CFoundDevice::SearchLogin(record), false);
+        RunRequest(record, [this, family, &connection, &record] {
+            (m_pDiscovery->*family->request)(connection, record.bOnvif);
+        });
     }
     CloseWaitDialog();
     m_bCancelled = false;
@@ -702,9 +705,14 @@ void QDiscoveryDlg::RegisterDevice()
 
 void QDiscoveryDlg::RegisterOne(_DEVICE_INFO_T record, QList<_DEVICE_INFO_T>* failed, QMap<QString, QString>* guids)
 {
+    // A close of the wait box while the device is asked ends the request and drops the device;
+    // a close that came as the box opened ends the run after this device.
+    const bool asked = m_bRegistering;
     const CFoundDevice::Fetched fetched =
         CFoundDevice::Fetch(m_pDiscovery, CFoundDevice::Connection(record, CFoundDevice::SearchLogin(record), true),
-                            record.bOnvif, kDescriptionWaitMs);
+                            record.bOnvif, kDescriptionWaitMs, m_pWaitDlg.data());
+    if (asked && !m_bRegistering)
+        return;
     const TySpDeviceInfo device =
         fetched.result == REGISTRATION_OK ? CFoundDevice::Convert(m_typing, fetched, record) : TySpDeviceInfo();
     if (!device) {
@@ -713,7 +721,10 @@ void QDiscoveryDlg::RegisterOne(_DEVICE_INFO_T record, QList<_DEVICE_INFO_T>* fa
     }
     CLoginProbe::Options options;
     options.timeoutMs = CLoginProbe::kListTimeoutMs;
-    if (CLoginProbe(options, m_pDiscovery).checkLogin(device) != REGISTRATION_OK) {
+    const int code = CLoginProbe(options, m_pDiscovery).checkLoginAside(device, m_pWaitDlg.data());
+    if (asked && !m_bRegistering)
+        return;
+    if (code != REGISTRATION_OK) {
         guids->insert(QDiscoveryForwarder::DeviceKey(record), device->GetGuid());
         failed->append(record);
         return;
@@ -787,12 +798,31 @@ void QDiscoveryDlg::AssignIpDevice()
         Warn(tr("The last number of the IP address would pass %1 for the last device.").arg(kLastAssignable));
         return;
     }
+    m_bBusy = true;
     for (int index = 0; index < rows.size(); ++index) {
         const _DEVICE_INFO_T record = m_pTable->getSelectIndexInfo(rows.at(index));
-        m_pDiscovery->RequestAssignIp(CFoundDevice::Connection(record, CFoundDevice::SearchLogin(record), false),
-                                      Dotted(*address + quint32(index)), Dotted(*mask),
-                                      Dotted(*gateway), record.bOnvif);
+        const _CONNECTION_INFO_T connection = CFoundDevice::Connection(record, CFoundDevice::SearchLogin(record), false);
+        const QString next = Dotted(*address + quint32(index));
+        RunRequest(record, [&] {
+            m_pDiscovery->RequestAssignIp(connection, next, Dotted(*mask), Dotted(*gateway), record.bOnvif);
+        });
     }
+    m_bBusy = false;
+}
+
+void QDiscoveryDlg::RunRequest(const _DEVICE_INFO_T& record, const std::function<void()>& request)
+{
+    // The own search sends from the sockets of this thread at once; an ONVIF device takes up
+    // to its time-out, off the GUI thread, and the wait dialog's close button ends it. Without
+    // a wait dialog the window takes no input meanwhile.
+    if (!record.bOnvif) {
+        request();
+        return;
+    }
+    const bool enabled = isEnabled();
+    setEnabled(enabled && m_pWaitDlg);
+    COffThreadCall::Run(request, m_pWaitDlg.data(), &QLoaddingDlg::signalExitLoading);
+    setEnabled(enabled);
 }
 
 void QDiscoveryDlg::Warn(const QString& text)

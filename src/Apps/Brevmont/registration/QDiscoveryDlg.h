@@ -14,6 +14,8 @@
 #include <QSet>
 #include <QStringList>
 
+#include <functional>
+
 class QDeviceRegisterGroupDlg;
 class QDeviceTblView;
 class QLabel;
@@ -133,6 +135,8 @@ private:
     void MarkRegistered(const QString& mac, const _DEVICE_INFO_T& record);
     void Warn(const QString& text);
     void RunMaintenance(int command);
+    // One request to the device of the record.
+    void RunRequest(const _DEVICE_INFO_T& record, const std::function<void()>& request);
     void CloseWaitDialog();
     void ShowCount();
 

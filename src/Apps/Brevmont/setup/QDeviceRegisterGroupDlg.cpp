@@ -604,7 +604,7 @@ void QDeviceRegisterGroupDlg::RemoveDevice()
 
 int QDeviceRegisterGroupDlg::CheckLogin(const TySpDeviceInfo& device) const
 {
-    return CLoginProbe(CLoginProbe::Options(), m_pScoutra).checkLogin(device);
+    return CLoginProbe(CLoginProbe::Options(), m_pScoutra).checkLoginAside(device, m_pLoadingDlg);
 }
 
 void QDeviceRegisterGroupDlg::CheckDevice()
@@ -621,7 +621,11 @@ void QDeviceRegisterGroupDlg::CheckDevice()
         const TySpDeviceInfo device = m_pDeviceTree->getSelectIndexInfoEx(rows.at(rows.size() - 1 - i));
         if (!device)
             continue;
-        UpdateDeviceStatus(device, CheckLogin(device));
+        const int code = CheckLogin(device);
+        // A probe the operator stopped proves nothing.
+        if (m_bExitLoading)
+            break;
+        UpdateDeviceStatus(device, code);
         ++checked;
         if (m_pLoadingDlg)
             m_pLoadingDlg->setMessage(tr("Check device(s) %1 / %2").arg(checked).arg(rows.size()));

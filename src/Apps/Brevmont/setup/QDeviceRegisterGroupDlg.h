@@ -143,6 +143,7 @@ private:
     void Register(TySpDeviceInfo device, int code, bool nameByModel);
     qint64 NextTempIndex();
     QList<QModelIndex> PickedRows() const;
+    // The login probe, off the GUI thread; the progress box's close button ends it at once.
     int CheckLogin(const TySpDeviceInfo& device) const;
     void EnableWindow(bool enable);
     TySpDeviceGroupInfo AllGroupRecord() const;
@@ -158,6 +159,7 @@ private:
     void RunMaintenance(int command);
     // The devices behind the rows, first to last: a channel counts as its recorder, each once.
     QList<TySpDeviceInfo> MaintenanceTargets(const QList<QModelIndex>& rows);
+    // Blocks up to the request's time-out: the run calls it off the GUI thread.
     bool SendMaintenance(const CDeviceMaintenance::Record& record, const TySpDeviceInfo& device);
     void StartPolling();
     void StopPolling();

@@ -1,5 +1,6 @@
 #include "QDeviceRegisterGroupDlg.h"
 
+#include "COffThreadCall.h"
 #include "DeviceConnection.h"
 #include "DeviceType.h"
 #include "DeviceWebPage.h"
@@ -77,7 +78,13 @@ void QDeviceRegisterGroupDlg::RunMaintenance(int command)
         if (m_bExitLoading)
             break;
         const TySpDeviceInfo& device = devices.at(i);
-        if (!SendMaintenance(*record, device)) {
+        bool sent = false;
+        // Off the GUI thread; closing the progress box ends the request at once.
+        COffThreadCall::Run([&] { sent = SendMaintenance(*record, device); }, m_pLoadingDlg,
+                            &QLoaddingDlg::signalExitLoading);
+        if (m_bExitLoading)
+            break;
+        if (!sent) {
             failed << Named(device);
             continue;
         }

@@ -2,6 +2,7 @@
 #include "CHostilePeer.h"
 #include "CLoginProbe.h"
 #include "CRecorderSimulator.h"
+#include "CSilentNameServer.h"
 #include "CYVOManage.h"
 #include "LoopbackDeviceWeb.h"
 #include "OnvifTestDevice.h"
@@ -66,6 +67,8 @@ private slots:
     void recordsNotProbed();
     void onvifAnswers_data();
     void onvifAnswers();
+    void nameNeverResolved_data();
+    void nameNeverResolved();
     void nameServiceAddressIsProbed();
 };
 
@@ -270,6 +273,36 @@ void LoginProbeTest::onvifAnswers()
     QCOMPARE(CLoginProbe(ProbeOptions(CLoginProbe::kListTimeoutMs), discovery.get()).checkLogin(record), result);
     if (behaviour == Behaviour::Normal)
         QVERIFY(!onvif.requests(QStringLiteral("GetDeviceInformation")).isEmpty());
+}
+
+void LoginProbeTest::nameNeverResolved_data()
+{
+    QTest::addColumn<bool>("onvif");
+    QTest::newRow("HTTP probe") << false;
+    QTest::newRow("ONVIF probe") << true;
+}
+
+// The name's look-up is part of the probe's time-out.
+void LoginProbeTest::nameNeverResolved()
+{
+    QFETCH(bool, onvif);
+    CSilentNameServer names;
+    if (!names.Start())
+        QSKIP("needs the silent resolver: run through with-silent-resolver");
+    std::unique_ptr<Scoutra> discovery(Scoutra::createNew(nullptr, nullptr));
+    TySpDeviceInfo record = Camera(8080, kPassword);
+    record->SetAddress(CSilentNameServer::FreshName());
+    if (onvif) {
+        record->SetModelType(QStringLiteral("ONVIF"));
+        record->SetDeviceType(JV_DEVICE_TYPE_ONVIF_CAMERA);
+    }
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(CLoginProbe(ProbeOptions(CLoginProbe::kListTimeoutMs), discovery.get()).checkLogin(record), 102);
+    const qint64 took = clock.elapsed();
+    qInfo("%s: %lld ms for a %llu-ms time-out", QTest::currentDataTag(), took, CLoginProbe::kListTimeoutMs);
+    QVERIFY2(took < qint64(CLoginProbe::kListTimeoutMs) + CHostilePeer::kLateMs, qPrintable(QString::number(took)));
+    QVERIFY(names.Questions() > 0);
 }
 
 // A recorder registered by its name-service id is probed at the address the service gives.

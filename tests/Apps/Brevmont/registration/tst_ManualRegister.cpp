@@ -4,6 +4,8 @@
 
 #include "CConnectionWarningGuard.h"
 #include "CDialogTestHub.h"
+#include "CEventLoopGaps.h"
+#include "CHostileDocuments.h"
 #include "CHostilePeer.h"
 #include "CKitTestEnvironment.h"
 #include "CLoginProbe.h"
@@ -20,6 +22,7 @@
 #include "QManualRegisterDlg.h"
 #include "QMenuDialog.h"
 #include "QTextColorButton.h"
+#include "CSilentNameServer.h"
 #include "SetupBoxes.h"
 #include "SvSetupContainer.h"
 #include "Titlebar.h"
@@ -37,6 +40,13 @@ namespace {
 
 const QByteArray kUser = "admin";
 const QByteArray kPassword = "secret";
+// Every answer of a slow ONVIF camera comes this late, within each request's 3-s time-out.
+constexpr int kSlowAnswerMs = 2500;
+// A description that comes after the 5 s the dialog waits, within the library's own 10 s.
+constexpr int kLateDescriptionMs = 7000;
+// The longest the GUI thread may have been held while a device is asked (the aim is 100 ms).
+constexpr qint64 kGuiGapBoundMs = 1000;
+const QString kLoadFailure = QStringLiteral("Failed to obtain device information. Please check the connection information.");
 
 // A setup page that opens the dialog and keeps what it hands back.
 class CRegisterTestPage : public QMenuDialog
@@ -134,6 +144,18 @@ void Type(QLineEdit* edit, const QString& text)
     QTest::keyClicks(edit, text);
 }
 
+// Fills the form as the operator types it, with the test login.
+void FillForm(QWidget* dialog, const QString& type, const QString& name, const QString& address, quint16 port,
+              const QString& password)
+{
+    Choose(List(dialog, "deviceType"), type);
+    Type(Edit(dialog, "name"), name);
+    Type(Edit(dialog, "address"), address);
+    Type(Edit(dialog, "setupPort"), QString::number(port));
+    Type(Edit(dialog, "loginId"), QString::fromLatin1(kUser));
+    Type(Edit(dialog, "password"), password);
+}
+
 bool Shown(QWidget* dialog, const char* name)
 {
     QWidget* widget = dialog->findChild<QWidget*>(QLatin1String(name));
@@ -190,6 +212,10 @@ private slots:
     void testConnectionKeepsTheWaitTurning();
     void load_data();
     void load();
+    void loadOfWhatIsNoDescription_data();
+    void loadOfWhatIsNoDescription();
+    void devicesThatKeepTheDialogWaiting_data();
+    void devicesThatKeepTheDialogWaiting();
     void loadOnvifCamera_data();
     void loadOnvifCamera();
     void loadByNameService();
@@ -471,13 +497,8 @@ void ManualRegisterTest::testConnection()
     const quint16 port = listening ? device.Start() : LoopbackHttpServer::UnusedPort();
     QPointer<QManualRegisterDlg> dialog = m_page->Open(QManualRegisterDlg::Add);
     QVERIFY(QTest::qWaitForWindowExposed(dialog.data()));
-    Choose(List(dialog, "deviceType"), type);
-    Type(Edit(dialog, "name"), QStringLiteral("Gate"));
-    Type(Edit(dialog, "address"), QStringLiteral("127.0.0.1"));
-    Type(Edit(dialog, "setupPort"), QString::number(port));
-    Type(Edit(dialog, "loginId"), QString::fromLatin1(kUser));
     QFETCH(QString, password);
-    Type(Edit(dialog, "password"), password);
+    FillForm(dialog, type, QStringLiteral("Gate"), QStringLiteral("127.0.0.1"), port, password);
     if (!kelpoId.isEmpty()) {
         QTest::mouseClick(Child<UI::QColorCheckBox>(dialog, "kelpoUse"), Qt::LeftButton);
         Type(Edit(dialog, "kelpoId"), kelpoId);
@@ -500,12 +521,8 @@ void ManualRegisterTest::testConnectionKeepsTheWaitTurning()
     QVERIFY(port != 0);
     QPointer<QManualRegisterDlg> dialog = m_page->Open(QManualRegisterDlg::Add);
     QVERIFY(QTest::qWaitForWindowExposed(dialog.data()));
-    Choose(List(dialog, "deviceType"), QStringLiteral("Onvif Camera"));
-    Type(Edit(dialog, "name"), QStringLiteral("Gate"));
-    Type(Edit(dialog, "address"), QStringLiteral("127.0.0.1"));
-    Type(Edit(dialog, "setupPort"), QString::number(port));
-    Type(Edit(dialog, "loginId"), QString::fromLatin1(kUser));
-    Type(Edit(dialog, "password"), QString::fromLatin1(kPassword));
+    FillForm(dialog, QStringLiteral("Onvif Camera"), QStringLiteral("Gate"), QStringLiteral("127.0.0.1"), port,
+             QString::fromLatin1(kPassword));
     QSet<int> frames;
     QImage grab;
     QTimer watch;
@@ -573,6 +590,7 @@ void ManualRegisterTest::load()
     Type(Edit(dialog, "setupPort"), QString::number(m_descriptionPort));
     QFETCH(QString, videoPort);
     Type(Edit(dialog, "videoPort"), videoPort);
+    Type(Edit(dialog, "name"), QStringLiteral("Typed"));
     const unsigned int highBefore = dialog->DeviceInfo()->GetHighStream();
     const unsigned int lowBefore = dialog->DeviceInfo()->GetLowStream();
     QFETCH(QString, answer);
@@ -586,8 +604,9 @@ void ManualRegisterTest::load()
     TySpDeviceInfo record = dialog->DeviceInfo();
     QTEST(List(dialog, "deviceType")->currentText(), "item");
     QVERIFY(!List(dialog, "deviceType")->isEnabled());
-    QCOMPARE(Edit(dialog, "name")->text(), record->GetDeviceName(true));
-    QVERIFY(!Edit(dialog, "name")->text().isEmpty());
+    // The device's name replaces the typed one.
+    QCOMPARE(Edit(dialog, "name")->text(), type == QLatin1String("Recorder") ? "Store" : "Yard");
+    QCOMPARE(record->GetDeviceName(true), Edit(dialog, "name")->text());
     QTEST(Items(List(dialog, "highStream")), "streams");
     QTEST(List(dialog, "channel")->currentText(), "channels");
     QTEST(int(record->GetStreamPort()), "storedVideoPort");
@@ -602,6 +621,126 @@ void ManualRegisterTest::load()
     dialog->close();
 }
 
+void ManualRegisterTest::loadOfWhatIsNoDescription_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    for (const CHostileDocuments::Document& document : CHostileDocuments::All())
+        QTest::newRow(document.name) << document.body;
+}
+
+// A complete 200 reply that holds no description the reader accepts fails the load: the form
+// and the record stay as typed.
+void ManualRegisterTest::loadOfWhatIsNoDescription()
+{
+    QFETCH(QByteArray, body);
+    ServeDescription(body);
+    QPointer<QManualRegisterDlg> dialog = m_page->Open(QManualRegisterDlg::Add);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.data()));
+    Type(Edit(dialog, "name"), QStringLiteral("Gate"));
+    Type(Edit(dialog, "address"), QStringLiteral("127.0.0.1"));
+    Type(Edit(dialog, "setupPort"), QString::number(m_descriptionPort));
+    const int asked = m_description->Requests().size();
+    CBoxAnswerer answerer(QStringLiteral("No"));
+    Click(dialog, QStringLiteral("Load"));
+    QTRY_COMPARE(answerer.Seen(), QStringList{kLoadFailure});
+    QCOMPARE(m_description->Requests().size(), asked + 1);
+    QVERIFY(List(dialog, "deviceType")->isEnabled());
+    QCOMPARE(Edit(dialog, "name")->text(), QStringLiteral("Gate"));
+    QCOMPARE(dialog->DeviceInfo()->GetModelType(), QString());
+    dialog->close();
+}
+
+void ManualRegisterTest::devicesThatKeepTheDialogWaiting_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<bool>("unresolvable");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("timeoutMs");
+    QTest::addColumn<QString>("message");
+    const QString onvif = QStringLiteral("Onvif Camera");
+    const QString ip = QStringLiteral("IP Camera");
+    QTest::newRow("Load, slow ONVIF camera") << onvif << false << "Load" << 5000 << "Connect Failed.";
+    QTest::newRow("OK, slow ONVIF camera") << onvif << false << "OK" << 5000 << "Connect Failed.";
+    QTest::newRow("Test Connection, slow ONVIF camera") << onvif << false << "Test Connection" << 3000
+                                                        << "The connection failed.";
+    QTest::newRow("Load, late description") << ip << false << "Load" << 5000 << "Connect Failed.";
+    QTest::newRow("Load, ONVIF camera, name never resolved") << onvif << true << "Load" << 5000 << "Connect Failed.";
+    QTest::newRow("OK, ONVIF camera, name never resolved") << onvif << true << "OK" << 5000 << "Connect Failed.";
+    QTest::newRow("Test Connection, ONVIF camera, name never resolved")
+        << onvif << true << "Test Connection" << 3000 << "The connection failed.";
+    QTest::newRow("Test Connection, IP camera, name never resolved")
+        << ip << true << "Test Connection" << 3000 << "The connection failed.";
+    QTest::newRow("Load, IP camera, name never resolved") << ip << true << "Load" << 5000 << "Connect Failed.";
+}
+
+// A device that answers every request just within its time-out, or whose name never
+// resolves: the operation as a whole ends within the time-out the dialog asks for, and the
+// GUI thread goes on handling its events meanwhile.
+void ManualRegisterTest::devicesThatKeepTheDialogWaiting()
+{
+    QFETCH(QString, type);
+    QFETCH(bool, unresolvable);
+    QFETCH(QString, button);
+    QFETCH(int, timeoutMs);
+    QFETCH(QString, message);
+    const bool onvifCamera = type == QLatin1String("Onvif Camera");
+    CSilentNameServer names;
+    OnvifFixture::OnvifTestDevice onvif;
+    LoopbackHttpServer late([](const LoopbackHttpServer::Request&) {
+        LoopbackHttpServer::Answer answer;
+        answer.parts = {QByteArray(), LoopbackHttpServer::Response(200, "model_type=X\ndevice_name=Yard\n")};
+        answer.delayMs = kLateDescriptionMs;
+        return answer;
+    });
+    QString address = QStringLiteral("127.0.0.1");
+    quint16 port = 8080;
+    if (unresolvable) {
+        if (!names.Start())
+            QSKIP("needs the silent resolver: run through with-silent-resolver");
+        address = CSilentNameServer::FreshName();
+    } else if (onvifCamera) {
+        onvif.setCredentials(QString::fromLatin1(kUser), QString::fromLatin1(kPassword));
+        onvif.setAnswerDelayMs(kSlowAnswerMs);
+        QVERIFY(onvif.start());
+        port = onvif.port();
+    } else {
+        port = late.Start();
+        QVERIFY(port != 0);
+    }
+    QPointer<QManualRegisterDlg> dialog = m_page->Open(QManualRegisterDlg::Add);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.data()));
+    FillForm(dialog, type, QStringLiteral("Gate"), address, port, QString::fromLatin1(kPassword));
+
+    CBoxAnswerer answerer(QStringLiteral("No"));
+    CEventLoopGaps gaps;
+    QElapsedTimer clock;
+    qint64 took = -1;
+    QTimer stamp;
+    stamp.setTimerType(Qt::PreciseTimer);
+    connect(&stamp, &QTimer::timeout, [&] {
+        if (took < 0 && !answerer.Seen().isEmpty())
+            took = clock.elapsed();
+    });
+    stamp.start(5);
+    gaps.Start();
+    clock.start();
+    // The action runs to its end inside the click; without a box it ends there.
+    Click(dialog, button);
+    if (took < 0)
+        took = clock.elapsed();
+    const qint64 longest = gaps.Stop();
+    qInfo("%s: %lld ms for a %d-ms time-out, longest GUI gap %lld ms", QTest::currentDataTag(), took, timeoutMs,
+          longest);
+    QCOMPARE(answerer.Seen(), QStringList{message});
+    QVERIFY2(took < timeoutMs + CHostilePeer::kLateMs, qPrintable(QString::number(took)));
+    QVERIFY2(longest < kGuiGapBoundMs, qPrintable(QString::number(longest)));
+    QVERIFY(m_page->registered.isEmpty());
+    if (unresolvable)
+        QVERIFY(names.Questions() > 0);
+    QVERIFY(!dialog.isNull());
+    dialog->close();
+}
+
 void ManualRegisterTest::loadOnvifCamera_data()
 {
     QTest::addColumn<bool>("portsReported");
@@ -611,7 +750,8 @@ void ManualRegisterTest::loadOnvifCamera_data()
 }
 
 // An ONVIF camera is described by the ONVIF worker of the discovery library: its service
-// keeps its port, the port question shows the ports the camera has, a typed name stays.
+// keeps its port, the port question shows the ports the camera has, and the name is the one
+// the camera gives (none: the record's display name), a typed one included.
 void ManualRegisterTest::loadOnvifCamera()
 {
     QFETCH(bool, portsReported);
@@ -623,13 +763,9 @@ void ManualRegisterTest::loadOnvifCamera()
     QVERIFY(onvif.start());
     QPointer<QManualRegisterDlg> dialog = m_page->Open(QManualRegisterDlg::Add);
     QVERIFY(QTest::qWaitForWindowExposed(dialog.data()));
-    Choose(List(dialog, "deviceType"), QStringLiteral("Onvif Camera"));
-    Type(Edit(dialog, "name"), typedName);
-    Type(Edit(dialog, "address"), QStringLiteral("127.0.0.1"));
-    Type(Edit(dialog, "setupPort"), QString::number(onvif.port()));
+    FillForm(dialog, QStringLiteral("Onvif Camera"), typedName, QStringLiteral("127.0.0.1"), onvif.port(),
+             QString::fromLatin1(kPassword));
     Type(Edit(dialog, "videoPort"), QStringLiteral("8554"));
-    Type(Edit(dialog, "loginId"), QString::fromLatin1(kUser));
-    Type(Edit(dialog, "password"), QString::fromLatin1(kPassword));
     CBoxAnswerer answerer(QStringLiteral("Yes"));
     Click(dialog, QStringLiteral("Load"));
     QTRY_VERIFY(answerer.Seen().contains("Successfully Loaded"));
@@ -646,11 +782,8 @@ void ManualRegisterTest::loadOnvifCamera()
     QCOMPARE(Edit(dialog, "videoPort")->text(), QStringLiteral("554"));
     QCOMPARE(Edit(dialog, "onvifUri")->text(), onvif.deviceUrl());
     QCOMPARE(record->GetOnvifServiceUri(), onvif.deviceUrl());
-    if (typedName.isEmpty())
-        QCOMPARE(Edit(dialog, "name")->text(), record->GetDeviceName(true));
-    else
-        QCOMPARE(Edit(dialog, "name")->text(), typedName);
-    QCOMPARE(record->GetDeviceName(true), Edit(dialog, "name")->text());
+    QCOMPARE(Edit(dialog, "name")->text(), record->GetDeviceName(true));
+    QVERIFY(Edit(dialog, "name")->text() != typedName);
     // The PTZ service the camera announces.
     QVERIFY(record->IsSupportPtz());
     QCOMPARE(record->GetOnvifPtzUri(), QStringLiteral("http://127.0.0.1:%1/onvif/ptz_service").arg(onvif.port()));
@@ -802,12 +935,8 @@ void ManualRegisterTest::registerUnsupportedOnvifModel()
     QVERIFY(onvif.start());
     QPointer<QManualRegisterDlg> dialog = m_page->Open(QManualRegisterDlg::Add);
     QVERIFY(QTest::qWaitForWindowExposed(dialog.data()));
-    Choose(List(dialog, "deviceType"), QStringLiteral("Onvif Camera"));
-    Type(Edit(dialog, "name"), QStringLiteral("Hall"));
-    Type(Edit(dialog, "address"), QStringLiteral("127.0.0.1"));
-    Type(Edit(dialog, "setupPort"), QString::number(onvif.port()));
-    Type(Edit(dialog, "loginId"), QString::fromLatin1(kUser));
-    Type(Edit(dialog, "password"), QString::fromLatin1(kPassword));
+    FillForm(dialog, QStringLiteral("Onvif Camera"), QStringLiteral("Hall"), QStringLiteral("127.0.0.1"), onvif.port(),
+             QString::fromLatin1(kPassword));
     CBoxAnswerer answerer;
     Click(dialog, QStringLiteral("OK"));
     QTRY_COMPARE(answerer.Seen(), QStringList{"The model does not support."});
@@ -840,12 +969,7 @@ void ManualRegisterTest::registerOnvifCameraWithoutLoad()
     const quint16 port = listening ? onvif.port() : LoopbackHttpServer::UnusedPort();
     QPointer<QManualRegisterDlg> dialog = m_page->Open(QManualRegisterDlg::Add);
     QVERIFY(QTest::qWaitForWindowExposed(dialog.data()));
-    Choose(List(dialog, "deviceType"), QStringLiteral("Onvif Camera"));
-    Type(Edit(dialog, "name"), QStringLiteral("Hall"));
-    Type(Edit(dialog, "address"), QStringLiteral("127.0.0.1"));
-    Type(Edit(dialog, "setupPort"), QString::number(port));
-    Type(Edit(dialog, "loginId"), QString::fromLatin1(kUser));
-    Type(Edit(dialog, "password"), password);
+    FillForm(dialog, QStringLiteral("Onvif Camera"), QStringLiteral("Hall"), QStringLiteral("127.0.0.1"), port, password);
     CBoxAnswerer answerer;
     Click(dialog, QStringLiteral("OK"));
     if (!refusal.isEmpty()) {

@@ -2,6 +2,7 @@
 // requests of its device menu against HTTP stubs and the ONVIF fixture on 127.0.0.1, the
 // device web page through a URL handler, and the firmware-version polling of its thread.
 #include "CConnectionWarningGuard.h"
+#include "CEventLoopGaps.h"
 #include "CKeptLog.h"
 #include "CLoggedInProgram.h"
 #include "CProgramRig.h"
@@ -14,6 +15,7 @@
 #include "MainPanel.h"
 #include "OnvifTestCertificate.h"
 #include "OnvifTestDevice.h"
+#include "PsButton.h"
 #include "QDeviceRegisterGroupDlg.h"
 #include "QGlobalConfig.h"
 #include "QLoaddingDlg.h"
@@ -97,6 +99,8 @@ private slots:
     void maintenanceFromTheMenu();
     void onvifCameraGoesThroughTheLibrary_data();
     void onvifCameraGoesThroughTheLibrary();
+    void restartOfASlowOnvifCamera();
+    void closingTheBoxEndsTheRequestAtOnce();
     void recorderWithChannelsGetsOneRequest_data();
     void recorderWithChannelsGetsOneRequest();
     void webPageOpensTheHost_data();
@@ -403,6 +407,56 @@ void tst_DevicesMaintenance::onvifCameraGoesThroughTheLibrary()
     Tick({QStringLiteral("Lens")});
     QCOMPARE(Run(CDeviceMaintenance::Restart, QStringLiteral("Yes")), seen);
     QCOMPARE(onvif.requests(QStringLiteral("SystemReboot")).size(), 1);
+}
+
+// Each answer comes 2 s late: the request waits off the GUI thread, which goes on painting.
+void tst_DevicesMaintenance::restartOfASlowOnvifCamera()
+{
+    m_page->Polling()->SetStop(true);
+    OnvifFixture::OnvifTestDevice onvif;
+    onvif.setCredentials(QLatin1String(kUser), QLatin1String(kPassword));
+    onvif.setAnswerDelayMs(2000);
+    QVERIFY(onvif.start());
+    AtPort(QStringLiteral("Lens"), onvif.port());
+    Tick({QStringLiteral("Lens")});
+    CEventLoopGaps gaps;
+    QElapsedTimer clock;
+    gaps.Start();
+    clock.start();
+    QCOMPARE(Run(CDeviceMaintenance::Restart, QStringLiteral("Yes")), QStringList{"Restart 1 device(s)?"});
+    const qint64 took = clock.elapsed();
+    const qint64 longest = gaps.Stop();
+    qInfo("restart of a slow ONVIF camera: %lld ms, longest GUI gap %lld ms", took, longest);
+    QCOMPARE(onvif.requests(QStringLiteral("SystemReboot")).size(), 1);
+    QVERIFY2(longest < 1000, qPrintable(QString::number(longest)));
+}
+
+// A camera that never answers: the box's close button ends the request in flight.
+void tst_DevicesMaintenance::closingTheBoxEndsTheRequestAtOnce()
+{
+    m_page->Polling()->SetStop(true);
+    OnvifFixture::OnvifTestDevice onvif;
+    onvif.setBehaviour(OnvifFixture::Behaviour::Silent);
+    QVERIFY(onvif.start());
+    AtPort(QStringLiteral("Lens"), onvif.port());
+    Tick({QStringLiteral("Lens")});
+    QElapsedTimer clock;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QLoaddingDlg*>(QApplication::activeModalWidget());
+        if (clock.isValid() || !box || !box->CloseButton() || onvif.connectionCount() == 0)
+            return;
+        clock.start();
+        QTest::mouseClick(box->CloseButton(), Qt::LeftButton);
+    });
+    closer.start(10);
+    QCOMPARE(Run(CDeviceMaintenance::Restart, QStringLiteral("Yes")), QStringList{"Restart 1 device(s)?"});
+    QVERIFY(clock.isValid());
+    const qint64 stopped = clock.elapsed();
+    qInfo("restart of a silent ONVIF camera ended %lld ms after the close button", stopped);
+    // Left to itself the request would wait out its 3 s.
+    QVERIFY2(stopped < 1000, qPrintable(QString::number(stopped)));
+    QVERIFY(!qobject_cast<QLoaddingDlg*>(QApplication::activeModalWidget()));
 }
 
 void tst_DevicesMaintenance::recorderWithChannelsGetsOneRequest_data()

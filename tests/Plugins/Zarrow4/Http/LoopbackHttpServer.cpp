@@ -145,7 +145,9 @@ void LoopbackHttpServer::run()
                 if (i > 0)
                     msleep(answer.delayMs);
                 client->write(answer.parts[i]);
-                client->waitForBytesWritten(1000);
+                // Whole, also a part of megabytes, before a close may drop the rest.
+                while (client->bytesToWrite() > 0 && client->waitForBytesWritten(1000)) {
+                }
             }
             if (answer.close) {
                 client->disconnectFromHost();

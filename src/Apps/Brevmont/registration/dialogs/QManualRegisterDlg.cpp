@@ -703,9 +703,7 @@ int QManualRegisterDlg::Probe() const
     options.substituteEmptyModel = true;
     options.nameService = true;
     // The device may take its whole time-out; the wait dialog turns meanwhile.
-    const CLoginProbe probe(options, m_pDiscovery);
-    const TySpDeviceInfo device = m_device;
-    return COffThreadCall::Value<int>([&probe, &device] { return probe.checkLogin(device); });
+    return CLoginProbe(options, m_pDiscovery).checkLoginAside(m_device);
 }
 
 void QManualRegisterDlg::ConnectDeviceTest()
@@ -752,7 +750,8 @@ QString QManualRegisterDlg::LoadFromDevice(QLoaddingDlg*& wait)
     int code = REGISTRATION_OTHER;
     QString looked;
     if (IsNVRDevice(m_device->GetDeviceType()) && m_device->GetEnableKelpo()) {
-        code = CKelpoLookup::FromSettings().KELPO_Login(m_device->GetKelpoID(), looked);
+        const QString id = m_device->GetKelpoID();
+        COffThreadCall::Run([&code, &id, &looked] { code = CKelpoLookup::FromSettings().KELPO_Login(id, looked); });
         if (code != REGISTRATION_OK)
             return tr("Connect Failed.");
     }
@@ -789,9 +788,16 @@ std::unique_ptr<QDeviceInfo> QManualRegisterDlg::FetchDescription(_CONNECTION_IN
         return {};
     _RT_DEVICEINFO result;
     result.nResult = *code;
-    const bool onvif = IsOnvifCamera(m_device->GetDeviceType());
-    std::unique_ptr<QDeviceInfo> description(
-        m_pDiscovery->GetDeviceInfo(&connection, onvif ? 1 : 0, kDescriptionWait, result));
+    const unsigned short searchType = IsOnvifCamera(m_device->GetDeviceType()) ? 1 : 0;
+    Scoutra* discovery = m_pDiscovery;
+    QThread* here = QThread::currentThread();
+    std::unique_ptr<QDeviceInfo> description;
+    // The device may take the whole time-out; the window repaints and the wait dialog turns.
+    COffThreadCall::Run([&] {
+        description.reset(discovery->GetDeviceInfo(&connection, searchType, kDescriptionWait, result));
+        if (description)
+            description->moveToThread(here);
+    });
     *code = result.nResult;
     return description;
 }
@@ -824,11 +830,7 @@ void QManualRegisterDlg::FillFormFromDevice(const _CONNECTION_INFO_T& connection
     m_pOnvifUri->setText(m_device->GetOnvifServiceUri());
     m_pSsl->setChecked(m_device->GetEnableSSL());
     ReconcilePorts(wait);
-    // A name the operator typed stays; an empty field takes the device's.
-    if (m_pName->text().isEmpty())
-        m_pName->setText(m_device->GetDeviceName(true));
-    else
-        m_device->SetDeviceName(m_pName->text());
+    m_pName->setText(m_device->GetDeviceName(true));
     FillLoadedStreams(streams);
     FillChannelList({channels});
     if (m_pKelpoUse->isChecked()) {

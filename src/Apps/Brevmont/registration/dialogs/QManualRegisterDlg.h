@@ -113,8 +113,8 @@ private:
     QString LoadFromDevice(QLoaddingDlg*& wait);
     // Where the description is asked: the looked-up address when there is one.
     _CONNECTION_INFO_T Connection(const QString& lookedUp) const;
-    // The device's description; code takes the request's result (left as it was without a
-    // discovery object).
+    // The device's description, asked off the GUI thread; code takes the request's result
+    // (left as it was without a discovery object).
     std::unique_ptr<QDeviceInfo> FetchDescription(_CONNECTION_INFO_T connection, int* code) const;
     int LoadOnvifMedia();
     static QString LoadFailure(int code);

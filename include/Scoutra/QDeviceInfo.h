@@ -21,7 +21,8 @@ public:
     ~QDeviceInfo() override;
 
     // Fills the members from the text, whatever it holds; true only when it is a description:
-    // UTF-8 text that gives at least one of the keys the description is read from.
+    // text that gives at least one of the keys the description is read from. The text is read
+    // as Latin-1, so a name in another encoding is kept, not refused.
     bool readDeviceInfo(QByteArray text);
     bool setDeviceInfo();
     void setUserAuthentication(QString user, QString password);

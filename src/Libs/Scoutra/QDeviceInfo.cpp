@@ -3,7 +3,6 @@
 #include "DefaultDeviceLogin.h"
 
 #include <QStringList>
-#include <QTextCodec>
 #include <QtDebug>
 
 namespace {
@@ -28,13 +27,6 @@ const char* const kDescriptionKeys[] = {
     "va_iv_option", "m_ptz_option", "ptz_option", "builtin_ptz_option", "fisheye_lens_model",
     "fisheye_lens_model_code",
 };
-
-bool IsUtf8(const QByteArray& bytes)
-{
-    QTextDecoder decoder(QTextCodec::codecForName("UTF-8"), QTextCodec::ConvertInvalidToNull);
-    decoder.toUnicode(bytes);
-    return !decoder.hasFailure();
-}
 }  // namespace
 
 QDeviceInfo::QDeviceInfo(QObject* parent)
@@ -71,7 +63,7 @@ bool QDeviceInfo::readDeviceInfo(QByteArray text)
         start = stop + 1;
     }
     setDeviceInfo();
-    return IsUtf8(bytes) && GivesAnyKey();
+    return GivesAnyKey();
 }
 
 bool QDeviceInfo::GivesAnyKey() const

@@ -229,6 +229,9 @@ void TestScoutraLibrary::description_data()
         << 0 << QStringList();
     QTest::newRow("empty customer model wins") << QByteArray("model=M1\nmodel_customer=\n")
                                                << QVariantMap{{"model", QString()}} << 0 << QStringList();
+    QTest::newRow("a name in Latin-1 is read as it is")
+        << QByteArray("model=M1\ndevice_name=Caf\xe9 \xc4u\xdf" "en\n")
+        << QVariantMap{{"name", QString::fromLatin1("Caf\xe9 \xc4u\xdf" "en")}} << 0 << QStringList();
     QTest::newRow("model without customer model") << QByteArray("model=M1\ndevice_name=Gate\nver=12\nfirmware=2.1\n")
         << QVariantMap{{"model", "M1"}, {"name", "Gate"}, {"version", 12}, {"firmware", "2.1"}} << 0 << QStringList();
     QTest::newRow("PTZ then M_PTZ")

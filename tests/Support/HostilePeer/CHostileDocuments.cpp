@@ -24,7 +24,7 @@ const QList<CHostileDocuments::Document>& CHostileDocuments::All()
         {"billion laughs", BillionLaughs()},
         {"50,000-deep XML", CHostilePeer::NestedXml(50000)},
         {"7-MB attribute", "<camera model=\"" + QByteArray(7 * 1024 * 1024, 'x') + "\"/>\n"},
-        {"invalid UTF-8", QByteArray("model_type=X\ndevice_name=Yard\xff\xfe\xc3\x28\ntotal_ch=1\n")},
+        {"invalid UTF-8", QByteArray("\xff\xfe\xc3\x28\x80\xbf=\xf8\x88\x80\x80\x80\n\xed\xa0\x80|\xc0\xaf\n")},
     };
     return documents;
 }

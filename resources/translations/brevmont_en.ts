@@ -3669,6 +3669,10 @@ SHA-256: %5</source>
         <source>wav files (*.wav);;All files (*.*)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The sound file %1 cannot be played: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>UI::QJvSidePanel</name>

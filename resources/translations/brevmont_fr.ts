@@ -3675,6 +3675,10 @@ SHA-256 : %5</translation>
         <source>wav files (*.wav);;All files (*.*)</source>
         <translation>fichiers wav (*.wav);;Tous les fichiers (*.*)</translation>
     </message>
+    <message>
+        <source>The sound file %1 cannot be played: %2</source>
+        <translation>Le fichier son %1 ne peut pas être lu : %2</translation>
+    </message>
 </context>
 <context>
     <name>UI::QJvSidePanel</name>

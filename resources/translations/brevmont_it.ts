@@ -3675,6 +3675,10 @@ SHA-256: %5</translation>
         <source>wav files (*.wav);;All files (*.*)</source>
         <translation>file wav (*.wav);;Tutti i file (*.*)</translation>
     </message>
+    <message>
+        <source>The sound file %1 cannot be played: %2</source>
+        <translation>Il file audio %1 non può essere riprodotto: %2</translation>
+    </message>
 </context>
 <context>
     <name>UI::QJvSidePanel</name>

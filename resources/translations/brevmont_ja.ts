@@ -3675,6 +3675,10 @@ SHA-256: %5</translation>
         <source>wav files (*.wav);;All files (*.*)</source>
         <translation>wav ファイル (*.wav);;すべてのファイル (*.*)</translation>
     </message>
+    <message>
+        <source>The sound file %1 cannot be played: %2</source>
+        <translation>サウンドファイル %1 を再生できません: %2</translation>
+    </message>
 </context>
 <context>
     <name>UI::QJvSidePanel</name>

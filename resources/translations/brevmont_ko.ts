@@ -3675,6 +3675,10 @@ SHA-256: %5</translation>
         <source>wav files (*.wav);;All files (*.*)</source>
         <translation>wav 파일 (*.wav);;모든 파일 (*.*)</translation>
     </message>
+    <message>
+        <source>The sound file %1 cannot be played: %2</source>
+        <translation>사운드 파일 %1을(를) 재생할 수 없습니다: %2</translation>
+    </message>
 </context>
 <context>
     <name>UI::QJvSidePanel</name>

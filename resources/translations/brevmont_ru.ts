@@ -3675,6 +3675,10 @@ SHA-256: %5</translation>
         <source>wav files (*.wav);;All files (*.*)</source>
         <translation>Файлы wav (*.wav);;Все файлы (*.*)</translation>
     </message>
+    <message>
+        <source>The sound file %1 cannot be played: %2</source>
+        <translation>Звуковой файл %1 невозможно воспроизвести: %2</translation>
+    </message>
 </context>
 <context>
     <name>UI::QJvSidePanel</name>

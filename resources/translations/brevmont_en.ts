@@ -1752,6 +1752,14 @@ SHA-256: %5</source>
         <source>The map picture is damaged or cut short.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The picture could not be copied: the disk is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture could not be copied: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QMapColorDlg</name>

@@ -1757,6 +1757,14 @@ SHA-256 : %5</translation>
         <source>The map picture is damaged or cut short.</source>
         <translation>L&apos;image de la carte est endommagée ou tronquée.</translation>
     </message>
+    <message>
+        <source>The picture could not be copied: the disk is full.</source>
+        <translation>L'image n'a pas pu être copiée : le disque est plein.</translation>
+    </message>
+    <message>
+        <source>The picture could not be copied: %1</source>
+        <translation>L'image n'a pas pu être copiée : %1</translation>
+    </message>
 </context>
 <context>
     <name>QMapColorDlg</name>

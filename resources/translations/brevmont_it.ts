@@ -1757,6 +1757,14 @@ SHA-256: %5</translation>
         <source>The map picture is damaged or cut short.</source>
         <translation>L&apos;immagine della mappa è danneggiata o troncata.</translation>
     </message>
+    <message>
+        <source>The picture could not be copied: the disk is full.</source>
+        <translation>Impossibile copiare l'immagine: il disco è pieno.</translation>
+    </message>
+    <message>
+        <source>The picture could not be copied: %1</source>
+        <translation>Impossibile copiare l'immagine: %1</translation>
+    </message>
 </context>
 <context>
     <name>QMapColorDlg</name>

@@ -1757,6 +1757,14 @@ SHA-256: %5</translation>
         <source>The map picture is damaged or cut short.</source>
         <translation>マップ画像が破損しているか、途中で切れています。</translation>
     </message>
+    <message>
+        <source>The picture could not be copied: the disk is full.</source>
+        <translation>画像をコピーできませんでした: ディスクがいっぱいです。</translation>
+    </message>
+    <message>
+        <source>The picture could not be copied: %1</source>
+        <translation>画像をコピーできませんでした: %1</translation>
+    </message>
 </context>
 <context>
     <name>QMapColorDlg</name>

@@ -1757,6 +1757,14 @@ SHA-256: %5</translation>
         <source>The map picture is damaged or cut short.</source>
         <translation>맵 이미지가 손상되었거나 잘려 있습니다.</translation>
     </message>
+    <message>
+        <source>The picture could not be copied: the disk is full.</source>
+        <translation>그림을 복사하지 못했습니다: 디스크가 가득 찼습니다.</translation>
+    </message>
+    <message>
+        <source>The picture could not be copied: %1</source>
+        <translation>그림을 복사하지 못했습니다: %1</translation>
+    </message>
 </context>
 <context>
     <name>QMapColorDlg</name>

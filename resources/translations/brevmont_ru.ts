@@ -1757,6 +1757,14 @@ SHA-256: %5</translation>
         <source>The map picture is damaged or cut short.</source>
         <translation>Изображение карты повреждено или обрезано.</translation>
     </message>
+    <message>
+        <source>The picture could not be copied: the disk is full.</source>
+        <translation>Не удалось скопировать изображение: диск заполнен.</translation>
+    </message>
+    <message>
+        <source>The picture could not be copied: %1</source>
+        <translation>Не удалось скопировать изображение: %1</translation>
+    </message>
 </context>
 <context>
     <name>QMapColorDlg</name>

@@ -81,6 +81,10 @@
         <source>Emergency recording cannot start.[%1]</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 of %2 activity log entries could not be written: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BrevmontClass</name>

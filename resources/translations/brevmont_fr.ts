@@ -81,6 +81,10 @@
         <source>Emergency recording cannot start.[%1]</source>
         <translation>L&apos;enregistrement d&apos;urgence ne peut pas démarrer.[%1]</translation>
     </message>
+    <message>
+        <source>%1 of %2 activity log entries could not be written: %3</source>
+        <translation>%1 entrées sur %2 du journal d'activité n'ont pas pu être écrites : %3</translation>
+    </message>
 </context>
 <context>
     <name>BrevmontClass</name>

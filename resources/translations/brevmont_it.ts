@@ -81,6 +81,10 @@
         <source>Emergency recording cannot start.[%1]</source>
         <translation>Impossibile avviare la registrazione di emergenza.[%1]</translation>
     </message>
+    <message>
+        <source>%1 of %2 activity log entries could not be written: %3</source>
+        <translation>%1 voci su %2 del registro attività non sono state scritte: %3</translation>
+    </message>
 </context>
 <context>
     <name>BrevmontClass</name>

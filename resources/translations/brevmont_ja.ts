@@ -81,6 +81,10 @@
         <source>Emergency recording cannot start.[%1]</source>
         <translation>緊急録画を開始できません。[%1]</translation>
     </message>
+    <message>
+        <source>%1 of %2 activity log entries could not be written: %3</source>
+        <translation>アクティビティログの %2 件中 %1 件を書き込めませんでした: %3</translation>
+    </message>
 </context>
 <context>
     <name>BrevmontClass</name>

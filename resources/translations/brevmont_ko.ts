@@ -81,6 +81,10 @@
         <source>Emergency recording cannot start.[%1]</source>
         <translation>긴급 녹화를 시작할 수 없습니다.[%1]</translation>
     </message>
+    <message>
+        <source>%1 of %2 activity log entries could not be written: %3</source>
+        <translation>활동 로그 항목 %2개 중 %1개를 기록하지 못했습니다: %3</translation>
+    </message>
 </context>
 <context>
     <name>BrevmontClass</name>

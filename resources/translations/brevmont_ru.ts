@@ -81,6 +81,10 @@
         <source>Emergency recording cannot start.[%1]</source>
         <translation>Не удаётся начать экстренную запись.[%1]</translation>
     </message>
+    <message>
+        <source>%1 of %2 activity log entries could not be written: %3</source>
+        <translation>Не удалось записать %1 из %2 записей журнала активности: %3</translation>
+    </message>
 </context>
 <context>
     <name>BrevmontClass</name>

@@ -81,6 +81,10 @@
         <source>Emergency recording cannot start.[%1]</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 of %2 activity log entries could not be written: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BrevmontClass</name>
@@ -1750,6 +1754,14 @@ SHA-256: %5</source>
     </message>
     <message>
         <source>The map picture is damaged or cut short.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture could not be copied: the disk is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture could not be copied: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3667,6 +3679,10 @@ SHA-256: %5</source>
     </message>
     <message>
         <source>wav files (*.wav);;All files (*.*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sound file %1 cannot be played: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

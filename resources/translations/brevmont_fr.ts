@@ -81,6 +81,10 @@
         <source>Emergency recording cannot start.[%1]</source>
         <translation>L&apos;enregistrement d&apos;urgence ne peut pas démarrer.[%1]</translation>
     </message>
+    <message>
+        <source>%1 of %2 activity log entries could not be written: %3</source>
+        <translation>%1 entrées sur %2 du journal d'activité n'ont pas pu être écrites : %3</translation>
+    </message>
 </context>
 <context>
     <name>BrevmontClass</name>
@@ -1756,6 +1760,14 @@ SHA-256 : %5</translation>
     <message>
         <source>The map picture is damaged or cut short.</source>
         <translation>L&apos;image de la carte est endommagée ou tronquée.</translation>
+    </message>
+    <message>
+        <source>The picture could not be copied: the disk is full.</source>
+        <translation>L'image n'a pas pu être copiée : le disque est plein.</translation>
+    </message>
+    <message>
+        <source>The picture could not be copied: %1</source>
+        <translation>L'image n'a pas pu être copiée : %1</translation>
     </message>
 </context>
 <context>
@@ -3674,6 +3686,10 @@ SHA-256 : %5</translation>
     <message>
         <source>wav files (*.wav);;All files (*.*)</source>
         <translation>fichiers wav (*.wav);;Tous les fichiers (*.*)</translation>
+    </message>
+    <message>
+        <source>The sound file %1 cannot be played: %2</source>
+        <translation>Le fichier son %1 ne peut pas être lu : %2</translation>
     </message>
 </context>
 <context>

@@ -81,6 +81,10 @@
         <source>Emergency recording cannot start.[%1]</source>
         <translation>Impossibile avviare la registrazione di emergenza.[%1]</translation>
     </message>
+    <message>
+        <source>%1 of %2 activity log entries could not be written: %3</source>
+        <translation>%1 voci su %2 del registro attività non sono state scritte: %3</translation>
+    </message>
 </context>
 <context>
     <name>BrevmontClass</name>
@@ -1756,6 +1760,14 @@ SHA-256: %5</translation>
     <message>
         <source>The map picture is damaged or cut short.</source>
         <translation>L&apos;immagine della mappa è danneggiata o troncata.</translation>
+    </message>
+    <message>
+        <source>The picture could not be copied: the disk is full.</source>
+        <translation>Impossibile copiare l'immagine: il disco è pieno.</translation>
+    </message>
+    <message>
+        <source>The picture could not be copied: %1</source>
+        <translation>Impossibile copiare l'immagine: %1</translation>
     </message>
 </context>
 <context>
@@ -3674,6 +3686,10 @@ SHA-256: %5</translation>
     <message>
         <source>wav files (*.wav);;All files (*.*)</source>
         <translation>file wav (*.wav);;Tutti i file (*.*)</translation>
+    </message>
+    <message>
+        <source>The sound file %1 cannot be played: %2</source>
+        <translation>Il file audio %1 non può essere riprodotto: %2</translation>
     </message>
 </context>
 <context>

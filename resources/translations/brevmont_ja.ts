@@ -81,6 +81,10 @@
         <source>Emergency recording cannot start.[%1]</source>
         <translation>緊急録画を開始できません。[%1]</translation>
     </message>
+    <message>
+        <source>%1 of %2 activity log entries could not be written: %3</source>
+        <translation>アクティビティログの %2 件中 %1 件を書き込めませんでした: %3</translation>
+    </message>
 </context>
 <context>
     <name>BrevmontClass</name>
@@ -1756,6 +1760,14 @@ SHA-256: %5</translation>
     <message>
         <source>The map picture is damaged or cut short.</source>
         <translation>マップ画像が破損しているか、途中で切れています。</translation>
+    </message>
+    <message>
+        <source>The picture could not be copied: the disk is full.</source>
+        <translation>画像をコピーできませんでした: ディスクがいっぱいです。</translation>
+    </message>
+    <message>
+        <source>The picture could not be copied: %1</source>
+        <translation>画像をコピーできませんでした: %1</translation>
     </message>
 </context>
 <context>
@@ -3674,6 +3686,10 @@ SHA-256: %5</translation>
     <message>
         <source>wav files (*.wav);;All files (*.*)</source>
         <translation>wav ファイル (*.wav);;すべてのファイル (*.*)</translation>
+    </message>
+    <message>
+        <source>The sound file %1 cannot be played: %2</source>
+        <translation>サウンドファイル %1 を再生できません: %2</translation>
     </message>
 </context>
 <context>

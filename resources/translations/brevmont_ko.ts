@@ -81,6 +81,10 @@
         <source>Emergency recording cannot start.[%1]</source>
         <translation>긴급 녹화를 시작할 수 없습니다.[%1]</translation>
     </message>
+    <message>
+        <source>%1 of %2 activity log entries could not be written: %3</source>
+        <translation>활동 로그 항목 %2개 중 %1개를 기록하지 못했습니다: %3</translation>
+    </message>
 </context>
 <context>
     <name>BrevmontClass</name>
@@ -1756,6 +1760,14 @@ SHA-256: %5</translation>
     <message>
         <source>The map picture is damaged or cut short.</source>
         <translation>맵 이미지가 손상되었거나 잘려 있습니다.</translation>
+    </message>
+    <message>
+        <source>The picture could not be copied: the disk is full.</source>
+        <translation>그림을 복사하지 못했습니다: 디스크가 가득 찼습니다.</translation>
+    </message>
+    <message>
+        <source>The picture could not be copied: %1</source>
+        <translation>그림을 복사하지 못했습니다: %1</translation>
     </message>
 </context>
 <context>
@@ -3674,6 +3686,10 @@ SHA-256: %5</translation>
     <message>
         <source>wav files (*.wav);;All files (*.*)</source>
         <translation>wav 파일 (*.wav);;모든 파일 (*.*)</translation>
+    </message>
+    <message>
+        <source>The sound file %1 cannot be played: %2</source>
+        <translation>사운드 파일 %1을(를) 재생할 수 없습니다: %2</translation>
     </message>
 </context>
 <context>

@@ -81,6 +81,10 @@
         <source>Emergency recording cannot start.[%1]</source>
         <translation>Не удаётся начать экстренную запись.[%1]</translation>
     </message>
+    <message>
+        <source>%1 of %2 activity log entries could not be written: %3</source>
+        <translation>Не удалось записать %1 из %2 записей журнала активности: %3</translation>
+    </message>
 </context>
 <context>
     <name>BrevmontClass</name>
@@ -1756,6 +1760,14 @@ SHA-256: %5</translation>
     <message>
         <source>The map picture is damaged or cut short.</source>
         <translation>Изображение карты повреждено или обрезано.</translation>
+    </message>
+    <message>
+        <source>The picture could not be copied: the disk is full.</source>
+        <translation>Не удалось скопировать изображение: диск заполнен.</translation>
+    </message>
+    <message>
+        <source>The picture could not be copied: %1</source>
+        <translation>Не удалось скопировать изображение: %1</translation>
     </message>
 </context>
 <context>
@@ -3674,6 +3686,10 @@ SHA-256: %5</translation>
     <message>
         <source>wav files (*.wav);;All files (*.*)</source>
         <translation>Файлы wav (*.wav);;Все файлы (*.*)</translation>
+    </message>
+    <message>
+        <source>The sound file %1 cannot be played: %2</source>
+        <translation>Звуковой файл %1 невозможно воспроизвести: %2</translation>
     </message>
 </context>
 <context>

@@ -777,14 +777,14 @@ void tst_PlaybackTab::layoutsPagesAndGeometry()
     CVistrel* surface = m_panel->GetVistrel();
     Click(Panel::Layout);
     QTRY_VERIFY(m_panel->GetSelectLayoutView() && m_panel->GetSelectLayoutView()->isVisible());
-    // The picker's grid buttons, 1x1 to 8x8 in that order: the fourth is 4x4.
+    // The picker's grid buttons, 2x2 to 8x8 in that order: the third is 4x4.
     QList<QPirelButton*> grids;
     for (QPirelButton* button : m_panel->GetSelectLayoutView()->findChildren<QPirelButton*>()) {
         if (button->size() == QSize(36, 43))
             grids << button;
     }
-    QCOMPARE(grids.size(), 8);
-    QTest::mouseClick(grids.at(3), Qt::LeftButton);
+    QCOMPARE(grids.size(), 7);
+    QTest::mouseClick(grids.at(2), Qt::LeftButton);
     QCOMPARE(surface->GetViewLayout(), 4);
     QCOMPARE(surface->GetViewCount(4), 16);
     // 16 views a page: pages 0 to 3.

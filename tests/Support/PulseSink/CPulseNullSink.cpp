@@ -95,14 +95,15 @@ void CPulseNullSink::Stop()
     StopProcess(m_daemon);
 }
 
-bool CPulseNullSink::StartRecording(int sampleRate, int channels)
+bool CPulseNullSink::StartRecording(int sampleRate, int channels, int latencyMs)
 {
     StopProcess(m_recorder);
+    m_recorded.clear();
     m_recorder.start(QStringLiteral("parec"),
                      {QStringLiteral("--server=%1").arg(m_strServer),
                       QStringLiteral("--device=%1.monitor").arg(kSink), QStringLiteral("--raw"),
                       QStringLiteral("--format=s16le"), QStringLiteral("--rate=%1").arg(sampleRate),
-                      QStringLiteral("--channels=%1").arg(channels), QStringLiteral("--latency-msec=10")});
+                      QStringLiteral("--channels=%1").arg(channels), QStringLiteral("--latency-msec=%1").arg(latencyMs)});
     if (!m_recorder.waitForStarted(5000))
         return false;
     // The monitor stream needs a moment before it delivers.
@@ -110,11 +111,19 @@ bool CPulseNullSink::StartRecording(int sampleRate, int channels)
     return m_recorder.state() == QProcess::Running;
 }
 
-QByteArray CPulseNullSink::StopRecording()
+const QByteArray& CPulseNullSink::Recorded()
 {
     m_recorder.waitForReadyRead(100);
-    QByteArray samples = m_recorder.readAllStandardOutput();
+    m_recorded += m_recorder.readAllStandardOutput();
+    return m_recorded;
+}
+
+QByteArray CPulseNullSink::StopRecording()
+{
+    Recorded();
     StopProcess(m_recorder);
-    samples += m_recorder.readAllStandardOutput();
+    m_recorded += m_recorder.readAllStandardOutput();
+    QByteArray samples;
+    samples.swap(m_recorded);
     return samples;
 }

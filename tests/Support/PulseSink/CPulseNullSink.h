@@ -21,13 +21,18 @@ public:
     void Stop();
     bool IsRunning() const { return m_daemon.state() == QProcess::Running; }
 
-    // Records what the sink plays as signed 16-bit little-endian samples.
-    bool StartRecording(int sampleRate, int channels);
+    // Records what the sink plays as signed 16-bit little-endian samples. The recording asks
+    // for the latency given; the sink plays with no less, so with a long one it takes the
+    // samples of its players that much ahead of playing them.
+    bool StartRecording(int sampleRate, int channels, int latencyMs = 10);
+    // What has come so far; the recording goes on.
+    const QByteArray& Recorded();
     QByteArray StopRecording();
 
 private:
     QTemporaryDir m_dir;
     QProcess m_daemon;
     QProcess m_recorder;
+    QByteArray m_recorded;
     QString m_strServer;
 };

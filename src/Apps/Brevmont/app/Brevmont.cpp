@@ -174,11 +174,21 @@ void Brevmont::Start()
         QMetaObject::invokeMethod(this, "closeWindowEx", Qt::QueuedConnection);
         return;
     }
+    // Activity log entries lost later are told when they are, those lost so far with the notice.
+    connect(
+        Database::QActiveLogDatabase::GetInstance(), &Database::QActiveLogDatabase::signalEntriesLost, this,
+        [this] {
+            if (m_bStartupTold)
+                TellLostLogEntries();
+        },
+        Qt::QueuedConnection);
     // The notice comes before the login, once the splash is gone.
     QMetaObject::invokeMethod(
         this,
         [this] {
             TellStartupNotice();
+            m_bStartupTold = true;
+            TellLostLogEntries();
             QueueLoginDecision();
         },
         Qt::QueuedConnection);
@@ -190,6 +200,23 @@ void Brevmont::TellStartupNotice()
     if (notice.isEmpty() || IsShuttingDown())
         return;
     QColorMessageBox box(QColorMessageBox::Warning, QString(), notice, QColorMessageBox::DoneOnly, this, this);
+    box.exec();
+}
+
+void Brevmont::TellLostLogEntries()
+{
+    if (m_bLogLossTold || IsShuttingDown())
+        return;
+    const Database::QActiveLogDatabase::Loss loss = Database::QActiveLogDatabase::GetInstance()->FirstLoss();
+    if (loss.lost == 0)
+        return;
+    m_bLogLossTold = true;
+    QColorMessageBox box(QColorMessageBox::Warning, QString(),
+                         tr("%1 of %2 activity log entries could not be written: %3")
+                             .arg(loss.lost)
+                             .arg(loss.total)
+                             .arg(loss.reason),
+                         QColorMessageBox::DoneOnly, this, this);
     box.exec();
 }
 

@@ -229,6 +229,8 @@ private:
     void QueueLoginDecision();
     // Tells the operator what the start had to do about the stored configuration, if anything.
     void TellStartupNotice();
+    // Tells, once a run, that activity log entries could not be written.
+    void TellLostLogEntries();
     void ShutDownServices();
     void ReleaseMainPanels();
     // Stops the event sounds still playing.
@@ -273,6 +275,9 @@ private:
     FreeSpaceProbe m_freeSpace;
     bool m_bStarted = false;
     bool m_bStarting = false;
+    // The start-up notice had its turn: a loss of log entries is told when it comes.
+    bool m_bStartupTold = false;
+    bool m_bLogLossTold = false;
     bool m_bCloseRequested = false;
     State m_eState = State::Running;
     std::thread m_thAutoRestore;

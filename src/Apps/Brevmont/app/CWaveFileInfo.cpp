@@ -1,6 +1,7 @@
 #include "CWaveFileInfo.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 
 #include <cstdio>
@@ -120,6 +121,20 @@ const CWaveFileInfo::Header* CWaveFileInfo::Keep(const QByteArray& head, qint64 
         m_pHeader = std::make_unique<Header>();
     *m_pHeader = header;
     return m_pHeader.get();
+}
+
+QString CWaveFileInfo::Fault(const QString& path)
+{
+    // A pipe would hold the reader up.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return QStringLiteral("not a regular file");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return file.errorString();
+    Header header;
+    QString reason;
+    return Parse(file.read(kMaxHeaderBytes), file.size(), header, reason) ? QString() : reason;
 }
 
 const CWaveFileInfo::Header* CWaveFileInfo::GetWaveFileInfo(const QString& path)

@@ -35,6 +35,8 @@ public:
     // The same for a plain file path, read through the C library.
     const Header* GetWaveFileInfo(const std::string& path);
 
+    // Why the file at the path cannot be played: empty for a PCM WAVE file this reader takes.
+    static QString Fault(const QString& path);
     // Parses the first bytes of a file of the given size; the reason when it is refused.
     static bool Parse(const QByteArray& head, qint64 fileSize, Header& header, QString& reason);
 

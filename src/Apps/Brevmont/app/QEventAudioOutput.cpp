@@ -1,10 +1,10 @@
 #include "QEventAudioOutput.h"
 
 #include "CPcmConverter.h"
+#include "CPulsePlayback.h"
 #include "CWaveFileInfo.h"
 
-#include <QAudioOutput>
-#include <QCoreApplication>
+#include <QFile>
 #include <QTimer>
 
 namespace {
@@ -22,6 +22,22 @@ QAudioFormat FormatOf(const CWaveFileInfo::Header& header)
     return format;
 }
 
+// The samples the output plays: 32-bit float at the file's rate and channels.
+QAudioFormat FloatOf(QAudioFormat format)
+{
+    format.setSampleSize(32);
+    format.setSampleType(QAudioFormat::Float);
+    return format;
+}
+
+QByteArray Scaled(QByteArray samples, qreal volume)
+{
+    float* sample = reinterpret_cast<float*>(samples.data());
+    for (int i = 0; i < samples.size() / int(sizeof(float)); ++i)
+        sample[i] = float(sample[i] * volume);
+    return samples;
+}
+
 } // namespace
 
 QEventAudioOutput::QEventAudioOutput(QAudioDeviceInfo device, QString path, QObject* parent)
@@ -34,30 +50,19 @@ QEventAudioOutput::QEventAudioOutput(QAudioDeviceInfo device, QString path, QObj
 
 QEventAudioOutput::~QEventAudioOutput()
 {
-    // Stopping the output runs a nested event loop: a deleteLater of this object still pending
-    // there would delete it a second time, and the idle timer would post one anew.
-    if (m_pIdleTimer)
-        m_pIdleTimer->stop();
-    QCoreApplication::removePostedEvents(this, QEvent::DeferredDelete);
-    if (m_file.isOpen())
-        m_file.close();
-    if (m_pOutput) {
-        m_pOutput->disconnect(this);
-        m_pOutput->stop();
-        delete m_pOutput;
-    }
+    delete m_pPlayback;
 }
 
 void QEventAudioOutput::Prepare()
 {
-    // Without a device there is nothing to play on (and no format to convert to).
+    // Without a device there is nothing to play on.
     if (m_strPath.isEmpty() || m_device.isNull())
         return;
     QString path = m_strPath;
     if (path.startsWith(QLatin1String("qrc")))
         path.remove(0, 3);
-    m_file.setFileName(path);
-    if (!m_file.open(QIODevice::ReadOnly))
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
         return;
     CWaveFileInfo reader(path.toStdString());
     const CWaveFileInfo::Header* header = reader.GetWaveFileInfo(path);
@@ -70,79 +75,65 @@ void QEventAudioOutput::Prepare()
     }
     m_format = FormatOf(*header);
     QByteArray samples;
-    if (!m_file.seek(header->dataOffset) || (samples = m_file.read(header->dataSize)).size() != header->dataSize) {
+    if (!file.seek(header->dataOffset) || (samples = file.read(header->dataSize)).size() != header->dataSize) {
         qWarning("[QEventAudioOutput::Prepare] ERROR - %s: the samples cannot be read", qUtf8Printable(path));
         return;
     }
-    if (!m_device.isFormatSupported(m_format)) {
-        const QAudioFormat nearest = m_device.nearestFormat(m_format);
-        QByteArray converted;
-        if (!CPcmConverter::Convert(samples, m_format, nearest, converted))
-            return;
-        m_format = nearest;
-        samples = converted;
-    }
-    m_samples.setData(samples);
-    if (!m_samples.open(QIODevice::ReadOnly))
-        return;
-    m_pOutput = new QAudioOutput(m_device, m_format, this);
+    CPcmConverter::Convert(samples, m_format, FloatOf(m_format), m_samples);
 }
 
 qint64 QEventAudioOutput::DurationMs() const
 {
-    return m_format.durationForBytes(int(m_samples.size())) / 1000;
+    return FloatOf(m_format).durationForBytes(int(m_samples.size())) / 1000;
+}
+
+bool QEventAudioOutput::Start(qreal volume)
+{
+    delete m_pPlayback;
+    m_pPlayback = nullptr;
+    if (m_samples.isEmpty())
+        return false;
+    m_pPlayback = new CPulsePlayback();
+    connect(m_pPlayback, &CPulsePlayback::finished, this, &QEventAudioOutput::slotFinished);
+    if (m_pPlayback->Start(m_device.deviceName(), m_format.sampleRate(), m_format.channelCount(),
+                           qFuzzyCompare(volume, 1.0) ? m_samples : Scaled(m_samples, volume)))
+        return true;
+    qWarning("[QEventAudioOutput::Start] ERROR - %s: the output %s takes no sound", qUtf8Printable(m_strPath),
+             qUtf8Printable(m_device.deviceName()));
+    delete m_pPlayback;
+    m_pPlayback = nullptr;
+    return false;
 }
 
 void QEventAudioOutput::playAndDestory()
 {
-    if (!m_pOutput) {
+    m_bDeleteWhenEnded = true;
+    if (!Start(kVolume)) {
         deleteLater();
         return;
     }
-    m_pOutput->setVolume(kVolume);
-    m_pOutput->setBufferSize(m_format.bytesForDuration(kBufferedUs));
-    connect(m_pOutput, &QAudioOutput::stateChanged, this, &QEventAudioOutput::slotStateChanged, Qt::DirectConnection);
-    m_pOutput->start(&m_samples);
-    m_pIdleTimer = new QTimer(this);
-    m_pIdleTimer->setSingleShot(true);
-    connect(m_pIdleTimer, &QTimer::timeout, this, &QEventAudioOutput::slotNeverIdle);
-    m_pIdleTimer->start(int(DurationMs() + kIdleGraceMs));
-    // An output that failed at once reports no change of state.
-    if (m_pOutput->state() == QAudio::StoppedState)
-        slotStateChanged(QAudio::StoppedState);
+    m_pEndTimer = new QTimer(this);
+    m_pEndTimer->setSingleShot(true);
+    connect(m_pEndTimer, &QTimer::timeout, this, &QEventAudioOutput::slotNeverEnded);
+    m_pEndTimer->start(int(DurationMs() + kEndGraceMs));
 }
 
 void QEventAudioOutput::play()
 {
-    if (!m_pOutput)
-        return;
-    disconnect(m_pOutput, &QAudioOutput::stateChanged, this, &QEventAudioOutput::slotStateChanged);
-    m_pOutput->start(&m_samples);
+    Start(1.0);
 }
 
-void QEventAudioOutput::slotStateChanged(QAudio::State state)
+void QEventAudioOutput::slotFinished(bool played, const QString& failure)
 {
-    // Reported on the audio thread too: the samples are looked at on this object's own.
-    if (state == QAudio::IdleState) {
-        QMetaObject::invokeMethod(this, &QEventAudioOutput::slotIdle, Qt::QueuedConnection);
-        return;
-    }
-    if (state == QAudio::StoppedState && m_pOutput->error() != QAudio::NoError) {
-        qWarning("[QEventAudioOutput::slotStateChanged] ERROR - %s: the output failed (%d)", qUtf8Printable(m_strPath),
-                 int(m_pOutput->error()));
-        deleteLater();
-    }
-}
-
-void QEventAudioOutput::slotIdle()
-{
-    // Idle before the end is an underrun: the output goes on with the next samples.
-    if (m_samples.atEnd() && m_pOutput->state() == QAudio::IdleState)
+    if (!played)
+        qWarning("[QEventAudioOutput::slotFinished] ERROR - %s: the output failed (%s)", qUtf8Printable(m_strPath),
+                 qUtf8Printable(failure));
+    if (m_bDeleteWhenEnded)
         deleteLater();
 }
 
-void QEventAudioOutput::slotNeverIdle()
+void QEventAudioOutput::slotNeverEnded()
 {
-    qWarning("[QEventAudioOutput::slotNeverIdle] ERROR - %s: the output never went idle", qUtf8Printable(m_strPath));
+    qWarning("[QEventAudioOutput::slotNeverEnded] ERROR - %s: the output never ended", qUtf8Printable(m_strPath));
     deleteLater();
 }

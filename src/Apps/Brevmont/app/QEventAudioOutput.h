@@ -1,18 +1,16 @@
 #pragma once
 
-#include <QAudio>
 #include <QAudioDeviceInfo>
 #include <QAudioFormat>
-#include <QBuffer>
-#include <QFile>
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
-class QAudioOutput;
+class CPulsePlayback;
 class QTimer;
 
 // Plays the samples of one PCM WAVE file once, at 20 % volume, on an output device; made
-// per event sound. Samples in a format the device lacks are converted first.
+// per event sound. The object ends once the device has played every sample, or failed.
 class QEventAudioOutput : public QObject
 {
     Q_OBJECT
@@ -21,11 +19,8 @@ public:
     static constexpr qreal kVolume = 0.2;
     // Files whose samples exceed this are refused.
     static constexpr qint64 kMaxDataBytes = 32 * 1024 * 1024;
-    // Beyond the sound's own length: an output still not idle by then is released.
-    static constexpr int kIdleGraceMs = 5000;
-    // The output buffers up to this much of a sound ahead, so that a busy event loop leaves
-    // no gap in it.
-    static constexpr qint64 kBufferedUs = 4000000;
+    // Beyond the sound's own length: an output that has not ended by then is released.
+    static constexpr int kEndGraceMs = 5000;
 
     // A path starting with "qrc" names the Qt resource that follows (qrc:/x is :/x).
     QEventAudioOutput(QAudioDeviceInfo device, QString path, QObject* parent = nullptr);
@@ -36,25 +31,27 @@ public:
     // Starts the sound at full volume; the object stays.
     void play();
 
-    bool HasOutput() const { return m_pOutput != nullptr; }
+    bool HasOutput() const { return !m_samples.isEmpty(); }
+    // The format of the file's samples.
     QAudioFormat GetFormat() const { return m_format; }
 
 private slots:
-    void slotStateChanged(QAudio::State state);
-    void slotNeverIdle();
-    // Deletes the object once the output went idle with every sample handed to it.
-    void slotIdle();
+    void slotFinished(bool played, const QString& failure);
+    void slotNeverEnded();
 
 private:
     void Prepare();
+    // Plays the samples at the volume; false when the device takes none.
+    bool Start(qreal volume);
     // The playing length of the samples in milliseconds.
     qint64 DurationMs() const;
 
-    QFile m_file;
     QString m_strPath;
     QAudioFormat m_format;
-    QAudioOutput* m_pOutput = nullptr;
     QAudioDeviceInfo m_device;
-    QBuffer m_samples;
-    QTimer* m_pIdleTimer = nullptr;
+    // The samples as 32-bit floats, at the file's rate and channels.
+    QByteArray m_samples;
+    CPulsePlayback* m_pPlayback = nullptr;
+    QTimer* m_pEndTimer = nullptr;
+    bool m_bDeleteWhenEnded = false;
 };

@@ -4,6 +4,7 @@
 #include "BuiltInAccount.h"
 #include "CBuiltInAccount.h"
 #include "CPrivateFiles.h"
+#include "CScratchFiles.h"
 #include "CSqliteFiles.h"
 #include "QActiveLogDatabase.h"
 #include "QConfigDatabase.h"
@@ -171,6 +172,8 @@ void QGlobalConfig::initConfigDatabase()
 {
     Database::QConfigDatabase* pDatabase = Database::QConfigDatabase::GetInstance();
     const QString strDbPath = WorkFilePath(m_strWorkDir, DatabaseName::ConfigDatabaseFile);
+    // What an export or an import killed half-way left beside its files.
+    CScratchFiles::RemoveLeftovers(m_strWorkDir);
     ApplyPendingRestore(strDbPath);
     OpenConfigDatabase(strDbPath);
     pDatabase->createTable();

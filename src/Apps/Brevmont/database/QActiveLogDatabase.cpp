@@ -299,6 +299,7 @@ void QActiveLogDatabase::PurgeIfDue(const QDateTime& now)
 // that only the ones that cannot be written are lost.
 void QActiveLogDatabase::WriteBatch(const std::list<tagActiveLogStruct>& batch)
 {
+    QString failure;
     {
         QWriteTransaction transaction(m_client);
         bool written = true;
@@ -310,6 +311,7 @@ void QActiveLogDatabase::WriteBatch(const std::list<tagActiveLogStruct>& batch)
         }
         if (written && transaction.Commit())
             return;
+        failure = transaction.Failure();
     }
     size_t lost = 0;
     for (const tagActiveLogStruct& entry : batch) {
@@ -317,8 +319,30 @@ void QActiveLogDatabase::WriteBatch(const std::list<tagActiveLogStruct>& batch)
             ++lost;
     }
     if (lost > 0)
-        qWarning("[QActiveLogDatabase::WriteBatch] ERROR - %zu of %zu log entries could not be written", lost,
-            batch.size());
+        ReportLoss(lost, batch.size(), failure);
+}
+
+void QActiveLogDatabase::ReportLoss(size_t lost, size_t total, const QString& reason)
+{
+    bool first = false;
+    {
+        QMutexLocker locker(&m_mutex);
+        if (m_firstLoss.lost == 0) {
+            m_firstLoss = {lost, total, reason};
+            first = true;
+        }
+    }
+    // Told before the line, so that what the line is waited for comes after the signal.
+    if (first)
+        emit signalEntriesLost();
+    qWarning("[QActiveLogDatabase::WriteBatch] ERROR - %zu of %zu log entries could not be written (%s)", lost,
+        total, qUtf8Printable(reason));
+}
+
+QActiveLogDatabase::Loss QActiveLogDatabase::FirstLoss()
+{
+    QMutexLocker locker(&m_mutex);
+    return m_firstLoss;
 }
 
 void QActiveLogDatabase::WaitWhileIdle()

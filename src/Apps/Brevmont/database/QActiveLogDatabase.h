@@ -65,6 +65,18 @@ public:
     // At shut-down: the thread ends after its current pass, an idle thread at once.
     void RequestStop();
 
+    // The first entries of this run that could not be written; lost 0 while none were.
+    struct Loss {
+        size_t lost = 0;
+        size_t total = 0;
+        QString reason;
+    };
+    Loss FirstLoss();
+
+signals:
+    // Once a run, on the log thread, when entries are first lost.
+    void signalEntriesLost();
+
 protected:
     void run() override;
 
@@ -80,6 +92,7 @@ private:
     void KeepUnwritten(std::list<tagActiveLogStruct>& batch);
     void PurgeIfDue(const QDateTime& now);
     void WriteBatch(const std::list<tagActiveLogStruct>& batch);
+    void ReportLoss(size_t lost, size_t total, const QString& reason);
     // Caller holds mutexLogList. Returns on a new entry, a stop, a new keep period or the
     // next day's purge check.
     void WaitWhileIdle();
@@ -97,6 +110,8 @@ private:
     int m_deletePeriod = -1;
     QMutex m_mutex;
     QDateTime m_lastPurgeCheck;
+    // Guarded by m_mutex.
+    Loss m_firstLoss;
 
     static QAtomicPointer<QActiveLogDatabase> pActiveLogDatabase;
     static QMutex initActiveLogDatabaseMutex;

@@ -45,14 +45,13 @@ struct GridButton
 };
 
 constexpr GridButton kGrids[] = {
-    {1, 76, "1"},  {2, 74, nullptr}, {3, 75, nullptr}, {4, 76, "16"},
-    {5, 76, "25"}, {6, 76, "36"},    {7, 76, "49"},    {8, 76, "64"},
+    {2, 74, nullptr}, {3, 75, nullptr}, {4, 76, "16"}, {5, 76, "25"}, {6, 76, "36"}, {7, 76, "49"}, {8, 76, "64"},
 };
 
 const char* const kGridSlots[] = {
-    SLOT(slotClickedLayout1x1()), SLOT(slotClickedLayout2x2()), SLOT(slotClickedLayout3x3()),
-    SLOT(slotClickedLayout4x4()), SLOT(slotClickedLayout5x5()), SLOT(slotClickedLayout6x6()),
-    SLOT(slotClickedLayout7x7()), SLOT(slotClickedLayout8x8()),
+    SLOT(slotClickedLayout2x2()), SLOT(slotClickedLayout3x3()), SLOT(slotClickedLayout4x4()),
+    SLOT(slotClickedLayout5x5()), SLOT(slotClickedLayout6x6()), SLOT(slotClickedLayout7x7()),
+    SLOT(slotClickedLayout8x8()),
 };
 
 bool IsBuiltInGrid(int viewLayout)
@@ -315,11 +314,6 @@ void QSelecteLayoutDialog::slotClickedDelete()
     CLayoutItem item;
     if (CurrentLayout(item, &hasRow))
         emit signalDeleteLayout(&item);
-}
-
-void QSelecteLayoutDialog::slotClickedLayout1x1()
-{
-    ChooseGrid(1);
 }
 
 void QSelecteLayoutDialog::slotClickedLayout2x2()

@@ -18,7 +18,7 @@ class QJvTableViewItemProxyModel;
 class QJvTableViewStyledItemDelegate;
 
 // The layout picker of a display panel: "Add Layout", "Modify" and "Delete" over a table
-// of the custom layouts of a copied layout set, and the 1x1 to 8x8 grid buttons below.
+// of the custom layouts of a copied layout set, and the 2x2 to 8x8 grid buttons below.
 // It stores nothing: each choice is a signal carrying a pointer to a copy of the layout
 // on the emitting slot's stack, valid only during a direct call. It hides after a
 // choice and when it loses the focus; its owner deletes it.
@@ -53,7 +53,6 @@ public slots:
     void slotClickedAddLayout();
     void slotClickedModify();
     void slotClickedDelete();
-    void slotClickedLayout1x1();
     void slotClickedLayout2x2();
     void slotClickedLayout3x3();
     void slotClickedLayout4x4();
@@ -72,7 +71,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    static constexpr int kGridButtons = 8;
+    static constexpr int kGridButtons = 7;
 
     void BuildRowIcon();
     QPirelButton* MakeTitleButton(const QString& text, unsigned int image);

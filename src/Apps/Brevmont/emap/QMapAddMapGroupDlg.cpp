@@ -1,7 +1,5 @@
 #include "QMapAddMapGroupDlg.h"
 
-#include "CPrivateFiles.h"
-
 #include "CSetupFileChooser.h"
 #include "DispPanel.h"
 #include "MapCtrlManager.h"
@@ -29,6 +27,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -244,17 +244,24 @@ QString QMapAddMapGroupDlg::StorePicture(const QString& mapGuid, QString* refusa
         *refusal = Refusal(problem);
         return QString();
     }
-    // The picture in use stays until the merge that stores the map puts this one in its place.
+    // The picture in use stays until the merge that stores the map puts this one beside it.
     const QString target = MapPictureFiles::StagedPath(m_pContext->setupConfig->GetWorkDir(), mapGuid,
                                                        QString::fromLatin1(QImageReader::imageFormat(source)));
-    QFile::remove(target);
-    if (!QFile::copy(source, target) || !CPrivateFiles::Restrict(target)) {
-        qWarning().noquote() << QStringLiteral("[QMapAddMapGroupDlg::StorePicture] \"%1\" not copied to \"%2\"")
-                                    .arg(source, target);
-        *refusal = tr("Please enter valid Address.");
+    if (const int error = MapPictureFiles::Copy(source, target)) {
+        qWarning().noquote() << QStringLiteral("[QMapAddMapGroupDlg::StorePicture] ERROR - \"%1\" not copied to "
+                                               "\"%2\": %3")
+                                    .arg(source, target, QString::fromLocal8Bit(std::strerror(error)));
+        *refusal = CopyRefusal(error);
         return QString();
     }
     return target;
+}
+
+QString QMapAddMapGroupDlg::CopyRefusal(int error)
+{
+    if (error == ENOSPC || error == EDQUOT)
+        return tr("The picture could not be copied: the disk is full.");
+    return tr("The picture could not be copied: %1").arg(QString::fromLocal8Bit(std::strerror(error)));
 }
 
 QString QMapAddMapGroupDlg::Refusal(MapPicture::Problem problem)

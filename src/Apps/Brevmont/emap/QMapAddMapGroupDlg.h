@@ -52,6 +52,8 @@ private:
     QString StorePicture(const QString& mapGuid, QString* refusal);
     // What is wrong with a picture, as the operator is told.
     static QString Refusal(MapPicture::Problem problem);
+    // Why the picture could not be copied, from the errno.
+    static QString CopyRefusal(int error);
     void SaveMapGroup(const QString& parent);
     bool SaveMap(const QString& parent, QString* refusal);
 

@@ -163,9 +163,10 @@ TySpMap SetupMapMerge::Stored(const TySpMap& map)
         return stored;
     const QString staged = stored->file_name;
     stored->file_name = MapPictureFiles::PlacedPath(workDir, staged);
-    // A backup export during setup may have put it in place already.
-    if (QFile::exists(staged))
-        m_steps.Then([workDir, staged] { MapPictureFiles::Place(workDir, staged); });
+    // In place before the row names it, beside the picture it replaces; back where it waited
+    // should nothing be stored. A backup export during setup may have placed it already.
+    if (QFile::exists(staged) && m_steps.Write([workDir, staged] { return MapPictureFiles::Place(workDir, staged); }))
+        m_steps.OnRollback([workDir, staged] { MapPictureFiles::Unplace(workDir, staged); });
     return stored;
 }
 

@@ -19,8 +19,8 @@ class SetupMergeSteps;
 // order. Each record's first set mark decides: new is created, changed is updated,
 // deleted is removed; unmarked records are left alone. A deleted map takes its device
 // groups, their items and its picture with it. A picture chosen in setup moves into place
-// once the rows are stored. The rows are written first; the running configuration
-// follows in the steps' second pass.
+// before the rows that name it are stored, and the one it replaces goes once they are. The
+// rows are written first; the running configuration follows in the steps' second pass.
 class SetupMapMerge
 {
 public:
@@ -34,7 +34,8 @@ private:
     void MergeDeviceGroups();
     void MergeDevices();
     void RemoveContents(const QString& mapGuid);
-    // The copy of a setup record to be stored: without marks, its staged picture in place.
+    // The copy of a setup record to be stored: without marks, naming its staged picture in
+    // the place the picture is moved to now.
     TySpMap Stored(const TySpMap& map);
     // After the commit: the picture goes when no running map shows it any more.
     void DropPictureLater(const QString& picture);

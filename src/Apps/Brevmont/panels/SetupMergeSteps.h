@@ -17,8 +17,8 @@ public:
     bool Write(const std::function<bool()>& write, std::function<void()> apply = {});
     // Keeps apply for after the commit.
     void Then(std::function<void()> apply);
-    // Puts back a change made to a record of the setup copy while writing, should nothing
-    // be stored.
+    // Puts back a change made while writing (to a record of the setup copy, a file moved),
+    // should nothing be stored.
     void OnRollback(std::function<void()> undo);
     bool Failed() const { return m_bFailed; }
 

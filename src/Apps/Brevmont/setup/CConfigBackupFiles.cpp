@@ -1,11 +1,12 @@
 #include "CConfigBackupFiles.h"
 
+#include "CScratchFiles.h"
 #include "QConfigDatabase.h"
 #include "QConfigDatabaseFile.h"
+#include "QGlobalConfig.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <cstdio>
 #include <unistd.h>
@@ -14,12 +15,9 @@ namespace {
 
 constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
-// An empty owner-only file beside path, kept after the object is gone; empty name on failure.
-QString ReserveBeside(const QString& path)
+QString WorkDir()
 {
-    QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
-    file.setAutoRemove(false);
-    return file.open() ? file.fileName() : QString();
+    return QGlobalConfig::GetInstance()->GetWorkDir();
 }
 
 bool Fail(QString* reason, const QString& text)
@@ -32,18 +30,15 @@ bool Fail(QString* reason, const QString& text)
 
 bool CConfigBackupFiles::Export(const QString& target, QString* reason)
 {
-    const QString temporary = ReserveBeside(target);
+    CScratchFiles scratch(WorkDir());
+    const QString temporary = scratch.Make(target);
     if (temporary.isEmpty())
         return Fail(reason, QStringLiteral("no file can be made beside %1").arg(target));
-    if (!Database::QConfigDatabase::GetInstance()->copyInto(temporary)) {
-        QFile::remove(temporary);
+    if (!Database::QConfigDatabase::GetInstance()->copyInto(temporary))
         return Fail(reason, QStringLiteral("the database could not be copied to %1").arg(temporary));
-    }
     QFile::setPermissions(temporary, kOwnerOnly);
-    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) != 0) {
-        QFile::remove(temporary);
+    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) != 0)
         return Fail(reason, QStringLiteral("%1 could not be replaced").arg(target));
-    }
     return true;
 }
 
@@ -52,16 +47,13 @@ bool CConfigBackupFiles::Stage(const QString& source, const QString& staged, QSt
     if (QFileInfo::exists(staged))
         return Fail(reason, QStringLiteral("an import is staged already as %1").arg(staged));
     // The checks and the rebuild read a private copy: the chosen file may change meanwhile.
-    const QString copy = ReserveBeside(staged);
-    const QString rebuilt = ReserveBeside(staged);
-    const bool done = !copy.isEmpty() && !rebuilt.isEmpty() && CopyBounded(source, copy, reason)
-                      && Check(source, copy, reason) && Database::QConfigDatabaseFile::Rebuild(copy, rebuilt, reason)
-                      && Take(rebuilt, staged, reason);
-    QFile::remove(copy);
-    QFile::remove(rebuilt);
+    CScratchFiles scratch(WorkDir());
+    const QString copy = scratch.Make(staged);
+    const QString rebuilt = scratch.Make(staged);
     if (copy.isEmpty() || rebuilt.isEmpty())
         return Fail(reason, QStringLiteral("no file can be made beside %1").arg(staged));
-    return done;
+    return CopyBounded(source, copy, reason) && Check(source, copy, reason)
+           && Database::QConfigDatabaseFile::Rebuild(copy, rebuilt, reason) && Take(rebuilt, staged, reason);
 }
 
 bool CConfigBackupFiles::CopyBounded(const QString& source, const QString& copy, QString* reason)

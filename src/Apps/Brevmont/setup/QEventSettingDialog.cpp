@@ -57,7 +57,8 @@ void QEventSettingDialog::slotClickedBtnClose()
 
 void QEventSettingDialog::slotClickedBtnOk()
 {
-    done(1);
+    if (CanAccept())
+        done(1);
 }
 
 void QEventSettingDialog::slotClickedBtnCancel()

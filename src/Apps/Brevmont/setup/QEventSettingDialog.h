@@ -8,7 +8,8 @@ namespace UI {
 
 // What the nine setting dialogs of the event table share: the title and its close
 // button, "OK" and "Cancel" in the bottom bar and a column in the content part. OK
-// ends the dialog with 1 whatever is chosen; Cancel and the close button reject it.
+// ends the dialog with 1 unless the dialog refuses its input; Cancel and the close button
+// reject it.
 class QEventSettingDialog : public QBaseDialog
 {
     Q_OBJECT
@@ -25,6 +26,9 @@ public slots:
 protected:
     // The title and the OK caption are translated in the context "QEventSettingDialog".
     QEventSettingDialog(QWidget* parent, const char* title, const char* okText);
+
+    // Whether OK may end the dialog; a dialog that refuses tells the operator why.
+    virtual bool CanAccept() { return true; }
 
     // The three parts and the buttons' connections; the constructor of the class that
     // overrides makeContentWidget calls it.

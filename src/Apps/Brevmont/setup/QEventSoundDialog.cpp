@@ -1,6 +1,7 @@
 #include "QEventSoundDialog.h"
 
 #include "CSetupFileChooser.h"
+#include "CWaveFileInfo.h"
 #include "PirelInputFactory.h"
 #include "QColorComboBox.h"
 #include "SvSetupContainer.h"
@@ -48,6 +49,8 @@ QEventSoundDialog::QEventSoundDialog(QWidget* parent)
         connect(m_pFolderButton, &QAbstractButton::clicked, this, &QEventSoundDialog::slotClickedBtnFolder);
     if (m_pPlayButton)
         connect(m_pPlayButton, &QAbstractButton::clicked, this, &QEventSoundDialog::slotClickedBtnSound);
+    if (m_pEdit)
+        connect(m_pEdit, &QLineEdit::textEdited, this, &QEventSoundDialog::slotPathTyped);
     connect(m_pCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &QEventSoundDialog::slotComboBoxIndexChanged);
     GUI_SKIN::CSkinEntry* skin = SvSetupContainer::Get()->skinEntry;
@@ -92,6 +95,7 @@ void QEventSoundDialog::makeContentWidget()
 void QEventSoundDialog::SetSoundFilePath(QString path)
 {
     m_strPath = path;
+    m_bTyped = false;
     if (m_pEdit)
         m_pEdit->setText(QFileInfo(path).fileName());
 }
@@ -108,8 +112,26 @@ void QEventSoundDialog::slotClickedBtnFolder()
     if (path.isEmpty())
         return;
     m_strPath = path;
+    m_bTyped = false;
     if (m_pEdit)
         m_pEdit->setText(path);
+}
+
+void QEventSoundDialog::slotPathTyped(const QString& path)
+{
+    m_strPath = path;
+    m_bTyped = true;
+}
+
+bool QEventSoundDialog::CanAccept()
+{
+    if (!m_bTyped || m_strPath.isEmpty())
+        return true;
+    const QString fault = CWaveFileInfo::Fault(m_strPath);
+    if (fault.isEmpty())
+        return true;
+    ShowNotice(QColorMessageBox::Warning, QString(), tr("The sound file %1 cannot be played: %2").arg(m_strPath, fault));
+    return false;
 }
 
 void QEventSoundDialog::slotClickedBtnSound()

@@ -12,8 +12,9 @@ namespace UI {
 
 class QColorComboBox;
 
-// "Sound": the built-in sound or a user's file, with a preview. The path is the built-in
-// sound's resource URL, a file's path or empty.
+// "Sound": the built-in sound or a user's file, picked or typed, with a preview. The path
+// is the built-in sound's resource URL, a file's path or empty. A typed path that names no
+// sound the program can play is refused at OK, with the reason.
 class QEventSoundDialog : public QEventSettingDialog
 {
     Q_OBJECT
@@ -37,6 +38,10 @@ public slots:
     void slotClickedBtnFolder();
     void slotClickedBtnSound();
     void slotComboBoxIndexChanged(int index);
+    void slotPathTyped(const QString& path);
+
+protected:
+    bool CanAccept() override;
 
 private:
     QColorComboBox* m_pCombo = nullptr;
@@ -45,6 +50,8 @@ private:
     QPirelButton* m_pPlayButton = nullptr;
     QMediaPlayer* m_pPlayer = nullptr;
     QString m_strPath;
+    // The path is what the operator typed, not yet looked at.
+    bool m_bTyped = false;
 };
 
 } // namespace UI

@@ -5,6 +5,7 @@
 #include "Brevmont.h"
 #include "QEventAudioOutput.h"
 #include "CAppRig.h"
+#include "CBoxWatcher.h"
 #include "CERecordManager.h"
 #include "CClipFixture.h"
 #include "CLogCapture.h"
@@ -12,7 +13,6 @@
 #include "Basis/Common/CSkinEntry.h"
 #include "MainPanel.h"
 #include "QActiveLogDatabase.h"
-#include "QColorMessageBox.h"
 #include "QDeviceEventManager.h"
 #include "CTestFrame.h"
 #include "CYVORecManage.h"
@@ -22,9 +22,7 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <QLabel>
 #include <QScreen>
-#include <QTimer>
 #include <QtEndian>
 #include <QAudioDeviceInfo>
 #include <QtTest>
@@ -55,30 +53,6 @@ QString Relay(int relay, int channel)
 {
     return Hex32(24) + Hex32(relay) + Hex32(channel) + Hex32(0);
 }
-
-// Closes every message box as it opens and keeps its texts.
-class CBoxWatcher : public QObject
-{
-public:
-    CBoxWatcher()
-    {
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            auto* box = qobject_cast<QColorMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            QStringList texts;
-            for (const QLabel* label : box->findChildren<QLabel*>())
-                texts << label->text();
-            boxes << texts.join(QLatin1Char(' ')).trimmed();
-            box->reject();
-        });
-        m_timer.start(20);
-    }
-    QStringList boxes;
-
-private:
-    QTimer m_timer;
-};
 
 } // namespace
 

@@ -50,6 +50,8 @@ private slots:
     void toneIsHeardAtItsRateWithoutHeaderBytes_data();
     void toneIsHeardAtItsRateWithoutHeaderBytes();
     void builtInSoundPlaysFromTheSkin();
+    void lastSamplesArePlayed_data();
+    void lastSamplesArePlayed();
     void soundsOverlap();
     void unplayableFilesMakeNoSound_data();
     void unplayableFilesMakeNoSound();
@@ -57,10 +59,11 @@ private slots:
     void outputThatFailsIsReleased();
 
 private:
-    // Plays the file and records the sink meanwhile, at the rate and channels given; empty
-    // when the sound could not be recorded or its object stayed. The event loop is held up
-    // for busyMs once the sound has begun, as on a busy machine.
-    QByteArray PlayAndRecord(const QString& path, int rate, int channels, int busyMs = 0);
+    // Plays the file and records the sink meanwhile, at the rate and channels given and with
+    // the recording's latency, up to the time the object went; empty when the sound could not
+    // be recorded or its object stayed. The event loop is held up for busyMs once the sound
+    // has begun, as on a busy machine.
+    QByteArray PlayAndRecord(const QString& path, int rate, int channels, int busyMs = 0, int latencyMs = 10);
 
     QTemporaryDir m_dir;
     CPulseNullSink m_sink;
@@ -204,9 +207,12 @@ void tst_EventSound::samplesAreConverted()
     }
 }
 
-QByteArray tst_EventSound::PlayAndRecord(const QString& path, int rate, int channels, int busyMs)
+QByteArray tst_EventSound::PlayAndRecord(const QString& path, int rate, int channels, int busyMs, int latencyMs)
 {
-    if (!m_sink.StartRecording(rate, channels))
+    // The recording starts after this: when it holds this much time, it has what was played so far.
+    QElapsedTimer recording;
+    recording.start();
+    if (!m_sink.StartRecording(rate, channels, latencyMs))
         return QByteArray();
     QPointer<QEventAudioOutput> output = new QEventAudioOutput(QAudioDeviceInfo::defaultOutputDevice(), path);
     output->playAndDestory();
@@ -215,13 +221,12 @@ QByteArray tst_EventSound::PlayAndRecord(const QString& path, int rate, int chan
         QThread::msleep(busyMs);
     }
     // The object goes once the sound has been played.
-    QElapsedTimer timer;
-    timer.start();
-    while (!output.isNull() && timer.elapsed() < 10000)
-        QTest::qWait(20);
-    QTest::qWait(300);
-    const QByteArray heard = m_sink.StopRecording();
-    return output.isNull() ? heard : QByteArray();
+    if (!QTest::qWaitFor([&output] { return output.isNull(); }, 15000))
+        return QByteArray();
+    const qint64 bytes = (recording.elapsed() + 100) * rate / 1000 * channels * 2;
+    if (!QTest::qWaitFor([this, bytes] { return m_sink.Recorded().size() >= bytes; }, 15000))
+        return QByteArray();
+    return m_sink.StopRecording();
 }
 
 void tst_EventSound::toneIsHeardAtItsRateWithoutHeaderBytes_data()
@@ -283,6 +288,42 @@ void tst_EventSound::builtInSoundPlaysFromTheSkin()
     QVERIFY(qAbs(double(sound.last - sound.first) / rate - seconds) < 0.15);
 }
 
+void tst_EventSound::lastSamplesArePlayed_data()
+{
+    QTest::addColumn<double>("seconds");
+    QTest::addColumn<int>("latencyMs");
+    QTest::newRow("1 s, sink playing at once") << 1.0 << 10;
+    // The sink takes the samples a second ahead of playing them: an output stopped once the
+    // sink has taken the last ones drops what it has not played yet.
+    QTest::newRow("1 s, sink taking a second ahead") << 1.0 << 1000;
+    QTest::newRow("3 s, sink taking a second ahead") << 3.0 << 1000;
+}
+
+// A tone whose last 0.3 s are softer: the soft end is heard whole. (A recording of the sink's
+// monitor may miss the first moments when the sink renders far ahead; the end is what counts.)
+void tst_EventSound::lastSamplesArePlayed()
+{
+    QFETCH(double, seconds);
+    QFETCH(int, latencyMs);
+    constexpr int kRate = 44100;
+    constexpr double kLoud = 0.3;
+    constexpr double kSoft = 0.1;
+    constexpr double kEndSeconds = 0.3;
+    const QByteArray samples =
+        CTestTone::Samples(16, 2, kRate, seconds - kEndSeconds, kLoud) + CTestTone::Samples(16, 2, kRate, kEndSeconds, kSoft);
+    const QString path = WriteFile(m_dir, QStringLiteral("ending.wav"),
+                                   CTestTone::Riff({{"fmt ", CTestTone::FormatBody(1, 2, kRate, 16)}, {"data", samples}}));
+    const QByteArray heard = PlayAndRecord(path, kRate, 2, 0, latencyMs);
+    QVERIFY(!heard.isEmpty());
+    const double volume = QEventAudioOutput::kVolume;
+    const Heard all = Listen(heard, 2, 0, kRate, kSoft * volume / 2);
+    const Heard loud = Listen(heard, 2, 0, kRate, (kLoud + kSoft) * volume / 2);
+    QVERIFY2(all.first >= 0 && loud.first >= 0, "nothing heard");
+    const double end = double(all.last - loud.last) / kRate;
+    qInfo("the soft end played %.3f s of %.3f s", end, kEndSeconds);
+    QVERIFY2(qAbs(end - kEndSeconds) < 0.03, qPrintable(QString::number(end)));
+}
+
 void tst_EventSound::soundsOverlap()
 {
     // Long enough that the first still plays when the second starts, at any load.
@@ -339,7 +380,7 @@ void tst_EventSound::outputThatFailsIsReleased()
     QTest::qWait(300);
     QVERIFY(!output.isNull());
     m_sink.Stop();
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[QEventAudioOutput::slotStateChanged\\] ERROR - "));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[QEventAudioOutput::slotFinished\\] ERROR - "));
     QTRY_VERIFY_WITH_TIMEOUT(output.isNull(), 10000);
 }
 

@@ -1,4 +1,5 @@
 // Start-up of the configuration hub on a work directory, each start in a process of its own.
+#include "CScratchFiles.h"
 #include "QGlobalConfig.h"
 #include "SeedEncryption.h"
 #include "SqlFile.h"
@@ -22,6 +23,7 @@ namespace {
 
 const char kStartArgument[] = "--start-hub";
 const char kDieMidWriteArgument[] = "--die-mid-write";
+const char kDieMidCopyArgument[] = "--die-mid-copy";
 const char kNoticePrefix[] = "start-up notice: ";
 
 // The work directory that the hub of a started process uses below dataHome.
@@ -70,6 +72,22 @@ int WriteAndDie(const QString& path)
         if (!query.exec(QStringLiteral("INSERT INTO tbl_informations (_key, _value) VALUES ('lost %1', '%2')")
                             .arg(row)
                             .arg(QString(1000, QLatin1Char('x')))))
+            return 1;
+    }
+    std::_Exit(3);
+}
+
+// Makes two scratch files beside path, as an export or an import of a backup does, writes
+// into them and dies before it removes them.
+int CopyAndDie(const QString& workDir, const QString& path)
+{
+    auto* scratch = new CScratchFiles(workDir);
+    for (int file = 0; file < 2; ++file) {
+        QFile copy(scratch->Make(path));
+        if (!copy.open(QIODevice::WriteOnly) || copy.write(QByteArray(1 << 20, 'c')) != 1 << 20)
+            return 1;
+        QFile journal(copy.fileName() + QStringLiteral("-journal"));
+        if (!journal.open(QIODevice::WriteOnly) || journal.write("journal") != 7)
             return 1;
     }
     std::_Exit(3);
@@ -129,6 +147,8 @@ private slots:
     void damagedDatabaseIsSetAsideForANewOne_data();
     void damagedDatabaseIsSetAsideForANewOne();
     void lostAccountIsAddedToTheExistingGroup();
+    void scratchFilesOfAKilledCopyGo_data();
+    void scratchFilesOfAKilledCopyGo();
     void workFilesAreTheOwnersAlone();
 };
 
@@ -335,6 +355,45 @@ void HubStartupTest::damagedDatabaseIsSetAsideForANewOne()
     QVERIFY(!StartHub(home.path()).contains(QLatin1String(kNoticePrefix)));
 }
 
+void HubStartupTest::scratchFilesOfAKilledCopyGo_data()
+{
+    QTest::addColumn<bool>("inWorkDir");
+    QTest::newRow("import staged in the work folder") << true;
+    QTest::newRow("export to a folder of the operator's") << false;
+}
+
+// A program killed while it copied a backup leaves its scratch files; the next start removes
+// them, with their journals, and nothing else.
+void HubStartupTest::scratchFilesOfAKilledCopyGo()
+{
+    QFETCH(bool, inWorkDir);
+    QTemporaryDir home;
+    QVERIFY(!StartHub(home.path()).startsWith(QLatin1String("start failed")));
+    const QDir work(WorkDir(home.path()));
+    const QDir folder(inWorkDir ? work.path() : home.path());
+    const QString beside =
+        folder.filePath(inWorkDir ? QStringLiteral("configDatabase.db3.backup") : QStringLiteral("exported.db3"));
+    // What is not the copy's stays: an import set aside, a file of the operator's named alike.
+    const QStringList others{work.filePath(QStringLiteral("configDatabase.db3.backup.rejected-20240101-000000")),
+                             beside + QStringLiteral(".Ab12Cd")};
+    for (const QString& other : others) {
+        QFile file(other);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("kept") == 4);
+    }
+    const QStringList before = folder.entryList(QDir::Files);
+    QProcess copier;
+    copier.start(QCoreApplication::applicationFilePath(), {QLatin1String(kDieMidCopyArgument), work.path(), beside});
+    QVERIFY(copier.waitForFinished(60000));
+    QCOMPARE(copier.exitCode(), 3);
+    // Two copies and their journals, and in the work folder the note of them.
+    QCOMPARE(folder.entryList(QDir::Files).size(), before.size() + (inWorkDir ? 5 : 4));
+
+    QVERIFY(!StartHub(home.path()).startsWith(QLatin1String("start failed")));
+    QCOMPARE(folder.entryList(QDir::Files), before);
+    for (const QString& other : others)
+        QVERIFY(QFile::exists(other));
+}
+
 void HubStartupTest::lostAccountIsAddedToTheExistingGroup()
 {
     QTemporaryDir home;
@@ -392,6 +451,8 @@ int main(int argc, char* argv[])
     }
     if (argc > 2 && qstrcmp(argv[1], kDieMidWriteArgument) == 0)
         return WriteAndDie(QString::fromLocal8Bit(argv[2]));
+    if (argc > 3 && qstrcmp(argv[1], kDieMidCopyArgument) == 0)
+        return CopyAndDie(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     HubStartupTest test;
     return QTest::qExec(&test, argc, argv);
 }

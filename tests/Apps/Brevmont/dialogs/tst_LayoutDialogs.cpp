@@ -175,7 +175,7 @@ void tst_LayoutDialogs::pickerListsCustomLayoutsInIdOrder()
 void tst_LayoutDialogs::gridButtonsEmitTheirGridAndHide_data()
 {
     QTest::addColumn<int>("grid");
-    for (int grid = 1; grid <= 8; ++grid)
+    for (int grid = 2; grid <= 8; ++grid)
         QTest::addRow("%dx%d", grid, grid) << grid;
 }
 
@@ -192,8 +192,8 @@ void tst_LayoutDialogs::gridButtonsEmitTheirGridAndHide()
         if (button->size() == QSize(36, 43))
             buttons.append(button);
     }
-    QCOMPARE(buttons.size(), 8);
-    QTest::mouseClick(buttons.at(grid - 1), Qt::LeftButton);
+    QCOMPARE(buttons.size(), 7);
+    QTest::mouseClick(buttons.at(grid - 2), Qt::LeftButton);
     QCOMPARE(seen.calls, 1);
     QCOMPARE(seen.viewLayout, grid);
     QCOMPARE(seen.views, quint64(grid * grid));

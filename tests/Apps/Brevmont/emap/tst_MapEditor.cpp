@@ -3,6 +3,7 @@
 // merge into the running configuration, and the edits that must survive it.
 #include "CConnectionWarningGuard.h"
 #include "CDialogTestHub.h"
+#include "CFullDisk.h"
 #include "CKitTestEnvironment.h"
 #include "CSetupFileChooser.h"
 #include "MapCtrlManager.h"
@@ -133,7 +134,7 @@ void tst_MapEditor::cleanup()
 void tst_MapEditor::NewSetupConfig()
 {
     m_config.reset(new QGlobalConfig());
-    m_config->initLoadData();
+    m_config->initCopy();
     const QString login = QGlobalConfig::GetInstance()->Get_LoginUser();
     m_config->Set_LoginUser(login, m_config->GetUser(login)->password, false);
 }
@@ -255,6 +256,8 @@ void tst_MapEditor::mapDialogRefuses_data()
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("message");
+    // Writes to the map pictures of the work folder fail as on a full disk.
+    QTest::addColumn<bool>("diskFull");
 
     const QString folder = m_pictures.path();
     const QString corrupt = folder + "/corrupt.png";
@@ -285,19 +288,21 @@ void tst_MapEditor::mapDialogRefuses_data()
     QVERIFY(QFile::copy(m_pictures.filePath("plan.png"), folder + "/vast.png"));
     QVERIFY(QFile(folder + "/vast.png").resize(300LL * 1024 * 1024));  // sparse: no disk taken
 
-    QTest::newRow("empty name") << "" << 1 << m_pictures.filePath("plan.png") << "Please enter the name.";
-    QTest::newRow("empty name of a group") << "" << 0 << "" << "Please enter the name.";
-    QTest::newRow("empty address") << "Plan" << 1 << "" << "Please enter the Address.";
-    QTest::newRow("missing file") << "Plan" << 1 << folder + "/gone.png" << "Please enter valid Address.";
-    QTest::newRow("corrupt png") << "Plan" << 1 << corrupt << "The map picture is damaged or cut short.";
+    QTest::newRow("empty name") << "" << 1 << m_pictures.filePath("plan.png") << "Please enter the name." << false;
+    QTest::newRow("empty name of a group") << "" << 0 << "" << "Please enter the name." << false;
+    QTest::newRow("empty address") << "Plan" << 1 << "" << "Please enter the Address." << false;
+    QTest::newRow("missing file") << "Plan" << 1 << folder + "/gone.png" << "Please enter valid Address." << false;
+    QTest::newRow("corrupt png") << "Plan" << 1 << corrupt << "The map picture is damaged or cut short." << false;
     QTest::newRow("huge bmp") << "Plan" << 1 << folder + "/huge.bmp"
                               << "The map picture is too large: at most 16384 x 16384 pixels and 32 million pixels "
-                                 "in all.";
+                                 "in all." << false;
     QTest::newRow("text as png") << "Plan" << 1 << folder + "/notes.png"
-                                 << "The map picture is not a PNG, JPEG or BMP picture.";
-    QTest::newRow("a named pipe") << "Plan" << 1 << folder + "/pipe.png" << "The map picture is not a regular file.";
+                                 << "The map picture is not a PNG, JPEG or BMP picture." << false;
+    QTest::newRow("a named pipe") << "Plan" << 1 << folder + "/pipe.png" << "The map picture is not a regular file." << false;
     QTest::newRow("a file of 300 MiB") << "Plan" << 1 << folder + "/vast.png"
-                                       << "The map picture file is larger than 256 MB.";
+                                       << "The map picture file is larger than 256 MB." << false;
+    QTest::newRow("the disk full") << "Plan" << 1 << m_pictures.filePath("plan.png")
+                                   << "The picture could not be copied: the disk is full." << true;
 }
 
 // Refused inputs keep the dialog open and create nothing.
@@ -307,10 +312,13 @@ void tst_MapEditor::mapDialogRefuses()
     QFETCH(int, type);
     QFETCH(QString, address);
     QFETCH(QString, message);
+    QFETCH(bool, diskFull);
 
     QMapWidgetDlg* page = NewPage();
+    const QString maps = m_config->GetWorkDir() + QStringLiteral("/maps");
+    std::unique_ptr<CFullDisk> full(diskFull ? new CFullDisk(maps) : nullptr);
     QVERIFY(page);
-    const int maps = page->workingCopy()->GuidToMap.size();
+    const int mapCount = page->workingCopy()->GuidToMap.size();
     const int groups = page->workingCopy()->GuidToMapGroup.size();
     CBoxAnswerer answerer;
     bool stillOpen = false;
@@ -325,8 +333,10 @@ void tst_MapEditor::mapDialogRefuses()
     QTest::mouseClick(page->sidePanel()->headerButton(0), Qt::LeftButton);
     QVERIFY(stillOpen);
     QCOMPARE(answerer.Seen(), QStringList{message});
-    QCOMPARE(page->workingCopy()->GuidToMap.size(), maps);
+    QCOMPARE(page->workingCopy()->GuidToMap.size(), mapCount);
     QCOMPARE(page->workingCopy()->GuidToMapGroup.size(), groups);
+    // Nothing of the picture is left waiting.
+    QVERIFY(QDir(maps + QStringLiteral("/staged")).entryList(QDir::Files).isEmpty());
 }
 
 void tst_MapEditor::lostEdits_data()

@@ -5,6 +5,7 @@
 #include "Brevmont.h"
 #include "CConnectionWarningGuard.h"
 #include "CLoggedInProgram.h"
+#include "CProgramConnection.h"
 #include "CProgramRig.h"
 #include "DevicesPageDriving.h"
 #include "JvSetupMapTreeView.h"
@@ -107,6 +108,7 @@ private slots:
     void cleanup();
     void savedCameraIsPlacedBeforeClose();
     void pictureKeptOnNoAndReplacedOnYes();
+    void pictureInPlaceBeforeItsRowIsStored();
     void deletedMapLeavesNothingBehind();
 
 private:
@@ -117,7 +119,8 @@ private:
     // "Edit" on the map: the dialog's Address becomes the picture, then OK.
     void ChangePicture(QMapWidgetDlg* page, const QString& map, const QString& picture);
     int Rows(const QString& sql) { return SqlFile(m_rig.WorkFolder() + QStringLiteral("/configDatabase.db3")).Scalar(sql).toInt(); }
-    QString StagedFolder() const { return m_rig.WorkFolder() + QStringLiteral("/maps/staged"); }
+    QString MapsFolder() const { return m_rig.WorkFolder() + QStringLiteral("/maps"); }
+    QString StagedFolder() const { return MapsFolder() + QStringLiteral("/staged"); }
 
     CProgramRig m_rig;
     CLoggedInProgram m_program;
@@ -247,6 +250,42 @@ void tst_SetupCloseMaps::pictureKeptOnNoAndReplacedOnYes()
                  RunningMap(QStringLiteral("Hall plan"))->file_name);
         QVERIFY(QDir(StagedFolder()).entryList(QDir::Files).isEmpty());
     }
+}
+
+// A PNG picture replaced by a JPEG one: the new file is in place, beside the old one, when
+// the commit stores the row that names it, so that a kill at any moment leaves a row naming a
+// file there; the old file goes after the commit. A Setup closed later keeps the picture.
+void tst_SetupCloseMaps::pictureInPlaceBeforeItsRowIsStored()
+{
+    QMapWidgetDlg* page = OpenMapTab();
+    QVERIFY(page);
+    QVERIFY(AddMap(page, QStringLiteral("Yard plan"), m_pictures.filePath(QStringLiteral("first.png"))));
+    SaveAndClose(QStringLiteral("Yes"));
+    const QString before = QFileInfo(RunningMap(QStringLiteral("Yard plan"))->file_name).fileName();
+    QVERIFY(before.endsWith(QLatin1String(".png")));
+
+    QStringList atCommit;
+    CProgramConnection watch(m_rig.WorkFolder() + QStringLiteral("/configDatabase.db3"), QStringLiteral("tbl_map"),
+                             [&] { atCommit = QDir(MapsFolder()).entryList(QDir::Files); });
+    QVERIFY(watch.IsWatching());
+    page = OpenMapTab();
+    QVERIFY(page);
+    ChangePicture(page, QStringLiteral("Yard plan"), WritePicture(m_pictures.path(), QStringLiteral("third.jpg"), 700, 400));
+    SaveAndClose(QStringLiteral("Yes"));
+    const QString after = RunningMap(QStringLiteral("Yard plan"))->file_name;
+    QVERIFY(after.endsWith(QLatin1String(".jpeg")));
+    QCOMPARE(SqlFile(m_rig.WorkFolder() + QStringLiteral("/configDatabase.db3"))
+                 .Scalar(QStringLiteral("SELECT file_name FROM tbl_map WHERE reg_name = 'Yard plan'"))
+                 .toString(),
+             after);
+    QVERIFY2(atCommit.contains(before) && atCommit.contains(QFileInfo(after).fileName()),
+             qPrintable(atCommit.join(QLatin1String(", "))));
+    QTRY_VERIFY(!QFile::exists(MapsFolder() + QLatin1Char('/') + before));
+
+    QVERIFY(OpenMapTab());
+    QVERIFY(DevicesPageDriving::Close(Panel(), m_window, QStringLiteral("No")));
+    QVERIFY(QFile::exists(after));
+    QVERIFY(QDir(StagedFolder()).entryList(QDir::Files).isEmpty());
 }
 
 // A map with a placed camera, shown on a Map tab, deleted in setup: after Close with Yes no

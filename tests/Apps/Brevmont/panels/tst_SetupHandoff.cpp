@@ -23,6 +23,7 @@
 #include "QEventDlg.h"
 #include "QMapDlg.h"
 #include "SetupBoxes.h"
+#include "CProgramConnection.h"
 #include "SqlFile.h"
 #include "SvSetupContainer.h"
 #include "SvSetupDlg.h"
@@ -316,21 +317,6 @@ void tst_SetupHandoff::backupExportAppliesAtOnce()
 
 namespace {
 
-// The program's own connection to the configuration file on this thread: the one the merge
-// after setup writes on. The connections of other threads are not used.
-QSqlDatabase ProgramConnection(const QString& path)
-{
-    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    QSqlDatabase found;
-    for (const QString& name : QSqlDatabase::connectionNames()) {
-        const QSqlDatabase candidate = QSqlDatabase::database(name, false);
-        if (candidate.isValid() && candidate.databaseName() == path)
-            found = candidate;
-    }
-    qInstallMessageHandler(previous);
-    return found;
-}
-
 int PageCount(const QSqlDatabase& database)
 {
     QSqlQuery query(database);
@@ -362,7 +348,7 @@ void tst_SetupHandoff::fullDiskKeepsTheOldStateAndSaysSo()
         QVERIFY(copy->CreateDevice(camera, false, false));
     }
     Change(window, QGlobalConfig::ChangeDevices);
-    QSqlDatabase connection = ProgramConnection(path);
+    QSqlDatabase connection = CProgramConnection::Find(path);
     QVERIFY(connection.isValid());
     const int pages = PageCount(connection);
     QVERIFY(pages > 0);

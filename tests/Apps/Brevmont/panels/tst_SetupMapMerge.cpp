@@ -5,6 +5,7 @@
 #include "CDialogTestHub.h"
 #include "QGlobalConfig.h"
 #include "DeviceViews.h"
+#include "MapPictureFiles.h"
 #include "SetupMerge.h"
 #include "SqlFile.h"
 #include "UserSetupFixture.h"
@@ -57,6 +58,8 @@ private slots:
     void cleanupTestCase();
     void markedRecords_data();
     void markedRecords();
+    void newPicture_data();
+    void newPicture();
 
 private:
     void StoreRunningMaps();
@@ -192,6 +195,47 @@ void tst_SetupMapMerge::markedRecords()
     QCOMPARE(restarted->OutputGuidToMapDevice().keys(), Running()->OutputGuidToMapDevice().keys());
     QCOMPARE(Pairs(restarted->OutputMapGroupToMap()), Pairs(Running()->OutputMapGroupToMap()));
     QCOMPARE(Pairs(restarted->OutputMapDeviceGroupToDevice()), Pairs(Running()->OutputMapDeviceGroupToDevice()));
+}
+
+void tst_SetupMapMerge::newPicture_data()
+{
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("stored") << true;
+    QTest::newRow("the row refused") << false;
+}
+
+// A picture chosen in setup goes into place with the row that names it; when the row is
+// not stored, it goes back to wait, and the running map keeps its picture.
+void tst_SetupMapMerge::newPicture()
+{
+    QFETCH(bool, stored);
+    const QString workDir = Running()->GetWorkDir();
+    const QString staged = MapPictureFiles::StagedPath(workDir, QStringLiteral("still"), QStringLiteral("png"));
+    {
+        QFile picture(staged);
+        QVERIFY(picture.open(QIODevice::WriteOnly) && picture.write("picture") == 7);
+    }
+    const QString placed = MapPictureFiles::PlacedPath(workDir, staged);
+    const QString before = Running()->GetMap(QStringLiteral("still"))->file_name;
+    SqlFile file(m_hub.DatabasePath());
+    if (!stored)
+        QVERIFY(file.RefuseUpdates(QStringLiteral("tbl_map"), QStringLiteral("file_name"), placed));
+
+    auto setup = UserSetupFixture::SetupCopy();
+    TySpMap map = setup->GetMap(QStringLiteral("still"));
+    map->file_name = staged;
+    map->MarkChanged();
+    QVERIFY(setup->UpdateMap(QStringLiteral("east"), QStringLiteral("east"), map, false));
+    QCOMPARE(SELVANTAV2::SetupMerge(setup.get(), Running(), SELVANTAV2::DeviceViews({}), QGlobalConfig::ChangeMaps).Run(),
+             stored);
+
+    const QString named = stored ? placed : before;
+    QCOMPARE(Running()->GetMap(QStringLiteral("still"))->file_name, named);
+    QCOMPARE(Scalar(QStringLiteral("SELECT file_name FROM tbl_map WHERE map_guid = 'still'")).toString(), named);
+    QCOMPARE(QFile::exists(placed), stored);
+    QCOMPARE(QFile::exists(staged), !stored);
+    QFile::remove(staged);
+    QVERIFY(file.Exec(QStringLiteral("DROP TRIGGER IF EXISTS refuse_UPDATE_tbl_map")));
 }
 
 QTEST_MAIN(tst_SetupMapMerge)

@@ -22,6 +22,7 @@
 #include "QEventRegisterDlg.h"
 #include "QEventScheduleTableView.h"
 #include "QEventSoundDialog.h"
+#include "QPirelLineEdit.h"
 #include "QEventTblDelegate.h"
 #include "QEventTblHeaderView.h"
 #include "QEventTblModel.h"
@@ -122,6 +123,8 @@ private slots:
     void filterSelectAllAndDelete();
     void changeDetection();
     void soundPreview();
+    void typedSoundPath_data();
+    void typedSoundPath();
     void closeWithYesStoresTheRows();
 
 private:
@@ -796,6 +799,60 @@ void tst_SetupEventPolicy::soundPreview()
     QCOMPARE(heard(broken), 0.0);
     QCOMPARE(dialog.GetSoundFilePath(), broken);
     QCOMPARE(Policy(2)->eventout_value_map.value(QStringLiteral("SOUND_PATH")), m_soundPath);
+}
+
+void tst_SetupEventPolicy::typedSoundPath_data()
+{
+    QTest::addColumn<QString>("name");
+    // Null for no file.
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("a WAVE file is kept") << "typed.wav" << CTestTone::File(16, 1, 8000, 0.2, 0.3) << "";
+    QTest::newRow("no file there") << "gone.wav" << QByteArray() << "No such file or directory";
+    QTest::newRow("not a WAVE file") << "notes.wav" << QByteArray("a list of bells\n") << "not a RIFF WAVE file";
+}
+
+// A path typed into the Sound dialog's field is taken at OK as one picked with the folder
+// button is, or refused with the reason while the dialog stays open.
+void tst_SetupEventPolicy::typedSoundPath()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, refusal);
+    const QString path = m_dir.filePath(name);
+    if (!bytes.isNull()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    const TySpEventPolicy policy = Policy(2);
+    const Values before = policy->eventout_value_map;
+    CBoxAnswerer answerer;
+    bool stillOpen = false;
+    bool done = false;
+    OnNextDialog<UI::QEventSoundDialog>([&](UI::QEventSoundDialog* dialog) {
+        QTest::mouseClick(dialog->FileEdit(), Qt::LeftButton);
+        QTest::keyClick(dialog->FileEdit(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(dialog->FileEdit(), path);
+        QVERIFY(ClickOk(dialog));
+        stillOpen = dialog->isVisible();
+        done = true;
+    });
+    PressAddMore(m_table, 2, EVENT_COL_TARGET);
+    QTRY_VERIFY(done);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    if (refusal.isEmpty()) {
+        QVERIFY(!stillOpen);
+        QVERIFY(answerer.Seen().isEmpty());
+        QCOMPARE(policy->eventout_value_map.value(QStringLiteral("SOUND_PATH")), path);
+        QCOMPARE(SourceCell(2, EVENT_COL_TARGET).data().toString(), name);
+        return;
+    }
+    QVERIFY(stillOpen);
+    QCOMPARE(answerer.Seen().size(), 1);
+    QVERIFY2(answerer.Seen().first().contains(path) && answerer.Seen().first().contains(refusal),
+             qPrintable(answerer.Seen().first()));
+    QCOMPARE(policy->eventout_value_map, before);
 }
 
 void tst_SetupEventPolicy::closeWithYesStoresTheRows()

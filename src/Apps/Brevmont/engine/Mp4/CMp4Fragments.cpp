@@ -10,11 +10,12 @@ constexpr int kLargeBoxHeader = 16;
 
 } // namespace
 
-qint64 CMp4Fragments::CompleteLength(QIODevice& file)
+qint64 CMp4Fragments::CompleteLength(QIODevice& file, int* fragments)
 {
     const qint64 total = file.size();
     qint64 at = 0;
     qint64 complete = 0;
+    int whole = 0;
     bool movie = false;
     bool fragmentOpen = false;
     while (at + kBoxHeader <= total && file.seek(at)) {
@@ -34,12 +35,16 @@ qint64 CMp4Fragments::CompleteLength(QIODevice& file)
         at += qint64(size);
         if (type == "moov")
             movie = true;
-        if (type == "moof")
+        if (type == "moof") {
             fragmentOpen = true;
-        else if (type == "mdat")
+        } else if (type == "mdat" && fragmentOpen) {
             fragmentOpen = false;
+            ++whole;
+        }
         if (movie && !fragmentOpen)
             complete = at;
     }
+    if (fragments)
+        *fragments = movie ? whole : 0;
     return complete;
 }

@@ -364,24 +364,38 @@ int FFFileWriter::close()
             qDebug("[FFFileWriter::close] ERROR - av_write_trailer failed, err: %d %s", trailer,
                    ErrorText(trailer).constData());
             result = -1;
+            m_bWriteFailed = true;
         }
     }
-    const bool cut = m_bWriteFailed && m_bFragmented && m_bHeaderWritten;
-    if (ReleaseOutput() < 0 || m_bWriteFailed)
+    // Bytes that never reached the disk, up to the last ones flushed on closing, fail the file too.
+    const bool headerWritten = m_bHeaderWritten;
+    if (ReleaseOutput() < 0)
+        m_bWriteFailed = true;
+    if (m_bWriteFailed)
         result = -1;
-    if (cut)
-        CutToCompleteFragments();
+    if (m_bWriteFailed && headerWritten)
+        KeepPlayablePart();
     m_audio.Close();
     FileWriter::close();
     return result;
 }
 
-void FFFileWriter::CutToCompleteFragments()
+void FFFileWriter::KeepPlayablePart()
 {
-    QFile file(QString::fromStdString(m_strFilePath));
+    const QString path = QString::fromStdString(m_strFilePath);
+    QFile file(path);
     if (!file.open(QIODevice::ReadWrite))
         return;
-    const qint64 complete = CMp4Fragments::CompleteLength(file);
+    int fragments = 0;
+    const qint64 complete = m_bFragmented ? CMp4Fragments::CompleteLength(file, &fragments) : 0;
+    if (fragments == 0) {
+        file.close();
+        qDebug("[FFFileWriter::close] ERROR - %s holds no picture that can be played; it is removed",
+               m_strFilePath.c_str());
+        if (!QFile::remove(path))
+            qDebug("[FFFileWriter::close] ERROR - %s could not be removed", m_strFilePath.c_str());
+        return;
+    }
     if (complete < file.size() && !file.resize(complete))
         qDebug("[FFFileWriter::close] ERROR - %s could not be cut back to its complete fragments",
                m_strFilePath.c_str());

@@ -43,8 +43,9 @@ public:
     // 0 when the record was written or dropped, -1 on failure, after a failed write to the
     // file and after close.
     virtual int write(Engine::CORVIX_CAP_DATA* record);
-    // A write to the file failed (a full disk, for one); the file takes nothing more, and a
-    // fragmented file is cut back to its last complete fragment when it closes.
+    // A write to the file failed (a full disk, for one); the file takes nothing more, and
+    // when it closes a fragmented file is cut back to its last complete fragment, and a file
+    // with nothing playable is removed.
     bool WriteFailed() const { return m_bWriteFailed; }
 
 private:
@@ -63,8 +64,9 @@ private:
     // time that does not increase is raised one tick. -1 when the muxer or the file refuses it.
     int WritePacket(AVStream* track, int64_t time, int64_t duration, int64_t& lastTime, const uint8_t* data, int size,
                     bool key);
-    // After a failed write: the fragments that were complete stay, the rest goes.
-    void CutToCompleteFragments();
+    // After a failed write: the fragments that were complete stay, the rest goes; a file
+    // left with none, or not written in fragments, goes whole.
+    void KeepPlayablePart();
     int WriteAudioPacket(AVPacket* packet);
     // Releases the muxer; removes the file when it never got its header.
     int ReleaseOutput();

@@ -1,5 +1,7 @@
 #include "CProgramRig.h"
 
+#include <QCoreApplication>
+
 #include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
@@ -39,6 +41,14 @@ void CProgramRig::ApplyToThisProcess() const
 {
     for (const auto& folder : kFolders)
         qputenv(folder[0], QFile::encodeName(m_dir.filePath(QLatin1String(folder[1]))));
+}
+
+bool CProgramRig::ApplyToThisProgram() const
+{
+    ApplyToThisProcess();
+    QCoreApplication::setOrganizationName(QStringLiteral("ArDOVA SYSTEMS INC"));
+    QCoreApplication::setApplicationName(QStringLiteral("DIZu2"));
+    return QDir().mkpath(WorkFolder());
 }
 
 QString CProgramRig::WorkFolder() const

@@ -19,6 +19,9 @@ public:
     QProcessEnvironment Environment() const;
     // Points this process's own folders at the user's (before anything reads them).
     void ApplyToThisProcess() const;
+    // That, and the program's names, so that this process's work folder is WorkFolder(),
+    // made; false when it cannot be.
+    bool ApplyToThisProgram() const;
     QString WorkFolder() const;
     QString Root() const { return m_dir.path(); }
 

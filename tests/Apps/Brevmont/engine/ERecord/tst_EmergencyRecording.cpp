@@ -3,6 +3,7 @@
 #include "CClipFixture.h"
 #include "CERecordManager.h"
 #include "CERecordRig.h"
+#include "CFullDisk.h"
 #include "CEngineFixture.h"
 #include "CLogCapture.h"
 #include "CMp4Probe.h"
@@ -98,6 +99,8 @@ private slots:
     void slowWritingDropsToNextKeyFrame();
     void sixteenRecordingsThenFinalize();
     void fullDiskEndsWithPlayableFile();
+    void fullDiskBeforeAFragmentLeavesNoFile_data();
+    void fullDiskBeforeAFragmentLeavesNoFile();
     void killedRecordingKeepsItsFragments();
 
 private:
@@ -629,6 +632,30 @@ void tst_EmergencyRecording::fullDiskEndsWithPlayableFile()
     QVERIFY(CMp4Probe::DecodableVideoFrames(file) >= m_clip.videoUnits.size());
     // Cut back to its last complete fragment: nothing in it is broken.
     QVERIFY(CMp4Probe::DecodesCleanly(file));
+}
+
+void tst_EmergencyRecording::fullDiskBeforeAFragmentLeavesNoFile_data()
+{
+    QTest::addColumn<qint64>("room");
+    QTest::newRow("no room at all") << qint64(0);
+    QTest::newRow("room for the header") << qint64(4096);
+}
+
+// A disk full before the first fragment is whole: the recording fails and leaves no file
+// that looks like one.
+void tst_EmergencyRecording::fullDiskBeforeAFragmentLeavesNoFile()
+{
+    QFETCH(qint64, room);
+    const TySpDeviceInfo camera = m_fixture->AddCamera();
+    const QSharedPointer<CYVORecManage> session = Record(camera);
+    QVERIFY(session);
+    CFullDisk full(Folder(), room);
+    Feed(*m_fixture, session.data(), m_clip, m_clip.Frames(WallAt(LocalMs(QDate(2024, 7, 1), QTime(9, 30, 0)))));
+    QTRY_COMPARE(m_rig->Reports().size(), 1);
+    QCOMPARE(m_rig->Reports().first().code, 1);
+    QVERIFY(CFullDisk::Refused() > 0);
+    const QStringList left = QDir(Folder()).entryList(QDir::Files);
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1String(", "))));
 }
 
 void tst_EmergencyRecording::killedRecordingKeepsItsFragments()

@@ -1,0 +1,122 @@
+#include "CScratchFiles.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const char kNoteName[] = "scratch-files";
+constexpr int kSuffixLength = 6;
+constexpr int kNameTries = 16;
+const char* const kCompanions[] = {"", "-journal", "-wal", "-shm"};
+
+// Empty without a work folder: nothing is noted, so nothing is made.
+QString NotePath(const QString& workDir)
+{
+    return workDir.isEmpty() ? QString() : QDir(workDir).filePath(QLatin1String(kNoteName));
+}
+
+QString RandomSuffix()
+{
+    static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString suffix;
+    for (int i = 0; i < kSuffixLength; ++i)
+        suffix += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(int(sizeof(kLetters) - 1))]);
+    return suffix;
+}
+
+// One line in one write, so that a kill leaves it whole or not there.
+bool Note(const QString& note, const QString& path)
+{
+    if (note.isEmpty())
+        return false;
+    const int descriptor = ::open(QFile::encodeName(note).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    if (descriptor < 0)
+        return false;
+    const QByteArray line = QFile::encodeName(path) + '\n';
+    struct stat before {};
+    if (::fstat(descriptor, &before) != 0) {
+        ::close(descriptor);
+        return false;
+    }
+    bool noted = ::write(descriptor, line.constData(), size_t(line.size())) == line.size();
+    // A line cut short would run into the next one.
+    if (!noted && ::ftruncate(descriptor, before.st_size) != 0)
+        qWarning("[CScratchFiles::Make] ERROR - the note %s ends in a line cut short", qUtf8Printable(note));
+    noted = noted && ::fdatasync(descriptor) == 0;
+    ::close(descriptor);
+    return noted;
+}
+
+// The file and SQLite's journals of it, when they are regular files; true when nothing failed.
+bool RemoveWithCompanions(const QByteArray& path)
+{
+    bool removed = true;
+    for (const char* companion : kCompanions) {
+        const QByteArray name = path + companion;
+        struct stat status {};
+        if (::lstat(name.constData(), &status) == 0 && S_ISREG(status.st_mode) && ::unlink(name.constData()) != 0)
+            removed = false;
+    }
+    return removed;
+}
+
+} // namespace
+
+CScratchFiles::CScratchFiles(const QString& workDir)
+    : m_strNote(NotePath(workDir))
+{
+}
+
+CScratchFiles::~CScratchFiles()
+{
+    for (const QString& file : qAsConst(m_listFiles))
+        RemoveWithCompanions(QFile::encodeName(file));
+    if (!m_listFiles.isEmpty())
+        ::unlink(QFile::encodeName(m_strNote).constData());
+}
+
+QString CScratchFiles::Make(const QString& path)
+{
+    for (int attempt = 0; attempt < kNameTries; ++attempt) {
+        const QString name = path + QLatin1Char('.') + RandomSuffix();
+        if (!Note(m_strNote, name))
+            return QString();
+        const int descriptor =
+            ::open(QFile::encodeName(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (descriptor >= 0) {
+            ::close(descriptor);
+            m_listFiles << name;
+            return name;
+        }
+        if (errno != EEXIST)
+            return QString();
+    }
+    return QString();
+}
+
+void CScratchFiles::RemoveLeftovers(const QString& workDir)
+{
+    QFile note(NotePath(workDir));
+    if (note.fileName().isEmpty() || !note.open(QIODevice::ReadOnly))
+        return;
+    // Only whole lines count, and only names made as Make makes them.
+    static const QRegularExpression made(QStringLiteral("\\.[A-Za-z0-9]{%1}$").arg(kSuffixLength));
+    const QList<QByteArray> lines = note.readAll().split('\n');
+    for (int line = 0; line + 1 < lines.size(); ++line) {
+        if (made.match(QFile::decodeName(lines[line])).hasMatch() && !RemoveWithCompanions(lines[line]))
+            qWarning("[CScratchFiles::RemoveLeftovers] ERROR - %s could not be removed: %s", lines[line].constData(),
+                     std::strerror(errno));
+    }
+    note.close();
+    note.remove();
+}

@@ -1,5 +1,6 @@
 #include "CHeapPeak.h"
 #include "CHostilePeer.h"
+#include "CRealWorldXml.h"
 #include "Onvif.h"
 #include "OnvifTestCertificate.h"
 #include "OnvifTestDevice.h"
@@ -122,6 +123,8 @@ private slots:
     void proxyCarriesRequests();
     void hostilePeers_data();
     void hostilePeers();
+    void realWorldReplies_data();
+    void realWorldReplies();
     void replyForms_data();
     void replyForms();
     void keptConnectionLost_data();
@@ -141,6 +144,8 @@ private slots:
     void eventStreamWaitsQuietlyBetweenAttempts();
     void eventStreamEndingIsLoggedOncePerChange();
     void discoveryReportsVideoTransmittersOnly();
+    void realWorldDiscoveryAnswers_data();
+    void realWorldDiscoveryAnswers();
     void maintenance_data();
     void maintenance();
     void assignIpSetsManualAddress();
@@ -463,6 +468,23 @@ void TestOnvif::hostilePeers()
     QVERIFY2(clock.elapsed() < connect.nTimeoutMs + CHostilePeer::kLateMs, qPrintable(QString::number(clock.elapsed())));
     const qint64 replyCap = 4 * 1024 * 1024;   // the library's bound on one reply
     QVERIFY2(grown < CHostilePeer::HeapBound(replyCap), qPrintable(QString::number(grown)));
+}
+
+void TestOnvif::realWorldReplies_data()
+{
+    CRealWorldXml::AddRows();
+}
+
+// Every answer of the device in the form of the row: the reader takes what the DOM takes and
+// refuses what it refuses and what nests too deep.
+void TestOnvif::realWorldReplies()
+{
+    QFETCH(CRealWorldXml::Case, form);
+    m_device->setAnswerRewrite(form.make);
+    _ONVIF_INFO_T info{};
+    QCOMPARE(m_onvif->GetDeviceInfo(connectTo(m_device->deviceUrl()), &info), form.accepted ? 0 : 107);
+    if (form.accepted)
+        QCOMPARE(QString::fromUtf8(info.szModel), m_device->deviceInfo().model);
 }
 
 void TestOnvif::replyForms_data()
@@ -811,6 +833,36 @@ void TestOnvif::discoveryReportsVideoTransmittersOnly()
     QCOMPARE(matches[0].strSecondAddress, QStringLiteral("169.254.10.20"));
     QVERIFY(Onvif::IsCompatibleDevice(matches[0].strName));
     QVERIFY(!Onvif::IsCompatibleDevice(QStringLiteral(" ")));
+}
+
+void TestOnvif::realWorldDiscoveryAnswers_data()
+{
+    CRealWorldXml::AddRows();
+}
+
+void TestOnvif::realWorldDiscoveryAnswers()
+{
+    QFETCH(CRealWorldXml::Case, form);
+    WsDiscoveryTestResponder responder;
+    QVERIFY(responder.start());
+    AnnouncedDevice variant = WsDiscoveryTestResponder::camera(QStringLiteral("urn:uuid:variant"),
+                                                               QStringLiteral("Variant"), m_device->deviceUrl());
+    variant.rewrite = form.make;
+    responder.addDevice(variant);
+    // The marker answers last: once it is reported, the answer before it has been read.
+    responder.addDevice(WsDiscoveryTestResponder::camera(QStringLiteral("urn:uuid:marker"), QStringLiteral("Marker"),
+                                                         m_device->deviceUrl()));
+    m_onvif->SetDiscoveryTarget(QHostAddress(QHostAddress::LocalHost), responder.port());
+    QVERIFY(m_onvif->DiscoveryStart());
+    QStringList keys;
+    QTRY_VERIFY_WITH_TIMEOUT(([&] {
+                                 for (const ParamScanMatch& match : m_callback.takeMatches())
+                                     keys << match.strKey;
+                                 return keys.contains(QStringLiteral("urn:uuid:marker"));
+                             }()),
+                             8000);
+    m_onvif->DiscoveryStop();
+    QCOMPARE(keys.contains(QStringLiteral("urn:uuid:variant")), form.accepted);
 }
 
 void TestOnvif::maintenance_data()

@@ -294,18 +294,22 @@ void TestBroadcastSearch::requestsGoToTheSubnetBroadcast()
                                          QStringLiteral("192.168.7.1"), 0);
         }
     }));
-    auto toSubnet = [this] {
+    // A reboot of another device follows it from the same socket: once that one is there, so is
+    // every copy the request made.
+    const QByteArray marker = "00AA000000FF";
+    QVERIFY(request([&](Scoutra& front) { return front.RequestReboot(Device(QString::fromLatin1(marker)), 0); }));
+    auto toSubnet = [this](const QByteArray& mac) {
         QList<ArdovaTestDevice::Received> found;
         for (const ArdovaTestDevice::Received& datagram : m_device.received()) {
-            if (datagram.target == ArdovaTestDevice::kSubnetBroadcast)
+            if (datagram.target == ArdovaTestDevice::kSubnetBroadcast && ArdovaTestDevice::text(datagram.bytes, "mac") == mac)
                 found.append(datagram);
         }
         return found;
     };
-    QTRY_COMPARE(toSubnet().size(), 1);
-    QCOMPARE(toSubnet().first().bytes, expected);
-    QTest::qWait(100);
-    QCOMPARE(toSubnet().size(), 1);
+    QTRY_COMPARE(toSubnet(marker).size(), 1);
+    const QList<ArdovaTestDevice::Received> sent = toSubnet("00AA00000001");
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent.first().bytes, expected);
 }
 
 void TestBroadcastSearch::secondStartReplacesTheFirst()

@@ -345,20 +345,27 @@ void TestBroadcastSearch::stoppedSearchHearsAndSendsNothing()
 
 void TestBroadcastSearch::startWithoutSocket_data()
 {
-    QTest::addColumn<bool>("portTaken");
-    QTest::newRow("reply port taken") << true;
-    QTest::newRow("no IPv4 address") << false;
+    QTest::addColumn<QString>("host");
+    QTest::newRow("reply port taken") << "port taken";
+    QTest::newRow("no IPv4 address") << "no address";
+    // Every send refused, as a host without a route to the search's address refuses them.
+    QTest::newRow("no send goes out") << "sends refused";
 }
 
+// A search that could not go out answers false; the started flag is set all the same.
 void TestBroadcastSearch::startWithoutSocket()
 {
-    QFETCH(bool, portTaken);
+    QFETCH(QString, host);
     QUdpSocket blocker;
-    if (portTaken) {
+    if (host == QLatin1String("port taken")) {
         QVERIFY(blocker.bind(QHostAddress(QHostAddress::Any), m_replyPort, QUdpSocket::DontShareAddress));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("failed broadcast socket bind")));
-    } else {
+    } else if (host == QLatin1String("no address")) {
         useLoopback({});
+    } else {
+        CDiscoverySettings::Values values = CDiscoverySettings::Get();
+        values.devicePort = 0;
+        CDiscoverySettings::Set(values);
     }
     bool flag = false;
     QVERIFY(!request([&](Scoutra& front) {

@@ -62,20 +62,24 @@ bool IsNameChar(QChar c)
     return IsNameStart(c) || c.isDigit() || c == QLatin1Char('-') || c == QLatin1Char('.');
 }
 
+// The longest character reference: "&#x10FFFF;".
+constexpr int kCharacterReferenceLength = 10;
+
 // An entity's value with its character references replaced, as its replacement text is: a
 // "&#60;" there is markup when the entity is used.
 QString ExpandedCharacters(QStringView value)
 {
     QString text;
     for (int at = 0; at < value.size(); ++at) {
-        const int end = value.indexOf(QLatin1Char(';'), at);
-        if (StartsAt(value, at, QLatin1String("&#")) && end > at + 2) {
-            const bool hex = value[at + 2] == QLatin1Char('x');
+        if (StartsAt(value, at, QLatin1String("&#"))) {
+            const int length = int(value.mid(at, kCharacterReferenceLength).indexOf(QLatin1Char(';')));
+            const bool hex = length > 3 && value[at + 2] == QLatin1Char('x');
+            const int digits = hex ? 3 : 2;
             bool ok = false;
-            const uint code = value.mid(at + (hex ? 3 : 2), end - at - (hex ? 3 : 2)).toString().toUInt(&ok, hex ? 16 : 10);
+            const uint code = length > digits ? value.mid(at + digits, length - digits).toString().toUInt(&ok, hex ? 16 : 10) : 0;
             if (ok && code <= 0x10FFFF) {
                 text += QString::fromUcs4(&code, 1);
-                at = end;
+                at += length;
                 continue;
             }
         }

@@ -3405,6 +3405,10 @@ SHA-256: %5</source>
         <source>Smart Discovery found no device.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No network interface could send the search.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>UI::JvDeviceTreeView</name>

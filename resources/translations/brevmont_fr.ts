@@ -3411,6 +3411,10 @@ SHA-256 : %5</translation>
         <source>Smart Discovery found no device.</source>
         <translation>La découverte intelligente n&apos;a trouvé aucun appareil.</translation>
     </message>
+    <message>
+        <source>No network interface could send the search.</source>
+        <translation>Aucune interface réseau n&apos;a pu envoyer la recherche.</translation>
+    </message>
 </context>
 <context>
     <name>UI::JvDeviceTreeView</name>

@@ -3411,6 +3411,10 @@ SHA-256: %5</translation>
         <source>Smart Discovery found no device.</source>
         <translation>La ricerca intelligente non ha trovato alcun dispositivo.</translation>
     </message>
+    <message>
+        <source>No network interface could send the search.</source>
+        <translation>Nessuna interfaccia di rete ha potuto inviare la ricerca.</translation>
+    </message>
 </context>
 <context>
     <name>UI::JvDeviceTreeView</name>

@@ -3411,6 +3411,10 @@ SHA-256: %5</translation>
         <source>Smart Discovery found no device.</source>
         <translation>スマート検索でデバイスが見つかりませんでした。</translation>
     </message>
+    <message>
+        <source>No network interface could send the search.</source>
+        <translation>検索を送信できるネットワークインターフェースがありません。</translation>
+    </message>
 </context>
 <context>
     <name>UI::JvDeviceTreeView</name>

@@ -3411,6 +3411,10 @@ SHA-256: %5</translation>
         <source>Smart Discovery found no device.</source>
         <translation>스마트 검색에서 장치를 찾지 못했습니다.</translation>
     </message>
+    <message>
+        <source>No network interface could send the search.</source>
+        <translation>검색을 보낼 수 있는 네트워크 인터페이스가 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>UI::JvDeviceTreeView</name>

@@ -3411,6 +3411,10 @@ SHA-256: %5</translation>
         <source>Smart Discovery found no device.</source>
         <translation>Интеллектуальный поиск не нашёл ни одного устройства.</translation>
     </message>
+    <message>
+        <source>No network interface could send the search.</source>
+        <translation>Ни один сетевой интерфейс не смог отправить поиск.</translation>
+    </message>
 </context>
 <context>
     <name>UI::JvDeviceTreeView</name>

@@ -5,7 +5,6 @@
 
 #include <QDomNamedNodeMap>
 #include <QFile>
-#include <QXmlStreamReader>
 
 namespace {
 
@@ -19,8 +18,7 @@ QString Where(qint64 line, qint64 column, const QString& message)
 template <typename Input>
 bool CXML::SetContent(const Input& input)
 {
-    QXmlStreamReader reader(input);
-    m_strError = CXmlDepthLimit::Fault(reader, kMaxDepth);
+    m_strError = CXmlDepthLimit::Fault(input, kMaxDepth);
     if (!m_strError.isEmpty())
         return false;
     QDomDocument doc;

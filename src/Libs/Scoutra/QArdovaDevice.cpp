@@ -14,7 +14,6 @@
 #include <QNetworkInterface>
 #include <QtDebug>
 
-#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -89,13 +88,15 @@ bool QArdovaDevice::StartDiscovery(bool clear, QString /*user*/, QString /*passw
     init();
     const QByteArray request = CArdovaMessage::Wire(CArdovaMessage::SearchRequest(clientCode),
                                                     CArdovaMessage::kRequestSize);
-    // Judged before sending: a socket that could not bind gets an ephemeral port from its send.
-    const bool bound = std::any_of(m_listInterface.cbegin(), m_listInterface.cend(), [](const InterfaceEntry& entry) {
-        return entry.socket->state() == QAbstractSocket::BoundState;
-    });
-    for (const InterfaceEntry& entry : m_listInterface)
-        Write(entry.socket, m_searchTarget, request);
-    return bound;
+    // A search went out when a socket bound to the reply port sent it (a host without a route
+    // to the target sends nothing). Bound is judged before sending: a socket that could not
+    // bind gets an ephemeral port from its send.
+    bool sent = false;
+    for (const InterfaceEntry& entry : m_listInterface) {
+        const bool bound = entry.socket->state() == QAbstractSocket::BoundState;
+        sent = (Write(entry.socket, m_searchTarget, request) >= 0 && bound) || sent;
+    }
+    return sent;
 }
 
 bool QArdovaDevice::StopDiscovery()

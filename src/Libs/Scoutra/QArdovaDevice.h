@@ -35,7 +35,7 @@ public:
 
     QDeviceInfo* GetDeviceInfo(_CONNECTION_INFO_T* connection, unsigned long long timeoutMs,
                                _RT_DEVICEINFO& result) override;
-    // False when no socket could be bound.
+    // False when no search went out from a socket bound to the reply port.
     bool StartDiscovery(bool clear, QString user, QString password, unsigned int clientCode) override;
     bool StopDiscovery() override;
     // False for an unknown code or when no datagram left.

@@ -1,3 +1,4 @@
+#include "CRealWorldXml.h"
 #include "CSerializationInfo.h"
 #include "CXML.h"
 #include "CXmlSerializer.h"
@@ -88,6 +89,8 @@ private slots:
     void childNodeFilter();
     void readerHelpers();
     void readerLoadForms();
+    void readerTakesRealWorldFiles_data();
+    void readerTakesRealWorldFiles();
 };
 
 void tst_XmlSerializer::writesExactText_data()
@@ -213,7 +216,6 @@ void tst_XmlSerializer::refusesBadDocuments_data()
     QTest::newRow("two roots") << "<A>1</A>\r\n<B>2</B>\r\n";
     QTest::newRow("unclosed") << "<R><K>1</K>";
     QTest::newRow("mismatched") << "<R><K>1</X></R>";
-    QTest::newRow("undeclared entity") << "<R><K>&nope;</K></R>";
     QTest::newRow("too deep") << ElementPath(CXML::kMaxDepth);
     QTest::newRow("entity expansion bomb")
         << "<!DOCTYPE r [<!ENTITY a \"aaaaaaaaaaaaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"
@@ -368,6 +370,29 @@ void tst_XmlSerializer::readerLoadForms()
     QCOMPARE(reader.GetRoot().attribute("v"), QString::fromUtf8("\xc3\xa4"));
     QVERIFY(!reader.LoadXML(dir.filePath("absent.xml")));
     QCOMPARE(reader.GetRoot().tagName(), QString("doc"));
+}
+
+void tst_XmlSerializer::readerTakesRealWorldFiles_data()
+{
+    CRealWorldXml::AddRows();
+}
+
+// A catalogue file as other programs write them: the reader takes what the DOM takes and
+// refuses what it refuses and what nests too deep.
+void tst_XmlSerializer::readerTakesRealWorldFiles()
+{
+    QFETCH(CRealWorldXml::Case, form);
+    QTemporaryDir dir;
+    QFile file(dir.filePath("Protocols.xml"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(form.make("<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<Protocols><Protocol><ProtocolID>1</ProtocolID>"
+                         "<FileName>Zarrow4</FileName></Protocol></Protocols>\r\n"));
+    file.close();
+    CXML reader;
+    QCOMPARE(reader.LoadXML(file.fileName()), form.accepted);
+    QCOMPARE(reader.GetError().isEmpty(), form.accepted);
+    if (form.accepted)
+        QCOMPARE(CXML::GetText(reader.FindNode("FileName").firstChild()), QStringLiteral("Zarrow4"));
 }
 
 QTEST_GUILESS_MAIN(tst_XmlSerializer)

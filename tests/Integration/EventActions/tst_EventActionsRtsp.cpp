@@ -22,9 +22,12 @@
 #include "CYVORecManage.h"
 #include "CYVORecordStream.h"
 #include "EventOutType.h"
+#include "CKitTestEnvironment.h"
+#include "KitRealPointer.h"
 #include "MainPanel.h"
 #include "OnvifTestDevice.h"
 #include "QDeviceEventManager.h"
+#include "QColorMessageBox.h"
 #include "QEventAudioOutput.h"
 #include "QEventDeviceListDialog.h"
 #include "QEventDeviceTree.h"
@@ -55,6 +58,7 @@
 #include <QScreen>
 #include <QtTest>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 
@@ -134,6 +138,7 @@ private slots:
     void stateHoldsWhileMotionActsForAMinute();
     void silentCameraComesBack();
     void policyMadeInSetupActsAfterClose();
+    void exitQuestionStaysAboveReopeningPopups();
     // Last: it shuts the program down.
     void exitIsPromptWhileEventsFlowAndASoundPlays();
 
@@ -142,6 +147,7 @@ private:
     void AddCamera();
     void AddPolicy(const QString& key, eEventOutType out, const QMap<QString, QString>& values);
     QString WriteTone(const QString& name, double seconds);
+    static bool PopupShown();
 
     CProgramRig m_rig;
     CPulseNullSink m_sink;
@@ -469,14 +475,67 @@ void tst_EventActionsRtsp::policyMadeInSetupActsAfterClose()
     QTRY_COMPARE(log.Matching("[Brevmont::slotShowEventPopupWindow] INFO - popup of event camera on screen 0 for 7 s")
                      .size(),
                  1);
-    const auto quickViewShown = [] {
-        const QWidgetList windows = QApplication::topLevelWidgets();
-        return std::any_of(windows.cbegin(), windows.cend(),
-                           [](QWidget* widget) { return qobject_cast<QuickViewDlg*>(widget) && widget->isVisible(); });
-    };
-    QTRY_VERIFY(quickViewShown());
+    QTRY_VERIFY(PopupShown());
     QTest::qWait(500);
     QCOMPARE(actions.entries.size(), 1);
+}
+
+bool tst_EventActionsRtsp::PopupShown()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.cbegin(), windows.cend(),
+                       [](QWidget* widget) { return qobject_cast<QuickViewDlg*>(widget) && widget->isVisible(); });
+}
+
+// A motion popup that reopens as fast as its dwell lets it stays off the Exit question: while
+// the question is open no popup opens, and the operator's click (the X server's own) lands
+// on "No".
+void tst_EventActionsRtsp::exitQuestionStaysAboveReopeningPopups()
+{
+    QVERIFY(KitRealPointer::Available());
+    CLogCapture log;
+    // The event manager's request, as a policy with a dwell of one second makes it.
+    int requests = 0;
+    QTimer motion;
+    connect(&motion, &QTimer::timeout, this, [this, &requests] {
+        ++requests;
+        emit QDeviceEventManager::GetInstance()->signalShowEventPopupWindow(m_camera, 0, 1);
+    });
+    motion.start(200);
+    QTRY_VERIFY_WITH_TIMEOUT(PopupShown(), kTimeoutMs);
+    bool answered = false;
+    QTimer::singleShot(0, this, [&] {
+        QPointer<QColorMessageBox> question;
+        const bool open = QTest::qWaitFor([&question] {
+            question = qobject_cast<QColorMessageBox*>(QApplication::activeModalWidget());
+            return question && question->isVisible();
+        }, kTimeoutMs);
+        // The popup that was open closes after its dwell; requests keep coming after that.
+        const bool closed = open && QTest::qWaitFor([] { return !PopupShown(); }, kTimeoutMs);
+        const int after = requests;
+        QTest::qWaitFor([&requests, after] { return requests >= after + 3; }, kTimeoutMs);
+        QCoreApplication::processEvents();
+        if (closed) {
+            CKitTestEnvironment::SaveScreenshot(QGuiApplication::primaryScreen()->grabWindow(0).toImage(),
+                                                QStringLiteral("exit_question_with_event_popups.png"));
+            const QWidget* no = nullptr;
+            for (const UI::QTextColorButton* button : question->findChildren<UI::QTextColorButton*>()) {
+                if (button->text() == QLatin1String("No"))
+                    no = button;
+            }
+            KitRealPointer::Click(no, no->rect().center());
+            answered = QTest::qWaitFor([&question] { return question.isNull() || !question->isVisible(); }, 5000);
+        }
+        if (question && question->isVisible())
+            question->reject();
+    });
+    m_window->closeWindow();
+    motion.stop();
+    QVERIFY2(answered, "the click did not reach the question");
+    QVERIFY(m_window->isVisible());
+    QVERIFY(!log.Matching(QStringLiteral("[Brevmont::slotShowEventPopupWindow] INFO - a question is open: the popup "
+                                         "of event camera is dropped")).isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!PopupShown(), kTimeoutMs);
 }
 
 void tst_EventActionsRtsp::exitIsPromptWhileEventsFlowAndASoundPlays()

@@ -294,18 +294,22 @@ void TestBroadcastSearch::requestsGoToTheSubnetBroadcast()
                                          QStringLiteral("192.168.7.1"), 0);
         }
     }));
-    auto toSubnet = [this] {
+    // A reboot of another device follows it from the same socket: once that one is there, so is
+    // every copy the request made.
+    const QByteArray marker = "00AA000000FF";
+    QVERIFY(request([&](Scoutra& front) { return front.RequestReboot(Device(QString::fromLatin1(marker)), 0); }));
+    auto toSubnet = [this](const QByteArray& mac) {
         QList<ArdovaTestDevice::Received> found;
         for (const ArdovaTestDevice::Received& datagram : m_device.received()) {
-            if (datagram.target == ArdovaTestDevice::kSubnetBroadcast)
+            if (datagram.target == ArdovaTestDevice::kSubnetBroadcast && ArdovaTestDevice::text(datagram.bytes, "mac") == mac)
                 found.append(datagram);
         }
         return found;
     };
-    QTRY_COMPARE(toSubnet().size(), 1);
-    QCOMPARE(toSubnet().first().bytes, expected);
-    QTest::qWait(100);
-    QCOMPARE(toSubnet().size(), 1);
+    QTRY_COMPARE(toSubnet(marker).size(), 1);
+    const QList<ArdovaTestDevice::Received> sent = toSubnet("00AA00000001");
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent.first().bytes, expected);
 }
 
 void TestBroadcastSearch::secondStartReplacesTheFirst()
@@ -341,20 +345,27 @@ void TestBroadcastSearch::stoppedSearchHearsAndSendsNothing()
 
 void TestBroadcastSearch::startWithoutSocket_data()
 {
-    QTest::addColumn<bool>("portTaken");
-    QTest::newRow("reply port taken") << true;
-    QTest::newRow("no IPv4 address") << false;
+    QTest::addColumn<QString>("host");
+    QTest::newRow("reply port taken") << "port taken";
+    QTest::newRow("no IPv4 address") << "no address";
+    // Every send refused, as a host without a route to the search's address refuses them.
+    QTest::newRow("no send goes out") << "sends refused";
 }
 
+// A search that could not go out answers false; the started flag is set all the same.
 void TestBroadcastSearch::startWithoutSocket()
 {
-    QFETCH(bool, portTaken);
+    QFETCH(QString, host);
     QUdpSocket blocker;
-    if (portTaken) {
+    if (host == QLatin1String("port taken")) {
         QVERIFY(blocker.bind(QHostAddress(QHostAddress::Any), m_replyPort, QUdpSocket::DontShareAddress));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("failed broadcast socket bind")));
-    } else {
+    } else if (host == QLatin1String("no address")) {
         useLoopback({});
+    } else {
+        CDiscoverySettings::Values values = CDiscoverySettings::Get();
+        values.devicePort = 0;
+        CDiscoverySettings::Set(values);
     }
     bool flag = false;
     QVERIFY(!request([&](Scoutra& front) {

@@ -38,6 +38,7 @@ private slots:
     void serviceAddress_data();
     void serviceAddress();
     void unknownMaintenanceCodeSendsNothing();
+    void assignIpTakesACapturedReply();
     void ownDeviceProbe_data();
     void ownDeviceProbe();
 
@@ -243,6 +244,26 @@ void TestOnvifSearch::unknownMaintenanceCodeSendsNothing()
     QVERIFY(device.requests().isEmpty());
     QVERIFY(worker.RequestMaintenance(1, &connection));
     QCOMPARE(device.requests(QStringLiteral("SystemReboot")).size(), 1);
+}
+
+// A camera's answers as captured: the body keeps the prefix of the SOAP 1.2 namespace while the
+// envelope declares only its own. The device applied the new address, so the request succeeded.
+void TestOnvifSearch::assignIpTakesACapturedReply()
+{
+    OnvifTestDevice& device = m_network->device();
+    device.setAnswerRewrite([](const QByteArray& answer) {
+        QByteArray captured = answer;
+        return captured.replace("<SOAP-ENV:Envelope xmlns:SOAP-ENV=", "<env:Envelope xmlns:env=")
+            .replace("</SOAP-ENV:Envelope>", "</env:Envelope>");
+    });
+    _CONNECTION_INFO_T connection;
+    connection.strAddress = QString::fromLatin1(HostPort(device));
+    connection.strLoginID = OnvifTestNetwork::kUser;
+    connection.strPassword = OnvifTestNetwork::kPassword;
+    QVERIFY(m_front->RequestAssignIp(connection, QStringLiteral("10.1.2.3"), QStringLiteral("255.0.0.0"),
+                                     QStringLiteral("10.0.0.1"), 1));
+    QCOMPARE(device.requests(QStringLiteral("SetNetworkInterfaces")).size(), 1);
+    QCOMPARE(device.deviceInfo().ipv4, QStringLiteral("10.1.2.3"));
 }
 
 void TestOnvifSearch::ownDeviceProbe_data()

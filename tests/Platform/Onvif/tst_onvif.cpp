@@ -1,5 +1,6 @@
 #include "CHeapPeak.h"
 #include "CHostilePeer.h"
+#include "CRealWorldXml.h"
 #include "Onvif.h"
 #include "OnvifTestCertificate.h"
 #include "OnvifTestDevice.h"
@@ -122,6 +123,8 @@ private slots:
     void proxyCarriesRequests();
     void hostilePeers_data();
     void hostilePeers();
+    void realWorldReplies_data();
+    void realWorldReplies();
     void replyForms_data();
     void replyForms();
     void keptConnectionLost_data();
@@ -141,6 +144,8 @@ private slots:
     void eventStreamWaitsQuietlyBetweenAttempts();
     void eventStreamEndingIsLoggedOncePerChange();
     void discoveryReportsVideoTransmittersOnly();
+    void realWorldDiscoveryAnswers_data();
+    void realWorldDiscoveryAnswers();
     void maintenance_data();
     void maintenance();
     void assignIpSetsManualAddress();
@@ -465,6 +470,23 @@ void TestOnvif::hostilePeers()
     QVERIFY2(grown < CHostilePeer::HeapBound(replyCap), qPrintable(QString::number(grown)));
 }
 
+void TestOnvif::realWorldReplies_data()
+{
+    CRealWorldXml::AddRows();
+}
+
+// Every answer of the device in the form of the row: the reader takes what the DOM takes and
+// refuses what it refuses and what nests too deep.
+void TestOnvif::realWorldReplies()
+{
+    QFETCH(CRealWorldXml::Case, form);
+    m_device->setAnswerRewrite(form.make);
+    _ONVIF_INFO_T info{};
+    QCOMPARE(m_onvif->GetDeviceInfo(connectTo(m_device->deviceUrl()), &info), form.accepted ? 0 : 107);
+    if (form.accepted)
+        QCOMPARE(QString::fromUtf8(info.szModel), m_device->deviceInfo().model);
+}
+
 void TestOnvif::replyForms_data()
 {
     QTest::addColumn<ReplyForm>("form");
@@ -637,17 +659,18 @@ void TestOnvif::eventStreamWithoutRenewKeepsASubscription()
     QTRY_VERIFY(m_callback.eventCount() >= 1);
 }
 
-// A device that always has a message is not asked flat out.
+// A device that always has a message is not asked flat out: six pulls take at least five
+// floors of 200 ms. A busy device reads a request late, never early; the bound keeps half.
 void TestOnvif::pullsKeepAFloorBetweenThem()
 {
     m_device->setSteadyEvent({QStringLiteral("tns1:VideoSource/MotionAlarm"), QStringLiteral("State"),
                               QStringLiteral("true")});
     QVERIFY(m_onvif->OpenEventStream(connectTo(m_device->deviceUrl())));
-    QTRY_VERIFY(m_callback.eventCount() > 0);
-    const int before = m_device->requests(QStringLiteral("PullMessages")).size();
-    QTest::qWait(2000);
-    const int pulls = m_device->requests(QStringLiteral("PullMessages")).size() - before;
-    QVERIFY2(pulls >= 2 && pulls <= 12, qPrintable(QString::number(pulls)));
+    QTRY_VERIFY_WITH_TIMEOUT(m_device->requests(QStringLiteral("PullMessages")).size() >= 6, 20000);
+    QVERIFY(m_callback.eventCount() > 0);
+    const QList<OnvifTestRequest> pulls = m_device->requests(QStringLiteral("PullMessages"));
+    const qint64 span = pulls[5].receivedMs() - pulls[0].receivedMs();
+    QVERIFY2(span >= 5 * 200 / 2, qPrintable(QStringLiteral("6 pulls in %1 ms").arg(span)));
 }
 
 // A device that answers every pull at once without a message is pulled at most twice a second.
@@ -757,20 +780,22 @@ void TestOnvif::eventStreamWaitsQuietlyBetweenAttempts()
     QVERIFY(closing.elapsed() < 1000);
 }
 
-// A device with nothing on its port: one line for the stream's ending, however often it
-// subscribes again, also over a reopening as a reconnection makes it.
+// A device that closes every connection at once: one line for the stream's ending, however
+// often it subscribes again, also over a reopening as a reconnection makes it. Each attempt is
+// one connection, and an attempt's line would come before the next attempt connects.
 void TestOnvif::eventStreamEndingIsLoggedOncePerChange()
 {
-    const _ONVIF_CONNECT_T connect =
-        connectTo(QStringLiteral("http://127.0.0.1:%1/onvif/device_service").arg(deadPort()));
+    m_device->setBehaviour(Behaviour::Refuse);
+    const _ONVIF_CONNECT_T connect = connectTo(m_device->deviceUrl());
     const QString ended = QStringLiteral("[EventStreamThread::run] ERROR - event stream of %1 ended").arg(connect.strUrl);
     const int before = messagesWith(ended);
     QVERIFY(m_onvif->OpenEventStream(connect));
-    // Attempts at 0, 1 and 3 s.
-    QTest::qWait(3500);
+    // Attempts at 0, 1 and 3 s: the third shows that the first two have ended.
+    QTRY_VERIFY_WITH_TIMEOUT(m_device->connectionCount() >= 3, 10000);
     QCOMPARE(messagesWith(ended) - before, 1);
     QVERIFY(m_onvif->OpenEventStream(connect));
-    QTest::qWait(1500);
+    const int reopened = m_device->connectionCount();
+    QTRY_VERIFY_WITH_TIMEOUT(m_device->connectionCount() >= reopened + 2, 10000);
     QCOMPARE(messagesWith(ended) - before, 1);
     m_onvif->CloseEventStream();
 }
@@ -811,6 +836,36 @@ void TestOnvif::discoveryReportsVideoTransmittersOnly()
     QCOMPARE(matches[0].strSecondAddress, QStringLiteral("169.254.10.20"));
     QVERIFY(Onvif::IsCompatibleDevice(matches[0].strName));
     QVERIFY(!Onvif::IsCompatibleDevice(QStringLiteral(" ")));
+}
+
+void TestOnvif::realWorldDiscoveryAnswers_data()
+{
+    CRealWorldXml::AddRows();
+}
+
+void TestOnvif::realWorldDiscoveryAnswers()
+{
+    QFETCH(CRealWorldXml::Case, form);
+    WsDiscoveryTestResponder responder;
+    QVERIFY(responder.start());
+    AnnouncedDevice variant = WsDiscoveryTestResponder::camera(QStringLiteral("urn:uuid:variant"),
+                                                               QStringLiteral("Variant"), m_device->deviceUrl());
+    variant.rewrite = form.make;
+    responder.addDevice(variant);
+    // The marker answers last: once it is reported, the answer before it has been read.
+    responder.addDevice(WsDiscoveryTestResponder::camera(QStringLiteral("urn:uuid:marker"), QStringLiteral("Marker"),
+                                                         m_device->deviceUrl()));
+    m_onvif->SetDiscoveryTarget(QHostAddress(QHostAddress::LocalHost), responder.port());
+    QVERIFY(m_onvif->DiscoveryStart());
+    QStringList keys;
+    QTRY_VERIFY_WITH_TIMEOUT(([&] {
+                                 for (const ParamScanMatch& match : m_callback.takeMatches())
+                                     keys << match.strKey;
+                                 return keys.contains(QStringLiteral("urn:uuid:marker"));
+                             }()),
+                             8000);
+    m_onvif->DiscoveryStop();
+    QCOMPARE(keys.contains(QStringLiteral("urn:uuid:variant")), form.accepted);
 }
 
 void TestOnvif::maintenance_data()

@@ -21,6 +21,12 @@ QByteArray Head(const QByteArray& fields)
     return "HTTP/1.1 200 OK\r\nContent-Type: application/soap+xml; charset=utf-8\r\n" + fields + "\r\n";
 }
 
+// A 200 of 1,000 bytes, of which only the first 10 come.
+QByteArray ShortBody()
+{
+    return Head("Content-Length: 1000\r\n") + QByteArray(10, 'x');
+}
+
 } // namespace
 
 CHostilePeer::CHostilePeer(Kind kind, int depth) : m_kind(kind), m_depth(depth)
@@ -60,6 +66,8 @@ const QList<CHostilePeer::Case>& CHostilePeer::Cases()
         {"endless chunked body", Kind::EndlessChunked, 0},
         {"drip", Kind::Drip, 0},
         {"short body", Kind::ShortBody, 0},
+        {"short body, then close", Kind::ShortBodyClosed, 0},
+        {"Content-Length long, then close", Kind::LongLength, 0},
         {"oversize body", Kind::OversizeBody, 0},
         {"XML 50,000 levels deep", Kind::DeepXml, 50000},
         {"XML 200,000 levels deep", Kind::DeepXml, 200000},
@@ -71,6 +79,16 @@ QByteArray CHostilePeer::NestedXml(int depth)
 {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + QByteArray("<a>").repeated(depth)
            + QByteArray("</a>").repeated(depth);
+}
+
+QByteArray CHostilePeer::WholeAnswer(const QByteArray& request)
+{
+    if (request.startsWith("GET "))
+        return "model=HP-1\r\nfirmware=9.9.9\r\n";
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><env:Envelope xmlns:env=\"http://www.w3.org/2003/05/soap-envelope\">"
+           "<env:Body><tds:GetDeviceInformationResponse xmlns:tds=\"http://www.onvif.org/ver10/device/wsdl\">"
+           "<tds:Manufacturer>Hostile</tds:Manufacturer><tds:Model>HP-1</tds:Model>"
+           "<tds:FirmwareVersion>9.9.9</tds:FirmwareVersion></tds:GetDeviceInformationResponse></env:Body></env:Envelope>";
 }
 
 void CHostilePeer::Accept()
@@ -90,14 +108,16 @@ void CHostilePeer::Accept()
 
 void CHostilePeer::Serve(int descriptor)
 {
-    while (!m_stop && ReadRequest(descriptor) && Answer(descriptor)) {
+    QByteArray request;
+    while (!m_stop && ReadRequest(descriptor, &request) && Answer(descriptor, request)) {
     }
     ::close(descriptor);
 }
 
-bool CHostilePeer::ReadRequest(int descriptor)
+bool CHostilePeer::ReadRequest(int descriptor, QByteArray* request)
 {
-    QByteArray received;
+    QByteArray& received = *request;
+    received.clear();
     for (;;) {
         const int end = received.indexOf("\r\n\r\n");
         if (end >= 0) {
@@ -119,7 +139,7 @@ bool CHostilePeer::ReadRequest(int descriptor)
     }
 }
 
-bool CHostilePeer::Answer(int descriptor)
+bool CHostilePeer::Answer(int descriptor, const QByteArray& request)
 {
     switch (m_kind) {
     case Kind::EndlessInterim:
@@ -136,11 +156,19 @@ bool CHostilePeer::Answer(int descriptor)
         }
         return false;
     case Kind::ShortBody:
-        if (!Send(descriptor, Head("Content-Length: 1000\r\n") + QByteArray(10, 'x')))
+        if (!Send(descriptor, ShortBody()))
             return false;
         while (!Gone(descriptor, kLookMs)) {
         }
         return false;
+    case Kind::ShortBodyClosed:
+        Send(descriptor, ShortBody());
+        return false;
+    case Kind::LongLength: {
+        const QByteArray body = WholeAnswer(request);
+        Send(descriptor, Head("Content-Length: " + QByteArray::number(body.size() + 1000) + "\r\n") + body);
+        return false;
+    }
     case Kind::OversizeBody: {
         if (!Send(descriptor, Head("Content-Length: " + QByteArray::number(kOversizeBytes) + "\r\n")))
             return false;

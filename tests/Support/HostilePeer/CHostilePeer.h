@@ -20,6 +20,8 @@ public:
         EndlessChunked,  // a 200 whose chunked body never ends, as fast as the client takes it
         Drip,            // a 200 of 1,000 bytes, one byte every 100 ms
         ShortBody,       // a 200 of 1,000 bytes that stops after 10, the connection held open
+        ShortBodyClosed, // the same, then the connection closes
+        LongLength,      // a whole answer to what was asked, its Content-Length 1,000 bytes more; then it closes
         OversizeBody,    // a 200 of 100 MB, as fast as the client takes it
         DeepXml,         // a complete 200 whose XML body nests elements depth levels deep
     };
@@ -50,13 +52,16 @@ public:
 
     // An XML document whose elements nest depth levels deep.
     static QByteArray NestedXml(int depth);
+    // What a device would answer in whole: a description for a GET, a SOAP answer otherwise.
+    static QByteArray WholeAnswer(const QByteArray& request);
 
 private:
     void Accept();
     void Serve(int descriptor);
     // Plays the kind on one request; false when the connection is over.
-    bool Answer(int descriptor);
-    bool ReadRequest(int descriptor);
+    bool Answer(int descriptor, const QByteArray& request);
+    // The next request's head and body; false when the connection is over.
+    bool ReadRequest(int descriptor, QByteArray* request);
     bool Send(int descriptor, const QByteArray& bytes);
     bool SendForever(int descriptor, const QByteArray& block);
     // Waits ms; true when the client closed meanwhile or the peer stops.

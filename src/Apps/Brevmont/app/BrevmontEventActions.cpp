@@ -11,11 +11,13 @@
 #include "MainPanel.h"
 #include "QDeviceEventManager.h"
 #include "QEventAudioOutput.h"
+#include "QColorMessageBox.h"
 #include "QGlobalConfig.h"
 #include "QuickViewDlg.h"
 #include "ScreenGeometry.h"
 #include "TabWidget.h"
 
+#include <QApplication>
 #include <QDebug>
 #include <QGuiApplication>
 #include <QScreen>
@@ -107,6 +109,13 @@ void Brevmont::slotShowEventPopupWindow(TySpDeviceInfo spDeviceInfo, int nScreen
     }
     if (!AcceptEventPopup(spDeviceInfo))
         return;
+    // Above the live windows, never above the program's own questions: a popup shown while
+    // one is open would cover it and take the click meant for it.
+    if (qobject_cast<QColorMessageBox*>(QApplication::activeModalWidget())) {
+        qDebug("[Brevmont::slotShowEventPopupWindow] INFO - a question is open: the popup of %s is dropped",
+               qUtf8Printable(spDeviceInfo->GetDeviceName(true)));
+        return;
+    }
     qDebug("[Brevmont::slotShowEventPopupWindow] INFO - popup of %s on screen %d for %d s",
            qUtf8Printable(spDeviceInfo->GetDeviceName(true)), nScreenIndex, nDwellTime);
     auto* popup = new QuickViewDlg(spDeviceInfo, this, true, QDateTime::currentDateTime(), SessionRegistry(), nullptr);

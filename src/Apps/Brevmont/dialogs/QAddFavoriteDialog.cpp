@@ -82,7 +82,7 @@ void QAddFavoriteDialog::slotToggleCheckBtn()
 void QAddFavoriteDialog::slotClickedBtnOk()
 {
     if (m_pIdEdit->text().isEmpty()) {
-        ShowNotice(QColorMessageBox::Information, QStringLiteral("insert favorite name"),
+        ShowNotice(QColorMessageBox::Warning, QStringLiteral("insert favorite name"),
                    QStringLiteral("insert favorite name"));
         return;
     }

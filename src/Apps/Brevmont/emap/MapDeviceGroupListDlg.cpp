@@ -126,7 +126,7 @@ void MapDeviceGroupListDlg::FillRows()
 
 void MapDeviceGroupListDlg::ShowFailure()
 {
-    QColorMessageBox box(QColorMessageBox::Information, QString(), tr("Please select map first."),
+    QColorMessageBox box(QColorMessageBox::Warning, QString(), tr("Please select map first."),
                          QColorMessageBox::DoneOnly, this, m_pContainer);
     box.exec();
     close();

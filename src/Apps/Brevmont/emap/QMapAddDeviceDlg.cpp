@@ -71,7 +71,7 @@ QMapAddDeviceDlg::QMapAddDeviceDlg(MapCtrlManager* manager, QWidget* parent, uns
         return;
     m_bBuilt = initialize();
     if (!m_bBuilt && m_nMode == 0)
-        Tell(QColorMessageBox::Information, tr("Please select map first."));
+        Tell(QColorMessageBox::Warning, tr("Please select map first."));
 }
 
 bool QMapAddDeviceDlg::initialize()
@@ -178,7 +178,7 @@ void QMapAddDeviceDlg::SetDeviceList()
     }
     m_pTree->EndFill();
     if (m_nMode == 0 && m_pGroupList->count() == 1)
-        Tell(QColorMessageBox::Information, tr("Please select Device Group first."), m_pParentPage);
+        Tell(QColorMessageBox::Warning, tr("Please select Device Group first."), m_pParentPage);
 }
 
 TySpMapDeviceGroup QMapAddDeviceDlg::CurrentGroup() const
@@ -324,7 +324,7 @@ QPointF QMapAddDeviceDlg::FreeCell(const QString& mapGuid) const
 void QMapAddDeviceDlg::slotOkButton()
 {
     if (IsPlaceholder(m_pGroupList->currentIndex()) || !CurrentGroup()) {
-        Tell(QColorMessageBox::Information, tr("Please select Device Group first."), m_pParentPage);
+        Tell(QColorMessageBox::Warning, tr("Please select Device Group first."), m_pParentPage);
         return;
     }
     // A device registered since the last save has no key yet: its placement would point nowhere.

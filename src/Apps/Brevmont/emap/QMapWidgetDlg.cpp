@@ -218,7 +218,7 @@ bool QMapWidgetDlg::NeedsMap()
 
 void QMapWidgetDlg::Tell(const QString& text)
 {
-    QColorMessageBox box(QColorMessageBox::Information, QString(), text, QColorMessageBox::DoneOnly, this,
+    QColorMessageBox box(QColorMessageBox::Warning, QString(), text, QColorMessageBox::DoneOnly, this,
                          m_pSetupContainer->mainContainer);
     box.exec();
 }

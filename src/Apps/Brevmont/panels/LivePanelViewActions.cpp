@@ -108,7 +108,7 @@ void LivePanel::slotActPTZControl()
         return;
     // A camera that announced no PTZ at its registration would take no move.
     if (device && IsCameraDevice(device->GetDeviceType()) && !device->IsSupportPtz()) {
-        QColorMessageBox box(QColorMessageBox::Information, QString(), tr("This camera has no PTZ."),
+        QColorMessageBox box(QColorMessageBox::Warning, QString(), tr("This camera has no PTZ."),
                              QColorMessageBox::DoneOnly, this, GetContainer());
         box.setAttribute(Qt::WA_DeleteOnClose, false);
         box.exec();

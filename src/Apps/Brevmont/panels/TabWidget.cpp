@@ -189,7 +189,7 @@ SELVANTAV2::MainPanel* TabWidget::getParentWindow()
 
 void TabWidget::ShowLimitMessage(const char* text)
 {
-    QColorMessageBox box(QColorMessageBox::Information, QString(), Translated(text), QColorMessageBox::DoneOnly,
+    QColorMessageBox box(QColorMessageBox::Warning, QString(), Translated(text), QColorMessageBox::DoneOnly,
                          nullptr, m_pContainer);
     box.exec();
 }

@@ -101,7 +101,7 @@ bool QEasyInstall::isEmptyDiscoveryItem() const
     return m_listFound.isEmpty();
 }
 
-void QEasyInstall::start(unsigned int code)
+bool QEasyInstall::start(unsigned int code)
 {
     stop();
     m_bTimeOver.store(false);
@@ -110,9 +110,9 @@ void QEasyInstall::start(unsigned int code)
     m_bSearching.store(true);
     const QPair<QString, QString> account = getAccount();
     const unsigned long long searchTime = m_nSearchTimeMs.load();
-    m_pScoutra->StartSearch(kOwnSearch, searchTime, 0, true, account.first, account.second, code);
+    bool sent = m_pScoutra->StartSearch(kOwnSearch, searchTime, 0, true, account.first, account.second, code);
     if ((code >> 24) == kOnvifMajorCode)
-        m_pScoutra->StartSearch(kOnvifSearch, searchTime, 0, true, account.first, account.second, code);
+        sent = m_pScoutra->StartSearch(kOnvifSearch, searchTime, 0, true, account.first, account.second, code) || sent;
     {
         QMutexLocker lock(&m_workerMutex);
         for (int i = 0; i < kWorkers; ++i) {
@@ -122,6 +122,7 @@ void QEasyInstall::start(unsigned int code)
         }
     }
     m_nTimerId = startTimer(kTimerMs, Qt::CoarseTimer);
+    return sent;
 }
 
 void QEasyInstall::stop()

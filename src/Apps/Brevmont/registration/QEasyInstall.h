@@ -53,8 +53,9 @@ public:
     bool isTimeOver() const { return m_bTimeOver.load(); }
     bool isEmptyDiscoveryItem() const;
 
-    // code: the branding code; a major code (top byte) of 13 adds the ONVIF search.
-    void start(unsigned int code);
+    // code: the branding code; a major code (top byte) of 13 adds the ONVIF search. False
+    // when no search could go out.
+    bool start(unsigned int code);
     void stop();
 
     QSharedPointer<_DEVICE_INFO_T> popDiscoveryItem();

@@ -135,8 +135,13 @@ void JvDeviceTreeEasyInstall::slotStartEasyInstall(const QString& id, const QStr
     m_bActive = true;
     m_pEngine->setAccount(id, password);
     m_pEngine->setSearchTime(kSearchTimeMs);
-    m_pEngine->start(QGlobalConfig::GetInstance()->GetLogoInfo()->BrandingCode);
+    const bool sent = m_pEngine->start(QGlobalConfig::GetInstance()->GetLogoInfo()->BrandingCode);
     WriteLog(USERLOG_SMART_DISCOVERY_START);
+    // Nothing answers a search that went out nowhere: it ends at once and says why.
+    if (!sent) {
+        stopEasyInstall();
+        Report(tr("No network interface could send the search."));
+    }
 }
 
 void JvDeviceTreeEasyInstall::WriteLog(int kind) const
@@ -364,7 +369,7 @@ void JvDeviceTreeEasyInstall::slotFinishDiscovery()
     if (failed.isEmpty()) {
         slotEasyInstallExFinished(0);
         if (nothingFound)
-            ReportNothingFound();
+            Report(tr("Smart Discovery found no device."));
         return;
     }
     auto* dialog = new QEasyInstallLogin(nullptr, QEasyInstallLogin::eRetryLogin);
@@ -381,11 +386,11 @@ void JvDeviceTreeEasyInstall::slotFinishDiscovery()
     dialog->show();
 }
 
-// An empty tree alone would not tell a search that found nothing from one still running.
-void JvDeviceTreeEasyInstall::ReportNothingFound()
+// Without a word an empty tree would not tell how the search went.
+void JvDeviceTreeEasyInstall::Report(const QString& text)
 {
-    auto* box = new QColorMessageBox(QColorMessageBox::Information, QString(), tr("Smart Discovery found no device."),
-                                     QColorMessageBox::DoneOnly, m_pTree, m_pTree->GetContainer());
+    auto* box = new QColorMessageBox(QColorMessageBox::Warning, QString(), text, QColorMessageBox::DoneOnly, m_pTree,
+                                     m_pTree->GetContainer());
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->show();
 }

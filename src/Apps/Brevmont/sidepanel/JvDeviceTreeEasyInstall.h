@@ -61,7 +61,7 @@ private:
     void Register(QStandardItem* row, const TySpDeviceInfo& found, const TySpDeviceInfo& complete);
     void RemoveUnregisteredRows(QStandardItem* parent);
     void WriteLog(int kind) const;
-    void ReportNothingFound();
+    void Report(const QString& text);
 
     JvDeviceTreeView* m_pTree;
     QEasyInstallEx* m_pEngine = nullptr;

@@ -94,7 +94,7 @@ void QRenameDialog::slotClickedBtnOk()
         done(1);
         return;
     }
-    ShowNotice(QColorMessageBox::Information, QStringLiteral("insert device name"),
+    ShowNotice(QColorMessageBox::Warning, QStringLiteral("insert device name"),
                QStringLiteral("insert device name"));
 }
 

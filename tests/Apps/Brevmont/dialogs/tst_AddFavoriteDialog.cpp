@@ -2,6 +2,7 @@
 // as the built-in account: what a new favorite stores (SQL), the start-up default, the
 // empty name, rename, modify, the refusal while logged out and a refused insert.
 #include "Brevmont.h"
+#include "CBoxLook.h"
 #include "CConnectionWarningGuard.h"
 #include "CDialogTestHub.h"
 #include "DialogScreenshot.h"
@@ -249,11 +250,13 @@ void tst_AddFavoriteDialog::emptyNameIsRefused()
     UI::QAddFavoriteDialog dialog(nullptr);
     QSignalSpy created(&dialog, &UI::QAddFavoriteDialog::signalCreateFavorite);
     QString message;
+    int look = 0;
     bool keptOpen = false;
     const int result = Run(dialog, [&](UI::QAddFavoriteDialog* shown) {
         auto* box = shown->findChild<QPirelCheckBox*>();
         box->SetSelect(true);
         ModalDriver::WhenModal<QColorMessageBox>([&](QColorMessageBox* refusal) {
+            look = CBoxLook::Picture(refusal);
             message = refusal->windowTitle() + QLatin1Char('|') + DialogButtons::AnswerMessage(refusal);
             QTimer::singleShot(0, [&, shown, box] {
                 keptOpen = shown->isVisible() && box->IsSelected();
@@ -264,6 +267,7 @@ void tst_AddFavoriteDialog::emptyNameIsRefused()
     });
     QCOMPARE(result, 0);
     QCOMPARE(message, QStringLiteral("insert favorite name|insert favorite name"));
+    QCOMPARE(look, CBoxLook::kWarning);
     QVERIFY(keptOpen);
     QCOMPARE(created.count(), 0);
     QCOMPARE(Rows(), rows);

@@ -1,6 +1,7 @@
 // The map editor of the setup window over a real SQLite configuration: maps, device
 // groups and placements made through its dialogs and tools, the change report, the
 // merge into the running configuration, and the edits that must survive it.
+#include "CBoxLook.h"
 #include "CConnectionWarningGuard.h"
 #include "CDialogTestHub.h"
 #include "CFullDisk.h"
@@ -679,6 +680,8 @@ void tst_MapEditor::placeDevicesWithoutAGroup()
     QVERIFY(built);
     QCOMPARE(answerer.Seen(), (QStringList{"Please select map first.", "Please select map first.",
                                            "Please select Device first.", "Please select Device Group first."}));
+    // Refusals, not successes.
+    QCOMPARE(answerer.Looks(), (QList<int>{CBoxLook::kWarning, CBoxLook::kWarning, CBoxLook::kWarning, CBoxLook::kWarning}));
     QCOMPARE(page->workingCopy()->GuidToMapDevice.size(), placed);
 }
 

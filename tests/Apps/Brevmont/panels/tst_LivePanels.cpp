@@ -2,6 +2,7 @@
 // last tab kept, and where the live panel connects the devices it is asked for.
 #include "Brevmont.h"
 #include "CAppRig.h"
+#include "CBoxLook.h"
 #include "CLogCapture.h"
 #include "CPBManage.h"
 #include "CTabMenu.h"
@@ -58,12 +59,14 @@ public:
                 for (QLabel* label : box->findChildren<QLabel*>())
                     text += QLatin1Char('|') + label->text();
                 texts << text;
+                looks << CBoxLook::Picture(box);
                 box->reject();
             }
         });
         m_timer.start(20);
     }
     QStringList texts;
+    QList<int> looks;
 
 private:
     QTimer m_timer;
@@ -210,6 +213,7 @@ void tst_LivePanels::limitsHoldOverAllMainPanels()
         QVERIFY(!popup->addDisplay(each.kind));
         QTRY_COMPARE(closer.texts.size(), 1);
         QVERIFY2(closer.texts.takeFirst().contains(QLatin1String(each.refusal)), each.refusal);
+        QCOMPARE(closer.looks.takeFirst(), CBoxLook::kWarning);
     }
     // Closing Live 2 frees its number for the next Add, in the other window.
     popup->slotTabCloseRequestedidx(0);

@@ -4,6 +4,7 @@
 #include "Brevmont.h"
 #include "Utility.h"
 #include "CAppRig.h"
+#include "CBoxLook.h"
 #include "CERecordManager.h"
 #include "CPBManage.h"
 #include "CServiceClock.h"
@@ -481,6 +482,8 @@ void tst_LiveViewMenus::ptzPadFollowsTheDevicesPtz()
     // The pad's zoom buttons show in PTZ mode only.
     QCOMPARE(!live->GetVistrel()->GetButtonRect(0, DISP_BTN_PTZ_ZOOM_IN).isEmpty(), pad);
     QCOMPARE(answer.Seen(), pad ? QStringList() : QStringList{QStringLiteral("This camera has no PTZ.")});
+    // A refusal, not a success.
+    QCOMPARE(answer.Looks(), pad ? QList<int>() : QList<int>{CBoxLook::kWarning});
 }
 
 void tst_LiveViewMenus::rotationIsStoredAndAppliedAgain()

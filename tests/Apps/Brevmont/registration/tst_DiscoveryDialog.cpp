@@ -359,6 +359,7 @@ private slots:
     void onvifSearchAsksTheLoginOnce();
     void onvifQuestionCancelledStartsNoSearch();
     void onvifDeviceRegistersAtItsServiceAddress();
+    void searchThatCannotLeaveSaysSo_data();
     void searchThatCannotLeaveSaysSo();
     void assignIp_data();
     void assignIp();
@@ -889,12 +890,24 @@ void tst_DiscoveryDialog::onvifDeviceRegistersAtItsServiceAddress()
     QVERIFY(device->GetZeroConfAddress().isEmpty());
 }
 
+void tst_DiscoveryDialog::searchThatCannotLeaveSaysSo_data()
+{
+    QTest::addColumn<bool>("interfaces");
+    QTest::newRow("no interface") << false;
+    // Every send refused, as a host without a route to the search's address refuses them.
+    QTest::newRow("interfaces that cannot send") << true;
+}
+
 // A host whose interfaces cannot send the search says so instead of "0 items found.".
 void tst_DiscoveryDialog::searchThatCannotLeaveSaysSo()
 {
+    QFETCH(bool, interfaces);
     const CDiscoverySettings::Values kept = CDiscoverySettings::Get();
     CDiscoverySettings::Values none = kept;
-    none.interfaces = QList<QNetworkAddressEntry>{};
+    if (interfaces)
+        none.devicePort = 0;
+    else
+        none.interfaces = QList<QNetworkAddressEntry>{};
     CDiscoverySettings::Set(none);
     CTestDevicePage page;
     QDiscoveryDlg* dialog = page.SearchDevice({});

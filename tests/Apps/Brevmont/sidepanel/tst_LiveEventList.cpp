@@ -25,6 +25,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <atomic>
+
 class tst_LiveEventList : public QObject
 {
     Q_OBJECT
@@ -94,6 +96,10 @@ void tst_LiveEventList::processedEventsArriveInBatches()
 {
     QDeviceEventManager* manager = QDeviceEventManager::GetInstance();
     QSignalSpy batches(Model(), &UI::JvEventTableItemModel::signalAddItems);
+    // The manager hands each event to the list before it reports it to the hub.
+    std::atomic<int> reported{0};
+    const QMetaObject::Connection counting = connect(
+        m_rig.Hub(), &QGlobalConfig::SignalDeviceEvent, this, [&reported] { ++reported; }, Qt::DirectConnection);
     const qint64 first = QDateTime(QDate(2026, 3, 29), QTime(1, 59, 55), Qt::UTC).toSecsSinceEpoch();
     for (int event = 0; event < 10; ++event) {
         __timeb64 time{first + event, 0, 0, 0};
@@ -101,9 +107,9 @@ void tst_LiveEventList::processedEventsArriveInBatches()
         manager->AddEvent(YVO_EVENT_MOTION, m_camera->GetGuid(), time, motion.data());
     }
     // The manager processes them; the list holds them until its period ends.
-    QTRY_VERIFY(manager->GetQueuedEvents().isEmpty());
-    QTest::qWait(500);
-    QVERIFY(!manager->GetCurrentProcessDevice());
+    QTRY_COMPARE(reported.load(), 10);
+    disconnect(counting);
+    QCoreApplication::processEvents();
     QCOMPARE(Model()->rowCount(), 0);
     QCOMPARE(batches.count(), 0);
     CTestBatchClock::EndPeriod();

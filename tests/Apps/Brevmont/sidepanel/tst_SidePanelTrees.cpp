@@ -1,6 +1,7 @@
 // The side panel of the running program over its own SQLite configuration: what the trees
 // list and how they follow logins, searches, device states and renames, the drags that
 // reorder and group, and what a restart on the same files shows again.
+#include "CBoxLook.h"
 #include "CConnectionWarningGuard.h"
 #include "CKitTestEnvironment.h"
 #include "CProgramRig.h"
@@ -98,13 +99,15 @@ void OnNextModal(std::function<void(Window*)> handle)
 }
 
 // The text of a message box, and closes it with its Done button.
-void CloseMessage(QString* text)
+void CloseMessage(QString* text, int* look = nullptr)
 {
-    OnNextModal<QColorMessageBox>([text](QColorMessageBox* box) {
+    OnNextModal<QColorMessageBox>([text, look](QColorMessageBox* box) {
         for (QLabel* label : box->findChildren<QLabel*>()) {
             if (!label->text().isEmpty())
                 *text = label->text();
         }
+        if (look)
+            *look = CBoxLook::Picture(box);
         box->slotClickedMenuButton(4);
     });
 }
@@ -697,9 +700,10 @@ void tst_SidePanelTrees::renameIsStoredAndAnnounced()
     // An empty name is refused in the skin's message box and the dialog stays.
     Devices()->setCurrentIndex(RowOf(Devices(), QStringLiteral("Lobby East")));
     QString refusal;
+    int look = 0;
     bool stayed = false;
-    OnNextModal<UI::QRenameDialog>([&refusal, &stayed](UI::QRenameDialog* dialog) {
-        CloseMessage(&refusal);
+    OnNextModal<UI::QRenameDialog>([&refusal, &look, &stayed](UI::QRenameDialog* dialog) {
+        CloseMessage(&refusal, &look);
         QTest::keyClick(dialog->findChild<QLineEdit*>(), Qt::Key_Return);
         QTimer::singleShot(0, dialog, [dialog, &stayed] {
             stayed = dialog->isVisible();
@@ -708,6 +712,7 @@ void tst_SidePanelTrees::renameIsStoredAndAnnounced()
     });
     Devices()->slotActDeviceRename();
     QCOMPARE(refusal, QStringLiteral("insert device name"));
+    QCOMPARE(look, CBoxLook::kWarning);
     QVERIFY(stayed);
     QCOMPARE(lobby->GetDeviceName(), QStringLiteral("Lobby East"));
     panels.last()->closeWindow();

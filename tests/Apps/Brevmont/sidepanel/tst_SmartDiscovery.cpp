@@ -3,6 +3,8 @@
 // network that accept it are registered while the others are offered for another login.
 #include "ArdovaTestDevice.h"
 #include "Brevmont.h"
+#include "CBoxLook.h"
+#include "CDiscoverySettings.h"
 #include "CConnectionWarningGuard.h"
 #include "CKitTestEnvironment.h"
 #include "CProgramRig.h"
@@ -134,6 +136,7 @@ private slots:
     void buttonStopsTheSearch();
     void mainPanelDialogStopsTheSearchFirst();
     void searchThatFindsNothingSaysSo();
+    void searchThatCannotLeaveSaysSo();
     void onvifCameraIsRegisteredAndPlaysWhenDragged();
 
 private:
@@ -144,6 +147,12 @@ private:
     // search run for a short time, answered by every device.
     void StartSearch(const QString& user = QString::fromLatin1(EasyInstallTestDevice::kUser),
                      const QString& password = QString::fromLatin1(EasyInstallTestDevice::kPassword));
+    // Clicks the button and answers the login dialog.
+    void ClickAndLogIn(const QString& user, const QString& password);
+    // Shortens the running search and answers it from every device.
+    void AnswerSearch();
+    // The search is over and its message box says text in the warning look; Done closes it.
+    void CheckEndReport(const QString& text, const QString& screenshot);
     SELVANTAV2::LivePanel* Live() const;
     // The operator opens the Devices section.
     void OpenDevices();
@@ -227,6 +236,22 @@ QList<int> tst_SmartDiscovery::UserLogKinds() const
 
 void tst_SmartDiscovery::StartSearch(const QString& user, const QString& password)
 {
+    ClickAndLogIn(user, password);
+    AnswerSearch();
+}
+
+void tst_SmartDiscovery::AnswerSearch()
+{
+    QEasyInstallEx* engine = Devices()->findChild<QEasyInstallEx*>();
+    QVERIFY(engine);
+    engine->setSearchTime(kShortSearchMs);
+    QTRY_VERIFY(!m_searchPeer.received().isEmpty());
+    for (const auto& device : m_devices)
+        m_searchPeer.send(device->SearchReply(), m_replyPort);
+}
+
+void tst_SmartDiscovery::ClickAndLogIn(const QString& user, const QString& password)
+{
     bool answered = false;
     QTimer::singleShot(0, [&answered, user, password] {
         auto* dialog = qobject_cast<UI::QEasyInstallLogin*>(QApplication::activeModalWidget());
@@ -239,12 +264,30 @@ void tst_SmartDiscovery::StartSearch(const QString& user, const QString& passwor
     });
     QTest::mouseClick(Button(), Qt::LeftButton);
     QVERIFY(answered);
-    QEasyInstallEx* engine = Devices()->findChild<QEasyInstallEx*>();
-    QVERIFY(engine);
-    engine->setSearchTime(kShortSearchMs);
-    QTRY_VERIFY(!m_searchPeer.received().isEmpty());
-    for (const auto& device : m_devices)
-        m_searchPeer.send(device->SearchReply(), m_replyPort);
+}
+
+void tst_SmartDiscovery::CheckEndReport(const QString& text, const QString& screenshot)
+{
+    QTRY_VERIFY_WITH_TIMEOUT(!Devices()->IsDoingEasyInstall(), kRunWaitMs);
+    QColorMessageBox* box = nullptr;
+    QTRY_VERIFY((box = Devices()->findChild<QColorMessageBox*>()) && box->isVisible());
+    QStringList texts;
+    for (QLabel* label : box->findChildren<QLabel*>()) {
+        if (!label->text().isEmpty())
+            texts << label->text();
+    }
+    QCOMPARE(texts, QStringList{text});
+    // No success: the warning look, not the tick.
+    QCOMPARE(CBoxLook::Picture(box), CBoxLook::kWarning);
+    QVERIFY(!OpenRetryDialog());
+    QVERIFY(CKitTestEnvironment::SaveScreenshot(box->grab().toImage(), screenshot));
+    QPointer<QColorMessageBox> alive(box);
+    for (auto* button : box->findChildren<UI::QTextColorButton*>()) {
+        if (button->isVisibleTo(box))
+            QTest::mouseClick(button, Qt::LeftButton);
+    }
+    QTRY_VERIFY(alive.isNull());
+    QTRY_COMPARE(UserLogKinds(), (QList<int>{USERLOG_SMART_DISCOVERY_START, USERLOG_SMART_DISCOVERY_STOP}));
 }
 
 void tst_SmartDiscovery::levelOneHasNoButtonAndIsRefused()
@@ -298,12 +341,7 @@ void tst_SmartDiscovery::searchRegistersAndOffersTheRest()
     QTest::mouseClick(Button(), Qt::LeftButton);
     QVERIFY(checked);
     QVERIFY(Devices()->IsDoingEasyInstall());
-    QEasyInstallEx* engine = Devices()->findChild<QEasyInstallEx*>();
-    QVERIFY(engine);
-    engine->setSearchTime(kShortSearchMs);
-    QTRY_VERIFY(!m_searchPeer.received().isEmpty());
-    for (const auto& device : m_devices)
-        m_searchPeer.send(device->SearchReply(), m_replyPort);
+    AnswerSearch();
 
     // Found rows above the search row, which carries the animation.
     QTRY_COMPARE(TopRows().size(), 6);
@@ -421,24 +459,22 @@ void tst_SmartDiscovery::searchThatFindsNothingSaysSo()
 {
     OpenDevices();
     StartSearch();
-    QTRY_VERIFY_WITH_TIMEOUT(!Devices()->IsDoingEasyInstall(), kRunWaitMs);
-    QColorMessageBox* box = nullptr;
-    QTRY_VERIFY((box = Devices()->findChild<QColorMessageBox*>()) && box->isVisible());
-    QStringList texts;
-    for (QLabel* label : box->findChildren<QLabel*>()) {
-        if (!label->text().isEmpty())
-            texts << label->text();
-    }
-    QCOMPARE(texts, QStringList{QStringLiteral("Smart Discovery found no device.")});
-    QVERIFY(!OpenRetryDialog());
-    QVERIFY(CKitTestEnvironment::SaveScreenshot(box->grab().toImage(), QStringLiteral("smart_discovery_nothing.png")));
-    QPointer<QColorMessageBox> alive(box);
-    for (auto* button : box->findChildren<UI::QTextColorButton*>()) {
-        if (button->isVisibleTo(box))
-            QTest::mouseClick(button, Qt::LeftButton);
-    }
-    QTRY_VERIFY(alive.isNull());
-    QTRY_COMPARE(UserLogKinds(), (QList<int>{USERLOG_SMART_DISCOVERY_START, USERLOG_SMART_DISCOVERY_STOP}));
+    CheckEndReport(QStringLiteral("Smart Discovery found no device."), QStringLiteral("smart_discovery_nothing.png"));
+}
+
+// A host whose interfaces cannot send the search ends it at once and says why, as the device
+// search does, instead of waiting out the search time for nothing.
+void tst_SmartDiscovery::searchThatCannotLeaveSaysSo()
+{
+    OpenDevices();
+    // Every send refused, as a host without a route to the search's address refuses them.
+    ScoutraLib::CDiscoverySettings::Values values = ScoutraLib::CDiscoverySettings::Get();
+    values.devicePort = 0;
+    ScoutraLib::CDiscoverySettings::Set(values);
+    ClickAndLogIn(QString::fromLatin1(EasyInstallTestDevice::kUser), QString::fromLatin1(EasyInstallTestDevice::kPassword));
+    CheckEndReport(QStringLiteral("No network interface could send the search."),
+                   QStringLiteral("smart_discovery_not_sent.png"));
+    QCOMPARE(TopRows(), QStringList());
 }
 
 void tst_SmartDiscovery::OpenDevices()

@@ -1,3 +1,4 @@
+#include "CBoxLook.h"
 #include "CConnectionWarningGuard.h"
 #include "CKitTestEnvironment.h"
 #include "PsButton.h"
@@ -10,7 +11,6 @@
 
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QPainter>
 #include <QPointer>
 #include <QSet>
 #include <QSignalSpy>
@@ -135,19 +135,7 @@ void KitDialogsTest::messageBoxPictures()
     QFETCH(int, picture);
     QColorMessageBox box(QColorMessageBox::Icon(icon), QString(), QStringLiteral("Saved."), QColorMessageBox::DoneOnly,
                          nullptr, CKitTestEnvironment::Container());
-    const QPixmap* expected = m_skin->get_pixmap_image(quint32(picture))->pixmap;
-    // The icon is the text button without text; it shows the picture over the background.
-    UI::QTextColorButton* shown = nullptr;
-    for (auto* button : box.findChildren<UI::QTextColorButton*>()) {
-        if (button->text().isEmpty())
-            shown = button;
-    }
-    QVERIFY(shown);
-    QCOMPARE(shown->size(), expected->size());
-    QImage composed(expected->size(), QImage::Format_ARGB32_Premultiplied);
-    composed.fill(*m_skin->get_skin_color(16));
-    QPainter(&composed).drawPixmap(0, 0, *expected);
-    QCOMPARE(shown->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), composed);
+    QCOMPARE(CBoxLook::Picture(&box), picture);
 }
 
 void KitDialogsTest::messageBoxLayout()

@@ -178,13 +178,15 @@ void RtspProtocolTest::playSetsTheFirstSequenceNumbers()
     QFETCH(QByteArray, rtpInfo);
     FakeRtspCamera camera;
     camera.playHeaders = rtpInfo;
+    // Frames follow the answer on the connection: once one arrives, the answer has been read.
+    const RtpCapture capture = RtpCapture::Load("h264_single");
+    for (const QByteArray& packet : capture.packets)
+        camera.stream += Interleaved(packet);
     FrameCollector frames;
+    const QByteArray video = capture.sdp.mid(capture.sdp.indexOf("m=video"));
     auto client = OpenWithMedia(camera, frames,
-                                "m=video 0 RTP/AVP 96\r\na=rtpmap:96 H264/90000\r\na=control:trackID=1\r\n"
-                                "m=audio 0 RTP/AVP 8\r\na=rtpmap:8 PCMA/8000\r\na=control:trackID=2\r\n");
-    QTRY_VERIFY_WITH_TIMEOUT(client->IsConnected(), kConnectTimeoutMs);
-    // The answer comes after the client counts as streaming.
-    QTest::qWait(300);
+                                video + "m=audio 0 RTP/AVP 8\r\na=rtpmap:8 PCMA/8000\r\na=control:trackID=2\r\n");
+    QTRY_VERIFY_WITH_TIMEOUT(frames.VideoFrameCount() > 0, kConnectTimeoutMs);
     QTEST(client->GetFirstSequence(0), "video");
     QTEST(client->GetFirstSequence(1), "audio");
 }

@@ -1,5 +1,6 @@
 #include "SetupBoxes.h"
 
+#include "CBoxLook.h"
 #include "QColorMessageBox.h"
 
 #include <QAbstractButton>
@@ -46,6 +47,7 @@ void CBoxAnswerer::Poll()
         return;
     box->setProperty("answered", true);
     m_seen.append(SetupBoxes::Text(box));
+    m_looks.append(CBoxLook::Picture(box));
     if (!SetupBoxes::Click(box, QStringLiteral("Done")) && !SetupBoxes::Click(box, m_answer))
         box->reject();
 }

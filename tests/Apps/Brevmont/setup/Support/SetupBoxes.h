@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -18,7 +19,7 @@ bool Click(QWidget* box, const QString& button);
 } // namespace SetupBoxes
 
 // While it lives, answers every message box that comes up: "Done" where the box has it,
-// else the answer given; the texts seen are kept in order.
+// else the answer given; the texts seen and the skin pictures shown (CBoxLook) are kept in order.
 class CBoxAnswerer : public QObject
 {
     Q_OBJECT
@@ -28,6 +29,7 @@ public:
 
     void SetAnswer(const QString& answer) { m_answer = answer; }
     QStringList Seen() const { return m_seen; }
+    QList<int> Looks() const { return m_looks; }
 
 private:
     void Poll();
@@ -35,4 +37,5 @@ private:
     QTimer m_timer;
     QString m_answer;
     QStringList m_seen;
+    QList<int> m_looks;
 };

@@ -1,0 +1,148 @@
+#include "CRealWorldXml.h"
+
+#include <QTest>
+
+namespace {
+
+// An encoding label no codec knows, which some cameras send; the DOM reads such a text as UTF-8.
+const QByteArray kUnknownLabel = "x-camera-charset";
+
+// Where the root element's start tag ends: past the declaration, comments and document type.
+int RootContentStart(const QByteArray& document)
+{
+    int at = 0;
+    for (;;) {
+        at = document.indexOf('<', at);
+        if (at < 0)
+            return -1;
+        const char next = at + 1 < document.size() ? document[at + 1] : '\0';
+        if (next != '?' && next != '!')
+            return document.indexOf('>', at) + 1;
+        at = document.indexOf('>', at) + 1;
+    }
+}
+
+// A document type before the root that declares an entity of levels open elements and one
+// that closes them: the root's content uses both, so only the entities nest it that deep.
+QByteArray WithNestingEntities(const QByteArray& document, int levels)
+{
+    const QByteArray type = "<!DOCTYPE root [<!ENTITY open \"" + QByteArray("<e>").repeated(levels)
+                            + "\"><!ENTITY close \"" + QByteArray("</e>").repeated(levels) + "\">]>";
+    QByteArray result = CRealWorldXml::WithFirstChild(document, "<n>&open;&open;&close;&close;</n>");
+    result.insert(result.lastIndexOf('<', RootContentStart(result) - 1), type);
+    return result;
+}
+
+QByteArray AsSent(const QByteArray& document)
+{
+    return document;
+}
+
+QByteArray UndeclaredPrefix(const QByteArray& document)
+{
+    return CRealWorldXml::WithFirstChild(document, "<vnd:Extension vnd:kind=\"1\">on</vnd:Extension>");
+}
+
+QByteArray UndeclaredEntity(const QByteArray& document)
+{
+    return CRealWorldXml::WithFirstChild(document, "<Name>Front&nbsp;Door</Name>");
+}
+
+QByteArray Latin1LabelledUtf8(const QByteArray& document)
+{
+    return CRealWorldXml::WithFirstChild(CRealWorldXml::WithEncodingLabel(document, "UTF-8"), "<Note>Caf\xe9</Note>");
+}
+
+QByteArray UnknownLabel(const QByteArray& document)
+{
+    return CRealWorldXml::WithEncodingLabel(document, kUnknownLabel);
+}
+
+QByteArray ByteOrderMark(const QByteArray& document)
+{
+    return "\xef\xbb\xbf" + document;
+}
+
+QByteArray TrailingWhitespace(const QByteArray& document)
+{
+    return document + "\r\n\r\n \t";
+}
+
+QByteArray TrailingGarbage(const QByteArray& document)
+{
+    return document + "\r\n0\r\n\r\n";
+}
+
+QByteArray DeepWithinBound(const QByteArray& document)
+{
+    return CRealWorldXml::WithFirstChild(document, CRealWorldXml::Nested(200));
+}
+
+QByteArray TooDeep(const QByteArray& document)
+{
+    return CRealWorldXml::WithFirstChild(document, CRealWorldXml::Nested(5000));
+}
+
+QByteArray TooDeepBehindUnknownLabel(const QByteArray& document)
+{
+    return TooDeep(UnknownLabel(document));
+}
+
+QByteArray TooDeepThroughEntities(const QByteArray& document)
+{
+    return WithNestingEntities(document, 200);
+}
+
+QByteArray EntitiesWithinBound(const QByteArray& document)
+{
+    return WithNestingEntities(document, 20);
+}
+
+} // namespace
+
+const QList<CRealWorldXml::Case>& CRealWorldXml::Cases()
+{
+    static const QList<Case> cases = {
+        {"as sent", &AsSent, true},
+        {"prefix never declared", &UndeclaredPrefix, true},
+        {"entity never declared", &UndeclaredEntity, true},
+        {"Latin-1 text labelled UTF-8", &Latin1LabelledUtf8, true},
+        {"encoding label no codec knows", &UnknownLabel, true},
+        {"byte-order mark", &ByteOrderMark, true},
+        {"whitespace after the root", &TrailingWhitespace, true},
+        {"garbage after the root", &TrailingGarbage, false},
+        {"200 levels deep", &DeepWithinBound, true},
+        {"5,000 levels deep", &TooDeep, false},
+        {"5,000 levels deep behind an unknown label", &TooDeepBehindUnknownLabel, false},
+        {"entities nesting 40 levels", &EntitiesWithinBound, true},
+        {"entities nesting 400 levels", &TooDeepThroughEntities, false},
+    };
+    return cases;
+}
+
+void CRealWorldXml::AddRows()
+{
+    QTest::addColumn<Case>("form");
+    for (const Case& form : Cases())
+        QTest::newRow(form.name) << form;
+}
+
+QByteArray CRealWorldXml::WithFirstChild(const QByteArray& document, const QByteArray& element)
+{
+    QByteArray result = document;
+    result.insert(RootContentStart(document), element);
+    return result;
+}
+
+QByteArray CRealWorldXml::WithEncodingLabel(const QByteArray& document, const QByteArray& encoding)
+{
+    const QByteArray declaration = "<?xml version=\"1.0\" encoding=\"" + encoding + "\"?>";
+    if (!document.startsWith("<?xml"))
+        return declaration + document;
+    return declaration + document.mid(document.indexOf("?>") + 2);
+}
+
+QByteArray CRealWorldXml::Nested(int depth)
+{
+    return QByteArray("<d>").repeated(depth) + QByteArray("</d>").repeated(depth);
+}

@@ -205,11 +205,12 @@ void tst_Zarrow3Live::connectedMessageCarriesExtras()
         for (int i = 0; i < 5; ++i)
             QCOMPARE(message.flags[i], extras ? flags[i] : uint8_t(1));
     }
-    // Connecting while connected reports message 1 again and sends nothing.
-    const int logins = simulator.Logins().size();
+    // Connecting while connected reports message 1 again and sends nothing. The event
+    // connection's login may come after the live ones: all three are in before the count.
+    QTRY_COMPARE_WITH_TIMEOUT(simulator.Logins().size(), 3, kWaitMs);
     ConnectTo(simulator);
     QCOMPARE(m_collector->Count(YVO_MSG_CONNECTED), 4);
-    QCOMPARE(simulator.Logins().size(), logins);
+    QCOMPARE(simulator.Logins().size(), 3);
 }
 
 void tst_Zarrow3Live::failureReportsDisconnected_data()

@@ -219,16 +219,15 @@ int QDeviceRegisterGroupDlg::SaveDeviceData(QGlobalConfig* config)
         return 0;
     const QSet<QString> shown = GuidsOf(page);
     DropUnsavedRemovals(config, shown);
-    int count = 0;
-    for (TySpDeviceInfo stored : config->GetAllDevice(true)) {
-        if (!stored || stored->GetGuid().isEmpty() || shown.contains(stored->GetGuid()))
-            continue;
-        // A recorder's channels leave with it and count on their own.
-        if (!config->GetDevice(stored->GetGuid()) || config->DeleteDevice(stored, false))
-            ++count;
-        else
-            Refused("delete", stored->GetDeviceName());
+    QList<TySpDeviceInfo> removed;
+    for (const TySpDeviceInfo& stored : config->GetAllDevice(true)) {
+        if (stored && !stored->GetGuid().isEmpty() && !shown.contains(stored->GetGuid()))
+            removed << stored;
     }
+    // All at once: the groups and sessions of the copy are gone through once.
+    int count = removed.size();
+    if (!removed.isEmpty() && !config->DeleteDevice(removed, false))
+        Refused("delete", QStringLiteral("%1 devices").arg(removed.size()));
     for (TySpDeviceInfo shown : qAsConst(page)) {
         if (!shown || shown->GetGuid().isEmpty())
             continue;

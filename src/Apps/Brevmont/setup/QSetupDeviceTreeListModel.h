@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QList>
 #include <QModelIndex>
+#include <QSet>
 #include <QStandardItemModel>
 
 class SvContainer;
@@ -50,6 +51,9 @@ public:
     bool UpdateCheckItem(TySpDeviceInfo device, bool checked);
     bool UpdateCheckAllItem(QModelIndex index, bool checked);
     void removeItem(TySpDeviceInfo device);
+    // Removes the rows of the devices of these GUIDs, with them the top-level rows of their
+    // recorders' channels; neighbouring top-level rows leave together.
+    void removeItems(const QSet<QString>& guids);
     void clear();
 
     // The device record of a cell; null when it holds none.

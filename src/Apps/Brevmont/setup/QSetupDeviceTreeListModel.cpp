@@ -68,7 +68,7 @@ QSetupDeviceTreeListModel::QSetupDeviceTreeListModel(QObject* parent, int column
     , m_ucMode(mode)
     , m_rows(
           this, SETUP_ROLE_RECORD, [this](QStandardItem* cell, QString& guid) { return GuidOf(cell, guid); },
-          [this](const std::function<void(QStandardItem*)>& visit) { WalkRows(visit); })
+          [this](const std::function<void(QStandardItem*)>& visit) { WalkRows(visit); }, &DEVICE_INFO::GuidChanges)
 {
     RegisterSetupMetaTypes();
     initialize();

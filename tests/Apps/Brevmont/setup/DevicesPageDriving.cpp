@@ -85,11 +85,15 @@ QManualRegisterDlg* OpenModify(QDeviceRegisterGroupDlg* page, const TySpDeviceIn
     return nullptr;
 }
 
-void AcceptName(QManualRegisterDlg* dialog, const QString& name)
+void TypeName(QManualRegisterDlg* dialog, const QString& name)
 {
     auto* edit = dialog->findChild<QColorLineEdit*>(QStringLiteral("name"));
     edit->clear();
     QTest::keyClicks(edit, name);
+}
+
+void ClickOk(QManualRegisterDlg* dialog)
+{
     for (auto* button : dialog->findChildren<UI::QTextColorButton*>()) {
         if (button->text() == QLatin1String("OK"))
             QTest::mouseClick(button, Qt::LeftButton);

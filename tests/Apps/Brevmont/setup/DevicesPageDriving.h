@@ -31,7 +31,8 @@ QModelIndex FindRow(const QAbstractItemModel* model, const QString& text, const 
 void ClickRow(QTreeView* tree, const QModelIndex& index, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Clicks the device's row and "Device Modify"; the dialog shown, null when none showed.
 QManualRegisterDlg* OpenModify(QDeviceRegisterGroupDlg* page, const TySpDeviceInfo& device);
-// Types the name into the dialog and clicks its OK.
-void AcceptName(QManualRegisterDlg* dialog, const QString& name);
+// Types the name into the dialog's name field, in place of the one there.
+void TypeName(QManualRegisterDlg* dialog, const QString& name);
+void ClickOk(QManualRegisterDlg* dialog);
 
 } // namespace DevicesPageDriving

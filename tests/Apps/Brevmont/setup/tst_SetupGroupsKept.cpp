@@ -202,7 +202,8 @@ void tst_SetupGroupsKept::closeWritesOnlyTheEdit()
         QVERIFY(door);
         QPointer<QManualRegisterDlg> dialog = DevicesPageDriving::OpenModify(m_page, door);
         QVERIFY(dialog);
-        DevicesPageDriving::AcceptName(dialog, QStringLiteral("Door East"));
+        DevicesPageDriving::TypeName(dialog, QStringLiteral("Door East"));
+        DevicesPageDriving::ClickOk(dialog);
         QTRY_VERIFY_WITH_TIMEOUT(dialog.isNull() || !dialog->isVisible(), kTimeoutMs);
         expected.ExpectValue(QStringLiteral("tbl_devices"), QString::number(door->GetDeviceIndex()),
                              QStringLiteral("device_name"), QStringLiteral("Door East"));

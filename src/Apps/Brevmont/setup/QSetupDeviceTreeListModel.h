@@ -20,8 +20,8 @@ class CSkinEntry;
 // records they were given. Modes: 0 the five columns of the devices page, 2 one column
 // with check boxes, 3 one column without. Look-ups by GUID go through an index of the rows
 // that the look-up walk of the top level and its child rows would find, kept on insert
-// and removal; rows changed from outside make it build itself anew. A record keeps its
-// GUID while it has a row. GUI thread only.
+// and removal; rows changed from outside, and a GUID changed in a record, make it build
+// itself anew. GUI thread only.
 class QSetupDeviceTreeListModel : public QStandardItemModel
 {
     Q_OBJECT

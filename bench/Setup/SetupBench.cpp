@@ -1,17 +1,22 @@
 // The setup window of the started program on generated configurations of growing size
-// (the configurations of bench_config_load, with loopback addresses). Per size, each in a
-// program of its own with its own folders: a first start makes the configuration
-// database, the rows are written into it, and the measured start logs in through the
-// login dialog (the main window fills its device and group trees), opens the setup window
-// from the title bar's menu, shows each tab for the first time, renames one camera on the
-// Devices page as its modify dialog does, saves, and closes the window, which merges the
-// saved changes into the running configuration. Prints per step the wall time and the GUI
-// thread's CPU time beside a plain read of the same rows and the 101-row figure, with the
-// machine's load, and then how the figures grew from 1,000 to 26,000 rows beside the goals.
-// With --runs N each size is measured N times and the quickest figures are printed.
-// Under xvfb-run as the window system gives it; without a display on the offscreen platform.
+// (the configurations of bench_config_load, with loopback addresses, groups of cameras and
+// recorders and groups of recorder channels without their recorder). Per size, in a program
+// of its own with its own folders, a first start makes the configuration database and the
+// rows are written into it; then each road starts the program on that database as written,
+// logs in through the login dialog (the main window fills its device and group trees), opens
+// the setup window from the title bar's menu and goes on as an operator would: a camera
+// renamed in Device Modify's dialog after each tab's first showing, saved and closed; 300
+// cameras deleted on the Devices page, saved and closed; the window closed again without an
+// edit; every device of a filtered list deleted through its check-all box and closed with
+// Save. After each close the database is compared with what the edit should have written.
+// Prints per step the wall time and the GUI thread's CPU time of the median and of the
+// quickest run beside a plain read of the same rows and the 100-row figure, the merge
+// checks, with the machine's load, and then how the figures grew from 1,000 to 26,000 rows
+// beside the goals. Under xvfb-run as the window system gives it; without a display on the
+// offscreen platform.
 #include "Brevmont.h"
 #include "CBenchConfiguration.h"
+#include "CConfigTables.h"
 #include "CProgramRig.h"
 #include "CSetupRun.h"
 #include "CSystemFigures.h"
@@ -19,6 +24,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <QMap>
 #include <QProcess>
 
@@ -34,6 +40,24 @@ constexpr int kBaselineRows = 100;
 constexpr int kPlainReads = 3;
 constexpr int kChildTimeoutMs = 4 * 60 * 60 * 1000;
 constexpr double kGrowthGoal = 30;
+constexpr double kDeleteAllGoalMs = 5000;
+constexpr int kDifferencesShown = 3;
+
+struct RoadName
+{
+    CSetupRun::Road road;
+    const char* name;
+    const char* text;
+};
+
+const RoadName kRoads[] = {
+    {CSetupRun::Rename, "rename", "a camera renamed in Device Modify"},
+    {CSetupRun::Delete, "delete", "300 cameras deleted"},
+    {CSetupRun::Untouched, "untouched", "Setup closed without an edit"},
+    {CSetupRun::DeleteAll, "delete-all", "every device deleted"},
+};
+
+const QStringList kSharedSteps{QStringLiteral("login"), QStringLiteral("setup-shown")};
 
 struct Goal
 {
@@ -42,7 +66,8 @@ struct Goal
     double ms;
 };
 
-// The steps in the order they run; 0 ms: no goal of its own.
+// The steps in the order the roads run them; 0 ms: no goal of its own. The login and the
+// window's showing are those of the first road.
 const Goal kSteps[] = {
     {"login", "login (main window's trees)", 1000},
     {"setup-shown", "setup window shown", 2000},
@@ -50,8 +75,30 @@ const Goal kSteps[] = {
     {"tab-event", "Event tab shown", 1000},
     {"tab-map", "Map tab shown", 1000},
     {"tab-backup", "Backup tab shown", 1000},
+    {"modify-dialog", "Device Modify's dialog shown", 0},
+    {"modify-ok", "Device Modify's OK", 0},
     {"save", "Save to \"Save Complete\"", 1000},
     {"close-merged", "close, merged", 1000},
+    {"delete", "Delete of 300, the question's OK", 500},
+    {"save-after-delete", "Save after it", 1000},
+    {"close-after-delete", "close, merged", 1000},
+    {"close-untouched", "untouched Setup closed", 1000},
+    {"delete-all", "Delete of every device", 0},
+    {"close-all", "close with Save, merged", 0},
+};
+
+struct Run
+{
+    double wall = 0;
+    double cpu = 0;
+};
+
+struct Check
+{
+    int rowsCompared = 0;
+    int rowsDiffering = 0;
+    QStringList asked;
+    QStringList differences;
 };
 
 struct Figures
@@ -59,8 +106,8 @@ struct Figures
     int rows = 0;
     double plainMs = 0;
     QString load;
-    // Wall and GUI-thread CPU milliseconds by step.
-    QMap<QString, QPair<double, double>> steps;
+    QMap<QString, QList<Run>> steps;
+    QMap<QString, Check> checks;
 };
 
 void EndNow(int status)
@@ -75,14 +122,14 @@ int Seed(int argc, char** argv)
     return BrevmontMain(argc, argv, [](Brevmont*) { EndNow(0); });
 }
 
-int Measure(int argc, char** argv)
+int Measure(int argc, char** argv, CSetupRun::Road road)
 {
     Brevmont::SetStartPause(0);
-    return BrevmontMain(argc, argv, [](Brevmont* window) { (new CSetupRun(window))->Start(); });
+    return BrevmontMain(argc, argv, [road](Brevmont* window) { (new CSetupRun(window, road))->Start(); });
 }
 
 // The child's output lines; empty when it failed.
-QList<QByteArray> RunChild(const CProgramRig& rig, const char* mode)
+QList<QByteArray> RunChild(const CProgramRig& rig, const QStringList& arguments)
 {
     QProcess child;
     QProcessEnvironment environment = rig.Environment();
@@ -92,7 +139,7 @@ QList<QByteArray> RunChild(const CProgramRig& rig, const char* mode)
     environment.insert(QStringLiteral("QT_XCB_GL_INTEGRATION"), QStringLiteral("none"));
     child.setProcessEnvironment(environment);
     child.setStandardErrorFile(QProcess::nullDevice());
-    child.start(QCoreApplication::applicationFilePath(), {QLatin1String(mode)});
+    child.start(QCoreApplication::applicationFilePath(), arguments);
     const bool finished = child.waitForFinished(kChildTimeoutMs);
     const QList<QByteArray> lines = child.readAllStandardOutput().split('\n');
     for (const QByteArray& line : lines) {
@@ -104,71 +151,167 @@ QList<QByteArray> RunChild(const CProgramRig& rig, const char* mode)
     return lines;
 }
 
-// The quickest of the runs, for wall and CPU time each.
-void KeepQuickest(QPair<double, double>& kept, const QPair<double, double>& run)
+// The database as the generation wrote it, in place of what the last road saved.
+bool Restore(const QString& pristine, const QString& database)
 {
-    kept.first = kept.first <= 0 ? run.first : std::min(kept.first, run.first);
-    kept.second = kept.second <= 0 ? run.second : std::min(kept.second, run.second);
+    QFile::remove(database + QStringLiteral("-journal"));
+    return (!QFile::exists(database) || QFile::remove(database)) && QFile::copy(pristine, database);
+}
+
+// Applies one EDIT line of the child to what the rows should become.
+void Expect(CConfigTables& expected, const QByteArray& line)
+{
+    const QList<QByteArray> fields = line.split(' ');
+    if (fields.size() >= 4 && fields[1] == "rename") {
+        expected.ExpectValue(QStringLiteral("tbl_devices"), QString::fromLatin1(fields[2]), QStringLiteral("device_name"),
+                             QString::fromUtf8(line.mid(line.indexOf(fields[2]) + fields[2].size() + 1)));
+    } else if (fields.size() == 3 && fields[1] == "delete") {
+        QSet<qint64> indexes;
+        for (const QByteArray& index : fields[2].split(','))
+            indexes << index.toLongLong();
+        expected.ExpectDevicesDeleted(indexes);
+    }
+}
+
+// One road on the database as generated: its step figures, and how its close left the rows.
+bool RunRoad(const CProgramRig& rig, const QString& pristine, const CConfigTables& generated, const RoadName& road,
+             Figures& figures)
+{
+    const QString database = rig.WorkFolder() + QStringLiteral("/configDatabase.db3");
+    if (!Restore(pristine, database))
+        return false;
+    const QList<QByteArray> lines = RunChild(rig, {QLatin1String(kMeasureMode), QLatin1String(road.name)});
+    if (lines.isEmpty())
+        return false;
+    CConfigTables expected = generated;
+    Check check;
+    for (const QByteArray& line : lines) {
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() == 4 && fields[0] == "RESULT") {
+            const QString step = QString::fromLatin1(fields[1]);
+            // Every road logs in and shows the window; the first road's figures are kept.
+            if (road.road == kRoads[0].road || !kSharedSteps.contains(step))
+                figures.steps[step].append({fields[2].toDouble(), fields[3].toDouble()});
+        } else if (line.startsWith("EDIT ")) {
+            Expect(expected, line);
+        } else if (line.startsWith("ASKED ")) {
+            check.asked << QString::fromUtf8(line.mid(6));
+        }
+    }
+    CConfigTables written;
+    if (!written.Read(database))
+        return false;
+    const CConfigTables::Comparison comparison = CConfigTables::Compare(expected, written);
+    check.rowsCompared = comparison.rowsCompared;
+    check.rowsDiffering = comparison.rowsDiffering;
+    check.differences = comparison.differences.mid(0, kDifferencesShown);
+    // The worst of the runs is kept.
+    Check& kept = figures.checks[QLatin1String(road.name)];
+    if (kept.rowsCompared == 0 || check.rowsDiffering > kept.rowsDiffering || check.asked.size() > kept.asked.size())
+        kept = check;
+    return true;
 }
 
 bool RunSize(int rows, int runs, Figures& figures)
 {
     CProgramRig rig;
     const QString database = rig.WorkFolder() + QStringLiteral("/configDatabase.db3");
-    if (RunChild(rig, kSeedMode).isEmpty() || (figures.rows = CBenchConfiguration::Fill(database, rows)) == 0)
+    const QString pristine = rig.Root() + QStringLiteral("/generated.db3");
+    if (RunChild(rig, {QLatin1String(kSeedMode)}).isEmpty() || (figures.rows = CBenchConfiguration::Fill(database, rows)) == 0
+        || !QFile::copy(database, pristine))
         return false;
     figures.plainMs = -1;
     for (int read = 0; read < kPlainReads; ++read) {
         const double ms = CBenchConfiguration::PlainReadMs(database);
         figures.plainMs = figures.plainMs < 0 ? ms : std::min(figures.plainMs, ms);
     }
+    CConfigTables generated;
+    if (figures.plainMs < 0 || !generated.Read(pristine))
+        return false;
     figures.load = CSystemFigures::LoadAverage();
-    // Each run starts on what the one before saved: the same rows, one name longer.
     for (int run = 0; run < runs; ++run) {
-        int steps = 0;
-        for (const QByteArray& line : RunChild(rig, kMeasureMode)) {
-            const QList<QByteArray> fields = line.split(' ');
-            if (fields.size() == 4 && fields[0] == "RESULT" && ++steps)
-                KeepQuickest(figures.steps[QString::fromLatin1(fields[1])], {fields[2].toDouble(), fields[3].toDouble()});
+        for (const RoadName& road : kRoads) {
+            if (!RunRoad(rig, pristine, generated, road, figures))
+                return false;
         }
-        if (steps != int(std::size(kSteps)))
+    }
+    for (const Goal& goal : kSteps) {
+        if (figures.steps.value(QLatin1String(goal.step)).size() != runs)
             return false;
     }
-    return figures.plainMs >= 0;
+    return true;
 }
 
-void PrintSize(const Figures& figures, const Figures& baseline)
+// The run of the step whose wall time is the median (the lower one of an even count), or the
+// quickest: both figures of one run.
+Run Pick(const QList<Run>& runs, bool quickest)
+{
+    QList<Run> sorted = runs;
+    std::sort(sorted.begin(), sorted.end(), [](const Run& a, const Run& b) { return a.wall < b.wall; });
+    return sorted.isEmpty() ? Run() : sorted.at(quickest ? 0 : (sorted.size() - 1) / 2);
+}
+
+void PrintTable(const Figures& figures, const Figures& baseline, bool quickest, int runs)
+{
+    std::printf("%s\n", runs == 1 ? "one run" : quickest ? qPrintable(QStringLiteral("quickest of %1 runs").arg(runs))
+                                                         : qPrintable(QStringLiteral("median of %1 runs").arg(runs)));
+    std::printf("%-36s %10s %12s %14s %14s %10s\n", "step", "wall ms", "GUI CPU ms", "x plain read",
+                qPrintable(QStringLiteral("x %1 rows").arg(baseline.rows)), "goal ms");
+    for (const Goal& goal : kSteps) {
+        const Run step = Pick(figures.steps.value(QLatin1String(goal.step)), quickest);
+        const double base = Pick(baseline.steps.value(QLatin1String(goal.step)), quickest).wall;
+        std::printf("%-36s %10.1f %12.1f %14.1f %14.1f %10s\n", goal.text, step.wall, step.cpu,
+                    step.wall / figures.plainMs, base > 0 ? step.wall / base : 0.0,
+                    goal.ms > 0 ? qPrintable(QString::number(goal.ms)) : "-");
+    }
+}
+
+void PrintChecks(const Figures& figures, int runs)
+{
+    for (const RoadName& road : kRoads) {
+        const Check check = figures.checks.value(QLatin1String(road.name));
+        std::printf("merge check: %d rows compared, %d rows differ beyond the edit (%s%s)%s\n", check.rowsCompared,
+                    check.rowsDiffering, road.text, runs > 1 ? qPrintable(QStringLiteral(", worst of %1 runs").arg(runs)) : "",
+                    check.asked.isEmpty() ? "" : qPrintable(QStringLiteral("; asked \"%1\"").arg(check.asked.join("\", \""))));
+        for (const QString& difference : check.differences)
+            std::printf("    %s\n", qPrintable(difference));
+    }
+}
+
+void PrintSize(const Figures& figures, const Figures& baseline, int runs)
 {
     std::printf("\n%d device rows: plain read %.1f ms, load before the run %s\n", figures.rows, figures.plainMs,
                 qPrintable(figures.load));
-    std::printf("%-30s %10s %12s %14s %14s %10s\n", "step", "wall ms", "GUI CPU ms", "x plain read",
-                qPrintable(QStringLiteral("x %1 rows").arg(baseline.rows)), "goal ms");
-    for (const Goal& goal : kSteps) {
-        const QPair<double, double> step = figures.steps.value(QLatin1String(goal.step));
-        const double base = baseline.steps.value(QLatin1String(goal.step)).first;
-        std::printf("%-30s %10.1f %12.1f %14.1f %14.1f %10.0f\n", goal.text, step.first, step.second,
-                    step.first / figures.plainMs, base > 0 ? step.first / base : 0.0, goal.ms);
-    }
+    PrintTable(figures, baseline, false, runs);
+    if (runs > 1)
+        PrintTable(figures, baseline, true, runs);
+    PrintChecks(figures, runs);
     std::fflush(stdout);
 }
 
-// How each step grew from the smallest measured size to the largest, beside the goals.
+// How each step grew from the smallest measured size to the largest, medians beside the goals.
 void PrintGrowth(const Figures& small, const Figures& large)
 {
-    std::printf("\ngrowth from %d to %d device rows (goal: at most %.0fx), and the goals at %d rows\n", small.rows,
-                large.rows, kGrowthGoal, large.rows);
-    std::printf("%-30s %10s %12s %22s\n", "step", "wall x", "GUI CPU x", "wall against the goal");
+    std::printf("\ngrowth from %d to %d device rows, medians (goal: at most %.0fx), and the goals at %d rows\n",
+                small.rows, large.rows, kGrowthGoal, large.rows);
+    std::printf("%-36s %10s %12s %22s\n", "step", "wall x", "GUI CPU x", "wall against the goal");
     for (const Goal& goal : kSteps) {
-        const QPair<double, double> a = small.steps.value(QLatin1String(goal.step));
-        const QPair<double, double> b = large.steps.value(QLatin1String(goal.step));
-        std::printf("%-30s %10.1f %12.1f %15.1f/%-6.0f %s\n", goal.text, b.first / a.first, b.second / a.second, b.first,
-                    goal.ms, b.first <= goal.ms && b.first / a.first <= kGrowthGoal ? "met" : "MISSED");
+        const Run a = Pick(small.steps.value(QLatin1String(goal.step)), false);
+        const Run b = Pick(large.steps.value(QLatin1String(goal.step)), false);
+        const bool met = (goal.ms <= 0 || b.wall <= goal.ms) && b.wall / a.wall <= kGrowthGoal;
+        std::printf("%-36s %10.1f %12.1f %15.1f/%-6s %s\n", goal.text, b.wall / a.wall, b.cpu / a.cpu, b.wall,
+                    goal.ms > 0 ? qPrintable(QString::number(goal.ms)) : "-", met ? "met" : "MISSED");
     }
+    const Run del = Pick(large.steps.value(QStringLiteral("delete-all")), false);
+    const Run close = Pick(large.steps.value(QStringLiteral("close-all")), false);
+    std::printf("%-36s %10s %12s %15.1f/%-6.0f %s\n", "every device deleted and closed", "", "", del.wall + close.wall,
+                kDeleteAllGoalMs, del.wall + close.wall <= kDeleteAllGoalMs ? "met" : "MISSED");
+    std::printf("load at the end %s\n", qPrintable(CSystemFigures::LoadAverage()));
 }
 
 int Compare(const QList<int>& sizes, int runs)
 {
-    std::printf("the setup window of the started program on %s, the quickest of %d run%s per size\n",
+    std::printf("the setup window of the started program on %s, %d run%s of every road per size\n",
                 qEnvironmentVariableIsSet("DISPLAY") ? "the X display" : "the offscreen platform", runs,
                 runs == 1 ? "" : "s");
     Figures baseline;
@@ -176,7 +319,7 @@ int Compare(const QList<int>& sizes, int runs)
         std::fprintf(stderr, "the run of %d device rows failed\n", kBaselineRows);
         return 1;
     }
-    PrintSize(baseline, baseline);
+    PrintSize(baseline, baseline, runs);
     QList<Figures> measured;
     for (int rows : sizes) {
         Figures figures;
@@ -184,7 +327,7 @@ int Compare(const QList<int>& sizes, int runs)
             std::fprintf(stderr, "the run of %d device rows failed\n", rows);
             return 1;
         }
-        PrintSize(figures, baseline);
+        PrintSize(figures, baseline, runs);
         measured.append(figures);
     }
     if (measured.size() > 1)
@@ -198,19 +341,26 @@ int main(int argc, char** argv)
 {
     if (argc == 2 && qstrcmp(argv[1], kSeedMode) == 0)
         return Seed(1, argv);
-    if (argc == 2 && qstrcmp(argv[1], kMeasureMode) == 0)
-        return Measure(1, argv);
+    if (argc == 3 && qstrcmp(argv[1], kMeasureMode) == 0) {
+        for (const RoadName& road : kRoads) {
+            if (qstrcmp(argv[2], road.name) == 0)
+                return Measure(1, argv, road.road);
+        }
+        return 1;
+    }
     QCoreApplication application(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("The setup window of the started program on generated configurations: the login, the window "
-                       "shown, each tab shown, Save after one renamed device and the close with the merge, beside a "
-                       "plain read of the rows and the %1-row figure.")
+                       "shown, each tab shown, a rename in Device Modify, a delete of 300 devices, a Setup closed "
+                       "without an edit and every device deleted, each saved and closed, the database compared with "
+                       "what the edit should have written, beside a plain read of the rows and the %1-row figure.")
             .arg(kBaselineRows));
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("rows"), QStringLiteral("Device rows per size (1000 10000 26000)."),
                                  QStringLiteral("[ROWS ...]"));
-    const QCommandLineOption runsOption("runs", "Measured runs per size; the quickest is printed (1).", "N", "1");
+    const QCommandLineOption runsOption("runs", "Runs of every road per size; the median and the quickest are printed (1).",
+                                        "N", "1");
     parser.addOption(runsOption);
     parser.process(application);
     bool runsOk = false;

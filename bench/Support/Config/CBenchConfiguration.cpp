@@ -21,6 +21,9 @@ constexpr int kChannels = 16;
 constexpr int kDevicesPerGroup = 100;
 constexpr int kUserGroups = 5;
 constexpr int kUsers = 20;
+// The protocols of the registration dialog: TCP for recorders, HTTP for cameras.
+constexpr int kTcp = 2;
+constexpr int kHttp = 3;
 // The stored texts of a camera with two streams and no rotation, as the program writes them.
 const char kStreamXml[] = "<?xml version = \"1.0\" encoding =\"utf-8\"?>\n<channel id=\"1\" name=\"ch1\">\n"
                           " <stream id=\"0\" codecid=\"4\" resolution=\"1920x1080\" fps=\"30\" bitrate=\"4096\" "
@@ -56,15 +59,12 @@ public:
             for (int channel = 0; channel < kChannels; ++channel)
                 listChannels.append(Device(QStringLiteral("CHILD_CAMERA"), nRecorder, channel));
         }
-        const QList<qint64> listViewable = listCameras + listChannels;
+        // Groups of cameras and recorders, as the windows make them, then groups of recorder
+        // channels without their recorder, as a configuration made elsewhere may hold them.
         QList<qint64> listGroups;
-        for (int first = 0; m_ok && first < listViewable.size(); first += kDevicesPerGroup) {
-            const qint64 nParent = listGroups.isEmpty() || listGroups.size() % 10 == 0 ? 0 : listGroups.first();
-            listGroups.append(Insert(QStringLiteral("INSERT INTO tbl_device_groups (parent_device_group_index, "
-                                                    "device_group_name, device_list, unique_key, sequence) "
-                                                    "VALUES (?, ?, ?, ?, ?)"),
-                                     {nParent, QStringLiteral("group %1").arg(listGroups.size()),
-                                      Text(listViewable.mid(first, kDevicesPerGroup)), Key(), listGroups.size()}));
+        for (const QList<qint64>* pMembers : {&listTop, &listChannels}) {
+            for (int first = 0; m_ok && first < pMembers->size(); first += kDevicesPerGroup)
+                listGroups.append(Group(listGroups, pMembers->mid(first, kDevicesPerGroup)));
         }
         for (int i = 0; m_ok && i < kUserGroups; ++i) {
             Insert(QStringLiteral("INSERT INTO tbl_user_groups (parent_user_group_index, user_group_name, "
@@ -85,20 +85,41 @@ public:
     }
 
 private:
+    // Every tenth group is top-level, the others below the first group.
+    qint64 Group(const QList<qint64>& listGroups, const QList<qint64>& listMembers)
+    {
+        const qint64 nParent = listGroups.isEmpty() || listGroups.size() % 10 == 0 ? 0 : listGroups.first();
+        return Insert(QStringLiteral("INSERT INTO tbl_device_groups (parent_device_group_index, device_group_name, "
+                                     "device_list, unique_key, sequence) VALUES (?, ?, ?, ?, ?)"),
+                      {nParent, QStringLiteral("group %1").arg(listGroups.size()), Text(listMembers), Key(),
+                       listGroups.size()});
+    }
+
     // Loopback addresses: a program started on the configuration reaches no other machine.
+    // A recorder or camera carries the model name and ports that registration gives it.
     qint64 Device(const QString& strType, qint64 nParent, int nChannel)
     {
         const QString strKey = Key();
         if (nParent == 0 && m_listMapped.size() * 10 < m_nDevices)
             m_listMapped.append(strKey);
         ++m_nDevices;
+        const bool bRecorder = strType == QLatin1String("NVR");
+        const QVariant model = nParent ? QVariant() : QVariant(bRecorder ? QStringLiteral("Bench Recorder") : QStringLiteral("Bench Camera"));
+        const QVariant web = nParent ? QVariant() : QVariant(80);
+        // The flags and numbers no device here uses are 0, as the program stores them.
         return Insert(QStringLiteral("INSERT INTO tbl_devices (parent_device_index, device_channel, "
-                                     "device_max_channel, device_type, device_name, address, id, password, "
-                                     "stream_url_xml, info_xml, event_enable, unique_key, sequence) "
-                                     "VALUES (?, ?, ?, ?, ?, ?, 'admin', ?, ?, ?, 1, ?, ?)"),
+                                     "device_max_channel, device_type, device_name, model_name, protocol_type, address, "
+                                     "id, password, stream_url_xml, info_xml, event_enable, audio_enable, ptz_enable, "
+                                     "ssl_enable, stream_port, setup_port, webserver_port, enable_kelpo, high_stream, "
+                                     "low_stream, yvo_protocol_id, yvo_model_id, manufacture_id, unique_key, sequence, "
+                                     "support_fisheye, fisheye_lens_model_code) "
+                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'admin', ?, ?, ?, 1, 0, 0, 0, ?, ?, ?, 0, 0, 0, 0, "
+                                     "0, 0, ?, ?, 0, 0)"),
                       {nParent, nChannel, nParent ? 1 : kChannels, strType, QStringLiteral("device %1").arg(m_nDevices),
+                       model, bRecorder ? kTcp : kHttp,
                        QStringLiteral("127.%1.%2.%3").arg(m_nDevices >> 16).arg((m_nDevices >> 8) & 255).arg(m_nDevices & 255),
-                       m_strPassword, QLatin1String(kStreamXml), QLatin1String(kInfoXml), strKey, m_nDevices});
+                       m_strPassword, QLatin1String(kStreamXml), QLatin1String(kInfoXml),
+                       nParent ? QVariant() : QVariant(bRecorder ? 9350 : 554), web, web, strKey, m_nDevices});
     }
 
     // One map with an item on every tenth camera or recorder, all in one item group.

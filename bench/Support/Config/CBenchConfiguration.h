@@ -5,8 +5,9 @@
 #include <QStringList>
 
 // The generated configurations of the benchmarks: half the device rows cameras, half
-// recorders of 16 channels with their channels, device groups of 100 devices, user groups
-// and users with allow lists, and one map with an item on every tenth camera or recorder.
+// recorders of 16 channels with their channels, device groups of 100 cameras and recorders
+// and groups of 100 recorder channels without their recorder, user groups and users with
+// allow lists, and one map with an item on every tenth camera or recorder.
 class CBenchConfiguration
 {
 public:

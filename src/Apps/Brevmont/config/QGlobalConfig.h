@@ -250,6 +250,8 @@ public:
     // Takes the e-map placements of the device and of its channels off; writeDb false leaves
     // the database as it is.
     bool removeDevicetoMap(TySpDeviceInfo spDevice, bool writeDb = true);
+    // The same for several devices at once, announced once.
+    bool removeDevicetoMap(const QList<TySpDeviceInfo>& listDevices, bool writeDb);
     static bool IsEqualMapInfoUsingSetup(TySpMap a, TySpMap b);
     static bool IsEqualMapDeviceInfoUsingSetup(TySpMapDevice a, TySpMapDevice b);
 
@@ -341,8 +343,8 @@ private:
     void AssignSession(const TySpDeviceInfo& spDevice, bool bEvents);
     // Removes the devices from every group's members and index text.
     void ForgetDevicesInGroups(const QList<TySpDeviceInfo>& listDevices, bool writeDb);
-    // Deletes the device's own session (recorders and cameras).
-    void ReleaseSession(const TySpDeviceInfo& spDevice);
+    // Deletes the devices' own sessions (recorders and cameras).
+    void ReleaseSessions(const QList<TySpDeviceInfo>& listDevices);
     // Drops the links between records that hold each other (devices and their groups, parents
     // and children), so that the records can be released with the maps.
     void ReleaseRecordLinks();

@@ -257,8 +257,8 @@ bool QGlobalConfig::DeleteDevice(const QList<TySpDeviceInfo>& listDevices, bool 
     if (writeDb && !listRows.isEmpty() && !Database::QConfigDatabase::GetInstance()->deleteTblDevices(listRows))
         return false;
 
+    ReleaseSessions(listDevices);
     for (const TySpDeviceInfo& spDevice : listDevices) {
-        ReleaseSession(spDevice);
         if (IsNVRCamera(spDevice->GetDeviceType())) {
             if (const TySpDeviceInfo spRecorder = GetDevice(spDevice->GetParentGuid()))
                 spRecorder->GetChildDevices().removeAll(spDevice);
@@ -271,12 +271,24 @@ bool QGlobalConfig::DeleteDevice(const QList<TySpDeviceInfo>& listDevices, bool 
     return true;
 }
 
-void QGlobalConfig::ReleaseSession(const TySpDeviceInfo& spDevice)
+// One removal from the registry for all of them: it renumbers the sessions left once.
+void QGlobalConfig::ReleaseSessions(const QList<TySpDeviceInfo>& listDevices)
 {
-    if (!m_pYVOManager || !IsSessionDevice(spDevice->GetDeviceType()) || spDevice->GetManagerID() == -1)
+    if (!m_pYVOManager)
         return;
-    m_pYVOManager->Delete(spDevice->GetManagerID());
-    spDevice->SetManagerID(-1);
+    QList<int> listIDs;
+    QList<TySpDeviceInfo> listReleased;
+    for (const TySpDeviceInfo& spDevice : listDevices) {
+        if (IsSessionDevice(spDevice->GetDeviceType()) && spDevice->GetManagerID() != -1) {
+            listIDs.append(spDevice->GetManagerID());
+            listReleased.append(spDevice);
+        }
+    }
+    if (listIDs.isEmpty())
+        return;
+    m_pYVOManager->Delete(listIDs);
+    for (const TySpDeviceInfo& spDevice : qAsConst(listReleased))
+        spDevice->SetManagerID(-1);
 }
 
 void QGlobalConfig::ForgetDevicesInGroups(const QList<TySpDeviceInfo>& listDevices, bool writeDb)

@@ -455,7 +455,12 @@ QList<QPair<QString, TySpMapDevice>> QGlobalConfig::PlacementsOf(const QList<TyS
 
 bool QGlobalConfig::removeDevicetoMap(TySpDeviceInfo spDevice, bool writeDb)
 {
-    for (auto placement : PlacementsOf({spDevice}))
+    return removeDevicetoMap(QList<TySpDeviceInfo>{spDevice}, writeDb);
+}
+
+bool QGlobalConfig::removeDevicetoMap(const QList<TySpDeviceInfo>& listDevices, bool writeDb)
+{
+    for (auto placement : PlacementsOf(listDevices))
         DeleteMapDevice(placement.first, placement.second, writeDb);
     emit signalDeviceUpdate();
     return true;

@@ -19,6 +19,16 @@ void StoreIfDifferent(T& field, const T& value)
 }
 } // namespace
 
+std::atomic<quint64> DEVICE_INFO::s_nGuidChanges{0};
+
+void DEVICE_INFO::SetGuid(const QString& strGuid)
+{
+    if (strGuid == m_strGuid)
+        return;
+    m_strGuid = strGuid;
+    s_nGuidChanges.fetch_add(1, std::memory_order_relaxed);
+}
+
 DEVICE_INFO::DEVICE_INFO()
     : QObject(nullptr)
     , m_strLoginID(CDefaultDeviceLogin::GetLoginID())

@@ -49,7 +49,10 @@ public:
 
     // Identity
     QString GetGuid() const { return m_strGuid; }
-    void SetGuid(const QString& strGuid) { m_strGuid = strGuid; }
+    void SetGuid(const QString& strGuid);
+    // How many times a record's GUID has changed, in any record: an index of records by GUID
+    // that saw no change since it was built needs no look at its records.
+    static quint64 GuidChanges() { return s_nGuidChanges.load(std::memory_order_relaxed); }
     QString GetParentGuid() const { return m_strParentGuid; }
     void SetParentGuid(const QString& strGuid) { m_strParentGuid = strGuid; }
     qint64 GetDeviceIndex() const { return m_nDeviceIndex; }
@@ -385,6 +388,7 @@ private:
 
     QString m_strGuid;
     QString m_strParentGuid;
+    static std::atomic<quint64> s_nGuidChanges;
     qint64 m_nDeviceIndex = 0;
     qint64 m_nParentDeviceIndex = 0;
     int m_nDeviceChannel = 0;

@@ -5,6 +5,7 @@
 #include "QReconnectManager.h"
 
 #include <QReadLocker>
+#include <QSet>
 #include <QWriteLocker>
 
 CYVOManager::~CYVOManager()
@@ -73,23 +74,38 @@ int CYVOManager::GetCount() const
 
 void CYVOManager::Delete(int nID)
 {
-    QSharedPointer<CYVOManage> spSession;
+    Delete(QList<int>{nID});
+}
+
+void CYVOManager::Delete(const QList<int>& listIDs)
+{
+    const QSet<int> setIDs(listIDs.cbegin(), listIDs.cend());
+    QList<QSharedPointer<CYVOManage>> listGone;
     {
         QReadLocker lock(&m_lock);
         for (const QSharedPointer<CYVOManage>& spEntry : qAsConst(m_listSessions)) {
-            if (spEntry->GetID() == nID) {
-                spSession = spEntry;
-                break;
+            if (setIDs.contains(spEntry->GetID())) {
+                listGone.append(spEntry);
+                spEntry->Disconnect();
             }
         }
-        if (!spSession)
-            return;
-        spSession->Disconnect();
     }
+    if (listGone.isEmpty())
+        return;
     // A queued reconnection would keep the session, and its plug-in, past its registry.
-    QReconnectManager::GetInstance()->RemoveDevice(unsigned(nID));
+    for (const QSharedPointer<CYVOManage>& spGone : qAsConst(listGone))
+        QReconnectManager::GetInstance()->RemoveDevice(unsigned(spGone->GetID()));
     QWriteLocker lock(&m_lock);
-    m_listSessions.removeOne(spSession);
+    QSet<const CYVOManage*> setGone;
+    for (const QSharedPointer<CYVOManage>& spGone : qAsConst(listGone))
+        setGone.insert(spGone.data());
+    QList<QSharedPointer<CYVOManage>> listKept;
+    listKept.reserve(m_listSessions.size() - listGone.size());
+    for (const QSharedPointer<CYVOManage>& spEntry : qAsConst(m_listSessions)) {
+        if (!setGone.contains(spEntry.data()))
+            listKept.append(spEntry);
+    }
+    m_listSessions.swap(listKept);
     for (int i = 0; i < m_listSessions.size(); ++i) {
         const QSharedPointer<CYVOManage>& spEntry = m_listSessions.at(i);
         if (const TySpDeviceInfo spDevice = m_pConfig ? m_pConfig->GetDevice(spEntry->GetDeviceGuid()) : nullptr) {
@@ -101,8 +117,9 @@ void CYVOManager::Delete(int nID)
     }
     m_nInOrder = m_listSessions.size();
     lock.unlock();
-    // The registry's reference goes outside the lock: destroying a session unloads its plug-ins.
-    spSession.reset();
+    // The registry's references (the list before the removal) go outside the lock: destroying
+    // a session unloads its plug-ins.
+    listKept.clear();
 }
 
 void CYVOManager::DeleteAll()

@@ -31,6 +31,8 @@ public:
     // Disconnects the session with this id, removes it and renumbers the rest
     // (sessions and device records) by position.
     void Delete(int nID);
+    // The same for the sessions of these ids, with one renumbering.
+    void Delete(const QList<int>& listIDs);
     // Disconnects every session, then releases them all.
     void DeleteAll();
     // The id Add would give now; the caller holds the lock.

@@ -1,6 +1,5 @@
 #include "SetupDeviceMerge.h"
 
-#include "CYVOManage.h"
 #include "CYVOManager.h"
 #include "DeviceType.h"
 #include "DeviceViews.h"
@@ -139,7 +138,7 @@ void SetupDeviceMerge::Replace(const TySpDeviceInfo& device, const TySpDeviceInf
     const bool channel = IsNVRCamera(record->GetDeviceType());
     if (!channel) {
         ReleaseViews(record);
-        EndSession(record);
+        EndSessions({record});
     }
     record->SetManagerID(-1);
     DEVICE_INFO::CopyDeviceDataUsingSetup(*edited, *record);
@@ -179,15 +178,17 @@ void SetupDeviceMerge::Remove(const QList<TySpDeviceInfo>& removed)
 void SetupDeviceMerge::Delete(const QList<TySpDeviceInfo>& removed,
                               const QList<QPair<QString, TySpMapDevice>>& placements)
 {
+    QList<TySpDeviceInfo> sessions;
     for (TySpDeviceInfo device : removed) {
         device->SetEnableEvent(false);
         QDeviceEventManager::GetInstance()->RemoveEvent(device->GetGuid());
         ReleaseViews(device);
         if (!IsNVRCamera(device->GetDeviceType())) {
             qDebug("Delete YVOManage::%d", device->GetManagerID());
-            EndSession(device);
+            sessions << device;
         }
     }
+    EndSessions(sessions);
     // Their e-map placements (a recorder's: its channels' too) leave the running maps with them.
     for (auto placement : placements)
         m_pRunning->DeleteMapDevice(placement.first, placement.second, false);
@@ -197,18 +198,21 @@ void SetupDeviceMerge::Delete(const QList<TySpDeviceInfo>& removed,
                  removed.size());
 }
 
-void SetupDeviceMerge::EndSession(const TySpDeviceInfo& device)
+void SetupDeviceMerge::EndSessions(const QList<TySpDeviceInfo>& devices)
 {
     CYVOManager* registry = m_pRunning->GetYVOManager();
-    if (!registry)
+    if (!registry || devices.isEmpty())
         return;
-    if (CYVOManage* session = registry->Get(device->GetManagerID()))
-        session->Disconnect();
-    registry->Delete(device->GetManagerID());
-    // The registry renumbers the sessions left: the old id may now name another device's.
-    device->SetManagerID(-1);
-    for (const TySpDeviceInfo& channel : device->GetChildDevices())
-        channel->SetManagerID(-1);
+    QList<int> ids;
+    for (const TySpDeviceInfo& device : devices)
+        ids << device->GetManagerID();
+    registry->Delete(ids);
+    // The registry renumbers the sessions left: an old id may now name another device's.
+    for (const TySpDeviceInfo& device : devices) {
+        device->SetManagerID(-1);
+        for (const TySpDeviceInfo& channel : device->GetChildDevices())
+            channel->SetManagerID(-1);
+    }
 }
 
 void SetupDeviceMerge::LinkChannel(const TySpDeviceInfo& channel)

@@ -7,6 +7,7 @@
 #include "SetupMergeSteps.h"
 
 #include <QDebug>
+#include <QSet>
 
 namespace SELVANTAV2 {
 
@@ -94,16 +95,19 @@ void SetupGroupMerge::Run()
 void SetupGroupMerge::Prepare(const TySpDeviceGroupInfo& group)
 {
     QList<TySpDeviceInfo> members;
+    QSet<const DEVICE_INFO*> memberSet;
     for (const TySpDeviceInfo& device : qAsConst(group->devices)) {
-        if (const TySpDeviceInfo kept = m_records.Device(device))
+        if (const TySpDeviceInfo kept = m_records.Device(device)) {
             members << kept;
+            memberSet.insert(kept.data());
+        }
     }
     // A channel travels with its recorder when the recorder is a member.
     QList<TySpDeviceInfo> listed;
     for (const TySpDeviceInfo& device : qAsConst(members)) {
         const TySpDeviceInfo recorder =
             IsNVRCamera(device->GetDeviceType()) ? m_records.DeviceByGuid(device->GetParentGuid()) : TySpDeviceInfo();
-        if (!recorder || !members.contains(recorder))
+        if (!recorder || !memberSet.contains(recorder.data()))
             listed << device;
     }
     group->devices = listed;

@@ -5,9 +5,11 @@
 
 #include <utility>
 
-CRowIndex::CRowIndex(QAbstractItemModel* model, int recordRole, KeyOf keyOf, Walk walk)
+CRowIndex::CRowIndex(QAbstractItemModel* model, int recordRole, KeyOf keyOf, Walk walk, KeyChanges keyChanges)
     : m_keyOf(std::move(keyOf))
     , m_walk(std::move(walk))
+    , m_keyChanges(std::move(keyChanges))
+    , m_nKeyChanges(m_keyChanges())
 {
     auto stale = [this] { m_bStale = true; };
     QObject::connect(model, &QAbstractItemModel::rowsInserted, model, [this] { m_bStale |= !m_bKeeping; });
@@ -29,9 +31,9 @@ QStandardItem* CRowIndex::Find(const QString& key)
             Rebuild();
         QStandardItem* cell = m_cells.value(key);
         QString held;
-        if (!cell || (m_keyOf(cell, held) && held == key))
+        if (cell ? m_keyOf(cell, held) && held == key : m_keyChanges() == m_nKeyChanges)
             return cell;
-        // A record changed its key in place.
+        // A record changed its key in place: this one, or one that now holds the key.
         m_bStale = true;
     }
     return nullptr;
@@ -69,6 +71,7 @@ void CRowIndex::Rebuild()
     m_cells.clear();
     m_bStale = false;
     m_bShared = false;
+    m_nKeyChanges = m_keyChanges();
     m_walk([this](QStandardItem* cell) {
         QString key;
         if (!m_keyOf(cell, key))

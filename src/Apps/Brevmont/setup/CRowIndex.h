@@ -13,6 +13,8 @@ class QStandardItem;
 // several rows with one key the first in the model's own look-up order is found. A change
 // that the model did not make itself (rows or records set through the item model, a reset
 // or a new layout) marks the index stale, and the next look-up builds it anew by the walk.
+// Records may change their key in place: the old key then finds nothing, and a key that
+// misses after some key changed anywhere builds the index anew before it answers.
 class CRowIndex
 {
 public:
@@ -20,8 +22,10 @@ public:
     using KeyOf = std::function<bool(QStandardItem* cell, QString& key)>;
     // Visits the indexed cells in look-up order.
     using Walk = std::function<void(const std::function<void(QStandardItem*)>& visit)>;
+    // A count that grows whenever any record's key changes in place.
+    using KeyChanges = std::function<quint64()>;
 
-    CRowIndex(QAbstractItemModel* model, int recordRole, KeyOf keyOf, Walk walk);
+    CRowIndex(QAbstractItemModel* model, int recordRole, KeyOf keyOf, Walk walk, KeyChanges keyChanges);
 
     // The first cell of the key; null when no row holds it.
     QStandardItem* Find(const QString& key);
@@ -43,6 +47,9 @@ private:
 
     KeyOf m_keyOf;
     Walk m_walk;
+    KeyChanges m_keyChanges;
+    // The count of key changes when the index was last built.
+    quint64 m_nKeyChanges = 0;
     QHash<QString, QStandardItem*> m_cells;
     bool m_bStale = false;
     // Some key is held by more rows than the one indexed.

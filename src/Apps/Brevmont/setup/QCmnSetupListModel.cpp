@@ -60,7 +60,8 @@ QCmnSetupListModel::QCmnSetupListModel(QObject* parent, int columns, SvContainer
           [this](const std::function<void(QStandardItem*)>& visit) {
               for (int row = 0; row < rowCount(); ++row)
                   visit(item(row, 0));
-          })
+          },
+          &DEVICE_INFO::GuidChanges)
 {
     RegisterSetupMetaTypes();
     initialize();

@@ -591,14 +591,12 @@ void QDeviceRegisterGroupDlg::RemoveDevice()
     const TySpDeviceGroupInfo group = m_pGroupTree->getSelectIndexInfo();
     if (!group)
         return;
-    for (const TySpDeviceInfo& device : qAsConst(removed)) {
-        if (group->flag) {
-            m_pDeviceTree->removeDeviceAllItem(device);
-            if (m_pGlobalConfig)
-                m_pGlobalConfig->removeDevicetoMap(device, false);
-        } else {
-            m_pDeviceTree->removeItem(device);
-        }
+    if (group->flag) {
+        m_pDeviceTree->removeDeviceAllItem(removed);
+        if (m_pGlobalConfig)
+            m_pGlobalConfig->removeDevicetoMap(removed, false);
+    } else {
+        m_pDeviceTree->removeItem(removed);
     }
 }
 

@@ -154,6 +154,7 @@ private:
     void RunGroupDialog(QAddGroupDlg* dialog, bool disableWindow);
     // Puts each device into the current group's list, in order.
     void FillGroupList(const QList<TySpDeviceInfo>& devices);
+    void ShowLoneChannel(const TySpDeviceInfo& channel);
     void OpenLoadingBox(const QString& text);
     void CloseLoadingBox();
     void RunMaintenance(int command);

@@ -133,15 +133,22 @@ int QDeviceRegisterGroupDlg::LoadToDlgItems(QGlobalConfig* config)
                                              : TySpDeviceGroupInfo();
         AddGroup(parent, group);
         m_pDeviceTree->ChangeModel(group->device_group_guid);
+        const QSet<QString> members = GuidsOf(group->devices);
         for (const TySpDeviceInfo& member : group->devices) {
-            AddDevice(member, 0, false);
-            if (IsNVRDevice(member->GetDeviceType())) {
-                for (const TySpDeviceInfo& child : member->GetChildDevices()) {
-                    if (child)
-                        AddChildDevice(member, child, false);
-                }
+            if (IsNVRCamera(member->GetDeviceType())) {
+                // Below its recorder when the recorder is a member too.
+                if (!members.contains(member->GetParentGuid()))
+                    ShowLoneChannel(member);
             } else {
-                AddDeviceStreams(member, false);
+                AddDevice(member, 0, false);
+                if (IsNVRDevice(member->GetDeviceType())) {
+                    for (const TySpDeviceInfo& child : member->GetChildDevices()) {
+                        if (child)
+                            AddChildDevice(member, child, false);
+                    }
+                } else {
+                    AddDeviceStreams(member, false);
+                }
             }
             member->AddGroup(group);
         }
@@ -149,6 +156,14 @@ int QDeviceRegisterGroupDlg::LoadToDlgItems(QGlobalConfig* config)
     m_pDeviceTree->EndFill();
     setCurrentDeviceGroup(m_strAllGroupKey);
     return 0;
+}
+
+// A group may list a recorder channel without its recorder (a configuration made elsewhere):
+// it is a row of its own in the group's list, as the main window shows it, so that the
+// group keeps it when saved. The all-devices list has it below its recorder.
+void QDeviceRegisterGroupDlg::ShowLoneChannel(const TySpDeviceInfo& channel)
+{
+    m_pDeviceTree->insertItem(TySpDeviceInfo(), channel);
 }
 
 void QDeviceRegisterGroupDlg::onBindingItems(QString groupGuid, QMap<int, TySpDeviceInfo>& devices)
@@ -204,16 +219,15 @@ int QDeviceRegisterGroupDlg::SaveDeviceData(QGlobalConfig* config)
         return 0;
     const QSet<QString> shown = GuidsOf(page);
     DropUnsavedRemovals(config, shown);
-    int count = 0;
-    for (TySpDeviceInfo stored : config->GetAllDevice(true)) {
-        if (!stored || stored->GetGuid().isEmpty() || shown.contains(stored->GetGuid()))
-            continue;
-        // A recorder's channels leave with it and count on their own.
-        if (!config->GetDevice(stored->GetGuid()) || config->DeleteDevice(stored, false))
-            ++count;
-        else
-            Refused("delete", stored->GetDeviceName());
+    QList<TySpDeviceInfo> removed;
+    for (const TySpDeviceInfo& stored : config->GetAllDevice(true)) {
+        if (stored && !stored->GetGuid().isEmpty() && !shown.contains(stored->GetGuid()))
+            removed << stored;
     }
+    // All at once: the groups and sessions of the copy are gone through once.
+    int count = removed.size();
+    if (!removed.isEmpty() && !config->DeleteDevice(removed, false))
+        Refused("delete", QStringLiteral("%1 devices").arg(removed.size()));
     for (TySpDeviceInfo shown : qAsConst(page)) {
         if (!shown || shown->GetGuid().isEmpty())
             continue;

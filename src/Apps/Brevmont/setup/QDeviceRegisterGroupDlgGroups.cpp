@@ -1,6 +1,7 @@
 // The group buttons of the devices page: add, modify and delete groups in its two trees.
 #include "QDeviceRegisterGroupDlg.h"
 
+#include "DeviceType.h"
 #include "QAddGroupDlg.h"
 #include "QColorMessageBox.h"
 #include "QGroupTreeView.h"
@@ -21,8 +22,12 @@ void QDeviceRegisterGroupDlg::RunGroupDialog(QAddGroupDlg* dialog, bool disableW
 
 void QDeviceRegisterGroupDlg::FillGroupList(const QList<TySpDeviceInfo>& devices)
 {
-    for (const TySpDeviceInfo& device : devices)
-        DeviceRegisterNotCameraName(device, 0);
+    for (const TySpDeviceInfo& device : devices) {
+        if (device && IsNVRCamera(device->GetDeviceType()))
+            ShowLoneChannel(device);
+        else
+            DeviceRegisterNotCameraName(device, 0);
+    }
 }
 
 bool QDeviceRegisterGroupDlg::AddGroup()

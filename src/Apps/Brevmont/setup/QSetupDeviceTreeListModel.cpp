@@ -68,7 +68,7 @@ QSetupDeviceTreeListModel::QSetupDeviceTreeListModel(QObject* parent, int column
     , m_ucMode(mode)
     , m_rows(
           this, SETUP_ROLE_RECORD, [this](QStandardItem* cell, QString& guid) { return GuidOf(cell, guid); },
-          [this](const std::function<void(QStandardItem*)>& visit) { WalkRows(visit); })
+          [this](const std::function<void(QStandardItem*)>& visit) { WalkRows(visit); }, &DEVICE_INFO::GuidChanges)
 {
     RegisterSetupMetaTypes();
     initialize();
@@ -373,6 +373,36 @@ void QSetupDeviceTreeListModel::removeItem(TySpDeviceInfo device)
 {
     if (QStandardItem* cell = findItem(device))
         ParentOf(cell)->removeRow(cell->row());
+}
+
+void QSetupDeviceTreeListModel::removeItems(const QSet<QString>& guids)
+{
+    QStandardItem* root = invisibleRootItem();
+    QList<int> rows;
+    for (int row = 0; row < root->rowCount(); ++row) {
+        const TySpDeviceInfo device = RecordOf(RecordCell(root, row));
+        if (!device)
+            continue;
+        if (guids.contains(device->GetGuid())
+            || (IsNVRCamera(device->GetDeviceType()) && guids.contains(device->GetParentGuid()))) {
+            rows << row;
+            continue;
+        }
+        QStandardItem* first = root->child(row, 0);
+        for (int child = first->rowCount() - 1; child >= 0; --child) {
+            const TySpDeviceInfo below = RecordOf(RecordCell(first, child));
+            if (below && guids.contains(below->GetGuid()))
+                first->removeRow(child);
+        }
+    }
+    // From the last run to the first, so that the rows before a run keep their numbers.
+    for (int end = rows.size(); end > 0;) {
+        int begin = end - 1;
+        while (begin > 0 && rows.at(begin - 1) == rows.at(begin) - 1)
+            --begin;
+        removeRows(rows.at(begin), end - begin);
+        end = begin;
+    }
 }
 
 void QSetupDeviceTreeListModel::clear()

@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QList>
 #include <QModelIndex>
+#include <QSet>
 #include <QStandardItemModel>
 
 class SvContainer;
@@ -19,8 +20,8 @@ class CSkinEntry;
 // records they were given. Modes: 0 the five columns of the devices page, 2 one column
 // with check boxes, 3 one column without. Look-ups by GUID go through an index of the rows
 // that the look-up walk of the top level and its child rows would find, kept on insert
-// and removal; rows changed from outside make it build itself anew. A record keeps its
-// GUID while it has a row. GUI thread only.
+// and removal; rows changed from outside, and a GUID changed in a record, make it build
+// itself anew. GUI thread only.
 class QSetupDeviceTreeListModel : public QStandardItemModel
 {
     Q_OBJECT
@@ -50,6 +51,9 @@ public:
     bool UpdateCheckItem(TySpDeviceInfo device, bool checked);
     bool UpdateCheckAllItem(QModelIndex index, bool checked);
     void removeItem(TySpDeviceInfo device);
+    // Removes the rows of the devices of these GUIDs, with them the top-level rows of their
+    // recorders' channels; neighbouring top-level rows leave together.
+    void removeItems(const QSet<QString>& guids);
     void clear();
 
     // The device record of a cell; null when it holds none.

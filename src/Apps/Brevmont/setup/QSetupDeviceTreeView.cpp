@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QSet>
 #include <QThread>
 
 #include <iterator>
@@ -283,6 +284,35 @@ void QSetupDeviceTreeView::removeDeviceAllItem(TySpDeviceInfo device)
 {
     for (QSetupDeviceTreeListModel* model : qAsConst(m_models))
         model->removeItem(device);
+}
+
+void QSetupDeviceTreeView::removeItem(const QList<TySpDeviceInfo>& devices)
+{
+    RemoveFrom({m_pCurrentModel}, devices);
+}
+
+void QSetupDeviceTreeView::removeDeviceAllItem(const QList<TySpDeviceInfo>& devices)
+{
+    RemoveFrom(m_models.values(), devices);
+}
+
+void QSetupDeviceTreeView::RemoveFrom(const QList<QSetupDeviceTreeListModel*>& models,
+                                      const QList<TySpDeviceInfo>& devices)
+{
+    QSet<QString> guids;
+    for (const TySpDeviceInfo& device : devices) {
+        if (device)
+            guids.insert(device->GetGuid());
+    }
+    if (guids.isEmpty())
+        return;
+    // A current row that leaves moves the current index, which would scroll to it and so lay
+    // the whole list out at each run; it is laid out once, afterwards.
+    const bool scrolling = hasAutoScroll();
+    setAutoScroll(false);
+    for (QSetupDeviceTreeListModel* model : models)
+        model->removeItems(guids);
+    setAutoScroll(scrolling);
 }
 
 bool QSetupDeviceTreeView::OnOwnThread() const

@@ -48,6 +48,9 @@ public:
     void insertDeviceAllItem(TySpDeviceInfo device, _DEVICE_STREAM_INFO stream);
     void removeItem(TySpDeviceInfo device);
     void removeDeviceAllItem(TySpDeviceInfo device);
+    // The same for many devices, each list walked once and the view laid out once.
+    void removeItem(const QList<TySpDeviceInfo>& devices);
+    void removeDeviceAllItem(const QList<TySpDeviceInfo>& devices);
     bool UpdateItem(TySpDeviceInfo device);
     void UpdateDeviceAllItem(TySpDeviceInfo device);
     void UpdateDeviceAllItem(TySpDeviceInfo device, unsigned char status);
@@ -97,6 +100,7 @@ protected:
 
 private:
     void BuildContextMenu();
+    void RemoveFrom(const QList<QSetupDeviceTreeListModel*>& models, const QList<TySpDeviceInfo>& devices);
     void ConnectSignals();
     // Makes the model the one the proxy shows.
     void Show(QSetupDeviceTreeListModel* model);

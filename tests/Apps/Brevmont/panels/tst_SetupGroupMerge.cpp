@@ -1,10 +1,13 @@
 // The device groups and event policies of a setup copy merged into the running
 // configuration over the hub's SQLite file, without widgets: a recorder's channels go with
 // it, a channel without its recorder stays a member, a policy's target is the running
-// channel; the rows read back as a new start reads them.
+// channel; the rows read back as a new start reads them, and every table holds what the
+// edit should have written, no more.
 
+#include "CConfigTables.h"
 #include "CDialogTestHub.h"
 #include "QGlobalConfig.h"
+#include "DeviceType.h"
 #include "DeviceViews.h"
 #include "SetupMerge.h"
 #include "SqlFile.h"
@@ -41,6 +44,15 @@ TySpDeviceGroupInfo GroupNamed(QGlobalConfig* config, const QString& name)
     return {};
 }
 
+TySpDeviceInfo FirstOfKind(QGlobalConfig* config, bool (*kind)(JV_DEVICE_TYPE))
+{
+    for (const TySpDeviceInfo& device : config->GetAllDevice(true)) {
+        if (kind(device->GetDeviceType()))
+            return device;
+    }
+    return {};
+}
+
 QStringList Names(const QList<TySpDeviceInfo>& devices)
 {
     QStringList names;
@@ -64,6 +76,8 @@ private slots:
     void policyTargetingAChannelKeepsItsIndex();
     void deviceTakenOutOfAGroupLeavesIt_data();
     void deviceTakenOutOfAGroupLeavesIt();
+    void saveWritesOnlyTheEdit_data();
+    void saveWritesOnlyTheEdit();
 
 private:
     // The device names of a group's stored device_list.
@@ -76,6 +90,21 @@ void tst_SetupGroupMerge::initTestCase()
 {
     QVERIFY(m_hub.Start());
     QVERIFY(UserSetupFixture::Store());
+    // As the windows make a group (top-level devices), and as a configuration made elsewhere
+    // may hold one: recorder channels without their recorder.
+    const QPair<const char*, QStringList> groups[] = {{"Cameras", {"Door", "NVR"}}, {"Channels", {"NVR CH2", "NVR CH3"}}};
+    for (const auto& named : groups) {
+        TySpDeviceGroupInfo group(new _DEVICE_GROUP_INFO);
+        group->device_group_name = QLatin1String(named.first);
+        QStringList indexes;
+        for (const QString& member : named.second) {
+            const TySpDeviceInfo device = DeviceNamed(Running(), member);
+            QVERIFY(device);
+            indexes << QString::number(device->GetDeviceIndex());
+        }
+        group->device_list = indexes.join(QLatin1Char(','));
+        QVERIFY(Running()->CreateDeviceGroup(group, true));
+    }
 }
 
 void tst_SetupGroupMerge::cleanupTestCase()
@@ -217,6 +246,63 @@ void tst_SetupGroupMerge::deviceTakenOutOfAGroupLeavesIt()
                 .Scalar(QStringLiteral("SELECT device_list FROM tbl_device_groups WHERE device_group_name = 'A'"))
                 .toString()
                 .isEmpty());
+}
+
+void tst_SetupGroupMerge::saveWritesOnlyTheEdit_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::newRow("nothing changed") << "none";
+    QTest::newRow("a camera renamed") << "rename camera";
+    QTest::newRow("the group of channels renamed") << "rename group";
+    QTest::newRow("a camera deleted") << "delete camera";
+    QTest::newRow("the recorder deleted with its channels") << "delete recorder";
+}
+
+// The merge of an edit made as the Devices page makes it writes that edit into the tables and
+// nothing else: every group keeps its members, channels without their recorder included, and
+// a new start reads the groups the running configuration holds.
+void tst_SetupGroupMerge::saveWritesOnlyTheEdit()
+{
+    QFETCH(QString, edit);
+    CConfigTables expected;
+    QVERIFY(expected.Read(m_hub.DatabasePath()));
+    auto setup = UserSetupFixture::SetupCopy();
+    const TySpDeviceInfo device = FirstOfKind(setup.get(), edit.endsWith(QLatin1String("recorder")) ? IsNVRDevice : IsCameraDevice);
+    QVERIFY(device);
+    const QString row = QString::number(device->GetDeviceIndex());
+    if (edit == QLatin1String("rename camera")) {
+        // What the modify dialog hands back: a copy of the record.
+        TySpDeviceInfo copy(new DEVICE_INFO);
+        DEVICE_INFO::CopyEssentialData(*device, *copy);
+        copy->SetDeviceName(device->GetDeviceName() + QStringLiteral(" East"));
+        QVERIFY(setup->UpdateDevice(copy, false));
+        expected.ExpectValue(QStringLiteral("tbl_devices"), row, QStringLiteral("device_name"), copy->GetDeviceName());
+    } else if (edit == QLatin1String("rename group")) {
+        const TySpDeviceGroupInfo group = GroupNamed(setup.get(), QStringLiteral("Channels"));
+        QVERIFY(group);
+        group->device_group_name = QStringLiteral("Ring");
+        expected.ExpectValue(QStringLiteral("tbl_device_groups"), QString::number(group->device_group_index),
+                             QStringLiteral("device_group_name"), group->device_group_name);
+    } else if (edit.startsWith(QLatin1String("delete"))) {
+        QVERIFY(setup->DeleteDevice(QList<TySpDeviceInfo>{device}, false));
+        QVERIFY(setup->removeDevicetoMap(device, false));
+        expected.ExpectDevicesDeleted({device->GetDeviceIndex()});
+    }
+
+    QVERIFY(SELVANTAV2::SetupMerge(setup.get(), Running(), SELVANTAV2::DeviceViews({}), QGlobalConfig::ChangeDevices).Run());
+    setup.reset();
+
+    CConfigTables written;
+    QVERIFY(written.Read(m_hub.DatabasePath()));
+    const CConfigTables::Comparison comparison = CConfigTables::Compare(expected, written);
+    QVERIFY2(comparison.rowsDiffering == 0, qPrintable(comparison.differences.join(QLatin1Char('\n'))));
+    QVERIFY(comparison.rowsCompared >= expected.RowCount());
+    auto restarted = UserSetupFixture::SetupCopy();
+    for (const TySpDeviceGroupInfo& group : Running()->GetAllDeviceGroup(true)) {
+        const TySpDeviceGroupInfo reloaded = GroupNamed(restarted.get(), group->device_group_name);
+        QVERIFY2(reloaded, qPrintable(group->device_group_name));
+        QCOMPARE(Names(reloaded->devices), Names(group->devices));
+    }
 }
 
 QTEST_MAIN(tst_SetupGroupMerge)

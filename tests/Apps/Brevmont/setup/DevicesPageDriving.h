@@ -6,7 +6,10 @@
 #include <QPointer>
 #include <QString>
 
+class QAbstractItemModel;
 class QDeviceRegisterGroupDlg;
+class QManualRegisterDlg;
+class QTreeView;
 class SvSetupDlg;
 namespace SELVANTAV2 {
 class MainPanel;
@@ -23,5 +26,13 @@ bool Close(SELVANTAV2::MainPanel* panel, SvSetupDlg* window, const QString& answ
 TySpDeviceInfo Device(const QDeviceRegisterGroupDlg* page, const QString& name);
 // The shown row of the device in the list on screen.
 QModelIndex Row(const QDeviceRegisterGroupDlg* page, const TySpDeviceInfo& device);
+// The first row of the model below parent, depth first, whose text is text.
+QModelIndex FindRow(const QAbstractItemModel* model, const QString& text, const QModelIndex& parent = {});
+void ClickRow(QTreeView* tree, const QModelIndex& index, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Clicks the device's row and "Device Modify"; the dialog shown, null when none showed.
+QManualRegisterDlg* OpenModify(QDeviceRegisterGroupDlg* page, const TySpDeviceInfo& device);
+// Types the name into the dialog's name field, in place of the one there.
+void TypeName(QManualRegisterDlg* dialog, const QString& name);
+void ClickOk(QManualRegisterDlg* dialog);
 
 } // namespace DevicesPageDriving

@@ -67,24 +67,13 @@
 #include <memory>
 #include <thread>
 
+using DevicesPageDriving::ClickRow;
+using DevicesPageDriving::FindRow;
+
 namespace {
 
 constexpr int kTimeoutMs = 10000;
 constexpr int kChannels = 8;
-
-// The first row of the model below parent, depth first, whose text is text.
-QModelIndex FindRow(const QAbstractItemModel* model, const QString& text, const QModelIndex& parent = {})
-{
-    for (int row = 0; row < model->rowCount(parent); ++row) {
-        const QModelIndex index = model->index(row, 0, parent);
-        if (index.data().toString() == text)
-            return index;
-        const QModelIndex below = FindRow(model, text, index);
-        if (below.isValid())
-            return below;
-    }
-    return {};
-}
 
 QStringList TopTexts(const QAbstractItemModel* model, int column, const QModelIndex& parent = {})
 {
@@ -103,12 +92,6 @@ bool HasText(const QAbstractItemModel* model, const QString& text)
         }
     }
     return false;
-}
-
-void ClickRow(QTreeView* tree, const QModelIndex& index, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    tree->scrollTo(index);
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, modifiers, tree->visualRect(index).center());
 }
 
 // Runs act while answering every message box; the texts of the boxes seen.

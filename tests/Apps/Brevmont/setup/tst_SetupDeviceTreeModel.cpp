@@ -135,8 +135,9 @@ void Run(Fixture& fixture, QSetupDeviceTreeListModel& model, const QString& step
     };
     // Steps: "+ NAME STATUS" a device row, "+ch RECORDER CHANNEL" a channel row, "+stream NAME N"
     // a stream row, "- NAME", "rename NAME TEXT", "update NAME", "status NAME N", "check NAME 0|1",
-    // "clear", and rows changed through the item model itself: "outside-set ROW NAME",
-    // "outside-remove ROW".
+    // "clear", "rekey NAME GUID" (the record's GUID changed in place), "-many NAME,NAME" (the
+    // rows of several devices at once), and rows changed through the item model itself:
+    // "outside-set ROW NAME", "outside-remove ROW".
     if (op == QLatin1String("+")) {
         model.insertItem(record(words.at(1)), words.at(2).toInt());
     } else if (op == QLatin1String("+ch")) {
@@ -161,6 +162,13 @@ void Run(Fixture& fixture, QSetupDeviceTreeListModel& model, const QString& step
         model.setData(model.index(row, model.recordColumn()), value, SETUP_ROLE_RECORD);
     } else if (op == QLatin1String("outside-remove")) {
         model.removeRow(words.at(1).toInt());
+    } else if (op == QLatin1String("rekey")) {
+        record(words.at(1))->SetGuid(words.at(2));
+    } else if (op == QLatin1String("-many")) {
+        QSet<QString> guids;
+        for (const QString& name : words.at(1).split(QLatin1Char(',')))
+            guids << record(name)->GetGuid();
+        model.removeItems(guids);
     } else if (op == QLatin1String("clear")) {
         model.clear();
     } else {
@@ -454,6 +462,64 @@ void tst_SetupDeviceTreeModel::editsGiveRowsSignalsAndLookups_data()
          "R2 find=0/1:3 ex=0/1:3 exists=1 count=0 stream0=0",
          "S find=0 ex=0:3 exists=1 count=1 stream0=0",
          "picked 0/0 0/1"});
+    row("a record whose GUID changes in place is found by its new GUID only", 0,
+        QStringList{"+ A 0", "+ R 0", "+ch R R1", "+ B 0", "rekey B {y}", "rekey A {z}", "rekey R1 {r9}", "+ A' 1", "- R1", "rekey B {b}"},
+        QStringList{"0    -[A]|A|10.0.0.1|-[A]|- check=0 status=0 child= box=true image=   -",
+         "1    -[R]|R|10.0.0.3|-[R]|- check=0 status=0 child= box=true image=   -",
+         "2    -[B]|B|10.0.0.2|-[B]|- check=0 status=0 child= box=true image=   -",
+         "3    -[A']|A copy|-|-[A']|2.0 check=0 status=1 child= box=true image=   -"},
+        QStringList{"> + A 0",
+         "inserted root 0-0",
+         "> + R 0",
+         "inserted root 1-1",
+         "> +ch R R1",
+         "inserted 1 0-0",
+         "> + B 0",
+         "inserted root 2-2",
+         "> rekey B {y}",
+         "> rekey A {z}",
+         "> rekey R1 {r9}",
+         "> + A' 1",
+         "inserted root 3-3",
+         "> - R1",
+         "removed 1 0-0",
+         "> rekey B {b}"},
+        QStringList{"A find=0 ex=0:3 exists=1 count=1 stream0=0",
+         "A' find=3 ex=3:3 exists=1 count=1 stream0=0",
+         "B find=2 ex=2:3 exists=1 count=1 stream0=0",
+         "R find=1 ex=1:3 exists=1 count=1 stream0=0",
+         "picked "});
+    row("several devices removed at once, each run of rows together", 0,
+        QStringList{"+ A 0", "+ B 0", "+ R 0", "+ch R R1", "+ch R R2", "+ S 0", "+ch null S1", "+ E1 0",
+                    "-many A,B,S,R2"},
+        QStringList{"0    -[R]|R|10.0.0.3|-[R]|- check=0 status=0 child= box=true image=   -",
+         "0/0 R1[R1]|R1|H264 / MPEG4 / MJPEG|[R1]| check=2 status=0 child=true box= image=- CH #1",
+         "1    -[E1]|E1|10.0.0.8|-[E1]|- check=0 status=0 child= box=true image=   -"},
+        QStringList{"> + A 0",
+         "inserted root 0-0",
+         "> + B 0",
+         "inserted root 1-1",
+         "> + R 0",
+         "inserted root 2-2",
+         "> +ch R R1",
+         "inserted 2 0-0",
+         "> +ch R R2",
+         "inserted 2 1-1",
+         "> + S 0",
+         "inserted root 3-3",
+         "> +ch null S1",
+         "inserted root 4-4",
+         "> + E1 0",
+         "inserted root 5-5",
+         "> -many A,B,S,R2",
+         "removed 2 1-1",
+         "removed root 3-4",
+         "removed root 0-1"},
+        QStringList{"E1 find=1 ex=1:3 exists=1 count=1 stream0=0",
+         "E2 find=1 ex=1:3 exists=1 count=1 stream0=0",
+         "R find=0 ex=0:3 exists=1 count=1 stream0=0",
+         "R1 find=0/0:3 ex=0/0:3 exists=1 count=0 stream0=0",
+         "picked 0/0"});
     row("pick list with check boxes", 2,
         QStringList{"+ R 0", "+ch R R1", "+ch R R2", "+ A 0", "+stream A 0", "check R2 1", "rename R Yard", "- R1", "- R"},
         QStringList{"0 A[A] check= status= child= box=true image=",

@@ -1766,9 +1766,10 @@ void CYVOManage::OnYVOSearchMessageCore(unsigned long long source, _YVONOTIFYMSG
         break;
     case YVO_MSG_PLAYBACK_PAUSED:
         // Never under the session's playback lock: that lock is held across plug-in calls.
-        // The frames sent before the pause are decoded, not shown: a step goes on from them.
+        // The picture stops where the device paused, at the last frame it sent before the
+        // pause: the device's steps go on from that frame.
         if (stream)
-            stream->KeepQueuedForDecoding();
+            stream->ShowLastQueued();
         break;
     case YVO_MSG_PLAYBACK_DATA:
         if (stream && stream->GetQueueSize() > 0)

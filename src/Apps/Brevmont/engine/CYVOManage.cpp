@@ -2185,6 +2185,7 @@ bool CYVOManage::Export(int overlappedId, const QDateTime& start, const QDateTim
         clip->SetPassword(m_strExportPassword);
         clip->SetFilePath(m_strExportFilePath);
         clip->SetExportFlag(includeViewer);
+        clip->SetRecordedExtents(m_mapExportRecorded);
         std::vector<QString> devices;
         for (const ClipDeviceInfo& entry : m_vecClipDevices) {
             if (m_pConfig && m_pConfig->GetDevice(entry.strGuid))
@@ -2210,6 +2211,12 @@ void CYVOManage::CancelExport()
     m_exportAdapter.Stop();
     if (const QSharedPointer<CYVOClipStream> clip = ClipStream())
         clip->Uninitialize();
+}
+
+bool CYVOManage::EndStalledExport(qint64 limitMs)
+{
+    const QSharedPointer<CYVOClipStream> clip = ClipStream();
+    return clip && clip->EndIfStalled(limitMs);
 }
 
 bool CYVOManage::PauseExport()

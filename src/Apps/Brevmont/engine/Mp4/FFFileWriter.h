@@ -46,6 +46,8 @@ public:
     // A write to the file failed (a full disk, for one); the file takes nothing more, and a
     // fragmented file is cut back to its last complete fragment when it closes.
     bool WriteFailed() const { return m_bWriteFailed; }
+    // The file has begun at its first key frame: the video records it accepts go into it.
+    bool HoldsVideo() const { return m_bHeaderWritten || m_bWaitingForAudio; }
 
 private:
     int WriteVideo(const Engine::CORVIX_CAP_DATA& record);

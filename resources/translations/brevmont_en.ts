@@ -186,7 +186,19 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The connection ended after %1 of %2.</source>
+        <source>Nothing of the recording came.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recording starts at %1, after %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recording ends at %1 of %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recorder stopped sending.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -186,8 +186,20 @@
         <translation>Un fichier de l&apos;exportation n&apos;a pas pu être écrit.</translation>
     </message>
     <message>
-        <source>The connection ended after %1 of %2.</source>
-        <translation>La connexion s&apos;est terminée après %1 sur %2.</translation>
+        <source>Nothing of the recording came.</source>
+        <translation>Rien de l&apos;enregistrement n&apos;est arrivé.</translation>
+    </message>
+    <message>
+        <source>The recording starts at %1, after %2.</source>
+        <translation>L&apos;enregistrement commence à %1, après %2.</translation>
+    </message>
+    <message>
+        <source>The recording ends at %1 of %2.</source>
+        <translation>L&apos;enregistrement s&apos;arrête à %1 au lieu de %2.</translation>
+    </message>
+    <message>
+        <source>The recorder stopped sending.</source>
+        <translation>L&apos;enregistreur a cessé d&apos;envoyer.</translation>
     </message>
 </context>
 <context>

@@ -186,8 +186,20 @@
         <translation>Non è stato possibile scrivere un file dell&apos;esportazione.</translation>
     </message>
     <message>
-        <source>The connection ended after %1 of %2.</source>
-        <translation>La connessione è terminata dopo %1 di %2.</translation>
+        <source>Nothing of the recording came.</source>
+        <translation>Non è arrivato nulla della registrazione.</translation>
+    </message>
+    <message>
+        <source>The recording starts at %1, after %2.</source>
+        <translation>La registrazione inizia alle %1, dopo le %2.</translation>
+    </message>
+    <message>
+        <source>The recording ends at %1 of %2.</source>
+        <translation>La registrazione finisce alle %1 invece che alle %2.</translation>
+    </message>
+    <message>
+        <source>The recorder stopped sending.</source>
+        <translation>Il registratore ha smesso di inviare.</translation>
     </message>
 </context>
 <context>

@@ -186,8 +186,20 @@
         <translation>エクスポートのファイルを書き込めませんでした。</translation>
     </message>
     <message>
-        <source>The connection ended after %1 of %2.</source>
-        <translation>%2 のうち %1 で接続が終わりました。</translation>
+        <source>Nothing of the recording came.</source>
+        <translation>録画が何も届きませんでした。</translation>
+    </message>
+    <message>
+        <source>The recording starts at %1, after %2.</source>
+        <translation>録画の開始は %1 で、%2 より後です。</translation>
+    </message>
+    <message>
+        <source>The recording ends at %1 of %2.</source>
+        <translation>録画は %2 までではなく %1 で終わっています。</translation>
+    </message>
+    <message>
+        <source>The recorder stopped sending.</source>
+        <translation>レコーダーが送信を停止しました。</translation>
     </message>
 </context>
 <context>

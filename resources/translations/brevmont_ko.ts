@@ -186,8 +186,20 @@
         <translation>내보내기 파일을 기록할 수 없습니다.</translation>
     </message>
     <message>
-        <source>The connection ended after %1 of %2.</source>
-        <translation>%2 중 %1에서 연결이 끝났습니다.</translation>
+        <source>Nothing of the recording came.</source>
+        <translation>녹화 영상이 하나도 오지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The recording starts at %1, after %2.</source>
+        <translation>녹화가 %2 이후인 %1에 시작됩니다.</translation>
+    </message>
+    <message>
+        <source>The recording ends at %1 of %2.</source>
+        <translation>녹화가 %2까지가 아니라 %1에 끝납니다.</translation>
+    </message>
+    <message>
+        <source>The recorder stopped sending.</source>
+        <translation>녹화기가 전송을 멈췄습니다.</translation>
     </message>
 </context>
 <context>

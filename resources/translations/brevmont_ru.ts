@@ -186,8 +186,20 @@
         <translation>Не удалось записать файл экспорта.</translation>
     </message>
     <message>
-        <source>The connection ended after %1 of %2.</source>
-        <translation>Соединение завершилось после %1 из %2.</translation>
+        <source>Nothing of the recording came.</source>
+        <translation>Из записи ничего не пришло.</translation>
+    </message>
+    <message>
+        <source>The recording starts at %1, after %2.</source>
+        <translation>Запись начинается в %1, позже %2.</translation>
+    </message>
+    <message>
+        <source>The recording ends at %1 of %2.</source>
+        <translation>Запись заканчивается в %1, а не в %2.</translation>
+    </message>
+    <message>
+        <source>The recorder stopped sending.</source>
+        <translation>Регистратор перестал передавать данные.</translation>
     </message>
 </context>
 <context>

@@ -24,6 +24,8 @@
 #include "PlayBackCtrlWidget.h"
 #include "PsButton.h"
 #include "QCommonTblListModel.h"
+#include "QProgressCellItem.h"
+#include "QProgressItem.h"
 #include "QExportTblView.h"
 #include "QJvLabel.h"
 #include "QTextColorButton.h"
@@ -63,6 +65,7 @@ constexpr int kExportStartCode = 63;
 constexpr int kRecorderIndex = 7;
 constexpr int kLongWaitMs = 180000;
 constexpr uint32_t kAllChannelMask = 0xF;
+constexpr double kFrameSeconds = 0.04;
 
 quint64 Wall(const QDate& day, const QTime& time)
 {
@@ -119,6 +122,19 @@ QString RowText(quint64 id)
             return model->item(row, 0)->text();
     }
     return QString();
+}
+
+// The row's result text ("Completed", "Failed: ..."), and its action.
+QPair<QString, QString> ResultOf(quint64 id)
+{
+    QCommonTblListModel* model = TaskModel();
+    for (int row = 0; model && row < model->rowCount(); ++row) {
+        if (model->item(row, 0)->data(ROLE_ROW_RECORD).value<ExportTaskInfo>().ullTaskID != id)
+            continue;
+        const auto* progress = dynamic_cast<QProgressCellItem*>(model->item(row, 2));
+        return {progress ? progress->Progress()->resultText() : QString(), model->item(row, 3)->text()};
+    }
+    return {};
 }
 
 int RowsOf(quint64 id)
@@ -209,6 +225,8 @@ private slots:
     void exportsOfOtherLengths();
     void exportIntoTakenNamesNamesTheFilesWritten();
     void cutExportFailsWithItsReasonAndIsRetried();
+    void recorderEndsTheExport_data();
+    void recorderEndsTheExport();
     void exportFolder_data();
     void exportFolder();
     void cancelAndResetLeaveOtherFilesAlone();
@@ -223,6 +241,8 @@ private:
     ClipExportSetupDlg* Dialog() const { return Bar()->exportDialog(); }
     // Opens the export dialog through the bar's button and waits for the estimate.
     void OpenDialog();
+    // Waits for the recording-information rows of the dialog's range.
+    void WaitForRows();
     void CheckRecorderRow();
     void ClickText(QWidget* parent, const QString& text);
     // Presses the action cell of the task's row in the status list.
@@ -233,6 +253,10 @@ private:
     // Each channel's file of a completed export against the recorder's frames of the range;
     // the row names the files and its size is what they hold.
     void CheckExportedFiles(quint64 id, quint64 start, quint64 end);
+    // The same for the files a task kept, of the channels given (0-based).
+    void CheckKeptFiles(quint64 id, quint64 start, quint64 end, const QList<int>& channels);
+    // A recorder of the scenario with the export behaviour; null when it did not start.
+    std::unique_ptr<CRecorderSimulator> StartRecorder(const CRecorderScenario::Export& job) const;
     // The video frames the recorder has sent to export sessions.
     quint64 ExportFramesSent() const;
     QString Folder() const { return m_exportDir.path(); }
@@ -342,14 +366,21 @@ void tst_PlaybackControlArea::cleanup()
     KIT_VERIFY_NO_CONNECTION_WARNINGS();
 }
 
-std::unique_ptr<CRecorderSimulator> tst_PlaybackControlArea::StartResettingRecorder() const
+std::unique_ptr<CRecorderSimulator> tst_PlaybackControlArea::StartRecorder(const CRecorderScenario::Export& job) const
 {
-    CRecorderScenario resetting = m_scenario;
-    resetting.exportJob.reset = true;
-    auto recorder = std::make_unique<CRecorderSimulator>(resetting);
+    CRecorderScenario scenario = m_scenario;
+    scenario.exportJob = job;
+    auto recorder = std::make_unique<CRecorderSimulator>(scenario);
     if (!recorder->Start())
         return nullptr;
     return recorder;
+}
+
+std::unique_ptr<CRecorderSimulator> tst_PlaybackControlArea::StartResettingRecorder() const
+{
+    CRecorderScenario::Export resetting;
+    resetting.reset = true;
+    return StartRecorder(resetting);
 }
 
 void tst_PlaybackControlArea::PointRecorderAt(int port)
@@ -405,7 +436,13 @@ void tst_PlaybackControlArea::OpenDialog()
     const int sizeRequests = m_simulator->Logins().size();
     QTest::mouseClick(Bar()->button(JOVPlayBackFuncWidget::ExportButton), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(Dialog()->isVisible(), kWaitMs);
+    WaitForRows();
     Q_UNUSED(sizeRequests);
+}
+
+void tst_PlaybackControlArea::WaitForRows()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(m_manager->minuteRowsCover(Dialog()->exportStart(), Dialog()->exportEnd()), kWaitMs);
 }
 
 void tst_PlaybackControlArea::CheckRecorderRow()
@@ -443,21 +480,33 @@ quint64 tst_PlaybackControlArea::ExportRange(quint64 start, quint64 end)
 {
     OpenDialog();
     m_manager->setExportRange(start, end);
+    WaitForRows();
     CheckRecorderRow();
     return Accept();
 }
 
 void tst_PlaybackControlArea::CheckExportedFiles(quint64 id, quint64 start, quint64 end)
 {
-    const _EXPORTTASK task = Executer().FindTaskBy(id);
-    QCOMPARE(task.nResult, EXPORT_TASK_RESULT_SUCCEEDED);
+    QCOMPARE(Executer().FindTaskBy(id).nResult, EXPORT_TASK_RESULT_SUCCEEDED);
     const std::map<int, int> frames =
         CRecorderExportService::Frames(m_simulator->Scenario(), RecorderRange(m_simulator->Scenario(), start, end), false);
     QVERIFY(!frames.empty());
-    QCOMPARE(task.listOutputFiles.size(), int(frames.size()));
+    QList<int> channels;
+    for (const auto& entry : frames)
+        channels << entry.first;
+    CheckKeptFiles(id, start, end, channels);
+}
+
+void tst_PlaybackControlArea::CheckKeptFiles(quint64 id, quint64 start, quint64 end, const QList<int>& channels)
+{
+    const _EXPORTTASK task = Executer().FindTaskBy(id);
+    const std::map<int, int> frames =
+        CRecorderExportService::Frames(m_simulator->Scenario(), RecorderRange(m_simulator->Scenario(), start, end), false);
+    QCOMPARE(task.listOutputFiles.size(), channels.size());
     quint64 bytes = 0;
     QStringList names;
-    for (const auto& [channel, count] : frames) {
+    for (const int channel : channels) {
+        const int count = frames.at(channel);
         const QString mark = QStringLiteral("[%1]").arg(channel + 1);
         const QStringList files = task.listOutputFiles.filter(mark);
         QCOMPARE(files.size(), 1);
@@ -467,10 +516,17 @@ void tst_PlaybackControlArea::CheckExportedFiles(quint64 id, quint64 start, quin
         QVERIFY2(probe.Load(files.first()), qPrintable(files.first()));
         QVERIFY2(probe.TrackOf("video").readFrames == count,
                  qPrintable(QString("%1: %2 frames, %3 recorded").arg(files.first()).arg(probe.TrackOf("video").readFrames).arg(count)));
+        // The frames' times run from the first to the last at the recording's rate.
+        const QVector<CMp4Probe::Packet> packets = probe.PacketsOf("video");
+        QCOMPARE(packets.size(), count);
+        const double span = packets.last().ptsTime - packets.first().ptsTime;
+        QVERIFY2(qAbs(span - (count - 1) * kFrameSeconds) < kFrameSeconds,
+                 qPrintable(QString("%1: frames over %2 s").arg(files.first()).arg(span)));
         bytes += quint64(QFileInfo(files.first()).size());
     }
     QCOMPARE(RowOf(id).ullSize, bytes);
-    QCOMPARE(RowText(id), names.join(", "));
+    if (!names.isEmpty())
+        QCOMPARE(RowText(id), names.join(", "));
 }
 
 quint64 tst_PlaybackControlArea::ExportFramesSent() const
@@ -761,7 +817,8 @@ void tst_PlaybackControlArea::exportRunsToCompletion()
     Dialog()->reject();
 }
 
-// A dropped export shows "Failed"; Retry runs it again under its id to "Completed".
+// A dropped export shows "Failed"; the files that hold the range stay; Retry runs it again
+// under its id to "Completed", beside them.
 void tst_PlaybackControlArea::failedExportIsRetried()
 {
     // The export session meets a recorder that resets the connection after the range.
@@ -776,14 +833,21 @@ void tst_PlaybackControlArea::failedExportIsRetried()
     QCOMPARE(RowOf(id).nProgress, 100);
     QCOMPARE(TaskModel()->item(0, 3)->text(), QStringLiteral("Retry"));
     QCOMPARE(Executer().GetTaskResult(id), EXPORT_TASK_RESULT_FAILED);
-    QVERIFY(QDir(Folder()).entryList(QDir::Files).isEmpty());
+    QCOMPARE(RowOf(id).strReason, QStringLiteral("The connection to the recorder was lost."));
+    // The reset came after the range, and with it what the client had not read yet: the files
+    // that hold the range all the same stay.
+    QList<int> kept;
+    for (const QString& file : Executer().FindTaskBy(id).listOutputFiles)
+        kept << QRegularExpression("\\[(\\d+)\\]").match(file).captured(1).toInt() - 1;
+    CheckKeptFiles(id, kAllChannels - 30, kAllChannels + 30, kept);
+    QCOMPARE(QDir(Folder()).entryList(QDir::Files).size(), kept.size());
     PointRecorderAt(m_simulator->GetPorts().command);
     PressAction(id);
     QTRY_COMPARE_WITH_TIMEOUT(RowOf(id).nState, int(ExportTaskInfo::StateCompleted), kWaitMs);
     QCOMPARE(RowsOf(id), 1);
     QCOMPARE(Executer().FindTaskBy(id).ullTaskID, id);
     QCOMPARE(Executer().GetTaskResult(id), EXPORT_TASK_RESULT_SUCCEEDED);
-    QCOMPARE(QDir(Folder()).entryList(QDir::Files).size(), kChannels);
+    QCOMPARE(QDir(Folder()).entryList(QDir::Files).size(), kept.size() + kChannels);
 }
 
 void tst_PlaybackControlArea::exportsOfOtherLengths_data()
@@ -841,12 +905,10 @@ void tst_PlaybackControlArea::cutExportFailsWithItsReasonAndIsRetried()
     m_simulator->Stop();
     QTRY_COMPARE_WITH_TIMEOUT(RowOf(id).nState, int(ExportTaskInfo::StateFailed), kWaitMs);
     const QString reason = RowOf(id).strReason;
-    const qint64 announced = CRecorderExportService::Bytes(m_simulator->Scenario(),
-                                                           RecorderRange(m_simulator->Scenario(), from, to), false);
-    QVERIFY2(reason.startsWith("The connection ended after ")
-                 && reason.endsWith(" of " + QCommonTblListModel::SizeText(quint64(announced)) + "."),
+    // The time of the shortest file's last frame, of the range's end; no file holds the range.
+    QVERIFY2(QRegularExpression("^The recording ends at \\d\\d:\\d\\d:\\d\\d of 15:10:00\\.$").match(reason).hasMatch(),
              qPrintable(reason));
-    QCOMPARE(RowOf(id).ullSize, quint64(announced));
+    QCOMPARE(RowOf(id).ullSize, quint64(0));
     QCOMPARE(Executer().GetTaskResult(id), EXPORT_TASK_RESULT_FAILED);
     QCOMPARE(TaskModel()->item(0, 2)->toolTip(), "Failed: " + reason);
     QCOMPARE(TaskModel()->item(0, 3)->text(), QStringLiteral("Retry"));
@@ -859,6 +921,58 @@ void tst_PlaybackControlArea::cutExportFailsWithItsReasonAndIsRetried()
     QTRY_COMPARE_WITH_TIMEOUT(RowOf(id).nState, int(ExportTaskInfo::StateCompleted), kLongWaitMs);
     QVERIFY(RowOf(id).strReason.isEmpty());
     CheckExportedFiles(id, from, to);
+}
+
+void tst_PlaybackControlArea::recorderEndsTheExport_data()
+{
+    QTest::addColumn<bool>("withHeaders");
+    QTest::addColumn<int>("sizePercent");
+    QTest::addColumn<int>("withheld");
+    QTest::addColumn<int>("stallAfter");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QList<int>>("kept");
+    const QList<int> all{0, 1, 2, 3};
+    const QString shortEnd = QStringLiteral("Failed: The recording ends at 15:10:19 of 15:10:20.");
+    // 20 s of four channels at 25 frames a second: 2000 frames, the range's last 40 are 2 %.
+    QTest::newRow("announced with its frame headers") << true << 100 << 0 << 0 << "Completed" << all;
+    QTest::newRow("announced exactly") << false << 100 << 0 << 0 << "Completed" << all;
+    QTest::newRow("announced 2 % less, the tail dropped") << false << 98 << 40 << 0 << shortEnd << QList<int>{};
+    // The last frames of channels 3 and 4: the files of channels 1 and 2 hold the range and stay.
+    QTest::newRow("the last two frames held back") << false << 100 << 2 << 0 << shortEnd << QList<int>{0, 1};
+    QTest::newRow("silent for good after half") << false << 100 << 0 << 1000
+                                                << "Failed: The recorder stopped sending." << QList<int>{};
+}
+
+// However the recorder counts the size it announces, an export that it ends is "Completed"
+// exactly when every file holds the range; a short or stalled one fails with its reason and
+// Retry, and keeps only the files that hold their range, whose bytes the row shows.
+void tst_PlaybackControlArea::recorderEndsTheExport()
+{
+    QFETCH(bool, withHeaders);
+    QFETCH(int, sizePercent);
+    QFETCH(int, withheld);
+    QFETCH(int, stallAfter);
+    QFETCH(QString, result);
+    QFETCH(QList<int>, kept);
+    CRecorderScenario::Export job;
+    job.sizeWithHeaders = withHeaders;
+    job.sizePercent = sizePercent;
+    job.withheldFrames = withheld;
+    job.stallAfterFrames = stallAfter;
+    const std::unique_ptr<CRecorderSimulator> recorder = StartRecorder(job);
+    QVERIFY(recorder);
+    // A short limit: the exports that go on are not taken for stalled ones.
+    Executer().SetStallLimit(std::chrono::seconds(2));
+    const auto restore = qScopeGuard([] { Executer().SetStallLimit(CExportExecuter::kStallLimit); });
+    const quint64 from = Wall(QDate(2017, 10, 28), QTime(15, 10));
+    const quint64 to = from + 20;
+    PointRecorderAt(recorder->GetPorts().command);
+    const quint64 id = ExportRange(from, to);
+    const int state = result == "Completed" ? ExportTaskInfo::StateCompleted : ExportTaskInfo::StateFailed;
+    QTRY_COMPARE_WITH_TIMEOUT(RowOf(id).nState, state, kWaitMs);
+    QCOMPARE(ResultOf(id), qMakePair(result, QString(state == ExportTaskInfo::StateCompleted ? "Open" : "Retry")));
+    CheckKeptFiles(id, from, to, kept);
+    QCOMPARE(QDir(Folder()).entryList(QDir::Files).size(), kept.size());
 }
 
 void tst_PlaybackControlArea::exportFolder_data()

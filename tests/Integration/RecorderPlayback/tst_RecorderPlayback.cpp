@@ -253,6 +253,7 @@ private slots:
     void channelsPlayInStep();
     void speedsAboveOneRunFaster();
     void pauseFreezesAndResumeContinues();
+    void stepsMoveEveryViewByOneFrame_data();
     void stepsMoveEveryViewByOneFrame();
     void pauseReportDuringABlockingSearch();
     void jumpShowsThePictureAtTheTime();
@@ -585,10 +586,19 @@ void tst_RecorderPlayback::pauseFreezesAndResumeContinues()
     QTRY_VERIFY_WITH_TIMEOUT(m_manager->GetPlayTime() > paused, kWaitMs);
 }
 
-// "1 Frame": each step forward after a pause moves every view by one frame, and its picture is
-// that frame's; a step back shows every view the key frame before, a whole picture.
+void tst_RecorderPlayback::stepsMoveEveryViewByOneFrame_data()
+{
+    QTest::addColumn<QString>("presses");
+    QTest::newRow("forward, then back") << "FFFB";
+    QTest::newRow("back, then forward") << "BBF";
+}
+
+// "1 Frame" after a pause: each step forward moves every view to the frame after the one it
+// shows, the first press too, and its picture is that frame's; a step back shows every view
+// the key frame before, a whole picture.
 void tst_RecorderPlayback::stepsMoveEveryViewByOneFrame()
 {
+    QFETCH(QString, presses);
     m_manager->Forward(1);
     QTRY_VERIFY_WITH_TIMEOUT(m_drawn.MinCount() >= 10, kWaitMs);
     m_manager->Pause(true);
@@ -602,34 +612,27 @@ void tst_RecorderPlayback::stepsMoveEveryViewByOneFrame()
     auto offsetOf = [&markOf](int view, qint64 time) {
         return (markOf(view) - MarkAt(time) + kMarkStep * kClipFrames) % (kMarkStep * kClipFrames);
     };
-    std::map<int, qint64> shown;
+    std::map<int, qint64> shown = m_drawn.Lasts();
+    QCOMPARE(int(shown.size()), kChannels);
     std::map<int, int> offsets;
-    for (int press = 0; press < 3; ++press) {
+    for (const auto& [view, time] : shown)
+        offsets[view] = offsetOf(view, time);
+    for (const QChar press : presses) {
+        const bool forward = press == 'F';
         m_drawn.Clear();
-        m_manager->StepForward();
+        forward ? m_manager->StepForward() : m_manager->StepBackward();
         QTRY_VERIFY2_WITH_TIMEOUT(m_drawn.MinCount() == 1, qPrintable(m_drawn.Views()), kWaitMs);
         QVERIFY(Settles(m_drawn, 150));
         const std::map<int, qint64> now = m_drawn.Lasts();
         for (int view = 0; view < kChannels; ++view) {
             QCOMPARE(m_drawn.Of(view).size(), size_t(1));
-            if (press == 0)
-                offsets[view] = offsetOf(view, now.at(view));
-            else
-                QCOMPARE(now.at(view) - shown.at(view), qint64(40));
+            // Key frames every ten frames from the recording's start on a whole hour.
+            const qint64 frame = shown.at(view) / 40;
+            const qint64 key = (frame - 1) / 10 * 10;
+            QCOMPARE(now.at(view), forward ? shown.at(view) + 40 : shown.at(view) - (frame - key) * 40);
             QCOMPARE(offsetOf(view, now.at(view)), offsets.at(view));
         }
         shown = now;
-    }
-    m_drawn.Clear();
-    m_manager->StepBackward();
-    QTRY_VERIFY2_WITH_TIMEOUT(m_drawn.MinCount() == 1, qPrintable(m_drawn.Views()), kWaitMs);
-    QVERIFY(Settles(m_drawn));
-    for (const auto& [view, time] : m_drawn.Lasts()) {
-        // Key frames every ten frames from the recording's start on a whole hour.
-        const qint64 frame = (shown.at(view) % 3600000) / 40;
-        const qint64 key = (frame - 1) / 10 * 10;
-        QCOMPARE(time, shown.at(view) - (frame - key) * 40);
-        QCOMPARE(offsetOf(view, time), offsets.at(view));
     }
     QCOMPARE(m_manager->GetPBState(), 0x10004);
 }

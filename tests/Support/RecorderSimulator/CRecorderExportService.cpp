@@ -4,6 +4,7 @@
 #include "CRecorderSession.h"
 #include "CRecorderWire.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -60,6 +61,25 @@ qint64 CRecorderExportService::Bytes(const CRecorderScenario& scenario, const Ra
     return bytes;
 }
 
+qint64 CRecorderExportService::Announced(const CRecorderScenario& scenario, const Range& range, bool second)
+{
+    const CRecorderScenario::Export& job = scenario.exportJob;
+    if (job.size >= 0)
+        return job.size;
+    qint64 size = Bytes(scenario, range, second);
+    if (job.sizeWithHeaders)
+        size += qint64(CRecorderWire::kHeader) * FrameCount(scenario, range, second);
+    return size * job.sizePercent / 100;
+}
+
+int CRecorderExportService::FrameCount(const CRecorderScenario& scenario, const Range& range, bool second)
+{
+    int count = 0;
+    for (const auto& entry : Frames(scenario, range, second))
+        count += entry.second;
+    return count;
+}
+
 std::map<int, int> CRecorderExportService::Frames(const CRecorderScenario& scenario, const Range& range, bool second)
 {
     std::map<int, int> frames;
@@ -81,8 +101,7 @@ void CRecorderExportService::ReplySize(const QByteArray& request)
     const CRecorderScenario& scenario = m_session.Scenario();
     // The size of what the export of this login's class sends: the second stream's for a
     // connection that is not of the main stream's class.
-    const qint64 size = scenario.exportJob.size >= 0 ? scenario.exportJob.size
-                                                      : Bytes(scenario, RangeOf(scenario, request), SecondStream());
+    const qint64 size = Announced(scenario, RangeOf(scenario, request), SecondStream());
     QByteArray payload(8, '\0');
     CRecorderWire::Put32(payload, 0, uint32_t(size >> 30));
     CRecorderWire::Put32(payload, 4, uint32_t(size & ((1 << 30) - 1)));
@@ -98,6 +117,10 @@ void CRecorderExportService::Start(const QByteArray& request)
     m_selected = m_resetWaiting = false;
     m_running = true;
     m_videoFrames = 0;
+    const CRecorderScenario::Export& job = scenario.exportJob;
+    m_toSend = std::max(0, FrameCount(scenario, m_range, SecondStream()) - job.withheldFrames);
+    if (job.stallAfterFrames > 0)
+        m_toSend = std::min(m_toSend, job.stallAfterFrames);
     Pump();
 }
 
@@ -123,9 +146,14 @@ void CRecorderExportService::Pump()
 {
     while (m_running && m_session.QueuedFrames() < kExportQueue) {
         CRecorderPlayback::Frame frame;
-        if (!m_playback.Peek(frame) || frame.instant >= m_range.to) {
+        const bool ended = !m_playback.Peek(frame) || frame.instant >= m_range.to;
+        if (ended || m_videoFrames >= uint64_t(m_toSend)) {
             m_running = false;
-            const bool reset = m_session.Scenario().exportJob.reset;
+            const CRecorderScenario::Export& job = m_session.Scenario().exportJob;
+            // A stalled recorder keeps the connection and sends nothing more.
+            if (!ended && job.stallAfterFrames > 0 && m_videoFrames >= uint64_t(job.stallAfterFrames))
+                return;
+            const bool reset = job.reset;
             if (reset && !m_selected)
                 m_resetWaiting = true;
             else
@@ -136,8 +164,9 @@ void CRecorderExportService::Pump()
         if (!(m_range.mask & (1u << frame.channel)))
             continue;
         m_session.SendRecorded(frame, CRecorderWire::Video, true);
+        ++m_videoFrames;
         const int every = m_session.Scenario().exportJob.pictureEvery;
-        if (every > 0 && ++m_videoFrames % uint64_t(every) == 0)
+        if (every > 0 && m_videoFrames % uint64_t(every) == 0)
             SendExtra(frame);
     }
 }

@@ -12,11 +12,12 @@
 class CRecorderSession;
 
 // What a simulated recorder does for an export session: answers the export size
-// (62) with the catalogue's byte count of the range and channels, and after the
-// export start (63) sends the range's frames of the selected channels in time
-// order, as fast as the peer reads, with type-16 packets among them; then it ends
-// the connection (FIN, or a reset when the scenario asks, once the channel selection
-// after the start has been answered). The daylight-saving
+// (62) with the catalogue's byte count of the range and channels (or as the scenario
+// counts it), and after the export start (63) sends the range's frames of the selected
+// channels in time order, as fast as the peer reads, with type-16 packets among them;
+// then it ends the connection (FIN, or a reset when the scenario asks, once the channel
+// selection after the start has been answered). On demand it leaves out the range's
+// last frames, or falls silent after some frames and keeps the connection. The daylight-saving
 // marks pick the pass of the repeated hour: 99 at 68 puts the end, 99 at 72 the
 // start in the first pass. Runs on the simulator's thread.
 class CRecorderExportService
@@ -42,8 +43,11 @@ public:
     static Range RangeOf(const CRecorderScenario& scenario, const QByteArray& request);
     // The payload bytes the catalogue holds over the range, of the main or the second stream.
     static qint64 Bytes(const CRecorderScenario& scenario, const Range& range, bool second);
+    // The size the recorder announces for the range, as its scenario counts it.
+    static qint64 Announced(const CRecorderScenario& scenario, const Range& range, bool second);
     // The video frames the catalogue holds over the range, per channel of the range's mask.
     static std::map<int, int> Frames(const CRecorderScenario& scenario, const Range& range, bool second);
+    static int FrameCount(const CRecorderScenario& scenario, const Range& range, bool second);
 
 private:
     // Every frame of the range's channels in the order of the export.
@@ -61,6 +65,8 @@ private:
     Range m_range;
     bool m_running = false;
     uint64_t m_videoFrames = 0;
+    // The frames of the range this export sends before it ends or stalls.
+    int m_toSend = 0;
     // A reset waits for the channel selection the client sends after the start: were it
     // still on its way, the client's write would take the reset's error and its read see
     // only the end of the stream.

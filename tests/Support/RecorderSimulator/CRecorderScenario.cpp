@@ -171,5 +171,13 @@ bool CRecorderScenario::FromJson(const QJsonObject& json, const QString& clipDir
     misbehaviour.statusCount = uint32_t(m.value("statusCount").toInt());
     misbehaviour.oversizedText = m.value("oversizedText").toBool();
     misbehaviour.relay = RelayFaultOf(m.value("relay").toString());
+    const QJsonObject e = json.value("export").toObject();
+    exportJob.reset = e.value("reset").toBool();
+    exportJob.size = qint64(e.value("size").toDouble(-1));
+    exportJob.sizeWithHeaders = e.value("sizeWithHeaders").toBool();
+    exportJob.sizePercent = e.value("sizePercent").toInt(100);
+    exportJob.pictureEvery = e.value("pictureEvery").toInt(exportJob.pictureEvery);
+    exportJob.withheldFrames = e.value("withheldFrames").toInt();
+    exportJob.stallAfterFrames = e.value("stallAfterFrames").toInt();
     return error.isEmpty();
 }

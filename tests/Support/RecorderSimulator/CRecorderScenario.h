@@ -86,7 +86,11 @@ struct CRecorderScenario {
     struct Export {
         bool reset = false;                      // end with a reset instead of FIN
         qint64 size = -1;                        // the size answer; -1: the catalogue's byte count
+        bool sizeWithHeaders = false;            // the catalogue's count with a 76-byte header per frame
+        int sizePercent = 100;                   // the catalogue's count (with headers) scaled
         int pictureEvery = 5;                    // a type-16 packet after every n-th video frame
+        int withheldFrames = 0;                  // the range's last frames left out; the end still comes
+        int stallAfterFrames = 0;                // then nothing more is sent, the connection stays (0: never)
     };
 
     // The firmware upload: answers, faults, and where it stops.

@@ -116,6 +116,7 @@ void CExportExecuter::ExportThreadProcCore()
             ExecuteNextTask();
             continue;
         }
+        EndStalledExport();
         QMutexLocker lock(&m_mtLoop);
         if (!m_bStop)
             m_cvLoop.wait(&m_mtLoop, kIdlePollMs);
@@ -418,8 +419,11 @@ void CExportExecuter::EndTask(quint64 id, EXPORT_TASK_RESULT result, const QStri
         SetTaskStatus(id, EXPORT_TASK_STATUS_DONE);
         SetTaskResult(id, result);
         const auto found = m_mapTasks.find(id);
-        if (found != m_mapTasks.end())
+        if (found != m_mapTasks.end()) {
             found->second.strFailure = failure;
+            // A task that did not start wrote nothing.
+            found->second.listOutputFiles.clear();
+        }
     }
     NotifyOwnMessage(MSG_ENDED, id);
 }
@@ -475,6 +479,16 @@ void CExportExecuter::ExecuteNextTask()
     }
 }
 
+void CExportExecuter::EndStalledExport()
+{
+    // Asked with the task lock held: a running task's session goes only under it.
+    QMutexLocker locker(&m_mtTasks);
+    const auto current = m_mapTasks.find(m_ullCurrentTask);
+    if (current != m_mapTasks.end() && current->second.nStatus == EXPORT_TASK_STATUS_RUNNING
+        && current->second.pSession)
+        current->second.pSession->EndStalledExport(m_nStallLimitMs);
+}
+
 bool CExportExecuter::StartExport(const _EXPORTTASK& task, CYVOManage*& session, QString& failure)
 {
     if (task.nDeviceType == JV_DEVICE_TYPE_CORMORAN) {
@@ -501,7 +515,7 @@ bool CExportExecuter::StartExport(const _EXPORTTASK& task, CYVOManage*& session,
     }
     // Registered once connected: a refused connection reports nothing the task needs.
     session->RegisterHandler(&CExportExecuter::OnYVOManageMessage, reinterpret_cast<quint64>(this));
-    // Asked on the export's own connection, always: the end of the export is judged by it.
+    // Asked on the export's own connection: the row's estimate and progress follow it.
     std::list<int> channels = task.listChannels;
     if (const quint64 size = session->GetExportSize(&channels, task.dtStart, task.dtEnd, -1, false, 3)) {
         {
@@ -522,6 +536,7 @@ bool CExportExecuter::StartExport(const _EXPORTTASK& task, CYVOManage*& session,
     }
     session->SetExportPassword(task.strPassword);
     session->SetExportFilePath(task.strFilePath);
+    session->SetExportRecorded(task.mapRecorded);
     session->SetExportFormat(task.nFormat);
     session->SetExportOptions(task.bSessionFlag, task.nSessionNumber);
     if (!session->Export(task.nOverlappedID, task.dtStart, task.dtEnd, task.bIncludeViewer)) {
@@ -577,9 +592,10 @@ void CExportExecuter::OnYVOManageMessageCore(unsigned message, CYVOManage* sende
 
 void CExportExecuter::StoreSessionEnd(quint64 id, unsigned message, CYVOManage* sender)
 {
-    // Asked of the session before the task lock is taken.
+    // Asked of the session before the task lock is taken; a failed export keeps the files
+    // that hold their part of the range.
     const bool finished = message == SESSION_FINISHED;
-    const QStringList files = finished ? sender->ExportFiles() : QStringList();
+    const QStringList files = sender->ExportFiles();
     QString failure = finished ? QString() : sender->ExportFailure();
     if (!finished && failure.isEmpty())
         failure = tr("The connection to the recorder was lost.");
@@ -590,8 +606,7 @@ void CExportExecuter::StoreSessionEnd(quint64 id, unsigned message, CYVOManage* 
     SetTaskStatus(id, EXPORT_TASK_STATUS_DONE);
     found->second.nResult = finished ? EXPORT_TASK_RESULT_SUCCEEDED : EXPORT_TASK_RESULT_FAILED;
     found->second.strFailure = failure;
-    if (finished)
-        found->second.listOutputFiles = files;
+    found->second.listOutputFiles = files;
 }
 
 void CExportExecuter::TaskEndProc(quint64 ullTaskID)
@@ -608,8 +623,8 @@ void CExportExecuter::TaskEndProc(quint64 ullTaskID)
     ReleaseSession(session);
     QMutexLocker locker(&m_mtTasks);
     const auto found = m_mapTasks.find(ullTaskID);
-    // A finished task's size is what it wrote, under the names its files took; a file of the
-    // output path that a failed task finds there is another's.
-    if (found != m_mapTasks.end() && found->second.nResult == EXPORT_TASK_RESULT_SUCCEEDED)
+    // An ended task's size is what it wrote and kept, under the names its files took.
+    if (found != m_mapTasks.end()
+        && (found->second.nResult == EXPORT_TASK_RESULT_SUCCEEDED || found->second.nResult == EXPORT_TASK_RESULT_FAILED))
         found->second.ullSize = GetFilesSize(found->second.listOutputFiles);
 }

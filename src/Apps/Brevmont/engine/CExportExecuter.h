@@ -8,6 +8,7 @@
 #include <QWaitCondition>
 
 #include <atomic>
+#include <chrono>
 #include <list>
 #include <map>
 #include <vector>
@@ -29,11 +30,14 @@ public:
     enum Message : unsigned { MSG_ADDED = 0, MSG_REMOVED = 1, MSG_CLEARED = 2, MSG_STOPPED = 3, MSG_STARTED = 4,
                               MSG_ENDED = 5, MSG_PROGRESS = 6, MSG_SIZE = 7 };
     static constexpr int kMaxTasks = 100;
+    // A running export from which nothing came for this long ends as failed.
+    static constexpr std::chrono::milliseconds kStallLimit{120000};
 
     CExportExecuter();
     ~CExportExecuter() override;
 
     void SetGlobalConfig(QGlobalConfig* config) { m_pConfig = config; }
+    void SetStallLimit(std::chrono::milliseconds limit) { m_nStallLimitMs = limit.count(); }
     QGlobalConfig* GetGlobalConfig() const;
 
     // Starts the export thread unless it runs.
@@ -95,6 +99,8 @@ private:
     void StoreSessionEnd(quint64 id, unsigned message, CYVOManage* sender);
     void ReleaseSession(CYVOManage* session);
     void Shutdown();
+    // Ends the running export when its recorder has sent nothing for the stall limit.
+    void EndStalledExport();
 
     QMutex m_mtHandlers;
     std::map<Handler, std::list<quint64>> m_mapHandlers;
@@ -109,6 +115,7 @@ private:
     std::atomic<bool> m_bStop{true};
     const int m_nMaxRunning = 1;
     quint64 m_ullCurrentTask = 0;
+    std::atomic<qint64> m_nStallLimitMs{kStallLimit.count()};
     QGlobalConfig* m_pConfig = nullptr;
     QCommonTblListModel* m_pTaskListModel = nullptr;
 };

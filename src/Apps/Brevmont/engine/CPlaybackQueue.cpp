@@ -198,14 +198,17 @@ void CPlaybackQueue::ClearQueue()
     m_bDropToKey = false;
 }
 
-void CPlaybackQueue::KeepForDecoding()
+void CPlaybackQueue::ShowLastOnly()
 {
     QWriteLocker locker(&m_mtList);
     FreeList(m_listAudio);
-    for (CPlaybackItem& item : m_listVideo) {
-        item.m_bDisplay = false;
+    if (m_listVideo.empty())
+        return;
+    const auto last = std::prev(m_listVideo.end());
+    for (auto item = m_listVideo.begin(); item != last; ++item) {
+        item->m_bDisplay = false;
         // A video frame of property 0 is decoded and not drawn.
-        if (_YVODATAVIDEO* video = item.m_pData ? item.m_pData->Video() : nullptr)
+        if (_YVODATAVIDEO* video = item->m_pData ? item->m_pData->Video() : nullptr)
             video->nReserved = 0;
     }
 }

@@ -33,8 +33,9 @@ public:
     int GetSize();
     void ClearQueue();
     // The frames the device sent before it paused: the video frames are still decoded, for
-    // the references of the frames after them (a step), but no longer shown; audio goes.
-    void KeepForDecoding();
+    // the references of the frames after them (a step), and only the last one is shown: the
+    // picture is then the one the device paused at, which its steps go on from. Audio goes.
+    void ShowLastOnly();
     int GetNextSeqNumber();
     void ResetSeqNumber();
     void ClearHold() { m_bHold = false; }

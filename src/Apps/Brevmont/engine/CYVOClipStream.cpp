@@ -2,7 +2,6 @@
 
 #include "CYVOManage.h"
 #include "IDataStore.h"
-#include "QCommonTblListModel.h"
 #include "QGlobalConfig.h"
 #include "YVODefine.h"
 
@@ -12,6 +11,7 @@
 #include <QMutexLocker>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 
 namespace {
@@ -20,6 +20,32 @@ const char kPlayerName[] = "Fennick.exe";
 
 // Faults of received frames, each logged once per export.
 enum FrameFault : unsigned { FAULT_EMPTY = 1, FAULT_OVERSIZED = 2 };
+
+const QString kShownTime = QStringLiteral("hh:mm:ss");
+
+qint64 SteadyMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+int Rank(CExportCoverage::Shortfall::Kind kind)
+{
+    switch (kind) {
+    case CExportCoverage::Shortfall::Nothing: return 3;
+    case CExportCoverage::Shortfall::EarlyEnd: return 2;
+    case CExportCoverage::Shortfall::LateStart: return 1;
+    default: return 0;
+    }
+}
+
+// The more telling of two shortfalls: nothing written, then the earliest end, then the latest start.
+bool Worse(const CExportCoverage::Shortfall& a, const CExportCoverage::Shortfall& b)
+{
+    if (Rank(a.kind) != Rank(b.kind))
+        return Rank(a.kind) > Rank(b.kind);
+    return a.kind == CExportCoverage::Shortfall::EarlyEnd ? a.at < b.at : a.at > b.at;
+}
 
 } // namespace
 
@@ -56,7 +82,8 @@ bool CYVOClipStream::Initialize()
     StopWriter(false);
     m_nReportedFaults = 0;
     m_bWriteFailed = false;
-    m_nWrittenBytes = 0;
+    m_coverage.Clear();
+    m_nLastActivityMs = SteadyMs();
     {
         QMutexLocker outcome(&m_mtOutcome);
         m_strFailure.clear();
@@ -146,7 +173,7 @@ bool CYVOClipStream::ClipExportStop(bool complete)
     return StopWriter(complete);
 }
 
-bool CYVOClipStream::StopWriter(bool complete)
+bool CYVOClipStream::StopWriter(bool complete, const std::set<int>* keep)
 {
     m_bStop = true;
     if (!m_bWriterActive)
@@ -157,12 +184,15 @@ bool CYVOClipStream::StopWriter(bool complete)
             m_mp4.Discard();
             return false;
         }
-        const bool placed = m_mp4.Stop() == 0 && m_mp4.FilesWritten() > 0;
+        const bool placed = m_mp4.Stop(keep) == 0 && m_mp4.FilesWritten() > 0;
         QMutexLocker outcome(&m_mtOutcome);
         m_listWritten = m_mp4.PlacedFiles();
         return placed;
     }
     if (m_nFormat == FORMAT_CLIP) {
+        // One file holds every channel: it stays only when each of them holds its part.
+        if (keep)
+            complete = false;
         if (complete) {
             Engine::CORVIX_CAP_DATA end;
             std::memset(&end, 0, sizeof(end));
@@ -220,34 +250,87 @@ void CYVOClipStream::FinishExport(bool reachedEnd)
 {
     if (m_bWriteFailed)
         return;
-    qint64 written = 0;
+    if (reachedEnd) {
+        EndExport(QString(), CLIP_FAILED);
+        return;
+    }
+    // Stopped by its session before the recorder ended it: nothing of it stays.
+    ClipExportStop(false);
+    qDebug() << "[CYVOClipStream::OnNotifyMessage] ERROR - export failed: the export ended before the end of the range"
+             << m_strFilePath;
+    Fail(tr("The export ended before the end of the range."));
+    Report(CLIP_FAILED, 0);
+}
+
+bool CYVOClipStream::EndExport(const QString& failure, unsigned failedMessage, bool asynchronous)
+{
+    bool ran = false;
+    bool placed = false;
+    QString shortfall;
     {
         QMutexLocker locker(&m_mtData);
-        written = m_nWrittenBytes;
+        ran = m_bWriterActive;
+        std::set<int> complete;
+        if (ran)
+            shortfall = JudgeChannels(complete);
+        // Only the files that hold their part of the range stay.
+        placed = StopWriter(true, shortfall.isEmpty() ? nullptr : &complete);
     }
-    const qint64 announced = m_nAnnouncedBytes;
-    // The end of the stream before all that was announced came: the connection was cut.
-    if (reachedEnd && announced > 0 && written < announced) {
-        ClipExportStop(false);
-        qDebug("[CYVOClipStream::OnNotifyMessage] ERROR - export cut: %lld of %lld announced bytes came", written,
-               announced);
-        Fail(tr("The connection ended after %1 of %2.")
-                 .arg(QCommonTblListModel::SizeText(quint64(written)),
-                      QCommonTblListModel::SizeText(quint64(announced))));
-        Report(CLIP_FAILED, 0);
-        return;
-    }
-    const bool placed = ClipExportStop(reachedEnd);
-    if (placed) {
+    QString reason = failure.isEmpty() ? shortfall : failure;
+    if (reason.isEmpty() && placed) {
         Report(CLIP_FINISHED, 0);
-        return;
+        return ran;
     }
-    qDebug() << "[CYVOClipStream::OnNotifyMessage] ERROR - export failed:"
-             << (reachedEnd ? "no complete file was written" : "the export ended before the end of the range")
-             << m_strFilePath;
-    Fail(reachedEnd ? tr("No complete file could be written.")
-                    : tr("The export ended before the end of the range."));
-    Report(CLIP_FAILED, 0);
+    if (reason.isEmpty())
+        reason = tr("No complete file could be written.");
+    qDebug() << "[CYVOClipStream::EndExport] ERROR - export failed:" << reason << "files kept:" << WrittenFiles();
+    Fail(reason);
+    Report(failedMessage, 0, asynchronous);
+    return ran;
+}
+
+QString CYVOClipStream::JudgeChannels(std::set<int>& complete) const
+{
+    QGlobalConfig* config = m_session.GetGlobalConfig();
+    CExportCoverage::Shortfall worst;
+    for (const QString& guid : m_vecChannels) {
+        const TySpDeviceInfo device = config ? config->GetDevice(guid) : TySpDeviceInfo();
+        if (!device)
+            continue;
+        const int channel = device->GetDeviceChannel();
+        const auto recorded = m_mapRecorded.find(channel);
+        const CRecordedExtent owed = recorded != m_mapRecorded.end() ? recorded->second
+                                                                     : CRecordedExtent::Whole(m_dtStart, m_dtEnd);
+        const CExportCoverage::Shortfall shortfall = m_coverage.Judge(channel, owed);
+        if (shortfall.kind == CExportCoverage::Shortfall::None)
+            complete.insert(channel);
+        else if (Worse(shortfall, worst))
+            worst = shortfall;
+    }
+    return ShortfallText(worst);
+}
+
+QString CYVOClipStream::ShortfallText(const CExportCoverage::Shortfall& shortfall)
+{
+    const QString at = shortfall.at.toString(kShownTime);
+    const QString due = shortfall.due.toString(kShownTime);
+    switch (shortfall.kind) {
+    case CExportCoverage::Shortfall::Nothing: return tr("Nothing of the recording came.");
+    case CExportCoverage::Shortfall::LateStart: return tr("The recording starts at %1, after %2.").arg(at, due);
+    case CExportCoverage::Shortfall::EarlyEnd: return tr("The recording ends at %1 of %2.").arg(at, due);
+    default: return QString();
+    }
+}
+
+bool CYVOClipStream::EndIfStalled(qint64 limitMs)
+{
+    {
+        QMutexLocker locker(&m_mtData);
+        if (m_bStop || !m_bWriterActive || SteadyMs() - m_nLastActivityMs < limitMs)
+            return false;
+    }
+    qDebug("[CYVOClipStream::EndIfStalled] ERROR - nothing came from the recorder for %lld ms", limitMs);
+    return EndExport(tr("The recorder stopped sending."), CLIP_FAILED);
 }
 
 void CYVOClipStream::OnNotifyMessage(_YVONOTIFYMSG* message)
@@ -256,20 +339,15 @@ void CYVOClipStream::OnNotifyMessage(_YVONOTIFYMSG* message)
         return;
     switch (message->nType) {
     case YVO_MSG_DISCONNECTED:
-        Fail(tr("The connection to the recorder was lost."));
-        ClipExportStop(false);
-        Report(CLIP_DISCONNECTED, 0, false);
+        EndExport(tr("The connection to the recorder was lost."), CLIP_DISCONNECTED, false);
         break;
     case YVO_MSG_EXPORT_STOPPED: FinishExport(message->nParam != 0 || message->nValue != 0); break;
     case YVO_MSG_EXPORT_PROGRESS: Report(CLIP_PROGRESS, std::min<quint64>(message->nParam, 100)); break;
     case YVO_MSG_EXPORT_SIZE:
         // The plug-in keeps its own value; the size itself is passed on, so a message
         // that no receiver takes any more leaves nothing behind.
-        if (const auto* size = reinterpret_cast<const unsigned long long*>(message->nParam)) {
-            if (qint64(*size) > 0)
-                m_nAnnouncedBytes = qint64(*size);
+        if (const auto* size = reinterpret_cast<const unsigned long long*>(message->nParam))
             Report(CLIP_SIZE, *size);
-        }
         break;
     default: break;
     }
@@ -298,12 +376,14 @@ void CYVOClipStream::OnReceive(_YVOSTREAMDATA* frame)
     QMutexLocker locker(&m_mtData);
     if (m_bStop || !m_bWriterActive)
         return;
+    m_nLastActivityMs = SteadyMs();
     Engine::CORVIX_CAP_DATA record;
     // Export frames are recorded frames: their time is the first stamp.
     if (!Engine::FillCapData(record, *frame, frame->tmReceive) || !IsSound(*frame))
         return;
+    bool written = false;
     if (m_nFormat == FORMAT_MP4) {
-        m_mp4.AddQueue(&record);
+        written = m_mp4.AddQueue(&record) == 0 && m_mp4.HoldsVideo(record.nChannel);
         // The first failed write ends the export; the writer has named the cause.
         if (m_mp4.WriteFailed()) {
             StopWriter(false);
@@ -314,10 +394,10 @@ void CYVOClipStream::OnReceive(_YVOSTREAMDATA* frame)
             return;
         }
     } else if (m_nFormat == FORMAT_CLIP) {
-        m_clip.AddQueue(&record);
+        written = m_clip.AddQueue(&record);
     }
-    if (frame->nMediaType == YVO_MEDIA_VIDEO)
-        m_nWrittenBytes += frame->nLength;
+    if (written && record.IsVideo())
+        m_coverage.Add(record.nChannel, record.TimeMs());
     locker.unlock();
     if (record.stTime.wYear >= 1971)
         UpdateProgress(QDateTime::fromSecsSinceEpoch(record.nSeconds, Qt::UTC));

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "CExportCoverage.h"
 #include "CMessageSender.h"
 #include "CNVRExport.h"
+#include "CRecordedExtent.h"
 #include "Mp4Export.h"
 
 #include <QCoreApplication>
@@ -11,6 +13,8 @@
 #include <QStringList>
 
 #include <atomic>
+#include <map>
+#include <set>
 #include <vector>
 
 class CYVOManage;
@@ -23,9 +27,10 @@ struct _YVOSTREAMDATA;
 // (at once), 1 export finished with its files in place, 2 progress in percent,
 // 3 export failed, 4 the address of the export size (1 to 4 on the sender's worker).
 //
-// An export is finished only when the recorder ended it (end of the stream) and the video
-// written covers the size the recorder announced for it; otherwise it failed, its files
-// are removed and FailureReason says why in the operator's words.
+// An export is finished only when the recorder ended it (end of the stream) and every
+// channel's file holds what its recording owes of the range (the announced size only drives
+// the progress); otherwise it failed, FailureReason says why in the operator's words, and
+// of its files only those that hold their part of the range stay.
 class CYVOClipStream : public CMessageSender
 {
     Q_DECLARE_TR_FUNCTIONS(CYVOClipStream)
@@ -61,6 +66,12 @@ public:
     void SetPassword(const QString& password) { m_strPassword = password; }
     void SetFilePath(const QString& path) { m_strFilePath = path; }
     void SetExportFlag(bool flag) { m_bExportFlag = flag; }
+    // What each channel's recording owes the range (by channel number); a channel without an
+    // entry owes the whole range.
+    void SetRecordedExtents(const std::map<int, CRecordedExtent>& extents) { m_mapRecorded = extents; }
+    // Ends a running export that has received nothing for the limit as failed: "The recorder
+    // stopped sending." True when it ended it.
+    bool EndIfStalled(qint64 limitMs);
     // Why the export failed; empty while it has not.
     QString FailureReason() const;
     // The files a finished export put in place, under the names they took.
@@ -69,14 +80,24 @@ public:
     unsigned long GetSessionID() const { return m_nSessionID; }
 
 private:
-    // Stops the active writer; the caller holds the data lock.
-    bool StopWriter(bool complete);
+    // Stops the active writer; the caller holds the data lock. Channels to keep are given when
+    // not every channel holds its part: only their files stay (a clip file, which holds them
+    // all, does not).
+    bool StopWriter(bool complete, const std::set<int>* keep = nullptr);
     bool InitializeClip();
     bool InitializeMp4();
     void Report(unsigned message, quint64 value, bool asynchronous = true);
     // True when the frame may be handed on; logs the first frame of each fault.
     bool IsSound(const _YVOSTREAMDATA& frame);
     void FinishExport(bool reachedEnd);
+    // Ends the export: when no failure is given and every channel's file holds its part of
+    // the range it finished; otherwise it failed, keeping the files that hold theirs. False
+    // when no writer ran any more.
+    bool EndExport(const QString& failure, unsigned failedMessage, bool asynchronous = true);
+    // The channels whose files hold their part of the range, and why the others fall short
+    // (empty when none does); the caller holds the data lock.
+    QString JudgeChannels(std::set<int>& complete) const;
+    static QString ShortfallText(const CExportCoverage::Shortfall& shortfall);
     // The first failure of the export is the one the operator is told.
     void Fail(const QString& reason);
     bool PrepareFolder();
@@ -88,9 +109,12 @@ private:
     bool m_bWriterActive = false;
     // A failed write ended the export and reported it.
     std::atomic<bool> m_bWriteFailed{false};
-    // The bytes of video the recorder announced for the export (0: none), and those written.
-    std::atomic<qint64> m_nAnnouncedBytes{0};
-    qint64 m_nWrittenBytes = 0;  // under the data lock
+    // What the files hold (under the data lock), and what each channel's recording owes (set
+    // before the export starts).
+    CExportCoverage m_coverage;
+    std::map<int, CRecordedExtent> m_mapRecorded;
+    // When the recorder last sent a frame (or the export started), steady milliseconds.
+    std::atomic<qint64> m_nLastActivityMs{0};
     mutable QMutex m_mtOutcome;
     QString m_strFailure;
     QStringList m_listWritten;

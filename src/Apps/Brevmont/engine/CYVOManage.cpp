@@ -1766,9 +1766,10 @@ void CYVOManage::OnYVOSearchMessageCore(unsigned long long source, _YVONOTIFYMSG
         break;
     case YVO_MSG_PLAYBACK_PAUSED:
         // Never under the session's playback lock: that lock is held across plug-in calls.
-        // The frames sent before the pause are decoded, not shown: a step goes on from them.
+        // The picture stops where the device paused, at the last frame it sent before the
+        // pause: the device's steps go on from that frame.
         if (stream)
-            stream->KeepQueuedForDecoding();
+            stream->ShowLastQueued();
         break;
     case YVO_MSG_PLAYBACK_DATA:
         if (stream && stream->GetQueueSize() > 0)
@@ -2184,6 +2185,7 @@ bool CYVOManage::Export(int overlappedId, const QDateTime& start, const QDateTim
         clip->SetPassword(m_strExportPassword);
         clip->SetFilePath(m_strExportFilePath);
         clip->SetExportFlag(includeViewer);
+        clip->SetRecordedExtents(m_mapExportRecorded);
         std::vector<QString> devices;
         for (const ClipDeviceInfo& entry : m_vecClipDevices) {
             if (m_pConfig && m_pConfig->GetDevice(entry.strGuid))
@@ -2209,6 +2211,12 @@ void CYVOManage::CancelExport()
     m_exportAdapter.Stop();
     if (const QSharedPointer<CYVOClipStream> clip = ClipStream())
         clip->Uninitialize();
+}
+
+bool CYVOManage::EndStalledExport(qint64 limitMs)
+{
+    const QSharedPointer<CYVOClipStream> clip = ClipStream();
+    return clip && clip->EndIfStalled(limitMs);
 }
 
 bool CYVOManage::PauseExport()

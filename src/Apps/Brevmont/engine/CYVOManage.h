@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CMessageSender.h"
+#include "CRecordedExtent.h"
 #include "CYVOBase.h"
 #include "PlaybackTypes.h"
 #include "YVODefine.h"
@@ -250,6 +251,10 @@ public:
                                          int overlappedId, bool includeViewer, unsigned flags, bool stream1);
     // Written by the export executer before Export.
     void SetExportFilePath(const QString& path) { m_strExportFilePath = path; }
+    // What each channel's recording owes the export's range (by channel number).
+    void SetExportRecorded(const std::map<int, CRecordedExtent>& extents) { m_mapExportRecorded = extents; }
+    // Ends the running export as failed when the recorder has sent nothing for the limit.
+    bool EndStalledExport(qint64 limitMs);
     void SetExportPassword(const QString& password) { m_strExportPassword = password; }
     void SetExportFormat(int format) { m_nExportFormat = format; }
     // Two options of the export request, kept for the export (-1 for the number by default).
@@ -335,6 +340,7 @@ private:
     QString m_strExportFilePath;
     QString m_strExportPassword;
     int m_nExportFormat = 0;
+    std::map<int, CRecordedExtent> m_mapExportRecorded;
     bool m_bExportStream1 = false;
     bool m_bExportOption = false;
     int m_nExportOption = -1;

@@ -106,13 +106,13 @@ void CYVOSearchStream::ClearBuffer()
     StopClock();
 }
 
-void CYVOSearchStream::KeepQueuedForDecoding()
+void CYVOSearchStream::ShowLastQueued()
 {
     StopClock();
     {
         QReadLocker locker(&m_mtQueueMap);
         for (const auto& entry : m_mapQueues)
-            entry.second->KeepForDecoding();
+            entry.second->ShowLastOnly();
     }
     PostJobs();
 }

@@ -35,8 +35,9 @@ public:
     void Uninitialize() override;
     void InitThreadPool() override;
     void ClearBuffer() override;
-    // The device paused: what it sent before is decoded without being shown, at once.
-    void KeepQueuedForDecoding();
+    // The device paused: what it sent before is decoded at once, and of each channel only the
+    // last frame is shown.
+    void ShowLastQueued();
     void OnPBManageNotificationHandler(unsigned message, quint64 parameter) override;
     bool IsCheckTimePlay() override { return IsClockPaced(); }
     QDateTime GetClockTime() override;

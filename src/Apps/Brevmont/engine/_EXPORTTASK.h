@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CRecordedExtent.h"
 #include "DeviceType.h"
 
 #include <QDateTime>
@@ -7,6 +8,7 @@
 #include <QStringList>
 
 #include <list>
+#include <map>
 
 class CYVOManage;
 
@@ -51,6 +53,9 @@ struct _EXPORTTASK
     bool bSessionFlag = false;
     qint32 nSessionNumber = -1;
     std::list<int> listChannels;    // 0-based channel numbers, in the order of listStreamIDs
+    // What each channel's recording owes the range, as the recording-information rows show it
+    // (by channel number); a channel without an entry owes the whole range.
+    std::map<int, CRecordedExtent> mapRecorded;
     bool bMainStream = false;
     CYVOManage* pSession = nullptr;
     EXPORT_TASK_STATUS nStatus = EXPORT_TASK_STATUS_READY;

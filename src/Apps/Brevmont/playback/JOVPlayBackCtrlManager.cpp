@@ -54,6 +54,15 @@ const std::vector<int>& KindsOfMinutes(const COMMONDEFINE::CH_REC_MINUTE_INFO& e
     return entry.vecRecType;
 }
 
+// The minute rows cover the range and the minute before it, which tells whether a recording
+// runs into the range.
+bool CoversMinutes(const JOVPlayBackCtrlManager::MinuteMap& rows, quint64 start, quint64 end)
+{
+    const quint64 from = start >= kMinuteSlot ? start - kMinuteSlot : 0;
+    return !rows.vecChannels.empty() && end > start && from >= rows.nFirstSecond && end <= rows.nLastSecond
+        && (end - rows.nFirstSecond + kMinuteSlot - 1) / kMinuteSlot <= rows.vecChannels.front().vecRecType.size();
+}
+
 } // namespace
 
 JOVPlayBackCtrlManager::JOVPlayBackCtrlManager(QGlobalConfig* config, Database::QConfigDatabase* database,
@@ -139,6 +148,8 @@ void JOVPlayBackCtrlManager::resetRecInfo()
     m_nRecStart = now - kHour;
     m_nRecEnd = now;
     m_minuteMap.Clear();
+    m_exportMinuteMap.Clear();
+    m_nExportRowsAsked = 0;
     m_halfHourMap.Clear();
     m_dayMap.Clear();
     setViewTime(m_nRecEnd - kHour, m_nRecEnd, false);
@@ -317,6 +328,12 @@ void JOVPlayBackCtrlManager::OnDeviceRec1MinInfo(CYVOManage*, COMMONDEFINE::REC_
     if (!info)
         return;
     PostFromCallback([this, answer = *info] {
+        // The answer to the rows asked for an export range leaves the view's rows alone.
+        if (m_nExportRowsAsked != 0 && answer.nStart == m_nExportRowsAsked) {
+            m_exportMinuteMap.Store(answer, kHour, kMinuteSlot);
+            m_nExportRowsAsked = 0;
+            return;
+        }
         m_minuteMap.Store(answer, kHour, kMinuteSlot);
         qDebug() << "update 1Min date = " << "start :" << m_minuteMap.nFirstSecond << "end" << m_minuteMap.nLastSecond;
         ShowNoVideoWhereUnrecorded();
@@ -357,6 +374,38 @@ int JOVPlayBackCtrlManager::getDevice1MinRecInfo(const int& channel, const quint
     if (channel >= 0 && flag)
         *flag = ValueAt(channels[size_t(channel)].vecRecFlag, offset) != 0;
     return LookUp(channels, channel, offset, KindsOfMinutes);
+}
+
+bool JOVPlayBackCtrlManager::minuteRowsCover(quint64 start, quint64 end) const
+{
+    return CoversMinutes(m_minuteMap, start, end) || CoversMinutes(m_exportMinuteMap, start, end);
+}
+
+CRecordedExtent JOVPlayBackCtrlManager::recordedExtent(int channel, quint64 start, quint64 end) const
+{
+    const MinuteMap& rows = CoversMinutes(m_minuteMap, start, end) ? m_minuteMap : m_exportMinuteMap;
+    if (!CoversMinutes(rows, start, end) || channel < 0 || channel >= int(rows.vecChannels.size()))
+        return CRecordedExtent::FromSlots(start, end, kMinuteSlot, nullptr);
+    const std::vector<int>& kinds = rows.vecChannels[size_t(channel)].vecRecType;
+    return CRecordedExtent::FromSlots(start, end, kMinuteSlot, [&rows, &kinds](quint64 slot) -> std::optional<bool> {
+        const quint64 t = slot * kMinuteSlot;
+        quint64 offset = 0;
+        if (t < rows.nFirstSecond || t >= rows.nLastSecond || !rows.Offset(t, kMinuteSlot, offset)
+            || offset >= kinds.size())
+            return std::nullopt;
+        return kinds[size_t(offset)] != 0;
+    });
+}
+
+void JOVPlayBackCtrlManager::AskExportRows(quint64 start, quint64 end)
+{
+    if (!m_pPBManage || end <= start || minuteRowsCover(start, end))
+        return;
+    // From the minute before, which tells whether a recording runs into the range.
+    const quint64 minute = start / kMinuteSlot;
+    const quint64 from = (minute > 0 ? minute - 1 : 0) * kMinuteSlot;
+    if (m_pPBManage->UpdateRangeRec1Min(TimelineSeconds::ToDateTime(from), int((end - from) / kHour + 2)))
+        m_nExportRowsAsked = from;
 }
 
 void JOVPlayBackCtrlManager::ShowNoVideoWhereUnrecorded()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CRecordedExtent.h"
 #include "CRecordingMap.h"
 #include "DeviceInfo.h"
 #include "ThumbnailDecoder.h"
@@ -104,6 +105,12 @@ public:
     const SlotMap* getDevice30MinRecInfo() const { return &m_halfHourMap; }
     const SlotMap* getDevice1DayRecInfo() const { return &m_dayMap; }
     const SlotMap* getDevice1DayRecRange() const { return &m_dayMap; }
+    // What the channel's recording owes an export of the range by the minute rows; the whole
+    // range where they do not cover it.
+    CRecordedExtent recordedExtent(int channel, quint64 start, quint64 end) const;
+    // Whether the minute rows of the view, or those asked for the export range, cover the
+    // range and the minute before it.
+    bool minuteRowsCover(quint64 start, quint64 end) const;
 
     // ---- Play commands ----------------------------------------------------------
     void GoToFirst();
@@ -213,6 +220,8 @@ private:
     };
 
     void FillDisplayForms();
+    // Asks the device for the minute rows of an export range that the view's rows do not cover.
+    void AskExportRows(quint64 start, quint64 end);
     void FollowPlayTime();
     void StoreRecSpan(quint64 first, quint64 last);
     void DeleteBookmarkItems();
@@ -248,6 +257,10 @@ private:
     quint64 m_nExportStart = 0;
     quint64 m_nExportEnd = 0;
     MinuteMap m_minuteMap;
+    // The minute rows of an export range the view's rows do not cover, asked for on their own
+    // (the start asked for while the answer is awaited, else 0).
+    MinuteMap m_exportMinuteMap;
+    quint64 m_nExportRowsAsked = 0;
     SlotMap m_halfHourMap;
     SlotMap m_dayMap;
     bool m_bFirstSpanHandled = false;

@@ -438,6 +438,8 @@ void JOVPlayBackCtrlManager::setExportRange(quint64 start, quint64 end)
     m_nExportStart = start;
     m_nExportEnd = end;
     emit changeExportRange(start, end);
+    // What the recording-information rows show of the range decides when its export holds it.
+    AskExportRows(start, end);
 }
 
 bool JOVPlayBackCtrlManager::startExport()

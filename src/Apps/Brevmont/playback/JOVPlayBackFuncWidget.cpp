@@ -308,6 +308,8 @@ void JOVPlayBackFuncWidget::Export()
     const quint64 end = play < recEnd ? play + kProposalHalf : recEnd;
     const quint64 start = end - kProposalSpan;
     m_pExportDialog->initState(device, recStart, recEnd, start, end);
+    // The manager holds the range from the proposal on, with the recording rows it needs.
+    m_pManager->setExportRange(start, end);
     emit prepareExport(start, end);
     m_pExportDialog->setModal(true);
     m_pExportDialog->show();
@@ -326,7 +328,12 @@ void JOVPlayBackFuncWidget::exportSetupFinish(int result)
     QSet<QString> checked;
     for (const TySpDeviceInfo& channel : m_pExportDialog->getCheckedDevices())
         checked.insert(channel->GetGuid());
-    m_pExecuter->AddTask(ExportTaskBuilder::Build(*device, checked, m_pExportDialog->choice()));
+    const ClipExportChoice choice = m_pExportDialog->choice();
+    _EXPORTTASK task = ExportTaskBuilder::Build(*device, checked, choice);
+    // What the recording-information rows show of each channel's recording over the range.
+    for (const int channel : task.listChannels)
+        task.mapRecorded[channel] = m_pManager->recordedExtent(channel, choice.start, choice.end);
+    m_pExecuter->AddTask(task);
     showExportStatus();
 }
 
@@ -419,7 +426,7 @@ void JOVPlayBackFuncWidget::ApplyMessage(unsigned message, quint64 taskId, const
 
 void JOVPlayBackFuncWidget::onExportFinish(quint64 taskId)
 {
-    // First the task's final clean-up, which makes a finished task's size the size it wrote.
+    // First the task's final clean-up, which makes an ended task's size the size it kept.
     m_pExecuter->TaskEndProc(taskId);
     const _EXPORTTASK task = m_pExecuter->FindTaskBy(taskId);
     const bool completed = task.nResult == EXPORT_TASK_RESULT_SUCCEEDED;
@@ -430,12 +437,11 @@ void JOVPlayBackFuncWidget::onExportFinish(quint64 taskId)
     row->second.nProgress = 100;
     row->second.nState = completed ? ExportTaskInfo::StateCompleted : ExportTaskInfo::StateFailed;
     row->second.strReason = completed ? QString() : task.strFailure;
-    if (completed) {
-        row->second.ullSize = task.ullSize;
-        // The row names the files as written, numbered where a name was taken already.
-        if (!task.listOutputFiles.isEmpty())
-            row->second.strFileName = FileNames(task.listOutputFiles);
-    }
+    // What was written and kept, not the estimate.
+    row->second.ullSize = task.ullSize;
+    // The row names the files as written, numbered where a name was taken already.
+    if (!task.listOutputFiles.isEmpty())
+        row->second.strFileName = FileNames(task.listOutputFiles);
     PostRow(&ExportStatusDlg::UpdateExportStatus, row->second);
 }
 

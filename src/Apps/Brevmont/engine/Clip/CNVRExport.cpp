@@ -155,29 +155,29 @@ bool CNVRExport::CreateOpenClipFile(const QString& path)
     return copied;
 }
 
-void CNVRExport::AddQueue(const Engine::CORVIX_CAP_DATA* record)
+bool CNVRExport::AddQueue(const Engine::CORVIX_CAP_DATA* record)
 {
     if (!record || !m_bInitialized)
-        return;
+        return false;
     if (record->nMediaType == Engine::CAP_MEDIA_END) {
         m_bInputFinished = true;
         Wake();
-        return;
+        return false;
     }
     if (!record->IsVideo() && !record->IsAudio())
-        return;
+        return false;
     const int index = ChannelIndex(record->nChannel);
     const uint32_t seconds = uint32_t(record->nSeconds);
     {
         QMutexLocker timeLocker(&m_mtTime);
         if (m_nEndLimit != 0 && int64_t(seconds) > m_nEndLimit)
-            return;
+            return false;
         if (index < 0) {
             if (!m_bReportedStranger)
                 qDebug("[CNVRExport::AddQueue] ERROR - frames of channel %d, which is not exported, are dropped",
                        record->nChannel);
             m_bReportedStranger = true;
-            return;
+            return false;
         }
         if (m_bFirstRecord) {
             m_bFirstRecord = false;
@@ -208,6 +208,7 @@ void CNVRExport::AddQueue(const Engine::CORVIX_CAP_DATA* record)
         }
         Wake();
     }
+    return true;
 }
 
 void CNVRExport::Wake()

@@ -55,8 +55,9 @@ public:
     // Writes the player into the staging file; false (and no file) when that fails.
     bool CreateOpenClipFile(const QString& path);
     // Copies a record (with its payload) into its channel's queue; the end record (media
-    // type 10) ends the input, after which the writer drains every queue and finishes.
-    void AddQueue(const Engine::CORVIX_CAP_DATA* record);
+    // type 10) ends the input, after which the writer drains every queue and finishes. True
+    // when a frame was queued for the file.
+    bool AddQueue(const Engine::CORVIX_CAP_DATA* record);
     // Ends the writer thread (after its drain when the input has ended), finishes the file
     // and frees everything.
     void Uninitialize();

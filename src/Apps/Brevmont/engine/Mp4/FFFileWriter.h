@@ -47,6 +47,8 @@ public:
     // when it closes a fragmented file is cut back to its last complete fragment, and a file
     // with nothing playable is removed.
     bool WriteFailed() const { return m_bWriteFailed; }
+    // The file has begun at its first key frame: the video records it accepts go into it.
+    bool HoldsVideo() const { return m_bHeaderWritten || m_bWaitingForAudio; }
 
 private:
     int WriteVideo(const Engine::CORVIX_CAP_DATA& record);

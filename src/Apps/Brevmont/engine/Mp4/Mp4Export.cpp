@@ -83,7 +83,13 @@ bool Mp4Export::CloseWriters()
     return finished;
 }
 
-int Mp4Export::Stop()
+bool Mp4Export::HoldsVideo(int channel) const
+{
+    const auto found = m_mapWriters.find(channel);
+    return found != m_mapWriters.end() && found->second->HoldsVideo();
+}
+
+int Mp4Export::Stop(const std::set<int>* keep)
 {
     const bool finished = CloseWriters();
     m_listPlaced.clear();
@@ -92,12 +98,14 @@ int Mp4Export::Stop()
             const QString staging = StagingName(entry.second);
             if (!QFile::exists(staging))
                 continue;
+            const bool kept = finished && (!keep || keep->count(entry.first) > 0);
             // A file of the name already there stays; the new one takes a numbered name.
-            const QString placed = finished ? CFreeFileName::Place(staging, entry.second) : QString();
+            const QString placed = kept ? CFreeFileName::Place(staging, entry.second) : QString();
             if (!placed.isEmpty()) {
                 m_listPlaced << placed;
             } else {
-                qDebug() << "[Mp4Export::Stop] ERROR - not finished, nothing written to" << entry.second;
+                qDebug() << "[Mp4Export::Stop] ERROR -" << (finished ? "short of its range" : "not finished")
+                         << "- nothing written to" << entry.second;
                 QFile::remove(staging);
             }
         }

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 class FFFileWriter;
@@ -30,8 +31,9 @@ public:
     int Start(QString path, std::vector<QString>* deviceIds, bool perChannelNames, bool fragmented = false);
     // The writer's result; -1 when no writer serves the record's channel.
     int AddQueue(Engine::CORVIX_CAP_DATA* record);
-    // Finishes every file; -1 when one of them could not be finished.
-    int Stop();
+    // Finishes every file; -1 when one of them could not be finished. With channels to keep,
+    // a staged export puts in place only their files and removes the others.
+    int Stop(const std::set<int>* keep = nullptr);
 
     // Before Start: each file is written as "<file>.part" and put under its name only when
     // Stop finished it (a numbered name when a file has that name); Discard removes them instead.
@@ -43,6 +45,8 @@ public:
     const QStringList& PlacedFiles() const { return m_listPlaced; }
     // A write to one of the files failed: the export cannot be completed.
     bool WriteFailed() const;
+    // The channel's file has begun: the video records it accepts go into it.
+    bool HoldsVideo(int channel) const;
 
 private:
     // Closes every writer; true when each file was finished.

@@ -159,6 +159,8 @@ _EXPORTTASK tst_ClipExport::Task(int format, const QString& path, int channels)
     for (int channel = 0; channel < channels; ++channel) {
         task.listStreamIDs << recorder->GetChildDevices()[channel]->GetGuid();
         task.listChannels.push_back(channel);
+        // The fixture's recordings begin with the range and end inside it.
+        task.mapRecorded[channel] = CRecordedExtent{true, kStart, kStart};
     }
     task.nFormat = format;
     task.dtStart = kStart;
@@ -388,12 +390,12 @@ void tst_ClipExport::failuresLeaveNothing_data()
         const QString kind = format == 1 ? "clip" : "mp4";
         QTest::newRow(qPrintable(kind + " ended early"))
             << format << "ended early" << "The export ended before the end of the range.";
-        QTest::newRow(qPrintable(kind + " cut")) << format << "cut"
-                                                 << "The connection ended after 0.0MB of 1.0MB.";
+        QTest::newRow(qPrintable(kind + " short")) << format << "short"
+                                                   << "The recording ends at 00:59:58 of 01:00:08.";
         QTest::newRow(qPrintable(kind + " disconnected"))
             << format << "disconnected" << "The connection to the recorder was lost.";
         QTest::newRow(qPrintable(kind + " stopped")) << format << "stopped" << QString();
-        QTest::newRow(qPrintable(kind + " bad frames")) << format << "bad frames" << "No complete file could be written.";
+        QTest::newRow(qPrintable(kind + " bad frames")) << format << "bad frames" << "Nothing of the recording came.";
         QTest::newRow(qPrintable(kind + " folder cannot be made"))
             << format << "folder cannot be made" << "The folder %1 cannot be made.";
     }
@@ -418,7 +420,13 @@ void tst_ClipExport::failuresLeaveNothing()
         QVERIFY(QFile::remove(player));
     if (fault == "player empty")
         QVERIFY(QFile(player).resize(0));
-    const _EXPORTTASK task = Task(format, path, 1);
+    _EXPORTTASK task = Task(format, path, 1);
+    // A recording of the whole range, of which the recorder sends the first frame; the size
+    // it announces decides nothing.
+    if (fault == "short" || fault == "disconnected")
+        task.mapRecorded.clear();
+    CClipFixture clip;
+    QVERIFY(clip.Make(dir.path(), "h264", "", 1));
     executer->Start();
     QVERIFY(executer->AddTask(task));
     const bool starts = fault != "player missing" && fault != "player empty" && fault != "folder cannot be made";
@@ -426,14 +434,14 @@ void tst_ClipExport::failuresLeaveNothing()
         CYVOManage* session = WaitForSession(task.ullTaskID);
         QVERIFY(session);
         const unsigned long long handle = session->GetExportAdapter().GetHandle();
-        unsigned long long announced = 1048576;
-        if (fault == "cut")
+        unsigned long long announced = 1;
+        if (fault == "short")
             fixture->mock.NotifyMessage(handle, YVO_MSG_EXPORT_SIZE, quintptr(&announced), 0);
         if (fault == "bad frames") {
             Deliver(session, CFrame{0, 1, true, kStart.toSecsSinceEpoch(), 0, QByteArray(), 640, 360});
             Deliver(session, CFrame{0, 1, true, kStart.toSecsSinceEpoch(), 0, QByteArray(""), 640, 360});
         } else {
-            Deliver(session, CFrame{0, 1, true, kStart.toSecsSinceEpoch(), 0, Payload(0, 0, 0, 1), 640, 360});
+            Deliver(session, CFrame{0, 1, true, kStart.toSecsSinceEpoch(), 0, clip.videoUnits[0], 320, 240});
         }
         if (fault == "disconnected")
             fixture->mock.NotifyMessage(handle, YVO_MSG_DISCONNECTED, 0, 0);

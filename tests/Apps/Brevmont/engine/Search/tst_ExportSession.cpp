@@ -197,23 +197,32 @@ void tst_ExportSession::exportStartForms()
 void tst_ExportSession::clipMessagesAndFile_data()
 {
     QTest::addColumn<unsigned long long>("announced");
-    QTest::addColumn<bool>("finished");
-    QTest::newRow("all that was announced came") << 5ull << true;
-    QTest::newRow("nothing announced") << 0ull << true;
-    QTest::newRow("the end before all that was announced") << 4096ull << false;
+    QTest::addColumn<bool>("wholeRange");
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("more announced than came") << 4096ull << false << QString();
+    QTest::newRow("nothing announced") << 0ull << false << QString();
+    QTest::newRow("a range the frames do not reach")
+        << 5ull << true << QStringLiteral("The recording starts at 01:00:50, after 01:00:00.");
 }
 
-// The recorder's end of the stream finishes the export only when what came covers what it
-// announced; a cut export fails with its reason and leaves no file.
+// The recorder's end of the stream finishes the export when what came holds what the recording
+// owes the range, whatever size was announced; a short export fails with its reason and leaves
+// no file.
 void tst_ExportSession::clipMessagesAndFile()
 {
     QFETCH(unsigned long long, announced);
-    QFETCH(bool, finished);
+    QFETCH(bool, wholeRange);
+    QFETCH(QString, failure);
+    const bool finished = failure.isEmpty();
     const QString path = dir.filePath(QStringLiteral("clip %1.exe").arg(announced));
     Connect();
     session->OpenExportStream(recorder->GetChildDevices()[0]->GetGuid(), kStart, 3);
     session->SetExportFormat(1);
     session->SetExportFilePath(path);
+    // The recording of the channel holds the one frame of the range, or all of the range.
+    const QDateTime frameTime = kStart.addSecs(50);
+    if (!wholeRange)
+        session->SetExportRecorded({{0, CRecordedExtent{true, frameTime, frameTime}}});
     const unsigned long long handle = session->GetExportAdapter().GetHandle();
     unsigned long long size = announced;
     fixture->mock.NotifyMessage(handle, 73, quintptr(&size), 0);
@@ -229,7 +238,7 @@ void tst_ExportSession::clipMessagesAndFile()
     frame.pData = reinterpret_cast<uint8_t*>(payload.data());
     frame.nLength = payload.size();
     frame.pInfo = &video;
-    frame.tmReceive.time = kStart.toSecsSinceEpoch() + 50;
+    frame.tmReceive.time = frameTime.toSecsSinceEpoch();
     fixture->mock.NotifyStream(handle, &frame);
     fixture->mock.NotifyStream(session->GetLiveAdapter().GetHandle(), &frame);
     frame.pData = nullptr;
@@ -251,8 +260,7 @@ void tst_ExportSession::clipMessagesAndFile()
     QCOMPARE(messages, expected);
     QVERIFY(!QFile::exists(path + ".part"));
     if (!finished) {
-        QCOMPARE(session->ExportFailure(),
-                 QStringLiteral("The connection ended after 0.0MB of 0.0MB."));
+        QCOMPARE(session->ExportFailure(), failure);
         QVERIFY(!QFile::exists(path));
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "Brevmont.h"
 #include "CBenchClock.h"
+#include "CSystemFigures.h"
 #include "DeviceType.h"
 #include "MainPanel.h"
 #include "QColorMessageBox.h"
@@ -28,6 +29,8 @@ namespace {
 
 constexpr int kPollMs = 1;
 constexpr qint64 kStepTimeoutMs = 30 * 60 * 1000;
+// Freed memory goes back to the system a moment after the setup window closed.
+constexpr int kAfterCloseMs = 3000;
 
 SELVANTAV2::MainPanel* Panel(Brevmont* window)
 {
@@ -192,11 +195,20 @@ void CSetupRun::Finish(bool ended)
                     (CBenchClock::ThreadCpuSeconds() - m_dCpuAtTrigger) * 1000);
         std::fflush(stdout);
     }
+    if (m_nStep == 0)
+        m_nResidentAfterLogin = CSystemFigures::ResidentBytes(QCoreApplication::applicationPid());
     m_stepClock.invalidate();
     m_bTriggered = false;
     m_bEnded = false;
-    if (++m_nStep < m_steps.size())
-        return;
+    if (++m_nStep == m_steps.size())
+        QTimer::singleShot(kAfterCloseMs, this, &CSetupRun::End);
+}
+
+void CSetupRun::End()
+{
+    std::printf("MEMORY %lld %lld\n", m_nResidentAfterLogin,
+                CSystemFigures::ResidentBytes(QCoreApplication::applicationPid()));
+    std::fflush(stdout);
     // The program's own shut-down of thousands of records is not measured.
     std::_Exit(0);
 }

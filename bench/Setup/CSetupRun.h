@@ -16,8 +16,10 @@ class QWidget;
 // the title bar's menu signal, shows each tab for the first time, renames one device on
 // the Devices page, saves and closes the window. Each measured step runs from its trigger
 // until its end is seen and the events it queued are handled; its wall time and the GUI
-// thread's CPU time are printed as "RESULT <step> <wall ms> <GUI CPU ms>". The process
-// ends after the last step, with status 1 when a step did not end in time.
+// thread's CPU time are printed as "RESULT <step> <wall ms> <GUI CPU ms>". After the last
+// step, once the freed memory has had its time to go back to the system, the process's
+// resident memory after the login and then is printed as "MEMORY <login bytes> <end bytes>".
+// The process ends then, with status 1 when a step did not end in time.
 class CSetupRun : public QObject
 {
 public:
@@ -42,6 +44,7 @@ private:
     void AddTabSteps();
     void Poll();
     void Finish(bool ended);
+    void End();
     // True once the widget received a paint event after the current step's trigger.
     bool Painted(const QWidget* widget) const { return widget && m_painted.contains(widget); }
     void RenameOneDevice();
@@ -55,5 +58,6 @@ private:
     QElapsedTimer m_wall;
     QElapsedTimer m_stepClock;
     double m_dCpuAtTrigger = 0;
+    qint64 m_nResidentAfterLogin = 0;
     QSet<const QWidget*> m_painted;
 };

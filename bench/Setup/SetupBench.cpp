@@ -7,7 +7,8 @@
 // Devices page as its modify dialog does, saves, and closes the window, which merges the
 // saved changes into the running configuration. Prints per step the wall time and the GUI
 // thread's CPU time beside a plain read of the same rows and the 101-row figure, with the
-// machine's load, and then how the figures grew from 1,000 to 26,000 rows beside the goals.
+// machine's load, the program's resident memory after the login and 3 s after the window
+// closed, and then how the figures grew from 1,000 to 26,000 rows beside the goals.
 // With --runs N each size is measured N times and the quickest figures are printed.
 // Under xvfb-run as the window system gives it; without a display on the offscreen platform.
 #include "Brevmont.h"
@@ -61,6 +62,9 @@ struct Figures
     QString load;
     // Wall and GUI-thread CPU milliseconds by step.
     QMap<QString, QPair<double, double>> steps;
+    // Resident bytes after the login and after the close, of the last run.
+    qint64 residentAfterLogin = 0;
+    qint64 residentAfterClose = 0;
 };
 
 void EndNow(int status)
@@ -130,6 +134,10 @@ bool RunSize(int rows, int runs, Figures& figures)
             const QList<QByteArray> fields = line.split(' ');
             if (fields.size() == 4 && fields[0] == "RESULT" && ++steps)
                 KeepQuickest(figures.steps[QString::fromLatin1(fields[1])], {fields[2].toDouble(), fields[3].toDouble()});
+            if (fields.size() == 3 && fields[0] == "MEMORY") {
+                figures.residentAfterLogin = fields[1].toLongLong();
+                figures.residentAfterClose = fields[2].toLongLong();
+            }
         }
         if (steps != int(std::size(kSteps)))
             return false;
@@ -149,6 +157,10 @@ void PrintSize(const Figures& figures, const Figures& baseline)
         std::printf("%-30s %10.1f %12.1f %14.1f %14.1f %10.0f\n", goal.text, step.first, step.second,
                     step.first / figures.plainMs, base > 0 ? step.first / base : 0.0, goal.ms);
     }
+    const double mib = 1 << 20;
+    std::printf("memory: RSS %.1f MiB after the login, %.1f MiB 3 s after the setup window closed (%+.1f MiB)\n",
+                figures.residentAfterLogin / mib, figures.residentAfterClose / mib,
+                (figures.residentAfterClose - figures.residentAfterLogin) / mib);
     std::fflush(stdout);
 }
 

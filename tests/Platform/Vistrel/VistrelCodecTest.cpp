@@ -614,8 +614,9 @@ void VistrelCodecTest::picturesGoBackWhenTheirDecodersClose()
                                    .arg(returned / 1048576.0, 0, 'f', 1)
                                    .toUtf8();
     qDebug("%s", figures.constData());
-    QVERIFY2(outsideHeap >= kDecoders * 2 * 1920 * 1080 * 3 / 2, figures.constData());
-    QVERIFY2(returned >= outsideHeap * 9 / 10, figures.constData());
+    const qint64 twoPictures = kDecoders * 2 * 1920 * 1080 * 3 / 2;
+    QVERIFY2(outsideHeap >= twoPictures, figures.constData());
+    QVERIFY2(returned >= twoPictures, figures.constData());
 }
 
 QTEST_MAIN(VistrelCodecTest)

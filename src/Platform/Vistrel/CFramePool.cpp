@@ -75,7 +75,7 @@ int CFramePool::GetBuffer(AVCodecContext* context, AVFrame* frame, int flags)
     return pool->Fill(*frame) ? 0 : AVERROR(ENOMEM);
 }
 
-bool CFramePool::Prepare(const AVCodecContext& context, const AVFrame& frame)
+bool CFramePool::Prepare(AVCodecContext& context, const AVFrame& frame)
 {
     if (m_pool && frame.format == m_format && frame.width == m_width && frame.height == m_height)
         return true;
@@ -85,7 +85,7 @@ bool CFramePool::Prepare(const AVCodecContext& context, const AVFrame& frame)
     int width = frame.width;
     int height = frame.height;
     int strideAlign[AV_NUM_DATA_POINTERS] = {};
-    avcodec_align_dimensions2(const_cast<AVCodecContext*>(&context), &width, &height, strideAlign);
+    avcodec_align_dimensions2(&context, &width, &height, strideAlign);
     // Wider lines until every plane's line meets its alignment, as FFmpeg's own pool does.
     for (bool aligned = false; !aligned; width += width & ~(width - 1)) {
         if (av_image_fill_linesizes(m_linesizes, AVPixelFormat(frame.format), width) < 0)

@@ -30,7 +30,7 @@ public:
 private:
     static int GetBuffer(AVCodecContext* context, AVFrame* frame, int flags);
     // Lays out pictures of the frame's format and size; false when it cannot.
-    bool Prepare(const AVCodecContext& context, const AVFrame& frame);
+    bool Prepare(AVCodecContext& context, const AVFrame& frame);
     bool Fill(AVFrame& frame);
 
     AVBufferPool* m_pool = nullptr;

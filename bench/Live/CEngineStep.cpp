@@ -167,5 +167,6 @@ CStepFigures CEngineStep::Cycle(int streams)
     CLiveCameraRig rig;
     Cameras cameras;
     Open(wall, rig, cameras, figures);
+    CBenchClock::Pump(m_options.seconds * 1000);
     return figures;
 }

@@ -23,8 +23,8 @@ public:
     CEngineStep(RtspTestServer& server, quint16 onvifPort, const CBenchOptions& options, qint64 baselineBytes);
 
     CStepFigures Run(int streams);
-    // Opens the cameras into their views, waits for the first pictures and closes everything
-    // again; the figures hold the first pictures only.
+    // Opens the cameras into their views, waits for the first pictures, lets them play for the
+    // measured time and closes everything again; the figures hold the first pictures only.
     CStepFigures Cycle(int streams);
 
 private:

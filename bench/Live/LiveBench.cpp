@@ -13,17 +13,19 @@
 // picture within 30 s); the bench then says what stopped the program (processor, pool,
 // network or queue) and sets its ceiling beside ffmpeg's. A first picture later than 5 s is
 // named with what held it up, and sets no ceiling. With --cycles N the cameras' views are
-// opened and closed N times, and the process's memory is printed after each close. The
-// plug-in opens each camera's second stream as well, so the server serves twice as many
-// sessions to the engine as to ffmpeg.
+// opened, played for the measured time and closed N times, and the process's memory is
+// printed after each close. The plug-in opens each camera's second stream as well, so the
+// server serves twice as many sessions to the engine as to ffmpeg.
 // Needs BREVMONT_SOURCE_DIR (the test server script and the shipped catalogue).
 #include "Brevmont.h"
 #include "CBenchApplication.h"
 #include "CBenchClip.h"
 #include "CBenchClock.h"
 #include "CBenchOptions.h"
+#include "CCycleMemory.h"
 #include "CEngineStep.h"
 #include "CFfmpegStep.h"
+#include "CHeapReturn.h"
 #include "COnvifDeviceProcess.h"
 #include "CSystemFigures.h"
 #include "RtspTestServer.h"
@@ -43,8 +45,6 @@ constexpr int kMostStreams = 1024;
 // The clip outlasts connecting and the settling between the measured times.
 constexpr int kClipMarginSeconds = 15;
 constexpr int kSettleMs = 2000;
-// The memory after the last close may exceed that after the first by this share.
-constexpr double kCycleGrowthGoal = 0.10;
 
 void PrintLine(const QString& line, QStringList& table)
 {
@@ -61,38 +61,20 @@ void PrintRow(const CStepFigures& figures, QStringList& table)
         PrintLine(QStringLiteral("        ") + note, table);
 }
 
-double MiB(qint64 bytes)
+// Opens the views of the cameras, lets them play and closes them again and again; the
+// process's memory after each close.
+void RunCycles(CEngineStep& engine, const CBenchOptions& options)
 {
-    return double(bytes) / (1 << 20);
-}
-
-// Opens and closes the views of the cameras again and again; the process's memory after each close.
-void RunCycles(CEngineStep& engine, const CBenchOptions& options, qint64 baseline)
-{
-    const qint64 pid = QCoreApplication::applicationPid();
-    std::printf("memory before the first camera: RSS %.0f MiB, PSS %.0f MiB\n", MiB(baseline),
-                MiB(CSystemFigures::ProportionalBytes(pid)));
-    std::printf("%5s  %-31s  %-28s  %s\n", "cycle", "first picture median/slowest", "after the close RSS / PSS",
-                "load 1/5 min");
-    qint64 first = 0;
-    qint64 last = 0;
+    std::printf("%d cameras opened, played %d s after their first pictures and closed, %d times\n", options.streams,
+                options.seconds, options.cycles);
+    CCycleMemory memory;
+    memory.PrintStart(QStringLiteral("first picture median/slowest"));
     for (int cycle = 1; cycle <= options.cycles; ++cycle) {
         const CStepFigures figures = engine.Cycle(options.streams);
         CBenchClock::Pump(kSettleMs);
-        last = CSystemFigures::ResidentBytes(pid);
-        if (cycle == 1)
-            first = last;
-        std::printf("%5d  %-31s  %-28s  %s\n", cycle, qPrintable(figures.FirstPictureText()),
-                    qPrintable(QStringLiteral("%1 / %2 MiB")
-                                   .arg(MiB(last), 0, 'f', 0)
-                                   .arg(MiB(CSystemFigures::ProportionalBytes(pid)), 0, 'f', 0)),
-                    qPrintable(CSystemFigures::LoadAverage()));
-        std::fflush(stdout);
+        memory.AfterClose(figures.FirstPictureText());
     }
-    const double growth = first > 0 ? double(last - first) / double(first) : 0;
-    std::printf("%d cameras opened and closed %d times: RSS after the last close %.0f MiB, after the first %.0f MiB, "
-                "%+.1f %% (goal at most %+.0f %%)\n",
-                options.streams, options.cycles, MiB(last), MiB(first), 100 * growth, 100 * kCycleGrowthGoal);
+    memory.PrintEnd();
 }
 
 // The ceilings of both sides and what stopped the ramp.
@@ -133,6 +115,8 @@ void PrintEnd(const CStepFigures& engine, const std::optional<CStepFigures>& ffm
 
 int main(int argc, char** argv)
 {
+    // As the program does at its start.
+    CHeapReturn::FixThresholds();
     CBenchApplication application(argc, argv);
     CBenchOptions options;
     if (!options.Parse(application.arguments(),
@@ -155,7 +139,7 @@ int main(int argc, char** argv)
     const qint64 baseline = CSystemFigures::ResidentBytes(QCoreApplication::applicationPid());
     CEngineStep engine(server, device.Port(), options, baseline);
     if (options.cycles > 0) {
-        RunCycles(engine, options, baseline);
+        RunCycles(engine, options);
         return 0;
     }
     CFfmpegStep ffmpeg(server, options);

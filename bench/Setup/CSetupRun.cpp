@@ -2,6 +2,7 @@
 
 #include "Brevmont.h"
 #include "CBenchClock.h"
+#include "CSystemFigures.h"
 #include "DeviceType.h"
 #include "DevicesPageDriving.h"
 #include "MainPanel.h"
@@ -33,6 +34,8 @@ namespace {
 
 constexpr int kPollMs = 1;
 constexpr qint64 kStepTimeoutMs = 30 * 60 * 1000;
+// Freed memory goes back to the system a moment after the setup window closed.
+constexpr int kAfterCloseMs = 3000;
 constexpr int kDeleted = 300;
 const char kQuestion[] = "Are you sure to delete the selected devices.";
 // The search text of the filtered list: part of the generated devices' names.
@@ -311,13 +314,21 @@ void CSetupRun::Finish(bool ended)
                     (CBenchClock::ThreadCpuSeconds() - m_dCpuAtTrigger) * 1000);
         std::fflush(stdout);
     }
+    if (m_nStep == 0)
+        m_nResidentAfterLogin = CSystemFigures::ResidentBytes(QCoreApplication::applicationPid());
     m_stepClock.invalidate();
     m_bTriggered = false;
     m_bEnded = false;
-    if (++m_nStep < m_steps.size())
-        return;
+    if (++m_nStep == m_steps.size())
+        QTimer::singleShot(kAfterCloseMs, this, &CSetupRun::End);
+}
+
+void CSetupRun::End()
+{
     for (const QString& line : qAsConst(m_listEdits))
         std::printf("%s\n", qPrintable(line));
+    std::printf("MEMORY %lld %lld\n", m_nResidentAfterLogin,
+                CSystemFigures::ResidentBytes(QCoreApplication::applicationPid()));
     // The program's own shut-down of thousands of records is not measured.
     std::fflush(stdout);
     std::_Exit(0);

@@ -30,7 +30,9 @@ class QWidget;
 // handled; its wall time and the GUI thread's CPU time are printed as "RESULT <step> <wall ms>
 // <GUI CPU ms>". What the road edited is printed as "EDIT rename <device index> <new name>" or
 // "EDIT delete <device index>,...", a question the window asked as "ASKED <text>". The process
-// ends after the last step, with status 1 when a step did not end in time.
+// ends after the last step, with status 1 when a step did not end in time; 3 s after it, once
+// the freed memory has had its time to go back to the system, the process's resident memory
+// after the login and then is printed as "MEMORY <login bytes> <end bytes>".
 class CSetupRun : public QObject
 {
 public:
@@ -64,6 +66,7 @@ private:
     void AddCloseStep(const QString& name);
     void Poll();
     void Finish(bool ended);
+    void End();
     // True once the widget received a paint event after the current step's trigger.
     bool Painted(const QWidget* widget) const { return widget && m_painted.contains(widget); }
     QDeviceRegisterGroupDlg* Page() const;
@@ -80,6 +83,7 @@ private:
     QTimer m_poll;
     QElapsedTimer m_stepClock;
     double m_dCpuAtTrigger = 0;
+    qint64 m_nResidentAfterLogin = 0;
     QSet<const QWidget*> m_painted;
     QPointer<QManualRegisterDlg> m_pModify;
     TySpDeviceInfo m_spRenamed;

@@ -108,6 +108,9 @@ struct Figures
     QString load;
     QMap<QString, QList<Run>> steps;
     QMap<QString, Check> checks;
+    // Resident bytes after the login and 3 s after the close of the first road, last run.
+    qint64 residentAfterLogin = 0;
+    qint64 residentAfterClose = 0;
 };
 
 void EndNow(int status)
@@ -196,6 +199,9 @@ bool RunRoad(const CProgramRig& rig, const QString& pristine, const CConfigTable
             Expect(expected, line);
         } else if (line.startsWith("ASKED ")) {
             check.asked << QString::fromUtf8(line.mid(6));
+        } else if (fields.size() == 3 && fields[0] == "MEMORY" && road.road == kRoads[0].road) {
+            figures.residentAfterLogin = fields[1].toLongLong();
+            figures.residentAfterClose = fields[2].toLongLong();
         }
     }
     CConfigTables written;
@@ -286,6 +292,10 @@ void PrintSize(const Figures& figures, const Figures& baseline, int runs)
     if (runs > 1)
         PrintTable(figures, baseline, true, runs);
     PrintChecks(figures, runs);
+    const double mib = 1 << 20;
+    std::printf("memory: RSS %.1f MiB after the login, %.1f MiB 3 s after the setup window closed (%+.1f MiB)\n",
+                figures.residentAfterLogin / mib, figures.residentAfterClose / mib,
+                (figures.residentAfterClose - figures.residentAfterLogin) / mib);
     std::fflush(stdout);
 }
 

@@ -20,8 +20,9 @@ bool CBenchOptions::Parse(const QStringList& arguments, const QString& descripti
     const QCommandLineOption rampOption("ramp", "16, 32, 48, ... cameras until either side drops frames (a first picture "
                                                 "later than 5 s is named, not taken for a ceiling); --streams is the "
                                                 "first step.");
-    const QCommandLineOption cyclesOption("cycles", "Open and close the views of --streams cameras N times and print "
-                                                    "the process's memory after each close; nothing else is measured.",
+    const QCommandLineOption cyclesOption("cycles", "Open the views of --streams cameras, let them play --seconds and "
+                                                    "close them, N times, printing the process's memory after each "
+                                                    "close; nothing else is measured.",
                                           "N", "0");
     parser.addOptions({streamsOption, sizeOption, noiseOption, viewOption, secondsOption});
     if (withSteps)

@@ -17,7 +17,8 @@ public:
     QSize view{480, 270};
     int seconds = 15;
     bool ramp = false;
-    // Open and close the cameras' views this many times and print the memory after each close.
+    // Open the cameras' views, let them play for seconds and close them, this many times, printing
+    // the memory after each close.
     int cycles = 0;
 
     // Reads the arguments (argv, the program first); prints the usage or the fault and

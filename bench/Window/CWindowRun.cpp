@@ -1,138 +1,38 @@
 #include "CWindowRun.h"
 
-#include "Brevmont.h"
-#include "CBuiltInLogin.h"
-#include "CEngineFixture.h"
 #include "CStageTimes.h"
 #include "CSystemFigures.h"
 #include "CVistrel.h"
-#include "CYVOManage.h"
-#include "CYVOManager.h"
 #include "LivePanel.h"
-#include "MainPanel.h"
-#include "ProgramMain.h"
-#include "QGlobalConfig.h"
-#include "TabWidget.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTimer>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
 using Vistrel::CStageTimes;
 
 namespace {
 
-constexpr int kGenericCameraModel = 6;
-constexpr int kPollMs = 100;
-constexpr int kStepLimitMs = 180000;
 // Pictures settle into their pace before the measured time.
 constexpr int kSettleMs = 3000;
-
-int GridOf(int cameras)
-{
-    return std::max(1, int(std::ceil(std::sqrt(double(cameras)))));
-}
-
-SELVANTAV2::LivePanel* LiveOf(Brevmont* window)
-{
-    SELVANTAV2::MainPanel* main = window ? window->GetMainPanel(0) : nullptr;
-    TabWidget* tabs = main ? main->GetTabWidget() : nullptr;
-    for (int i = 0; tabs && i < tabs->count(); ++i) {
-        if (auto* live = qobject_cast<SELVANTAV2::LivePanel*>(tabs->Display(i)))
-            return live;
-    }
-    return nullptr;
-}
-
-int ConnectedSessions()
-{
-    CYVOManager* registry = QGlobalConfig::GetInstance()->GetYVOManager();
-    const auto sessions = registry ? registry->GetAll() : QList<QSharedPointer<CYVOManage>>();
-    return int(std::count_if(sessions.begin(), sessions.end(),
-                             [](const QSharedPointer<CYVOManage>& session) { return session->IsConnected(); }));
-}
 
 } // namespace
 
 CWindowRun::CWindowRun(int cameras, int seconds, quint16 rtspPort, quint16 onvifPort)
-    : m_cameras(cameras), m_seconds(seconds), m_rtspPort(rtspPort), m_onvifPort(onvifPort)
+    : CWindowSteps(cameras, rtspPort, onvifPort), m_seconds(seconds)
 {
 }
 
-int CWindowRun::Main(int argc, char** argv)
+void CWindowRun::Begin()
 {
-    Brevmont::SetStartPause(0);
-    return BrevmontMain(argc, argv, [this](Brevmont*) {
-        new CBuiltInLogin();
-        WaitFor(QStringLiteral("the login"), [] { return QGlobalConfig::GetInstance()->IsLogined(); },
-                [this] { AfterLogin(); });
-    });
-}
-
-void CWindowRun::WaitFor(const QString& what, const std::function<bool()>& check, const std::function<void()>& next)
-{
-    auto* poll = new QTimer();
-    auto* clock = new QElapsedTimer();
-    clock->start();
-    QObject::connect(poll, &QTimer::timeout, [poll, clock, what, check, next] {
-        if (clock->elapsed() > kStepLimitMs) {
-            std::printf("FAILED waiting for %s\n", qPrintable(what));
-            End(3);
-        }
-        if (!check())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        delete clock;
-        next();
-    });
-    poll->start(kPollMs);
-}
-
-void CWindowRun::End(int status)
-{
-    std::fflush(stdout);
-    std::_Exit(status);
-}
-
-CVistrel* CWindowRun::Surface() const
-{
-    SELVANTAV2::LivePanel* live = LiveOf(Brevmont::GetExisting());
-    return live ? live->GetVistrel() : nullptr;
-}
-
-void CWindowRun::AfterLogin()
-{
-    for (int i = 0; i < m_cameras; ++i)
-        m_listCameras.append(CEngineFixture::OnvifCameraRecord(kGenericCameraModel, QStringLiteral("camera %1").arg(i + 1),
-                                                               m_rtspPort, m_onvifPort, QString(), QString()));
-    if (!QGlobalConfig::GetInstance()->CreateDevice(m_listCameras, true, true)) {
-        std::printf("FAILED storing the cameras\n");
-        End(2);
-    }
-    Brevmont::ConnectDeviceAll();
-    WaitFor(QStringLiteral("the sessions"), [this] { return ConnectedSessions() >= m_cameras && Surface(); },
-            [this] { DropCameras(); });
-}
-
-void CWindowRun::DropCameras()
-{
-    SELVANTAV2::LivePanel* live = LiveOf(Brevmont::GetExisting());
-    live->ChangeLayout(GridOf(m_cameras));
+    SELVANTAV2::LivePanel* live = Live();
+    live->ChangeLayout(Grid());
     emit live->signalNeedConnectDevices({}, m_listCameras, 0);
-    WaitFor(QStringLiteral("pictures in every view"),
-            [this] {
-                for (int view = 0; view < m_cameras; ++view) {
-                    if (Surface()->GetDrawnPictures(view) == 0)
-                        return false;
-                }
-                return true;
-            },
+    const QList<quint64> none;
+    WaitFor(QStringLiteral("pictures in every view"), [this, none] { return AllDrewSince(none); },
             [this] { QTimer::singleShot(kSettleMs, [this] { Measure(); }); });
 }
 
@@ -148,8 +48,7 @@ void CWindowRun::Measure()
     m_stored = CStageTimes::Runs(CStageTimes::Convert);
     m_replaced = CStageTimes::Events(CStageTimes::Replaced);
 
-    for (int view = 0; view < m_cameras; ++view)
-        m_listDrawn.append(Surface()->GetDrawnPictures(view));
+    m_listDrawn = DrawnPictures();
     auto* clock = new QElapsedTimer();
     clock->start();
     QTimer::singleShot(m_seconds * 1000, [this, clock] { Report(double(clock->elapsed()) / 1000); });

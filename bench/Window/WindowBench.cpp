@@ -9,6 +9,9 @@
 // its GUI thread, decode pool and other threads, the view size, the cores the machine kept
 // busy and its load. Both sides receive the same streams from the server over loopback TCP;
 // the camera plug-in opens each camera's second stream as well.
+// With --cycles N the program instead opens the views of a device group of the cameras,
+// lets them play and closes them with Disconnect All, N times, printing its memory after
+// each close.
 // Needs BREVMONT_SOURCE_DIR (the test server script and the shipped catalogue); best under
 // xvfb-run -a -s "-screen 0 1920x1080x24".
 #include "CBenchClip.h"
@@ -17,12 +20,14 @@
 #include "COnvifDeviceProcess.h"
 #include "CProgramRig.h"
 #include "CSystemFigures.h"
+#include "CWindowCycles.h"
 #include "CWindowRun.h"
 #include "RtspTestServer.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
@@ -38,6 +43,7 @@
 namespace {
 
 const char kRunMode[] = "--window-run";
+const char kCyclesMode[] = "--window-cycles";
 constexpr int kChildTimeoutMs = 900000;
 constexpr int kFirstPictureTimeoutMs = 60000;
 constexpr int kSettleMs = 3000;
@@ -59,18 +65,24 @@ Figures FiguresOf(const QString& line)
     return figures;
 }
 
-Figures RunProgram(int cameras, int seconds, quint16 rtspPort, quint16 onvifPort)
+// The program started as this benchmark's child in the mode, with the environment of a user of its own.
+void StartProgram(QProcess& child, const char* mode, const QStringList& arguments)
 {
     CProgramRig rig;
-    QProcess child;
     QProcessEnvironment environment = rig.Environment();
     environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("*.debug=false;*.info=false"));
     environment.insert(QStringLiteral("QT_XCB_GL_INTEGRATION"), QStringLiteral("none"));
     child.setProcessEnvironment(environment);
     child.setStandardErrorFile(QProcess::nullDevice());
-    child.start(QCoreApplication::applicationFilePath(),
-                {kRunMode, QString::number(cameras), QString::number(seconds), QString::number(rtspPort),
-                 QString::number(onvifPort)});
+    child.start(QCoreApplication::applicationFilePath(), QStringList(QString::fromLatin1(mode)) + arguments);
+}
+
+Figures RunProgram(int cameras, int seconds, quint16 rtspPort, quint16 onvifPort)
+{
+    QProcess child;
+    StartProgram(child, kRunMode,
+                 {QString::number(cameras), QString::number(seconds), QString::number(rtspPort),
+                  QString::number(onvifPort)});
     child.waitForFinished(kChildTimeoutMs);
     Figures figures;
     for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
@@ -176,23 +188,65 @@ void PrintTiming(const Figures& figures)
     std::fflush(stdout);
 }
 
+// Starts the server and the ONVIF device for the cameras on a clip of the given length.
+struct Servers {
+    QTemporaryDir dir;
+    CBenchOptions options;
+    QString clip;
+    RtspTestServer rtsp;
+    COnvifDeviceProcess device;
+
+    bool Start(bool noise, int clipSeconds)
+    {
+        options.noise = noise;
+        clip = dir.filePath(QStringLiteral("bench.h264.mkv"));
+        if (!CBenchClip::MakeTold(clip, options, clipSeconds))
+            return false;
+        if (!rtsp.Start(clip) || !device.Start()) {
+            std::fprintf(stderr, "the RTSP server or the ONVIF device did not start\n");
+            return false;
+        }
+        return true;
+    }
+};
+
+// The program's open-play-close cycles; its lines as they come.
+int Cycles(int views, int cycles, int playSeconds, bool noise)
+{
+    Servers servers;
+    const int clipSeconds = playSeconds + kClipMarginSeconds;
+    if (!servers.Start(noise, clipSeconds))
+        return 1;
+    std::printf("%s (%.2f Mbit/s) over RTSP/TCP, %d cores, on %s, load %s\n", qPrintable(servers.options.ClipText()),
+                CBenchClip::BitRate(servers.clip, clipSeconds) / 1e6, QThread::idealThreadCount(),
+                qEnvironmentVariableIsSet("DISPLAY") ? "the X display" : "no display",
+                qPrintable(CSystemFigures::LoadAverage()));
+    std::fflush(stdout);
+    QProcess child;
+    StartProgram(child, kCyclesMode,
+                 {QString::number(views), QString::number(cycles), QString::number(playSeconds),
+                  QString::number(servers.rtsp.Port()), QString::number(servers.device.Port())});
+    QObject::connect(&child, &QProcess::readyReadStandardOutput, [&child] {
+        const QByteArray text = child.readAllStandardOutput();
+        std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
+        std::fflush(stdout);
+    });
+    QEventLoop loop;
+    QObject::connect(&child, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), &loop, &QEventLoop::quit);
+    loop.exec();
+    return child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 ? 0 : 1;
+}
+
 int Compare(const QList<int>& counts, int seconds, int rounds, bool noise)
 {
-    CBenchOptions options;
-    options.noise = noise;
-    QTemporaryDir dir;
-    const QString clip = dir.filePath(QStringLiteral("bench.h264.mkv"));
+    Servers servers;
     const int clipSeconds = seconds + kClipMarginSeconds;
-    if (!CBenchClip::MakeTold(clip, options, clipSeconds))
+    if (!servers.Start(noise, clipSeconds))
         return 1;
-    RtspTestServer server;
-    COnvifDeviceProcess device;
-    if (!server.Start(clip) || !device.Start()) {
-        std::fprintf(stderr, "the RTSP server or the ONVIF device did not start\n");
-        return 1;
-    }
+    const RtspTestServer& server = servers.rtsp;
+    const COnvifDeviceProcess& device = servers.device;
     std::printf("%s (%.2f Mbit/s) over RTSP/TCP, measured %d s after the pictures settled, %d round(s), %d cores, on %s\n",
-                qPrintable(options.ClipText()), CBenchClip::BitRate(clip, clipSeconds) / 1e6, seconds, rounds,
+                qPrintable(servers.options.ClipText()), CBenchClip::BitRate(servers.clip, clipSeconds) / 1e6, seconds, rounds,
                 QThread::idealThreadCount(), qEnvironmentVariableIsSet("DISPLAY") ? "the X display" : "no display");
     std::printf("CPU in %% of one core; pictures/s per view drawn by the window (fewest view, mean) and handed to the "
                 "display (stored) and replaced by a newer one before drawn (replaced); ffmpeg: decoded\n");
@@ -229,6 +283,11 @@ int main(int argc, char** argv)
         CWindowRun run(std::atoi(argv[2]), std::atoi(argv[3]), quint16(std::atoi(argv[4])), quint16(std::atoi(argv[5])));
         return run.Main(1, argv);
     }
+    if (argc == 7 && qstrcmp(argv[1], kCyclesMode) == 0) {
+        CWindowCycles run(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), quint16(std::atoi(argv[5])),
+                          quint16(std::atoi(argv[6])));
+        return run.Main(1, argv);
+    }
     QCoreApplication application(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("The program's live panel with 1, 4, 16 and 64 views of 1080p25 "
@@ -238,7 +297,13 @@ int main(int argc, char** argv)
     const QCommandLineOption secondsOption("seconds", "Measured time in seconds (15).", "S", "15");
     const QCommandLineOption roundsOption("rounds", "Alternations of program and ffmpeg per count (1).", "R", "1");
     const QCommandLineOption noiseOption("noise", "Grain on every frame at a camera's bit rate.");
-    parser.addOptions({countsOption, secondsOption, roundsOption, noiseOption});
+    const QCommandLineOption cyclesOption("cycles", "Instead: open the views of a device group of the cameras (one "
+                                                    "count of --views), let them play and close them with Disconnect "
+                                                    "All, N times, printing the memory after each close.",
+                                          "N", "0");
+    const QCommandLineOption playOption("play-seconds", "With --cycles: play after every view shows pictures (5).",
+                                        "S", "5");
+    parser.addOptions({countsOption, secondsOption, roundsOption, noiseOption, cyclesOption, playOption});
     parser.process(application);
     QList<int> counts;
     bool ok = true;
@@ -252,9 +317,16 @@ int main(int argc, char** argv)
     bool roundsOk = false;
     const int seconds = parser.value(secondsOption).toInt(&secondsOk);
     const int rounds = parser.value(roundsOption).toInt(&roundsOk);
-    if (!ok || !secondsOk || seconds < 1 || !roundsOk || rounds < 1) {
+    bool cyclesOk = false;
+    bool playOk = false;
+    const int cycles = parser.value(cyclesOption).toInt(&cyclesOk);
+    const int playSeconds = parser.value(playOption).toInt(&playOk);
+    if (!ok || !secondsOk || seconds < 1 || !roundsOk || rounds < 1 || !cyclesOk || cycles < 0 || !playOk
+        || playSeconds < 1 || (cycles > 0 && counts.size() != 1)) {
         std::fprintf(stderr, "bad value\n%s", qPrintable(parser.helpText()));
         return 1;
     }
+    if (cycles > 0)
+        return Cycles(counts.first(), cycles, playSeconds, parser.isSet(noiseOption));
     return Compare(counts, seconds, rounds, parser.isSet(noiseOption));
 }

@@ -40,6 +40,7 @@ void CVideoDecoder::Close()
 {
     avcodec_free_context(&m_context);
     av_frame_unref(m_frame);
+    m_pool.Release();
     m_codec = -1;
 }
 
@@ -54,6 +55,7 @@ bool CVideoDecoder::Open(int codec)
         return false;
     // One thread and no frame threading: every access unit gives its picture at once.
     m_context->thread_count = 1;
+    m_pool.Attach(*m_context);
     if (avcodec_open2(m_context, decoder, nullptr) < 0) {
         avcodec_free_context(&m_context);
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CFramePool.h"
 #include "CPaddedPacket.h"
 
 #include <cstdint>
@@ -27,6 +28,7 @@ private:
     bool Open(int codec);
     void Close();
 
+    CFramePool m_pool;
     AVCodecContext* m_context = nullptr;
     CPaddedPacket m_packet;
     AVFrame* m_frame = nullptr;

@@ -32,7 +32,7 @@ void Release(void** instance)
 
 VISTREL_EXPORT void* DECODER_Create()
 {
-    Vistrel::CHeapReturn::FixThresholds();
+    CHeapReturn::FixThresholds();
     return new CMediaDecoder;
 }
 
@@ -40,7 +40,7 @@ VISTREL_EXPORT void DECODER_Release(void** instance)
 {
     Release<CMediaDecoder>(instance);
     // Its picture pools were freed on the threads that decoded; give them back.
-    Vistrel::CHeapReturn::Request();
+    CHeapReturn::Request();
 }
 
 VISTREL_EXPORT int DECODER_SetVideoOutput(void* instance, int format)

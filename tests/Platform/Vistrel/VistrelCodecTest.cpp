@@ -1,3 +1,4 @@
+#include "CHeapPeak.h"
 #include "CLibWrapBase.h"
 #include "CTestMediaClip.h"
 #include "CVistrel.h"
@@ -6,7 +7,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <valgrind/valgrind.h>
+
+#include <atomic>
 #include <cmath>
+#include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -141,6 +147,18 @@ QByteArray Sine(int samples, int rate, double amplitude)
     return pcm;
 }
 
+qint64 AnonymousResidentBytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("RssAnon:"))
+            return line.mid(8).simplified().split(' ').value(0).toLongLong() * 1024;
+    }
+    return -1;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(_AV_CODEC_TYPE)
@@ -168,6 +186,7 @@ private slots:
     void badInputFailsCleanly();
     void viewWidthsDecodeAndScale_data();
     void viewWidthsDecodeAndScale();
+    void picturesGoBackWhenTheirDecodersClose();
 
 private:
     QString MakeVideo(const QString& name, _AV_CODEC_TYPE codec, const QString& source, int frames,
@@ -554,6 +573,50 @@ void VistrelCodecTest::viewWidthsDecodeAndScale()
         QVERIFY2(qRed(centre) > 230 && qGreen(centre) < 25 && qBlue(centre) < 25,
                  qPrintable(QColor(centre).name()));
     }
+}
+
+// Decoders on threads of their own, as the decode pool runs them: each holds at least the
+// picture it decodes into and the one it refers to, kept outside the C library's heaps, and
+// closing the decoders gives that memory back to the system at once.
+void VistrelCodecTest::picturesGoBackWhenTheirDecodersClose()
+{
+    if (RUNNING_ON_VALGRIND)
+        QSKIP("valgrind's own allocator keeps the memory it hands out");
+    constexpr int kDecoders = 4;
+    const QString clip = MakeVideo(QStringLiteral("big.h264"), AVCODEC_TYPE_H264,
+                                   QStringLiteral("testsrc2=size=1920x1080:rate=25"), 4);
+    QVERIFY(!clip.isEmpty());
+    const QVector<QByteArray> units = CTestMediaClip::Packets(clip);
+    const qint64 residentBefore = AnonymousResidentBytes();
+    const qint64 heapBefore = CHeapPeak::AllocatedBytes();
+    std::vector<std::unique_ptr<Decoder>> decoders;
+    std::vector<std::thread> threads;
+    std::atomic<int> pictures{0};
+    for (int i = 0; i < kDecoders; ++i) {
+        decoders.push_back(std::make_unique<Decoder>(m_vistrel));
+        threads.emplace_back([&units, &pictures, decoder = decoders.back().get()] {
+            for (const QByteArray& unit : units)
+                pictures += decoder->Video(AVCODEC_TYPE_H264, unit, 160, 90) ? 1 : 0;
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    QCOMPARE(pictures.load(), kDecoders * units.size());
+    const qint64 residentOpen = AnonymousResidentBytes();
+    const qint64 held = residentOpen - residentBefore;
+    const qint64 outsideHeap = held - (CHeapPeak::AllocatedBytes() - heapBefore);
+    decoders.clear();
+    const qint64 returned = residentOpen - AnonymousResidentBytes();
+    const QByteArray figures = QStringLiteral("open decoders hold %1 MiB, %2 MiB of it outside the heap; %3 MiB "
+                                              "returned at their close")
+                                   .arg(held / 1048576.0, 0, 'f', 1)
+                                   .arg(outsideHeap / 1048576.0, 0, 'f', 1)
+                                   .arg(returned / 1048576.0, 0, 'f', 1)
+                                   .toUtf8();
+    qDebug("%s", figures.constData());
+    const qint64 twoPictures = kDecoders * 2 * 1920 * 1080 * 3 / 2;
+    QVERIFY2(outsideHeap >= twoPictures, figures.constData());
+    QVERIFY2(returned >= twoPictures, figures.constData());
 }
 
 QTEST_MAIN(VistrelCodecTest)

@@ -1,6 +1,7 @@
 #include "ProgramMain.h"
 
 #include "Brevmont.h"
+#include "CHeapReturn.h"
 #include "CLibWrapBase.h"
 #include "CShutdownSignals.h"
 #include "EventSearchPopupDlg.h"
@@ -61,6 +62,8 @@ void RefuseMissingSkin()
 
 int BrevmontMain(int argc, char** argv, const std::function<void(Brevmont*)>& beforeLoop)
 {
+    // Before the first thread: the decode pool, the cameras' threads and the others share a few heaps.
+    CHeapReturn::FixThresholds();
     qSetMessagePattern(QStringLiteral("%{threadid} : %{message}"));
     QCoreApplication::setOrganizationName(QStringLiteral("ArDOVA SYSTEMS INC"));
     QCoreApplication::setApplicationName(QStringLiteral("DIZu2"));

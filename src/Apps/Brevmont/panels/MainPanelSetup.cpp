@@ -3,6 +3,7 @@
 #include "MainPanel.h"
 
 #include "Brevmont.h"
+#include "CHeapReturn.h"
 #include "CYVOManager.h"
 #include "DeviceViews.h"
 #include "DispPanel.h"
@@ -105,6 +106,8 @@ void MainPanel::DeleteSetupConfig()
     }
     delete m_pSetupConfig;
     m_pSetupConfig = nullptr;
+    // The copy's records were freed in the heaps that loaded them; give them back.
+    CHeapReturn::Request();
 }
 
 quint16 MainPanel::ApplySetupChanges(bool logEntries)

@@ -2,8 +2,6 @@
 
 #include <malloc.h>
 
-namespace Vistrel {
-
 CHeapReturn::CHeapReturn() : m_thread(&CHeapReturn::Run, this) {}
 
 CHeapReturn::~CHeapReturn()
@@ -26,6 +24,7 @@ void CHeapReturn::FixThresholds()
 {
     static std::once_flag fixed;
     std::call_once(fixed, [] {
+        mallopt(M_ARENA_MAX, kMostHeaps);
         // Setting the mapping threshold ends its growth; the heap tops are trimmed at the default.
         mallopt(M_MMAP_THRESHOLD, kMappedBytes);
     });
@@ -60,5 +59,3 @@ void CHeapReturn::Run()
         lock.lock();
     }
 }
-
-} // namespace Vistrel

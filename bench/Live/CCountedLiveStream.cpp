@@ -21,10 +21,14 @@ bool CCountedLiveStream::OnStreamHandlerCore(int worker)
             arrivedMs = qint64(arrival.time) * 1000 + arrival.millitm;
         }
     }
-    const long long dropped = GetDroppedFrames();
+    const long long decoded = GetDecodedFrames();
     const bool worked = CYVOLiveStream::OnStreamHandlerCore(worker);
     // A frame the stream dropped itself is counted there.
-    if (arrivedMs >= 0 && GetDroppedFrames() == dropped && QDateTime::currentMSecsSinceEpoch() - arrivedMs > kLateMs)
-        ++m_nLate;
+    if (arrivedMs >= 0 && GetDecodedFrames() != decoded) {
+        if (QDateTime::currentMSecsSinceEpoch() - arrivedMs > kLateMs)
+            ++m_nLate;
+        else
+            ++m_nShown;
+    }
     return worked;
 }

@@ -4,8 +4,8 @@
 
 #include <atomic>
 
-// A camera's live stream that counts the video frames the plug-in hands it and those
-// shown more than a second after they arrived (late: lost for a live view).
+// A camera's live stream that counts the video frames the plug-in hands it, those shown within
+// a second of their arrival and those shown later (late: lost for a live view).
 class CCountedLiveStream : public CYVOLiveStream
 {
 public:
@@ -17,8 +17,10 @@ public:
     bool OnStreamHandlerCore(int worker) override;
     long long ReceivedFrames() const { return m_nReceived; }
     long long LateFrames() const { return m_nLate; }
+    long long ShownFrames() const { return m_nShown; }
 
 private:
     std::atomic<long long> m_nReceived{0};
     std::atomic<long long> m_nLate{0};
+    std::atomic<long long> m_nShown{0};
 };

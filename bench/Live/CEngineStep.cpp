@@ -38,6 +38,7 @@ struct Totals {
     // Queued more than a second behind now; shown more than a second after arrival so far.
     int queuedLate = 0;
     long long shownLate = 0;
+    std::vector<long long> shown;
 };
 
 Totals TotalsOf(const Cameras& cameras)
@@ -51,6 +52,7 @@ Totals TotalsOf(const Cameras& cameras)
         totals.queued += queued;
         totals.queuedLate += std::max(0, queued - kLateQueuedFrames);
         totals.shownLate += camera->LateFrames();
+        totals.shown.push_back(camera->ShownFrames());
     }
     return totals;
 }
@@ -88,6 +90,10 @@ CStepFigures Sample(const CStepFigures& step, const Cameras& cameras, RtspTestSe
     const double used = CBenchClock::CpuSeconds() - cpu;
     figures.Take(time, used, after.received - before.received,
                  after.dropped - before.dropped + after.shownLate - before.shownLate + after.queuedLate);
+    std::vector<long long> shown(after.shown.size());
+    for (size_t camera = 0; camera < shown.size(); ++camera)
+        shown[camera] = after.shown[camera] - before.shown[camera];
+    figures.SetShown(shown, time.Seconds());
     figures.SetQueue(after.deepestQueue, after.queued);
     figures.SetCores(used / time.Seconds(), (CSystemFigures::MachineBusySeconds() - machine) / time.Seconds(),
                           (CSystemFigures::MachineStolenSeconds() - stolen) / time.Seconds());

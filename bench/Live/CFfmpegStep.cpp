@@ -62,13 +62,16 @@ using Players = std::vector<std::unique_ptr<Player>>;
 struct Totals {
     long long frames = 0;
     double cpu = 0;
+    std::vector<long long> perStream;
 };
 
 Totals TotalsOf(const Players& players)
 {
     Totals totals;
     for (const auto& player : players) {
-        totals.frames += player->Frames();
+        const long long frames = player->Frames();
+        totals.frames += frames;
+        totals.perStream.push_back(frames);
         totals.cpu += CSystemFigures::CpuSeconds(player->process.processId());
     }
     return totals;
@@ -138,6 +141,10 @@ std::optional<CStepFigures> CFfmpegStep::Run(int streams)
         time.Finish();
         // ffmpeg drops nothing itself: the server waits for it when it falls behind.
         measured.Take(time, after.cpu - before.cpu, after.frames - before.frames, 0);
+        std::vector<long long> decoded(after.perStream.size());
+        for (size_t stream = 0; stream < decoded.size(); ++stream)
+            decoded[stream] = after.perStream[stream] - before.perStream[stream];
+        measured.SetShown(decoded, time.Seconds());
         measured.SetCores((after.cpu - before.cpu) / time.Seconds(),
                           (CSystemFigures::MachineBusySeconds() - machine) / time.Seconds(),
                           (CSystemFigures::MachineStolenSeconds() - stolen) / time.Seconds());

@@ -56,6 +56,34 @@ QString CStepFigures::Limit() const
     return QStringLiteral("queue");
 }
 
+void CStepFigures::SetShown(const std::vector<long long>& perStream, double seconds)
+{
+    m_shown = 0;
+    for (long long shown : perStream)
+        m_shown += shown;
+    const auto fewest = std::min_element(perStream.begin(), perStream.end());
+    m_slowestRate = fewest != perStream.end() && seconds > 0 ? double(*fewest) / seconds : 0;
+}
+
+QString CStepFigures::ShownText() const
+{
+    if (m_shown < 0 || m_sent <= 0)
+        return QStringLiteral("-");
+    return QStringLiteral("%1 % / %2").arg(100.0 * double(m_shown) / double(m_sent), 0, 'f', 0).arg(m_slowestRate, 0, 'f', 1);
+}
+
+QString CStepFigures::OverloadText() const
+{
+    return QStringLiteral("%1 at %2 cameras: %3 % of the pictures shown, the slowest view %4 pictures/s (goals at 4/3 "
+                          "of the program's ceiling: at least %5 %, every view at least %6/s)")
+        .arg(m_side)
+        .arg(m_streams)
+        .arg(m_sent > 0 ? 100.0 * double(std::max(0LL, m_shown)) / double(m_sent) : 0, 0, 'f', 0)
+        .arg(m_slowestRate, 0, 'f', 1)
+        .arg(kOverloadShownGoal)
+        .arg(kOverloadRateGoal);
+}
+
 void CStepFigures::SetQueue(int deepest, int total)
 {
     m_queue = QStringLiteral("%1/%2").arg(deepest).arg(total);
@@ -79,14 +107,14 @@ QString CStepFigures::FirstPictureNote() const
 
 QString CStepFigures::Header()
 {
-    return Line({"streams", "side", "CPU/stream", "dropped of sent", "first picture median/slowest", "queue max/sum",
+    return Line({"streams", "side", "CPU/stream", "dropped of sent", "shown/slowest view/s", "first picture median/slowest", "queue max/sum",
                  "RSS/stream", "server pace", "server CPU/stream", "cores side/machine/host", "load 1/5 min"});
 }
 
 QString CStepFigures::Row() const
 {
     return Line({QString::number(m_streams), m_side, QStringLiteral("%1 %").arg(100 * m_cpuPerStream, 0, 'f', 1),
-                 QStringLiteral("%1 of %2").arg(m_dropped).arg(m_sent), FirstPictureText(), m_queue,
+                 QStringLiteral("%1 of %2").arg(m_dropped).arg(m_sent), ShownText(), FirstPictureText(), m_queue,
                  QStringLiteral("%1 MiB").arg(m_bytesPerStream / (1 << 20), 0, 'f', 1),
                  QStringLiteral("%1 %").arg(100 * m_serverPace, 0, 'f', 0),
                  QStringLiteral("%1 %").arg(100 * m_serverCpuPerStream, 0, 'f', 1),
@@ -107,7 +135,7 @@ QString CStepFigures::FirstPictureText() const
 QString CStepFigures::Line(const QStringList& cells)
 {
     // Column widths; a negative one aligns left.
-    static const int widths[] = {7, -8, 12, 18, 31, 15, 12, 13, 19, 25, 15};
+    static const int widths[] = {7, -8, 12, 18, 22, 31, 15, 12, 13, 19, 25, 15};
     QString line;
     for (int column = 0; column < cells.size() && column < int(std::size(widths)); ++column) {
         if (widths[column] < 0)

@@ -20,6 +20,9 @@ public:
     // Frames per stream that the receiver may be short of the cameras' rate: in flight at
     // the edges of the measured time rather than dropped.
     static constexpr long long kEdgeFrames = 3;
+    // Past the ceiling (4/3 of it): the share of pictures shown and the slowest view's rate.
+    static constexpr int kOverloadShownGoal = 60;
+    static constexpr int kOverloadRateGoal = 5;
 
     CStepFigures(const QString& side, int streams);
 
@@ -30,6 +33,9 @@ public:
     void SetFirstPictures(const std::vector<double>& times) { m_firstPictureMs = times; }
     // What the side measured of its first pictures' road, named when one passes the limit.
     void SetFirstPictureCause(const QString& cause) { m_firstPictureCause = cause; }
+    // The pictures each stream showed (the program: decoded within a second of their arrival;
+    // ffmpeg: decoded) over the measured time.
+    void SetShown(const std::vector<long long>& perStream, double seconds);
     void SetQueue(int deepest, int total);
     void SetMemory(double bytesPerStream) { m_bytesPerStream = bytesPerStream; }
     // Cores kept busy over the measured time: by the side (all its processes), by the machine,
@@ -44,6 +50,10 @@ public:
     QString Limit() const;
     // "median / slowest ms", or how many streams never showed one.
     QString FirstPictureText() const;
+    // "shown % of sent / the slowest stream's pictures per second", or "-" when not measured.
+    QString ShownText() const;
+    // The shown share and the slowest stream beside their goals for a step past the ceiling.
+    QString OverloadText() const;
     // The slowest first picture beside its limit and its cause; empty within the limit.
     QString FirstPictureNote() const;
     int Streams() const { return m_streams; }
@@ -74,6 +84,8 @@ private:
     std::vector<double> m_firstPictureMs;
     QString m_firstPictureCause;
     QString m_queue = QStringLiteral("-");
+    long long m_shown = -1;
+    double m_slowestRate = 0;
     double m_bytesPerStream = 0;
     long long m_droppedOwn = 0;
     double m_sideCores = 0;

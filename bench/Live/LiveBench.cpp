@@ -170,8 +170,12 @@ int main(int argc, char** argv)
         }
         if (ffmpegFigures && ffmpegFigures->Held())
             ffmpegCeiling = streams;
-        if (!options.ramp)
+        if (!options.ramp) {
+            std::printf("\n%s\n", qPrintable(engineFigures.OverloadText()));
+            if (ffmpegFigures)
+                std::printf("%s\n", qPrintable(ffmpegFigures->OverloadText()));
             break;
+        }
         if (!engineFigures.Held() || !ffmpegFigures || !ffmpegFigures->Held()) {
             PrintEnd(engineFigures, ffmpegFigures, engineCeiling, ffmpegCeiling, atCeiling, table);
             break;

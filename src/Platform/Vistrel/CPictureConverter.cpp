@@ -56,6 +56,17 @@ void FFmpegPlanes(CPicture& picture, uint8_t* data[4], int stride[4])
     stride[3] = 0;
 }
 
+// Runs work(plane, its data, its stride, its sides' shift) over the three planes of a 4:2:0 picture.
+template <class Work>
+void ForEachPlane(CPicture& picture, Work work)
+{
+    uint8_t* data[4];
+    int stride[4];
+    FFmpegPlanes(picture, data, stride);
+    for (int plane = 0; plane < 3; ++plane)
+        work(plane, data[plane], stride[plane], plane == 0 ? 0 : 1);
+}
+
 template <int BytesPerPixel>
 void RotatePlane(const uint8_t* from, int fromStride, int fromWidth, int fromHeight, uint8_t* to, int toStride,
                  bool clockwise)
@@ -169,7 +180,7 @@ bool CPictureConverter::ScaleFrame(const Source& source, CPicture& target)
                            ? CPlaneReducer::FactorFor(source.width, source.height, target.Width(), target.Height())
                            : 1;
     if (factor == 1)
-        return Scale(m_scale, source, target);
+        return ScalePlanes(source, target) || Scale(m_scale, source, target);
     // A view far smaller than the frame: block means first, the scaler only for the rest.
     const int width = Even(source.width / factor);
     const int height = Even(source.height / factor);
@@ -178,19 +189,34 @@ bool CPictureConverter::ScaleFrame(const Source& source, CPicture& target)
     CPicture& reduced = direct ? target : m_reduced;
     if (!direct && !reduced.Allocate(DISP_VIDEO_I420, width, height))
         return false;
-    uint8_t* data[4];
-    int stride[4];
-    FFmpegPlanes(reduced, data, stride);
-    for (int plane = 0; plane < 3; ++plane) {
-        const int shift = plane == 0 ? 0 : 1;
-        CPlaneReducer::Reduce(factor, source.data[plane], source.stride[plane], data[plane], stride[plane],
-                              width >> shift, height >> shift);
-    }
+    ForEachPlane(reduced, [&](int plane, uint8_t* data, int stride, int shift) {
+        CPlaneReducer::Reduce(factor, source.data[plane], source.stride[plane], data, stride, width >> shift,
+                              height >> shift);
+    });
     if (direct)
         return true;
     Source reducedSource = SourceOf(reduced);
     reducedSource.fullRange = source.fullRange;
-    return Scale(m_scale, reducedSource, target);
+    return ScalePlanes(reducedSource, target) || Scale(m_scale, reducedSource, target);
+}
+
+bool CPictureConverter::ScalePlanes(const Source& source, CPicture& target)
+{
+    const int width = target.Width();
+    const int height = target.Height();
+    // Chroma sides of odd sizes are rounded up, as FFmpeg lays them out.
+    const auto chroma = [](int side) { return (side + 1) / 2; };
+    if (source.format != AV_PIX_FMT_YUV420P || source.fullRange || !CPicture::IsPlanar(target.Format())
+        || (source.width == width && source.height == height)
+        || !CPlaneScaler::Serves(source.width, source.height, width, height)
+        || !CPlaneScaler::Serves(chroma(source.width), chroma(source.height), chroma(width), chroma(height)))
+        return false;
+    ForEachPlane(target, [&](int plane, uint8_t* data, int stride, int shift) {
+        const auto side = [shift](int value) { return (value + shift) >> shift; };
+        m_planeScaler.Scale(source.data[plane], source.stride[plane], side(source.width), side(source.height), data,
+                            stride, side(width), side(height));
+    });
+    return true;
 }
 
 void CPictureConverter::Rotate(const CPicture& source, CPicture& target, bool clockwise)

@@ -2,6 +2,7 @@
 
 #include "CFisheyeRemap.h"
 #include "CPicture.h"
+#include "CPlaneScaler.h"
 
 struct AVFrame;
 struct SwsContext;
@@ -57,9 +58,13 @@ private:
     static bool Scale(Scaler& scaler, const Source& source, CPicture& target);
     // Scale from the decoded frame, through block means where the target is far smaller.
     bool ScaleFrame(const Source& source, CPicture& target);
+    // A limited-range 4:2:0 source into a 4:2:0 target of another size through the plane
+    // scaler; false when it does not serve them.
+    bool ScalePlanes(const Source& source, CPicture& target);
     static void Rotate(const CPicture& source, CPicture& target, bool clockwise);
 
     CFisheyeRemap m_fisheye;
+    CPlaneScaler m_planeScaler;
     Scaler m_scale;
     Scaler m_convert;
     Scaler m_fisheyeInput;

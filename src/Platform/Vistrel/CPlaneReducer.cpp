@@ -7,14 +7,13 @@ namespace Vistrel {
 
 namespace {
 
-// Sums the block's rows column by column, then adds neighbouring columns in pairs until a
-// sum covers a block; plain loops over 16-bit sums that the compiler turns into vector code.
+// Sums the block's rows column by column, then adds neighbouring sums in pairs until a sum
+// covers a block; plain loops over 16-bit sums that the compiler turns into vector code.
 template <int Factor>
 void ReduceBy(const uint8_t* from, int fromStride, uint8_t* to, int toStride, int width, int height)
 {
     uint16_t columns[CPlaneReducer::kMaxSourceWidth];
     uint16_t pairs[CPlaneReducer::kMaxSourceWidth / 2];
-    uint16_t quads[CPlaneReducer::kMaxSourceWidth / 4];
     const int sourceWidth = width * Factor;
     for (int y = 0; y < height; ++y) {
         const uint8_t* rows[Factor];
@@ -26,13 +25,12 @@ void ReduceBy(const uint8_t* from, int fromStride, uint8_t* to, int toStride, in
                 sum += rows[line][x];
             columns[x] = uint16_t(sum);
         }
-        for (int x = 0; x < sourceWidth / 2; ++x)
-            pairs[x] = uint16_t(columns[2 * x] + columns[2 * x + 1]);
-        const uint16_t* sums = pairs;
-        if (Factor == 4) {
-            for (int x = 0; x < width; ++x)
-                quads[x] = uint16_t(pairs[2 * x] + pairs[2 * x + 1]);
-            sums = quads;
+        uint16_t* sums = columns;
+        for (int span = sourceWidth; span > width; span /= 2) {
+            uint16_t* halved = sums == columns ? pairs : columns;
+            for (int x = 0; x < span / 2; ++x)
+                halved[x] = uint16_t(sums[2 * x] + sums[2 * x + 1]);
+            sums = halved;
         }
         uint8_t* out = to + ptrdiff_t(y) * toStride;
         for (int x = 0; x < width; ++x)
@@ -46,7 +44,7 @@ int CPlaneReducer::FactorFor(int width, int height, int targetWidth, int targetH
 {
     if (width > kMaxSourceWidth)
         return 1;
-    for (int factor : {4, 2}) {
+    for (int factor : {8, 4, 2}) {
         if (targetWidth > 0 && targetHeight > 0 && width / factor >= targetWidth && height / factor >= targetHeight)
             return factor;
     }
@@ -56,7 +54,9 @@ int CPlaneReducer::FactorFor(int width, int height, int targetWidth, int targetH
 void CPlaneReducer::Reduce(int factor, const uint8_t* from, int fromStride, uint8_t* to, int toStride, int width,
                            int height)
 {
-    if (factor == 4)
+    if (factor == 8)
+        ReduceBy<8>(from, fromStride, to, toStride, width, height);
+    else if (factor == 4)
         ReduceBy<4>(from, fromStride, to, toStride, width, height);
     else if (factor == 2)
         ReduceBy<2>(from, fromStride, to, toStride, width, height);

@@ -15,7 +15,6 @@ constexpr int kTextMargin = 4;
 constexpr int kTimePadding = 2;
 constexpr int kSmallestTimePixels = 8;
 const QColor kBacking(0, 0, 0, 170);
-const QColor kOutline(0, 0, 0);
 const QColor kStallDimming(0, 0, 0, 150);
 constexpr int kStallMarkScale = 2;
 
@@ -30,8 +29,9 @@ QColor EventColor(int state)
 }
 } // namespace
 
-CViewPainter::CViewPainter(QPainter& painter, const CSkinImages& images, const CSurfaceSettings& settings)
-    : m_painter(painter), m_images(images), m_settings(settings)
+CViewPainter::CViewPainter(QPainter& painter, const CSkinImages& images, const CSurfaceSettings& settings,
+                           COutlinedTexts& texts)
+    : m_painter(painter), m_images(images), m_settings(settings), m_texts(texts)
 {
     m_painter.setFont(m_images.Font());
 }
@@ -91,11 +91,10 @@ void CViewPainter::PaintCaption(const View& view, const QRect& bar)
 {
     if (bar.isEmpty())
         return;
-    const QFontMetrics metrics(m_painter.font());
     const QColor background = view.state->captionBgColor.isValid() ? view.state->captionBgColor : kBacking;
     m_painter.fillRect(bar, background);
-    DrawOutlinedText(bar.adjusted(kTextMargin, 0, -kTextMargin, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                     metrics.elidedText(view.state->strCaption, Qt::ElideRight, bar.width() - 2 * kTextMargin));
+    m_texts.Draw(m_painter, bar.adjusted(kTextMargin, 0, -kTextMargin, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                 view.state->strCaption, true);
 }
 
 void CViewPainter::PaintFrameTime(const View& view, const QRect& caption)
@@ -124,13 +123,13 @@ void CViewPainter::PaintFrameTime(const View& view, const QRect& caption)
     m_painter.save();
     m_painter.setFont(font);
     m_painter.fillRect(box, kBacking);
-    DrawOutlinedText(box, Qt::AlignCenter, text);
+    m_texts.Draw(m_painter, box, Qt::AlignCenter, text);
     m_painter.restore();
 }
 
 void CViewPainter::PaintMessage(const QRect& rect, const QString& text)
 {
-    DrawOutlinedText(rect, Qt::AlignCenter, text);
+    m_texts.Draw(m_painter, rect, Qt::AlignCenter, text);
 }
 
 void CViewPainter::PaintStall(const QRect& rect)
@@ -144,20 +143,7 @@ void CViewPainter::PaintStall(const QRect& rect)
     if (!mark.isNull())
         m_painter.drawImage(QRect(QPoint(rect.center().x() - markSize.width() / 2, top), markSize), mark);
     const QRect line(rect.left(), top + height - metrics.height(), rect.width(), metrics.height());
-    DrawOutlinedText(line, Qt::AlignCenter, QString::fromUtf8("Reconnecting\u2026"));
-}
-
-void CViewPainter::DrawOutlinedText(const QRect& rect, int flags, const QString& text)
-{
-    m_painter.setPen(kOutline);
-    for (int dx = -1; dx <= 1; ++dx) {
-        for (int dy = -1; dy <= 1; ++dy) {
-            if (dx || dy)
-                m_painter.drawText(rect.translated(dx, dy), flags, text);
-        }
-    }
-    m_painter.setPen(Qt::white);
-    m_painter.drawText(rect, flags, text);
+    m_texts.Draw(m_painter, line, Qt::AlignCenter, QString::fromUtf8("Reconnecting\u2026"));
 }
 
 void CViewPainter::PaintBorder(const View& view)

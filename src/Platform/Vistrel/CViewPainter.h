@@ -1,5 +1,6 @@
 #pragma once
 
+#include "COutlinedTexts.h"
 #include "CSkinImages.h"
 #include "CSurfaceSettings.h"
 #include "CViewState.h"
@@ -32,7 +33,7 @@ public:
         QRect markers;                   // the status markers drawn over the view; empty: none
     };
 
-    CViewPainter(QPainter& painter, const CSkinImages& images, const CSurfaceSettings& settings);
+    CViewPainter(QPainter& painter, const CSkinImages& images, const CSurfaceSettings& settings, COutlinedTexts& texts);
 
     void PaintView(const View& view);
 
@@ -49,13 +50,12 @@ private:
     void PaintMessage(const QRect& rect, const QString& text);
     // The picture dimmed, the stall mark and "Reconnecting…" over it.
     void PaintStall(const QRect& rect);
-    // White text in a dark outline, readable on any picture.
-    void DrawOutlinedText(const QRect& rect, int flags, const QString& text);
     void PaintBorder(const View& view);
 
     QPainter& m_painter;
     const CSkinImages& m_images;
     const CSurfaceSettings& m_settings;
+    COutlinedTexts& m_texts;
 };
 
 } // namespace Vistrel

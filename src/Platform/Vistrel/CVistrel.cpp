@@ -1182,7 +1182,7 @@ void CVistrel::Paint(QPainter& painter, const QSize& size, const QRegion& region
         uncovered -= view.second.rect;
     for (const QRect& rect : uncovered)
         painter.fillRect(rect, Qt::black);
-    CViewPainter viewPainter(painter, m_images, settings);
+    CViewPainter viewPainter(painter, m_images, settings, m_texts);
     COverlayPainter overlayPainter(painter);
     CControlPainter controlPainter(painter, m_images);
     for (int index = 0; index < views.size(); ++index) {

@@ -296,6 +296,7 @@ private:
 
     Vistrel::CSurfaceSettings m_settings;
     Vistrel::CSkinImages m_images;
+    Vistrel::COutlinedTexts m_texts; // GUI thread
     QPointer<CVistrelSurface> m_surface; // a window container may own and delete it
     Vistrel::CRepaintSchedule m_schedule;
     std::atomic<bool> m_hasWindow{false};

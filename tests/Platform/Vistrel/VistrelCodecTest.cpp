@@ -224,11 +224,13 @@ void VistrelCodecTest::videoMatchesFfmpegAtRequestedSize_data()
                   {"mpeg4", AVCODEC_TYPE_MPEG4}, {"mjpeg", AVCODEC_TYPE_MJPEG}};
     for (const auto& codec : codecs) {
         QTest::addRow("%s own size", codec.name) << codec.codec << 0 << 0 << 0.01;
+        QTest::addRow("%s a little smaller", codec.name) << codec.codec << 250 << 190 << 3.0;
         QTest::addRow("%s smaller", codec.name) << codec.codec << 160 << 96 << 3.0;
         // Far smaller views take block means of the frame first: a quarter exactly, and a
         // size between that the scaler finishes.
         QTest::addRow("%s quarter", codec.name) << codec.codec << 80 << 60 << 3.0;
         QTest::addRow("%s below a quarter", codec.name) << codec.codec << 70 << 50 << 3.0;
+        QTest::addRow("%s below an eighth", codec.name) << codec.codec << 36 << 26 << 4.0;
     }
 }
 

@@ -41,6 +41,11 @@ bool IsKeyFrameType(uint32_t type)
     return type == 1 || type == 4 || type == 5;
 }
 
+qint64 ReceiveMs(const _YVOSTREAMDATA& frame)
+{
+    return static_cast<qint64>(frame.tmReceive.time) * 1000 + frame.tmReceive.millitm;
+}
+
 // The render record's media kind for a frame's codec.
 uint32_t MediaKindOf(const _YVOSTREAMDATA& frame)
 {
@@ -177,22 +182,48 @@ bool CYVOLiveStream::OnYVOStream(unsigned long long source, _YVOSTREAMDATA* fram
     if (!HasVisibleRenderTarget()) {
         m_bWaitKeyFrame = true;
         ++m_nDroppedFrames;
+        QMutexLocker queue(&m_mtQueue);
+        m_bSkipToKeyFrame = true;
         return false;
     }
     CThreadPool* pool = DecodePool();
     if (!pool)
         return false;
-    _YVOSTREAMDATA2* copy = _YVOSTREAMDATA2::CopyOf(*frame);
     QMutexLocker queue(&m_mtQueue);
-    if (static_cast<int>(m_listFrames.size()) >= kMaxQueuedFrames) {
-        qDebug("[CYVOLiveStream::OnYVOStream] INFO - decoding fell behind on channel %llu, waiting for a key frame",
-               m_nChannel);
-        DropQueued(pool);
-        m_bWaitKeyFrame = true;
+    if (!AdmitFrame(*frame, pool)) {
+        ++m_nDroppedFrames;
+        return false;
     }
-    m_listFrames.push_back(copy);
+    m_listFrames.push_back(_YVOSTREAMDATA2::CopyOf(*frame));
     pool->AddWorkerFuncParam(WorkerIndex(pool), &CYVOLiveStream::OnStreamHandler, this, JobKey());
     return true;
+}
+
+bool CYVOLiveStream::IsBehind(const _YVOSTREAMDATA& arriving) const
+{
+    return static_cast<int>(m_listFrames.size()) >= kMaxQueuedFrames
+           || (!m_listFrames.empty() && ReceiveMs(arriving) - ReceiveMs(*m_listFrames.front()) > kMaxQueuedSpanMs);
+}
+
+bool CYVOLiveStream::AdmitFrame(const _YVOSTREAMDATA& frame, CThreadPool* pool)
+{
+    const bool behind = IsBehind(frame);
+    const _YVODATAVIDEO* video = frame.Video();
+    if (!video)
+        return !behind;
+    if (IsKeyFrameType(video->nFrameType)) {
+        // Decoding starts afresh here; what is still queued from before would be shown too late.
+        if (behind)
+            DropQueued(pool);
+        m_bSkipToKeyFrame = false;
+        return true;
+    }
+    if (behind && !m_bSkipToKeyFrame)
+        qDebug("[CYVOLiveStream::OnYVOStream] INFO - decoding fell behind on channel %llu, skipping to the next key "
+               "frame",
+               m_nChannel);
+    m_bSkipToKeyFrame = m_bSkipToKeyFrame || behind;
+    return !m_bSkipToKeyFrame;
 }
 
 bool CYVOLiveStream::OnStreamHandler(void* context, void* key, int worker)
@@ -231,10 +262,12 @@ bool CYVOLiveStream::OnStreamHandlerCore(int)
     }
     if (copy->nMediaType == YVO_MEDIA_VIDEO && !PassesVideoChecks(copy))
         return true;
-    if (m_decoderAdapter.IsEnabledHW())
-        m_decoderAdapter.Process(copy);
-    else
+    if (m_decoderAdapter.IsEnabledHW()) {
+        if (m_decoderAdapter.Process(copy) && copy->nMediaType == YVO_MEDIA_VIDEO)
+            ++m_nDecodedFrames;
+    } else {
         DecodeAndRender(copy);
+    }
     copy->Release();
     return true;
 }
@@ -307,6 +340,8 @@ void CYVOLiveStream::DecodeAndRender(_YVOSTREAMDATA2* copy)
         ++m_nDroppedFrames;
         return;
     }
+    if (copy->nMediaType == YVO_MEDIA_VIDEO)
+        ++m_nDecodedFrames;
 
     _MEDIA_INFO_T record = RenderRecord(*copy, picture, output);
     RenderToViews(record);
@@ -362,6 +397,7 @@ void CYVOLiveStream::ClearBuffer()
 
 void CYVOLiveStream::DropQueued(CThreadPool* pool)
 {
+    m_bSkipToKeyFrame = true;
     if (pool)
         pool->DeleteWorkerFuncParam(WorkerIndex(pool), &CYVOLiveStream::OnStreamHandler, JobKey());
     for (_YVOSTREAMDATA2* copy : m_listFrames)

@@ -19,9 +19,12 @@ struct _YVOSTREAMDATA2;
 class CYVOLiveStream : public CLiveStream, public _IAudioCapture
 {
 public:
-    // Frames queued beyond this mean decoding fell behind: the queue is
-    // dropped and decoding restarts at the next key frame.
-    static constexpr int kMaxQueuedFrames = 50;
+    // A queue whose frames span more than this much receive time, or that holds this many
+    // frames, has fallen behind: it takes no more video frames until the next key frame,
+    // which replaces what is still queued then. Decoding keeps up at a lower rate instead of
+    // decoding frames too late to show.
+    static constexpr qint64 kMaxQueuedSpanMs = 400;
+    static constexpr int kMaxQueuedFrames = 25;
 
     CYVOLiveStream(CYVOManage* session, unsigned long long channel, const QString& deviceGuid,
                    unsigned long long protocolId);
@@ -52,6 +55,8 @@ public:
     int GetQueueSize();
     // Frames taken from the plug-in or queued that were never decoded.
     long long GetDroppedFrames() const { return m_nDroppedFrames; }
+    // Video frames decoded for the views.
+    long long GetDecodedFrames() const { return m_nDecodedFrames; }
 
     // The decode job posted per frame; the key is the stream counter.
     static bool OnStreamHandler(void* context, void* key, int worker);
@@ -82,6 +87,9 @@ protected:
     const int m_nStreamCounter;
 
 private:
+    // Whether the frame joins the queue; drops what the queue no longer needs. Under the queue lock.
+    bool AdmitFrame(const _YVOSTREAMDATA& frame, CThreadPool* pool);
+    bool IsBehind(const _YVOSTREAMDATA& arriving) const;
     // Drops the frame when waiting for a key frame or stale; true when it may be decoded.
     bool PassesVideoChecks(_YVOSTREAMDATA2* copy);
     void DecodeAndRender(_YVOSTREAMDATA2* copy);
@@ -95,6 +103,9 @@ private:
     CYVODecoderAdapter m_decoderAdapter;
     std::atomic<bool> m_bWaitKeyFrame{true};
     std::atomic<long long> m_nDroppedFrames{0};
+    std::atomic<long long> m_nDecodedFrames{0};
+    // Intake waits for a key frame: video frames before it are dropped uncopied. Under the queue lock.
+    bool m_bSkipToKeyFrame = true;
 
     _AV_CODEC_TYPE m_eAudioCodec = AVCODEC_TYPE_G711U;
     int m_nAudioBits = 16;

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -33,8 +34,8 @@ bool IsKeyUnit(const QByteArray& unit)
     return false;
 }
 
-// Hands one access unit to the session as its plug-in would.
-void Feed(CEngineFixture& fixture, CYVOManage* session, const QByteArray& unit, qint64 receiveTime = 0,
+// Hands one access unit to the session as its plug-in would, received at receiveMs (now for 0).
+void Feed(CEngineFixture& fixture, CYVOManage* session, const QByteArray& unit, qint64 receiveMs = 0,
           int frameType = -1)
 {
     _YVODATAVIDEO video;
@@ -49,7 +50,9 @@ void Feed(CEngineFixture& fixture, CYVOManage* session, const QByteArray& unit, 
     frame.pData = reinterpret_cast<uint8_t*>(const_cast<char*>(unit.constData()));
     frame.nLength = unit.size();
     frame.pInfo = &video;
-    frame.tmReceive.time = receiveTime ? receiveTime : QDateTime::currentSecsSinceEpoch();
+    const qint64 received = receiveMs ? receiveMs : QDateTime::currentMSecsSinceEpoch();
+    frame.tmReceive.time = received / 1000;
+    frame.tmReceive.millitm = uint16_t(received % 1000);
     frame.tmFrame.time = frame.tmReceive.time;
     fixture.mock.NotifyStream(session->GetLiveAdapter().GetHandle(), &frame);
 }
@@ -152,6 +155,7 @@ private slots:
     void disconnectWhileDecoding();
     void disconnectAndConnectWhileFramesArrive();
     void streamBehindDropsToKeyFrame();
+    void overloadedWorkerKeepsEveryViewDecoding();
     void sixteenStreamsAtOnce();
     void decodeWorkerCount_data();
     void decodeWorkerCount();
@@ -284,7 +288,7 @@ void tst_EngineLiveStream::dropsStaleFrames()
     QVERIFY(session);
     const QSharedPointer<CYVOLiveStream> stream = StreamOf(session, camera);
     CLogCapture log;
-    Feed(*m_fixture, session, m_units[0], QDateTime::currentSecsSinceEpoch() - 3);
+    Feed(*m_fixture, session, m_units[0], QDateTime::currentMSecsSinceEpoch() - 3000);
     QTRY_COMPARE(log.Matching("Packet timeout(0)").size(), 1);
     QTRY_COMPARE(stream->GetQueueSize(), 0);
     // After a time-out decoding waits for the next key frame again.
@@ -466,23 +470,83 @@ void tst_EngineLiveStream::disconnectAndConnectWhileFramesArrive()
     QCOMPARE(session->GetStreamCount(), 0);
 }
 
+// Frames of a camera at 25 frames/s while decoding is held: once the queue spans more than its
+// limit, the frames up to the next key frame are dropped uncopied, and that key frame replaces
+// what is still queued; released, the stream decodes what it kept and keeps decoding.
 void tst_EngineLiveStream::streamBehindDropsToKeyFrame()
 {
     TySpDeviceInfo camera;
     CYVOManage* session = ShowCamera(camera, {0});
     QVERIFY(session);
     const QSharedPointer<CYVOLiveStream> stream = StreamOf(session, camera);
-    // Every worker busy: the stream's frames wait.
-    CWorkerHold hold;
-    const int fed = CYVOLiveStream::kMaxQueuedFrames + 5;
-    for (int i = 0; i < fed; ++i)
-        Feed(*m_fixture, session, m_units[i % m_units.size()]);
-    QCOMPARE(stream->GetQueueSize(), 5);
-    QCOMPARE(stream->GetDroppedFrames(), qint64(CYVOLiveStream::kMaxQueuedFrames));
-    hold.Release();
-    // Decoding resumes at the next key frame of what is left (unit 5 of the clip).
+    constexpr qint64 kFrameMs = 40;
+    // The clip's key frames are units 0 and 5; the queue spans its limit with spanFrames.
+    const int spanFrames = int(CYVOLiveStream::kMaxQueuedSpanMs / kFrameMs) + 1;
+    int fed = 0;
+    qint64 start = QDateTime::currentMSecsSinceEpoch();
+    const auto feed = [&](int frames) {
+        for (int i = 0; i < frames; ++i, ++fed)
+            Feed(*m_fixture, session, m_units[fed % m_units.size()], start + fed * kFrameMs);
+    };
+    {
+        CWorkerHold hold;
+        feed(spanFrames);
+        QCOMPARE(stream->GetQueueSize(), spanFrames);
+        QCOMPARE(stream->GetDroppedFrames(), 0ll);
+        // Behind: the frames up to the next key frame (unit 5 of the clip) are left out.
+        const int toKey = 5 - spanFrames % 5;
+        feed(toKey);
+        QCOMPARE(stream->GetQueueSize(), spanFrames);
+        QCOMPARE(stream->GetDroppedFrames(), qint64(toKey));
+        // The key frame replaces the queue, and the frames after it are taken again.
+        feed(3);
+        QCOMPARE(stream->GetQueueSize(), 3);
+        QCOMPARE(stream->GetDroppedFrames(), qint64(toKey + spanFrames));
+    }
+    QTRY_COMPARE(stream->GetDecodedFrames(), 3ll);
     QTRY_VERIFY(HasPicture(*m_panel, 0));
-    QTRY_COMPARE(stream->GetQueueSize(), 0);
+    // Decoding goes on with the frames that follow, received now.
+    m_panel->GetVistrel()->ClearVideo(0);
+    start = QDateTime::currentMSecsSinceEpoch() - fed * kFrameMs;
+    feed(5);
+    QTRY_COMPARE(stream->GetDecodedFrames(), 8ll);
+    QTRY_VERIFY(HasPicture(*m_panel, 0));
+    QCOMPARE(stream->GetQueueSize(), 0);
+}
+
+// Eight cameras on one decode worker, each delivering frames far faster than it decodes: every
+// stream drops frames before decoding them and every view keeps getting pictures.
+void tst_EngineLiveStream::overloadedWorkerKeepsEveryViewDecoding()
+{
+    constexpr int kStreams = 8;
+    constexpr long long kPictures = 40;
+    CThreadPool* pool = m_window->GetThreadPool();
+    QVERIFY(pool->Initialize(1, QThread::NormalPriority));
+    std::vector<CYVOManage*> sessions;
+    std::vector<QSharedPointer<CYVOLiveStream>> streams;
+    for (int view = 0; view < kStreams; ++view) {
+        TySpDeviceInfo camera;
+        sessions.push_back(ShowCamera(camera, {view}));
+        QVERIFY(sessions.back());
+        streams.push_back(StreamOf(sessions.back(), camera));
+    }
+    const auto everyStream = [&streams](const std::function<bool(const CYVOLiveStream&)>& check) {
+        return std::all_of(streams.begin(), streams.end(), [&check](const auto& stream) { return check(*stream); });
+    };
+    {
+        CPacedFeeders feeders(*m_fixture, sessions, m_units);
+        QTRY_VERIFY_WITH_TIMEOUT(everyStream([](const CYVOLiveStream& stream) {
+                                     return stream.GetDecodedFrames() >= kPictures && stream.GetDroppedFrames() > 0;
+                                 }),
+                                 60000);
+        for (const auto& stream : streams)
+            QVERIFY(stream->GetQueueSize() <= CYVOLiveStream::kMaxQueuedFrames);
+        for (int view = 0; view < kStreams; ++view)
+            m_panel->GetVistrel()->ClearVideo(view);
+        for (int view = 0; view < kStreams; ++view)
+            QTRY_VERIFY_WITH_TIMEOUT(HasPicture(*m_panel, view), 20000);
+    }
+    QVERIFY(pool->Initialize(Brevmont::DecodeWorkerCount(QThread::idealThreadCount()), QThread::NormalPriority));
 }
 
 void tst_EngineLiveStream::sixteenStreamsAtOnce()

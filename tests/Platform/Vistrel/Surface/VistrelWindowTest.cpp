@@ -75,10 +75,10 @@ CVistrelSurface* ShowSurface(CVistrel& vistrel, const QRect& geometry, int layou
     return surface;
 }
 
-bool IsNear(QRgb pixel, const QColor& colour)
+bool IsNear(QRgb pixel, const QColor& colour, int tolerance = 48)
 {
-    return qAbs(qRed(pixel) - colour.red()) < 48 && qAbs(qGreen(pixel) - colour.green()) < 48
-        && qAbs(qBlue(pixel) - colour.blue()) < 48;
+    return qAbs(qRed(pixel) - colour.red()) < tolerance && qAbs(qGreen(pixel) - colour.green()) < tolerance
+        && qAbs(qBlue(pixel) - colour.blue()) < tolerance;
 }
 } // namespace
 
@@ -93,6 +93,8 @@ private slots:
     void stallChecksRunWhileAViewIsWatched();
     void pictureOfTheViewsSizeIsDrawnAsItIs();
     void keptAspectRatioIsTheFramesShape();
+    void colourBarsReachTheScreenInPlace_data();
+    void colourBarsReachTheScreenInPlace();
 };
 
 // Four H.264 streams of one colour each, decoded to their views' size as the
@@ -310,6 +312,87 @@ void VistrelWindowTest::keptAspectRatioIsTheFramesShape()
             && qGray(grab.pixel(x, grab.height() / 2)) > 200;
     };
     QTRY_VERIFY(bands());
+}
+
+void VistrelWindowTest::colourBarsReachTheScreenInPlace_data()
+{
+    // A 1080p camera into one view of an odd size and into the first of 2x2, 4x4 and 8x8
+    // views: scaled straight, and after block means of two, four and eight.
+    QTest::addColumn<int>("layout");
+    for (int layout : {1, 2, 4, 8})
+        QTest::addRow("%dx%d", layout, layout) << layout;
+}
+
+// Colour bars decoded at the view's size as the engine asks for them, with the decoder's own
+// output format: the view holds a picture the window draws as it is (RGB32 of the view's
+// size), and each bar shows on the screen where it lies in the frame, in its colour.
+void VistrelWindowTest::colourBarsReachTheScreenInPlace()
+{
+    QFETCH(int, layout);
+    constexpr int kBars = 7;
+    // Per colour channel, between the screen and FFmpeg's own conversion of the frame.
+    constexpr int kTolerance = 12;
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("bars.h264"));
+    QVERIFY(CTestMediaClip::Make({"-f", "lavfi", "-i", "smptebars=s=1920x1080", "-frames:v", "1", "-pix_fmt", "yuv420p",
+                                  "-c:v", "libx264", "-qp", "0", "-f", "h264"},
+                                 path));
+    const QByteArray rgb = CTestMediaClip::Decode(path, {}, {"-f", "rawvideo", "-pix_fmt", "rgb24"});
+    QCOMPARE(rgb.size(), 1920 * 1080 * 3);
+    // The middle of each bar a third of the way down, where the upper bars are.
+    const auto barColour = [&rgb](int bar) {
+        const int at = (1080 / 3 * 1920 + (2 * bar + 1) * 1920 / (2 * kBars)) * 3;
+        return QColor(uchar(rgb[at]), uchar(rgb[at + 1]), uchar(rgb[at + 2]));
+    };
+
+    CVistrel vistrel;
+    CVistrelSurface* surface = ShowSurface(vistrel, QRect(40, 40, 1221, 687), layout);
+    QVERIFY(surface);
+    QRect rect;
+    QVERIFY(vistrel.GetRect(0, rect));
+    void* decoder = DECODER_Create();
+    const QByteArray unit = CTestMediaClip::Packets(path).value(0);
+    _MEDIA_BUFFER_T buffer{};
+    buffer.nMediaKind = MEDIA_KIND_VIDEO;
+    buffer.nCodec = AVCODEC_TYPE_H264;
+    buffer.pData = reinterpret_cast<const uint8_t*>(unit.constData());
+    buffer.nLength = uint32_t(unit.size());
+    alignas(8) _MEDIA_INFO_T info{};
+    info.nOutWidth = uint32_t(rect.width());
+    info.nOutHeight = uint32_t(rect.height());
+    _DISP_FILTER_OPTION filter{0, ""};
+    const bool decoded = DECODER_Decode(decoder, &buffer, &info, &filter);
+    info.nChannel = 0;
+    info.nMediaKind = AVCODEC_TYPE_H264;
+    const bool rendered = decoded && vistrel.MediaRender(&info, false);
+    DECODER_Release(&decoder);
+    QVERIFY(rendered);
+    QImage held;
+    QString name;
+    QVERIFY(vistrel.GetImage(0, held, name));
+    QCOMPARE(held.format(), QImage::Format_RGB32);
+    QCOMPARE(held.size(), rect.size());
+
+    QString wrong;
+    const auto barsInPlace = [&] {
+        const QImage grab = Grab(surface).copy(rect);
+        wrong.clear();
+        for (int bar = 0; bar < kBars; ++bar) {
+            const QPoint at((2 * bar + 1) * rect.width() / (2 * kBars), rect.height() / 3);
+            if (!IsNear(grab.pixel(at), barColour(bar), kTolerance))
+                wrong += QStringLiteral("bar %1 at %2,%3 shows %4, expected %5; ")
+                             .arg(bar)
+                             .arg(at.x())
+                             .arg(at.y())
+                             .arg(QColor(grab.pixel(at)).name(), barColour(bar).name());
+        }
+        return wrong.isEmpty();
+    };
+    QTRY_VERIFY2(barsInPlace(), qPrintable(wrong));
+    const QString folder = qEnvironmentVariable("BREVMONT_BINARY_DIR") + QStringLiteral("/screenshots");
+    QDir().mkpath(folder);
+    Grab(surface).save(folder + QStringLiteral("/vistrel_colour_bars_%1x%1.png").arg(layout));
 }
 
 QTEST_MAIN(VistrelWindowTest)

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QCache>
+#include <QImage>
+#include <QString>
+
+class QFont;
+class QPainter;
+class QRect;
+class QSize;
+
+namespace Vistrel {
+
+// Texts in white with a dark outline, each drawn once into a picture and kept, so that a
+// repaint blends that picture instead of laying the text out nine times. GUI thread.
+class COutlinedTexts
+{
+public:
+    COutlinedTexts();
+
+    // Draws the text into the rectangle with the painter's font and the alignment flags, cut
+    // to the rectangle; elided at the right first when asked.
+    void Draw(QPainter& painter, const QRect& rect, int flags, const QString& text, bool elide = false);
+
+private:
+    static QImage Render(const QFont& font, const QSize& size, qreal ratio, int flags, const QString& text, bool elide);
+
+    QCache<QString, QImage> m_cache;
+};
+
+} // namespace Vistrel

@@ -65,10 +65,10 @@ Figures FiguresOf(const QString& line)
     return figures;
 }
 
-// The program started as this benchmark's child in the mode, with the environment of a user of its own.
-void StartProgram(QProcess& child, const char* mode, const QStringList& arguments)
+// The program started as this benchmark's child in the mode, with the environment of the rig's
+// user, whose folders the rig removes when it goes: it outlives the child.
+void StartProgram(QProcess& child, const CProgramRig& rig, const char* mode, const QStringList& arguments)
 {
-    CProgramRig rig;
     QProcessEnvironment environment = rig.Environment();
     environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("*.debug=false;*.info=false"));
     environment.insert(QStringLiteral("QT_XCB_GL_INTEGRATION"), QStringLiteral("none"));
@@ -79,8 +79,9 @@ void StartProgram(QProcess& child, const char* mode, const QStringList& argument
 
 Figures RunProgram(int cameras, int seconds, quint16 rtspPort, quint16 onvifPort)
 {
+    CProgramRig rig;
     QProcess child;
-    StartProgram(child, kRunMode,
+    StartProgram(child, rig, kRunMode,
                  {QString::number(cameras), QString::number(seconds), QString::number(rtspPort),
                   QString::number(onvifPort)});
     child.waitForFinished(kChildTimeoutMs);
@@ -222,8 +223,9 @@ int Cycles(int views, int cycles, int playSeconds, bool noise)
                 qEnvironmentVariableIsSet("DISPLAY") ? "the X display" : "no display",
                 qPrintable(CSystemFigures::LoadAverage()));
     std::fflush(stdout);
+    CProgramRig rig;
     QProcess child;
-    StartProgram(child, kCyclesMode,
+    StartProgram(child, rig, kCyclesMode,
                  {QString::number(views), QString::number(cycles), QString::number(playSeconds),
                   QString::number(servers.rtsp.Port()), QString::number(servers.device.Port())});
     QObject::connect(&child, &QProcess::readyReadStandardOutput, [&child] {

@@ -55,6 +55,7 @@ bool CVideoDecoder::Open(int codec)
         return false;
     // One thread and no frame threading: every access unit gives its picture at once.
     m_context->thread_count = 1;
+    m_context->thread_type = 0;
     m_pool.Attach(*m_context);
     if (avcodec_open2(m_context, decoder, nullptr) < 0) {
         avcodec_free_context(&m_context);

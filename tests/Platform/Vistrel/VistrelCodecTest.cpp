@@ -9,6 +9,10 @@
 
 #include <valgrind/valgrind.h>
 
+extern "C" {
+#include <libavutil/log.h>
+}
+
 #include <atomic>
 #include <cmath>
 #include <memory>
@@ -187,6 +191,7 @@ private slots:
     void viewWidthsDecodeAndScale_data();
     void viewWidthsDecodeAndScale();
     void picturesGoBackWhenTheirDecodersClose();
+    void videoDecodersOpenWithoutWarnings();
 
 private:
     QString MakeVideo(const QString& name, _AV_CODEC_TYPE codec, const QString& source, int frames,
@@ -622,4 +627,29 @@ void VistrelCodecTest::picturesGoBackWhenTheirDecodersClose()
 }
 
 QTEST_MAIN(VistrelCodecTest)
+// Every view opens a decoder: a warning FFmpeg prints at each open would fill the program's
+// output at every layout change.
+void VistrelCodecTest::videoDecodersOpenWithoutWarnings()
+{
+    static std::atomic<int> warnings{0};
+    warnings = 0;
+    av_log_set_callback([](void*, int level, const char*, va_list) {
+        if (level <= AV_LOG_WARNING)
+            ++warnings;
+    });
+    const struct {
+        const char* name;
+        _AV_CODEC_TYPE codec;
+    } codecs[] = {{"h264", AVCODEC_TYPE_H264}, {"h265", AVCODEC_TYPE_H265}, {"mpeg4", AVCODEC_TYPE_MPEG4}};
+    for (const auto& codec : codecs) {
+        const QString clip = MakeVideo(QStringLiteral("clip%1").arg(int(codec.codec)), codec.codec,
+                                       QStringLiteral("testsrc2=size=320x240:rate=25"), 8);
+        QVERIFY(!clip.isEmpty());
+        Decoder decoder(m_vistrel);
+        QVERIFY2(decoder.Video(codec.codec, CTestMediaClip::Packets(clip).value(0)), codec.name);
+    }
+    av_log_set_callback(av_log_default_callback);
+    QCOMPARE(warnings.load(), 0);
+}
+
 #include "VistrelCodecTest.moc"

@@ -9,6 +9,12 @@ namespace {
 constexpr char kClientName[] = "brevmont";
 constexpr char kStreamName[] = "event sound";
 
+// Interleaved 32-bit float samples, as the sound's reader gives them.
+pa_sample_spec FloatSamples(int rate, int channels)
+{
+    return {PA_SAMPLE_FLOAT32LE, uint32_t(rate), uint8_t(channels)};
+}
+
 } // namespace
 
 CPulsePlayback::CPulsePlayback(QObject* parent)
@@ -23,8 +29,8 @@ CPulsePlayback::~CPulsePlayback()
 
 bool CPulsePlayback::Start(const QString& sink, int rate, int channels, const QByteArray& samples)
 {
-    const pa_sample_spec spec{PA_SAMPLE_FLOAT32LE, uint32_t(rate), uint8_t(channels)};
-    if (m_pLoop || samples.isEmpty() || channels <= 0 || channels > int(PA_CHANNELS_MAX) || !pa_sample_spec_valid(&spec))
+    const pa_sample_spec format = FloatSamples(rate, channels);
+    if (m_pLoop || samples.isEmpty() || channels <= 0 || channels > int(PA_CHANNELS_MAX) || !pa_sample_spec_valid(&format))
         return false;
     m_sink = sink.toUtf8();
     m_nRate = rate;
@@ -66,10 +72,10 @@ void CPulsePlayback::OnContextState(pa_context* context, void* self)
 
 void CPulsePlayback::OpenStream()
 {
-    const pa_sample_spec spec{PA_SAMPLE_FLOAT32LE, uint32_t(m_nRate), uint8_t(m_nChannels)};
+    const pa_sample_spec format = FloatSamples(m_nRate, m_nChannels);
     pa_channel_map map;
     pa_channel_map_init_extend(&map, unsigned(m_nChannels), PA_CHANNEL_MAP_DEFAULT);
-    m_pStream = pa_stream_new(m_pContext, kStreamName, &spec, &map);
+    m_pStream = pa_stream_new(m_pContext, kStreamName, &format, &map);
     if (!m_pStream) {
         Finish(false, ContextError());
         return;

@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -213,7 +214,8 @@ bool RunRoad(const CProgramRig& rig, const QString& pristine, const CConfigTable
     check.differences = comparison.differences.mid(0, kDifferencesShown);
     // The worst of the runs is kept.
     Check& kept = figures.checks[QLatin1String(road.name)];
-    if (kept.rowsCompared == 0 || check.rowsDiffering > kept.rowsDiffering || check.asked.size() > kept.asked.size())
+    if (kept.rowsCompared == 0
+        || std::make_pair(check.rowsDiffering, check.asked.size()) > std::make_pair(kept.rowsDiffering, kept.asked.size()))
         kept = check;
     return true;
 }

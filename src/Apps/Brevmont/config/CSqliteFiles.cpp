@@ -19,12 +19,16 @@ QStringList CSqliteFiles::Existing(const QString& strDatabase)
     return listFiles;
 }
 
-bool CSqliteFiles::Remove(const QString& strDatabase)
+bool CSqliteFiles::Remove(const QString& strDatabase, QString* pError)
 {
     // The database goes first: when it cannot be removed its journal still belongs to it.
     for (const QString& strFile : Existing(strDatabase)) {
-        if (!QFile::remove(strFile))
+        QFile file(strFile);
+        if (!file.remove()) {
+            if (pError)
+                *pError = file.errorString();
             return false;
+        }
     }
     return true;
 }

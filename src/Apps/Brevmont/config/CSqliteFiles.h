@@ -11,8 +11,9 @@ class CSqliteFiles
 public:
     // The database and those of its side files that exist.
     static QStringList Existing(const QString& strDatabase);
-    // Removes the database and its side files; true when none is left.
-    static bool Remove(const QString& strDatabase);
+    // Removes the database and its side files; true when none is left, else the reason in
+    // pError when given.
+    static bool Remove(const QString& strDatabase, QString* pError = nullptr);
     // Renames the database and its side files to the new name; on a failure the files
     // already renamed get their old names back and the answer is false.
     static bool Move(const QString& strFrom, const QString& strTo);

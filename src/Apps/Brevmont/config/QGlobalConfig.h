@@ -129,6 +129,9 @@ public:
     // Every record of the list and the channels of its recorders, their rows together; false,
     // and nothing deleted, when one of them is not stored here.
     bool DeleteDevice(const QList<TySpDeviceInfo>& listDevices, bool writeDb);
+    // Deletes the devices' own sessions (recorders and cameras) in one removal from the
+    // registry; the devices and their channels then name no session.
+    void ReleaseSessions(const QList<TySpDeviceInfo>& listDevices);
     QList<TySpDeviceInfo> GetAllDevice(bool allDevices);
     void MappingChildDeviceData();
     QList<TySpDeviceInfo> DeviceListFromString(QString strIndexes);
@@ -343,8 +346,6 @@ private:
     void AssignSession(const TySpDeviceInfo& spDevice, bool bEvents);
     // Removes the devices from every group's members and index text.
     void ForgetDevicesInGroups(const QList<TySpDeviceInfo>& listDevices, bool writeDb);
-    // Deletes the devices' own sessions (recorders and cameras).
-    void ReleaseSessions(const QList<TySpDeviceInfo>& listDevices);
     // Drops the links between records that hold each other (devices and their groups, parents
     // and children), so that the records can be released with the maps.
     void ReleaseRecordLinks();

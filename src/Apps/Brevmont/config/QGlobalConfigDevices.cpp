@@ -271,7 +271,6 @@ bool QGlobalConfig::DeleteDevice(const QList<TySpDeviceInfo>& listDevices, bool 
     return true;
 }
 
-// One removal from the registry for all of them: it renumbers the sessions left once.
 void QGlobalConfig::ReleaseSessions(const QList<TySpDeviceInfo>& listDevices)
 {
     if (!m_pYVOManager)
@@ -287,8 +286,12 @@ void QGlobalConfig::ReleaseSessions(const QList<TySpDeviceInfo>& listDevices)
     if (listIDs.isEmpty())
         return;
     m_pYVOManager->Delete(listIDs);
-    for (const TySpDeviceInfo& spDevice : qAsConst(listReleased))
+    // The registry renumbers the sessions left: an old id may now name another device's.
+    for (const TySpDeviceInfo& spDevice : qAsConst(listReleased)) {
         spDevice->SetManagerID(-1);
+        for (const TySpDeviceInfo& spChannel : spDevice->GetChildDevices())
+            spChannel->SetManagerID(-1);
+    }
 }
 
 void QGlobalConfig::ForgetDevicesInGroups(const QList<TySpDeviceInfo>& listDevices, bool writeDb)

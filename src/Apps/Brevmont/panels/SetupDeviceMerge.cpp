@@ -138,7 +138,7 @@ void SetupDeviceMerge::Replace(const TySpDeviceInfo& device, const TySpDeviceInf
     const bool channel = IsNVRCamera(record->GetDeviceType());
     if (!channel) {
         ReleaseViews(record);
-        EndSessions({record});
+        m_pRunning->ReleaseSessions({record});
     }
     record->SetManagerID(-1);
     DEVICE_INFO::CopyDeviceDataUsingSetup(*edited, *record);
@@ -188,7 +188,7 @@ void SetupDeviceMerge::Delete(const QList<TySpDeviceInfo>& removed,
             sessions << device;
         }
     }
-    EndSessions(sessions);
+    m_pRunning->ReleaseSessions(sessions);
     // Their e-map placements (a recorder's: its channels' too) leave the running maps with them.
     for (auto placement : placements)
         m_pRunning->DeleteMapDevice(placement.first, placement.second, false);
@@ -196,23 +196,6 @@ void SetupDeviceMerge::Delete(const QList<TySpDeviceInfo>& removed,
     if (!m_pRunning->DeleteDevice(removed, false))
         qWarning("[SetupDeviceMerge::Run] ERROR - the running configuration refused to delete %d devices",
                  removed.size());
-}
-
-void SetupDeviceMerge::EndSessions(const QList<TySpDeviceInfo>& devices)
-{
-    CYVOManager* registry = m_pRunning->GetYVOManager();
-    if (!registry || devices.isEmpty())
-        return;
-    QList<int> ids;
-    for (const TySpDeviceInfo& device : devices)
-        ids << device->GetManagerID();
-    registry->Delete(ids);
-    // The registry renumbers the sessions left: an old id may now name another device's.
-    for (const TySpDeviceInfo& device : devices) {
-        device->SetManagerID(-1);
-        for (const TySpDeviceInfo& channel : device->GetChildDevices())
-            channel->SetManagerID(-1);
-    }
 }
 
 void SetupDeviceMerge::LinkChannel(const TySpDeviceInfo& channel)

@@ -36,8 +36,6 @@ private:
     void Create(const TySpDeviceInfo& device);
     void Replace(const TySpDeviceInfo& device, const TySpDeviceInfo& edited);
     void Delete(const QList<TySpDeviceInfo>& removed, const QList<QPair<QString, TySpMapDevice>>& placements);
-    // Disconnects and deletes the devices' sessions, renumbering the registry once.
-    void EndSessions(const QList<TySpDeviceInfo>& devices);
     void LinkChannel(const TySpDeviceInfo& channel);
     void ReleaseViews(const TySpDeviceInfo& device);
     static void Refused(const char* operation, const TySpDeviceInfo& device);

@@ -152,8 +152,10 @@ private:
     void DropUnsavedRemovals(QGlobalConfig* config, const QSet<QString>& shown);
     static void GiveKey(QGlobalConfig* config, TySpDeviceInfo& device);
     void RunGroupDialog(QAddGroupDlg* dialog, bool disableWindow);
-    // Puts each device into the current group's list, in order.
+    // Puts each device into the current group's list, in order; a recorder's channel goes
+    // below its recorder when that is in the list too, else on a row of its own.
     void FillGroupList(const QList<TySpDeviceInfo>& devices);
+    static QSet<QString> GuidsOf(const QList<TySpDeviceInfo>& devices);
     void ShowLoneChannel(const TySpDeviceInfo& channel);
     void OpenLoadingBox(const QString& text);
     void CloseLoadingBox();

@@ -13,17 +13,6 @@
 
 namespace {
 
-QSet<QString> GuidsOf(const QList<TySpDeviceInfo>& devices)
-{
-    QSet<QString> guids;
-    guids.reserve(devices.size());
-    for (const TySpDeviceInfo& device : devices) {
-        if (device)
-            guids.insert(device->GetGuid());
-    }
-    return guids;
-}
-
 void Refused(const char* operation, const QString& what)
 {
     qWarning().noquote() << QStringLiteral("[QDeviceRegisterGroupDlg::SaveToDlgItems] ERROR - the setup "
@@ -47,6 +36,17 @@ QList<TySpDeviceInfo> MembersWithChannels(const TySpDeviceGroupInfo& group)
 }
 
 } // namespace
+
+QSet<QString> QDeviceRegisterGroupDlg::GuidsOf(const QList<TySpDeviceInfo>& devices)
+{
+    QSet<QString> guids;
+    guids.reserve(devices.size());
+    for (const TySpDeviceInfo& device : devices) {
+        if (device)
+            guids.insert(device->GetGuid());
+    }
+    return guids;
+}
 
 bool QDeviceRegisterGroupDlg::AddDeviceAllGroup()
 {
@@ -133,25 +133,9 @@ int QDeviceRegisterGroupDlg::LoadToDlgItems(QGlobalConfig* config)
                                              : TySpDeviceGroupInfo();
         AddGroup(parent, group);
         m_pDeviceTree->ChangeModel(group->device_group_guid);
-        const QSet<QString> members = GuidsOf(group->devices);
-        for (const TySpDeviceInfo& member : group->devices) {
-            if (IsNVRCamera(member->GetDeviceType())) {
-                // Below its recorder when the recorder is a member too.
-                if (!members.contains(member->GetParentGuid()))
-                    ShowLoneChannel(member);
-            } else {
-                AddDevice(member, 0, false);
-                if (IsNVRDevice(member->GetDeviceType())) {
-                    for (const TySpDeviceInfo& child : member->GetChildDevices()) {
-                        if (child)
-                            AddChildDevice(member, child, false);
-                    }
-                } else {
-                    AddDeviceStreams(member, false);
-                }
-            }
+        FillGroupList(group->devices);
+        for (const TySpDeviceInfo& member : group->devices)
             member->AddGroup(group);
-        }
     }
     m_pDeviceTree->EndFill();
     setCurrentDeviceGroup(m_strAllGroupKey);
@@ -226,8 +210,10 @@ int QDeviceRegisterGroupDlg::SaveDeviceData(QGlobalConfig* config)
     }
     // All at once: the groups and sessions of the copy are gone through once.
     int count = removed.size();
-    if (!removed.isEmpty() && !config->DeleteDevice(removed, false))
+    if (!removed.isEmpty() && !config->DeleteDevice(removed, false)) {
         Refused("delete", QStringLiteral("%1 devices").arg(removed.size()));
+        count = 0;
+    }
     for (TySpDeviceInfo shown : qAsConst(page)) {
         if (!shown || shown->GetGuid().isEmpty())
             continue;

@@ -22,11 +22,12 @@ void QDeviceRegisterGroupDlg::RunGroupDialog(QAddGroupDlg* dialog, bool disableW
 
 void QDeviceRegisterGroupDlg::FillGroupList(const QList<TySpDeviceInfo>& devices)
 {
+    const QSet<QString> members = GuidsOf(devices);
     for (const TySpDeviceInfo& device : devices) {
-        if (device && IsNVRCamera(device->GetDeviceType()))
-            ShowLoneChannel(device);
-        else
+        if (!device || !IsNVRCamera(device->GetDeviceType()))
             DeviceRegisterNotCameraName(device, 0);
+        else if (!members.contains(device->GetParentGuid()))
+            ShowLoneChannel(device);
     }
 }
 

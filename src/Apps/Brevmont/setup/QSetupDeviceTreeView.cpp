@@ -275,17 +275,6 @@ void QSetupDeviceTreeView::insertDeviceAllItem(TySpDeviceInfo device, _DEVICE_ST
     columnWidthResize();
 }
 
-void QSetupDeviceTreeView::removeItem(TySpDeviceInfo device)
-{
-    m_pCurrentModel->removeItem(device);
-}
-
-void QSetupDeviceTreeView::removeDeviceAllItem(TySpDeviceInfo device)
-{
-    for (QSetupDeviceTreeListModel* model : qAsConst(m_models))
-        model->removeItem(device);
-}
-
 void QSetupDeviceTreeView::removeItem(const QList<TySpDeviceInfo>& devices)
 {
     RemoveFrom({m_pCurrentModel}, devices);

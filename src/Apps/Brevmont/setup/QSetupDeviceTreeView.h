@@ -46,9 +46,7 @@ public:
     void insertDeviceAllItem(TySpDeviceInfo device, int status);
     void insertDeviceAllItem(TySpDeviceInfo parent, TySpDeviceInfo child);
     void insertDeviceAllItem(TySpDeviceInfo device, _DEVICE_STREAM_INFO stream);
-    void removeItem(TySpDeviceInfo device);
-    void removeDeviceAllItem(TySpDeviceInfo device);
-    // The same for many devices, each list walked once and the view laid out once.
+    // From the list shown, or from every list; each list walked once and the view laid out once.
     void removeItem(const QList<TySpDeviceInfo>& devices);
     void removeDeviceAllItem(const QList<TySpDeviceInfo>& devices);
     bool UpdateItem(TySpDeviceInfo device);

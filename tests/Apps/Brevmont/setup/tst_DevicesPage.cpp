@@ -830,7 +830,7 @@ void tst_DevicesPage::saveCountsRealChanges()
     m_page->slotDeviceMenualRegister(recorder, 0);
     const TySpDeviceInfo dropped = NewRecorder(QStringLiteral("Dropped"), 2);
     m_page->slotDeviceMenualRegister(dropped, 0);
-    m_page->DeviceTree()->removeDeviceAllItem(dropped);
+    m_page->DeviceTree()->removeDeviceAllItem({dropped});
     // The recorder and its 4 channels made permanent; the dropped one leaves uncounted.
     QCOMPARE(m_page->SaveToDlgItems(copy, true), 5);
     QVERIFY(!copy->GetDevice(dropped->GetGuid()));

@@ -11,7 +11,7 @@ class CScratchFiles
 {
 public:
     explicit CScratchFiles(const QString& workDir);
-    // Removes every file made, then the note.
+    // Removes every file made, then the note when nothing was left.
     ~CScratchFiles();
     CScratchFiles(const CScratchFiles&) = delete;
     CScratchFiles& operator=(const CScratchFiles&) = delete;
@@ -21,7 +21,7 @@ public:
     QString Make(const QString& path);
 
     // At the start: removes the files that the note of the work folder names, with SQLite's
-    // journals of them, then the note.
+    // journals of them, then the note when nothing was left.
     static void RemoveLeftovers(const QString& workDir);
 
 private:

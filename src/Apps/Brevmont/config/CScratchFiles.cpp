@@ -1,5 +1,7 @@
 #include "CScratchFiles.h"
 
+#include "CSqliteFiles.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -7,7 +9,6 @@
 #include <QRegularExpression>
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,7 +18,6 @@ namespace {
 const char kNoteName[] = "scratch-files";
 constexpr int kSuffixLength = 6;
 constexpr int kNameTries = 16;
-const char* const kCompanions[] = {"", "-journal", "-wal", "-shm"};
 
 // Empty without a work folder: nothing is noted, so nothing is made.
 QString NotePath(const QString& workDir)
@@ -57,19 +57,6 @@ bool Note(const QString& note, const QString& path)
     return noted;
 }
 
-// The file and SQLite's journals of it, when they are regular files; true when nothing failed.
-bool RemoveWithCompanions(const QByteArray& path)
-{
-    bool removed = true;
-    for (const char* companion : kCompanions) {
-        const QByteArray name = path + companion;
-        struct stat status {};
-        if (::lstat(name.constData(), &status) == 0 && S_ISREG(status.st_mode) && ::unlink(name.constData()) != 0)
-            removed = false;
-    }
-    return removed;
-}
-
 } // namespace
 
 CScratchFiles::CScratchFiles(const QString& workDir)
@@ -79,9 +66,11 @@ CScratchFiles::CScratchFiles(const QString& workDir)
 
 CScratchFiles::~CScratchFiles()
 {
+    bool removed = true;
     for (const QString& file : qAsConst(m_listFiles))
-        RemoveWithCompanions(QFile::encodeName(file));
-    if (!m_listFiles.isEmpty())
+        removed = CSqliteFiles::Remove(file) && removed;
+    // What could not go stays noted for the next start.
+    if (!m_listFiles.isEmpty() && removed)
         ::unlink(QFile::encodeName(m_strNote).constData());
 }
 
@@ -112,11 +101,18 @@ void CScratchFiles::RemoveLeftovers(const QString& workDir)
     // Only whole lines count, and only names made as Make makes them.
     static const QRegularExpression made(QStringLiteral("\\.[A-Za-z0-9]{%1}$").arg(kSuffixLength));
     const QList<QByteArray> lines = note.readAll().split('\n');
+    bool removed = true;
     for (int line = 0; line + 1 < lines.size(); ++line) {
-        if (made.match(QFile::decodeName(lines[line])).hasMatch() && !RemoveWithCompanions(lines[line]))
-            qWarning("[CScratchFiles::RemoveLeftovers] ERROR - %s could not be removed: %s", lines[line].constData(),
-                     std::strerror(errno));
+        const QString file = QFile::decodeName(lines[line]);
+        QString error;
+        if (made.match(file).hasMatch() && !CSqliteFiles::Remove(file, &error)) {
+            qWarning("[CScratchFiles::RemoveLeftovers] ERROR - %s could not be removed: %s", qUtf8Printable(file),
+                     qUtf8Printable(error));
+            removed = false;
+        }
     }
     note.close();
-    note.remove();
+    // What could not go stays noted for the next start.
+    if (removed)
+        note.remove();
 }

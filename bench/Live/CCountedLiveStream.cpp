@@ -16,10 +16,8 @@ bool CCountedLiveStream::OnStreamHandlerCore(int worker)
     qint64 arrivedMs = -1;
     {
         QMutexLocker locker(&m_mtQueue);
-        if (!m_listFrames.empty() && m_listFrames.front()->nMediaType == YVO_MEDIA_VIDEO) {
-            const _YVOTIMEB& arrival = m_listFrames.front()->tmReceive;
-            arrivedMs = qint64(arrival.time) * 1000 + arrival.millitm;
-        }
+        if (!m_listFrames.empty() && m_listFrames.front()->nMediaType == YVO_MEDIA_VIDEO)
+            arrivedMs = m_listFrames.front()->tmReceive.Ms();
     }
     const long long decoded = GetDecodedFrames();
     const bool worked = CYVOLiveStream::OnStreamHandlerCore(worker);

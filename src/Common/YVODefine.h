@@ -235,6 +235,9 @@ struct _YVOTIMEB {
     int16_t timezone = 0;
     int16_t dstflag = 0;
     uint16_t reserved = 0;
+
+    // Milliseconds since 1970 UTC.
+    int64_t Ms() const { return time * 1000 + millitm; }
 };
 
 struct _YVODATAVIDEO final : _YVOSTRUCTUREBASE {

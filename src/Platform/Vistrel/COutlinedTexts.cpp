@@ -8,12 +8,12 @@
 namespace Vistrel {
 
 namespace {
-// A caption and a frame time for each of 64 views, and as many again while they change.
-constexpr int kKept = 256;
+// Bytes of pictures kept: the captions and frame times of 64 views many times over.
+constexpr int kKeptBytes = 8 << 20;
 const QColor kOutline(0, 0, 0);
 } // namespace
 
-COutlinedTexts::COutlinedTexts() : m_cache(kKept) {}
+COutlinedTexts::COutlinedTexts() : m_cache(kKeptBytes) {}
 
 void COutlinedTexts::Draw(QPainter& painter, const QRect& rect, int flags, const QString& text, bool elide)
 {
@@ -28,24 +28,34 @@ void COutlinedTexts::Draw(QPainter& painter, const QRect& rect, int flags, const
                             .arg(flags)
                             .arg(elide)
                             .arg(text);
-    QImage* picture = m_cache.object(key);
-    if (!picture) {
-        picture = new QImage(Render(painter.font(), rect.size(), ratio, flags, text, elide));
-        m_cache.insert(key, picture);
+    if (const Picture* kept = m_cache.object(key)) {
+        painter.drawImage(rect.topLeft() + kept->offset, kept->image);
+        return;
     }
-    painter.drawImage(rect.topLeft(), *picture);
+    auto* picture = new Picture(Render(painter.font(), rect, ratio, flags, text, elide));
+    painter.drawImage(rect.topLeft() + picture->offset, picture->image);
+    // A picture larger than the whole cache is not kept (the cache deletes it).
+    m_cache.insert(key, picture, qMax(1, int(picture->image.sizeInBytes())));
 }
 
-QImage COutlinedTexts::Render(const QFont& font, const QSize& size, qreal ratio, int flags, const QString& text,
-                              bool elide)
+COutlinedTexts::Picture COutlinedTexts::Render(const QFont& font, const QRect& rect, qreal ratio, int flags,
+                                               const QString& text, bool elide)
 {
-    QImage picture(size * ratio, QImage::Format_ARGB32_Premultiplied);
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
+    const QFontMetrics metrics(font);
+    const QRect area(QPoint(0, 0), rect.size());
+    const QString shown = elide ? metrics.elidedText(text, Qt::ElideRight, rect.width()) : text;
+    // The text's bounds with its outline, cut to the rectangle.
+    const QRect bounds = metrics.boundingRect(area, flags, shown).adjusted(-1, -1, 1, 1) & area;
+    Picture picture;
+    picture.offset = bounds.topLeft();
+    if (bounds.isEmpty())
+        return picture;
+    picture.image = QImage(bounds.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    picture.image.setDevicePixelRatio(ratio);
+    picture.image.fill(Qt::transparent);
+    QPainter painter(&picture.image);
     painter.setFont(font);
-    const QRect area(QPoint(0, 0), size);
-    const QString shown = elide ? QFontMetrics(font).elidedText(text, Qt::ElideRight, size.width()) : text;
+    painter.translate(-bounds.topLeft());
     painter.setPen(kOutline);
     for (int dx = -1; dx <= 1; ++dx) {
         for (int dy = -1; dy <= 1; ++dy) {

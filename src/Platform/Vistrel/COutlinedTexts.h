@@ -2,17 +2,18 @@
 
 #include <QCache>
 #include <QImage>
+#include <QPoint>
 #include <QString>
 
 class QFont;
 class QPainter;
 class QRect;
-class QSize;
 
 namespace Vistrel {
 
-// Texts in white with a dark outline, each drawn once into a picture and kept, so that a
-// repaint blends that picture instead of laying the text out nine times. GUI thread.
+// Texts in white with a dark outline, each drawn once into a picture of the text's own
+// bounds and kept, so that a repaint blends that picture instead of laying the text out
+// nine times. GUI thread.
 class COutlinedTexts
 {
 public:
@@ -23,9 +24,14 @@ public:
     void Draw(QPainter& painter, const QRect& rect, int flags, const QString& text, bool elide = false);
 
 private:
-    static QImage Render(const QFont& font, const QSize& size, qreal ratio, int flags, const QString& text, bool elide);
+    struct Picture {
+        QImage image;
+        QPoint offset; // of the picture in the rectangle
+    };
 
-    QCache<QString, QImage> m_cache;
+    static Picture Render(const QFont& font, const QRect& rect, qreal ratio, int flags, const QString& text, bool elide);
+
+    QCache<QString, Picture> m_cache;
 };
 
 } // namespace Vistrel

@@ -43,7 +43,7 @@ bool IsKeyFrameType(uint32_t type)
 
 qint64 ReceiveMs(const _YVOSTREAMDATA& frame)
 {
-    return static_cast<qint64>(frame.tmReceive.time) * 1000 + frame.tmReceive.millitm;
+    return frame.tmReceive.Ms();
 }
 
 // The render record's media kind for a frame's codec.

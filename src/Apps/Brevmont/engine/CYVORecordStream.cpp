@@ -31,7 +31,7 @@ CYVORecordStream::SteadyClock g_clock;
 
 qint64 FrameTimeMs(const _YVOSTREAMDATA& frame)
 {
-    return frame.tmFrame.time * 1000 + frame.tmFrame.millitm;
+    return frame.tmFrame.Ms();
 }
 
 bool IsKeyFrame(const _YVOSTREAMDATA& frame)

@@ -34,6 +34,9 @@ bool IsKeyUnit(const QByteArray& unit)
     return false;
 }
 
+// A 25-fps camera's frame interval.
+constexpr qint64 kFrameMs = 40;
+
 // Hands one access unit to the session as its plug-in would, received at receiveMs (now for 0).
 void Feed(CEngineFixture& fixture, CYVOManage* session, const QByteArray& unit, qint64 receiveMs = 0,
           int frameType = -1)
@@ -57,16 +60,18 @@ void Feed(CEngineFixture& fixture, CYVOManage* session, const QByteArray& unit, 
     fixture.mock.NotifyStream(session->GetLiveAdapter().GetHandle(), &frame);
 }
 
-// Threads that feed each session the clip over and over, one unit a millisecond.
+// Threads that feed each session the clip over and over, one unit a millisecond, each
+// stamped as a 25-fps camera stamps its frames.
 class CPacedFeeders
 {
 public:
     CPacedFeeders(CEngineFixture& fixture, const std::vector<CYVOManage*>& sessions, const QVector<QByteArray>& units)
     {
+        const qint64 start = QDateTime::currentMSecsSinceEpoch();
         for (CYVOManage* session : sessions) {
-            m_threads.emplace_back([this, &fixture, session, &units] {
+            m_threads.emplace_back([this, &fixture, session, &units, start] {
                 for (int i = 0; !m_stop; ++i) {
-                    Feed(fixture, session, units[i % units.size()]);
+                    Feed(fixture, session, units[i % units.size()], start + i * kFrameMs);
                     ++m_fed;
                     std::this_thread::sleep_for(std::chrono::milliseconds(1));
                 }
@@ -479,7 +484,6 @@ void tst_EngineLiveStream::streamBehindDropsToKeyFrame()
     CYVOManage* session = ShowCamera(camera, {0});
     QVERIFY(session);
     const QSharedPointer<CYVOLiveStream> stream = StreamOf(session, camera);
-    constexpr qint64 kFrameMs = 40;
     // The clip's key frames are units 0 and 5; the queue spans its limit with spanFrames.
     const int spanFrames = int(CYVOLiveStream::kMaxQueuedSpanMs / kFrameMs) + 1;
     int fed = 0;
@@ -539,8 +543,10 @@ void tst_EngineLiveStream::overloadedWorkerKeepsEveryViewDecoding()
                                      return stream.GetDecodedFrames() >= kPictures && stream.GetDroppedFrames() > 0;
                                  }),
                                  60000);
+        // A short queue: no more than the span of arrivals it may hold.
         for (const auto& stream : streams)
-            QVERIFY(stream->GetQueueSize() <= CYVOLiveStream::kMaxQueuedFrames);
+            QVERIFY2(stream->GetQueueSize() <= CYVOLiveStream::kMaxQueuedSpanMs / kFrameMs + 1,
+                     qPrintable(QString::number(stream->GetQueueSize())));
         for (int view = 0; view < kStreams; ++view)
             m_panel->GetVistrel()->ClearVideo(view);
         for (int view = 0; view < kStreams; ++view)

@@ -1,3 +1,4 @@
+#include "CHeapPeak.h"
 #include "CTestPicture.h"
 #include "CVistrel.h"
 
@@ -47,6 +48,7 @@ private slots:
     void sixteenViewsFedFromSixteenThreads();
     void textsReadOnABrightPicture_data();
     void textsReadOnABrightPicture();
+    void messagesKeepOnlyTheirText();
 };
 
 // Each thread feeds its own view as a decode worker does: asks whether the view is
@@ -157,6 +159,42 @@ void VistrelRenderTest::textsReadOnABrightPicture()
     // The time's backing starts inside the view: nothing of it is cut off.
     QVERIFY2(time.left() > rect.left() + 2, qPrintable(QStringLiteral("time from x %1").arg(time.left())));
     QVERIFY(qGray(grab.pixel(rect.left() + 1, time.center().y())) > kBright);
+}
+
+// A disconnected view's message drawn at many window sizes, as resizes and layout changes
+// draw it: what the painter keeps of it is the size of the text, not of the view.
+void VistrelRenderTest::messagesKeepOnlyTheirText()
+{
+    constexpr int kSizes = 12;
+    CVistrel vistrel;
+    QVERIFY(vistrel.Create(1, QRect(0, 0, 1000, 600), false, nullptr));
+    QVERIFY(vistrel.SetViewLayout(1));
+    CVistrelSurface* surface = vistrel.GetSurface();
+    vistrel.SetDisconnectMsg(QStringLiteral("Disconnected"));
+    vistrel.SetDrawDisconnect(0, true);
+    surface->show();
+    QVERIFY(QTest::qWaitForWindowExposed(surface));
+    // Drawn at a size: the grab has that size and the white message across its middle line.
+    auto drawnAt = [surface](const QSize& size) {
+        const QImage grab = surface->screen()->grabWindow(surface->winId()).toImage();
+        if (grab.size() != size)
+            return false;
+        for (int x = 0; x < grab.width(); ++x) {
+            if (qGray(grab.pixel(x, grab.height() / 2)) > kBright)
+                return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY(drawnAt(QSize(1000, 600)));
+    const qint64 before = CHeapPeak::AllocatedBytes();
+    for (int i = 0; i < kSizes; ++i) {
+        const QSize size(1600 - 10 * i, 900 - 10 * i);
+        surface->resize(size);
+        QTRY_VERIFY(drawnAt(size));
+    }
+    const qint64 kept = CHeapPeak::AllocatedBytes() - before;
+    // A picture of the whole view would be about 5.5 MB each.
+    QVERIFY2(kept < 4 << 20, qPrintable(QStringLiteral("%1 bytes kept").arg(kept)));
 }
 
 QTEST_MAIN(VistrelRenderTest)

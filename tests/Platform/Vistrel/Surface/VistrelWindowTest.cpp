@@ -80,6 +80,25 @@ bool IsNear(QRgb pixel, const QColor& colour, int tolerance = 48)
     return qAbs(qRed(pixel) - colour.red()) < tolerance && qAbs(qGreen(pixel) - colour.green()) < tolerance
         && qAbs(qBlue(pixel) - colour.blue()) < tolerance;
 }
+// Decodes one H.264 access unit at the given size and hands the picture to the view.
+bool DecodeAndRender(CVistrel& vistrel, void* decoder, int view, const QByteArray& unit, const QSize& size)
+{
+    _MEDIA_BUFFER_T buffer{};
+    buffer.nMediaKind = MEDIA_KIND_VIDEO;
+    buffer.nCodec = AVCODEC_TYPE_H264;
+    buffer.pData = reinterpret_cast<const uint8_t*>(unit.constData());
+    buffer.nLength = uint32_t(unit.size());
+    alignas(8) _MEDIA_INFO_T info{};
+    info.nOutWidth = uint32_t(size.width());
+    info.nOutHeight = uint32_t(size.height());
+    _DISP_FILTER_OPTION filter{0, ""};
+    if (!DECODER_Decode(decoder, &buffer, &info, &filter))
+        return false;
+    info.nChannel = view;
+    info.nMediaKind = AVCODEC_TYPE_H264;
+    return vistrel.MediaRender(&info, false);
+}
+
 } // namespace
 
 class VistrelWindowTest : public QObject
@@ -121,22 +140,8 @@ void VistrelWindowTest::twoByTwoShowsFourDecodedStreams()
         void* decoder = DECODER_Create();
         DECODER_SetVideoOutput(decoder, DISP_VIDEO_I420);
         int shown = 0;
-        for (const QByteArray& unit : units) {
-            _MEDIA_BUFFER_T buffer{};
-            buffer.nMediaKind = MEDIA_KIND_VIDEO;
-            buffer.nCodec = AVCODEC_TYPE_H264;
-            buffer.pData = reinterpret_cast<const uint8_t*>(unit.constData());
-            buffer.nLength = uint32_t(unit.size());
-            _MEDIA_INFO_T info{};
-            info.nOutWidth = uint32_t(rect.width() & ~3);
-            info.nOutHeight = uint32_t(rect.height() & ~3);
-            _DISP_FILTER_OPTION filter{0, ""};
-            if (!DECODER_Decode(decoder, &buffer, &info, &filter))
-                continue;
-            info.nChannel = view;
-            info.nMediaKind = AVCODEC_TYPE_H264;
-            shown += vistrel.MediaRender(&info, false) ? 1 : 0;
-        }
+        for (const QByteArray& unit : units)
+            shown += DecodeAndRender(vistrel, decoder, view, unit, QSize(rect.width() & ~3, rect.height() & ~3)) ? 1 : 0;
         DECODER_Release(&decoder);
         QVERIFY2(shown > 0, qPrintable(QStringLiteral("view %1").arg(view)));
     }
@@ -352,20 +357,7 @@ void VistrelWindowTest::colourBarsReachTheScreenInPlace()
     QRect rect;
     QVERIFY(vistrel.GetRect(0, rect));
     void* decoder = DECODER_Create();
-    const QByteArray unit = CTestMediaClip::Packets(path).value(0);
-    _MEDIA_BUFFER_T buffer{};
-    buffer.nMediaKind = MEDIA_KIND_VIDEO;
-    buffer.nCodec = AVCODEC_TYPE_H264;
-    buffer.pData = reinterpret_cast<const uint8_t*>(unit.constData());
-    buffer.nLength = uint32_t(unit.size());
-    alignas(8) _MEDIA_INFO_T info{};
-    info.nOutWidth = uint32_t(rect.width());
-    info.nOutHeight = uint32_t(rect.height());
-    _DISP_FILTER_OPTION filter{0, ""};
-    const bool decoded = DECODER_Decode(decoder, &buffer, &info, &filter);
-    info.nChannel = 0;
-    info.nMediaKind = AVCODEC_TYPE_H264;
-    const bool rendered = decoded && vistrel.MediaRender(&info, false);
+    const bool rendered = DecodeAndRender(vistrel, decoder, 0, CTestMediaClip::Packets(path).value(0), rect.size());
     DECODER_Release(&decoder);
     QVERIFY(rendered);
     QImage held;

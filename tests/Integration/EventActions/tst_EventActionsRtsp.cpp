@@ -139,6 +139,7 @@ private slots:
     void silentCameraComesBack();
     void policyMadeInSetupActsAfterClose();
     void exitQuestionStaysAboveReopeningPopups();
+    void questionClosesAnOpenPopup();
     // Last: it shuts the program down.
     void exitIsPromptWhileEventsFlowAndASoundPlays();
 
@@ -536,6 +537,32 @@ void tst_EventActionsRtsp::exitQuestionStaysAboveReopeningPopups()
     QVERIFY(!log.Matching(QStringLiteral("[Brevmont::slotShowEventPopupWindow] INFO - a question is open: the popup "
                                          "of event camera is dropped")).isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(!PopupShown(), kTimeoutMs);
+}
+
+// A popup open for a long dwell when a question comes: the question closes it, so the popup
+// covers no question for the rest of its dwell.
+void tst_EventActionsRtsp::questionClosesAnOpenPopup()
+{
+    constexpr int kLongDwellSeconds = 600;
+    QTRY_VERIFY_WITH_TIMEOUT(!PopupShown(), kTimeoutMs);
+    emit QDeviceEventManager::GetInstance()->signalShowEventPopupWindow(m_camera, 0, kLongDwellSeconds);
+    QTRY_VERIFY_WITH_TIMEOUT(PopupShown(), kTimeoutMs);
+    bool open = false;
+    bool popupClosed = false;
+    QTimer::singleShot(0, this, [&] {
+        QPointer<QColorMessageBox> question;
+        open = QTest::qWaitFor([&question] {
+            question = qobject_cast<QColorMessageBox*>(QApplication::activeModalWidget());
+            return question && question->isVisible();
+        }, kTimeoutMs);
+        popupClosed = open && QTest::qWaitFor([] { return !PopupShown(); }, kTimeoutMs);
+        if (question)
+            question->reject();
+    });
+    m_window->closeWindow();
+    QVERIFY(open);
+    QVERIFY(popupClosed);
+    QVERIFY(m_window->isVisible());
 }
 
 void tst_EventActionsRtsp::exitIsPromptWhileEventsFlowAndASoundPlays()

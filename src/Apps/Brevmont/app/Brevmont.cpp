@@ -85,6 +85,7 @@ Brevmont::Brevmont(QWidget* parent)
     setAcceptDrops(true);
     m_threadPool.Initialize(DecodeWorkerCount(QThread::idealThreadCount()), QThread::NormalPriority, nullptr, nullptr,
                             QStringLiteral("Decode"));
+    connect(&m_questionWatch, &CQuestionWatch::questionShown, this, &Brevmont::slotCloseQuickView);
     Brevmont* expected = nullptr;
     pBrevmont.compare_exchange_strong(expected, this);
 }

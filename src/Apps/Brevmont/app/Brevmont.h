@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CQuestionWatch.h"
 #include "CStopFlag.h"
 #include "CThreadPool.h"
 #include "CWindowModes.h"
@@ -261,6 +262,8 @@ private:
     // opening until its dwell ends, also when it was closed by hand) other popups are dropped.
     QPointer<QuickViewDlg> m_quickView;
     bool m_bQuickViewBusy = false;
+    // While the popup is open: a question shown closes it, so that it covers no question.
+    CQuestionWatch m_questionWatch;
     SELVANTAV2::TitlebarEx* m_pTitleBar = nullptr;
     QPropertyAnimation* m_pFadeAnimation = nullptr;
     QAudioDeviceInfo m_audioOutput;

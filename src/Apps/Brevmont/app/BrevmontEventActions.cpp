@@ -110,7 +110,8 @@ void Brevmont::slotShowEventPopupWindow(TySpDeviceInfo spDeviceInfo, int nScreen
     if (!AcceptEventPopup(spDeviceInfo))
         return;
     // Above the live windows, never above the program's own questions: a popup shown while
-    // one is open would cover it and take the click meant for it.
+    // one is open would cover it and take the click meant for it (and a question shown
+    // while the popup is open closes it).
     if (qobject_cast<QColorMessageBox*>(QApplication::activeModalWidget())) {
         qDebug("[Brevmont::slotShowEventPopupWindow] INFO - a question is open: the popup of %s is dropped",
                qUtf8Printable(spDeviceInfo->GetDeviceName(true)));
@@ -127,6 +128,7 @@ void Brevmont::slotShowEventPopupWindow(TySpDeviceInfo spDeviceInfo, int nScreen
     m_bQuickViewBusy = true;
     ConnectChecked(popup, SIGNAL(signalClosed()), this, SLOT(slotCloseQuickView()));
     m_quickView = popup;
+    m_questionWatch.Watch(true);
     const QList<QScreen*> screens = QGuiApplication::screens();
     QScreen* screen = screens.value(nScreenIndex, QGuiApplication::primaryScreen());
     PlaceInsideArea(popup, screen->availableGeometry(),
@@ -139,8 +141,11 @@ void Brevmont::slotCloseQuickView()
     // Deferred: the popup may be delivering its own signalClosed() right now.
     if (QuickViewDlg* popup = m_quickView.data()) {
         popup->closeTimer();
+        // Gone from the screen now: a nested event loop (a question's) runs no deferred delete.
+        popup->hide();
         popup->deleteLater();
     }
+    m_questionWatch.Watch(false);
     m_quickView.clear();
     m_bQuickViewBusy = false;
 }
@@ -152,6 +157,7 @@ void Brevmont::ReleaseQuickViews()
         popup->closeTimer();
         delete popup;
     }
+    m_questionWatch.Watch(false);
     m_quickView.clear();
     m_bQuickViewBusy = false;
 }

@@ -68,11 +68,6 @@ void QEventAudioOutput::Prepare()
     const CWaveFileInfo::Header* header = reader.GetWaveFileInfo(path);
     if (!header)
         return;
-    if (header->dataSize > kMaxDataBytes) {
-        qWarning("[QEventAudioOutput::Prepare] ERROR - %s: %lld bytes of samples are too many", qUtf8Printable(path),
-                 header->dataSize);
-        return;
-    }
     m_format = FormatOf(*header);
     QByteArray samples;
     if (!file.seek(header->dataOffset) || (samples = file.read(header->dataSize)).size() != header->dataSize) {

@@ -39,8 +39,8 @@ private slots:
 
 private:
     void Prepare();
-    // Plays the samples at the volume; false when the device takes none.
-    bool Start(qreal volume);
+    // Plays the samples as they are; false when the device takes none.
+    bool Start();
     // The playing length of the samples in milliseconds.
     qint64 DurationMs() const;
 

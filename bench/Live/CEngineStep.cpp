@@ -90,10 +90,7 @@ CStepFigures Sample(const CStepFigures& step, const Cameras& cameras, RtspTestSe
     const double used = CBenchClock::CpuSeconds() - cpu;
     figures.Take(time, used, after.received - before.received,
                  after.dropped - before.dropped + after.shownLate - before.shownLate + after.queuedLate);
-    std::vector<long long> shown(after.shown.size());
-    for (size_t camera = 0; camera < shown.size(); ++camera)
-        shown[camera] = after.shown[camera] - before.shown[camera];
-    figures.SetShown(shown, time.Seconds());
+    figures.SetShown(before.shown, after.shown, time.Seconds());
     figures.SetQueue(after.deepestQueue, after.queued);
     figures.SetCores(used / time.Seconds(), (CSystemFigures::MachineBusySeconds() - machine) / time.Seconds(),
                           (CSystemFigures::MachineStolenSeconds() - stolen) / time.Seconds());

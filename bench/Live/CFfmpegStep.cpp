@@ -141,10 +141,7 @@ std::optional<CStepFigures> CFfmpegStep::Run(int streams)
         time.Finish();
         // ffmpeg drops nothing itself: the server waits for it when it falls behind.
         measured.Take(time, after.cpu - before.cpu, after.frames - before.frames, 0);
-        std::vector<long long> decoded(after.perStream.size());
-        for (size_t stream = 0; stream < decoded.size(); ++stream)
-            decoded[stream] = after.perStream[stream] - before.perStream[stream];
-        measured.SetShown(decoded, time.Seconds());
+        measured.SetShown(before.perStream, after.perStream, time.Seconds());
         measured.SetCores((after.cpu - before.cpu) / time.Seconds(),
                           (CSystemFigures::MachineBusySeconds() - machine) / time.Seconds(),
                           (CSystemFigures::MachineStolenSeconds() - stolen) / time.Seconds());

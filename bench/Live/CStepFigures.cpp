@@ -56,8 +56,11 @@ QString CStepFigures::Limit() const
     return QStringLiteral("queue");
 }
 
-void CStepFigures::SetShown(const std::vector<long long>& perStream, double seconds)
+void CStepFigures::SetShown(const std::vector<long long>& before, const std::vector<long long>& after, double seconds)
 {
+    std::vector<long long> perStream(after.size());
+    for (size_t stream = 0; stream < perStream.size(); ++stream)
+        perStream[stream] = after[stream] - before[stream];
     m_shown = 0;
     for (long long shown : perStream)
         m_shown += shown;

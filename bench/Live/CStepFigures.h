@@ -34,8 +34,8 @@ public:
     // What the side measured of its first pictures' road, named when one passes the limit.
     void SetFirstPictureCause(const QString& cause) { m_firstPictureCause = cause; }
     // The pictures each stream showed (the program: decoded within a second of their arrival;
-    // ffmpeg: decoded) over the measured time.
-    void SetShown(const std::vector<long long>& perStream, double seconds);
+    // ffmpeg: decoded) over the measured time, from its counts before and after it.
+    void SetShown(const std::vector<long long>& before, const std::vector<long long>& after, double seconds);
     void SetQueue(int deepest, int total);
     void SetMemory(double bytesPerStream) { m_bytesPerStream = bytesPerStream; }
     // Cores kept busy over the measured time: by the side (all its processes), by the machine,

@@ -33,10 +33,12 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -45,6 +47,7 @@ namespace {
 const char kRunMode[] = "--window-run";
 const char kCyclesMode[] = "--window-cycles";
 constexpr int kChildTimeoutMs = 900000;
+constexpr int kKillWaitMs = 5000;
 constexpr int kFirstPictureTimeoutMs = 60000;
 constexpr int kSettleMs = 3000;
 // The clip outlasts connecting 64 cameras, their first pictures and the measured time.
@@ -225,9 +228,6 @@ int Cycles(int views, int cycles, int playSeconds, bool noise)
     std::fflush(stdout);
     CProgramRig rig;
     QProcess child;
-    StartProgram(child, rig, kCyclesMode,
-                 {QString::number(views), QString::number(cycles), QString::number(playSeconds),
-                  QString::number(servers.rtsp.Port()), QString::number(servers.device.Port())});
     QObject::connect(&child, &QProcess::readyReadStandardOutput, [&child] {
         const QByteArray text = child.readAllStandardOutput();
         std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
@@ -235,7 +235,32 @@ int Cycles(int views, int cycles, int playSeconds, bool noise)
     });
     QEventLoop loop;
     QObject::connect(&child, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), &loop, &QEventLoop::quit);
-    loop.exec();
+    QObject::connect(&child, &QProcess::errorOccurred, &loop, [&loop](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            loop.quit();
+    });
+    // Past the start-up, each cycle may take its first pictures' time-out, its play and its close.
+    const qint64 cycleMs = kFirstPictureTimeoutMs + qint64(playSeconds) * 1000 + kSettleMs;
+    const qint64 guardMs = kChildTimeoutMs + cycles * cycleMs;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, &loop, &QEventLoop::quit);
+    StartProgram(child, rig, kCyclesMode,
+                 {QString::number(views), QString::number(cycles), QString::number(playSeconds),
+                  QString::number(servers.rtsp.Port()), QString::number(servers.device.Port())});
+    guard.start(int(std::min<qint64>(guardMs, std::numeric_limits<int>::max())));
+    if (child.state() != QProcess::NotRunning)
+        loop.exec();
+    if (child.error() == QProcess::FailedToStart) {
+        std::printf("FAILED: the program did not start (%s)\n", qPrintable(child.errorString()));
+        return 1;
+    }
+    if (child.state() != QProcess::NotRunning) {
+        child.kill();
+        child.waitForFinished(kKillWaitMs);
+        std::printf("FAILED: the program did not end\n");
+        return 1;
+    }
     return child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 ? 0 : 1;
 }
 

@@ -18,6 +18,11 @@ QByteArray ChunkBytes(const CTestTone::Chunk& chunk)
     return bytes;
 }
 
+CTestTone::Chunk PcmFormat(int bits, int channels, int rate)
+{
+    return {"fmt ", CTestTone::FormatBody(1, quint16(channels), quint32(rate), quint16(bits))};
+}
+
 } // namespace
 
 QByteArray CTestTone::FormatBody(quint16 format, quint16 channels, quint32 rate, quint16 bits)
@@ -64,10 +69,17 @@ QByteArray CTestTone::Samples(int bits, int channels, int rate, double seconds, 
 QByteArray CTestTone::File(int bits, int channels, int rate, double seconds, double amplitude,
                            const QList<Chunk>& between)
 {
-    QList<Chunk> chunks{{"fmt ", FormatBody(1, quint16(channels), quint32(rate), quint16(bits))}};
+    QList<Chunk> chunks{PcmFormat(bits, channels, rate)};
     chunks += between;
     chunks.append({"data", Samples(bits, channels, rate, seconds, amplitude)});
     return Riff(chunks);
+}
+
+QByteArray CTestTone::Header(int bits, int channels, int rate, quint32 dataBytes)
+{
+    QByteArray header = Riff({PcmFormat(bits, channels, rate), {"data", {}}});
+    qToLittleEndian<quint32>(dataBytes, header.data() + header.size() - 4);
+    return header;
 }
 
 QVector<double> CTestTone::Channel(const QByteArray& pcm, int channels, int channel)

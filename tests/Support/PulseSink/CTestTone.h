@@ -34,6 +34,8 @@ public:
     // A PCM file of the tone, with the given chunks between the format and the samples.
     static QByteArray File(int bits, int channels, int rate, double seconds, double amplitude,
                            const QList<Chunk>& between = {});
+    // A PCM file's chunks up to its samples, which it declares to be that many bytes.
+    static QByteArray Header(int bits, int channels, int rate, quint32 dataBytes);
     // One channel of signed 16-bit interleaved samples, as fractions of full scale.
     static QVector<double> Channel(const QByteArray& pcm, int channels, int channel);
     static Heard Analyse(const QVector<double>& samples, int rate, double threshold);

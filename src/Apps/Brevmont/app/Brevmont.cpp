@@ -175,20 +175,14 @@ void Brevmont::Start()
         QMetaObject::invokeMethod(this, "closeWindowEx", Qt::QueuedConnection);
         return;
     }
-    // Activity log entries lost later are told when they are, those lost so far with the notice.
-    connect(
-        Database::QActiveLogDatabase::GetInstance(), &Database::QActiveLogDatabase::signalEntriesLost, this,
-        [this] {
-            if (m_bStartupTold)
-                TellLostLogEntries();
-        },
-        Qt::QueuedConnection);
-    // The notice comes before the login, once the splash is gone.
+    // The notice comes before the login, once the splash is gone. Activity log entries lost so
+    // far are told after it, those lost later when they are.
     QMetaObject::invokeMethod(
         this,
         [this] {
             TellStartupNotice();
-            m_bStartupTold = true;
+            connect(Database::QActiveLogDatabase::GetInstance(), &Database::QActiveLogDatabase::signalEntriesLost, this,
+                    &Brevmont::TellLostLogEntries, Qt::QueuedConnection);
             TellLostLogEntries();
             QueueLoginDecision();
         },

@@ -278,8 +278,6 @@ private:
     FreeSpaceProbe m_freeSpace;
     bool m_bStarted = false;
     bool m_bStarting = false;
-    // The start-up notice had its turn: a loss of log entries is told when it comes.
-    bool m_bStartupTold = false;
     bool m_bLogLossTold = false;
     bool m_bCloseRequested = false;
     State m_eState = State::Running;

@@ -53,6 +53,12 @@ struct SwrFree {
 
 } // namespace
 
+qint64 CPcmConverter::OutputBytes(qint64 inFrames, int fromRate, int toRate, int outFrameBytes)
+{
+    // Room for the frames the resampler holds back and gives out when flushed.
+    return (inFrames * toRate / fromRate + 256) * outFrameBytes;
+}
+
 bool CPcmConverter::Convert(const QByteArray& input, const QAudioFormat& from, const QAudioFormat& to,
                             QByteArray& output)
 {
@@ -66,9 +72,9 @@ bool CPcmConverter::Convert(const QByteArray& input, const QAudioFormat& from, c
     }
     const QByteArray samples = from.sampleSize() == 24 ? Widen24(input) : input;
     const int inFrames = samples.size() / (av_get_bytes_per_sample(inFormat) * from.channelCount());
-    const qint64 outFrames = qint64(inFrames) * to.sampleRate() / from.sampleRate() + 256;
     const int outFrameBytes = av_get_bytes_per_sample(outFormat) * to.channelCount();
-    if (outFrames * outFrameBytes > kMaxOutputBytes) {
+    const qint64 outBytes = OutputBytes(inFrames, from.sampleRate(), to.sampleRate(), outFrameBytes);
+    if (outBytes > kMaxOutputBytes) {
         qWarning("[CPcmConverter::Convert] ERROR - the converted sound would exceed %lld bytes", kMaxOutputBytes);
         return false;
     }
@@ -86,7 +92,8 @@ bool CPcmConverter::Convert(const QByteArray& input, const QAudioFormat& from, c
         qWarning("[CPcmConverter::Convert] ERROR - the resampler refused the formats");
         return false;
     }
-    output = QByteArray(int(outFrames * outFrameBytes), Qt::Uninitialized);
+    const qint64 outFrames = outBytes / outFrameBytes;
+    output = QByteArray(int(outBytes), Qt::Uninitialized);
     auto* out = reinterpret_cast<uint8_t*>(output.data());
     const auto* in = reinterpret_cast<const uint8_t*>(samples.constData());
     const int converted = swr_convert(context.get(), &out, int(outFrames), &in, inFrames);

@@ -1,5 +1,7 @@
 #include "CWaveFileInfo.h"
 
+#include "CPcmConverter.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
@@ -16,6 +18,8 @@ constexpr qint64 kChunkHeaderBytes = 8;
 constexpr qint64 kFmtBytes = 16;
 // The sub-format of an extensible "fmt " chunk: its first two bytes name the format.
 constexpr qint64 kSubFormatOffset = 24;
+// The samples are played as 32-bit floats.
+constexpr int kFloatBytes = 4;
 
 quint16 U16(const QByteArray& bytes, qint64 at)
 {
@@ -60,6 +64,14 @@ bool ReadFormat(const QByteArray& head, qint64 fmt, qint64 size, CWaveFileInfo::
     return true;
 }
 
+// Whether the samples' float copy stays within what the converter makes.
+bool FloatCopyFits(const CWaveFileInfo::Header& header)
+{
+    const int rate = int(header.sampleRate);
+    return CPcmConverter::OutputBytes(header.dataSize / header.blockAlign, rate, rate, header.channels * kFloatBytes)
+           <= CPcmConverter::kMaxOutputBytes;
+}
+
 } // namespace
 
 CWaveFileInfo::CWaveFileInfo(std::string path)
@@ -99,6 +111,10 @@ bool CWaveFileInfo::Parse(const QByteArray& head, qint64 fileSize, Header& heade
                 reason = QStringLiteral("no samples");
                 return false;
             }
+            if (!FloatCopyFits(header)) {
+                reason = QStringLiteral("%1 bytes of samples are too many").arg(header.dataSize);
+                return false;
+            }
             return true;
         }
         // Chunks are padded to an even length.
@@ -108,11 +124,19 @@ bool CWaveFileInfo::Parse(const QByteArray& head, qint64 fileSize, Header& heade
     return false;
 }
 
-const CWaveFileInfo::Header* CWaveFileInfo::Keep(const QByteArray& head, qint64 fileSize)
+bool CWaveFileInfo::ReadHeader(const QString& path, Header& header, QString& reason)
 {
-    Header header;
-    QString reason;
-    if (!Parse(head, fileSize, header, reason)) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        reason = file.errorString();
+        return false;
+    }
+    return Parse(file.read(kMaxHeaderBytes), file.size(), header, reason);
+}
+
+const CWaveFileInfo::Header* CWaveFileInfo::Keep(bool read, const Header& header, const QString& reason)
+{
+    if (!read) {
         qWarning("[CWaveFileInfo::GetWaveFileInfo] ERROR - %s: %s", m_strPath.c_str(), qUtf8Printable(reason));
         m_pHeader.reset();
         return nullptr;
@@ -129,12 +153,9 @@ QString CWaveFileInfo::Fault(const QString& path)
     const QFileInfo info(path);
     if (info.exists() && !info.isFile())
         return QStringLiteral("not a regular file");
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return file.errorString();
     Header header;
     QString reason;
-    return Parse(file.read(kMaxHeaderBytes), file.size(), header, reason) ? QString() : reason;
+    return ReadHeader(path, header, reason) ? QString() : reason;
 }
 
 const CWaveFileInfo::Header* CWaveFileInfo::GetWaveFileInfo(const QString& path)
@@ -143,10 +164,10 @@ const CWaveFileInfo::Header* CWaveFileInfo::GetWaveFileInfo(const QString& path)
         m_strPath = path.toStdString();
     if (m_strPath.empty())
         return nullptr;
-    QFile file(QString::fromStdString(m_strPath));
-    if (!file.open(QIODevice::ReadOnly))
-        return nullptr;
-    return Keep(file.read(kMaxHeaderBytes), file.size());
+    Header header;
+    QString reason;
+    const bool read = ReadHeader(QString::fromStdString(m_strPath), header, reason);
+    return Keep(read, header, reason);
 }
 
 const CWaveFileInfo::Header* CWaveFileInfo::GetWaveFileInfo(const std::string& path)
@@ -164,5 +185,10 @@ const CWaveFileInfo::Header* CWaveFileInfo::GetWaveFileInfo(const std::string& p
     if (std::fseek(file, 0, SEEK_END) == 0)
         size = std::ftell(file);
     std::fclose(file);
-    return size < 0 ? nullptr : Keep(head, size);
+    if (size < 0)
+        return nullptr;
+    Header header;
+    QString reason;
+    const bool read = Parse(head, size, header, reason);
+    return Keep(read, header, reason);
 }

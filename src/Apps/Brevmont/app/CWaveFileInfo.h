@@ -29,7 +29,7 @@ public:
     explicit CWaveFileInfo(std::string path);
 
     // The header of the file at the path (or of the path given before, when empty); null when
-    // the file cannot be read or is no PCM WAVE file, which is logged. The path may name a
+    // the file cannot be read or is no PCM WAVE file that can be played, which is logged. The path may name a
     // Qt resource. The header stays valid until the next call or the reader's end.
     const Header* GetWaveFileInfo(const QString& path);
     // The same for a plain file path, read through the C library.
@@ -37,11 +37,15 @@ public:
 
     // Why the file at the path cannot be played: empty for a PCM WAVE file this reader takes.
     static QString Fault(const QString& path);
-    // Parses the first bytes of a file of the given size; the reason when it is refused.
+    // Parses the first bytes of a file of the given size; the reason when it is refused, also
+    // when the samples' float copy would be larger than the player takes.
     static bool Parse(const QByteArray& head, qint64 fileSize, Header& header, QString& reason);
 
 private:
-    const Header* Keep(const QByteArray& head, qint64 fileSize);
+    // Opens the file and parses its first bytes; the reason when it cannot be read or is refused.
+    static bool ReadHeader(const QString& path, Header& header, QString& reason);
+    // Keeps the header when it was read, or logs the reason and keeps none.
+    const Header* Keep(bool read, const Header& header, const QString& reason);
 
     std::string m_strPath;
     std::unique_ptr<Header> m_pHeader;

@@ -68,11 +68,6 @@ void QEventAudioOutput::Prepare()
     const CWaveFileInfo::Header* header = reader.GetWaveFileInfo(path);
     if (!header)
         return;
-    if (header->dataSize > kMaxDataBytes) {
-        qWarning("[QEventAudioOutput::Prepare] ERROR - %s: %lld bytes of samples are too many", qUtf8Printable(path),
-                 header->dataSize);
-        return;
-    }
     m_format = FormatOf(*header);
     QByteArray samples;
     if (!file.seek(header->dataOffset) || (samples = file.read(header->dataSize)).size() != header->dataSize) {
@@ -87,7 +82,7 @@ qint64 QEventAudioOutput::DurationMs() const
     return FloatOf(m_format).durationForBytes(int(m_samples.size())) / 1000;
 }
 
-bool QEventAudioOutput::Start(qreal volume)
+bool QEventAudioOutput::Start()
 {
     delete m_pPlayback;
     m_pPlayback = nullptr;
@@ -95,8 +90,7 @@ bool QEventAudioOutput::Start(qreal volume)
         return false;
     m_pPlayback = new CPulsePlayback();
     connect(m_pPlayback, &CPulsePlayback::finished, this, &QEventAudioOutput::slotFinished);
-    if (m_pPlayback->Start(m_device.deviceName(), m_format.sampleRate(), m_format.channelCount(),
-                           qFuzzyCompare(volume, 1.0) ? m_samples : Scaled(m_samples, volume)))
+    if (m_pPlayback->Start(m_device.deviceName(), m_format.sampleRate(), m_format.channelCount(), m_samples))
         return true;
     qWarning("[QEventAudioOutput::Start] ERROR - %s: the output %s takes no sound", qUtf8Printable(m_strPath),
              qUtf8Printable(m_device.deviceName()));
@@ -108,7 +102,9 @@ bool QEventAudioOutput::Start(qreal volume)
 void QEventAudioOutput::playAndDestory()
 {
     m_bDeleteWhenEnded = true;
-    if (!Start(kVolume)) {
+    // The object goes once played, so its samples are scaled where they are.
+    m_samples = Scaled(std::move(m_samples), kVolume);
+    if (!Start()) {
         deleteLater();
         return;
     }
@@ -120,7 +116,7 @@ void QEventAudioOutput::playAndDestory()
 
 void QEventAudioOutput::play()
 {
-    Start(1.0);
+    Start();
 }
 
 void QEventAudioOutput::slotFinished(bool played, const QString& failure)

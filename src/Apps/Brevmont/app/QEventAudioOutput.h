@@ -17,8 +17,6 @@ class QEventAudioOutput : public QObject
 
 public:
     static constexpr qreal kVolume = 0.2;
-    // Files whose samples exceed this are refused.
-    static constexpr qint64 kMaxDataBytes = 32 * 1024 * 1024;
     // Beyond the sound's own length: an output that has not ended by then is released.
     static constexpr int kEndGraceMs = 5000;
 
@@ -41,8 +39,8 @@ private slots:
 
 private:
     void Prepare();
-    // Plays the samples at the volume; false when the device takes none.
-    bool Start(qreal volume);
+    // Plays the samples as they are; false when the device takes none.
+    bool Start();
     // The playing length of the samples in milliseconds.
     qint64 DurationMs() const;
 

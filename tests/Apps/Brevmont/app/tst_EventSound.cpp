@@ -28,6 +28,18 @@ QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArra
     return file.fileName();
 }
 
+QAudioFormat Pcm(int bits, QAudioFormat::SampleType type, int channels, int rate)
+{
+    QAudioFormat format;
+    format.setCodec("audio/pcm");
+    format.setByteOrder(QAudioFormat::LittleEndian);
+    format.setSampleSize(bits);
+    format.setSampleType(type);
+    format.setChannelCount(channels);
+    format.setSampleRate(rate);
+    return format;
+}
+
 Heard Listen(const QByteArray& pcm, int channels, int channel, int rate, double threshold)
 {
     return CTestTone::Analyse(CTestTone::Channel(pcm, channels, channel), rate, threshold);
@@ -45,6 +57,8 @@ private slots:
     void headerIsReadFromTheChunks_data();
     void headerIsReadFromTheChunks();
     void plainFilePathIsReadThroughTheCLibrary();
+    void sizeBoundLetsTheFloatCopyFit_data();
+    void sizeBoundLetsTheFloatCopyFit();
     void samplesAreConverted_data();
     void samplesAreConverted();
     void toneIsHeardAtItsRateWithoutHeaderBytes_data();
@@ -159,6 +173,47 @@ void tst_EventSound::plainFilePathIsReadThroughTheCLibrary()
     QVERIFY(!reader.GetWaveFileInfo(std::string("/nonexistent/file.wav")));
 }
 
+void tst_EventSound::sizeBoundLetsTheFloatCopyFit_data()
+{
+    QTest::addColumn<int>("bits");
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<qint64>("frames");
+    QTest::addColumn<bool>("accepted");
+    // The converter keeps room for this many frames beyond the input's.
+    constexpr qint64 kSlackFrames = 256;
+    const qint64 monoFloats = CPcmConverter::kMaxOutputBytes / 4 - kSlackFrames;
+    const qint64 stereoFloats = CPcmConverter::kMaxOutputBytes / 8 - kSlackFrames;
+    QTest::newRow("8-bit mono, the most") << 8 << 1 << monoFloats << true;
+    QTest::newRow("8-bit mono, a frame more") << 8 << 1 << monoFloats + 1 << false;
+    QTest::newRow("16-bit stereo, the most") << 16 << 2 << stereoFloats << true;
+    QTest::newRow("16-bit stereo, a frame more") << 16 << 2 << stereoFloats + 1 << false;
+}
+
+// The reader refuses exactly the files whose float copy the player could not make.
+void tst_EventSound::sizeBoundLetsTheFloatCopyFit()
+{
+    QFETCH(int, bits);
+    QFETCH(int, channels);
+    QFETCH(qint64, frames);
+    QFETCH(bool, accepted);
+    constexpr int kRate = 8000;
+    const qint64 bytes = frames * channels * bits / 8;
+    const QByteArray head = CTestTone::Header(bits, channels, kRate, quint32(bytes));
+    CWaveFileInfo::Header header;
+    QString reason;
+    QCOMPARE(CWaveFileInfo::Parse(head, head.size() + bytes, header, reason), accepted);
+    if (!accepted) {
+        QCOMPARE(reason, QStringLiteral("%1 bytes of samples are too many").arg(bytes));
+        return;
+    }
+    QCOMPARE(header.dataSize, bytes);
+    const QAudioFormat format = Pcm(bits, bits == 8 ? QAudioFormat::UnSignedInt : QAudioFormat::SignedInt, channels, kRate);
+    QByteArray floats;
+    QVERIFY(CPcmConverter::Convert(QByteArray(int(bytes), '\0'), format, Pcm(32, QAudioFormat::Float, channels, kRate),
+                                   floats));
+    QCOMPARE(qint64(floats.size()), frames * channels * 4);
+}
+
 void tst_EventSound::samplesAreConverted_data()
 {
     QTest::addColumn<int>("fromBits");
@@ -183,18 +238,8 @@ void tst_EventSound::samplesAreConverted()
     QFETCH(int, fromRate);
     QFETCH(int, toChannels);
     QFETCH(int, toRate);
-    QAudioFormat from;
-    from.setCodec("audio/pcm");
-    from.setByteOrder(QAudioFormat::LittleEndian);
-    from.setSampleSize(fromBits);
-    from.setSampleType(QAudioFormat::SampleType(fromType));
-    from.setChannelCount(fromChannels);
-    from.setSampleRate(fromRate);
-    QAudioFormat to = from;
-    to.setSampleSize(16);
-    to.setSampleType(QAudioFormat::SignedInt);
-    to.setChannelCount(toChannels);
-    to.setSampleRate(toRate);
+    const QAudioFormat from = Pcm(fromBits, QAudioFormat::SampleType(fromType), fromChannels, fromRate);
+    const QAudioFormat to = Pcm(16, QAudioFormat::SignedInt, toChannels, toRate);
 
     QByteArray output;
     QVERIFY(CPcmConverter::Convert(CTestTone::Samples(fromBits, fromChannels, fromRate, 0.5, 0.5), from, to, output));

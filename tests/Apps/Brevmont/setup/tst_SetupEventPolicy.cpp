@@ -806,10 +806,18 @@ void tst_SetupEventPolicy::typedSoundPath_data()
     QTest::addColumn<QString>("name");
     // Null for no file.
     QTest::addColumn<QByteArray>("bytes");
+    // The file is made this long with a hole after the bytes; 0 to leave it as written.
+    QTest::addColumn<qint64>("length");
     QTest::addColumn<QString>("refusal");
-    QTest::newRow("a WAVE file is kept") << "typed.wav" << CTestTone::File(16, 1, 8000, 0.2, 0.3) << "";
-    QTest::newRow("no file there") << "gone.wav" << QByteArray() << "No such file or directory";
-    QTest::newRow("not a WAVE file") << "notes.wav" << QByteArray("a list of bells\n") << "not a RIFF WAVE file";
+    QTest::newRow("a WAVE file is kept") << "typed.wav" << CTestTone::File(16, 1, 8000, 0.2, 0.3) << qint64(0) << "";
+    QTest::newRow("no file there") << "gone.wav" << QByteArray() << qint64(0) << "No such file or directory";
+    QTest::newRow("not a WAVE file") << "notes.wav" << QByteArray("a list of bells\n") << qint64(0)
+                                     << "not a RIFF WAVE file";
+    // Its float copy would be larger than the player makes one.
+    const qint64 samples = 16 * 1024 * 1024;
+    const QByteArray header = CTestTone::Header(8, 1, 8000, quint32(samples));
+    QTest::newRow("too many samples") << "long.wav" << header << header.size() + samples
+                                      << QStringLiteral("%1 bytes of samples are too many").arg(samples);
 }
 
 // A path typed into the Sound dialog's field is taken at OK as one picked with the folder
@@ -818,12 +826,14 @@ void tst_SetupEventPolicy::typedSoundPath()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
+    QFETCH(qint64, length);
     QFETCH(QString, refusal);
     const QString path = m_dir.filePath(name);
     if (!bytes.isNull()) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
+        QCOMPARE(file.write(bytes), qint64(bytes.size()));
+        QVERIFY(length == 0 || file.resize(length));
     }
     const TySpEventPolicy policy = Policy(2);
     const Values before = policy->eventout_value_map;

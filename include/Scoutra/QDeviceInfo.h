@@ -95,8 +95,10 @@ private:
     void ReadStreams();
     void ReadPtzOption(const QStringList& words);
     void ReadFisheye(const QStringList& words);
+    // Each notes in m_bKeyRead that the description gave the key asked for.
     bool Has(const QString& key) const;
-    bool GivesAnyKey() const;
     QString Value(const QString& key, const QString& defaultValue = QString()) const;
     qint64 Number(const QString& key, qint64 defaultValue) const;
+
+    mutable bool m_bKeyRead = false;
 };

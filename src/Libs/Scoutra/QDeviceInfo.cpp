@@ -19,14 +19,6 @@ QString StreamKey(int channel, int stream, const char* field)
 {
     return QStringLiteral("ch%1_strm%2_%3").arg(channel).arg(stream).arg(QLatin1String(field));
 }
-
-// The keys the description's members are read from, besides those of each stream.
-const char* const kDescriptionKeys[] = {
-    "model_type", "ipv4", "device_name", "model_customer", "model", "ver", "firmware", "http_port", "https_port",
-    "mac", "total_ch", "tcp_stream_port", "rtsp_port", "options", "series", "total_strm", "vca_option",
-    "va_iv_option", "m_ptz_option", "ptz_option", "builtin_ptz_option", "fisheye_lens_model",
-    "fisheye_lens_model_code",
-};
 }  // namespace
 
 QDeviceInfo::QDeviceInfo(QObject* parent)
@@ -62,17 +54,10 @@ bool QDeviceInfo::readDeviceInfo(QByteArray text)
         }
         start = stop + 1;
     }
+    // A description is a text that gives at least one key its readers read.
+    m_bKeyRead = false;
     setDeviceInfo();
-    return GivesAnyKey();
-}
-
-bool QDeviceInfo::GivesAnyKey() const
-{
-    for (const char* key : kDescriptionKeys) {
-        if (Has(QLatin1String(key)))
-            return true;
-    }
-    return false;
+    return m_bKeyRead;
 }
 
 bool QDeviceInfo::setDeviceInfo()
@@ -208,13 +193,18 @@ void QDeviceInfo::ReadFisheye(const QStringList& words)
 
 bool QDeviceInfo::Has(const QString& key) const
 {
-    return m_mapParam.contains(key);
+    const bool has = m_mapParam.contains(key);
+    m_bKeyRead = m_bKeyRead || has;
+    return has;
 }
 
 QString QDeviceInfo::Value(const QString& key, const QString& defaultValue) const
 {
     const auto it = m_mapParam.constFind(key);
-    return it == m_mapParam.constEnd() ? defaultValue : it->toString();
+    if (it == m_mapParam.constEnd())
+        return defaultValue;
+    m_bKeyRead = true;
+    return it->toString();
 }
 
 qint64 QDeviceInfo::Number(const QString& key, qint64 defaultValue) const

@@ -10,7 +10,6 @@ CEventLoopGaps::CEventLoopGaps()
 void CEventLoopGaps::Start()
 {
     m_longest = 0;
-    m_ticks = 0;
     m_since.start();
     m_timer.start();
 }
@@ -26,5 +25,4 @@ qint64 CEventLoopGaps::Stop()
 void CEventLoopGaps::Tick()
 {
     m_longest = qMax(m_longest, m_since.restart());
-    ++m_ticks;
 }

@@ -19,8 +19,6 @@ public:
     void Start();
     // Ends counting; the longest gap in ms, the stretch up to now included.
     qint64 Stop();
-    qint64 Longest() const { return m_longest; }
-    int Ticks() const { return m_ticks; }
 
 private:
     void Tick();
@@ -28,5 +26,4 @@ private:
     QTimer m_timer;
     QElapsedTimer m_since;
     qint64 m_longest = 0;
-    int m_ticks = 0;
 };

@@ -52,7 +52,8 @@ bool Worse(const CExportCoverage::Shortfall& a, const CExportCoverage::Shortfall
 CYVOClipStream::CYVOClipStream(CYVOManage& session, unsigned long sessionId, long long, std::vector<QString>* channels)
     : m_session(session)
     , m_nSessionID(sessionId)
-    , m_mp4(session.GetGlobalConfig())
+    , m_pConfig(session.GetGlobalConfig())
+    , m_mp4(m_pConfig)
 {
     if (channels)
         m_vecChannels = *channels;
@@ -141,7 +142,7 @@ bool CYVOClipStream::InitializeMp4()
 
 bool CYVOClipStream::InitializeClip()
 {
-    QGlobalConfig* config = m_session.GetGlobalConfig();
+    QGlobalConfig* config = m_pConfig;
     std::vector<_EXPORTCHANNELINFO> channels;
     for (const QString& guid : m_vecChannels) {
         const TySpDeviceInfo device = config ? config->GetDevice(guid) : TySpDeviceInfo();
@@ -291,7 +292,7 @@ bool CYVOClipStream::EndExport(const QString& failure, unsigned failedMessage, b
 
 QString CYVOClipStream::JudgeChannels(std::set<int>& complete) const
 {
-    QGlobalConfig* config = m_session.GetGlobalConfig();
+    QGlobalConfig* config = m_pConfig;
     CExportCoverage::Shortfall worst;
     for (const QString& guid : m_vecChannels) {
         const TySpDeviceInfo device = config ? config->GetDevice(guid) : TySpDeviceInfo();

@@ -18,6 +18,7 @@
 #include <vector>
 
 class CYVOManage;
+class QGlobalConfig;
 struct _YVONOTIFYMSG;
 struct _YVOSTREAMDATA;
 
@@ -104,6 +105,8 @@ private:
 
     CYVOManage& m_session;
     const unsigned long m_nSessionID;
+    // The session's configuration hub: ending an export needs nothing more of the session.
+    QGlobalConfig* const m_pConfig;
     std::vector<QString> m_vecChannels;
     bool m_bStop = true;
     bool m_bWriterActive = false;

@@ -263,13 +263,19 @@ void CYVOClipStream::FinishExport(bool reachedEnd)
     Report(CLIP_FAILED, 0);
 }
 
-bool CYVOClipStream::EndExport(const QString& failure, unsigned failedMessage, bool asynchronous)
+bool CYVOClipStream::EndExport(const QString& failure, unsigned failedMessage, bool asynchronous,
+                               qint64 stallLimitMs)
 {
     bool ran = false;
     bool placed = false;
     QString shortfall;
     {
         QMutexLocker locker(&m_mtData);
+        if (stallLimitMs >= 0) {
+            if (m_bStop || !m_bWriterActive || SteadyMs() - m_nLastActivityMs < stallLimitMs)
+                return false;
+            qDebug("[CYVOClipStream::EndExport] ERROR - nothing came from the recorder for %lld ms", stallLimitMs);
+        }
         ran = m_bWriterActive;
         std::set<int> complete;
         if (ran)
@@ -325,13 +331,7 @@ QString CYVOClipStream::ShortfallText(const CExportCoverage::Shortfall& shortfal
 
 bool CYVOClipStream::EndIfStalled(qint64 limitMs)
 {
-    {
-        QMutexLocker locker(&m_mtData);
-        if (m_bStop || !m_bWriterActive || SteadyMs() - m_nLastActivityMs < limitMs)
-            return false;
-    }
-    qDebug("[CYVOClipStream::EndIfStalled] ERROR - nothing came from the recorder for %lld ms", limitMs);
-    return EndExport(tr("The recorder stopped sending."), CLIP_FAILED);
+    return EndExport(tr("The recorder stopped sending."), CLIP_FAILED, true, limitMs);
 }
 
 void CYVOClipStream::OnNotifyMessage(_YVONOTIFYMSG* message)

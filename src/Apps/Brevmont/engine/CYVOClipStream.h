@@ -93,8 +93,10 @@ private:
     void FinishExport(bool reachedEnd);
     // Ends the export: when no failure is given and every channel's file holds its part of
     // the range it finished; otherwise it failed, keeping the files that hold theirs. False
-    // when no writer ran any more.
-    bool EndExport(const QString& failure, unsigned failedMessage, bool asynchronous = true);
+    // when no writer ran any more. With a stall limit it ends only a running export that has
+    // received nothing for it, judged under the same lock.
+    bool EndExport(const QString& failure, unsigned failedMessage, bool asynchronous = true,
+                   qint64 stallLimitMs = -1);
     // The channels whose files hold their part of the range, and why the others fall short
     // (empty when none does); the caller holds the data lock.
     QString JudgeChannels(std::set<int>& complete) const;

@@ -59,6 +59,7 @@ namespace {
 constexpr int kWaitMs = 30000;
 constexpr int kChannels = 4;
 constexpr uint32_t kSearchClass = 127;
+constexpr int kMinuteMapCode = 90;
 constexpr int kDayMapCode = 92;
 constexpr int kExportSizeCode = 62;
 constexpr int kExportStartCode = 63;
@@ -219,6 +220,7 @@ private slots:
     void dateTimeLabel();
     void layoutHeightsAndCaption();
     void calendarMarksRecordedDays();
+    void exportRangeRowsLeaveTheViewAlone();
     void exportRunsToCompletion();
     void failedExportIsRetried();
     void exportsOfOtherLengths_data();
@@ -740,6 +742,34 @@ void tst_PlaybackControlArea::calendarMarksRecordedDays()
 
 // The proposal, the device's estimate, the recorder row, the task and its row through to
 // four MP4 files; Open gets the folder. A second tab lists the same task once.
+// Picker steps outside the viewed span, each before the rows of the last one came: one request
+// at a time, the next for the range of the moment, and none of the answers becomes the view's.
+void tst_PlaybackControlArea::exportRangeRowsLeaveTheViewAlone()
+{
+    m_manager->setCurrPlayTime(kAllChannels);
+    OpenDialog();
+    auto asked = [this] { return m_simulator->Logins(kSearchClass).value(0).Packets(CRecorderWire::Control, kMinuteMapCode); };
+    const int before = asked().size();
+    QSignalSpy viewRows(m_manager.get(), &JOVPlayBackCtrlManager::updateRecInfo);
+    // Channel 0 records at 05:00 and channel 3 at 22:30 of the 28th, wall clock.
+    const quint64 first = Wall(QDate(2017, 10, 28), QTime(5, 0));
+    const quint64 second = Wall(QDate(2017, 10, 28), QTime(22, 30));
+    const quint64 last = Wall(QDate(2017, 10, 29), QTime(11, 0));
+    for (const quint64 start : {first, second, last})
+        QVERIFY(!m_manager->minuteRowsCover(start, start + 60));
+    m_manager->setExportRange(first, first + 60);
+    m_manager->setExportRange(second, second + 60);
+    m_manager->setExportRange(last, last + 60);
+    QTRY_VERIFY_WITH_TIMEOUT(m_manager->minuteRowsCover(last, last + 60), kWaitMs);
+    QCOMPARE(viewRows.count(), 0);
+    QCOMPARE(m_manager->getDevice1MinRecInfo(-1, first, nullptr), 0);
+    QCOMPARE(m_manager->getDevice1MinRecInfo(-1, second, nullptr), 0);
+    const QVector<QByteArray> requests = asked().mid(before);
+    QCOMPARE(requests.size(), 2);
+    QCOMPARE(RequestWall(requests.at(0)), first - 60);
+    QCOMPARE(RequestWall(requests.at(1)), last - 60);
+}
+
 void tst_PlaybackControlArea::exportRunsToCompletion()
 {
     JOVPlayBackCtrlManager second(m_setup->config.get(), nullptr);

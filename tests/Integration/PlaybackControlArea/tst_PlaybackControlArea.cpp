@@ -227,6 +227,7 @@ private slots:
     void exportsOfOtherLengths();
     void exportIntoTakenNamesNamesTheFilesWritten();
     void cutExportFailsWithItsReasonAndIsRetried();
+    void retryTakesTheRowsThatCameLate();
     void recorderEndsTheExport_data();
     void recorderEndsTheExport();
     void exportFolder_data();
@@ -950,6 +951,27 @@ void tst_PlaybackControlArea::cutExportFailsWithItsReasonAndIsRetried()
     PressAction(id);
     QTRY_COMPARE_WITH_TIMEOUT(RowOf(id).nState, int(ExportTaskInfo::StateCompleted), kLongWaitMs);
     QVERIFY(RowOf(id).strReason.isEmpty());
+    CheckExportedFiles(id, from, to);
+}
+
+// An export accepted before the rows of its range came owes the whole range; channel 3's
+// recording ends inside it, so it fails. Retry, with the rows there, owes what was recorded.
+void tst_PlaybackControlArea::retryTakesTheRowsThatCameLate()
+{
+    const quint64 from = Wall(QDate(2017, 10, 28), QTime(15, 29));
+    const quint64 to = from + 150;
+    m_manager->setCurrPlayTime(Wall(QDate(2017, 10, 28), QTime(4, 0)));
+    OpenDialog();
+    // Nothing is handled before the acceptance, so the rows' answer waits in the queue.
+    m_manager->setExportRange(from, to);
+    QVERIFY(!m_manager->minuteRowsCover(from, to));
+    CheckRecorderRow();
+    const quint64 id = Accept();
+    QTRY_COMPARE_WITH_TIMEOUT(RowOf(id).nState, int(ExportTaskInfo::StateFailed), kWaitMs);
+    QCOMPARE(RowOf(id).strReason, QStringLiteral("The recording ends at 15:29:59 of 15:31:30."));
+    QTRY_VERIFY_WITH_TIMEOUT(m_manager->minuteRowsCover(from, to), kWaitMs);
+    PressAction(id);
+    QTRY_COMPARE_WITH_TIMEOUT(RowOf(id).nState, int(ExportTaskInfo::StateCompleted), kWaitMs);
     CheckExportedFiles(id, from, to);
 }
 

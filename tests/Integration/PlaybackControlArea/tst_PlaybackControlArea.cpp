@@ -103,39 +103,38 @@ QCommonTblListModel* TaskModel()
     return *Executer().TaskListModel();
 }
 
-ExportTaskInfo RowOf(quint64 id)
+// The task's row in the status list; -1 when it has none.
+int RowIndex(quint64 id)
 {
     QCommonTblListModel* model = TaskModel();
     for (int row = 0; model && row < model->rowCount(); ++row) {
-        const ExportTaskInfo info = model->item(row, 0)->data(ROLE_ROW_RECORD).value<ExportTaskInfo>();
-        if (info.ullTaskID == id)
-            return info;
+        if (model->item(row, 0)->data(ROLE_ROW_RECORD).value<ExportTaskInfo>().ullTaskID == id)
+            return row;
     }
-    return ExportTaskInfo();
+    return -1;
+}
+
+ExportTaskInfo RowOf(quint64 id)
+{
+    const int row = RowIndex(id);
+    return row < 0 ? ExportTaskInfo() : TaskModel()->item(row, 0)->data(ROLE_ROW_RECORD).value<ExportTaskInfo>();
 }
 
 // The text the status list shows as the task's file name.
 QString RowText(quint64 id)
 {
-    QCommonTblListModel* model = TaskModel();
-    for (int row = 0; model && row < model->rowCount(); ++row) {
-        if (model->item(row, 0)->data(ROLE_ROW_RECORD).value<ExportTaskInfo>().ullTaskID == id)
-            return model->item(row, 0)->text();
-    }
-    return QString();
+    const int row = RowIndex(id);
+    return row < 0 ? QString() : TaskModel()->item(row, 0)->text();
 }
 
 // The row's result text ("Completed", "Failed: ..."), and its action.
 QPair<QString, QString> ResultOf(quint64 id)
 {
-    QCommonTblListModel* model = TaskModel();
-    for (int row = 0; model && row < model->rowCount(); ++row) {
-        if (model->item(row, 0)->data(ROLE_ROW_RECORD).value<ExportTaskInfo>().ullTaskID != id)
-            continue;
-        const auto* progress = dynamic_cast<QProgressCellItem*>(model->item(row, 2));
-        return {progress ? progress->Progress()->resultText() : QString(), model->item(row, 3)->text()};
-    }
-    return {};
+    const int row = RowIndex(id);
+    if (row < 0)
+        return {};
+    const auto* progress = dynamic_cast<QProgressCellItem*>(TaskModel()->item(row, 2));
+    return {progress ? progress->Progress()->resultText() : QString(), TaskModel()->item(row, 3)->text()};
 }
 
 int RowsOf(quint64 id)
@@ -467,15 +466,10 @@ void tst_PlaybackControlArea::PressAction(quint64 id)
 {
     QTRY_COMPARE(RowsOf(id), 1);
     QExportTblView* table = Bar()->statusDialog()->table();
-    QCommonTblListModel* model = TaskModel();
-    for (int row = 0; row < model->rowCount(); ++row) {
-        if (model->item(row, 0)->data(ROLE_ROW_RECORD).value<ExportTaskInfo>().ullTaskID != id)
-            continue;
-        const QRect cell = table->visualRect(model->index(row, 3));
-        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
-        return;
-    }
-    QFAIL("no row");
+    const int row = RowIndex(id);
+    QVERIFY2(row >= 0, "no row");
+    const QRect cell = table->visualRect(TaskModel()->index(row, 3));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
 }
 
 // An export of the four channels over the given range through the dialog; answers the task id.

@@ -11,7 +11,6 @@
 #include <QMutexLocker>
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 
 namespace {
@@ -22,12 +21,6 @@ const char kPlayerName[] = "Fennick.exe";
 enum FrameFault : unsigned { FAULT_EMPTY = 1, FAULT_OVERSIZED = 2 };
 
 const QString kShownTime = QStringLiteral("hh:mm:ss");
-
-qint64 SteadyMs()
-{
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
 
 int Rank(CExportCoverage::Shortfall::Kind kind)
 {
@@ -84,7 +77,7 @@ bool CYVOClipStream::Initialize()
     m_nReportedFaults = 0;
     m_bWriteFailed = false;
     m_coverage.Clear();
-    m_nLastActivityMs = SteadyMs();
+    m_sinceFrame.start();
     {
         QMutexLocker outcome(&m_mtOutcome);
         m_strFailure.clear();
@@ -272,7 +265,7 @@ bool CYVOClipStream::EndExport(const QString& failure, unsigned failedMessage, b
     {
         QMutexLocker locker(&m_mtData);
         if (stallLimitMs >= 0) {
-            if (m_bStop || !m_bWriterActive || SteadyMs() - m_nLastActivityMs < stallLimitMs)
+            if (m_bStop || !m_bWriterActive || !m_sinceFrame.hasExpired(stallLimitMs))
                 return false;
             qDebug("[CYVOClipStream::EndExport] ERROR - nothing came from the recorder for %lld ms", stallLimitMs);
         }
@@ -377,7 +370,7 @@ void CYVOClipStream::OnReceive(_YVOSTREAMDATA* frame)
     QMutexLocker locker(&m_mtData);
     if (m_bStop || !m_bWriterActive)
         return;
-    m_nLastActivityMs = SteadyMs();
+    m_sinceFrame.start();
     Engine::CORVIX_CAP_DATA record;
     // Export frames are recorded frames: their time is the first stamp.
     if (!Engine::FillCapData(record, *frame, frame->tmReceive) || !IsSound(*frame))

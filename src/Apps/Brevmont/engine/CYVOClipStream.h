@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QMutex>
 #include <QString>
 #include <QStringList>
@@ -118,8 +119,8 @@ private:
     // before the export starts).
     CExportCoverage m_coverage;
     std::map<int, CRecordedExtent> m_mapRecorded;
-    // When the recorder last sent a frame (or the export started), steady milliseconds.
-    std::atomic<qint64> m_nLastActivityMs{0};
+    // Since the recorder last sent a frame (or the export started); under the data lock.
+    QElapsedTimer m_sinceFrame;
     mutable QMutex m_mtOutcome;
     QString m_strFailure;
     QStringList m_listWritten;

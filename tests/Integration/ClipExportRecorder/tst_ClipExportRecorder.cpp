@@ -20,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -30,6 +32,8 @@ constexpr int kChannels = CRecorderDefaultScenario::kChannels;
 constexpr unsigned kExportFinished = 3;
 constexpr unsigned kExportDisconnected = 4;
 constexpr unsigned kExportFailed = 5;
+// One frame time of the recorder's 25 frames a second.
+constexpr qint64 kFrameMs = 40;
 
 const QDate kDstEnd = CRecorderDefaultScenario::DstEndDay();
 
@@ -193,11 +197,23 @@ void tst_ClipExportRecorder::twoChannels()
     // reset takes with it what the client had not read yet, and with that a file's end.
     const QVector<CRecorderCollector::Frame> frames = plugin.Frames();
     QVERIFY(dropped || frames.size() > 500);
+    // A file may be missing only when its channel's last delivered video frame is more than a
+    // frame time short of the range's end.
+    auto fallsShort = [&frames, &to](int channel) {
+        qint64 last = std::numeric_limits<qint64>::min();
+        for (const CRecorderCollector::Frame& frame : frames) {
+            if (frame.media == YVO_MEDIA_VIDEO && int(frame.channel) == channel)
+                last = std::max<qint64>(last, frame.receiveTime * 1000 + frame.receiveMilliseconds);
+        }
+        return last < to.toMSecsSinceEpoch() - kFrameMs;
+    };
     if (format == 4) {
         for (int channel : exported) {
             const QString file = folder.filePath(QStringLiteral("clip_[%1].mp4").arg(channel + 1));
-            if (dropped && !QFile::exists(file))
+            if (dropped && !QFile::exists(file)) {
+                QVERIFY2(fallsShort(channel), qPrintable(file + " is missing, yet its channel's frames reach the end"));
                 continue;
+            }
             QVERIFY2(QFile::exists(file), qPrintable(file));
             // Every video frame of the channel from its first key frame on.
             int expected = 0;
@@ -219,8 +235,11 @@ void tst_ClipExportRecorder::twoChannels()
         return;
     }
 
-    if (dropped && !QFile::exists(path))
+    if (dropped && !QFile::exists(path)) {
+        QVERIFY2(std::any_of(exported.begin(), exported.end(), fallsShort),
+                 qPrintable(path + " is missing, yet every channel's frames reach the end"));
         return;
+    }
     // The container against what the plug-in delivered, up to the writer's end limit.
     QJsonArray names, list;
     for (int channel : exported)

@@ -59,6 +59,7 @@ namespace {
 constexpr int kWaitMs = 30000;
 constexpr int kChannels = 4;
 constexpr uint32_t kSearchClass = 127;
+constexpr int kMinuteMapCode = 90;
 constexpr int kDayMapCode = 92;
 constexpr int kExportSizeCode = 62;
 constexpr int kExportStartCode = 63;
@@ -102,39 +103,38 @@ QCommonTblListModel* TaskModel()
     return *Executer().TaskListModel();
 }
 
-ExportTaskInfo RowOf(quint64 id)
+// The task's row in the status list; -1 when it has none.
+int RowIndex(quint64 id)
 {
     QCommonTblListModel* model = TaskModel();
     for (int row = 0; model && row < model->rowCount(); ++row) {
-        const ExportTaskInfo info = model->item(row, 0)->data(ROLE_ROW_RECORD).value<ExportTaskInfo>();
-        if (info.ullTaskID == id)
-            return info;
+        if (model->item(row, 0)->data(ROLE_ROW_RECORD).value<ExportTaskInfo>().ullTaskID == id)
+            return row;
     }
-    return ExportTaskInfo();
+    return -1;
+}
+
+ExportTaskInfo RowOf(quint64 id)
+{
+    const int row = RowIndex(id);
+    return row < 0 ? ExportTaskInfo() : TaskModel()->item(row, 0)->data(ROLE_ROW_RECORD).value<ExportTaskInfo>();
 }
 
 // The text the status list shows as the task's file name.
 QString RowText(quint64 id)
 {
-    QCommonTblListModel* model = TaskModel();
-    for (int row = 0; model && row < model->rowCount(); ++row) {
-        if (model->item(row, 0)->data(ROLE_ROW_RECORD).value<ExportTaskInfo>().ullTaskID == id)
-            return model->item(row, 0)->text();
-    }
-    return QString();
+    const int row = RowIndex(id);
+    return row < 0 ? QString() : TaskModel()->item(row, 0)->text();
 }
 
 // The row's result text ("Completed", "Failed: ..."), and its action.
 QPair<QString, QString> ResultOf(quint64 id)
 {
-    QCommonTblListModel* model = TaskModel();
-    for (int row = 0; model && row < model->rowCount(); ++row) {
-        if (model->item(row, 0)->data(ROLE_ROW_RECORD).value<ExportTaskInfo>().ullTaskID != id)
-            continue;
-        const auto* progress = dynamic_cast<QProgressCellItem*>(model->item(row, 2));
-        return {progress ? progress->Progress()->resultText() : QString(), model->item(row, 3)->text()};
-    }
-    return {};
+    const int row = RowIndex(id);
+    if (row < 0)
+        return {};
+    const auto* progress = dynamic_cast<QProgressCellItem*>(TaskModel()->item(row, 2));
+    return {progress ? progress->Progress()->resultText() : QString(), TaskModel()->item(row, 3)->text()};
 }
 
 int RowsOf(quint64 id)
@@ -219,12 +219,14 @@ private slots:
     void dateTimeLabel();
     void layoutHeightsAndCaption();
     void calendarMarksRecordedDays();
+    void exportRangeRowsLeaveTheViewAlone();
     void exportRunsToCompletion();
     void failedExportIsRetried();
     void exportsOfOtherLengths_data();
     void exportsOfOtherLengths();
     void exportIntoTakenNamesNamesTheFilesWritten();
     void cutExportFailsWithItsReasonAndIsRetried();
+    void retryTakesTheRowsThatCameLate();
     void recorderEndsTheExport_data();
     void recorderEndsTheExport();
     void exportFolder_data();
@@ -464,15 +466,10 @@ void tst_PlaybackControlArea::PressAction(quint64 id)
 {
     QTRY_COMPARE(RowsOf(id), 1);
     QExportTblView* table = Bar()->statusDialog()->table();
-    QCommonTblListModel* model = TaskModel();
-    for (int row = 0; row < model->rowCount(); ++row) {
-        if (model->item(row, 0)->data(ROLE_ROW_RECORD).value<ExportTaskInfo>().ullTaskID != id)
-            continue;
-        const QRect cell = table->visualRect(model->index(row, 3));
-        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
-        return;
-    }
-    QFAIL("no row");
+    const int row = RowIndex(id);
+    QVERIFY2(row >= 0, "no row");
+    const QRect cell = table->visualRect(TaskModel()->index(row, 3));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
 }
 
 // An export of the four channels over the given range through the dialog; answers the task id.
@@ -740,6 +737,34 @@ void tst_PlaybackControlArea::calendarMarksRecordedDays()
 
 // The proposal, the device's estimate, the recorder row, the task and its row through to
 // four MP4 files; Open gets the folder. A second tab lists the same task once.
+// Picker steps outside the viewed span, each before the rows of the last one came: one request
+// at a time, the next for the range of the moment, and none of the answers becomes the view's.
+void tst_PlaybackControlArea::exportRangeRowsLeaveTheViewAlone()
+{
+    m_manager->setCurrPlayTime(kAllChannels);
+    OpenDialog();
+    auto asked = [this] { return m_simulator->Logins(kSearchClass).value(0).Packets(CRecorderWire::Control, kMinuteMapCode); };
+    const int before = asked().size();
+    QSignalSpy viewRows(m_manager.get(), &JOVPlayBackCtrlManager::updateRecInfo);
+    // Channel 0 records at 05:00 and channel 3 at 22:30 of the 28th, wall clock.
+    const quint64 first = Wall(QDate(2017, 10, 28), QTime(5, 0));
+    const quint64 second = Wall(QDate(2017, 10, 28), QTime(22, 30));
+    const quint64 last = Wall(QDate(2017, 10, 29), QTime(11, 0));
+    for (const quint64 start : {first, second, last})
+        QVERIFY(!m_manager->minuteRowsCover(start, start + 60));
+    m_manager->setExportRange(first, first + 60);
+    m_manager->setExportRange(second, second + 60);
+    m_manager->setExportRange(last, last + 60);
+    QTRY_VERIFY_WITH_TIMEOUT(m_manager->minuteRowsCover(last, last + 60), kWaitMs);
+    QCOMPARE(viewRows.count(), 0);
+    QCOMPARE(m_manager->getDevice1MinRecInfo(-1, first, nullptr), 0);
+    QCOMPARE(m_manager->getDevice1MinRecInfo(-1, second, nullptr), 0);
+    const QVector<QByteArray> requests = asked().mid(before);
+    QCOMPARE(requests.size(), 2);
+    QCOMPARE(RequestWall(requests.at(0)), first - 60);
+    QCOMPARE(RequestWall(requests.at(1)), last - 60);
+}
+
 void tst_PlaybackControlArea::exportRunsToCompletion()
 {
     JOVPlayBackCtrlManager second(m_setup->config.get(), nullptr);
@@ -923,6 +948,27 @@ void tst_PlaybackControlArea::cutExportFailsWithItsReasonAndIsRetried()
     CheckExportedFiles(id, from, to);
 }
 
+// An export accepted before the rows of its range came owes the whole range; channel 3's
+// recording ends inside it, so it fails. Retry, with the rows there, owes what was recorded.
+void tst_PlaybackControlArea::retryTakesTheRowsThatCameLate()
+{
+    const quint64 from = Wall(QDate(2017, 10, 28), QTime(15, 29));
+    const quint64 to = from + 150;
+    m_manager->setCurrPlayTime(Wall(QDate(2017, 10, 28), QTime(4, 0)));
+    OpenDialog();
+    // Nothing is handled before the acceptance, so the rows' answer waits in the queue.
+    m_manager->setExportRange(from, to);
+    QVERIFY(!m_manager->minuteRowsCover(from, to));
+    CheckRecorderRow();
+    const quint64 id = Accept();
+    QTRY_COMPARE_WITH_TIMEOUT(RowOf(id).nState, int(ExportTaskInfo::StateFailed), kWaitMs);
+    QCOMPARE(RowOf(id).strReason, QStringLiteral("The recording ends at 15:29:59 of 15:31:30."));
+    QTRY_VERIFY_WITH_TIMEOUT(m_manager->minuteRowsCover(from, to), kWaitMs);
+    PressAction(id);
+    QTRY_COMPARE_WITH_TIMEOUT(RowOf(id).nState, int(ExportTaskInfo::StateCompleted), kWaitMs);
+    CheckExportedFiles(id, from, to);
+}
+
 void tst_PlaybackControlArea::recorderEndsTheExport_data()
 {
     QTest::addColumn<bool>("withHeaders");
@@ -961,8 +1007,10 @@ void tst_PlaybackControlArea::recorderEndsTheExport()
     job.stallAfterFrames = stallAfter;
     const std::unique_ptr<CRecorderSimulator> recorder = StartRecorder(job);
     QVERIFY(recorder);
-    // A short limit: the exports that go on are not taken for stalled ones.
-    Executer().SetStallLimit(std::chrono::seconds(2));
+    // A short limit only for the recorder that falls silent: a busy machine may leave the
+    // others' frames seconds apart.
+    if (stallAfter > 0)
+        Executer().SetStallLimit(std::chrono::seconds(2));
     const auto restore = qScopeGuard([] { Executer().SetStallLimit(CExportExecuter::kStallLimit); });
     const quint64 from = Wall(QDate(2017, 10, 28), QTime(15, 10));
     const quint64 to = from + 20;

@@ -1,6 +1,7 @@
 #include "CExportExecuter.h"
 
 #include "CCallTrace.h"
+#include "CYVOClipStream.h"
 #include "CYVOManage.h"
 #include "DeviceInfo.h"
 #include "QCommonTblListModel.h"
@@ -481,12 +482,18 @@ void CExportExecuter::ExecuteNextTask()
 
 void CExportExecuter::EndStalledExport()
 {
-    // Asked with the task lock held: a running task's session goes only under it.
-    QMutexLocker locker(&m_mtTasks);
-    const auto current = m_mapTasks.find(m_ullCurrentTask);
-    if (current != m_mapTasks.end() && current->second.nStatus == EXPORT_TASK_STATUS_RUNNING
-        && current->second.pSession)
-        current->second.pSession->EndStalledExport(m_nStallLimitMs);
+    // A running task's session goes only under the task lock; its clip stream outlives it, so
+    // the files are finished after the lock is given back.
+    QSharedPointer<CYVOClipStream> clip;
+    {
+        QMutexLocker locker(&m_mtTasks);
+        const auto current = m_mapTasks.find(m_ullCurrentTask);
+        if (current != m_mapTasks.end() && current->second.nStatus == EXPORT_TASK_STATUS_RUNNING
+            && current->second.pSession)
+            clip = current->second.pSession->ClipStream();
+    }
+    if (clip)
+        clip->EndIfStalled(m_nStallLimitMs);
 }
 
 bool CExportExecuter::StartExport(const _EXPORTTASK& task, CYVOManage*& session, QString& failure)

@@ -11,7 +11,6 @@
 #include <QMutexLocker>
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 
 namespace {
@@ -22,12 +21,6 @@ const char kPlayerName[] = "Fennick.exe";
 enum FrameFault : unsigned { FAULT_EMPTY = 1, FAULT_OVERSIZED = 2 };
 
 const QString kShownTime = QStringLiteral("hh:mm:ss");
-
-qint64 SteadyMs()
-{
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
 
 int Rank(CExportCoverage::Shortfall::Kind kind)
 {
@@ -52,7 +45,8 @@ bool Worse(const CExportCoverage::Shortfall& a, const CExportCoverage::Shortfall
 CYVOClipStream::CYVOClipStream(CYVOManage& session, unsigned long sessionId, long long, std::vector<QString>* channels)
     : m_session(session)
     , m_nSessionID(sessionId)
-    , m_mp4(session.GetGlobalConfig())
+    , m_pConfig(session.GetGlobalConfig())
+    , m_mp4(m_pConfig)
 {
     if (channels)
         m_vecChannels = *channels;
@@ -83,7 +77,7 @@ bool CYVOClipStream::Initialize()
     m_nReportedFaults = 0;
     m_bWriteFailed = false;
     m_coverage.Clear();
-    m_nLastActivityMs = SteadyMs();
+    m_sinceFrame.start();
     {
         QMutexLocker outcome(&m_mtOutcome);
         m_strFailure.clear();
@@ -141,7 +135,7 @@ bool CYVOClipStream::InitializeMp4()
 
 bool CYVOClipStream::InitializeClip()
 {
-    QGlobalConfig* config = m_session.GetGlobalConfig();
+    QGlobalConfig* config = m_pConfig;
     std::vector<_EXPORTCHANNELINFO> channels;
     for (const QString& guid : m_vecChannels) {
         const TySpDeviceInfo device = config ? config->GetDevice(guid) : TySpDeviceInfo();
@@ -262,13 +256,19 @@ void CYVOClipStream::FinishExport(bool reachedEnd)
     Report(CLIP_FAILED, 0);
 }
 
-bool CYVOClipStream::EndExport(const QString& failure, unsigned failedMessage, bool asynchronous)
+bool CYVOClipStream::EndExport(const QString& failure, unsigned failedMessage, bool asynchronous,
+                               qint64 stallLimitMs)
 {
     bool ran = false;
     bool placed = false;
     QString shortfall;
     {
         QMutexLocker locker(&m_mtData);
+        if (stallLimitMs >= 0) {
+            if (m_bStop || !m_bWriterActive || !m_sinceFrame.hasExpired(stallLimitMs))
+                return false;
+            qDebug("[CYVOClipStream::EndExport] ERROR - nothing came from the recorder for %lld ms", stallLimitMs);
+        }
         ran = m_bWriterActive;
         std::set<int> complete;
         if (ran)
@@ -291,7 +291,7 @@ bool CYVOClipStream::EndExport(const QString& failure, unsigned failedMessage, b
 
 QString CYVOClipStream::JudgeChannels(std::set<int>& complete) const
 {
-    QGlobalConfig* config = m_session.GetGlobalConfig();
+    QGlobalConfig* config = m_pConfig;
     CExportCoverage::Shortfall worst;
     for (const QString& guid : m_vecChannels) {
         const TySpDeviceInfo device = config ? config->GetDevice(guid) : TySpDeviceInfo();
@@ -324,13 +324,7 @@ QString CYVOClipStream::ShortfallText(const CExportCoverage::Shortfall& shortfal
 
 bool CYVOClipStream::EndIfStalled(qint64 limitMs)
 {
-    {
-        QMutexLocker locker(&m_mtData);
-        if (m_bStop || !m_bWriterActive || SteadyMs() - m_nLastActivityMs < limitMs)
-            return false;
-    }
-    qDebug("[CYVOClipStream::EndIfStalled] ERROR - nothing came from the recorder for %lld ms", limitMs);
-    return EndExport(tr("The recorder stopped sending."), CLIP_FAILED);
+    return EndExport(tr("The recorder stopped sending."), CLIP_FAILED, true, limitMs);
 }
 
 void CYVOClipStream::OnNotifyMessage(_YVONOTIFYMSG* message)
@@ -376,7 +370,7 @@ void CYVOClipStream::OnReceive(_YVOSTREAMDATA* frame)
     QMutexLocker locker(&m_mtData);
     if (m_bStop || !m_bWriterActive)
         return;
-    m_nLastActivityMs = SteadyMs();
+    m_sinceFrame.start();
     Engine::CORVIX_CAP_DATA record;
     // Export frames are recorded frames: their time is the first stamp.
     if (!Engine::FillCapData(record, *frame, frame->tmReceive) || !IsSound(*frame))

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QMutex>
 #include <QString>
 #include <QStringList>
@@ -18,6 +19,7 @@
 #include <vector>
 
 class CYVOManage;
+class QGlobalConfig;
 struct _YVONOTIFYMSG;
 struct _YVOSTREAMDATA;
 
@@ -92,8 +94,10 @@ private:
     void FinishExport(bool reachedEnd);
     // Ends the export: when no failure is given and every channel's file holds its part of
     // the range it finished; otherwise it failed, keeping the files that hold theirs. False
-    // when no writer ran any more.
-    bool EndExport(const QString& failure, unsigned failedMessage, bool asynchronous = true);
+    // when no writer ran any more. With a stall limit it ends only a running export that has
+    // received nothing for it, judged under the same lock.
+    bool EndExport(const QString& failure, unsigned failedMessage, bool asynchronous = true,
+                   qint64 stallLimitMs = -1);
     // The channels whose files hold their part of the range, and why the others fall short
     // (empty when none does); the caller holds the data lock.
     QString JudgeChannels(std::set<int>& complete) const;
@@ -104,6 +108,8 @@ private:
 
     CYVOManage& m_session;
     const unsigned long m_nSessionID;
+    // The session's configuration hub: ending an export needs nothing more of the session.
+    QGlobalConfig* const m_pConfig;
     std::vector<QString> m_vecChannels;
     bool m_bStop = true;
     bool m_bWriterActive = false;
@@ -113,8 +119,8 @@ private:
     // before the export starts).
     CExportCoverage m_coverage;
     std::map<int, CRecordedExtent> m_mapRecorded;
-    // When the recorder last sent a frame (or the export started), steady milliseconds.
-    std::atomic<qint64> m_nLastActivityMs{0};
+    // Since the recorder last sent a frame (or the export started); under the data lock.
+    QElapsedTimer m_sinceFrame;
     mutable QMutex m_mtOutcome;
     QString m_strFailure;
     QStringList m_listWritten;

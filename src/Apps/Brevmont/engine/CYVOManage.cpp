@@ -2213,12 +2213,6 @@ void CYVOManage::CancelExport()
         clip->Uninitialize();
 }
 
-bool CYVOManage::EndStalledExport(qint64 limitMs)
-{
-    const QSharedPointer<CYVOClipStream> clip = ClipStream();
-    return clip && clip->EndIfStalled(limitMs);
-}
-
 bool CYVOManage::PauseExport()
 {
     return false;

@@ -253,8 +253,8 @@ public:
     void SetExportFilePath(const QString& path) { m_strExportFilePath = path; }
     // What each channel's recording owes the export's range (by channel number).
     void SetExportRecorded(const std::map<int, CRecordedExtent>& extents) { m_mapExportRecorded = extents; }
-    // Ends the running export as failed when the recorder has sent nothing for the limit.
-    bool EndStalledExport(qint64 limitMs);
+    // The receiver of the running export; null while none runs.
+    QSharedPointer<CYVOClipStream> ClipStream();
     void SetExportPassword(const QString& password) { m_strExportPassword = password; }
     void SetExportFormat(int format) { m_nExportFormat = format; }
     // Two options of the export request, kept for the export (-1 for the number by default).
@@ -331,7 +331,6 @@ private:
     // The address to connect to: the looked-up one (empty when the lookup fails)
     // for a device registered with the name service.
     QString ConnectAddress(const QSharedPointer<DEVICE_INFO>& device, const QString& address);
-    QSharedPointer<CYVOClipStream> ClipStream();
     int DeviceChannel(const QString& guid);
     QRecursiveMutex m_mtExport;
     QMutex m_mtClipStream;

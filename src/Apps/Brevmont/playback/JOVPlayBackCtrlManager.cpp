@@ -332,6 +332,8 @@ void JOVPlayBackCtrlManager::OnDeviceRec1MinInfo(CYVOManage*, COMMONDEFINE::REC_
         if (m_nExportRowsAsked != 0 && answer.nStart == m_nExportRowsAsked) {
             m_exportMinuteMap.Store(answer, kHour, kMinuteSlot);
             m_nExportRowsAsked = 0;
+            // The range may have moved while the answer was awaited.
+            AskExportRows(m_nExportStart, m_nExportEnd);
             return;
         }
         m_minuteMap.Store(answer, kHour, kMinuteSlot);
@@ -399,7 +401,8 @@ CRecordedExtent JOVPlayBackCtrlManager::recordedExtent(int channel, quint64 star
 
 void JOVPlayBackCtrlManager::AskExportRows(quint64 start, quint64 end)
 {
-    if (!m_pPBManage || end <= start || minuteRowsCover(start, end))
+    // One request at a time: its answer asks again for the range of that moment.
+    if (m_nExportRowsAsked != 0 || !m_pPBManage || end <= start || minuteRowsCover(start, end))
         return;
     // From the minute before, which tells whether a recording runs into the range.
     const quint64 minute = start / kMinuteSlot;

@@ -330,9 +330,8 @@ void JOVPlayBackFuncWidget::exportSetupFinish(int result)
         checked.insert(channel->GetGuid());
     const ClipExportChoice choice = m_pExportDialog->choice();
     _EXPORTTASK task = ExportTaskBuilder::Build(*device, checked, choice);
-    // What the recording-information rows show of each channel's recording over the range.
-    for (const int channel : task.listChannels)
-        task.mapRecorded[channel] = m_pManager->recordedExtent(channel, choice.start, choice.end);
+    // Without the rows of the range each channel owes the whole range.
+    FillRecorded(task);
     m_pExecuter->AddTask(task);
     showExportStatus();
 }
@@ -468,6 +467,17 @@ void JOVPlayBackFuncWidget::exportStatusUserChange(EXPORT_TASK_INFO info)
     qDebug("user command");
 }
 
+void JOVPlayBackFuncWidget::FillRecorded(_EXPORTTASK& task) const
+{
+    const TySpDeviceInfo played = m_pManager->getDeviceInfo();
+    const quint64 start = TimelineSeconds::FromDateTime(task.dtStart);
+    const quint64 end = TimelineSeconds::FromDateTime(task.dtEnd);
+    if (!played || played->GetGuid() != task.strDeviceID || !m_pManager->minuteRowsCover(start, end))
+        return;
+    for (const int channel : task.listChannels)
+        task.mapRecorded[channel] = m_pManager->recordedExtent(channel, start, end);
+}
+
 void JOVPlayBackFuncWidget::Retry(quint64 taskId)
 {
     if (!UserAuthority::MayAct(UserAuthority::Backup))
@@ -481,5 +491,7 @@ void JOVPlayBackFuncWidget::Retry(quint64 taskId)
     again.nProgressDone = 0;
     again.strFailure.clear();
     again.pSession = nullptr;
+    // Rows that came after the task was made tell what its recording owes now.
+    FillRecorded(again);
     m_pExecuter->AddTask(again);
 }

@@ -85,6 +85,9 @@ private:
     void updateDateTimeFormat();
     TySpDeviceInfo PlayedDevice() const;
     void Retry(quint64 taskId);
+    // What the recording-information rows show of each channel's recording over the task's
+    // range; the task is left as it is when the played device's rows do not cover it.
+    void FillRecorded(_EXPORTTASK& task) const;
     // Under the status lock: the message's change of the status map and list.
     void ApplyMessage(unsigned message, quint64 taskId, const _EXPORTTASK& task, int progress);
     bool TakeProgress();

@@ -72,15 +72,15 @@ bool Mp4Export::WriteFailed() const
                        [](const auto& entry) { return entry.second->WriteFailed(); });
 }
 
-bool Mp4Export::CloseWriters()
+std::set<int> Mp4Export::CloseWriters()
 {
-    bool finished = true;
+    std::set<int> unfinished;
     for (auto& entry : m_mapWriters) {
         if (entry.second->close() < 0)
-            finished = false;
+            unfinished.insert(entry.first);
     }
     m_mapWriters.clear();
-    return finished;
+    return unfinished;
 }
 
 bool Mp4Export::HoldsVideo(int channel) const
@@ -91,13 +91,15 @@ bool Mp4Export::HoldsVideo(int channel) const
 
 int Mp4Export::Stop(const std::set<int>* keep)
 {
-    const bool finished = CloseWriters();
+    const std::set<int> unfinished = CloseWriters();
     m_listPlaced.clear();
     if (m_bStaged) {
         for (const auto& entry : m_mapFileNames) {
             const QString staging = StagingName(entry.second);
             if (!QFile::exists(staging))
                 continue;
+            const bool finished = unfinished.count(entry.first) == 0;
+            // Each file is judged on its own: one channel's failure leaves the others' files.
             const bool kept = finished && (!keep || keep->count(entry.first) > 0);
             // A file of the name already there stays; the new one takes a numbered name.
             const QString placed = kept ? CFreeFileName::Place(staging, entry.second) : QString();
@@ -111,7 +113,7 @@ int Mp4Export::Stop(const std::set<int>* keep)
         }
     }
     m_mapFileNames.clear();
-    return finished ? 0 : -1;
+    return unfinished.empty() ? 0 : -1;
 }
 
 void Mp4Export::Discard()

@@ -31,8 +31,8 @@ public:
     int Start(QString path, std::vector<QString>* deviceIds, bool perChannelNames, bool fragmented = false);
     // The writer's result; -1 when no writer serves the record's channel.
     int AddQueue(Engine::CORVIX_CAP_DATA* record);
-    // Finishes every file; -1 when one of them could not be finished. With channels to keep,
-    // a staged export puts in place only their files and removes the others.
+    // Finishes every file; -1 when one of them could not be finished. A staged export puts in
+    // place each file that was finished (with channels to keep, only theirs) and removes the others.
     int Stop(const std::set<int>* keep = nullptr);
 
     // Before Start: each file is written as "<file>.part" and put under its name only when
@@ -49,8 +49,8 @@ public:
     bool HoldsVideo(int channel) const;
 
 private:
-    // Closes every writer; true when each file was finished.
-    bool CloseWriters();
+    // Closes every writer; the channels whose files could not be finished.
+    std::set<int> CloseWriters();
 
     QGlobalConfig* m_pConfig;
     std::map<int, std::unique_ptr<FFFileWriter>> m_mapWriters;

@@ -425,8 +425,6 @@ void tst_ClipExport::failuresLeaveNothing()
     // it announces decides nothing.
     if (fault == "short" || fault == "disconnected")
         task.mapRecorded.clear();
-    CClipFixture clip;
-    QVERIFY(clip.Make(dir.path(), "h264", "", 1));
     executer->Start();
     QVERIFY(executer->AddTask(task));
     const bool starts = fault != "player missing" && fault != "player empty" && fault != "folder cannot be made";
@@ -441,6 +439,9 @@ void tst_ClipExport::failuresLeaveNothing()
             Deliver(session, CFrame{0, 1, true, kStart.toSecsSinceEpoch(), 0, QByteArray(), 640, 360});
             Deliver(session, CFrame{0, 1, true, kStart.toSecsSinceEpoch(), 0, QByteArray(""), 640, 360});
         } else {
+            // A clip is made only for the rows that send a good frame.
+            CClipFixture clip;
+            QVERIFY(clip.Make(dir.path(), "h264", "", 1));
             Deliver(session, CFrame{0, 1, true, kStart.toSecsSinceEpoch(), 0, clip.videoUnits[0], 320, 240});
         }
         if (fault == "disconnected")

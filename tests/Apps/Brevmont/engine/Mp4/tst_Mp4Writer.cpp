@@ -55,6 +55,7 @@ private slots:
     void frontNamesAFilePerChannel_data();
     void frontNamesAFilePerChannel();
     void frontRefusesWhatNoWriterServes();
+    void stagedFilesAreJudgedEachOnItsOwn();
     void recordOfStreamFrame_data();
     void recordOfStreamFrame();
     void parameterSetsOfKeyFrame_data();
@@ -451,6 +452,29 @@ void tst_Mp4Writer::frontRefusesWhatNoWriterServes()
     QCOMPARE(Feed(front, clip, key, 2), QVector<int>{0});
     QCOMPARE(front.Stop(), 0);
     QCOMPARE(QDir(folder).entryList({"*.mp4"}, QDir::Files), QStringList{"two.mp4"});
+}
+
+// A staged export whose second file cannot be finished (its bytes go to a full device):
+// the first file is put in place whole, the second leaves nothing, and the stop fails.
+void tst_Mp4Writer::stagedFilesAreJudgedEachOnItsOwn()
+{
+    const QString folder = m_dir.filePath("staged");
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QFile::link("/dev/full", folder + "/cam_[2].mp4.part"));
+    CClipFixture clip;
+    QVERIFY(clip.Make(folder, "h264", "", 1));
+    std::vector<QString> devices{AddCamera(0), AddCamera(1)};
+    Mp4Export front(m_config.get());
+    front.SetStaged(true);
+    QCOMPARE(front.Start(folder + "/cam_[CH].mp4", &devices, true), 0);
+    for (int channel : {0, 1})
+        Feed(front, clip, clip.Frames(kStartMs), channel);
+    QCOMPARE(front.Stop(), -1);
+    QCOMPARE(front.PlacedFiles(), QStringList{folder + "/cam_[1].mp4"});
+    QCOMPARE(QDir(folder).entryList({"cam_*"}, QDir::Files | QDir::System), QStringList{"cam_[1].mp4"});
+    CMp4Probe probe;
+    QVERIFY(probe.Load(folder + "/cam_[1].mp4"));
+    QCOMPARE(probe.TrackOf("video").readFrames, int(clip.videoUnits.size()));
 }
 
 void tst_Mp4Writer::recordOfStreamFrame_data()

@@ -62,6 +62,23 @@ bool IsNameChar(QChar c)
     return IsNameStart(c) || c.isDigit() || c == QLatin1Char('-') || c == QLatin1Char('.');
 }
 
+// The index after the name that starts at text[at] (at itself when none does).
+int NameEnd(QStringView text, int at)
+{
+    while (at < text.size() && IsNameChar(text[at]))
+        ++at;
+    return at;
+}
+
+// The name of a reference that starts at text[at] ('&' or '%'), empty unless it ends in ';'.
+QStringView ReferenceName(QStringView text, int at)
+{
+    const int end = NameEnd(text, at + 1);
+    if (end == at + 1 || end >= text.size() || text[end] != QLatin1Char(';'))
+        return {};
+    return text.mid(at + 1, end - at - 1);
+}
+
 // The longest character reference: "&#x10FFFF;".
 constexpr int kCharacterReferenceLength = 10;
 
@@ -103,6 +120,8 @@ QString CXmlDepthLimit::Fault(const QString& text, int maxDepth)
 {
     CXmlDepthLimit check(maxDepth);
     const Reach reach = check.Walk(text, 0, 0);
+    if (check.m_tooLarge)
+        return QStringLiteral("parameter entities bring in more than %1 characters").arg(kMaxBrought);
     return reach.tooDeep < 0 ? QString() : Where(text, reach.tooDeep, maxDepth);
 }
 
@@ -179,13 +198,11 @@ CXmlDepthLimit::Reach CXmlDepthLimit::Walk(QStringView text, int level, int enti
 
 int CXmlDepthLimit::Reference(QStringView text, int at, int entities, int* level, Reach* reach)
 {
-    int end = at + 1;
-    while (end < text.size() && IsNameChar(text[end]))
-        ++end;
     // A character reference, a bare '&' or a name without ';' brings no markup.
-    if (end == at + 1 || end >= text.size() || text[end] != QLatin1Char(';'))
+    const QString name = ReferenceName(text, at).toString();
+    if (name.isEmpty())
         return at + 1;
-    const QString name = text.mid(at + 1, end - at - 1).toString();
+    const int end = at + 1 + int(name.size());
     if (!m_entities.contains(name))
         return end + 1;
     // References nested past the bound count as too deep, whatever they bring.
@@ -220,22 +237,48 @@ int CXmlDepthLimit::Doctype(QStringView text, int at)
     at = FindOutsideQuotes(text, at, QLatin1String(">["));
     if (at >= text.size() || text[at] == QLatin1Char('>'))
         return std::min(at + 1, int(text.size()));
-    ++at;
-    while (at < text.size()) {
+    at = Subset(text, at + 1);
+    return at < text.size() ? SkipTag(text, at + 1) : at;
+}
+
+int CXmlDepthLimit::Subset(QStringView text, int at)
+{
+    while (at < text.size() && !m_tooLarge) {
         if (text[at] == QLatin1Char(']'))
-            return SkipTag(text, at + 1);
+            return at;
         if (StartsAt(text, at, QLatin1String("<!--")))
             at = SkipPast(text, at + 4, QLatin1String("-->"));
         else if (StartsAt(text, at, QLatin1String("<?")))
             at = SkipPast(text, at + 2, QLatin1String("?>"));
         else if (StartsAt(text, at, QLatin1String("<!ENTITY")))
             at = EntityDeclaration(text, at + 8);
+        else if (text[at] == QLatin1Char('%'))
+            at = ParameterReference(text, at);
         else if (text[at] == QLatin1Char('<'))
             at = SkipTag(text, at + 1);
         else
             ++at;
     }
-    return at;
+    return int(text.size());
+}
+
+int CXmlDepthLimit::ParameterReference(QStringView text, int at)
+{
+    const QString name = ReferenceName(text, at).toString();
+    if (name.isEmpty())
+        return at + 1;
+    const QString walking = QLatin1Char('%') + name;
+    const auto known = m_parameters.constFind(name);
+    // One that refers to itself brings nothing: the reader refuses it.
+    if (known != m_parameters.cend() && !m_walking.contains(walking) && Bring(known->size())) {
+        const QString value = *known;
+        m_walking.insert(walking);
+        // A ']' in the value does not end the subset it is read into.
+        for (int inner = 0; inner < value.size(); inner = Subset(value, inner) + 1) {
+        }
+        m_walking.remove(walking);
+    }
+    return at + 2 + int(name.size());
 }
 
 int CXmlDepthLimit::EntityDeclaration(QStringView text, int at)
@@ -245,20 +288,44 @@ int CXmlDepthLimit::EntityDeclaration(QStringView text, int at)
     if (parameter)
         at = SkipSpace(text, at + 1);
     const int nameStart = at;
-    while (at < text.size() && IsNameChar(text[at]))
-        ++at;
+    at = NameEnd(text, at);
     const QString name = text.mid(nameStart, at - nameStart).toString();
     at = SkipSpace(text, at);
-    if (!parameter && !name.isEmpty() && at < text.size()
-        && (text[at] == QLatin1Char('"') || text[at] == QLatin1Char('\''))) {
+    if (!name.isEmpty() && at < text.size() && (text[at] == QLatin1Char('"') || text[at] == QLatin1Char('\''))) {
         const QChar quote = text[at];
         int close = at + 1;
         while (close < text.size() && text[close] != quote)
             ++close;
         // The first declaration of a name binds it.
-        if (!m_entities.contains(name))
-            m_entities.insert(name, ExpandedCharacters(text.mid(at + 1, close - at - 1)));
+        QHash<QString, QString>& declared = parameter ? m_parameters : m_entities;
+        if (!declared.contains(name))
+            declared.insert(name, ExpandedCharacters(WithParameters(text.mid(at + 1, close - at - 1))));
         at = close + 1;
     }
     return SkipTag(text, at);
+}
+
+QString CXmlDepthLimit::WithParameters(QStringView literal)
+{
+    QString value;
+    for (int at = 0; at < literal.size(); ++at) {
+        const QStringView name = literal[at] == QLatin1Char('%') ? ReferenceName(literal, at) : QStringView();
+        const auto known = name.isEmpty() ? m_parameters.cend() : m_parameters.constFind(name.toString());
+        if (known != m_parameters.cend() && Bring(known->size())) {
+            value += *known;
+            at += int(name.size()) + 1;
+        } else {
+            value += literal[at];
+        }
+    }
+    return value;
+}
+
+bool CXmlDepthLimit::Bring(int characters)
+{
+    if (m_tooLarge)
+        return false;
+    m_brought += characters;
+    m_tooLarge = m_brought > kMaxBrought;
+    return !m_tooLarge;
 }

@@ -18,10 +18,13 @@ class CXmlDepthLimit
 {
 public:
     static constexpr int kMaxDepth = 256;
+    // What parameter entities may bring into a document type in all: the DOM's reader builds
+    // any amount from a short text, so a text past it is refused too.
+    static constexpr int kMaxBrought = 1 << 22;
 
     // Empty unless the text nests elements deeper than maxDepth; then where ("line 3, column 7:
-    // elements nested deeper than 256 levels"). Without recursion, and it stops at the first
-    // level too deep.
+    // elements nested deeper than 256 levels"), or that its parameter entities bring in too
+    // much. Without recursion, and it stops at the first level too deep.
     static QString Fault(const QByteArray& text, int maxDepth = kMaxDepth);
     static QString Fault(const QString& text, int maxDepth = kMaxDepth);
 
@@ -43,13 +46,24 @@ private:
     Reach EntityReach(const QString& name, int entities);
     // A document type declaration from text[at] ("<!DOCTYPE"): the index after it; keeps its entities.
     int Doctype(QStringView text, int at);
+    // The declarations of an internal subset from text[at]: the index of the ']' after them, or the end.
+    int Subset(QStringView text, int at);
+    // A reference at text[at] ('%') in a subset: the index after it; its value is read as subset.
+    int ParameterReference(QStringView text, int at);
     int EntityDeclaration(QStringView text, int at);
+    // An entity's literal with the parameter entities it refers to in place, as the reader reads it.
+    QString WithParameters(QStringView literal);
+    // Counts characters that parameter entities bring in: false once they are too many.
+    bool Bring(int characters);
 
     static QString Decoded(const QByteArray& text);
     static QString Where(QStringView text, int at, int maxDepth);
 
     const int m_maxDepth;
     QHash<QString, QString> m_entities;   // internal general entities: name, replacement text
+    QHash<QString, QString> m_parameters; // internal parameter entities: name, replacement text
     QHash<QString, Reach> m_reaches;
-    QSet<QString> m_walking;
+    QSet<QString> m_walking;              // entities being read; parameter entities as "%name"
+    int m_brought = 0;
+    bool m_tooLarge = false;
 };

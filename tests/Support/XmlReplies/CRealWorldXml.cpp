@@ -22,15 +22,41 @@ int RootContentStart(const QByteArray& document)
     }
 }
 
-// A document type before the root that declares an entity of levels open elements and one
-// that closes them: the root's content uses both, so only the entities nest it that deep.
-QByteArray WithNestingEntities(const QByteArray& document, int levels)
+// The two declarations of an entity of levels open elements and one that closes them.
+QByteArray NestingDeclarations(int levels, char mark)
 {
-    const QByteArray type = "<!DOCTYPE root [<!ENTITY open \"" + QByteArray("<e>").repeated(levels)
-                            + "\"><!ENTITY close \"" + QByteArray("</e>").repeated(levels) + "\">]>";
+    const QByteArray quote(1, mark);
+    return "<!ENTITY open " + quote + QByteArray("<e>").repeated(levels) + quote + "><!ENTITY close " + quote
+           + QByteArray("</e>").repeated(levels) + quote + ">";
+}
+
+// The document with a document type of these declarations before the root, whose content uses
+// open and close twice each: only the entities nest it that deep.
+QByteArray WithNestingEntities(const QByteArray& document, const QByteArray& declarations)
+{
+    const QByteArray type = "<!DOCTYPE root [" + declarations + "]>";
     QByteArray result = CRealWorldXml::WithFirstChild(document, "<n>&open;&open;&close;&close;</n>");
     result.insert(result.lastIndexOf('<', RootContentStart(result) - 1), type);
     return result;
+}
+
+QByteArray WithNestingEntities(const QByteArray& document, int levels)
+{
+    return WithNestingEntities(document, NestingDeclarations(levels, '"'));
+}
+
+// The declarations of open and close made by a parameter entity.
+QByteArray WithNestingEntitiesThroughParameter(const QByteArray& document, int levels)
+{
+    return WithNestingEntities(document, "<!ENTITY % declare \"" + NestingDeclarations(levels, '\'') + "\"> %declare;");
+}
+
+// Parameter entities whose values become those of open and close.
+QByteArray WithNestingEntitiesFromParameters(const QByteArray& document, int levels)
+{
+    return WithNestingEntities(document, "<!ENTITY % opening \"" + QByteArray("<e>").repeated(levels)
+                                             + "\"><!ENTITY % closing \"" + QByteArray("</e>").repeated(levels)
+                                             + "\"><!ENTITY open \"%opening;\"><!ENTITY close \"%closing;\">");
 }
 
 QByteArray AsSent(const QByteArray& document)
@@ -98,6 +124,29 @@ QByteArray EntitiesWithinBound(const QByteArray& document)
     return WithNestingEntities(document, 20);
 }
 
+QByteArray TooDeepThroughParameterEntity(const QByteArray& document)
+{
+    return WithNestingEntitiesThroughParameter(document, 200);
+}
+
+QByteArray ParameterEntityWithinBound(const QByteArray& document)
+{
+    return WithNestingEntitiesThroughParameter(document, 20);
+}
+
+QByteArray TooDeepFromParameterEntities(const QByteArray& document)
+{
+    return WithNestingEntitiesFromParameters(document, 200);
+}
+
+// 8 KB of parameter entities that one entity expands to 8 M characters of empty elements.
+QByteArray ParameterEntitiesBringingMillions(const QByteArray& document)
+{
+    return WithNestingEntities(document, "<!ENTITY % few \"" + QByteArray("<e/>").repeated(2000)
+                                             + "\"><!ENTITY % many \"" + QByteArray("%few;").repeated(1000)
+                                             + "\"><!ENTITY open \"%many;\"><!ENTITY close \"\">");
+}
+
 } // namespace
 
 const QList<CRealWorldXml::Case>& CRealWorldXml::Cases()
@@ -116,6 +165,10 @@ const QList<CRealWorldXml::Case>& CRealWorldXml::Cases()
         {"5,000 levels deep behind an unknown label", &TooDeepBehindUnknownLabel, false},
         {"entities nesting 40 levels", &EntitiesWithinBound, true},
         {"entities nesting 400 levels", &TooDeepThroughEntities, false},
+        {"entities declared through a parameter entity nesting 40 levels", &ParameterEntityWithinBound, true},
+        {"entities declared through a parameter entity nesting 400 levels", &TooDeepThroughParameterEntity, false},
+        {"entities of parameter entities' values nesting 400 levels", &TooDeepFromParameterEntities, false},
+        {"parameter entities bringing in 8 M characters", &ParameterEntitiesBringingMillions, false},
     };
     return cases;
 }

@@ -2,6 +2,7 @@
 
 #include "CYVOManage.h"
 #include "COrlixSetting.h"
+#include "HostLookup.h"
 #include "RegistrationResult.h"
 #include "_stOrlixPacket.h"
 
@@ -51,11 +52,17 @@ int CKelpoLookup::KELPO_Login(const QString& id, QString& address) const
 
 bool CKelpoLookup::Connect(QTcpSocket& socket) const
 {
-    socket.connectToHost(m_strHost, m_nPort);
-    for (int wait = 0; wait < kConnectWaits; ++wait) {
-        if (socket.waitForConnected(kConnectWaitMs))
-            return true;
+    // One deadline for the look-up and the connection: the socket's own look-up of a name
+    // would block past any wait it is given.
+    const QDeadlineTimer deadline(kConnectWaits * kConnectWaitMs);
+    QHostAddress address;
+    if (BasisHttp::HostLookup::find(m_strHost, deadline, nullptr, &address) != BasisHttp::HostLookup::Outcome::Found) {
+        qDebug("[CKelpoLookup::Connect] ERROR - the name service's address is not known in time");
+        return false;
     }
+    socket.connectToHost(address, m_nPort);
+    if (socket.waitForConnected(int(deadline.remainingTime())))
+        return true;
     qDebug("[CKelpoLookup::Connect] ERROR - no connection to the name service");
     socket.abort();
     return false;

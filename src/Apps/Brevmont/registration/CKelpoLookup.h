@@ -12,6 +12,7 @@ struct _stOrlixPacket;
 class CKelpoLookup
 {
 public:
+    // The look-up of the service's name and the connection together wait this long.
     static constexpr int kConnectWaits = 11;
     static constexpr int kConnectWaitMs = 300;
     static constexpr int kReplyTimeoutMs = 3000;

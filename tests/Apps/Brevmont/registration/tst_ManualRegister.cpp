@@ -32,6 +32,7 @@
 #include <QAbstractItemView>
 #include <QMutex>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <memory>
@@ -47,6 +48,9 @@ constexpr int kLateDescriptionMs = 7000;
 // The longest the GUI thread may have been held while a device is asked (the aim is 100 ms).
 constexpr qint64 kGuiGapBoundMs = 1000;
 const QString kLoadFailure = QStringLiteral("Failed to obtain device information. Please check the connection information.");
+
+// Which name of a row never resolves: none, the device's, or the name service's.
+enum class Unresolved { Nothing, Device, NameService };
 
 // A setup page that opens the dialog and keeps what it hands back.
 class CRegisterTestPage : public QMenuDialog
@@ -189,6 +193,8 @@ TySpDeviceInfo Recorder(JV_DEVICE_TYPE type, int channels)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Unresolved)
 
 class ManualRegisterTest : public QObject
 {
@@ -653,33 +659,37 @@ void ManualRegisterTest::loadOfWhatIsNoDescription()
 void ManualRegisterTest::devicesThatKeepTheDialogWaiting_data()
 {
     QTest::addColumn<QString>("type");
-    QTest::addColumn<bool>("unresolvable");
+    QTest::addColumn<Unresolved>("unresolved");
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("timeoutMs");
     QTest::addColumn<QString>("message");
     const QString onvif = QStringLiteral("Onvif Camera");
     const QString ip = QStringLiteral("IP Camera");
-    QTest::newRow("Load, slow ONVIF camera") << onvif << false << "Load" << 5000 << "Connect Failed.";
-    QTest::newRow("OK, slow ONVIF camera") << onvif << false << "OK" << 5000 << "Connect Failed.";
-    QTest::newRow("Test Connection, slow ONVIF camera") << onvif << false << "Test Connection" << 3000
+    const Unresolved none = Unresolved::Nothing;
+    const Unresolved device = Unresolved::Device;
+    QTest::newRow("Load, slow ONVIF camera") << onvif << none << "Load" << 5000 << "Connect Failed.";
+    QTest::newRow("OK, slow ONVIF camera") << onvif << none << "OK" << 5000 << "Connect Failed.";
+    QTest::newRow("Test Connection, slow ONVIF camera") << onvif << none << "Test Connection" << 3000
                                                         << "The connection failed.";
-    QTest::newRow("Load, late description") << ip << false << "Load" << 5000 << "Connect Failed.";
-    QTest::newRow("Load, ONVIF camera, name never resolved") << onvif << true << "Load" << 5000 << "Connect Failed.";
-    QTest::newRow("OK, ONVIF camera, name never resolved") << onvif << true << "OK" << 5000 << "Connect Failed.";
+    QTest::newRow("Load, late description") << ip << none << "Load" << 5000 << "Connect Failed.";
+    QTest::newRow("Load, ONVIF camera, name never resolved") << onvif << device << "Load" << 5000 << "Connect Failed.";
+    QTest::newRow("OK, ONVIF camera, name never resolved") << onvif << device << "OK" << 5000 << "Connect Failed.";
     QTest::newRow("Test Connection, ONVIF camera, name never resolved")
-        << onvif << true << "Test Connection" << 3000 << "The connection failed.";
+        << onvif << device << "Test Connection" << 3000 << "The connection failed.";
     QTest::newRow("Test Connection, IP camera, name never resolved")
-        << ip << true << "Test Connection" << 3000 << "The connection failed.";
-    QTest::newRow("Load, IP camera, name never resolved") << ip << true << "Load" << 5000 << "Connect Failed.";
+        << ip << device << "Test Connection" << 3000 << "The connection failed.";
+    QTest::newRow("Load, IP camera, name never resolved") << ip << device << "Load" << 5000 << "Connect Failed.";
+    QTest::newRow("Load, recorder by name service, name never resolved")
+        << "Recorder" << Unresolved::NameService << "Load" << 5000 << "Connect Failed.";
 }
 
-// A device that answers every request just within its time-out, or whose name never
-// resolves: the operation as a whole ends within the time-out the dialog asks for, and the
-// GUI thread goes on handling its events meanwhile.
+// A device that answers every request just within its time-out, or whose name or name
+// service's name never resolves: the operation as a whole ends within the time-out the dialog
+// asks for, and the GUI thread goes on handling its events meanwhile.
 void ManualRegisterTest::devicesThatKeepTheDialogWaiting()
 {
     QFETCH(QString, type);
-    QFETCH(bool, unresolvable);
+    QFETCH(Unresolved, unresolved);
     QFETCH(QString, button);
     QFETCH(int, timeoutMs);
     QFETCH(QString, message);
@@ -692,12 +702,17 @@ void ManualRegisterTest::devicesThatKeepTheDialogWaiting()
         answer.delayMs = kLateDescriptionMs;
         return answer;
     });
+    const QString service = CYVOManage::GetDdnsServer();
+    const auto serviceBack = qScopeGuard([&service] { CYVOManage::SetDdnsServer(service); });
     QString address = QStringLiteral("127.0.0.1");
     quint16 port = 8080;
-    if (unresolvable) {
+    if (unresolved != Unresolved::Nothing) {
         if (!names.Start())
             QSKIP("needs the silent resolver: run through with-silent-resolver");
-        address = CSilentNameServer::FreshName();
+        if (unresolved == Unresolved::Device)
+            address = CSilentNameServer::FreshName();
+        else
+            CYVOManage::SetDdnsServer(CSilentNameServer::FreshName());
     } else if (onvifCamera) {
         onvif.setCredentials(QString::fromLatin1(kUser), QString::fromLatin1(kPassword));
         onvif.setAnswerDelayMs(kSlowAnswerMs);
@@ -710,6 +725,10 @@ void ManualRegisterTest::devicesThatKeepTheDialogWaiting()
     QPointer<QManualRegisterDlg> dialog = m_page->Open(QManualRegisterDlg::Add);
     QVERIFY(QTest::qWaitForWindowExposed(dialog.data()));
     FillForm(dialog, type, QStringLiteral("Gate"), address, port, QString::fromLatin1(kPassword));
+    if (unresolved == Unresolved::NameService) {
+        QTest::mouseClick(Child<UI::QColorCheckBox>(dialog, "kelpoUse"), Qt::LeftButton);
+        Type(Edit(dialog, "kelpoId"), QStringLiteral("rec1"));
+    }
 
     CBoxAnswerer answerer(QStringLiteral("No"));
     CEventLoopGaps gaps;
@@ -735,7 +754,7 @@ void ManualRegisterTest::devicesThatKeepTheDialogWaiting()
     QVERIFY2(took < timeoutMs + CHostilePeer::kLateMs, qPrintable(QString::number(took)));
     QVERIFY2(longest < kGuiGapBoundMs, qPrintable(QString::number(longest)));
     QVERIFY(m_page->registered.isEmpty());
-    if (unresolvable)
+    if (unresolved != Unresolved::Nothing)
         QVERIFY(names.Questions() > 0);
     QVERIFY(!dialog.isNull());
     dialog->close();

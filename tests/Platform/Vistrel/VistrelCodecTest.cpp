@@ -594,6 +594,7 @@ void VistrelCodecTest::picturesGoBackWhenTheirDecodersClose()
                                    QStringLiteral("testsrc2=size=1920x1080:rate=25"), 4);
     QVERIFY(!clip.isEmpty());
     const QVector<QByteArray> units = CTestMediaClip::Packets(clip);
+    CHeapPeak::ReturnFreeMemory();
     const qint64 residentBefore = AnonymousResidentBytes();
     const qint64 heapBefore = CHeapPeak::AllocatedBytes();
     std::vector<std::unique_ptr<Decoder>> decoders;
@@ -626,7 +627,6 @@ void VistrelCodecTest::picturesGoBackWhenTheirDecodersClose()
     QVERIFY2(returned >= twoPictures, figures.constData());
 }
 
-QTEST_MAIN(VistrelCodecTest)
 // Every view opens a decoder: a warning FFmpeg prints at each open would fill the program's
 // output at every layout change.
 void VistrelCodecTest::videoDecodersOpenWithoutWarnings()
@@ -652,4 +652,5 @@ void VistrelCodecTest::videoDecodersOpenWithoutWarnings()
     QCOMPARE(warnings.load(), 0);
 }
 
+QTEST_MAIN(VistrelCodecTest)
 #include "VistrelCodecTest.moc"

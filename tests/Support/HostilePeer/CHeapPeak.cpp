@@ -6,6 +6,7 @@
 #include <cstddef>
 // The sanitizer's allocator counts what it hands out; GCC ships no header that declares it.
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
+extern "C" void __sanitizer_purge_allocator();
 #else
 #include <malloc.h>
 #endif
@@ -42,5 +43,14 @@ qint64 CHeapPeak::AllocatedBytes()
 #else
     const struct mallinfo2 info = mallinfo2();
     return qint64(info.uordblks + info.hblkhd);
+#endif
+}
+
+void CHeapPeak::ReturnFreeMemory()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    __sanitizer_purge_allocator();
+#else
+    malloc_trim(0);
 #endif
 }

@@ -20,6 +20,9 @@ public:
     qint64 Stop();
 
     static qint64 AllocatedBytes();
+    // Gives the memory the allocator keeps free back to the system now, so that its own later
+    // release of it does not fall into a measurement of resident memory.
+    static void ReturnFreeMemory();
 
 private:
     const qint64 m_base;

@@ -511,12 +511,12 @@ void tst_EventActionsRtsp::exitQuestionStaysAboveReopeningPopups()
             question = qobject_cast<QColorMessageBox*>(QApplication::activeModalWidget());
             return question && question->isVisible();
         }, kTimeoutMs);
-        // The popup that was open closes after its dwell; requests keep coming after that.
+        // The popup that was open closes (the question closes it); requests keep coming after that.
         const bool closed = open && QTest::qWaitFor([] { return !PopupShown(); }, kTimeoutMs);
         const int after = requests;
-        QTest::qWaitFor([&requests, after] { return requests >= after + 3; }, kTimeoutMs);
+        const bool requested = closed && QTest::qWaitFor([&requests, after] { return requests >= after + 3; }, kTimeoutMs);
         QCoreApplication::processEvents();
-        if (closed) {
+        if (requested) {
             CKitTestEnvironment::SaveScreenshot(QGuiApplication::primaryScreen()->grabWindow(0).toImage(),
                                                 QStringLiteral("exit_question_with_event_popups.png"));
             const QWidget* no = nullptr;
